@@ -1,6 +1,7 @@
 #include "logik/raster/RasterBeleuchtung.h"
 
 #include "kern/geo3d/Schnitt.h"
+#include "logik/raster/Anteil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +20,6 @@ constexpr double lampenAnteil = 0.6;
 constexpr double halbwertM = 4;
 constexpr double hoechsterFaktor = 1.35;
 
-double klemme01(double w)
-{
-    return std::isnan(w) ? 0.0 : std::clamp(w, 0.0, 1.0);
-}
 } // namespace
 
 Vec3 RasterBeleuchtung::standardLichtRichtung()

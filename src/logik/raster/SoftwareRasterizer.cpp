@@ -1,6 +1,7 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
 #include "logik/beleuchtung/Doppelwert.h"
+#include "logik/raster/Anteil.h"
 #include "logik/raster/SoftwareRasterizerTeile.h"
 
 #include <algorithm>
@@ -26,13 +27,6 @@ std::uint32_t kanal(double wert)
         return 255;
     // half away from zero for the positive values that reach here
     return static_cast<std::uint32_t>(wert + 0.5);
-}
-
-double klemme01(double wert)
-{
-    if (!(wert > 0))
-        return 0;
-    return wert > 1 ? 1 : wert;
 }
 
 constexpr double lightmapMindestDeckung = 32;

@@ -1,3 +1,4 @@
+#include "logik/raster/Anteil.h"
 #include "logik/raster/RasterBeleuchtung.h"
 #include "logik/raster/RasterPipeline.h"
 #include "logik/raster/Triangulierung.h"
@@ -58,11 +59,6 @@ Flags flagsFuer(Flaechentyp typ, const Vec3 &n)
         break;
     }
     return {};
-}
-
-double klemme01(double w)
-{
-    return std::isnan(w) ? 0.0 : std::clamp(w, 0.0, 1.0);
 }
 
 // Whether a build takes the face or mesh of object `id`.
