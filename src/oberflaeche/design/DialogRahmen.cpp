@@ -46,13 +46,23 @@ void DialogRahmen::zeigeFehler(const QString &text)
     m_fehler->zeige(text);
     // The window grows by the message's wrapped lines; left at its size, the layout would
     // squeeze the fields above to make room for it.
-    if (!isWindow() || !layout())
-        return;
-    layout()->activate();
-    const int noetig = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                                     : layout()->totalSizeHint().height();
-    if (height() < noetig)
+    if (const int noetig = noetigeHoehe(); noetig > height())
         resize(width(), noetig);
+}
+
+void DialogRahmen::hoeheAnpassen()
+{
+    if (const int noetig = noetigeHoehe(); noetig > 0 && noetig != height())
+        resize(width(), noetig);
+}
+
+int DialogRahmen::noetigeHoehe()
+{
+    if (!isWindow() || !layout())
+        return 0;
+    layout()->activate();
+    return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                         : layout()->totalSizeHint().height();
 }
 
 void DialogRahmen::bestaetige()

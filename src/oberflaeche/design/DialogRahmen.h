@@ -32,9 +32,15 @@ public:
 protected:
     // The error text that keeps the dialog open, or nothing to close it with accept.
     virtual std::optional<QString> pruefen() { return std::nullopt; }
+    // After content was shown or hidden: the window takes the height its layout needs.
+    // QWidget::adjustSize caps a window at two thirds of the screen and the layout then
+    // squeezes the rows below their controls.
+    void hoeheAnpassen();
 
 private:
     void bestaetige();
+    // 0 for a dialog inside another window
+    [[nodiscard]] int noetigeHoehe();
 
     QVBoxLayout *m_koerper;
     FehlerBox *m_fehler;

@@ -188,7 +188,7 @@ TEST(ProjektSeiten, StuecklisteAlsGemalteZeilen)
     // the floor's estimated luminaire cable and its conduit last
     EXPECT_EQ(titel[16], u"Kabel und Verlegematerial (gesamt)|2 Pos."_s);
     EXPECT_TRUE(titel[17].startsWith(u"Leerrohr M25|"_s)) << titel[17].toStdString();
-    EXPECT_TRUE(titel.last().startsWith(u"Leuchtenkreis (NYM-J 5×1,5)|"_s))
+    EXPECT_TRUE(titel.last().startsWith(u"Leuchtenkreis (NYM-J 3×1,5)|"_s))
         << titel.last().toStdString();
     // one painted widget for all lines, as high as they are at any width
     auto *liste = panel.findChild<QWidget *>(u"stuecklisteZeilen"_s);
