@@ -1,6 +1,6 @@
 // The planning walk's faults on the canvas page, each pressed through the window system: a drag
-// that left the room, an outlet that stayed "not cabled" after "Auto", and the outlet's cable
-// card without a target room.
+// that left the room, an outlet that stayed "not cabled" after "Auto", the outlet's cable card
+// without a target room, and the click that only closed the placement choice.
 
 #include "LeinwandMausUmgebung.h"
 #include "logik/plan/InstallationsAbschluss.h"
@@ -10,10 +10,13 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 #include "oberflaeche/seiten/leinwand/WaKabelKonfigPanel.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -209,6 +212,36 @@ TEST(LeinwandMaus, KabelkarteOhneZielraumLegtImRaumDesAuslasses)
     EXPECT_TRUE(gelegt);
     EXPECT_TRUE(e.raeume.value(0).wandauslaesse.value(0).verkabelt);
     EXPECT_NE(u.hinweis(), u"Kein Zielraum gewählt"_s);
+}
+
+// An emergency luminaire chosen in the picker: the placement choice opens beside its button, and
+// a click into the plan first only closes it. That click says so, and the next one is taken by
+// the tool (here refused with its reason: no escape route near). Before, the first click placed
+// nothing and said nothing.
+TEST(LeinwandMaus, ErsterKlickNachDerLeuchtenwahlSagtWasErTat)
+{
+    Umgebung u;
+    LeinwandSeite *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    // as the picker leaves it: the type prepared, the tool chosen, the choice shown
+    LeuchtenOperationen {*n}.leuchteVorbereitenFuerPlatzierung(u"not"_s);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::notleuchteSetzen);
+    leiste->zeigePlatzierenFlyout(ZeichenWerkzeug::notleuchteSetzen, u"not"_s, false);
+    warte();
+    ASSERT_TRUE(leiste->flyout());
+    klick(l, bild(l, {200, 150}));
+    EXPECT_FALSE(leiste->flyout());
+    EXPECT_EQ(u.hinweis(),
+              u"Noch nichts gesetzt: Der Klick hat nur die Auswahl geschlossen – der nächste Klick "
+              u"in den Plan setzt die Leuchte."_s);
+    klick(l, bild(l, {200, 150}));
+    EXPECT_EQ(u.hinweis(),
+              u"Bitte in einen Antipanik-Bereich oder neben einen Rettungsweg klicken."_s);
+    EXPECT_TRUE(u.gespeichert(u.liste().liste().first().id).raeume.value(0).leuchten.isEmpty());
 }
 
 } // namespace leinwandmaus
