@@ -5,8 +5,12 @@
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
 #include "logik/austausch/ProjektMappe.h"
+#include "logik/projektseiten/GebaeudeAnlage.h"
 
 #include <QSet>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +21,77 @@ namespace {
 // the version the project file writer writes
 constexpr qint64 projektDateiVersion = 2;
 
+QString meter(double m)
+{
+    return zahl::anzeige(m, 2) + u" m"_s;
+}
+
+// A height outside the range or none at all (0, as older writers stored an unknown height)
+// takes `ersatz`; one beyond a bound stops at it.
+double inBereich(double wert, double min, double max, double ersatz)
+{
+    if (!std::isfinite(wert) || wert <= 0)
+        return ersatz;
+    return std::clamp(wert, min, max);
+}
+
 } // namespace
+
+Warnungen hoehenAngleichen(ProjektModel &projekt)
+{
+    using projektseiten::deckenhoeheMaxM;
+    using projektseiten::deckenhoeheMinM;
+    Warnungen w;
+    const auto pruefe = [&w](double &wert, double neu, const QString &ort, const QString &was) {
+        if (wert == neu)
+            return;
+        w.append({ort, was + u" "_s + meter(wert) + u" → "_s + meter(neu)});
+        wert = neu;
+    };
+    for (qsizetype gi = 0; gi < projekt.grundstuecke.size(); ++gi) {
+        GrundstueckModel &g = projekt.grundstuecke[gi];
+        for (qsizetype bi = 0; bi < g.gebaeude.size(); ++bi) {
+            GebaeudeModel &b = g.gebaeude[bi];
+            for (qsizetype ei = 0; ei < b.etagen.size(); ++ei) {
+                EtageModel &e = b.etagen[ei];
+                const QString etagenOrt =
+                    u"$.projekt.grundstuecke[%1].gebaeude[%2].etagen[%3]"_s.arg(gi).arg(bi).arg(ei);
+                pruefe(e.deckenhoehe,
+                       inBereich(e.deckenhoehe,
+                                 deckenhoeheMinM,
+                                 deckenhoeheMaxM,
+                                 projektseiten::deckenhoeheStandardM),
+                       etagenOrt,
+                       (e.bezeichnung.isEmpty() ? u"Etage "_s + QString::number(ei + 1)
+                                                : u"Etage „"_s + e.bezeichnung + u"“"_s)
+                           + u": Deckenhöhe"_s);
+                for (qsizetype ri = 0; ri < e.raeume.size(); ++ri) {
+                    RaumModel &r = e.raeume[ri];
+                    const QString raumOrt = etagenOrt + u".raeume[%1]"_s.arg(ri);
+                    const QString raum = u"Raum „"_s + r.bezeichnung + u"“: "_s;
+                    // a room without its own height stands as high as its floor
+                    pruefe(
+                        r.deckenhoehe,
+                        inBereich(r.deckenhoehe, deckenhoeheMinM, deckenhoeheMaxM, e.deckenhoehe),
+                        raumOrt,
+                        raum + u"Deckenhöhe"_s);
+                    for (qsizetype li = 0; li < r.leuchten.size(); ++li) {
+                        // a luminaire without a height hangs at the ceiling
+                        double &h = r.leuchten[li].montagehoeheM;
+                        pruefe(h,
+                               inBereich(h,
+                                         projektseiten::kleinsteMontagehoeheM,
+                                         r.deckenhoehe,
+                                         r.deckenhoehe),
+                               raumOrt + u".leuchten[%1]"_s.arg(li),
+                               raum + u"Montagehöhe einer Leuchte"_s);
+                    }
+                }
+            }
+        }
+    }
+    return w;
+}
 
 Ergebnis<GelesenesProjekt> liesProjektDatei(const QByteArray &bytes)
 {
@@ -74,6 +148,8 @@ Ergebnis<GelesenesProjekt> liesProjektDatei(const QByteArray &bytes)
             }
         }
     }
+    // what the sheets would refuse is brought inside their ranges here, and named
+    warnungen.append(hoehenAngleichen(gelesen.projekt));
     E e;
     e.wert = std::move(gelesen);
     e.gelesen = 1;

@@ -28,8 +28,14 @@ struct GelesenesProjekt
     QList<LeuchteModel> leuchten;
 };
 
-// The project of a project file, or the German reason why the file is refused. A luminaire type
-// that cannot be read is skipped with a warning; the project itself is read whole or not at all.
+// Brings every storey, room and mounting height into the range its sheet accepts (1,00–20,00 m,
+// a luminaire from 0,50 m up to its room's ceiling), so nothing read in is refused by the page
+// that shows it; one warning per value changed ("Raum „Büro“: Deckenhöhe 0,00 m → 2,80 m").
+[[nodiscard]] Warnungen hoehenAngleichen(ProjektModel &projekt);
+
+// The project of a project file, or the German reason why the file is refused; heights as
+// `hoehenAngleichen` leaves them, with its warnings. A luminaire type that cannot be read is
+// skipped with a warning; the project itself is read whole or not at all.
 [[nodiscard]] Ergebnis<GelesenesProjekt> liesProjektDatei(const QByteArray &bytes);
 
 // The read project as a new project of this user: its own id, no cloud state, no owner, no

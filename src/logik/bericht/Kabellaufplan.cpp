@@ -23,9 +23,10 @@ namespace bericht::kabellauf {
 
 namespace {
 
-const QString kabellaufLicht = u"NYM-J 5×1,5"_s;
-// single-phase B16 socket circuits: three cores, as the take-off counts them
-const QString kabellaufSteckdose = u"NYM-J 3×2,5"_s;
+// single-phase lighting and socket circuits: three cores, as the take-off counts them
+const QString kabellaufLicht = kabel::nym3x15;
+const QString kabellaufSteckdose = kabel::nym3x25;
+const QString kabellaufJalousie = u"NYM-J 5×1,5"_s;
 const QString kabellaufBus = u"YCYM 2×0,5"_s;
 const QString kabellaufDali = u"NYM-J 5×1,5 (DALI)"_s;
 const QString kabellaufKein = u"—"_s;
@@ -79,6 +80,12 @@ FeldKlasse klasseVon(WandauslassFeldTyp t)
 bool istJalousie(WandauslassFeldTyp t)
 {
     return t == WandauslassFeldTyp::jalousieMotor || t == WandauslassFeldTyp::jalousieMotorKnx;
+}
+
+// "B16": a breaker of the B characteristic
+QString b(int nennstromA)
+{
+    return u"B"_s + QString::number(nennstromA);
 }
 
 LsKreis kreis(const QString &nr,
@@ -152,7 +159,7 @@ RaumPosten postenVon(const RaumModel &r)
                 {wa + u" · Jalousie"_s
                      + (felder.contains(WandauslassFeldTyp::jalousieMotorKnx) ? u" (KNX)"_s
                                                                               : QString()),
-                 kabellaufLicht});
+                 kabellaufJalousie});
     }
     return p;
 }
@@ -278,21 +285,21 @@ QList<FiGruppe> generiereFiGruppen(const UnterverteilungInstanz &uv,
         const QString &name = r->bezeichnung;
         if (nass) {
             ziel.append(kreis(naechste(),
-                              u"B16"_s,
+                              b(elektro::steckdosenkreisSchutzA),
                               name + u" · Licht + Steckdose"_s,
                               kabellaufSteckdose,
-                              meter(*r, {kabel::nym5x15, kabel::nymSteckdose}, l),
+                              meter(*r, {kabel::nym3x15, kabel::nymSteckdose}, l),
                               licht + p.steckdose));
         } else {
             ziel.append(kreis(naechste(),
-                              u"B16"_s,
+                              b(elektro::lichtkreisSchutzA),
                               name + u" · Licht"_s,
                               kabellaufLicht,
-                              meter(*r, {kabel::nym5x15}, l),
+                              meter(*r, {kabel::nym3x15}, l),
                               licht));
             if (!p.steckdose.isEmpty())
                 ziel.append(kreis(naechste(),
-                                  u"B16"_s,
+                                  b(elektro::steckdosenkreisSchutzA),
                                   name + u" · Steckdose"_s,
                                   kabellaufSteckdose,
                                   meter(*r, {kabel::nymSteckdose}, l),
@@ -301,9 +308,9 @@ QList<FiGruppe> generiereFiGruppen(const UnterverteilungInstanz &uv,
         // blinds of a wet room get their circuit too, behind the wet group's RCD
         if (!p.jalousie.isEmpty())
             ziel.append(kreis(naechste(),
-                              u"B10"_s,
+                              b(elektro::jalousiekreisSchutzA),
                               name + u" · Jalousie"_s,
-                              kabellaufLicht,
+                              kabellaufJalousie,
                               meter(*r, {kabel::nymJalousie}, l),
                               p.jalousie));
         if (!p.knx.isEmpty())

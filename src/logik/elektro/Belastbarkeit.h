@@ -40,6 +40,15 @@ belastbarkeitTabelle(Verlegeart art, int belasteteAdern, double querschnittMm2);
 [[nodiscard]] std::optional<double>
 belastbarkeit(const Verlegung &v, int belasteteAdern, double querschnittMm2);
 
+// The breakers of a dwelling's final circuits, one figure for the circuit diagram, the cable
+// plan, the board's equipment and its sizing: lighting on 1,5 mm² carries 16 A in the methods
+// a house is wired in (B2 16,5 A, C 19,5 A), sockets on 2,5 mm², blind motors on B10.
+inline constexpr int lichtkreisSchutzA = 16;
+inline constexpr int steckdosenkreisSchutzA = 16;
+inline constexpr int jalousiekreisSchutzA = 10;
+inline constexpr double lichtkreisQuerschnittMm2 = 1.5;
+inline constexpr double steckdosenkreisQuerschnittMm2 = 2.5;
+
 // Rated currents of the protective devices the sizing picks from, ascending.
 [[nodiscard]] const QList<int> &schutzNennstroeme();
 // the first rating ≥ the current; none above the last

@@ -48,7 +48,7 @@ QStringList nymFuer(const WandauslassInstanz &w)
                  F::tastdimmerPhasenabschnitt,
                  F::drehdimmerPhasenanschnitt,
                  F::drehdimmerPhasenabschnitt}))
-        kabel << nym5x15;
+        kabel << nym3x15;
     return kabel;
 }
 
@@ -88,7 +88,7 @@ QHash<QString, Objekt> objektIndex(const EtageModel &etage)
     for (const auto &r : etage.raeume) {
         const double d = r.deckenhoehe;
         for (const auto &l : r.leuchten)
-            index.insert(l.id, {{d, l.montagehoeheM}, true, {nym5x15}, {}});
+            index.insert(l.id, {{d, l.montagehoeheM}, true, {nym3x15}, {}});
         for (const auto &w : r.wandauslaesse) {
             if (!index.contains(w.id))
                 index.insert(w.id, {{d, 0.3}, false, nymFuer(w), busFuer(w)});
@@ -356,7 +356,7 @@ EtageKabelmengen berechneEtageAusKabelstraengen(const EtageModel &etage,
                 if (!mitLauf[r] || !braucht(r, t))
                     continue;
                 // every luminaire end counts for the lighting circuit, also inside a loop
-                if (t == nym5x15) {
+                if (t == nym3x15) {
                     enden.append(r);
                     continue;
                 }
@@ -368,7 +368,7 @@ EtageKabelmengen berechneEtageAusKabelstraengen(const EtageModel &etage,
                     enden.append(r);
             }
             const double aussen = kabelAussenflaeche(t);
-            if (t == nym5x15) {
+            if (t == nym3x15) {
                 // one lighting circuit loops through every luminaire: each branch on a way to
                 // one carries the cable once
                 QSet<int> belegt;
@@ -409,7 +409,7 @@ EtageKabelmengen berechneEtageAusKabelstraengen(const EtageModel &etage,
             if ((e && e->istDecke) || !(grundriss[i] > 0))
                 continue;
             const int stueckKabel = anzahl[i] > 0 ? anzahl[i] : 1;
-            const double a = anzahl[i] > 0 ? flaeche[i] : kabelAussenflaeche(nym5x15);
+            const double a = anzahl[i] > 0 ? flaeche[i] : kabelAussenflaeche(nym3x15);
             const auto rohr = leerrohrFuerFlaeche(stueckKabel, a);
             g.add(rohr.bezeichnung, grundriss[i] * aufmassFaktor * rohr.anzahl);
         }

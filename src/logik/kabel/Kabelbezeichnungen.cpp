@@ -14,7 +14,7 @@ namespace {
 const QHash<QString, double> &aussenflaechen()
 {
     static const QHash<QString, double> tabelle {
-        {nym5x15, 83},
+        {nym3x15, 55},
         {nymJalousie, 83},
         {nymSteckdose, 69},
         {nym3x25, 69},
@@ -75,7 +75,7 @@ bool istLeerrohr(const QString &bezeichnung)
 std::optional<QString> bezeichnungsLabel(const QString &bezeichnung)
 {
     static const QHash<QString, QString> labels {
-        {nym5x15, u"Leuchtenkreis"_s},
+        {nym3x15, u"Leuchtenkreis"_s},
         {nymSteckdose, u"Steckdosenkreis"_s},
         {ycym, u"Busleitung KNX/DALI"_s},
         {cat6, u"Netzwerkleitung"_s},

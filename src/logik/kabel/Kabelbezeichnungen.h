@@ -9,7 +9,9 @@
 // that reach the bill of materials, so they are spelt once here.
 namespace kabel {
 
-inline const QString nym5x15 = QStringLiteral("NYM-J 5×1,5");
+// a lighting circuit and its switch legs are single-phase B16 on 1,5 mm²: three cores
+inline const QString nym3x15 = QStringLiteral("NYM-J 3×1,5");
+// a blind motor needs both directions switched: five cores
 inline const QString nymJalousie = QStringLiteral("NYM-J 5×1,5 (Jalousie)");
 // a socket circuit is single-phase: live, neutral and earth, no idle cores
 inline const QString nymSteckdose = QStringLiteral("NYM-J 3×2,5 (Steckdose)");

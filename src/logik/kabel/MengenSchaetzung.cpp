@@ -148,7 +148,7 @@ RaumKabelmengen berechneRaum(const RaumModel &raum, std::optional<double> horizo
     const auto zahl = [](const auto &liste) { return static_cast<double>(liste.size()); };
 
     if (!raum.leuchten.isEmpty())
-        m.add(nym5x15, ((h - 1.5) + r + leuchtenleitungen(raum, c)) * k);
+        m.add(nym3x15, ((h - 1.5) + r + leuchtenleitungen(raum, c)) * k);
     const auto knx = auslaesse([](const auto &w) { return hatFeld(w, {F::knxTaster}); });
     const auto knxSensoren =
         std::count_if(raum.sensoren.cbegin(), raum.sensoren.cend(), [](const auto &s) {
@@ -162,14 +162,14 @@ RaumKabelmengen berechneRaum(const RaumModel &raum, std::optional<double> horizo
         return werte.contains(true);
     });
     if (!touch.isEmpty())
-        m.add(nym5x15, ((h - 1.5) + r + zahl(touch) * (h - 1.1)) * k);
+        m.add(nym3x15, ((h - 1.5) + r + zahl(touch) * (h - 1.1)) * k);
     for (const auto &w : raum.wandauslaesse) {
         for (qsizetype i = 0; i < w.felderOben.size(); ++i) {
             if (w.felderOben[i] == F::daliTasterMitPille
                 && w.daliVersorgung.value(static_cast<int>(i),
                                           DaliVersorgungsart::einzelraumBroadcast)
                     == DaliVersorgungsart::zentral) {
-                m.add(nym5x15, ((h - 1.1) + r + (h - 1.5)) * k);
+                m.add(nym3x15, ((h - 1.1) + r + (h - 1.5)) * k);
                 break;
             }
         }
@@ -193,10 +193,10 @@ RaumKabelmengen berechneRaum(const RaumModel &raum, std::optional<double> horizo
                         F::knxTaster});
     });
     if (!sw.isEmpty())
-        m.add(nym5x15, ((h - 1.5) + r + wandauslassLeitungen(sw, c)) * k);
+        m.add(nym3x15, ((h - 1.5) + r + wandauslassLeitungen(sw, c)) * k);
     const auto pille = auslaesse([](const auto &w) { return hatFeld(w, {F::daliTasterMitPille}); });
     if (!pille.isEmpty())
-        m.add(nym5x15, ((h - 1.5) + r + zahl(pille) * (h - 1.1)) * k);
+        m.add(nym3x15, ((h - 1.5) + r + zahl(pille) * (h - 1.1)) * k);
     const auto ds = auslaesse([](const auto &w) {
         return hatFeld(w, {F::daliTastsensor, F::daliDrehsensor, F::daliPassivSensor});
     });
@@ -230,14 +230,14 @@ RaumKabelmengen berechneRaum(const RaumModel &raum, std::optional<double> horizo
             return s.protokoll == SensorProtokoll::schaltausgang;
         });
     if (schalt > 0)
-        m.add(nym5x15, static_cast<double>(schalt) * 2.0 * k);
+        m.add(nym3x15, static_cast<double>(schalt) * 2.0 * k);
     const auto kabelArten = std::count_if(m.eintraege.cbegin(),
                                           m.eintraege.cend(),
                                           [](const auto &e) { return !istLeerrohr(e.first); });
     if (kabelArten > 0 && r > 0) {
         const auto rohr =
             leerrohrFuerFlaeche(static_cast<int>(kabelArten),
-                                static_cast<double>(kabelArten) * kabelAussenflaeche(nym5x15));
+                                static_cast<double>(kabelArten) * kabelAussenflaeche(nym3x15));
         m.add(rohr.bezeichnung, ((h - 1.5) + r) * k * rohr.anzahl);
     }
     return ergebnis;

@@ -18,9 +18,7 @@ QString kurzId(const QString &id)
     return id.left(kurzIdLaenge);
 }
 
-} // namespace
-
-QStringList unverkabelteGeraete(const EtageModel &etage)
+QSet<QString> verbundeneObjekte(const EtageModel &etage)
 {
     QSet<QString> verbunden;
     for (const KabelstrangModel &s : etage.kabelstraenge)
@@ -30,6 +28,32 @@ QStringList unverkabelteGeraete(const EtageModel &etage)
             if (a.endObjektId)
                 verbunden.insert(*a.endObjektId);
         }
+    return verbunden;
+}
+
+} // namespace
+
+bool verkabelungVermerken(EtageModel &etage)
+{
+    const QSet<QString> verbunden = verbundeneObjekte(etage);
+    bool geaendert = false;
+    // read first: a floor whose flags already agree is not copied
+    for (qsizetype r = 0; r < etage.raeume.size(); ++r) {
+        const QList<WandauslassInstanz> &was = std::as_const(etage.raeume)[r].wandauslaesse;
+        for (qsizetype w = 0; w < was.size(); ++w) {
+            const bool jetzt = verbunden.contains(was[w].id);
+            if (was[w].verkabelt == jetzt)
+                continue;
+            etage.raeume[r].wandauslaesse[w].verkabelt = jetzt;
+            geaendert = true;
+        }
+    }
+    return geaendert;
+}
+
+QStringList unverkabelteGeraete(const EtageModel &etage)
+{
+    const QSet<QString> verbunden = verbundeneObjekte(etage);
     QStringList liste;
     for (const RaumModel &r : etage.raeume) {
         const QString raum = u" ("_s + r.bezeichnung + u')';

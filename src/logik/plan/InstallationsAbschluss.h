@@ -17,6 +17,10 @@ namespace installation {
 // a light band counts as connected when another luminaire of that band in the room is.
 [[nodiscard]] QStringList unverkabelteGeraete(const EtageModel &etage);
 
+// Marks each wall outlet of the floor cabled exactly when a cable branch starts or ends at it,
+// as the list above counts it; true when a flag changed.
+bool verkabelungVermerken(EtageModel &etage);
+
 struct EtagenOrt
 {
     QString grundstueckId;

@@ -33,6 +33,7 @@ constexpr KabelArtZeile kabelArten[] = {
     {KabelArt::rg6, 0xFFE74C3C, u"RG-6"},
     {KabelArt::dali, 0xFF00ACC1, u"NYM-J 5×1,5 (DALI)"},
     {KabelArt::e30, 0xFFE74C3C, u"E30 Funktionserhalt"},
+    {KabelArt::nym3x15, 0xFFF39C12, u"NYM-J 3×1,5"},
 };
 
 const KabelArtZeile &kabelZeile(KabelArt art)
@@ -87,7 +88,7 @@ KabelArt kabelArtAusBezeichnung(const QString &bezeichnung)
         return KabelArt::cat6;
     if (kabelEnthaeltEines(t, {u"rg", u"koax", u"antenne"}))
         return KabelArt::rg6;
-    return KabelArt::nym5x15;
+    return KabelArt::nym3x15;
 }
 
 QRgb kabelFarbe(KabelArt art)

@@ -15,10 +15,11 @@ namespace plan {
 struct Ansicht;
 
 // The kinds of cable a strand's designation names; the plan colours and labels strands by them.
-enum class KabelArt { nym5x15, ycym2x05, cat6, rg6, dali, e30 };
+enum class KabelArt { nym5x15, ycym2x05, cat6, rg6, dali, e30, nym3x15 };
 
 // The kind a designation names, tested in this order: fire-rated, DALI, 5×1.5, bus, network,
-// coax; anything else is the ordinary 5×1.5 mains cable. Letter case does not matter.
+// coax; anything else is the ordinary 3×1.5 lighting cable the take-off counts for it. Letter
+// case does not matter.
 [[nodiscard]] KabelArt kabelArtAusBezeichnung(const QString &bezeichnung);
 [[nodiscard]] QRgb kabelFarbe(KabelArt art);
 [[nodiscard]] QString kabelText(KabelArt art);

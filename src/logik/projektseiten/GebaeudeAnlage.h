@@ -16,6 +16,8 @@ namespace projektseiten {
 constexpr double deckenhoeheMinM = 1.0;
 constexpr double deckenhoeheMaxM = 20.0;
 constexpr double deckenhoeheStandardM = 2.8;
+// The lowest mounting height of a luminaire the panels take; lower is a typing slip.
+constexpr double kleinsteMontagehoeheM = 0.5;
 
 // What the sheets' number fields take: "1,00–20,00 m", a year, a floor number.
 [[nodiscard]] zahl::Bereich deckenhoeheBereich();

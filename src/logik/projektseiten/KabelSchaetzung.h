@@ -11,7 +11,7 @@
 // of materials reads, and the lines of the project page's cable tile.
 namespace projektseiten {
 
-inline const QString kabelNym = QStringLiteral("NYM-J 5×1,5");
+inline const QString kabelNym = QStringLiteral("NYM-J 3×1,5");
 inline const QString kabelKnx = QStringLiteral("YCYM 2×0,5");
 inline const QString kabelCat6 = QStringLiteral("CAT 6");
 

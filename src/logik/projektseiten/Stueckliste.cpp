@@ -1,5 +1,6 @@
 #include "logik/projektseiten/Stueckliste.h"
 
+#include "logik/kabel/Kabelbezeichnungen.h"
 #include "logik/leuchten/LeuchtenBeschriftung.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -127,22 +129,8 @@ bool Stueckliste::leer() const
 
 QString kabelBezeichnung(const QString &name)
 {
-    static const QHash<QString, QString> zwecke {
-        {u"NYM-J 5×1,5"_s, u"Leuchtenkreis"_s},
-        {u"NYM-J 3×2,5 (Steckdose)"_s, u"Steckdosenkreis"_s},
-        {u"YCYM 2×0,5"_s, u"Busleitung KNX/DALI"_s},
-        {u"CAT 6"_s, u"Netzwerkleitung"_s},
-        {u"RG-6 Koax"_s, u"Antennenleitung"_s},
-        {u"J-Y(St)Y 2×2×0,6"_s, u"Telefonleitung"_s},
-        {u"NYM-J 5×1,5 (Jalousie)"_s, u"Jalousie-Motor"_s},
-        {u"NYM-J 3×1,5 (Heizung)"_s, u"FBH-Stellantrieb"_s},
-        {u"J-Y(St)Y 2×0,8 (Thermostat)"_s, u"Raumthermostat"_s},
-        {u"NYM-J 3×2,5"_s, u"Sonderverbraucher (1-ph.)"_s},
-        {u"NYM-J 5×2,5"_s, u"Sonderverbraucher (3-ph. 16A)"_s},
-        {u"NYM-J 5×4"_s, u"Sonderverbraucher (3-ph. 25–32A)"_s},
-    };
-    const auto it = zwecke.constFind(name);
-    return it == zwecke.cend() ? name : *it + u" ("_s + name + u')';
+    const std::optional<QString> label = kabel::bezeichnungsLabel(name);
+    return label ? *label + u" ("_s + name + u')' : name;
 }
 
 Stueckliste stueckliste(const ProjektModel &projekt,

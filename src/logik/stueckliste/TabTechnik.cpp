@@ -49,8 +49,9 @@ Zeilen kabelTab(const ProjektModel &projekt)
         z << leerHinweis(u"Keine Installationen im Projekt"_s);
         return z;
     }
-    z << hinweis(u"NYM-J 5×1,5 mm² wird als Standard für alle 230V-Stromkreise verwendet (Licht, "
-                 u"Steckdosen, Schalter). NYM-J 3×1,5 ist nicht mehr zeitgemäß."_s);
+    z << hinweis(u"Einphasige Stromkreise sind dreiadrig: NYM-J 3×1,5 mm² für Licht und Schalter, "
+                 u"NYM-J 3×2,5 mm² für Steckdosen. Fünfadrig sind Jalousie, DALI und "
+                 u"Drehstrom."_s);
     if (zentralbatterie)
         z << warnung(
             u"Achtung: Bei Zentralbatterieanlagen ist E30 Funktionserhalt-Verkabelung (DIN "

@@ -1,6 +1,7 @@
 #include "logik/verteiler/Mindestausstattung.h"
 
 #include "logik/elektro/AfddPflicht.h"
+#include "logik/elektro/Belastbarkeit.h"
 #include "logik/verteiler/ElementTypen.h"
 #include "logik/verteiler/Stichworte.h"
 #include "models/elemente/WandauslassFeldTyp.h"
@@ -81,11 +82,19 @@ Besteckung mindestmengeRaumKreise(const QList<RaumModel> &raeume, const AfddPrue
         const int gruppe = nass || kueche ? 1 : (technik ? 2 : 0);
         const bool pflicht = afdd && afdd(r);
         if (nass) {
-            kreise.append({16, pflicht, false, gruppe, r.bezeichnung + u" Licht+Steckd."_s});
+            kreise.append({elektro::steckdosenkreisSchutzA,
+                           pflicht,
+                           false,
+                           gruppe,
+                           r.bezeichnung + u" Licht+Steckd."_s});
         } else {
             const auto gruppen = std::max<qsizetype>(r.schaltgruppen.size(), 1);
             for (qsizetype i = 0; i < gruppen; ++i)
-                kreise.append({16, pflicht, false, gruppe, r.bezeichnung + u" Licht"_s});
+                kreise.append({elektro::lichtkreisSchutzA,
+                               pflicht,
+                               false,
+                               gruppe,
+                               r.bezeichnung + u" Licht"_s});
             const bool steckdose = r.wandauslaesse.isEmpty()
                 || std::ranges::any_of(r.wandauslaesse, [](const WandauslassInstanz &w) {
                                        return std::ranges::any_of(w.felderUnten, [](W f) {
@@ -93,7 +102,11 @@ Besteckung mindestmengeRaumKreise(const QList<RaumModel> &raeume, const AfddPrue
                                        });
                                    });
             if (steckdose)
-                kreise.append({16, pflicht, false, gruppe, r.bezeichnung + u" Steckdosen"_s});
+                kreise.append({elektro::steckdosenkreisSchutzA,
+                               pflicht,
+                               false,
+                               gruppe,
+                               r.bezeichnung + u" Steckdosen"_s});
         }
         for (const WandauslassInstanz &w : r.wandauslaesse)
             for (const auto *felder : {&w.felderOben, &w.felderUnten})
@@ -151,7 +164,8 @@ Besteckung mindestmengeUv(const UvEingaben &e)
         b = mindestmengeRaumKreise(e.raeume, e.afdd);
     } else {
         for (int i = 0; i < e.anzahlSchaltgruppen; ++i)
-            b.append(element(Typ::lssB16, {{"nennstrom", 16}}));
+            b.append(element(lssFuerNennstrom(elektro::lichtkreisSchutzA),
+                             {{"nennstrom", elektro::lichtkreisSchutzA}}));
         for (const SonderverbraucherInstanz &s : e.sonderverbraucher) {
             json::Json fi {
                 {"nennstrom", s.absicherungA}, {"ma", 30}, {"polig", s.drehstrom ? 4 : 2}};

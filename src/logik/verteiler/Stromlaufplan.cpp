@@ -64,9 +64,15 @@ QList<StromlaufAbgang> raumKreise(const RaumModel &r)
     const bool leuchten = std::ranges::any_of(r.leuchten, [](const LeuchtenInstanz &l) {
         return l.kontext == LeuchtenKontext::allgemein && !l.istStripeStuetzstelle;
     });
+    const QString lichtKabel = elektro::kabelFuerSchutz(
+        elektro::lichtkreisSchutzA, false, elektro::lichtkreisQuerschnittMm2);
     if (!gruppen && leuchten)
-        k.append(
-            {r.bezeichnung + u" – Licht"_s, 10, false, false, u"leuchten"_s, u"NYM-J 3×1,5"_s});
+        k.append({r.bezeichnung + u" – Licht"_s,
+                  elektro::lichtkreisSchutzA,
+                  false,
+                  false,
+                  u"leuchten"_s,
+                  lichtKabel});
     for (const SchaltgruppeModel &g : r.schaltgruppen) {
         if (g.leuchtenInstanzIds.isEmpty() || istDali(g.steuerungsArt))
             continue;
@@ -74,19 +80,21 @@ QList<StromlaufAbgang> raumKreise(const RaumModel &r)
             || g.steuerungsArt == SteuerungsArt::knxDimmkanal
             || g.steuerungsArt == SteuerungsArt::knxTwKanal;
         k.append({r.bezeichnung + u" – "_s + g.bezeichnung,
-                  10,
+                  elektro::lichtkreisSchutzA,
                   false,
                   false,
                   knx ? u"knx"_s : u"leuchten"_s,
-                  u"NYM-J 3×1,5"_s});
+                  lichtKabel});
     }
     if (hatSteckdose(r))
         k.append({r.bezeichnung + u" – Steckdosen"_s,
-                  16,
+                  elektro::steckdosenkreisSchutzA,
                   true,
                   false,
                   u"steckdosen"_s,
-                  elektro::kabelFuerSchutz(16, false, 2.5)});
+                  elektro::kabelFuerSchutz(elektro::steckdosenkreisSchutzA,
+                                           false,
+                                           elektro::steckdosenkreisQuerschnittMm2)});
     return k;
 }
 

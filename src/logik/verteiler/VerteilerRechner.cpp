@@ -1,5 +1,6 @@
 #include "logik/verteiler/VerteilerRechner.h"
 
+#include "logik/elektro/Belastbarkeit.h"
 #include "logik/verteiler/ElementTypen.h"
 #include "logik/verteiler/Stichworte.h"
 #include "models/elemente/KnxZusatzBedarf.h"
@@ -136,9 +137,12 @@ VerteilerErgebnis berechneEtage(const EtageModel &etage,
             ++steckdosenRaeume;
     }
     if (licht > 0)
-        pos.append({u"Lichtkreis LSS B16 (je Schaltgruppe)"_s, licht, 1});
+        pos.append(
+            {u"Lichtkreis LSS B%1 (je Schaltgruppe)"_s.arg(elektro::lichtkreisSchutzA), licht, 1});
     if (steckdosenRaeume > 0)
-        pos.append({u"Steckdosen-Kreis LSS B16 (je Raum)"_s, steckdosenRaeume, 1});
+        pos.append({u"Steckdosen-Kreis LSS B%1 (je Raum)"_s.arg(elektro::steckdosenkreisSchutzA),
+                    steckdosenRaeume,
+                    1});
     for (const RaumModel *r : raeume)
         if (const auto p = steckdosenPauschale(*r)) {
             if (p->second)

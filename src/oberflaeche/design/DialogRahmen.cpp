@@ -60,13 +60,23 @@ void DialogRahmen::showEvent(QShowEvent *ereignis)
 
 void DialogRahmen::passeHoeheAn()
 {
-    if (!isWindow() || !layout())
-        return;
-    layout()->activate();
-    const int noetig = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                                     : layout()->totalSizeHint().height();
-    if (height() < noetig)
+    if (const int noetig = noetigeHoehe(); noetig > height())
         resize(width(), noetig);
+}
+
+void DialogRahmen::hoeheAnpassen()
+{
+    if (const int noetig = noetigeHoehe(); noetig > 0 && noetig != height())
+        resize(width(), noetig);
+}
+
+int DialogRahmen::noetigeHoehe()
+{
+    if (!isWindow() || !layout())
+        return 0;
+    layout()->activate();
+    return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                         : layout()->totalSizeHint().height();
 }
 
 void DialogRahmen::bestaetige()

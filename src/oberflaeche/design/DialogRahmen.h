@@ -33,11 +33,17 @@ protected:
     // The error text that keeps the dialog open, or nothing to close it with accept.
     virtual std::optional<QString> pruefen() { return std::nullopt; }
     void showEvent(QShowEvent *ereignis) override;
+    // After content was shown or hidden: the window takes the height its layout needs.
+    // QWidget::adjustSize caps a window at two thirds of the screen and the layout then
+    // squeezes the rows below their controls.
+    void hoeheAnpassen();
 
 private:
     void bestaetige();
     // Grows the window to what its wrapped texts need at its width; never shrinks it.
     void passeHoeheAn();
+    // 0 for a dialog inside another window
+    [[nodiscard]] int noetigeHoehe();
 
     QVBoxLayout *m_koerper;
     FehlerBox *m_fehler;

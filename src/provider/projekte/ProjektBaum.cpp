@@ -1,5 +1,7 @@
 #include "provider/projekte/ProjektBaum.h"
 
+#include "logik/plan/InstallationsAbschluss.h"
+
 #include <utility>
 
 namespace projekte {
@@ -158,6 +160,8 @@ bool aendereEtage(QList<ProjektModel> &liste,
     return baumImProjekt(liste, pfad.projektId, jetzt, [&](ProjektModel &p) {
         return baumEtagen(p, pfad, [&](EtageModel &e) {
             aenderung(e);
+            // an outlet's flag follows the floor's strands, whichever writer laid or removed them
+            installation::verkabelungVermerken(e);
             return true;
         });
     });
@@ -170,10 +174,14 @@ bool aendereRaum(QList<ProjektModel> &liste,
 {
     return baumImProjekt(liste, pfad.projektId, jetzt, [&](ProjektModel &p) {
         return baumEtagen(p, pfad, [&](EtageModel &e) {
-            return baumJedes(e.raeume, pfad.raumId, [&](RaumModel &r) {
+            const bool getroffen = baumJedes(e.raeume, pfad.raumId, [&](RaumModel &r) {
                 aenderung(r);
                 return true;
             });
+            // a room written from an older copy of its outlets must not undo their flags
+            if (getroffen)
+                installation::verkabelungVermerken(e);
+            return getroffen;
         });
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/projektseiten/GebaeudeAnlage.h"
 #include "models/leuchte/LeuchteEnums.h"
 
 #include <QString>
@@ -20,8 +21,8 @@ struct ZeichenZustand;
 [[nodiscard]] double hoechsteMontagehoehe(double raumHoeheM);
 
 // The lowest height the panel takes, for a luminaire and a group alike: lower is a typing slip,
-// not a mounting.
-inline constexpr double kleinsteMontagehoeheM = 0.5;
+// not a mounting. A project file read in is brought to it as well.
+inline constexpr double kleinsteMontagehoeheM = projektseiten::kleinsteMontagehoeheM;
 
 // Properties of one placement from the luminaire panels: height, angles, cross orientation,
 // mounting kind. Each reaches the project as a change of the placement; an angle typed in the

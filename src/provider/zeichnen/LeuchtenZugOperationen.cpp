@@ -1,6 +1,7 @@
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
 
 #include "logik/zeichnen/ZeichenGeometrie.h"
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
@@ -9,6 +10,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using zeichnen::aufZehntelMeter;
@@ -53,6 +55,28 @@ struct GruppeImRaum
     QList<LeuchtenInstanz> leuchten;
 };
 
+// The outline a placement is listed under, its room's or its zone's, in drawing units; none
+// for a key the open floor does not draw, which then limits nothing.
+const QList<QPointF> *umriss(const ZeichenZustand &z, const QString &raumId)
+{
+    for (const QList<CadPolygon> *liste : {&z.raumPolygone, &z.zonenPolygone})
+        for (const CadPolygon &p : *liste)
+            if (p.id == raumId && p.punkte.size() >= 3)
+                return &p.punkte;
+    return nullptr;
+}
+
+// A drag keeps a placement inside the room it is listed in: outside, it would be calculated
+// and taken off for a room it does not light. One that already lay outside may move back.
+bool bleibtImRaum(const ZeichenZustand &z, const QString &raumId, QPointF altM, QPointF neuM)
+{
+    const QList<QPointF> *u = umriss(z, raumId);
+    return !u || zeichnen::punktInPolygon(neuM * einheitenProMeter, *u)
+        || !zeichnen::punktInPolygon(altM * einheitenProMeter, *u);
+}
+
+const QString raumGrenzeHinweis = u"Leuchten bleiben beim Ziehen in ihrem Raum."_s;
+
 } // namespace
 
 LeuchtenPositionen LeuchtenZugOperationen::positionen(const Auswahl &auswahl) const
@@ -96,6 +120,14 @@ QPointF LeuchtenZugOperationen::verschieben(const Auswahl &auswahl, QPointF anke
     const QPointF d = aufZehntelMeter(zeigerM - anker);
     if (d.isNull())
         return {};
+    const ZeichenZustand &jetzt = m_n.zustand();
+    for (auto it = jetzt.leuchtenProRaum.cbegin(); it != jetzt.leuchtenProRaum.cend(); ++it)
+        for (const LeuchtenInstanz &l : it.value())
+            if (auswahl(l) && !bleibtImRaum(jetzt, it.key(), l.position, l.position + d)) {
+                // the whole step or none: the layout of a group stays as it was drawn
+                grenzeMelden();
+                return {};
+            }
     m_n.aendere([&](ZeichenZustand &z) {
         for (QList<LeuchtenInstanz> &liste : z.leuchtenProRaum)
             for (LeuchtenInstanz &l : liste)
@@ -103,6 +135,13 @@ QPointF LeuchtenZugOperationen::verschieben(const Auswahl &auswahl, QPointF anke
                     l.position += d;
     });
     return d;
+}
+
+void LeuchtenZugOperationen::grenzeMelden()
+{
+    if (std::exchange(m_grenzeGemeldet, true))
+        return;
+    m_n.melde(raumGrenzeHinweis);
 }
 
 void LeuchtenZugOperationen::beenden()
@@ -168,6 +207,7 @@ void LeuchtenZugOperationen::leuchtenDragStarten(const QString &raumId,
             break;
         }
     const QPointF griff = position ? aufZehntelMeter(p - *position) : QPointF();
+    m_grenzeGemeldet = false;
     LeuchtenPositionen start;
     if (position)
         start[raumId].insert(leuchteId, *position);
@@ -184,6 +224,11 @@ void LeuchtenZugOperationen::leuchtenDragBewegen(QPointF zeiger)
         return;
     const ElementRef ort = jetzt.zug->ziel;
     const QPointF neu = aufZehntelMeter(zeiger / einheitenProMeter - *jetzt.zug->griffM);
+    for (const LeuchtenInstanz &l : jetzt.leuchtenProRaum.value(ort.ortId))
+        if (l.id == ort.id && !bleibtImRaum(jetzt, ort.ortId, l.position, neu)) {
+            grenzeMelden();
+            return;
+        }
     m_n.aendere([&](ZeichenZustand &z) {
         const auto liste = z.leuchtenProRaum.find(ort.ortId);
         if (liste == z.leuchtenProRaum.end())
@@ -207,6 +252,7 @@ void LeuchtenZugOperationen::leuchtenDragBeenden()
 void LeuchtenZugOperationen::leuchtenGruppeDragStarten(const QString &gruppenId, QPointF zeiger)
 {
     m_zug.starten(positionen([&](const LeuchtenInstanz &l) { return l.gruppenId == gruppenId; }));
+    m_grenzeGemeldet = false;
     m_n.aendere([&](ZeichenZustand &z) {
         z.dragGruppe = GruppenZug {gruppenId, zeiger / einheitenProMeter};
     });
@@ -238,6 +284,7 @@ void LeuchtenZugOperationen::mehrfachLeuchtenDragStarten(QPointF zeiger)
 {
     const QSet<QString> ids = m_n.zustand().ausgewaehlteLeuchtenIds;
     m_zug.starten(positionen([&](const LeuchtenInstanz &l) { return ids.contains(l.id); }));
+    m_grenzeGemeldet = false;
     m_n.aendere([&](ZeichenZustand &z) { z.dragMehrfachLetztePos = zeiger / einheitenProMeter; });
 }
 

@@ -13,7 +13,8 @@ struct LeuchtenInstanz;
 
 // Dragging placements alone, as a group or as a multi-selection, and removing a group. A single
 // placement moves on the absolute 0.1 m grid keeping its grab offset; a group or selection moves
-// in whole 0.1 m steps from where it was, keeping its layout. Every drag, however many
+// in whole 0.1 m steps from where it was, keeping its layout. No drag takes a placement out of
+// the room it is listed in. Every drag, however many
 // placements it moves, is one undo step.
 class LeuchtenZugOperationen
 {
@@ -60,6 +61,8 @@ private:
     // Moves the chosen placements by a whole number of steps; the shift made, or null.
     QPointF verschieben(const Auswahl &auswahl, QPointF anker, QPointF zeigerM);
     void beenden();
+    // once per drag: the pointer left the room and the placement stayed
+    void grenzeMelden();
     void aendereAlle(const Auswahl &auswahl, const std::function<void(LeuchtenInstanz &)> &f);
     void mehrfachWerte(double LeuchtenInstanz::*feld,
                        const QString &name,
@@ -67,4 +70,5 @@ private:
 
     ZeichenZustandNotifier &m_n;
     ZugAufzeichner<LeuchtenPositionen> m_zug;
+    bool m_grenzeGemeldet = false;
 };

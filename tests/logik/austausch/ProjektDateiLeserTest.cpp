@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace projektdateilesertest {
@@ -23,12 +24,16 @@ ProjektModel beispiel()
     r.id = u"r1"_s;
     r.bezeichnung = u"Büro"_s;
     r.polygon = {{0, 0}, {250, 0}, {250, 200}, {0, 200}};
+    // heights the sheets take, so the file reads back as written
+    r.deckenhoehe = 2.8;
     LeuchtenInstanz l;
     l.id = u"i1"_s;
     l.leuchtenId = u"L1"_s;
+    l.montagehoeheM = 2.5;
     r.leuchten = {l};
     EtageModel e;
     e.id = u"eg"_s;
+    e.deckenhoehe = 2.8;
     e.raeume = {r};
     GebaeudeModel b;
     b.id = u"b"_s;
@@ -178,6 +183,50 @@ TEST(ProjektDateiLeser, FremdeUndKaputteDateienWerdenAbgelehnt)
     }
 }
 
+// Heights outside what the sheets take: none or a slip below the range takes the fallback or
+// the lower bound, one above stops at the upper; a value inside is left alone.
+TEST(ProjektDateiLeser, HoehenInDenBereichDerBlaetter)
+{
+    struct Fall
+    {
+        const char *name;
+        double etage, raum, leuchte;
+        double etageSoll, raumSoll, leuchteSoll;
+        qsizetype warnungen;
+    };
+    const Fall faelle[] = {
+        {"alles gültig", 3.0, 2.5, 2.2, 3.0, 2.5, 2.2, 0},
+        {"unbekannt", 0, 0, 0, 2.8, 2.8, 2.8, 3},
+        {"Raum erbt die Etage", 3.2, 0, 3.0, 3.2, 3.2, 3.0, 1},
+        {"zu hoch", 45, 25, 9, 20, 20, 9, 2},
+        {"Leuchte über der Decke", 3.0, 2.5, 4.0, 3.0, 2.5, 2.5, 1},
+        {"Leuchte zu tief", 3.0, 2.5, 0.2, 3.0, 2.5, 0.5, 1},
+        {"unter einem Meter", 0.5, -1, std::nan(""), 1.0, 1.0, 1.0, 3},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ProjektModel p;
+        EtageModel e;
+        e.deckenhoehe = f.etage;
+        RaumModel r;
+        r.deckenhoehe = f.raum;
+        LeuchtenInstanz l;
+        l.montagehoeheM = f.leuchte;
+        r.leuchten = {l};
+        e.raeume = {r};
+        GebaeudeModel b;
+        b.etagen = {e};
+        GrundstueckModel g;
+        g.gebaeude = {b};
+        p.grundstuecke = {g};
+        EXPECT_EQ(austausch::hoehenAngleichen(p).size(), f.warnungen);
+        const EtageModel &neu = p.grundstuecke[0].gebaeude[0].etagen[0];
+        EXPECT_DOUBLE_EQ(neu.deckenhoehe, f.etageSoll);
+        EXPECT_DOUBLE_EQ(neu.raeume[0].deckenhoehe, f.raumSoll);
+        EXPECT_DOUBLE_EQ(neu.raeume[0].leuchten[0].montagehoeheM, f.leuchteSoll);
+    }
+}
+
 TEST(ProjektDateiLeser, GespeicherteDatei)
 {
     QFile f(testDatei(u"austausch/klein.qvz"_s));
@@ -190,8 +239,20 @@ TEST(ProjektDateiLeser, GespeicherteDatei)
     EXPECT_EQ(eg.raeume[0].polygon.size(), 4);
     EXPECT_EQ(eg.raeume[0].leuchten.value(0).leuchtenId, u"L1"_s);
     EXPECT_EQ(eg.waende.size(), 4);
+    // The file's writer left every height at 0,00 m, which no sheet takes: the storey gets the
+    // usual 2,80 m, the room its storey's and the luminaire its room's ceiling, each named.
+    EXPECT_DOUBLE_EQ(eg.deckenhoehe, 2.8);
+    EXPECT_DOUBLE_EQ(eg.raeume[0].deckenhoehe, 2.8);
+    EXPECT_DOUBLE_EQ(eg.raeume[0].leuchten.value(0).montagehoeheM, 2.8);
+    const QString etage = u"$.projekt.grundstuecke[0].gebaeude[0].etagen[0]"_s;
+    const QString raum = u"Raum „"_s + eg.raeume[0].bezeichnung + u"“: "_s;
+    EXPECT_EQ(e.warnungen,
+              (Warnungen {// the file names no storey: its number in the building
+                          {etage, u"Etage 1: Deckenhöhe 0,00 m → 2,80 m"_s},
+                          {etage + u".raeume[0]"_s, raum + u"Deckenhöhe 0,00 m → 2,80 m"_s},
+                          {etage + u".raeume[0].leuchten[0]"_s,
+                           raum + u"Montagehöhe einer Leuchte 0,00 m → 2,80 m"_s}}));
     // the placed type comes along: its only gap is the import time the writer never had
-    EXPECT_TRUE(e.warnungen.isEmpty()) << qPrintable(e.warnungen.value(0).text);
     EXPECT_EQ(e.uebersprungen, 0);
     ASSERT_EQ(e.wert->leuchten.size(), 1);
     EXPECT_EQ(e.wert->leuchten[0].id, u"L1"_s);

@@ -1,6 +1,11 @@
 #include "logik/bericht/Kabellaufplan.h"
 
+#include "logik/elektro/Belastbarkeit.h"
+#include "logik/kabel/Kabelbezeichnungen.h"
+#include "logik/kabel/MengenSchaetzung.h"
 #include "logik/knx/KnxDaliWelt.h"
+#include "logik/verteiler/Mindestausstattung.h"
+#include "logik/verteiler/Stromlaufplan.h"
 #include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/projekt/ProjektModel.h"
 
@@ -71,7 +76,7 @@ TEST(Kabellaufplan, GruppenTeilenEinenZaehler)
     EXPECT_TRUE(g[2].kreise[0].eigenerKreis);
     // a bare room still gets its light circuit
     EXPECT_EQ(g[0].kreise[2].bezeichnung, u"Flur · Licht"_s);
-    EXPECT_EQ(g[0].kreise[2].kabel, u"NYM-J 5×1,5"_s);
+    EXPECT_EQ(g[0].kreise[2].kabel, u"NYM-J 3×1,5"_s);
     EXPECT_TRUE(g[0].kreise[2].unterposten.isEmpty());
     EXPECT_TRUE(generiereFiGruppen(uv(u"leer"_s), {}, 50).isEmpty());
 }
@@ -167,7 +172,7 @@ TEST(Kabellaufplan, UnterpostenDerRaumkreise)
                             u"Büro · KNX-Bus"_s,
                             u"Büro · Daten"_s}));
     EXPECT_EQ(texte(g[0].kreise[0]),
-              (QStringList {u"1 Leuchte [NYM-J 5×1,5]"_s, u"DALI-Bus [YCYM 2×0,5]"_s}));
+              (QStringList {u"1 Leuchte [NYM-J 3×1,5]"_s, u"DALI-Bus [YCYM 2×0,5]"_s}));
     // a tie between the two sockets: the first one's label wins
     EXPECT_EQ(texte(g[0].kreise[1]),
               QStringList {u"WA1 (2× "_s + wandauslassBezeichnung(F::steckdoseMitUsb)
@@ -249,4 +254,51 @@ TEST(Kabellaufplan, KeinKreisBleibtUnsichtbar)
     EXPECT_TRUE(b.knoten[1].fiGruppen.isEmpty());
     EXPECT_EQ(b.grundstueckName, u"Grund"_s);
     EXPECT_FALSE(b.hakErsatzUvId.has_value());
+}
+
+// A small house's lighting and socket circuits read the same on every page: the cable plan, the
+// circuit diagram, the board's minimum equipment and the take-off name one breaker and one
+// three-core cable each. B16 on 1,5 mm² holds in method B2 (DIN VDE 0298-4:2013-06 Table 3,
+// two loaded conductors: 16,5 A), so the lighting cable is not a size larger than it needs.
+TEST(Kabellaufplan, EinStromkreisAufJederSeiteGleich)
+{
+    RaumModel r = knxwelt::raum(u"Wohnen"_s);
+    r.leuchten = {knxwelt::leuchte()};
+    r.wandauslaesse = {knxwelt::auslass({}, {WandauslassFeldTyp::steckdose230V})};
+    r.polygon = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+    r.deckenhoehe = 2.5;
+
+    const QList<FiGruppe> plan = generiereFiGruppen(uv(u"u"_s), {&r}, 50);
+    ASSERT_EQ(plan.size(), 1);
+    ASSERT_EQ(plan[0].kreise.size(), 2);
+    const LsKreis &licht = plan[0].kreise[0];
+    const LsKreis &steckdose = plan[0].kreise[1];
+
+    const verteiler::StromlaufplanDaten schaltplan = verteiler::stromlaufplan(
+        knxwelt::projektMit({{knxwelt::gebaeude(u"Haus"_s, {knxwelt::etage(u"EG"_s, {r})})}}), {});
+    ASSERT_EQ(schaltplan.verteiler.size(), 1);
+    const QList<verteiler::StromlaufAbgang> &abgaenge = schaltplan.verteiler[0].abgaenge;
+    ASSERT_EQ(abgaenge.size(), 2);
+
+    const auto breaker = [](double a) { return u"B"_s + QString::number(a); };
+    EXPECT_EQ(licht.absicherung, u"B16"_s);
+    EXPECT_EQ(breaker(abgaenge[0].absicherungA), licht.absicherung);
+    EXPECT_EQ(abgaenge[0].kabel, licht.kabel);
+    EXPECT_EQ(licht.kabel, u"NYM-J 3×1,5"_s);
+    EXPECT_EQ(breaker(abgaenge[1].absicherungA), steckdose.absicherung);
+    EXPECT_EQ(abgaenge[1].kabel, steckdose.kabel);
+    EXPECT_EQ(steckdose.kabel, u"NYM-J 3×2,5"_s);
+
+    // the take-off counts the lighting circuit's metres under the cable the plans name
+    EXPECT_EQ(kabel::nym3x15, licht.kabel);
+    EXPECT_GT(kabel::berechneRaum(r, std::nullopt).laengen.wert(licht.kabel), 0);
+    EXPECT_EQ(licht.unterposten.value(0).kabel, licht.kabel);
+
+    // the board is stocked with the breakers the diagram shows
+    QList<int> nennstroeme;
+    for (const SchaltschrankElement &e : verteiler::mindestmengeRaumKreise({r}, {}))
+        if (e.typ != SchaltschrankElementTyp::fi4pol)
+            nennstroeme << e.parameter.value("nennstrom", 0);
+    EXPECT_EQ(nennstroeme,
+              (QList<int> {elektro::lichtkreisSchutzA, elektro::steckdosenkreisSchutzA}));
 }

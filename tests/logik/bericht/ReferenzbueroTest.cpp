@@ -211,16 +211,16 @@ TEST(Referenzbuero, BerichtSeiteFuerSeite)
         QString nummer;
         QString zeile;
     } kreise[] = {
-        {u"F1"_s, u"F1 B16 → Empfang · Licht NYM-J 5×1,5 "_s + m(u"Empfang"_s, {kabel::nym5x15})},
+        {u"F1"_s, u"F1 B16 → Empfang · Licht NYM-J 3×1,5 "_s + m(u"Empfang"_s, {kabel::nym3x15})},
         {u"F2"_s,
-         u"F2 B16 → Büro 0.01 · Licht NYM-J 5×1,5 "_s + m(u"Büro 0.01"_s, {kabel::nym5x15})},
+         u"F2 B16 → Büro 0.01 · Licht NYM-J 3×1,5 "_s + m(u"Büro 0.01"_s, {kabel::nym3x15})},
         {u"F3"_s,
          u"F3 B16 → Büro 0.01 · Steckdose NYM-J 3×2,5 "_s
              + m(u"Büro 0.01"_s, {kabel::nymSteckdose})},
         {u"F4"_s,
          u"F4 B16 → WC · Licht + Steckdose NYM-J 3×2,5 "_s
-             + m(u"WC"_s, {kabel::nym5x15, kabel::nymSteckdose})},
-        {u"F5"_s, u"F5 B16 → Teeküche · Licht NYM-J 5×1,5 "_s + m(u"Teeküche"_s, {kabel::nym5x15})},
+             + m(u"WC"_s, {kabel::nym3x15, kabel::nymSteckdose})},
+        {u"F5"_s, u"F5 B16 → Teeküche · Licht NYM-J 3×1,5 "_s + m(u"Teeküche"_s, {kabel::nym3x15})},
         {u"F6"_s, u"F6 B16 → Geschirrspüler (Teeküche) NYM-J 3×2,5 9,7 m"_s},
     };
     // read in drawing order: the left column shares the lines with the circuits
@@ -239,9 +239,9 @@ TEST(Referenzbuero, BerichtSeiteFuerSeite)
     EXPECT_TRUE(kabel.contains(u"Hafenstraße 5 — Bürogebäude"_s));
     // 1. OG; the consumer's home run: centre (11, 1.5) → 16.025
     for (const QString &z :
-         {u"F1 B16 → Besprechung · Licht NYM-J 5×1,5 "_s + m(u"Besprechung"_s, {kabel::nym5x15}),
-          u"F2 B16 → Büro 1.01 · Licht NYM-J 5×1,5 "_s + m(u"Büro 1.01"_s, {kabel::nym5x15}),
-          u"F3 B16 → Serverraum · Licht NYM-J 5×1,5 "_s + m(u"Serverraum"_s, {kabel::nym5x15}),
+         {u"F1 B16 → Besprechung · Licht NYM-J 3×1,5 "_s + m(u"Besprechung"_s, {kabel::nym3x15}),
+          u"F2 B16 → Büro 1.01 · Licht NYM-J 3×1,5 "_s + m(u"Büro 1.01"_s, {kabel::nym3x15}),
+          u"F3 B16 → Serverraum · Licht NYM-J 3×1,5 "_s + m(u"Serverraum"_s, {kabel::nym3x15}),
           u"F4 B16/3p → Klimaanlage (Serverraum) NYM-J 5×2,5 16,0 m"_s})
         EXPECT_TRUE(kabelRoh.contains(z)) << z.toStdString();
     EXPECT_TRUE(kabelRoh.contains(u"Aufputz · 1. OG"_s));

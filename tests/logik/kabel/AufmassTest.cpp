@@ -104,7 +104,7 @@ TEST(Aufmass, ZehnMeterZurLeuchteUndZurSteckdose)
 {
     const auto e = etage();
     auto m = kabel::berechneEtageAusKabelstraengen(e, {strang({lauf(u"UV"_s, u"L"_s, 10)})});
-    EXPECT_NEAR(m.gesamt.wert(kabel::nym5x15), 12.65, 1e-9);
+    EXPECT_NEAR(m.gesamt.wert(kabel::nym3x15), 12.65, 1e-9);
     // the end is a ceiling object: no conduit
     EXPECT_EQ(m.gesamt.eintraege.size(), 1);
     ASSERT_EQ(m.raeume.size(), 1);
@@ -140,7 +140,7 @@ TEST(Aufmass, GezeichneterKreisEndet)
     const QList<KabelstrangAst> kreis {lauf(u"L2"_s, u"L"_s, 2), lauf(u"L"_s, u"L2"_s, 3)};
     EXPECT_EQ(kabel::vorgaengerAeste(0, kreis), QList<int> {1});
     const auto m = kabel::berechneEtageAusKabelstraengen(e, {strang(kreis)});
-    EXPECT_NEAR(m.gesamt.wert(kabel::nym5x15), (2 + 3) * 1.15, 1e-9);
+    EXPECT_NEAR(m.gesamt.wert(kabel::nym3x15), (2 + 3) * 1.15, 1e-9);
 }
 
 TEST(Aufmass, RautenWachsenNichtMitDerTiefe)
@@ -187,9 +187,9 @@ TEST(Schaetzung, RaumZehnMalSechs)
     l.montagehoeheM = 2.5;
     r.leuchten = {l};
     const auto m = kabel::berechneRaum(r, std::nullopt);
-    EXPECT_NEAR(m.laengen.wert(kabel::nym5x15), 18.975, 1e-9);
-    // one cable kind: 83 mm² just above M20
-    EXPECT_NEAR(m.laengen.wert(u"Leerrohr M25"_s), (1.0 + 8) * 1.15, 1e-9);
+    EXPECT_NEAR(m.laengen.wert(kabel::nym3x15), 18.975, 1e-9);
+    // one three-core lighting cable of 55 mm² fits an M20 (156 × 0.53 = 82.7 mm²)
+    EXPECT_NEAR(m.laengen.wert(u"Leerrohr M20"_s), (1.0 + 8) * 1.15, 1e-9);
 }
 
 // A switch configured on a socket outlet is on the lighting circuit: the outlet is reached by
@@ -203,11 +203,11 @@ TEST(Aufmass, SchalterNebenSteckdoseBringtSeineSchaltleitung)
         kabel::berechneEtageAusKabelstraengen(e, {strang({lauf(u"UV"_s, u"W"_s, 10)})});
     // (10 + 1.2) × 1.15 each, the board at 1.5 m down to the outlet at 0.3 m
     EXPECT_NEAR(gezogen.gesamt.wert(kabel::nymSteckdose), 12.88, 1e-9);
-    EXPECT_NEAR(gezogen.gesamt.wert(kabel::nym5x15), 12.88, 1e-9);
+    EXPECT_NEAR(gezogen.gesamt.wert(kabel::nym3x15), 12.88, 1e-9);
 
     const auto geschaetzt = kabel::berechneRaum(e.raeume[0], std::nullopt);
     EXPECT_GT(geschaetzt.laengen.wert(kabel::nymSteckdose), 0);
-    EXPECT_NEAR(geschaetzt.laengen.wert(kabel::nym5x15),
+    EXPECT_NEAR(geschaetzt.laengen.wert(kabel::nym3x15),
                 geschaetzt.laengen.wert(kabel::nymSteckdose),
                 1e-9);
 }

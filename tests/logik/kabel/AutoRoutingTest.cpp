@@ -136,7 +136,7 @@ TEST(AutoRouting, GerouteteKabelBleibenImAufmass)
     // feeders, the outlet feed and trunk segments ending at a bend carried no cable at all.
     EXPECT_GE(m.gesamt.wert(kabel::nymSteckdose),
               1.15 * (plan(u"WA-Routing"_s) + plan(u"Zuleitung"_s)));
-    EXPECT_GE(m.gesamt.wert(kabel::nym5x15),
+    EXPECT_GE(m.gesamt.wert(kabel::nym3x15),
               1.15
                   * (plan(u"Leuchten-Trunk"_s) + plan(u"Leuchten-Zuleitung"_s)
                      + plan(u"WA-Routing X"_s) + plan(u"Zuleitung X"_s)));

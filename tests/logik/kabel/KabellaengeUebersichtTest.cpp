@@ -104,7 +104,7 @@ TEST(KabellaengeUebersicht, EtageOhneStraengeZeigtDieSchaetzung)
     EXPECT_FALSE(u.etagen[0].ausAufmass);
     // estimated, not a take-off of no strands that only holds the extra cables
     EXPECT_EQ(u.etagen[0].ergebnis, kabel::berechneEtage(eg));
-    EXPECT_GT(u.etagen[0].ergebnis.gesamt.wert(u"NYM-J 5×1,5"_s), 0);
+    EXPECT_GT(u.etagen[0].ergebnis.gesamt.wert(u"NYM-J 3×1,5"_s), 0);
 }
 
 TEST(KabellaengeUebersicht, ChipUndRaumTexteDeutsch)

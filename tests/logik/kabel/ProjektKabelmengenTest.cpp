@@ -173,11 +173,11 @@ TEST(ProjektKabelmengen, KabelplanLiestDasAufmass)
         const QHash<QString, kabel::Kabelmengen> raeume = kabel::raumKabelmengen(e);
         const kabel::Kabelmengen &wohnen = raeume.value(e.raeume[0].id);
         const QString uv = e.unterverteilungen[0].id;
-        EXPECT_NEAR(kreis(uv, u"Wohnen · Licht"_s), wohnen.wert(kabel::nym5x15), 1e-9);
+        EXPECT_NEAR(kreis(uv, u"Wohnen · Licht"_s), wohnen.wert(kabel::nym3x15), 1e-9);
         EXPECT_NEAR(kreis(uv, u"Wohnen · Steckdose"_s), wohnen.wert(kabel::nymSteckdose), 1e-9);
         const kabel::EtageKabelmengen etage = kabel::etageKabelmengen(e);
         const kabel::Kabelmengen zusatz = kabel::zusatzKabelSchaetzung(e);
-        for (const QString &bez : {kabel::nym5x15, kabel::nymSteckdose}) {
+        for (const QString &bez : {kabel::nym3x15, kabel::nymSteckdose}) {
             EXPECT_GT(wohnen.wert(bez), 0) << e.id.toStdString() << " " << bez.toStdString();
             EXPECT_NEAR(wohnen.wert(bez), etage.gesamt.wert(bez) - zusatz.wert(bez), 1e-9)
                 << e.id.toStdString() << ' ' << bez.toStdString();

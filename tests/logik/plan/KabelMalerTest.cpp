@@ -20,8 +20,8 @@ TEST(KabelMaler, ArtAusBezeichnung)
     };
     using A = plan::KabelArt;
     const Fall faelle[] = {
-        // the default name of a new strand names no kind: the ordinary mains cable
-        {u"Kabelstrang 3"_s, A::nym5x15, u"NYM-J 5×1,5"_s},
+        // the default name of a new strand names no kind: the lighting cable of the take-off
+        {u"Kabelstrang 3"_s, A::nym3x15, u"NYM-J 3×1,5"_s},
         {u"Bus KNX Linie 1"_s, A::ycym2x05, u"YCYM 2×0,5"_s},
         {u"knx"_s, A::ycym2x05, u"YCYM 2×0,5"_s},
         // the fire-rated test comes before DALI
@@ -32,7 +32,7 @@ TEST(KabelMaler, ArtAusBezeichnung)
         {u"Netzwerk Büro"_s, A::cat6, u"CAT 6"_s},
         {u"Cat 6 Patch"_s, A::cat6, u"CAT 6"_s},
         {u"Antenne Dach"_s, A::rg6, u"RG-6"_s},
-        {QString(), A::nym5x15, u"NYM-J 5×1,5"_s},
+        {QString(), A::nym3x15, u"NYM-J 3×1,5"_s},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.bezeichnung.toStdString());

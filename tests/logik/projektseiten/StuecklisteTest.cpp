@@ -238,8 +238,8 @@ TEST(Stueckliste, StripesUndKabel)
     og.id = u"og"_s;
     p.grundstuecke[0].gebaeude[0].etagen.append(og);
     FesteKabel kabel;
-    kabel.jeEtage.insert(u"eg"_s, {{u"NYM-J 5×1,5"_s, 12.5}});
-    kabel.jeEtage.insert(u"og"_s, {{u"CAT 6"_s, 4}, {u"NYM-J 5×1,5"_s, 7.5}});
+    kabel.jeEtage.insert(u"eg"_s, {{u"NYM-J 3×1,5"_s, 12.5}});
+    kabel.jeEtage.insert(u"og"_s, {{u"CAT 6"_s, 4}, {u"NYM-J 3×1,5"_s, 7.5}});
 
     const auto s = projektseiten::stueckliste(p, {variante}, kabel);
     ASSERT_EQ(s.stripes.size(), 3);
@@ -251,8 +251,8 @@ TEST(Stueckliste, StripesUndKabel)
     EXPECT_TRUE(s.stripes[1].tunableWhite);
     EXPECT_EQ(s.stripes[2].cctK, 4000);
     EXPECT_EQ(s.kabel,
-              (QList<projektseiten::KabelZeile> {{u"NYM-J 5×1,5"_s, 20}, {u"CAT 6"_s, 4}}));
-    EXPECT_EQ(projektseiten::kabelBezeichnung(u"NYM-J 5×1,5"_s), u"Leuchtenkreis (NYM-J 5×1,5)"_s);
+              (QList<projektseiten::KabelZeile> {{u"NYM-J 3×1,5"_s, 20}, {u"CAT 6"_s, 4}}));
+    EXPECT_EQ(projektseiten::kabelBezeichnung(u"NYM-J 3×1,5"_s), u"Leuchtenkreis (NYM-J 3×1,5)"_s);
     EXPECT_EQ(projektseiten::kabelBezeichnung(u"Kabelkanal 40×60"_s), u"Kabelkanal 40×60"_s);
 
     // strips or cable alone are materials

@@ -274,7 +274,8 @@ TEST(StuecklisteTabs, KabelVomBueroMitSechsPanelsWieImAngebot)
     const Fall faelle[] = {
         // positions in metres, ceiling and panels at 2.8 m:
         // distances 1.7 + 1.1 + 0.5 + 0.1 + 0.7 + 1.3 = 5.4, drops 6 × |2.8 − 2| = 4.8,
-        // (1.3 + 4.5 + 5.4 + 4.8) × 1.15 = 18.4; conduit M25 (1.3 + 4.5) × 1.15 = 6.67
+        // (1.3 + 4.5 + 5.4 + 4.8) × 1.15 = 18.4; the one three-core cable (55 mm²) in an M20,
+        // (1.3 + 4.5) × 1.15 = 6.67
         {"in Metern", 1.0, false, 18.4, 6.67},
         // the same numbers written in drawing units (x 40 … 190, y 100) and no heights: the
         // panels then stand 40 m to 190 m away, 1263 m of distances, drops 6 × 2 = 12,
@@ -301,14 +302,14 @@ TEST(StuecklisteTabs, KabelVomBueroMitSechsPanelsWieImAngebot)
                 && q.typ != AngebotPositionsTyp::ueberschrift)
                 kabel << q;
         ASSERT_EQ(kabel.size(), 2);
-        EXPECT_EQ(kabel[0].bezeichnung, u"Leerrohr M25"_s);
-        EXPECT_EQ(kabel[1].bezeichnung, u"NYM-J 5×1,5"_s);
+        EXPECT_EQ(kabel[0].bezeichnung, u"Leerrohr M20"_s);
+        EXPECT_EQ(kabel[1].bezeichnung, u"NYM-J 3×1,5"_s);
         EXPECT_NEAR(kabel[0].menge, fall.leerrohrM, 0.051);
         EXPECT_DOUBLE_EQ(kabel[1].menge, fall.leuchtenkreisM);
         EXPECT_EQ(kabel[1].einheit, u"m"_s);
         // the tab shows what the quote orders, one decimal each
-        const Zeile *leuchtenkreis = mitTitel(tab, u"Leuchtenkreis (NYM-J 5×1,5)"_s);
-        const Zeile *leerrohr = mitTitel(tab, u"Leerrohr M25"_s);
+        const Zeile *leuchtenkreis = mitTitel(tab, u"Leuchtenkreis (NYM-J 3×1,5)"_s);
+        const Zeile *leerrohr = mitTitel(tab, u"Leerrohr M20"_s);
         ASSERT_TRUE(leuchtenkreis && leerrohr);
         EXPECT_EQ(leuchtenkreis->mengeText, QString::number(kabel[1].menge, 'f', 1) + u" m"_s);
         EXPECT_EQ(leerrohr->mengeText, QString::number(kabel[0].menge, 'f', 1) + u" m"_s);

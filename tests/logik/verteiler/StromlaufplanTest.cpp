@@ -115,7 +115,7 @@ TEST(Stromlaufplan, JederRaumMitLichtUndSteckdoseUndTragfaehigenZuleitungen)
         EXPECT_EQ(a[0].kabel, kabel) << strom;
         EXPECT_EQ(a[1],
                   (StromlaufAbgang {
-                      u"Küche – Licht"_s, 10, false, false, u"leuchten"_s, u"NYM-J 3×1,5"_s}));
+                      u"Küche – Licht"_s, 16, false, false, u"leuchten"_s, u"NYM-J 3×1,5"_s}));
         EXPECT_EQ(
             a[2],
             (StromlaufAbgang {

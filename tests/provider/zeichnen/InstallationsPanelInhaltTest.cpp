@@ -1,5 +1,6 @@
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 
+#include "models/elemente/KabelstrangModel.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
@@ -194,6 +195,13 @@ TEST(InstallationsPanelInhalt, WandauslassSpeichernAufDemGespeichertenRaum)
     WandauslassInstanz b;
     b.id = u"b"_s;
     u.gespeicherteEtage().raeume[0].wandauslaesse.append(b);
+    // a cable laid to the outlet meanwhile: the save must not write the old flag back
+    KabelstrangModel strang;
+    strang.id = u"k"_s;
+    KabelstrangAst ast;
+    ast.endObjektId = u"a"_s;
+    strang.aeste = {ast};
+    u.gespeicherteEtage().kabelstraenge = {strang};
     u.gespeicherteEtage().raeume[0].wandauslaesse[0].verkabelt = true;
     lauf(speichern);
     EXPECT_TRUE(lauf.meldungen.isEmpty());

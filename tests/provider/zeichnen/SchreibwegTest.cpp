@@ -129,9 +129,17 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
                 if (const auto id = irgendeine(raum)) {
                     const QPointF start =
                         QPointF(x + wurf(100), 40.0 + wurf(60)) + QPointF(0.5, 0.5);
+                    // towards the room's middle: a drag stops at the room's edge
+                    QPointF lage;
+                    for (const LeuchtenInstanz &l : u.z().leuchtenProRaum.value(raum))
+                        if (l.id == *id)
+                            lage = l.position * 50;
+                    const QPointF mitte(x + 80, 75);
+                    const QPointF richtung(lage.x() < mitte.x() ? 10.0 : -10.0,
+                                           lage.y() < mitte.y() ? 5.0 : -5.0);
                     u.n.leuchtenZug().leuchtenDragStarten(raum, *id, start);
                     for (int k = 1; k <= 1 + wurf(5); ++k)
-                        u.n.leuchtenZug().leuchtenDragBewegen(start + QPointF(10.0 * k, 5.0 * k));
+                        u.n.leuchtenZug().leuchtenDragBewegen(start + richtung * k);
                     u.n.leuchtenZug().leuchtenDragBeenden();
                     ++schritte;
                 }

@@ -314,5 +314,5 @@ void DachDialog::aktualisiere()
     m_hoeheZeile->setVisible(m_wahl.hoehenModus);
     m_winkelZeile->setVisible(!m_wahl.hoehenModus);
     if (isVisible())
-        adjustSize();
+        hoeheAnpassen();
 }

@@ -247,7 +247,7 @@ void LichtbandDialog::baueAnzeige()
         z->setContentsMargins(0, 0, 0, 0);
         z->addWidget(lbText(u"Montagehöhe"_s, zeile));
         z->addStretch();
-        z->addWidget(lbText(zahl::anzeige(montagehoeheM(), 1) + u" m  (Deckenhoehe)"_s,
+        z->addWidget(lbText(zahl::anzeige(montagehoeheM(), 1) + u" m  (Deckenhöhe)"_s,
                             zeile,
                             u"lichtbandMontagehoehe"_s));
         m_inhaltLayout->addWidget(zeile);

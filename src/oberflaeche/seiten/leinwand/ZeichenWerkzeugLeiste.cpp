@@ -371,6 +371,7 @@ void ZeichenWerkzeugLeiste::zeigeFlyout(QToolButton *k,
     f->move(k->mapTo(window(), QPoint(k->width() + flyoutAbstand, 0)));
     m_flyout = f;
     m_flyoutKnopf = k;
+    m_flyoutSchliessHinweis.clear();
     f->show();
     f->raise();
     qApp->installEventFilter(this);
@@ -404,6 +405,8 @@ bool ZeichenWerkzeugLeiste::eventFilter(QObject *objekt, QEvent *ereignis)
         if (!imFenster || (!unter(m_flyout) && !unter(m_flyoutKnopf))) {
             // a tap outside only closes the flyout
             m_flyout->close();
+            if (!m_flyoutSchliessHinweis.isEmpty())
+                Hinweisleiste::zeigeIn(this, m_flyoutSchliessHinweis, Hinweisleiste::Art::info);
             return true;
         }
     }
@@ -441,6 +444,9 @@ void ZeichenWerkzeugLeiste::zeigePlatzierenFlyout(ZeichenWerkzeug werkzeug,
                 werkzeug == ZeichenWerkzeug::leuchteSetzen ? orange : gruen,
                 platzierenEintraege(*m_n, werkzeug, leuchtenId, istLichtbandeinsatz, melde),
                 120);
+    // the luminaire is chosen and the tool is ready: the tap that closed the choice set nothing
+    m_flyoutSchliessHinweis = u"Noch nichts gesetzt: Der Klick hat nur die Auswahl geschlossen – "
+                              u"der nächste Klick in den Plan setzt die Leuchte."_s;
 }
 
 QFrame *ZeichenWerkzeugLeiste::flyout() const

@@ -66,4 +66,6 @@ private:
     QWidget *m_inhalt = nullptr;
     QPointer<QFrame> m_flyout;
     QPointer<QToolButton> m_flyoutKnopf;
+    // told when a tap on the plan only closed the flyout, so that tap seems to do nothing
+    QString m_flyoutSchliessHinweis;
 };

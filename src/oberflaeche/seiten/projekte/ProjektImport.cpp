@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <QtConcurrent>
 
@@ -45,6 +46,24 @@ int leuchtenUebernehmen(LeuchtenStore &store, const QList<LeuchteModel> &neu)
         if (!store.hinzufuegen(l))
             ++abgelehnt;
     return abgelehnt;
+}
+
+// The heights the reader brought inside their ranges, the first few named: the user sees
+// what differs from the file.
+QString angepasstText(const Warnungen &warnungen)
+{
+    constexpr qsizetype genannt = 3;
+    QStringList texte;
+    for (const Warnung &w : warnungen)
+        if (w.ort.startsWith(u"$.projekt"_s))
+            texte.append(w.text);
+    if (texte.isEmpty())
+        return {};
+    QString text = u". Angepasst, weil außerhalb des Erlaubten: "_s
+        + QStringList(texte.mid(0, genannt)).join(u"; "_s);
+    if (texte.size() > genannt)
+        text += u" und "_s + QString::number(texte.size() - genannt) + u" weitere"_s;
+    return text;
 }
 
 QString erfolgsText(const QString &name, qsizetype uebernommen, int abgelehnt)
@@ -109,7 +128,8 @@ void importiere(QWidget *eltern,
                         l.data(),
                         [e,
                          fertig,
-                         text = erfolgsText(neu.name, typen.size() - abgelehnt, abgelehnt)] {
+                         text = erfolgsText(neu.name, typen.size() - abgelehnt, abgelehnt)
+                             + angepasstText(gelesen.warnungen)] {
                             if (e)
                                 fertig(text, false);
                         })

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/DachDialog.h"
 
+#include "../../FensterDruck.h"
 #include "logik/plan/DachSchema.h"
 #include "oberflaeche/design/AppDesign.h"
 
@@ -45,6 +46,40 @@ TEST(DachDialog, SchemaNachForm)
     EXPECT_LE(dachOberkante(DachForm::satteldach, 32), 7);
 }
 
+// Switching between ridge height and roof angle keeps every control of the shown row whole:
+// the angle row's "↵ Höhe" stood two pixels taller than the height row it replaced and was cut
+// off at its foot, as the dialog would not grow past two thirds of the screen.
+TEST(DachDialog, WinkelUndHoeheZeigenIhreZeileGanz)
+{
+    // the theme's style sheet gives the outlined buttons their height
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    ASSERT_TRUE(app);
+    const QPalette altePalette = QApplication::palette();
+    const QString altesBlatt = app->styleSheet();
+    AppDesign::anwenden(*app, AppDesign::dunkelTheme());
+    DachDialog dialog(DachData {});
+    const auto ganz = [&](const QString &name) {
+        auto *w = dialog.findChild<QWidget *>(name);
+        if (!w || !w->isVisible())
+            return false;
+        const QRect imFenster(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        // every ancestor up to the dialog holds the whole control, at its least height
+        for (QWidget *p = w->parentWidget(); p && p != &dialog; p = p->parentWidget())
+            if (!QRect(p->mapTo(&dialog, QPoint(0, 0)), p->size()).contains(imFenster))
+                return false;
+        return w->height() >= w->minimumSizeHint().height() && w->height() >= w->minimumHeight();
+    };
+    fensterdruck::druecke(dialog.findChild<QPushButton *>(u"dachModusWinkel"_s));
+    EXPECT_TRUE(ganz(u"dachWinkel"_s));
+    EXPECT_TRUE(ganz(u"dachWinkelZuHoehe"_s));
+    EXPECT_FALSE(dialog.findChild<QWidget *>(u"dachFirst"_s)->isVisible());
+    fensterdruck::druecke(dialog.findChild<QPushButton *>(u"dachModusHoehe"_s));
+    EXPECT_TRUE(ganz(u"dachFirst"_s));
+    EXPECT_FALSE(dialog.findChild<QWidget *>(u"dachWinkel"_s)->isVisible());
+    QApplication::setPalette(altePalette);
+    app->setStyleSheet(altesBlatt);
+}
+
 TEST(DachDialog, BildschirmfotosInBeidenThemen)
 {
     const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
@@ -60,8 +95,14 @@ TEST(DachDialog, BildschirmfotosInBeidenThemen)
         DachDialog dialog(DachData {});
         dialog.show();
         QCoreApplication::processEvents();
-        dialog.grab().save(
-            QDir(ordner).filePath(u"dach_dialog_%1.png"_s.arg(dunkel ? u"dunkel"_s : u"hell"_s)));
+        const QString thema = dunkel ? u"dunkel"_s : u"hell"_s;
+        dialog.grab().save(QDir(ordner).filePath(u"dach_dialog_%1.png"_s.arg(thema)));
+        auto *winkel = dialog.findChild<QPushButton *>(u"dachModusWinkel"_s);
+        ASSERT_TRUE(winkel);
+        winkel->click();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        dialog.grab().save(QDir(ordner).filePath(u"dach_dialog_winkel_%1.png"_s.arg(thema)));
     }
     QApplication::setPalette(altePalette);
     app->setStyleSheet(altesBlatt);

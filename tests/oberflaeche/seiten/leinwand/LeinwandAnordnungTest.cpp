@@ -430,7 +430,7 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     EXPECT_EQ(dialog->einstellungen().montageArt, LichtbandMontageArt::decke);
     EXPECT_DOUBLE_EQ(dialog->montagehoeheM(), 2.8);
     EXPECT_DOUBLE_EQ(dialog->einstellungen().abhaengeHoeheM, 2.5);
-    EXPECT_EQ(text(u"lichtbandMontagehoehe"_s), u"2,8 m  (Deckenhoehe)"_s);
+    EXPECT_EQ(text(u"lichtbandMontagehoehe"_s), u"2,8 m  (Deckenhöhe)"_s);
     EXPECT_TRUE(text(u"lichtbandDali"_s).startsWith(u"DALI: VL2TM"_s));
     EXPECT_EQ(knopf(u"lichtbandZuegeAuto"_s), nullptr);
     klickeImFenster(knopf(u"lichtbandAbbrechen"_s));

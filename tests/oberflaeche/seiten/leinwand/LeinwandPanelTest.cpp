@@ -269,6 +269,77 @@ TEST(LeinwandSeite, GruppenHoeheInnerhalbDesRaums)
     cloudtest::warteBis([&] { return feld() && feld()->text() == u"2,50 m"_s; });
 }
 
+// A single luminaire and a group take the same heights, 0,50 m up to the room's ceiling: "0,4"
+// typed through the window is refused with the same words in both, "0,5" is stored. Before, a
+// single luminaire took anything above 0 m and a group nothing below 0,50 m.
+TEST(LeinwandSeite, EinzelneLeuchteUndGruppeTeilenDieUntereHoehe)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    QList<LeuchtenInstanz> liste = n->zustand().leuchtenProRaum.value(u"buero1"_s);
+    ASSERT_GE(liste.size(), 3);
+    // the first stays alone, the others become a group
+    for (qsizetype i = 1; i < liste.size(); ++i)
+        liste[i].gruppenId = u"raster"_s;
+    LeuchtenOperationen {*n}.leuchtenMassenSetzen(u"buero1"_s, liste);
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    const QString einzeln = liste.first().id;
+    const auto hoehen = [&](bool gruppe) {
+        QList<double> h;
+        for (const LeuchtenInstanz &l :
+             projekte::findeEtage(u.liste().liste(), pfad)->raeume[0].leuchten)
+            if ((l.id == einzeln) != gruppe)
+                h.append(l.montagehoeheM);
+        return h;
+    };
+    const struct
+    {
+        const char *name;
+        ElementRef auswahl;
+        QString inhalt;
+        QString feld;
+        bool gruppe;
+    } faelle[] = {
+        {"einzeln",
+         {ElementArt::leuchte, einzeln, u"buero1"_s},
+         u"leuchte"_s,
+         u"panelHoehe"_s,
+         false},
+        {"Gruppe",
+         {ElementArt::leuchtenGruppe, u"raster"_s},
+         u"gruppe"_s,
+         u"panelGruppeHoehe"_s,
+         true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ObjektAuswahlOperationen {*n}.elementAuswaehlen(f.auswahl);
+        warteEreignisse();
+        ASSERT_EQ(p->inhalt(), f.inhalt);
+        const auto feld = [&] { return p->findChild<QLineEdit *>(f.feld); };
+        ASSERT_TRUE(feld());
+        EXPECT_EQ(feld()->toolTip(), u"Erlaubt: 0,50–2,80 m"_s);
+        const QList<double> vorher = hoehen(f.gruppe);
+        fensterdruck::ueberschreibe(feld(), u"0,4"_s, true);
+        warteEreignisse();
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        EXPECT_EQ(hinweis(u),
+                  u"Höhe 0,40 m nicht übernommen: erlaubt sind 0,50–2,80 m (bis zur Raumhöhe)."_s);
+        EXPECT_EQ(hoehen(f.gruppe), vorher);
+        fensterdruck::ueberschreibe(feld(), u"0,5"_s, true);
+        warteEreignisse();
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        for (const double h : hoehen(f.gruppe))
+            EXPECT_DOUBLE_EQ(h, 0.5);
+    }
+}
+
 // A selected text shows its panel; two quick rotations both count (each write takes the stored
 // text as it is when it runs), a size outside 8..64 px changes nothing while "12,5" is taken,
 // the current colour is the one ringed, and "Löschen" removes it and empties the panel.

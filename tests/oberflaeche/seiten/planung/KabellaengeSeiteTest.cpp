@@ -144,7 +144,7 @@ TEST(KabellaengeSeite, EtagenMitQuelleUndRaeumenAufDruck)
                     .startsWith(u"Haus A · EG · 1 Raum"_s));
     const auto chips = texte(karten[1], u"kabelChip"_s);
     ASSERT_FALSE(chips.isEmpty());
-    EXPECT_TRUE(chips[0].startsWith(u"Leuchtenkreis (NYM-J 5×1,5)  "_s)) << chips[0].toStdString();
+    EXPECT_TRUE(chips[0].startsWith(u"Leuchtenkreis (NYM-J 3×1,5)  "_s)) << chips[0].toStdString();
     EXPECT_TRUE(seite->findChildren<QWidget *>(u"raumZeile"_s).isEmpty());
     const auto strangKarten = seite->findChildren<QWidget *>(u"strangKarte"_s);
     EXPECT_FALSE(strangKarten.isEmpty());
@@ -162,7 +162,7 @@ TEST(KabellaengeSeite, EtagenMitQuelleUndRaeumenAufDruck)
     ASSERT_EQ(zeilen.size(), 1);
     const auto laengen = texte(zeilen[0], u"raumLaengen"_s);
     ASSERT_EQ(laengen.size(), 1);
-    EXPECT_TRUE(laengen[0].contains(u"Leuchtenkreis (NYM-J 5×1,5): "_s))
+    EXPECT_TRUE(laengen[0].contains(u"Leuchtenkreis (NYM-J 3×1,5): "_s))
         << laengen[0].toStdString();
     EXPECT_FALSE(laengen[0].contains(u'.')) << laengen[0].toStdString();
 

@@ -6,6 +6,7 @@
 #include "kern/json/Json.h"
 #include "logik/austausch/ProjektMappe.h"
 #include "logik/eulumdat/LdtParser.h"
+#include "logik/projektseiten/GebaeudeAnlage.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
@@ -201,6 +202,35 @@ TEST(ProjektSeiten, ProjektmappeTraegtDieHerstellerdatei)
     EXPECT_EQ(ldtDateien[0].daten, original);
 }
 
+namespace {
+
+// "Verwaltung" → "Projekt importieren" pressed through the window, the file dialog answering
+// with `pfad`.
+void importiereUeberDasMenue(ProjektUmgebung &u, ProjektListeSeite *seite, const QString &pfad)
+{
+    u.dateiWahl.oeffnenAntwort = pfad;
+    auto *verwaltung = seite->findChild<QWidget *>(u"btn_verwaltung"_s);
+    ASSERT_TRUE(verwaltung);
+    QTest::mouseClick(verwaltung->window()->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      verwaltung->mapTo(verwaltung->window(), verwaltung->rect().center()),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QApplication::processEvents();
+    QMenu *menue = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        menue = seite->findChild<QMenu *>(u"verwaltungsMenue"_s);
+        return menue && menue->isVisible() && menue->windowHandle();
+    }));
+    QAction *import = menue->findChild<QAction *>(u"projektImportieren"_s);
+    ASSERT_TRUE(import);
+    ASSERT_TRUE(import->isEnabled());
+    QTest::mouseClick(
+        menue->windowHandle(), Qt::LeftButton, {}, menue->actionGeometry(import).center());
+}
+
+} // namespace
+
 // Damaged and foreign project files handed to "Projekt importieren", pressed through the window
 // system: each ends in a German notice, and neither a project nor a luminaire type is added.
 TEST(ProjektSeiten, DefekteProjektdateienMeldenUndSpeichernNichts)
@@ -244,14 +274,6 @@ TEST(ProjektSeiten, DefekteProjektdateienMeldenUndSpeichernNichts)
     ASSERT_TRUE(leiste);
     const qsizetype projekteVorher = u.liste().liste().size();
     const qsizetype leuchtenVorher = u.kontext->leuchten().store().liste().size();
-    const auto druecke = [](QWidget *w, QPoint punkt) {
-        QTest::mouseClick(w->window()->windowHandle(),
-                          Qt::LeftButton,
-                          {},
-                          w->mapTo(w->window(), punkt),
-                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        QApplication::processEvents();
-    };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.fall);
         const QString pfad = u.tmp.filePath(u"defekt.qvz"_s);
@@ -259,21 +281,8 @@ TEST(ProjektSeiten, DefekteProjektdateienMeldenUndSpeichernNichts)
         ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
         d.write(fall.inhalt);
         d.close();
-        u.dateiWahl.oeffnenAntwort = pfad;
         Hinweisleiste::zeigeIn(seite, u"–"_s, Hinweisleiste::Art::info);
-        auto *verwaltung = seite->findChild<QWidget *>(u"btn_verwaltung"_s);
-        ASSERT_TRUE(verwaltung);
-        druecke(verwaltung, verwaltung->rect().center());
-        QMenu *menue = nullptr;
-        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
-            menue = seite->findChild<QMenu *>(u"verwaltungsMenue"_s);
-            return menue && menue->isVisible() && menue->windowHandle();
-        }));
-        QAction *import = menue->findChild<QAction *>(u"projektImportieren"_s);
-        ASSERT_TRUE(import);
-        ASSERT_TRUE(import->isEnabled());
-        QTest::mouseClick(
-            menue->windowHandle(), Qt::LeftButton, {}, menue->actionGeometry(import).center());
+        importiereUeberDasMenue(u, seite, pfad);
         ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return leiste->text() != u"–"_s; }));
         EXPECT_TRUE(leiste->text().startsWith(u"Import fehlgeschlagen: "_s))
             << qPrintable(leiste->text());
@@ -283,6 +292,42 @@ TEST(ProjektSeiten, DefekteProjektdateienMeldenUndSpeichernNichts)
         EXPECT_EQ(u.kontext->leuchten().store().liste().size(), leuchtenVorher);
     }
     u.liste().schreibenAbwarten();
+}
+
+// A project file whose writer left every height at 0,00 m: imported through the menu, it is
+// stored with heights its storey, room and luminaire panels take, and the notice names each
+// value it changed. Before, the floor's sheet showed 0,00 m and refused to save it.
+TEST(ProjektSeiten, ProjektdateiKommtMitHoehenDieIhreBlaetterNehmen)
+{
+    ProjektUmgebung u;
+    u.zeigeSeite(u"/projekt-liste"_s);
+    auto *seite = qobject_cast<ProjektListeSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    const qsizetype vorher = u.liste().liste().size();
+    Hinweisleiste::zeigeIn(seite, u"–"_s, Hinweisleiste::Art::info);
+    importiereUeberDasMenue(u, seite, testDatei(u"austausch/klein.qvz"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return leiste->text() != u"–"_s; }));
+    EXPECT_EQ(leiste->text(),
+              u"Projekt importiert: Kanzlei Roth, 1 Leuchtentyp übernommen. Angepasst, weil "
+              u"außerhalb des Erlaubten: Etage 1: Deckenhöhe 0,00 m → 2,80 m; Raum "
+              u"„Büro“: Deckenhöhe 0,00 m → 2,80 m; Raum „Büro“: Montagehöhe einer Leuchte "
+              u"0,00 m → 2,80 m"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return u.liste().liste().size() > vorher; }));
+    u.liste().schreibenAbwarten();
+
+    const ProjektModel *neu = nullptr;
+    for (const ProjektModel &p : u.liste().liste())
+        if (p.name == u"Kanzlei Roth"_s)
+            neu = &p;
+    ASSERT_TRUE(neu);
+    const EtageModel &eg = neu->grundstuecke.value(0).gebaeude.value(0).etagen.value(0);
+    ASSERT_EQ(eg.raeume.size(), 1);
+    const zahl::Bereich decke = deckenhoeheBereich();
+    EXPECT_TRUE(zahl::imBereich(eg.deckenhoehe, decke));
+    EXPECT_TRUE(zahl::imBereich(eg.raeume[0].deckenhoehe, decke));
+    EXPECT_DOUBLE_EQ(eg.raeume[0].leuchten.value(0).montagehoeheM, eg.raeume[0].deckenhoehe);
 }
 
 } // namespace projektseiten

@@ -272,7 +272,7 @@ TEST(ProjektSeiten, KabelKachelAusDenGeraeten)
         QApplication::processEvents();
     // the store room captured on the go counts too: its luminaire at the corner of a 5 × 4 m
     // outline, (1.0 riser + 4.5 run + 4.5 + 2.0 feed) × 1.15
-    EXPECT_EQ(texte(u"kabelZeile"_s), (QStringList {u"NYM-J 5×1,5"_s, u"13,8 m"_s}));
+    EXPECT_EQ(texte(u"kabelZeile"_s), (QStringList {u"NYM-J 3×1,5"_s, u"13,8 m"_s}));
     EXPECT_FALSE(seite->findChild<QWidget *>(u"kabelGesamt"_s));
 
     ProjektModel leer = p;
@@ -295,7 +295,7 @@ TEST(ProjektSeiten, KabelKachelAusDenGeraeten)
     cloudtest::warte(u.liste().projektAktualisieren(geplant));
     cloudtest::warteBis([&] { return !texte(u"kabelGesamt"_s).isEmpty(); });
     EXPECT_EQ(texte(u"kabelZeile"_s),
-              (QStringList {u"NYM-J 5×1,5"_s, u"19,0 m"_s, u"CAT 6"_s, u"12,9 m"_s}));
+              (QStringList {u"NYM-J 3×1,5"_s, u"19,0 m"_s, u"CAT 6"_s, u"12,9 m"_s}));
     EXPECT_EQ(texte(u"kabelGesamt"_s), (QStringList {u"Gesamt"_s, u"31,9 m"_s}));
     u.fotosInBeidenThemen(u"projekt_kabel_kachel"_s, [] { projektFotoRuhe(300); });
 }

@@ -34,6 +34,8 @@ TEST(ProjektImport, DateiWirdNeuesProjektOderNichts)
     ProjektModel p = neuesProjekt(u"Kanzlei Roth"_s, u.kontext->uhr().jetzt());
     EtageModel e;
     e.id = u"eg"_s;
+    // a height the floor's sheet takes: the file reads back unchanged
+    e.deckenhoehe = 2.8;
     GebaeudeModel b;
     b.id = u"b"_s;
     b.etagen = {e};
@@ -122,14 +124,17 @@ TEST(ProjektImport, PlatzierteLeuchtentypenKommenMitOhneEigeneZuUeberschreiben)
     RaumModel r;
     r.id = u"r1"_s;
     r.polygon = {{0, 0}, {400, 0}, {400, 300}, {0, 300}};
+    r.deckenhoehe = 2.8;
     for (const QString &id : {u"i1"_s, u"i2"_s}) {
         LeuchtenInstanz l;
         l.id = id;
         l.leuchtenId = typ.id;
+        l.montagehoeheM = 2.8;
         r.leuchten.append(l);
     }
     EtageModel e;
     e.id = u"eg"_s;
+    e.deckenhoehe = 2.8;
     e.raeume = {r};
     GebaeudeModel b;
     b.id = u"b"_s;

@@ -185,10 +185,11 @@ TEST(ProjektSeiten, StuecklisteAlsGemalteZeilen)
     EXPECT_EQ(titel[6], u"Lichtband 3 m|1×"_s);
     EXPECT_EQ(titel[13], u"Gesamt Leuchten|3 Stk."_s);
     EXPECT_EQ(titel[15], u"Deckensensoren|2×"_s);
-    // the floor's estimated luminaire cable and its conduit last
+    // the floor's estimated luminaire cable and its conduit last; the one three-core cable
+    // fits an M20
     EXPECT_EQ(titel[16], u"Kabel und Verlegematerial (gesamt)|2 Pos."_s);
-    EXPECT_TRUE(titel[17].startsWith(u"Leerrohr M25|"_s)) << titel[17].toStdString();
-    EXPECT_TRUE(titel.last().startsWith(u"Leuchtenkreis (NYM-J 5×1,5)|"_s))
+    EXPECT_TRUE(titel[17].startsWith(u"Leerrohr M20|"_s)) << titel[17].toStdString();
+    EXPECT_TRUE(titel.last().startsWith(u"Leuchtenkreis (NYM-J 3×1,5)|"_s))
         << titel.last().toStdString();
     // one painted widget for all lines, as high as they are at any width
     auto *liste = panel.findChild<QWidget *>(u"stuecklisteZeilen"_s);

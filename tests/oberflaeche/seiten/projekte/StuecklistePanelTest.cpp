@@ -62,7 +62,7 @@ TEST(StuecklistePanel, StripesUndKabel)
         return t.startsWith(u"Kabel und Verlegematerial (gesamt)|"_s);
     }));
     EXPECT_TRUE(std::any_of(positionen.cbegin(), positionen.cend(), [](const QString &t) {
-        return t.startsWith(u"Leuchtenkreis (NYM-J 5×1,5)||"_s) && t.endsWith(u" m"_s);
+        return t.startsWith(u"Leuchtenkreis (NYM-J 3×1,5)||"_s) && t.endsWith(u" m"_s);
     })) << positionen.join(u';').toStdString();
 }
 
