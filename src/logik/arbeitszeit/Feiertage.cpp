@@ -1,10 +1,10 @@
 #include "logik/arbeitszeit/Feiertage.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringView>
 
 #include <array>
-#include <optional>
 #include <utility>
 
 namespace feiertage {
@@ -139,17 +139,20 @@ bool istFeiertag(QDate datum, const QString &land)
 {
     if (!datum.isValid())
         return false;
-    // the working-time account asks once per day of a month: keep the last year and state
-    thread_local std::optional<std::pair<int, QString>> letzteFrage;
-    thread_local QSet<QDate> letzteTage;
-    const std::pair<int, QString> frage {datum.year(), land.toUpper()};
-    if (letzteFrage != frage) {
-        letzteTage.clear();
+    // the working-time account asks once per day of a month for each employee, whose states
+    // differ: keep every year and state asked, a few hundred at most in practice
+    thread_local QHash<std::pair<int, QString>, QSet<QDate>> bekannt;
+    std::pair<int, QString> frage {datum.year(), land.toUpper()};
+    auto it = bekannt.constFind(frage);
+    if (it == bekannt.constEnd()) {
+        if (bekannt.size() >= 1024)
+            bekannt.clear();
+        QSet<QDate> tage;
         for (const Feiertag &f : feiertageMap(frage.first, frage.second))
-            letzteTage.insert(f.datum);
-        letzteFrage = frage;
+            tage.insert(f.datum);
+        it = bekannt.insert(std::move(frage), std::move(tage));
     }
-    return letzteTage.contains(datum);
+    return it->contains(datum);
 }
 
 bool istFeiertag(const QDateTime &zeit, const QString &land)
