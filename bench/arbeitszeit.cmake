@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_arbeitszeit ArbeitszeitBench.cpp)
+target_link_libraries(bench_arbeitszeit PRIVATE logik)
