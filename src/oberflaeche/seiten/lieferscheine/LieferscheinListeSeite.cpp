@@ -73,7 +73,7 @@ public:
         Kachel k;
         k.nummer = n.nummer.isEmpty() ? u"ohne Nummer"_s : n.nummer;
         k.status = bezeichnung(n.status);
-        k.ton = ton(n.status);
+        k.ton = lieferscheinseiten::ton(n.status);
         k.partner = n.kundenname.isEmpty() ? u"— ohne Kunde —"_s : n.kundenname;
         k.betrag = QString::number(n.anzahlPositionen()) + u" Pos."_s;
         k.datum = datum::anzeige(n.lieferdatum.date());
@@ -85,23 +85,6 @@ public:
     }
 
 private:
-    static Ton ton(AusgangsLieferscheinStatus s)
-    {
-        switch (s) {
-        case AusgangsLieferscheinStatus::kommissioniert:
-            return Ton::primaer;
-        case AusgangsLieferscheinStatus::versendet:
-            return Ton::warnung;
-        case AusgangsLieferscheinStatus::zugestellt:
-            return Ton::erfolg;
-        case AusgangsLieferscheinStatus::storniert:
-            return Ton::fehler;
-        case AusgangsLieferscheinStatus::entwurf:
-            break;
-        }
-        return Ton::neutral;
-    }
-
     LieferscheinListeNotifier &m_notes;
     QString m_suche;
     QList<AusgangsLieferscheinModel> m_zeilen;
