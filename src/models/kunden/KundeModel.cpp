@@ -31,23 +31,12 @@ KundeModel::neu(const QString &kundennummer, const QString &firma, const QDateTi
 
 bool KundeModel::hatStrukturierteAdresse() const
 {
-    return !strasse.isEmpty() || !plz.isEmpty() || !ort.isEmpty() || !regionBundesland.isEmpty();
+    return partner::hatStrukturierteAdresse(*this);
 }
 
 QString KundeModel::adresseFormatiert() const
 {
-    if (!hatStrukturierteAdresse())
-        return adresse;
-    QStringList teile;
-    if (!strasse.isEmpty())
-        teile << strasse;
-    if (!plz.isEmpty() || !ort.isEmpty())
-        teile << (plz + u' ' + ort).trimmed();
-    if (!regionBundesland.isEmpty())
-        teile << regionBundesland;
-    if (!landIso.isEmpty() && landIso != u"DE"_s)
-        teile << landIso;
-    return teile.join(u", "_s);
+    return partner::adresseFormatiert(*this, adresse);
 }
 
 std::optional<AnsprechpartnerModel> KundeModel::hauptansprechpartner() const

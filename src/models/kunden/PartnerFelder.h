@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVarLengthArray>
 
 #include <optional>
@@ -112,6 +113,31 @@ template <typename R> void besprechungsNotizen(json::Schema<R> &s)
     s.template feld<QList<json::Json>,
                     json::AusText<QList<json::Json>, json::ListeVon<json::Json, NotizElement>>>(
         "besprechungsNotizen", &R::besprechungsNotizen);
+}
+
+// The structured address as one line (street, postcode and town, region, a country other than
+// Germany), else the free text a partner kept before it had structured fields.
+template <class P> bool hatStrukturierteAdresse(const P &p)
+{
+    return !p.strasse.isEmpty() || !p.plz.isEmpty() || !p.ort.isEmpty()
+        || !p.regionBundesland.isEmpty();
+}
+
+template <class P> QString adresseFormatiert(const P &p, const QString &freitext)
+{
+    using namespace Qt::StringLiterals;
+    if (!hatStrukturierteAdresse(p))
+        return freitext;
+    QStringList teile;
+    if (!p.strasse.isEmpty())
+        teile << p.strasse;
+    if (!p.plz.isEmpty() || !p.ort.isEmpty())
+        teile << (p.plz + u' ' + p.ort).trimmed();
+    if (!p.regionBundesland.isEmpty())
+        teile << p.regionBundesland;
+    if (!p.landIso.isEmpty() && p.landIso != u"DE"_s)
+        teile << p.landIso;
+    return teile.join(u", "_s);
 }
 
 } // namespace partner

@@ -111,23 +111,12 @@ LieferantModel LieferantModel::neu(const QString &name, bool istGrosshandel, con
 
 bool LieferantModel::hatStrukturierteAdresse() const
 {
-    return !strasse.isEmpty() || !plz.isEmpty() || !ort.isEmpty() || !regionBundesland.isEmpty();
+    return partner::hatStrukturierteAdresse(*this);
 }
 
 QString LieferantModel::adresseFormatiert() const
 {
-    if (!hatStrukturierteAdresse())
-        return adresseFreitext;
-    QStringList teile;
-    if (!strasse.isEmpty())
-        teile << strasse;
-    if (!plz.isEmpty() || !ort.isEmpty())
-        teile << (plz + u' ' + ort).trimmed();
-    if (!regionBundesland.isEmpty())
-        teile << regionBundesland;
-    if (!landIso.isEmpty() && landIso != u"DE"_s)
-        teile << landIso;
-    return teile.join(u", "_s);
+    return partner::adresseFormatiert(*this, adresseFreitext);
 }
 
 std::optional<AnsprechpartnerModel> LieferantModel::hauptansprechpartner() const

@@ -86,11 +86,6 @@ AngebotListeNotifier::AngebotListeNotifier(Dienste dienste, QObject *parent)
                                                       m_dienste.nutzer,
                                                       m_dienste.store}))
 {
-    m_liste->setzeSpeicherMelder(
-        {this,
-         [this](const AngebotModel &a) { emit gespeichert(a); },
-         [this](const QString &id, const QString &meldung) { emit speicherFehler(id, meldung); },
-         u"Das Angebot konnte nicht gespeichert werden: "_s});
     connect(
         &m_liste->store(), &BereichsStoreBasis::geaendert, this, &AngebotListeNotifier::geaendert);
 }
@@ -148,20 +143,18 @@ void AngebotListeNotifier::ladeJetzt()
 
 QFuture<AngebotModel> AngebotListeNotifier::angebotSpeichern(AngebotModel angebot)
 {
+    const QString id = angebot.id;
     // The continuation only unpacks a value: no context needed, nothing touched.
-    return m_liste->speichern(std::move(angebot)).then([](const BelegGespeichert<AngebotModel> &g) {
-        return g.beleg;
+    QFuture<AngebotModel> zukunft =
+        m_liste->speichern(std::move(angebot)).then([](const BelegGespeichert<AngebotModel> &g) {
+            return g.beleg;
+        });
+    ++m_imFlug[id];
+    (void)fortsetzung::wennFertig(zukunft, this, [this, id](const QFuture<AngebotModel> &) {
+        if (--m_imFlug[id] <= 0)
+            m_imFlug.remove(id);
     });
-}
-
-void AngebotListeNotifier::arbeitskopieSpeichern(const AngebotModel &angebot)
-{
-    m_liste->arbeitskopieSpeichern(angebot);
-}
-
-bool AngebotListeNotifier::speichertNoch(const QString &id) const
-{
-    return m_liste->speichertNoch(id);
+    return zukunft;
 }
 
 QFuture<void> AngebotListeNotifier::angebotStornieren(const QString &id, const QString &grund)

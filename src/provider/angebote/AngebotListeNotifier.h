@@ -6,6 +6,7 @@
 #include "provider/bereich/BereichsStore.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -64,11 +65,9 @@ public:
     // Stores a new or changed quote and answers with it as stored: numbered when the counter
     // could be reached (else kept as a draft without number), positions 10, 20, 30 …, owner
     // and company key stamped. A stored number is never replaced.
+    // A write of the quote has not ended yet.
+    [[nodiscard]] bool speichertNoch(const QString &id) const { return m_imFlug.contains(id); }
     QFuture<AngebotModel> angebotSpeichern(AngebotModel angebot);
-    // The page's save per change: one save in flight, the newest copy waits, older waiting
-    // copies are dropped. A failure is told by `speicherFehler`, never swallowed.
-    void arbeitskopieSpeichern(const AngebotModel &angebot);
-    [[nodiscard]] bool speichertNoch(const QString &id) const;
     // Only sent, accepted or rejected quotes; the order made from it is cancelled with it.
     QFuture<void> angebotStornieren(const QString &id, const QString &grund);
     // Only drafts; sent quotes are business letters kept six years.
@@ -84,10 +83,10 @@ public:
 
 signals:
     void geaendert();
-    void gespeichert(const AngebotModel &angebot);
-    void speicherFehler(const QString &angebotId, const QString &meldung);
 
 private:
+    // quote id → writes not ended
+    QHash<QString, int> m_imFlug;
     Dienste m_dienste;
     std::unique_ptr<Liste> m_liste;
 };

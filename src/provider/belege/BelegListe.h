@@ -1,17 +1,13 @@
 #pragma once
 
 #include "kern/Fehler.h"
-#include "kern/Log.h"
-#include "plattform/Fortsetzung.h"
 #include "provider/belege/BelegDefinition.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/belege/Nummernkreis.h"
 #include "provider/bereich/BereichsStore.h"
 
 #include <QFuture>
-#include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <exception>
@@ -45,17 +41,6 @@ public:
         // the area module's store; without one the list keeps a store of its own
         BereichsStore<T> *store = nullptr;
     };
-    // How a page's save ends: the document as stored, or the notice of its failure.
-    struct SpeicherMelder
-    {
-        // the notifier that holds this list: the outcome is handed on only while it lives
-        QObject *kontext = nullptr;
-        std::function<void(const T &)> gespeichert;
-        std::function<void(const QString &id, const QString &meldung)> fehler;
-        // "Das Angebot konnte nicht gespeichert werden: " before an unexpected failure's text
-        QString unerwartet;
-    };
-
     BelegListe(const BelegDefinition<T, P> &definition, Dienste dienste)
         : m_definition(definition)
         , m_nutzer(dienste.nutzer)
@@ -100,76 +85,14 @@ public:
         return m_belege->speichern(std::move(beleg));
     }
 
-    void setzeSpeicherMelder(SpeicherMelder melder) { m_melder = std::move(melder); }
-
-    // The page's save per change: one save in flight per document, the newest copy waits,
-    // older waiting copies are dropped. The outcome goes to the melder, never swallowed.
-    void arbeitskopieSpeichern(const T &beleg)
-    {
-        const QString id = beleg.*(m_definition.bereich.id);
-        m_wartend.insert(id, beleg);
-        if (!m_imFlug.contains(id))
-            speichereNaechste(id);
-    }
-    // The account changed: page copies still waiting go with the list.
-    void leeren()
-    {
-        m_wartend.clear();
-        m_store->leeren();
-    }
-    [[nodiscard]] bool speichertNoch(const QString &id) const
-    {
-        return m_imFlug.contains(id) || m_wartend.contains(id);
-    }
+    // The account changed: the list goes.
+    void leeren() { m_store->leeren(); }
 
 private:
-    void speichereNaechste(const QString &id)
-    {
-        const auto it = m_wartend.find(id);
-        if (it == m_wartend.end()) {
-            m_imFlug.remove(id);
-            return;
-        }
-        T kopie = it.value();
-        m_wartend.erase(it);
-        m_imFlug.insert(id);
-        Q_ASSERT(m_melder.kontext);
-        QObject *kontext = m_melder.kontext;
-        (void)fortsetzung::wennFertig(
-            speichern(std::move(kopie)),
-            kontext,
-            [this, id](const QFuture<BelegGespeichert<T>> &f) {
-                const QString &tag = m_definition.bereich.tag;
-                try {
-                    const T b = f.result().beleg;
-                    if (m_melder.gespeichert)
-                        m_melder.gespeichert(b);
-                } catch (const Fehler &e) {
-                    logbuch::eintrag(tag,
-                                     QStringLiteral("Speichern fehlgeschlagen ") + id
-                                         + QStringLiteral(": ") + e.meldung());
-                    if (m_melder.fehler)
-                        m_melder.fehler(id, e.meldung());
-                } catch (const std::exception &e) {
-                    const QString text = QString::fromUtf8(e.what());
-                    logbuch::eintrag(tag,
-                                     QStringLiteral("Speichern fehlgeschlagen ") + id
-                                         + QStringLiteral(": ") + text);
-                    if (m_melder.fehler)
-                        m_melder.fehler(id, m_melder.unerwartet + text);
-                }
-                speichereNaechste(id);
-            });
-    }
-
     const BelegDefinition<T, P> &m_definition;
     std::function<BereichsNutzer()> m_nutzer;
     std::unique_ptr<BereichsStore<T>> m_eigenerStore;
     BereichsStore<T> *m_store;
     std::unique_ptr<Nummernkreis> m_nummern;
     std::unique_ptr<BelegStore<T, P>> m_belege;
-    SpeicherMelder m_melder;
-    // document id → newest copy waiting for the save in flight
-    QHash<QString, T> m_wartend;
-    QSet<QString> m_imFlug;
 };

@@ -212,34 +212,3 @@ TEST(AngebotListeNotifier, LoeschenNurMitRecht)
     EXPECT_EQ(fehlerVon(g.angebote.angebotLoeschen(u"A1"_s)), QString());
     EXPECT_FALSE(g.angebote.angebot(u"A1"_s).has_value());
 }
-
-// Saves per change: one in flight, the newest waiting copy wins, a failure is told.
-TEST(AngebotListeNotifier, ArbeitskopieGebuendeltGespeichert)
-{
-    ProtokollDokumente dokumente;
-    TestAuftraege auftraege;
-    AngebotsGeraet g(dokumente, auftraege);
-    auto a = cloudtest::warte(g.angebote.angebotSpeichern(dreiZeilen(u"A1"_s, g.uhr.jetzt())));
-    int gespeichert = 0;
-    QStringList fehler;
-    QObject::connect(&g.angebote, &AngebotListeNotifier::gespeichert, [&](const AngebotModel &) {
-        ++gespeichert;
-    });
-    QObject::connect(&g.angebote,
-                     &AngebotListeNotifier::speicherFehler,
-                     [&](const QString &, const QString &m) { fehler << m; });
-    for (int i = 1; i <= 5; ++i) {
-        a.einleitungsText = u"Fassung %1"_s.arg(i);
-        g.angebote.arbeitskopieSpeichern(a);
-    }
-    ASSERT_TRUE(warten::bis([&] { return !g.angebote.speichertNoch(u"A1"_s); }, 10000));
-    EXPECT_LE(gespeichert, 2);
-    EXPECT_EQ(g.angebote.angebot(u"A1"_s)->einleitungsText, u"Fassung 5"_s);
-
-    // another quote holding the same number cannot be stored: the page hears it
-    AngebotModel doppelt = dreiZeilen(u"A9"_s, g.uhr.jetzt());
-    doppelt.nummer = a.nummer;
-    g.angebote.arbeitskopieSpeichern(doppelt);
-    ASSERT_TRUE(warten::bis([&] { return !g.angebote.speichertNoch(u"A9"_s); }, 10000));
-    EXPECT_EQ(fehler.size(), 1);
-}

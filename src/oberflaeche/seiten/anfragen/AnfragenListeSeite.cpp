@@ -6,9 +6,9 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenAnsicht.h"
-#include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDialoge.h"
+#include "oberflaeche/seiten/belege/BelegKachelZeile.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
@@ -22,20 +22,12 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int anfrageKachelHoehe = 104;
-constexpr int anfrageKachelAbstand = 8;
-constexpr int anfrageKachelRand = 16;
-constexpr int anfrageZeile = 21;
-constexpr int anfrageBetragBreite = 150;
 
 Ton anfrageListenTon(AnfrageStatus s)
 {
@@ -83,118 +75,27 @@ const AnfrageModel *AnfragenListenModell::anfrage(int zeile) const
     return zeile >= 0 && zeile < m_anfragen.size() ? &m_anfragen[zeile] : nullptr;
 }
 
-QSize AnfrageKachel::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+BelegListenModell::Kachel AnfragenListenModell::kachel(int zeile) const
 {
-    return {option.rect.width(), anfrageKachelHoehe + anfrageKachelAbstand};
-}
-
-void AnfrageKachel::paint(QPainter *maler,
-                          const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const
-{
-    const auto *modell = dynamic_cast<const AnfragenListenModell *>(index.model());
-    const AnfrageModel *a = modell ? modell->anfrage(index.row()) : nullptr;
-    if (!a)
-        return;
-    const QWidget *widget = option.widget ? option.widget->window() : nullptr;
-    const bool dunkel = AppDesign::istDunkel(widget);
-    const QColor statusFarbe = AppDesign::tonFarbe(anfrageListenTon(a->status), dunkel);
-    maler->save();
-    maler->setRenderHint(QPainter::Antialiasing);
-    const QRectF karte =
-        design::maleKachel(*maler, option, {12, anfrageKachelAbstand, {}, 1.0, false});
-    const QColor primaer = AppDesign::textFarbe(TextStil::abschnitt, dunkel);
-    const QColor sekundaer = AppDesign::textFarbe(TextStil::hinweis, dunkel);
-    const qreal links = karte.left() + anfrageKachelRand;
-    const qreal rechts = karte.right() - anfrageKachelRand;
-    const qreal breite = std::max<qreal>(40, rechts - anfrageBetragBreite - links);
-    const auto schreibe = [&](const QString &text,
-                              TextStil stil,
-                              const QColor &farbe,
-                              qreal x,
-                              qreal y,
-                              qreal w,
-                              Qt::Alignment aus = Qt::AlignLeft) {
-        maler->setFont(AppDesign::schrift(stil, option.font));
-        maler->setPen(farbe);
-        const QString kurz =
-            maler->fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(w));
-        maler->drawText(QRectF(x, y, w, anfrageZeile), aus | Qt::AlignVCenter, kurz);
-        return static_cast<qreal>(maler->fontMetrics().horizontalAdvance(kurz));
-    };
-    qreal y = karte.top() + 8;
-    QFont fett = AppDesign::schrift(TextStil::abschnitt, option.font);
-    fett.setBold(true);
-    maler->setFont(fett);
-    maler->setPen(AppDesign::tonFarbe(Ton::primaer, dunkel));
-    const QString nummer = a->nummer.isEmpty() ? u"(ohne Nummer)"_s : a->nummer;
-    maler->drawText(
-        QRectF(links, y, breite, anfrageZeile), Qt::AlignLeft | Qt::AlignVCenter, nummer);
-    const qreal nb = maler->fontMetrics().horizontalAdvance(nummer);
-    maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
-    const QString label = bezeichnung(a->status);
-    const QRectF marke(links + nb + 10,
-                       y + 1,
-                       maler->fontMetrics().horizontalAdvance(label) + 16,
-                       anfrageZeile - 2);
-    QPainterPath pfad;
-    pfad.addRoundedRect(marke, 9, 9);
-    QColor tint = statusFarbe;
-    tint.setAlphaF(0.15F);
-    maler->fillPath(pfad, tint);
-    maler->setPen(statusFarbe);
-    maler->drawText(marke, Qt::AlignCenter, label);
-    y += anfrageZeile;
-    schreibe(a->lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : a->lieferantenname,
-             TextStil::koerper,
-             primaer,
-             links,
-             y,
-             breite);
-    y += anfrageZeile;
-    schreibe(datum::anzeige(a->erstelltAm.date()) + u" · "_s
-                 + zahl::anzahl(a->anzahlEchterPositionen(), u"Position"_s, u"Positionen"_s)
-                 + (a->kommission.isEmpty() ? QString() : u" · BV: "_s + a->kommission),
-             TextStil::klein,
-             sekundaer,
-             links,
-             y,
-             breite);
-    y += anfrageZeile;
-    if (a->status != AnfrageStatus::entwurf && a->anzahlOffenerPreise() > 0)
-        schreibe(u"⚠ "_s + QString::number(a->anzahlOffenerPreise())
-                     + u" Position(en) ohne Preisantwort"_s,
-                 TextStil::klein,
-                 AppDesign::tonFarbe(Ton::fehler, dunkel),
-                 links,
-                 y,
-                 breite);
-    const qreal mitte = karte.center().y();
-    if (a->nettoSummeInCent() >= 1) {
-        schreibe(anfragen::betragText(a->nettoSummeInCent()),
-                 TextStil::abschnitt,
-                 primaer,
-                 rechts - anfrageBetragBreite,
-                 mitte - anfrageZeile,
-                 anfrageBetragBreite,
-                 Qt::AlignRight);
-        schreibe(u"EK netto"_s,
-                 TextStil::klein,
-                 sekundaer,
-                 rechts - anfrageBetragBreite,
-                 mitte,
-                 anfrageBetragBreite,
-                 Qt::AlignRight);
-    } else {
-        schreibe(u"›"_s,
-                 TextStil::titel,
-                 sekundaer,
-                 rechts - 20,
-                 mitte - anfrageZeile / 2.0,
-                 20,
-                 Qt::AlignRight);
+    const AnfrageModel &a = m_anfragen[zeile];
+    Kachel k;
+    k.nummer = a.nummer.isEmpty() ? u"(ohne Nummer)"_s : a.nummer;
+    k.status = bezeichnung(a.status);
+    k.ton = anfrageListenTon(a.status);
+    k.partner = a.lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : a.lieferantenname;
+    // a purchase sum only once a price came back
+    if (a.nettoSummeInCent() >= 1) {
+        k.betrag = anfragen::betragText(a.nettoSummeInCent());
+        k.betragZusatz = u"EK netto"_s;
     }
-    maler->restore();
+    k.datum = datum::anzeige(a.erstelltAm.date());
+    k.angaben << zahl::anzahl(a.anzahlEchterPositionen(), u"Position"_s, u"Positionen"_s);
+    if (!a.kommission.isEmpty())
+        k.angaben << u"BV: "_s + a.kommission;
+    if (a.status != AnfrageStatus::entwurf && a.anzahlOffenerPreise() > 0)
+        k.warnung = u"⚠ "_s + QString::number(a.anzahlOffenerPreise())
+            + u" Position(en) ohne Preisantwort"_s;
+    return k;
 }
 
 AnfragenListeSeite::AnfragenListeSeite(const AnfrageSeitenDienste &dienste,
@@ -241,7 +142,7 @@ AnfragenListeSeite::AnfragenListeSeite(const AnfrageSeitenDienste &dienste,
     reihe->addWidget(m_datumWeg);
     reihe->addStretch();
     inhalt()->addLayout(reihe);
-    m_ansicht = new ListenAnsicht(o, m_modell, new AnfrageKachel(this), this);
+    m_ansicht = new ListenAnsicht(o, m_modell, new BelegKachelZeile(this), this);
     inhalt()->addWidget(m_ansicht, 1);
     m_neu = design::primaerKnopf(u"Neue Anfrage"_s, this, u"add"_s);
     m_neu->setObjectName(u"neueAnfrage"_s);

@@ -3,39 +3,25 @@
 #include "logik/anfragen/AnfrageRegeln.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
-
-#include <QAbstractListModel>
-#include <QStyledItemDelegate>
+#include "oberflaeche/seiten/belege/BelegListenModell.h"
 
 class ListenAnsicht;
 class QLabel;
 class QPushButton;
 
 // The inquiries the filters leave, in the store's order.
-class AnfragenListenModell final : public QAbstractListModel
+class AnfragenListenModell final : public BelegListenModell
 {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using BelegListenModell::BelegListenModell;
     void setze(QList<AnfrageModel> anfragen);
     [[nodiscard]] int rowCount(const QModelIndex &eltern = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int rolle) const override;
     [[nodiscard]] const AnfrageModel *anfrage(int zeile) const;
+    [[nodiscard]] Kachel kachel(int zeile) const override;
 
 private:
     QList<AnfrageModel> m_anfragen;
-};
-
-// One inquiry: number with its state, supplier, date and lines, commission, open prices once
-// sent, and the purchase sum.
-class AnfrageKachel final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *maler,
-               const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const override;
 };
 
 // "/anfragen": every inquiry the user may see, filtered by state, owner, creation range and

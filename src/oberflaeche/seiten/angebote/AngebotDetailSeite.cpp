@@ -247,31 +247,9 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
             speichere();
         });
 
-    connect(&m_dienste.angebote,
-            &AngebotListeNotifier::gespeichert,
-            this,
-            [this](const AngebotModel &a) {
-                if (a.id != m_id)
-                    return;
-                // number and position numbers come from the store; the text the user types stays
-                m_angebot.nummer = a.nummer;
-                m_angebot.eigentuemerId = a.eigentuemerId;
-                m_angebot.lizenzSchluessel = a.lizenzSchluessel;
-                m_speicherStand->setText(u"Gespeichert"_s);
-                zeigeKopf();
-            });
-    connect(&m_dienste.angebote,
-            &AngebotListeNotifier::speicherFehler,
-            this,
-            [this](const QString &id, const QString &meldung) {
-                if (id != m_id)
-                    return;
-                m_speicherStand->setText(u"Nicht gespeichert"_s);
-                fehler(u"Nicht gespeichert: "_s + meldung);
-            });
     connect(&m_dienste.angebote, &AngebotListeNotifier::geaendert, this, [this] {
         // a change from elsewhere (state, sync) while nothing of ours waits to be saved
-        if (m_dienste.angebote.speichertNoch(m_id))
+        if (sicherungOffen(u"angebot"_s))
             return;
         if (const auto a = m_dienste.angebote.angebot(m_id)) {
             m_angebot.status = a->status;
@@ -442,8 +420,37 @@ void AngebotDetailSeite::speichere()
         return;
     }
     m_speicherStand->setText(u"Speichert …"_s);
-    m_dienste.angebote.arbeitskopieSpeichern(m_angebot);
+    // one write at a time; what is typed meanwhile goes once after it, as the copy then stands
+    sichereJetzt(u"angebot"_s,
+                 {[this, kopie = m_angebot] {
+                      return fortsetzung::wennFertig(
+                          m_dienste.angebote.angebotSpeichern(kopie),
+                          this,
+                          [this](const QFuture<AngebotModel> &f) { gespeichert(f.result()); });
+                  },
+                  {},
+                  u"Nicht gespeichert: "_s,
+                  [this](bool ok) {
+                      if (!ok)
+                          m_speicherStand->setText(u"Nicht gespeichert"_s);
+                  }});
     zeige();
+}
+
+AngebotDetailSeite::~AngebotDetailSeite()
+{
+    // what was typed behind the write in flight is not dropped with the page
+    sichereZumSchluss();
+}
+
+void AngebotDetailSeite::gespeichert(const AngebotModel &a)
+{
+    // number and position numbers come from the store; the text the user types stays
+    m_angebot.nummer = a.nummer;
+    m_angebot.eigentuemerId = a.eigentuemerId;
+    m_angebot.lizenzSchluessel = a.lizenzSchluessel;
+    m_speicherStand->setText(u"Gespeichert"_s);
+    zeigeKopf();
 }
 
 void AngebotDetailSeite::drucke()

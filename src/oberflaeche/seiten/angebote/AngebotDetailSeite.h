@@ -28,6 +28,7 @@ public:
                        const QString &id,
                        Router *router,
                        QWidget *parent = nullptr);
+    ~AngebotDetailSeite() override;
 
 private:
     void zeige();
@@ -35,6 +36,7 @@ private:
     void zeigeSummen();
     void uebernimmFormulare();
     void speichere();
+    void gespeichert(const AngebotModel &a);
     void drucke();
     void perMail();
     // the bill of materials of a planned project as the quote's lines

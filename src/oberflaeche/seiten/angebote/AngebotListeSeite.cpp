@@ -7,7 +7,7 @@
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/angebote/AngebotListenModell.h"
-#include "oberflaeche/seiten/angebote/AngebotZeile.h"
+#include "oberflaeche/seiten/belege/BelegKachelZeile.h"
 #include "oberflaeche/seiten/kunden/KundenPickerDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -55,7 +55,7 @@ AngebotListeSeite::AngebotListeSeite(const AngebotSeitenDienste &dienste,
           {u"abgelehnt"_s, u"Abgelehnt"_s},
           {u"storniert"_s, u"Storniert"_s}}},
         m_modell,
-        new AngebotZeile(this),
+        new BelegKachelZeile(this),
         this);
     inhalt()->addWidget(m_ansicht, 1);
     connect(m_ansicht, &ListenAnsicht::suchtextGeaendert, this, [this](const QString &t) {

@@ -1,5 +1,8 @@
 #include "oberflaeche/seiten/angebote/AngebotListenModell.h"
 
+#include "kern/Datum.h"
+#include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 
 using namespace Qt::StringLiterals;
@@ -23,8 +26,30 @@ bool passt(const AngebotModel &a, const QString &filter, const QString &suche)
 
 } // namespace angebotliste
 
+namespace {
+
+Ton angebotTon(AngebotStatus status)
+{
+    switch (status) {
+    case AngebotStatus::entwurf:
+        return Ton::neutral;
+    case AngebotStatus::versendet:
+        return Ton::primaer;
+    case AngebotStatus::angenommen:
+        return Ton::erfolg;
+    case AngebotStatus::abgelehnt:
+    case AngebotStatus::storniert:
+        return Ton::fehler;
+    case AngebotStatus::archiviert:
+        break;
+    }
+    return Ton::neutral;
+}
+
+} // namespace
+
 AngebotListenModell::AngebotListenModell(const AngebotListeNotifier &angebote, QObject *parent)
-    : QAbstractListModel(parent)
+    : BelegListenModell(parent)
     , m_angebote(angebote)
 {
     aktualisiere();
@@ -68,4 +93,25 @@ void AngebotListenModell::aktualisiere()
         if (angebotliste::passt(a, m_filter, m_suche))
             m_zeilen << a;
     endResetModel();
+}
+
+BelegListenModell::Kachel AngebotListenModell::kachel(int zeile) const
+{
+    const AngebotModel &a = m_zeilen[zeile];
+    Kachel k;
+    k.nummer = a.nummer.isEmpty() ? u"Entwurf ohne Nummer"_s : a.nummer;
+    k.status = bezeichnung(a.status);
+    k.ton = angebotTon(a.status);
+    k.partner = a.kundenname.isEmpty() ? u"— ohne Kunde —"_s : a.kundenname;
+    k.betrag = geld::formatiere(a.bruttoSummeInCent());
+    k.datum = datum::anzeige(a.erstelltAm.date());
+    if (!a.kommission.isEmpty())
+        k.angaben << a.kommission;
+    // the blank row kept ready for entry is no line of the quote
+    qsizetype zeilen = 0;
+    for (const AngebotPosition &p : a.positionen)
+        zeilen += (p.traegtBetrag() && !p.istLeerSkelett()) ? 1 : 0;
+    if (zeilen > 0)
+        k.angaben << zahl::anzahl(zeilen, u"Position"_s, u"Positionen"_s);
+    return k;
 }

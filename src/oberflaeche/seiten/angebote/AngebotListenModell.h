@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/belege/AngebotModel.h"
+#include "oberflaeche/seiten/belege/BelegListenModell.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QString>
 
@@ -10,7 +10,7 @@ class AngebotListeNotifier;
 
 // The quotes the list page shows: those of the chosen state filter whose number, customer or
 // commission contains the search text, newest first.
-class AngebotListenModell final : public QAbstractListModel
+class AngebotListenModell final : public BelegListenModell
 {
     Q_OBJECT
 
@@ -20,6 +20,7 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex &eltern = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int rolle) const override;
     [[nodiscard]] const AngebotModel *angebot(int zeile) const;
+    [[nodiscard]] Kachel kachel(int zeile) const override;
 
     // "alle", "offen" (draft or sent), or a state's name
     void setzeFilter(const QString &filter);

@@ -13,7 +13,6 @@
 #include "oberflaeche/seiten/belege/DatanormSuche.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
-#include "plattform/Uhr.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/artikel/DatanormQuelle.h"
 #include "provider/auftraege/AuftragDatanorm.h"
@@ -40,36 +39,19 @@ void AuftragDetailSeite::kopfBearbeiten()
         m_kopfKopie.value_or(*a),
         [this](const AuftragModel &kopf) {
             m_kopfKopie = kopf;
-            m_kopfAutosave =
-                m_dienste.uhr.einmal(auftragseite::autosaveMs, [this] { kopfSichern(); });
+            sichereSpaeter(u"kopf"_s,
+                           {[this, kopf] { return m_dienste.auftraege.kopfSpeichern(m_id, kopf); },
+                            [this] { return haeltSperre() && darfKopfSchreiben(); },
+                            u"Auftragskopf nicht gespeichert: "_s});
         },
         this);
     bogen->setAttribute(Qt::WA_DeleteOnClose);
     connect(bogen, &QDialog::finished, this, [this] {
-        if (m_kopfAutosave)
-            kopfSichern();
+        sichereGeplantes(u"kopf"_s);
         m_kopfKopie.reset();
     });
     m_kopfBogen = bogen;
     bogen->open();
-}
-
-void AuftragDetailSeite::kopfSichern()
-{
-    m_kopfAutosave.reset();
-    if (!m_kopfKopie || !haeltSperre() || !darfKopfSchreiben())
-        return;
-    fortsetzung::wennFertig(
-        m_dienste.auftraege.kopfSpeichern(m_id, *m_kopfKopie), this, [this](QFuture<void> f) {
-            try {
-                f.waitForFinished();
-            } catch (...) {
-                Hinweisleiste::zeigeIn(this,
-                                       u"Auftragskopf nicht gespeichert: "_s
-                                           + fortsetzung::fehlerTextVon(std::current_exception()),
-                                       Hinweisleiste::Art::fehler);
-            }
-        });
 }
 
 // The confirmation goes to the customer's mail program; once it was handed on, a draft
@@ -128,7 +110,7 @@ void AuftragDetailSeite::loeschen()
         if (frage->clickedButton() != ja)
             return;
         bearbeitenBeenden();
-        m_kopfAutosave.reset();
+        verwirfSicherung(u"kopf"_s);
         fortsetzung::wennFertig(
             m_dienste.auftraege.auftragLoeschen(m_id), this, [this](QFuture<void> f) {
                 try {

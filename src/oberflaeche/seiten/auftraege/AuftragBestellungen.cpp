@@ -105,8 +105,8 @@ void AuftragDetailSeite::bestellungenErzeugen()
         return;
     }
     QFuture<void> gespeichert = QtFuture::makeReadyFuture();
-    if (m_autosave && m_arbeitskopie && darfZeilenSchreiben()) {
-        m_autosave.reset();
+    if (sicherungGeplant(u"zeilen"_s) && m_arbeitskopie && darfZeilenSchreiben()) {
+        verwirfSicherung(u"zeilen"_s);
         gespeichert = m_dienste.auftraege.positionenSpeichern(m_id, m_arbeitskopie->positionen);
     }
     (void)fortsetzung::wennFertig(gespeichert, this, [this](QFuture<void> f) {

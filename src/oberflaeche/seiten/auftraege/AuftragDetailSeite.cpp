@@ -120,6 +120,7 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     , m_router(router)
 {
     setObjectName(u"auftragDetailSeite"_s);
+    richteSicherungEin(m_dienste.uhr, auftragseite::autosaveMs);
     const Folgeschritt &zurRechnung = folgebelege::schritt(u"auftragZuRechnung"_s);
     m_rechnung =
         aktion(design::primaerKnopf(zurRechnung.knopf, this, zurRechnung.symbol), u"Rechnung"_s);
@@ -275,12 +276,8 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
 
 AuftragDetailSeite::~AuftragDetailSeite()
 {
-    // A change younger than the timer is stored, not dropped with the page; the store outlives
-    // it and finishes the write.
-    if (m_autosave && m_arbeitskopie && darfZeilenSchreiben())
-        (void)m_dienste.auftraege.positionenSpeichern(m_id, m_arbeitskopie->positionen);
-    if (m_kopfAutosave && m_kopfKopie && haeltSperre() && darfKopfSchreiben())
-        (void)m_dienste.auftraege.kopfSpeichern(m_id, *m_kopfKopie);
+    // A change younger than the timer is stored, not dropped with the page.
+    sichereZumSchluss();
 }
 
 bool AuftragDetailSeite::darfZeilenSchreiben() const
@@ -295,42 +292,17 @@ bool AuftragDetailSeite::darfKopfSchreiben() const
     return !m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten);
 }
 
+// The lines of this moment onto the order as stored, after the quiet time.
 void AuftragDetailSeite::planeAutosave()
 {
-    m_autosave = m_dienste.uhr.einmal(auftragseite::autosaveMs, [this] { autosave(); });
-}
-
-// Saves the working copy of this moment onto the order as stored; a save still running takes
-// the newer copy after it, so writes never overtake each other.
-void AuftragDetailSeite::autosave()
-{
-    m_autosave.reset();
-    if (!m_arbeitskopie || !darfZeilenSchreiben())
+    if (!m_arbeitskopie)
         return;
-    if (m_autosaveLaeuft) {
-        m_autosaveNochmal = true;
-        return;
-    }
-    m_autosaveLaeuft = true;
-    fortsetzung::wennFertig(
-        m_dienste.auftraege.positionenSpeichern(m_id, m_arbeitskopie->positionen),
-        this,
-        [this](QFuture<void> f) {
-            m_autosaveLaeuft = false;
-            try {
-                f.waitForFinished();
-            } catch (...) {
-                // the working copy stays on the page, and the next change tries again
-                Hinweisleiste::zeigeIn(this,
-                                       u"Auftrag nicht gespeichert: "_s
-                                           + fortsetzung::fehlerTextVon(std::current_exception()),
-                                       Hinweisleiste::Art::fehler);
-            }
-            if (m_autosaveNochmal) {
-                m_autosaveNochmal = false;
-                autosave();
-            }
-        });
+    sichereSpaeter(u"zeilen"_s,
+                   {[this, positionen = m_arbeitskopie->positionen] {
+                        return m_dienste.auftraege.positionenSpeichern(m_id, positionen);
+                    },
+                    [this] { return darfZeilenSchreiben(); },
+                    u"Auftrag nicht gespeichert: "_s});
 }
 
 bool AuftragDetailSeite::haeltSperre() const
@@ -534,7 +506,7 @@ void AuftragDetailSeite::bearbeitenBeginnen()
 
 void AuftragDetailSeite::bearbeitenBeenden()
 {
-    m_autosave.reset();
+    verwirfSicherung(u"zeilen"_s);
     m_arbeitskopie.reset();
     m_texte.clear();
     for (PositionEditorCard *karte : std::as_const(m_kartenNachId)) {
@@ -727,7 +699,7 @@ void AuftragDetailSeite::speichern()
 {
     if (!m_arbeitskopie || speichert())
         return;
-    m_autosave.reset();
+    verwirfSicherung(u"zeilen"_s);
     if (!haeltSperre()) {
         fehler(u"Auftrag nicht gespeichert: Ein anderer bearbeitet ihn gerade."_s);
         return;

@@ -18,7 +18,6 @@ class OeffnungsHalt;
 class PositionEditorCard;
 
 class QLabel;
-class Wecker;
 class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
@@ -55,9 +54,7 @@ private:
     void zeigeSpeichert() override;
     void drucke();
     void planeAutosave();
-    void autosave();
     void kopfBearbeiten();
-    void kopfSichern();
     void perMail();
     void bestellungenErzeugen();
     void bestellungenVorschlagen(const AuftragModel &auftrag);
@@ -100,13 +97,8 @@ private:
     std::optional<AuftragModel> m_arbeitskopie;
     QHash<QString, PositionEditorCard *> m_kartenNachId;
     QHash<QString, auftragseite::FeldTexte> m_texte;
-    // pending while a change waits for its timed save
-    std::unique_ptr<Wecker> m_autosave;
-    // the header sheet's copy while it is open, saved on the same timer's rule
+    // the header sheet's copy while it is open, saved on the page's one timer as the lines are
     QPushButton *m_kopfBearbeiten = nullptr;
     QPointer<QWidget> m_kopfBogen;
     std::optional<AuftragModel> m_kopfKopie;
-    std::unique_ptr<Wecker> m_kopfAutosave;
-    bool m_autosaveLaeuft = false;
-    bool m_autosaveNochmal = false;
 };

@@ -8,7 +8,7 @@
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/auftraege/AuftragListenModell.h"
-#include "oberflaeche/seiten/auftraege/AuftragZeile.h"
+#include "oberflaeche/seiten/belege/BelegKachelZeile.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
@@ -118,7 +118,7 @@ AuftragListeSeite::AuftragListeSeite(const AuftragSeitenDienste &dienste,
                                    u"Nummer, Kunde oder Bestell-Nr …"_s,
                                    auftragListeChips()},
                                   m_modell,
-                                  new AuftragZeile(this),
+                                  new BelegKachelZeile(this),
                                   this);
     inhalt()->addWidget(m_ansicht, 1);
 

@@ -1,6 +1,8 @@
 #include "oberflaeche/seiten/auftraege/AuftragListenModell.h"
 
+#include "kern/Datum.h"
 #include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 
 #include <QTime>
@@ -49,7 +51,7 @@ QString betrag(const AuftragModel &a)
 } // namespace auftragliste
 
 AuftragListenModell::AuftragListenModell(const AuftragListeNotifier &auftraege, QObject *parent)
-    : QAbstractListModel(parent)
+    : BelegListenModell(parent)
     , m_auftraege(auftraege)
 {
     aktualisiere();
@@ -87,4 +89,45 @@ void AuftragListenModell::aktualisiere()
         if (auftragliste::passt(a, m_filter))
             m_zeilen << a;
     endResetModel();
+}
+
+namespace {
+
+Ton auftragTon(AuftragStatus status)
+{
+    switch (status) {
+    case AuftragStatus::bestaetigt:
+    case AuftragStatus::inAusfuehrung:
+        return Ton::primaer;
+    case AuftragStatus::geliefert:
+    case AuftragStatus::abgerechnet:
+        return Ton::erfolg;
+    case AuftragStatus::storniert:
+        return Ton::fehler;
+    case AuftragStatus::entwurf:
+    case AuftragStatus::archiviert:
+        break;
+    }
+    return Ton::neutral;
+}
+
+} // namespace
+
+BelegListenModell::Kachel AuftragListenModell::kachel(int zeile) const
+{
+    const AuftragModel &a = m_zeilen[zeile];
+    Kachel k;
+    k.nummer = a.nummer.isEmpty() ? u"— neu —"_s : a.nummer;
+    k.status = bezeichnung(a.status);
+    k.ton = auftragTon(a.status);
+    k.partner = a.kundenname.isEmpty() ? u"— ohne Kunde —"_s : a.kundenname;
+    k.betrag = auftragliste::betrag(a);
+    k.betragZusatz = a.kleinunternehmer ? u"inkl."_s : u"brutto"_s;
+    k.datum = datum::anzeige(a.erstelltAm.date());
+    k.angaben << zahl::anzahl(a.positionen.size(), u"Position"_s, u"Positionen"_s);
+    if (!a.kundenBestellnummer.isEmpty())
+        k.angaben << u"Best.-Nr. "_s + a.kundenBestellnummer;
+    if (const int offen = a.anzahlOffenerZuordnungen(); offen > 0)
+        k.warnung = u"⚠ %1 Position(en) ohne Artikel"_s.arg(offen);
+    return k;
 }

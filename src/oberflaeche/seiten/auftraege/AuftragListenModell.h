@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/belege/AuftragModel.h"
+#include "oberflaeche/seiten/belege/BelegListenModell.h"
 
-#include <QAbstractListModel>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -46,7 +46,7 @@ struct Spanne
 } // namespace auftragliste
 
 // The orders the list page shows, in the store's order (newest first).
-class AuftragListenModell final : public QAbstractListModel
+class AuftragListenModell final : public BelegListenModell
 {
     Q_OBJECT
 
@@ -56,6 +56,7 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex &eltern = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int rolle) const override;
     [[nodiscard]] const AuftragModel *auftrag(int zeile) const;
+    [[nodiscard]] Kachel kachel(int zeile) const override;
     [[nodiscard]] const auftragliste::Filter &filter() const { return m_filter; }
 
     void setzeFilter(auftragliste::Filter filter);

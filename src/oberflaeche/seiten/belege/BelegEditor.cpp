@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
 
 #include <QFont>
 #include <QHeaderView>
@@ -382,4 +383,108 @@ void BelegEditor::nachSpeichern(std::function<void()> weiter)
     // refused before it began (rights, lock): the action does not run either
     if (!m_speichert)
         m_nachSpeichern = {};
+}
+
+BelegEditor::~BelegEditor() = default;
+
+void BelegEditor::richteSicherungEin(Uhr &uhr, int ruheMs)
+{
+    m_uhr = &uhr;
+    m_ruheMs = ruheMs;
+}
+
+void BelegEditor::sichereSpaeter(const QString &teil, Sicherung s)
+{
+    SicherungsTeil &t = m_sicherungen[teil];
+    t.sicherung = std::move(s);
+    t.geplant = true;
+    if (!m_uhr) {
+        schreibeTeil(teil);
+        return;
+    }
+    m_wecker = m_uhr->einmal(m_ruheMs, [this] { sichereAllesGeplante(); });
+}
+
+void BelegEditor::sichereAllesGeplante()
+{
+    m_wecker.reset();
+    const QStringList teile = m_sicherungen.keys();
+    for (const QString &teil : teile)
+        sichereGeplantes(teil);
+}
+
+void BelegEditor::sichereJetzt(const QString &teil, Sicherung s)
+{
+    SicherungsTeil &t = m_sicherungen[teil];
+    t.sicherung = std::move(s);
+    t.geplant = true;
+    schreibeTeil(teil);
+}
+
+void BelegEditor::sichereGeplantes(const QString &teil)
+{
+    if (sicherungGeplant(teil))
+        schreibeTeil(teil);
+}
+
+void BelegEditor::verwirfSicherung(const QString &teil)
+{
+    const auto it = m_sicherungen.find(teil);
+    if (it == m_sicherungen.end())
+        return;
+    it->geplant = false;
+    it->nochmal = false;
+}
+
+bool BelegEditor::sicherungOffen(const QString &teil) const
+{
+    const auto it = m_sicherungen.constFind(teil);
+    return it != m_sicherungen.cend() && (it->geplant || it->laeuft || it->nochmal);
+}
+
+bool BelegEditor::sicherungGeplant(const QString &teil) const
+{
+    const auto it = m_sicherungen.constFind(teil);
+    return it != m_sicherungen.cend() && it->geplant;
+}
+
+void BelegEditor::sichereZumSchluss()
+{
+    m_wecker.reset();
+    for (auto it = m_sicherungen.begin(); it != m_sicherungen.end(); ++it) {
+        const bool offen = it->geplant || it->nochmal;
+        it->geplant = it->nochmal = false;
+        if (offen && (!it->sicherung.darf || it->sicherung.darf()))
+            (void)it->sicherung.schreibe();
+    }
+}
+
+void BelegEditor::schreibeTeil(const QString &teil)
+{
+    SicherungsTeil &t = m_sicherungen[teil];
+    t.geplant = false;
+    if (t.laeuft) {
+        t.nochmal = true;
+        return;
+    }
+    if (t.sicherung.darf && !t.sicherung.darf())
+        return;
+    t.laeuft = true;
+    fortsetzung::wennFertig(t.sicherung.schreibe(), this, [this, teil](QFuture<void> f) {
+        SicherungsTeil &t = m_sicherungen[teil];
+        t.laeuft = false;
+        // a copy: what it calls may plan the part anew
+        const Sicherung s = t.sicherung;
+        bool gespeichert = true;
+        try {
+            f.waitForFinished();
+        } catch (...) {
+            gespeichert = false;
+            fehler(s.fehlerText + fortsetzung::fehlerTextVon(std::current_exception()));
+        }
+        if (s.fertig)
+            s.fertig(gespeichert);
+        if (std::exchange(m_sicherungen[teil].nochmal, false))
+            schreibeTeil(teil);
+    });
 }

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -16,6 +17,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -30,6 +32,8 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class Router;
+class Uhr;
+class Wecker;
 namespace design {
 class UmbruchReihe;
 }
@@ -93,6 +97,7 @@ public:
     };
 
     explicit BelegEditor(const Optionen &optionen, QWidget *parent = nullptr);
+    ~BelegEditor() override;
 
     // The back arrow: leaves at once, or asks "Bleiben" or "Verwerfen" while work is unsaved.
     void zurueck();
@@ -236,7 +241,50 @@ protected:
                                        std::move(fertig)});
     }
 
+    // Saving as the user types, one part of the page at a time (its lines, its head): a
+    // planned write waits `ruheMs` after the last change on the one timer of the page, one
+    // write per part is in flight, and what changes meanwhile is written once after it from
+    // the copy as it then stands, so writes never overtake each other. `schreibe` reads the
+    // copy when the write starts and is asked only while `darf` holds; a failure shows
+    // `fehlerText` and the reason and keeps the copy, so the next change tries again.
+    struct Sicherung
+    {
+        std::function<QFuture<void>()> schreibe;
+        std::function<bool()> darf = {};
+        QString fehlerText = QStringLiteral("Nicht gespeichert: ");
+        // after each write: whether it was stored
+        std::function<void(bool)> fertig = {};
+    };
+    void richteSicherungEin(Uhr &uhr, int ruheMs);
+    // after the quiet time; each call restarts the wait for every planned part
+    void sichereSpaeter(const QString &teil, Sicherung s);
+    // at once, still one write at a time
+    void sichereJetzt(const QString &teil, Sicherung s);
+    // the planned write of `teil` now, if one waits
+    void sichereGeplantes(const QString &teil);
+    void verwirfSicherung(const QString &teil);
+    // planned, in flight or waiting behind the one in flight
+    [[nodiscard]] bool sicherungOffen(const QString &teil) const;
+    [[nodiscard]] bool sicherungGeplant(const QString &teil) const;
+    // Hands what is still planned to the store without hearing the answer: the store outlives
+    // the page and finishes the write. A kind's destructor calls it while its copies live.
+    void sichereZumSchluss();
+
 private:
+    struct SicherungsTeil
+    {
+        Sicherung sicherung;
+        bool geplant = false;
+        bool laeuft = false;
+        bool nochmal = false;
+    };
+    void schreibeTeil(const QString &teil);
+    void sichereAllesGeplante();
+
+    QHash<QString, SicherungsTeil> m_sicherungen;
+    Uhr *m_uhr = nullptr;
+    int m_ruheMs = 0;
+    std::unique_ptr<Wecker> m_wecker;
     QString m_name;
     QPointer<Router> m_router;
     QString m_gesperrtText;

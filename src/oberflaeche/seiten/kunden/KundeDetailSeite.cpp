@@ -11,7 +11,6 @@
 #include "oberflaeche/design/KurzText.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/UmbruchReihe.h"
-#include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/datenpflege/DsgvoHinweisWidget.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
@@ -20,6 +19,7 @@
 #include "oberflaeche/seiten/kunden/KundeBesprechungen.h"
 #include "oberflaeche/seiten/kunden/KundeDetailReiter.h"
 #include "oberflaeche/seiten/kunden/KundenKontaktDialoge.h"
+#include "oberflaeche/seiten/partner/PartnerDetailRahmen.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
@@ -37,7 +37,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -52,13 +51,23 @@ constexpr int detailSeiteBreite = 1500;
 // A tab's content scrolls on its own, so a narrow window never widens the page.
 QWidget *kundeRollend(QWidget *inhalt, QWidget *eltern)
 {
-    auto *f = new QScrollArea(eltern);
-    f->setWidgetResizable(true);
-    f->setFrameShape(QFrame::NoFrame);
-    f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    f->setWidget(inhalt);
+    QWidget *f = PartnerDetailRahmen::rollend(inhalt, eltern, true);
     f->setMinimumHeight(320);
     return f;
+}
+
+PartnerDetailRahmen::Art kundenSeitenArt()
+{
+    PartnerDetailRahmen::Art a;
+    a.titel = u"Kunde"_s;
+    a.symbol = u"business"_s;
+    a.praefix = u"kunde"_s;
+    a.breite = detailSeiteBreite;
+    a.abstand = abstaende::weit;
+    a.laedtText = u"Kunde wird geladen …"_s;
+    a.fehlerPraefix = u"Fehler: "_s;
+    a.nichtGefundenText = u"Kunde nicht gefunden."_s;
+    return a;
 }
 
 QFrame *kundeRahmen(QWidget *eltern, const QString &name)
@@ -86,79 +95,37 @@ KundeDetailSeite::KundeDetailSeite(const KundenSeitenDienste &dienste,
                                    QString kundeId,
                                    Router *router,
                                    QWidget *parent)
-    : SeitenRahmen({u"Kunde"_s,
-                    detailSeiteBreite,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    true},
-                   parent)
+    : PartnerDetailRahmen(kundenSeitenArt(), router, parent)
     , m_dienste(dienste)
     , m_id(std::move(kundeId))
 {
     setObjectName(u"kundeDetailSeite"_s);
-    setzeSymbol(u"business"_s, Ton::primaer);
     connect(&m_dienste.kunden, &KundenListeNotifier::geaendert, this, [this] { aktualisiere(); });
     connect(&m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
     aktualisiere();
 }
 
-void KundeDetailSeite::zeigeText(Zustand zustand, const QString &text)
-{
-    m_zustand = zustand;
-    auto *t = design::text(text, TextStil::hinweis, m_koerper);
-    t->setObjectName(u"kundeZustand"_s);
-    t->setAlignment(Qt::AlignCenter);
-    t->setWordWrap(true);
-    auto *spalte = static_cast<QVBoxLayout *>(m_koerper->layout());
-    spalte->addStretch();
-    spalte->addWidget(t);
-    spalte->addStretch();
-}
-
 void KundeDetailSeite::aktualisiere()
 {
-    if (m_reiter)
-        m_reiterIndex = m_reiter->currentIndex();
-    if (m_koerper) {
-        m_koerper->hide();
-        m_koerper->deleteLater();
-    }
-    m_reiter = nullptr;
     m_angebote = nullptr;
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::weit);
-    inhalt()->insertWidget(0, m_koerper, 1);
+    QVBoxLayout *spalte = neuerKoerper();
 
     const auto kunde = m_dienste.kunden.kunde(m_id);
     if (!kunde) {
-        // Only a loaded list knows that a customer is gone.
-        if (m_dienste.kunden.laedt())
-            zeigeText(Zustand::laedt, u"Kunde wird geladen …"_s);
-        else if (!m_dienste.kunden.ladeFehler().isEmpty())
-            zeigeText(Zustand::fehler, u"Fehler: "_s + m_dienste.kunden.ladeFehler());
-        else
-            zeigeText(Zustand::nichtGefunden, u"Kunde nicht gefunden."_s);
+        zeigeFehlend(m_dienste.kunden.laedt(), m_dienste.kunden.ladeFehler());
         return;
     }
     if (!m_dienste.rechte.modulSichtbar(Modul::kunden)) {
         zeigeText(Zustand::keinRecht, u"Kein Zugriff auf das Kundenmodul."_s);
         return;
     }
-    m_zustand = Zustand::inhalt;
     const bool darf = m_dienste.rechte.darf(Modul::kunden, Recht::bearbeiten);
 
-    auto *titel = design::text(kunde->firma, TextStil::titel, m_koerper);
-    titel->setObjectName(u"kundeTitel"_s);
-    titel->setWordWrap(true);
-    spalte->addWidget(titel);
+    zeigeTitel(kunde->firma);
     if (!kunde->kundennummer.isEmpty())
-        spalte->addWidget(design::text(kunde->kundennummer, TextStil::hinweis, m_koerper));
+        spalte->addWidget(design::text(kunde->kundennummer, TextStil::hinweis, koerper()));
 
-    auto *aktionen = new design::AktionsReihe(u"kundeMehr"_s, m_koerper);
+    auto *aktionen = new design::AktionsReihe(u"kundeMehr"_s, koerper());
     aktionen->setObjectName(u"kundeAktionen"_s);
     const auto knopf = [&](const QString &text,
                            const QString &symbol,
@@ -197,37 +164,32 @@ void KundeDetailSeite::aktualisiere()
                                   u"archive"_s,
                                   Ton::warnung,
                                   Karte::Grund::getoent},
-                                 m_koerper);
+                                 koerper());
         banner->setObjectName(u"kundeArchivBanner"_s);
         spalte->addWidget(banner);
     }
     spalte->addWidget(kopf(*kunde, darf));
 
-    m_reiter = new QTabWidget(m_koerper);
-    m_reiter->setObjectName(u"kundeReiter"_s);
-    m_reiter->setUsesScrollButtons(true);
-    m_reiter->setElideMode(Qt::ElideNone);
-    m_reiter->tabBar()->setExpanding(false);
-    m_reiter->addTab(kundeRollend(kundenreiter::projekte(m_dienste, *kunde), m_reiter),
-                     u"Projekte"_s);
-    m_reiter->addTab(kundeRollend(kundenreiter::aufgaben(m_dienste, *kunde), m_reiter),
-                     u"Aufgaben"_s);
-    m_reiter->addTab(kundeRollend(kundenreiter::belege(m_dienste, *kunde), m_reiter), u"Belege"_s);
+    QTabWidget *tabs = neueReiter();
+    tabs->setUsesScrollButtons(true);
+    tabs->setElideMode(Qt::ElideNone);
+    tabs->tabBar()->setExpanding(false);
+    tabs->addTab(kundeRollend(kundenreiter::projekte(m_dienste, *kunde), tabs), u"Projekte"_s);
+    tabs->addTab(kundeRollend(kundenreiter::aufgaben(m_dienste, *kunde), tabs), u"Aufgaben"_s);
+    tabs->addTab(kundeRollend(kundenreiter::belege(m_dienste, *kunde), tabs), u"Belege"_s);
     m_angebote = new KundeAngeboteReiter(m_dienste, *kunde, darf);
-    m_reiter->addTab(kundeRollend(m_angebote, m_reiter), u"Angebote"_s);
-    m_reiter->addTab(kundeRollend(new KundeBesprechungsReiter(m_dienste, *kunde, darf), m_reiter),
-                     u"Besprechung"_s);
-    m_reiter->addTab(
-        kundeRollend(new KundeAktivitaetenReiter(m_dienste, kunde->id, darf), m_reiter),
-        u"Aktivität"_s);
-    m_reiter->addTab(new KundeVerlaufReiter(m_dienste, kunde->id, m_reiter), u"Verlauf"_s);
-    m_reiter->setCurrentIndex(std::clamp(m_reiterIndex, 0, m_reiter->count() - 1));
-    spalte->addWidget(m_reiter, 1);
+    tabs->addTab(kundeRollend(m_angebote, tabs), u"Angebote"_s);
+    tabs->addTab(kundeRollend(new KundeBesprechungsReiter(m_dienste, *kunde, darf), tabs),
+                 u"Besprechung"_s);
+    tabs->addTab(kundeRollend(new KundeAktivitaetenReiter(m_dienste, kunde->id, darf), tabs),
+                 u"Aktivität"_s);
+    tabs->addTab(new KundeVerlaufReiter(m_dienste, kunde->id, tabs), u"Verlauf"_s);
+    setzeReiter();
 }
 
 QWidget *KundeDetailSeite::kopf(const KundeModel &k, bool darf)
 {
-    auto *karte = new Karte({{}, {}, Ton::primaer, Karte::Grund::flaeche}, m_koerper);
+    auto *karte = new Karte({{}, {}, Ton::primaer, Karte::Grund::flaeche}, koerper());
     karte->setObjectName(u"kundeKopf"_s);
     QString zusammen = kundenkopf::ansprechpartnerAnzahl(k.ansprechpartner.size());
     if (const QString adresse = kundenkopf::einzeilig(k.adresseFormatiert()); !adresse.isEmpty())
@@ -278,7 +240,7 @@ QWidget *KundeDetailSeite::kopf(const KundeModel &k, bool darf)
 
 QWidget *KundeDetailSeite::kontaktZeile(const AnsprechpartnerModel &a, bool darf)
 {
-    auto *rahmen = kundeRahmen(m_koerper, u"ansprechpartner_"_s + a.id);
+    auto *rahmen = kundeRahmen(koerper(), u"ansprechpartner_"_s + a.id);
     auto *spalte = new QVBoxLayout(rahmen);
     QString erste = a.name;
     if (!a.rolle.isEmpty())
@@ -324,7 +286,7 @@ QWidget *KundeDetailSeite::kontaktZeile(const AnsprechpartnerModel &a, bool darf
 
 QWidget *KundeDetailSeite::adressZeile(const KundenLieferadresse &l, bool darf)
 {
-    auto *rahmen = kundeRahmen(m_koerper, u"lieferadresse_"_s + l.id);
+    auto *rahmen = kundeRahmen(koerper(), u"lieferadresse_"_s + l.id);
     auto *spalte = new QVBoxLayout(rahmen);
     auto *name = new KurzText(l.anzeigeLabel(), rahmen);
     name->setObjectName(u"lieferadresseName"_s);
@@ -398,7 +360,7 @@ QWidget *KundeDetailSeite::dsgvoHinweis(const KundeModel &k)
                                    },
                                    [profil] { return profil ? profil->profil() : std::nullopt; }},
                                   m_dienste.urlOeffner,
-                                  m_koerper);
+                                  koerper());
 }
 
 void KundeDetailSeite::melde(QFuture<void> f, const QString &erfolg)
@@ -481,10 +443,10 @@ void KundeDetailSeite::reaktivieren()
 
 void KundeDetailSeite::pdfAngebot()
 {
-    if (m_reiter)
-        for (int i = 0; i < m_reiter->count(); ++i)
-            if (m_reiter->tabText(i) == u"Angebote"_s)
-                m_reiter->setCurrentIndex(i);
+    if (reiter())
+        for (int i = 0; i < reiter()->count(); ++i)
+            if (reiter()->tabText(i) == u"Angebote"_s)
+                reiter()->setCurrentIndex(i);
     if (m_angebote)
         m_angebote->hinzufuegen();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
+#include "oberflaeche/seiten/partner/PartnerDetailRahmen.h"
 
 #include <QFuture>
 
@@ -9,7 +9,6 @@
 #include <optional>
 
 class KundeAngeboteReiter;
-class QTabWidget;
 class QVBoxLayout;
 struct AnsprechpartnerModel;
 struct KundeModel;
@@ -20,22 +19,16 @@ struct KundenLieferadresse;
 // an archive banner, the header with contacts, delivery addresses and the data-protection
 // notice, and the tabs. Every change of the store redraws it; the chosen tab and whether the
 // header is open stay.
-class KundeDetailSeite final : public SeitenRahmen
+class KundeDetailSeite final : public PartnerDetailRahmen
 {
 public:
-    enum class Zustand { laedt, fehler, nichtGefunden, keinRecht, inhalt };
-
     KundeDetailSeite(const KundenSeitenDienste &dienste,
                      QString kundeId,
                      Router *router,
                      QWidget *parent = nullptr);
 
-    [[nodiscard]] Zustand zustand() const { return m_zustand; }
-    [[nodiscard]] QTabWidget *reiter() const { return m_reiter; }
-
 private:
     void aktualisiere();
-    void zeigeText(Zustand zustand, const QString &text);
     QWidget *kopf(const KundeModel &k, bool darf);
     QWidget *kontaktZeile(const AnsprechpartnerModel &a, bool darf);
     QWidget *adressZeile(const KundenLieferadresse &l, bool darf);
@@ -53,10 +46,6 @@ private:
 
     KundenSeitenDienste m_dienste;
     QString m_id;
-    QWidget *m_koerper = nullptr;
-    QTabWidget *m_reiter = nullptr;
     KundeAngeboteReiter *m_angebote = nullptr;
-    int m_reiterIndex = 0;
     bool m_offen = false;
-    Zustand m_zustand = Zustand::laedt;
 };

@@ -9,9 +9,9 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/ListenZeile.h"
-#include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/lieferanten/LieferantBearbeitenDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantProtokollReiter.h"
+#include "oberflaeche/seiten/partner/PartnerDetailRahmen.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/firma/RechteStore.h"
@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -55,14 +54,18 @@ QString prozent(double wert)
     return zahl::anzeige(wert, wert == static_cast<qint64>(wert) ? 0 : 1) + u" %"_s;
 }
 
-// A tab's content scrolls on its own, so a narrow window never widens the page.
-QWidget *rollend(QWidget *inhalt, QWidget *eltern)
+PartnerDetailRahmen::Art lieferantenSeitenArt()
 {
-    auto *f = new QScrollArea(eltern);
-    f->setWidgetResizable(true);
-    f->setFrameShape(QFrame::NoFrame);
-    f->setWidget(inhalt);
-    return f;
+    PartnerDetailRahmen::Art a;
+    a.titel = u"Lieferant"_s;
+    a.symbol = u"local_shipping"_s;
+    a.praefix = u"lieferant"_s;
+    a.breite = lieferantSeiteBreite;
+    a.abstand = abstaende::abschnitt;
+    a.laedtText = u"Lieferant wird geladen …"_s;
+    a.fehlerPraefix = u"Lieferanten konnten nicht geladen werden: "_s;
+    a.nichtGefundenText = u"Lieferant nicht gefunden."_s;
+    return a;
 }
 
 // Shows the failure of a write on the page, if it is still shown.
@@ -86,52 +89,21 @@ LieferantDetailSeite::LieferantDetailSeite(const LieferantenSeitenDienste &diens
                                            QString id,
                                            Router *router,
                                            QWidget *parent)
-    : SeitenRahmen({u"Lieferant"_s,
-                    lieferantSeiteBreite,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    true},
-                   parent)
+    : PartnerDetailRahmen(lieferantenSeitenArt(), router, parent)
     , m_dienste(dienste)
     , m_id(std::move(id))
 {
     setObjectName(u"lieferantDetailSeite"_s);
-    setzeSymbol(u"local_shipping"_s, Ton::primaer);
     connect(&m_dienste.lieferanten, &LieferantenStore::geaendert, this, [this] { aktualisiere(); });
     connect(&m_dienste.zugaenge, &GrosshandelZugaenge::geaendert, this, [this] { aktualisiere(); });
     connect(&m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
     aktualisiere();
 }
 
-void LieferantDetailSeite::zeigeText(Zustand zustand, const QString &text)
-{
-    m_zustand = zustand;
-    auto *spalte = static_cast<QVBoxLayout *>(m_koerper->layout());
-    auto *t = design::text(text, TextStil::hinweis, m_koerper);
-    t->setObjectName(u"lieferantZustand"_s);
-    t->setAlignment(Qt::AlignCenter);
-    t->setWordWrap(true);
-    spalte->addStretch();
-    spalte->addWidget(t);
-    spalte->addStretch();
-}
-
 void LieferantDetailSeite::aktualisiere()
 {
-    if (m_reiter)
-        m_reiterIndex = m_reiter->currentIndex();
-    if (m_koerper) {
-        m_koerper->hide();
-        m_koerper->deleteLater();
-    }
-    m_reiter = nullptr;
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::abschnitt);
-    inhalt()->insertWidget(0, m_koerper, 1);
+    QVBoxLayout *spalte = neuerKoerper();
+    QWidget *koerper = this->koerper();
 
     if (!m_dienste.rechte.darf(Modul::lieferanten, Recht::ansehen)) {
         zeigeText(Zustand::keinRecht,
@@ -141,22 +113,10 @@ void LieferantDetailSeite::aktualisiere()
     }
     const auto l = m_dienste.lieferanten.lieferant(m_id);
     if (!l) {
-        // A list that is loading or failed says so; only a loaded list knows a supplier is gone.
-        if (m_dienste.lieferanten.laedt())
-            zeigeText(Zustand::laedt, u"Lieferant wird geladen …"_s);
-        else if (!m_dienste.lieferanten.ladeFehler().isEmpty())
-            zeigeText(Zustand::fehler,
-                      u"Lieferanten konnten nicht geladen werden: "_s
-                          + m_dienste.lieferanten.ladeFehler());
-        else
-            zeigeText(Zustand::nichtGefunden, u"Lieferant nicht gefunden."_s);
+        zeigeFehlend(m_dienste.lieferanten.laedt(), m_dienste.lieferanten.ladeFehler());
         return;
     }
-    m_zustand = Zustand::inhalt;
-    auto *titel = design::text(l->name, TextStil::titel, m_koerper);
-    titel->setObjectName(u"lieferantTitel"_s);
-    titel->setWordWrap(true);
-    spalte->addWidget(titel);
+    zeigeTitel(l->name);
     QStringList unter;
     if (l->branche)
         unter << bezeichnung(*l->branche);
@@ -166,22 +126,22 @@ void LieferantDetailSeite::aktualisiere()
         unter << u"Archiviert"_s
                 + (l->archivierungsgrund.isEmpty() ? QString() : u": "_s + l->archivierungsgrund);
     if (!unter.isEmpty())
-        spalte->addWidget(design::text(unter.join(u" · "_s), TextStil::hinweis, m_koerper));
+        spalte->addWidget(design::text(unter.join(u" · "_s), TextStil::hinweis, koerper));
 
     auto *kopf = new QHBoxLayout;
     if (m_dienste.lieferanten.darf(Recht::bearbeiten)) {
-        auto *b = design::konturKnopf(u"Bearbeiten"_s, m_koerper, u"edit"_s);
+        auto *b = design::konturKnopf(u"Bearbeiten"_s, koerper, u"edit"_s);
         b->setObjectName(u"lieferantBearbeiten"_s);
         connect(b, &QPushButton::clicked, this, &LieferantDetailSeite::bearbeiten);
         kopf->addWidget(b);
         auto *a = design::konturKnopf(l->archiviert ? u"Reaktivieren"_s : u"Archivieren"_s,
-                                      m_koerper,
+                                      koerper,
                                       l->archiviert ? u"unarchive"_s : u"archive"_s);
         a->setObjectName(u"lieferantArchivieren"_s);
         connect(a, &QPushButton::clicked, this, &LieferantDetailSeite::archivieren);
         kopf->addWidget(a);
     }
-    auto *historie = design::konturKnopf(u"Änderungshistorie"_s, m_koerper, u"history"_s);
+    auto *historie = design::konturKnopf(u"Änderungshistorie"_s, koerper, u"history"_s);
     historie->setObjectName(u"lieferantHistorie"_s);
     connect(historie, &QPushButton::clicked, this, [this] {
         lieferantenprotokoll::zeigeAenderungen(m_dienste, m_id, this);
@@ -190,18 +150,15 @@ void LieferantDetailSeite::aktualisiere()
     kopf->addStretch();
     spalte->addLayout(kopf);
 
-    m_reiter = new QTabWidget(m_koerper);
-    m_reiter->setObjectName(u"lieferantReiter"_s);
-    m_reiter->addTab(rollend(stammdaten(*l), m_reiter), u"Stammdaten"_s);
-    m_reiter->addTab(rollend(konditionen(*l), m_reiter), u"Konditionen"_s);
-    m_reiter->addTab(rollend(schnittstellen(*l), m_reiter), u"Schnittstellen"_s);
-    m_reiter->addTab(rollend(kontakte(*l), m_reiter), u"Ansprechpartner"_s);
-    m_reiter->addTab(rollend(new LieferantAktivitaetenReiter(m_dienste, l->id), m_reiter),
-                     u"Aktivitäten"_s);
-    m_reiter->addTab(rollend(notizen(*l), m_reiter), u"Notizen"_s);
-    // the number of tabs may change with the supplier; the index is kept within them
-    m_reiter->setCurrentIndex(std::clamp(m_reiterIndex, 0, m_reiter->count() - 1));
-    spalte->addWidget(m_reiter, 1);
+    QTabWidget *tabs = neueReiter();
+    tabs->addTab(rollend(stammdaten(*l), tabs, false), u"Stammdaten"_s);
+    tabs->addTab(rollend(konditionen(*l), tabs, false), u"Konditionen"_s);
+    tabs->addTab(rollend(schnittstellen(*l), tabs, false), u"Schnittstellen"_s);
+    tabs->addTab(rollend(kontakte(*l), tabs, false), u"Ansprechpartner"_s);
+    tabs->addTab(rollend(new LieferantAktivitaetenReiter(m_dienste, l->id), tabs, false),
+                 u"Aktivitäten"_s);
+    tabs->addTab(rollend(notizen(*l), tabs, false), u"Notizen"_s);
+    setzeReiter();
 }
 
 QWidget *LieferantDetailSeite::stammdaten(const LieferantModel &l)

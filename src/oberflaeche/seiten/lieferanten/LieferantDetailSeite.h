@@ -1,31 +1,24 @@
 #pragma once
 
-#include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeitenDienste.h"
+#include "oberflaeche/seiten/partner/PartnerDetailRahmen.h"
 
-class QTabWidget;
 class Router;
 struct LieferantModel;
 
 // One supplier: the right is asked first, then the page shows that the list is loading, failed,
 // has no such supplier, or the supplier with its actions and tabs (master data, conditions,
 // interfaces, contacts, notes). A refresh keeps the chosen tab.
-class LieferantDetailSeite final : public SeitenRahmen
+class LieferantDetailSeite final : public PartnerDetailRahmen
 {
 public:
-    enum class Zustand { laedt, fehler, nichtGefunden, keinRecht, inhalt };
-
     LieferantDetailSeite(const LieferantenSeitenDienste &dienste,
                          QString id,
                          Router *router,
                          QWidget *parent = nullptr);
 
-    [[nodiscard]] Zustand zustand() const { return m_zustand; }
-    [[nodiscard]] QTabWidget *reiter() const { return m_reiter; }
-
 private:
     void aktualisiere();
-    void zeigeText(Zustand zustand, const QString &text);
     QWidget *stammdaten(const LieferantModel &l);
     QWidget *konditionen(const LieferantModel &l);
     QWidget *schnittstellen(const LieferantModel &l);
@@ -36,8 +29,4 @@ private:
 
     LieferantenSeitenDienste m_dienste;
     QString m_id;
-    QWidget *m_koerper = nullptr;
-    QTabWidget *m_reiter = nullptr;
-    int m_reiterIndex = 0;
-    Zustand m_zustand = Zustand::laedt;
 };

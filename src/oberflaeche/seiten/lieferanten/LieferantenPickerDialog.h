@@ -1,19 +1,14 @@
 #pragma once
 
+#include "oberflaeche/seiten/partner/PartnerPickerDialog.h"
 #include "provider/lieferanten/LieferantenRegeln.h"
 
-#include <QDialog>
-
 #include <optional>
-
-class QLineEdit;
-class QListWidget;
-class QStackedWidget;
 
 // Picks the supplier of a purchase: search the active suppliers by name or number and take
 // one, or type a supplier by hand who has no master record. The list is the store's as it was
 // when the dialog opened.
-class LieferantenPickerDialog final : public QDialog
+class LieferantenPickerDialog final : public PartnerPickerDialog
 {
     Q_OBJECT
 
@@ -33,15 +28,12 @@ signals:
     void gewaehlt(const LieferantenAuswahlErgebnis &ergebnis);
 
 private:
-    QWidget *baueSuche();
-    QWidget *baueManuell();
-    void filtere();
+    [[nodiscard]] QList<Zeile> zeilen(const QString &suche) const override;
+    void nimmEintrag(qsizetype index) override;
+    void nimmEingabe(const PartnerEingabe &eingabe) override;
     void nimm(const LieferantenAuswahlErgebnis &ergebnis);
 
     QList<LieferantModel> m_lieferanten;
     std::optional<LieferantenAuswahlErgebnis> m_ergebnis;
     bool m_keinerAngeboten = false;
-    QStackedWidget *m_seiten = nullptr;
-    QLineEdit *m_suche = nullptr;
-    QListWidget *m_liste = nullptr;
 };

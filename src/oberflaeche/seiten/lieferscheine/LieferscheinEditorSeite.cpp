@@ -33,22 +33,6 @@ namespace {
 
 const QString leKeinAuftrag = u"— kein Auftrag —"_s;
 
-Ton leTon(AusgangsLieferscheinStatus s)
-{
-    switch (s) {
-    case AusgangsLieferscheinStatus::kommissioniert:
-    case AusgangsLieferscheinStatus::versendet:
-        return Ton::warnung;
-    case AusgangsLieferscheinStatus::zugestellt:
-        return Ton::erfolg;
-    case AusgangsLieferscheinStatus::storniert:
-        return Ton::fehler;
-    case AusgangsLieferscheinStatus::entwurf:
-        break;
-    }
-    return Ton::neutral;
-}
-
 // The states a save may set: a cancellation goes only through "Stornieren …" with its reason.
 QStringList leStatusWahl()
 {
@@ -411,7 +395,7 @@ void LieferscheinEditorSeite::zeige()
         {u"Lieferschein"_s,
          n.nummer.isEmpty() ? u"(neu)"_s : n.nummer,
          bezeichnung(n.status),
-         leTon(n.status),
+         lieferscheinseiten::ton(n.status),
          fakten,
          QString::number(n.anzahlPositionen()) + u" Pos. · "_s + n.mengenJeEinheit(),
          {}});

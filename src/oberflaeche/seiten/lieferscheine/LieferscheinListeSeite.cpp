@@ -6,21 +6,18 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenAnsicht.h"
-#include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegKachelZeile.h"
+#include "oberflaeche/seiten/belege/BelegListenModell.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/lager/LieferscheinListeNotifier.h"
 
-#include <QAbstractListModel>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,11 +25,11 @@
 using namespace Qt::StringLiterals;
 
 // The notes the search leaves, newest delivery first.
-class LieferscheinListenModell final : public QAbstractListModel
+class LieferscheinListenModell final : public BelegListenModell
 {
 public:
     LieferscheinListenModell(LieferscheinListeNotifier &notes, QObject *parent)
-        : QAbstractListModel(parent)
+        : BelegListenModell(parent)
         , m_notes(notes)
     {}
 
@@ -70,109 +67,28 @@ public:
     {
         return zeile >= 0 && zeile < m_zeilen.size() ? &m_zeilen[zeile] : nullptr;
     }
+    Kachel kachel(int zeile) const override
+    {
+        const AusgangsLieferscheinModel &n = m_zeilen[zeile];
+        Kachel k;
+        k.nummer = n.nummer.isEmpty() ? u"ohne Nummer"_s : n.nummer;
+        k.status = bezeichnung(n.status);
+        k.ton = lieferscheinseiten::ton(n.status);
+        k.partner = n.kundenname.isEmpty() ? u"— ohne Kunde —"_s : n.kundenname;
+        k.betrag = QString::number(n.anzahlPositionen()) + u" Pos."_s;
+        k.datum = datum::anzeige(n.lieferdatum.date());
+        k.angaben << bezeichnung(n.versandart);
+        if (!n.versandTrackingNummer.isEmpty())
+            k.angaben << u"Tracking "_s + n.versandTrackingNummer;
+        k.randImTon = n.status != AusgangsLieferscheinStatus::entwurf;
+        return k;
+    }
 
 private:
     LieferscheinListeNotifier &m_notes;
     QString m_suche;
     QList<AusgangsLieferscheinModel> m_zeilen;
 };
-
-namespace {
-
-constexpr int llKachelHoehe = 64;
-constexpr int llKachelAbstand = 8;
-constexpr int llRand = 14;
-constexpr int llZeile = 22;
-constexpr int llRechts = 70;
-
-QColor llStatusFarbe(AusgangsLieferscheinStatus s, bool dunkel)
-{
-    switch (s) {
-    case AusgangsLieferscheinStatus::kommissioniert:
-        return QColor(0x00, 0xAC, 0xC1);
-    case AusgangsLieferscheinStatus::versendet:
-        return QColor(0xF3, 0x9C, 0x12);
-    case AusgangsLieferscheinStatus::zugestellt:
-        return QColor(0x2E, 0xCC, 0x71);
-    case AusgangsLieferscheinStatus::storniert:
-        return AppDesign::tonFarbe(Ton::neutral, dunkel).darker(130);
-    case AusgangsLieferscheinStatus::entwurf:
-        break;
-    }
-    return AppDesign::tonFarbe(Ton::neutral, dunkel);
-}
-
-class LieferscheinKachel final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
-    {
-        return {option.rect.width(), llKachelHoehe + llKachelAbstand};
-    }
-
-    void paint(QPainter *maler,
-               const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        const auto *modell = dynamic_cast<const LieferscheinListenModell *>(index.model());
-        const AusgangsLieferscheinModel *n = modell ? modell->note(index.row()) : nullptr;
-        if (!n)
-            return;
-        const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
-        const QColor farbe = llStatusFarbe(n->status, dunkel);
-        QColor rand = farbe;
-        rand.setAlphaF(0.25F);
-        maler->save();
-        maler->setRenderHint(QPainter::Antialiasing);
-        const QRectF karte =
-            design::maleKachel(*maler, option, {12, llKachelAbstand, rand, 1.5, false});
-        qreal links = karte.left() + llRand;
-        const qreal rechts = karte.right() - llRand;
-        const QRectF marke = design::maleStatusMarke(*maler,
-                                                     option,
-                                                     {links, karte.center().y() - llZeile / 2.0},
-                                                     llZeile - 2,
-                                                     bezeichnung(n->status),
-                                                     farbe);
-        links = marke.right() + 12;
-        const qreal breite = std::max<qreal>(0, rechts - llRechts - links);
-        const QColor primaer = AppDesign::textFarbe(TextStil::abschnitt, dunkel);
-        const QColor sekundaer = AppDesign::textFarbe(TextStil::hinweis, dunkel);
-        qreal y = karte.top() + 8;
-        QFont fett = AppDesign::schrift(TextStil::koerper, option.font);
-        fett.setBold(true);
-        maler->setFont(fett);
-        maler->setPen(primaer);
-        maler->drawText(QRectF(links, y, breite, llZeile),
-                        Qt::AlignLeft | Qt::AlignVCenter,
-                        maler->fontMetrics().elidedText(
-                            n->kundenname.isEmpty() ? u"— ohne Kunde —"_s : n->kundenname,
-                            Qt::ElideRight,
-                            int(breite)));
-        y += llZeile;
-        QStringList unter {n->nummer.isEmpty() ? u"ohne Nummer"_s : n->nummer,
-                           datum::anzeige(n->lieferdatum.date()),
-                           bezeichnung(n->versandart)};
-        if (!n->versandTrackingNummer.isEmpty())
-            unter << u"Tracking "_s + n->versandTrackingNummer;
-        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
-        maler->setPen(sekundaer);
-        maler->drawText(
-            QRectF(links, y, breite, llZeile),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            maler->fontMetrics().elidedText(unter.join(u" · "_s), Qt::ElideRight, int(breite)));
-        maler->setFont(AppDesign::schrift(TextStil::koerper, option.font));
-        maler->setPen(primaer);
-        maler->drawText(QRectF(rechts - llRechts, karte.top(), llRechts, karte.height()),
-                        Qt::AlignRight | Qt::AlignVCenter,
-                        QString::number(n->anzahlPositionen()) + u" Pos."_s);
-        maler->restore();
-    }
-};
-
-} // namespace
 
 LieferscheinListeSeite::LieferscheinListeSeite(const LieferscheinSeitenDienste &dienste,
                                                Router *router,
@@ -209,7 +125,7 @@ LieferscheinListeSeite::LieferscheinListeSeite(const LieferscheinSeitenDienste &
                                    u"Nummer, Kunde, Tracking-Nr suchen …"_s,
                                    {}},
                                   m_modell,
-                                  new LieferscheinKachel(this),
+                                  new BelegKachelZeile(this),
                                   this);
     connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
         if (const AusgangsLieferscheinModel *n = m_modell->note(zeile); n && m_router)

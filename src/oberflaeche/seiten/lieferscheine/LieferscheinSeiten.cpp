@@ -35,4 +35,20 @@ void registriereSeiten(Router &router, const LieferscheinSeitenDienste &dienste)
         editor);
 }
 
+Ton ton(AusgangsLieferscheinStatus s)
+{
+    switch (s) {
+    case AusgangsLieferscheinStatus::kommissioniert:
+    case AusgangsLieferscheinStatus::versendet:
+        return Ton::warnung;
+    case AusgangsLieferscheinStatus::zugestellt:
+        return Ton::erfolg;
+    case AusgangsLieferscheinStatus::storniert:
+        return Ton::fehler;
+    case AusgangsLieferscheinStatus::entwurf:
+        break;
+    }
+    return Ton::neutral;
+}
+
 } // namespace lieferscheinseiten

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "models/belege/AusgangsLieferscheinModel.h"
+#include "oberflaeche/design/AppDesign.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,5 +39,8 @@ namespace lieferscheinseiten {
 // "/ausgangslieferscheine", "/ausgangslieferschein/neu" (with "auftrag=<id>": a note drawn from
 // that order) and "/ausgangslieferschein/:id".
 void registriereSeiten(Router &router, const LieferscheinSeitenDienste &dienste);
+
+// The tone of a note's state, alike on the list's tile and the editor's head.
+[[nodiscard]] Ton ton(AusgangsLieferscheinStatus status);
 
 } // namespace lieferscheinseiten

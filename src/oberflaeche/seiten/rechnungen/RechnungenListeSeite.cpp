@@ -10,9 +10,10 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenAnsicht.h"
-#include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegKachelZeile.h"
+#include "oberflaeche/seiten/belege/BelegListenModell.h"
 #include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
@@ -20,16 +21,12 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
-#include <QAbstractListModel>
 #include <QDateEdit>
 #include <QDir>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStyledItemDelegate>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -37,12 +34,35 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+Ton rlTon(RechnungStatus s)
+{
+    switch (s) {
+    case RechnungStatus::bezahlt:
+        return Ton::erfolg;
+    case RechnungStatus::ueberfaellig:
+    case RechnungStatus::storniert:
+        return Ton::fehler;
+    case RechnungStatus::teilbezahlt:
+        return Ton::warnung;
+    case RechnungStatus::entwurf:
+        return Ton::neutral;
+    case RechnungStatus::erstellt:
+    case RechnungStatus::versendet:
+        break;
+    }
+    return Ton::primaer;
+}
+
+} // namespace
+
 // The invoices of the list page in the store's order.
-class RechnungsListenModell final : public QAbstractListModel
+class RechnungsListenModell final : public BelegListenModell
 {
 public:
     RechnungsListenModell(RechnungListeNotifier &rechnungen, Uhr &uhr, QObject *parent)
-        : QAbstractListModel(parent)
+        : BelegListenModell(parent)
         , m_rechnungen(rechnungen)
         , m_uhr(uhr)
     {
@@ -71,129 +91,35 @@ public:
         return zeile >= 0 && zeile < l.size() ? &l[zeile] : nullptr;
     }
 
-    QDateTime jetzt() const { return m_uhr.jetzt(); }
+    Kachel kachel(int zeile) const override
+    {
+        const RechnungModel &r = m_rechnungen.liste()[zeile];
+        const RechnungStatus status = rechnungsbetrag::effektiverStatus(r, m_uhr.jetzt());
+        Kachel k;
+        k.nummer = r.nummer.isEmpty() ? u"Entwurf"_s : r.nummer;
+        if (r.belegArt != RechnungBelegart::rechnung)
+            k.nummer = bezeichnung(r.belegArt) + u' ' + k.nummer;
+        k.status = bezeichnung(status);
+        k.ton = rlTon(status);
+        k.partner = r.kundenname.isEmpty() ? u"— ohne Kunde —"_s : r.kundenname;
+        k.betrag = geld::formatiere(rechnungsbetrag::brutto(r));
+        const qint64 offen = rechnungsbetrag::offen(r);
+        if (offen > 0 && status != RechnungStatus::entwurf && status != RechnungStatus::storniert
+            && r.belegArt == RechnungBelegart::rechnung)
+            k.betragZusatz = u"offen "_s + geld::formatiere(offen);
+        k.datum = u"vom "_s + datum::anzeige(r.erstelltAm.date());
+        if (r.faelligAm && r.belegArt == RechnungBelegart::rechnung)
+            k.angaben << u"fällig "_s + datum::anzeige(r.faelligAm->date());
+        if (r.mahnstufe > 0)
+            k.angaben << u"Mahnstufe "_s + QString::number(r.mahnstufe);
+        k.randImTon = true;
+        return k;
+    }
 
 private:
     RechnungListeNotifier &m_rechnungen;
     Uhr &m_uhr;
 };
-
-namespace {
-
-constexpr int rlKachelHoehe = 84;
-constexpr int rlKachelAbstand = 8;
-constexpr int rlRand = 16;
-constexpr int rlZeile = 22;
-constexpr int rlBetragBreite = 150;
-
-Ton rlTon(RechnungStatus s)
-{
-    switch (s) {
-    case RechnungStatus::bezahlt:
-        return Ton::erfolg;
-    case RechnungStatus::ueberfaellig:
-    case RechnungStatus::storniert:
-        return Ton::fehler;
-    case RechnungStatus::teilbezahlt:
-        return Ton::warnung;
-    case RechnungStatus::entwurf:
-        return Ton::neutral;
-    case RechnungStatus::erstellt:
-    case RechnungStatus::versendet:
-        break;
-    }
-    return Ton::primaer;
-}
-
-class RechnungsKachel final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
-    {
-        return {option.rect.width(), rlKachelHoehe + rlKachelAbstand};
-    }
-
-    void paint(QPainter *maler,
-               const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        const auto *modell = dynamic_cast<const RechnungsListenModell *>(index.model());
-        const RechnungModel *r = modell ? modell->rechnung(index.row()) : nullptr;
-        if (!r)
-            return;
-        const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
-        const RechnungStatus status = rechnungsbetrag::effektiverStatus(*r, modell->jetzt());
-        const QColor tonFarbe = AppDesign::tonFarbe(rlTon(status), dunkel);
-        QColor rand = tonFarbe;
-        rand.setAlphaF(0.25F);
-        maler->save();
-        maler->setRenderHint(QPainter::Antialiasing);
-        const QRectF karte =
-            design::maleKachel(*maler, option, {12, rlKachelAbstand, rand, 1.5, false});
-        const qreal links = karte.left() + rlRand;
-        const qreal rechts = karte.right() - rlRand;
-        const qreal breite = rechts - rlBetragBreite - links;
-        const QColor primaer = AppDesign::textFarbe(TextStil::abschnitt, dunkel);
-        const QColor sekundaer = AppDesign::textFarbe(TextStil::hinweis, dunkel);
-
-        qreal y = karte.top() + 10;
-        QFont fett = AppDesign::schrift(TextStil::abschnitt, option.font);
-        fett.setBold(true);
-        maler->setFont(fett);
-        maler->setPen(tonFarbe);
-        QString titel = r->nummer.isEmpty() ? u"Entwurf"_s : r->nummer;
-        if (r->belegArt != RechnungBelegart::rechnung)
-            titel = bezeichnung(r->belegArt) + u' ' + titel;
-        maler->drawText(QRectF(links, y, breite, rlZeile), Qt::AlignLeft | Qt::AlignVCenter, titel);
-        const qreal titelBreite = maler->fontMetrics().horizontalAdvance(titel);
-        (void)design::maleStatusMarke(*maler,
-                                      option,
-                                      {links + titelBreite + 10, y + 1},
-                                      rlZeile - 2,
-                                      bezeichnung(status),
-                                      tonFarbe);
-
-        y += rlZeile + 2;
-        maler->setFont(AppDesign::schrift(TextStil::koerper, option.font));
-        maler->setPen(primaer);
-        maler->drawText(QRectF(links, y, breite, rlZeile),
-                        Qt::AlignLeft | Qt::AlignVCenter,
-                        maler->fontMetrics().elidedText(
-                            r->kundenname.isEmpty() ? u"— ohne Kunde —"_s : r->kundenname,
-                            Qt::ElideRight,
-                            int(breite)));
-        y += rlZeile;
-        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
-        maler->setPen(sekundaer);
-        QString unter = u"vom "_s + datum::anzeige(r->erstelltAm.date());
-        if (r->faelligAm && r->belegArt == RechnungBelegart::rechnung)
-            unter += u"  ·  fällig "_s + datum::anzeige(r->faelligAm->date());
-        if (r->mahnstufe > 0)
-            unter += u"  ·  Mahnstufe "_s + QString::number(r->mahnstufe);
-        maler->drawText(QRectF(links, y, breite, rlZeile), Qt::AlignLeft | Qt::AlignVCenter, unter);
-
-        maler->setFont(AppDesign::schrift(TextStil::abschnitt, option.font));
-        maler->setPen(primaer);
-        const qreal mitte = karte.center().y();
-        maler->drawText(QRectF(rechts - rlBetragBreite, mitte - rlZeile, rlBetragBreite, rlZeile),
-                        Qt::AlignRight | Qt::AlignVCenter,
-                        geld::formatiere(rechnungsbetrag::brutto(*r)));
-        const qint64 offen = rechnungsbetrag::offen(*r);
-        if (offen > 0 && status != RechnungStatus::entwurf && status != RechnungStatus::storniert
-            && r->belegArt == RechnungBelegart::rechnung) {
-            maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
-            maler->setPen(sekundaer);
-            maler->drawText(QRectF(rechts - rlBetragBreite, mitte, rlBetragBreite, rlZeile),
-                            Qt::AlignRight | Qt::AlignVCenter,
-                            u"offen "_s + geld::formatiere(offen));
-        }
-        maler->restore();
-    }
-};
-
-} // namespace
 
 RechnungenListeSeite::RechnungenListeSeite(const RechnungsSeitenDienste &dienste,
                                            Router *router,
@@ -241,7 +167,7 @@ RechnungenListeSeite::RechnungenListeSeite(const RechnungsSeitenDienste &dienste
          {},
          {}},
         m_modell,
-        new RechnungsKachel(this),
+        new BelegKachelZeile(this),
         this);
     connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
         if (const RechnungModel *r = m_modell->rechnung(zeile); r && m_router)

@@ -2,9 +2,10 @@
 
 #include <QStyledItemDelegate>
 
-// One quote in the list: number, customer and commission on the left, state and gross amount
-// on the right, on a card.
-class AngebotZeile final : public QStyledItemDelegate
+// Paints a document list's row from its model's tile (`BelegListenModell::Kachel`): number,
+// state chip and amount; the counterparty; the date with its details; a warning line where
+// there is one.
+class BelegKachelZeile final : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

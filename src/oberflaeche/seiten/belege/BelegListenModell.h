@@ -1,0 +1,40 @@
+#pragma once
+
+#include "oberflaeche/design/AppDesign.h"
+
+#include <QAbstractListModel>
+#include <QString>
+#include <QStringList>
+
+// The rows of a document list page. A kind keeps its own filter and order and says what each
+// row's tile shows as one `Kachel`: the tile table every document list is painted from
+// (`BelegKachelZeile`).
+class BelegListenModell : public QAbstractListModel
+{
+public:
+    struct Kachel
+    {
+        // the number, or what stands for a document without one ("Entwurf ohne Nummer")
+        QString nummer;
+        QString status;
+        Ton ton = Ton::neutral;
+        // the counterparty; "— ohne Kunde —" and the like where none is named
+        QString partner;
+        // gross amount, or what a kind without amounts counts ("3 Pos.")
+        QString betrag;
+        // below the amount ("brutto", "offen 12,00 €"); none when empty
+        QString betragZusatz;
+        QString datum;
+        // after the date on the third line, joined by " · "
+        QStringList angaben;
+        // a line in the error colour below ("⚠ 2 Position(en) ohne Artikel"); none when empty
+        QString warnung;
+        // a border in the state's colour for a tile that asks for attention
+        bool randImTon = false;
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    // The tile of a row that lies inside the model.
+    [[nodiscard]] virtual Kachel kachel(int zeile) const = 0;
+};

@@ -1,0 +1,102 @@
+#include "oberflaeche/seiten/partner/PartnerDetailRahmen.h"
+
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/router/Router.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+PartnerDetailRahmen::PartnerDetailRahmen(const Art &art, Router *router, QWidget *parent)
+    : SeitenRahmen({art.titel,
+                    art.breite,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    },
+                    true},
+                   parent)
+    , m_art(art)
+{
+    setzeSymbol(m_art.symbol, Ton::primaer);
+}
+
+QVBoxLayout *PartnerDetailRahmen::neuerKoerper()
+{
+    if (m_reiter)
+        m_reiterIndex = m_reiter->currentIndex();
+    if (m_koerper) {
+        m_koerper->hide();
+        m_koerper->deleteLater();
+    }
+    m_reiter = nullptr;
+    m_koerper = new QWidget(inhaltsWidget());
+    auto *spalte = new QVBoxLayout(m_koerper);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(m_art.abstand);
+    inhalt()->insertWidget(0, m_koerper, 1);
+    return spalte;
+}
+
+void PartnerDetailRahmen::zeigeText(Zustand zustand, const QString &text)
+{
+    m_zustand = zustand;
+    auto *t = design::text(text, TextStil::hinweis, m_koerper);
+    t->setObjectName(m_art.praefix + u"Zustand"_s);
+    t->setAlignment(Qt::AlignCenter);
+    t->setWordWrap(true);
+    auto *spalte = static_cast<QVBoxLayout *>(m_koerper->layout());
+    spalte->addStretch();
+    spalte->addWidget(t);
+    spalte->addStretch();
+}
+
+void PartnerDetailRahmen::zeigeFehlend(bool laedt, const QString &ladeFehler)
+{
+    if (laedt)
+        zeigeText(Zustand::laedt, m_art.laedtText);
+    else if (!ladeFehler.isEmpty())
+        zeigeText(Zustand::fehler, m_art.fehlerPraefix + ladeFehler);
+    else
+        zeigeText(Zustand::nichtGefunden, m_art.nichtGefundenText);
+}
+
+void PartnerDetailRahmen::zeigeTitel(const QString &name)
+{
+    m_zustand = Zustand::inhalt;
+    auto *titel = design::text(name, TextStil::titel, m_koerper);
+    titel->setObjectName(m_art.praefix + u"Titel"_s);
+    titel->setWordWrap(true);
+    static_cast<QVBoxLayout *>(m_koerper->layout())->addWidget(titel);
+}
+
+QTabWidget *PartnerDetailRahmen::neueReiter()
+{
+    m_reiter = new QTabWidget(m_koerper);
+    m_reiter->setObjectName(m_art.praefix + u"Reiter"_s);
+    return m_reiter;
+}
+
+void PartnerDetailRahmen::setzeReiter()
+{
+    // the number of tabs may change with the partner; the index is kept within them
+    m_reiter->setCurrentIndex(std::clamp(m_reiterIndex, 0, m_reiter->count() - 1));
+    static_cast<QVBoxLayout *>(m_koerper->layout())->addWidget(m_reiter, 1);
+}
+
+QWidget *PartnerDetailRahmen::rollend(QWidget *inhalt, QWidget *eltern, bool nurSenkrecht)
+{
+    auto *f = new QScrollArea(eltern);
+    f->setWidgetResizable(true);
+    f->setFrameShape(QFrame::NoFrame);
+    if (nurSenkrecht)
+        f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f->setWidget(inhalt);
+    return f;
+}
