@@ -313,7 +313,9 @@ void angemeldetesHeimAnlegen(const QString &wurzel, int megabyte)
 // the probe counted as a pause; the application now logs the first frame apart and the longest
 // pause after it. The application (`scripts/liste-am-start.sh`, 30 MB, taskset 11,12, load 10-25
 // on 13 cores, old and new binaries alternately): painted 0.50-0.94 s → 0.45-0.80 s, CPU
-// 0.90-1.69 s → 0.74-1.13 s, longest pause after the first frame 9-41 ms.
+// 0.90-1.69 s → 0.74-1.13 s, longest pause after the first frame 9-41 ms. This benchmark, same
+// session, 30 MB: painted 672 → 610 ms, longest gap from the context's construction 508 → 39 ms,
+// CPU 1.34 → 1.17 s, peak 854 → 582 MB.
 // With QV_BENCH_HEIM set, the home is made in that folder and kept, for a run of the
 // application itself (`scripts/liste-am-start.sh`).
 void StartBisListeGezeichnet(benchmark::State &state)
