@@ -543,10 +543,22 @@ void ProjektListeNotifier::nachDemLadenStarten()
     QList<std::shared_ptr<QPromise<void>>> wartende = std::exchange(m_syncNachDemLaden, {});
     if (wartende.isEmpty())
         return;
-    fortsetzung::wennFertig(firestoreSyncAusfuehren(), this, [wartende = std::move(wartende)] {
-        for (const std::shared_ptr<QPromise<void>> &v : wartende)
-            v->finish();
-    });
+    // Answered also when the sync failed (a change of user ends it): a caller waiting for it
+    // would wait for ever.
+    fortsetzung::wennFertig(
+        firestoreSyncAusfuehren(), this, [wartende = std::move(wartende)](QFuture<void> sync) {
+            std::exception_ptr fehler;
+            try {
+                sync.waitForFinished();
+            } catch (...) {
+                fehler = std::current_exception();
+            }
+            for (const std::shared_ptr<QPromise<void>> &v : wartende) {
+                if (fehler)
+                    v->setException(fehler);
+                v->finish();
+            }
+        });
 }
 
 QFuture<void> ProjektListeNotifier::einzelnesProjektSyncen(const QString &projektId)
