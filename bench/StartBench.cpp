@@ -304,7 +304,18 @@ void angemeldetesHeimAnlegen(const QString &wurzel, int megabyte)
 // the start screen (`scripts/liste-am-start.sh`, from the process's start) 3 MB 1.55-1.64 s →
 // 0.53-0.68 s, 30 MB 3.10-4.28 s → 0.98-1.16 s. With the start screen, load 18-24: 3 MB
 // 0.28-0.58 s, 30 MB 0.77-2.03 s. The UI thread's longest gap stays at 42-540 ms here and
-// 80-190 ms in the application after the window is made; what holds it is not yet known.
+// 80-190 ms in the application after the window is made.
+// The sync after sign-in was asked for while the list was still read, compared the cloud's
+// copies with an empty list and read 34-82 project files, the 30 MB one among them, on both
+// cores beside the list's own reading; it now waits for the list, and a file it does read is
+// read on a pool behind the UI thread (`nachrang`). The gap after the window is made was the
+// window's own first frame (showing it and painting it, 30-85 ms, before it is on screen), which
+// the probe counted as a pause; the application now logs the first frame apart and the longest
+// pause after it. The application (`scripts/liste-am-start.sh`, 30 MB, taskset 11,12, load 10-25
+// on 13 cores, old and new binaries alternately): painted 0.50-0.94 s → 0.45-0.80 s, CPU
+// 0.90-1.69 s → 0.74-1.13 s, longest pause after the first frame 9-41 ms. This benchmark, same
+// session, 30 MB: painted 672 → 610 ms, longest gap from the context's construction 508 → 39 ms,
+// CPU 1.34 → 1.17 s, peak 854 → 582 MB.
 // With QV_BENCH_HEIM set, the home is made in that folder and kept, for a run of the
 // application itself (`scripts/liste-am-start.sh`).
 void StartBisListeGezeichnet(benchmark::State &state)

@@ -7,6 +7,10 @@
 #
 #   scripts/liste-am-start.sh [build folder] [cores] [runs] [largest project in MB]
 #   scripts/liste-am-start.sh build/ci 13,14 5 3
+#
+# With QV_ANZEIGE set (e.g. QV_ANZEIGE=:76) the runs use that X server, already running,
+# instead of starting one of their own for each run. With QV_HEIM naming a folder the home is
+# kept there and taken again by the next call, so two builds can be timed on the same home.
 set -eu
 
 bau=${1:-build/ci}
@@ -18,12 +22,17 @@ bench=$bau/bench/bench_start
 for noetig in "$programm" "$bench"; do
     [ -x "$noetig" ] || { echo "nicht gebaut: $noetig" >&2; exit 1; }
 done
-command -v xvfb-run >/dev/null || { echo "xvfb-run fehlt (apt-get install xvfb)" >&2; exit 1; }
+anzeige=${QV_ANZEIGE:-}
+if [ -z "$anzeige" ]; then
+    command -v xvfb-run >/dev/null || { echo "xvfb-run fehlt (apt-get install xvfb)" >&2; exit 1; }
+fi
 
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT INT TERM
-QV_BENCH_HEIM=$arbeit/rechner "$bench" --benchmark_filter="StartBisListeGezeichnet/$mb/" \
-    >"$arbeit/bench.txt"
+heim=${QV_HEIM:-$arbeit/rechner}
+[ -d "$heim/anwendungsdaten" ] ||
+    QV_BENCH_HEIM=$heim "$bench" --benchmark_filter="StartBisListeGezeichnet/$mb/" \
+        >"$arbeit/bench.txt"
 
 i=0
 while [ "$i" -lt "$laeufe" ]; do
@@ -32,11 +41,18 @@ while [ "$i" -lt "$laeufe" ]; do
     rm -rf "$lauf"
     mkdir -p "$lauf/data/Quorvane" "$lauf/Documents"
     # the layout of a home under a root, moved to where the program finds its own
-    cp -r "$arbeit/rechner/anwendungsdaten" "$lauf/data/Quorvane/Quorvane"
-    cp -r "$arbeit/rechner/dokumente/." "$lauf/Documents/"
-    HOME=$lauf XDG_DATA_HOME=$lauf/data XDG_CONFIG_HOME=$lauf/config XDG_CACHE_HOME=$lauf/cache \
-        setsid taskset -c "$kerne" xvfb-run -a -s '-screen 0 1600x1000x24' "$programm" \
-        >"$lauf.log" 2>&1 &
+    cp -r "$heim/anwendungsdaten" "$lauf/data/Quorvane/Quorvane"
+    cp -r "$heim/dokumente/." "$lauf/Documents/"
+    if [ -n "$anzeige" ]; then
+        HOME=$lauf XDG_DATA_HOME=$lauf/data XDG_CONFIG_HOME=$lauf/config \
+            XDG_CACHE_HOME=$lauf/cache DISPLAY=$anzeige \
+            setsid taskset -c "$kerne" "$programm" >"$lauf.log" 2>&1 &
+    else
+        HOME=$lauf XDG_DATA_HOME=$lauf/data XDG_CONFIG_HOME=$lauf/config \
+            XDG_CACHE_HOME=$lauf/cache \
+            setsid taskset -c "$kerne" xvfb-run -a -s '-screen 0 1600x1000x24' "$programm" \
+            >"$lauf.log" 2>&1 &
+    fi
     gruppe=$!
     # the line, or 30 s without it; then the program, its display and their children end
     warten=0

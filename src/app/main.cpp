@@ -65,10 +65,11 @@ void listeGezeichnetMelden(const ListeGezeichnet::Messung &m)
 {
     const std::optional<qint64> seitStart = msSeitProzessstart();
     logbuch::eintrag(u"Start"_s,
-                     u"Projektliste gezeichnet nach %1 ms (%2 Projekte, längste Pause der "
-                     u"Oberfläche %3 ms, Rechenzeit %4 ms)"_s
-                         .arg(seitStart ? QString::number(*seitStart) : u"?"_s)
+                     u"Projektliste gezeichnet nach %1 ms (%2 Projekte, erstes Bild des "
+                     u"Fensters %3 ms nach seinem Bau, längste Pause der Oberfläche danach %4 ms, "
+                     u"Rechenzeit %5 ms)"_s.arg(seitStart ? QString::number(*seitStart) : u"?"_s)
                          .arg(m.projekte)
+                         .arg(m.erstesBildMs)
                          .arg(m.laengstePauseMs)
                          .arg(prozessCpuMs()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kern/Nachrang.h"
+
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -12,7 +14,8 @@
 // waits for a thread a busy pool cannot give, also inside a pool task of its own; jobs are taken
 // in order, so the largest should come first. `arbeite` must not throw: it may run on a pool
 // thread, where an exception ends the program. `hoechstensHelfer` caps the pool threads woken:
-// for jobs too small to pay for a thread's hand-off, the caller does them alone.
+// for jobs too small to pay for a thread's hand-off, the caller does them alone. Work spread from
+// a thread of the background pool (`nachrang`) stays there, behind the UI thread.
 template <typename F>
 void verteile(qsizetype anzahl,
               F &&arbeite,
@@ -26,11 +29,14 @@ void verteile(qsizetype anzahl,
     };
     QSemaphore fertig;
     int gestartet = 0;
-    QThreadPool *pool = QThreadPool::globalInstance();
+    const bool nachrangig = nachrang::hier();
+    QThreadPool *pool = nachrangig ? nachrang::pool() : QThreadPool::globalInstance();
     const qsizetype helfer =
         std::min({qsizetype(pool->maxThreadCount()) - 1, anzahl - 1, hoechstensHelfer});
     for (qsizetype h = 0; h < helfer; ++h) {
         if (!pool->tryStart([&] {
+                if (nachrangig)
+                    nachrang::eintreten();
                 schleife();
                 fertig.release();
             }))

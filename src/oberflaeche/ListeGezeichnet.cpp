@@ -26,6 +26,8 @@ ListeGezeichnet::ListeGezeichnet(const ProjektListeNotifier &liste,
 
 void ListeGezeichnet::ticken()
 {
+    if (!m_erstesBild)
+        return;
     const qint64 jetzt = m_uhr.elapsed();
     m_laengstePause = std::max(m_laengstePause, jetzt - m_letzterTakt);
     m_letzterTakt = jetzt;
@@ -46,6 +48,14 @@ void ListeGezeichnet::pruefe()
 
 bool ListeGezeichnet::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    if (!m_bildGesehen && objekt == &m_fenster && ereignis->type() == QEvent::Paint) {
+        m_bildGesehen = true;
+        // after the first frame has been painted and flushed
+        QTimer::singleShot(0, this, [this] {
+            m_erstesBild = m_uhr.elapsed();
+            m_letzterTakt = *m_erstesBild;
+        });
+    }
     if (m_scharf && !m_gemeldet && objekt == &m_fenster
         && ereignis->type() == QEvent::UpdateRequest) {
         m_gemeldet = true;
@@ -54,7 +64,9 @@ bool ListeGezeichnet::eventFilter(QObject *objekt, QEvent *ereignis)
             m_takt.stop();
             ticken();
             m_fenster.removeEventFilter(this);
-            m_gezeichnet({m_uhr.elapsed(), m_laengstePause, m_liste.liste().size()});
+            const qint64 jetzt = m_uhr.elapsed();
+            m_gezeichnet(
+                {jetzt, m_erstesBild.value_or(jetzt), m_laengstePause, m_liste.liste().size()});
         });
     }
     return false;

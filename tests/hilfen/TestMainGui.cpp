@@ -1,4 +1,5 @@
 #include "hilfen/TestOrdner.h"
+#include "kern/Nachrang.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     // Work a test left running in the pool ends while what it reads still exists, not during
     // the program's own tear-down.
     QThreadPool::globalInstance()->waitForDone(30'000);
+    nachrang::pool()->waitForDone(30'000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ergebnis;
 }

@@ -98,6 +98,7 @@ void ProjektListeNotifier::bauen()
                                         return;
                                     m_laedt = false;
                                     geladenUebernehmen(gelesen);
+                                    nachDemLadenStarten();
                                     if (uid.isEmpty()) {
                                         zustandSetzen({m_liste, false, std::nullopt});
                                         return;
@@ -116,6 +117,7 @@ void ProjektListeNotifier::bauen()
                 return;
             m_laedt = false;
             zustandSetzen({std::nullopt, false, fehlerText(e)});
+            nachDemLadenStarten();
         });
 }
 
@@ -525,9 +527,38 @@ QFuture<void> ProjektListeNotifier::firestoreSyncAusfuehren()
     // Title images and recordings missing here are fetched after every sync, not only after one
     // that took a newer copy: the pull at build may have brought the project already, and a
     // download that failed is tried again. It touches nothing when no file is missing.
+    if (m_laedt) {
+        auto versprechen = std::make_shared<QPromise<void>>();
+        versprechen->start();
+        m_syncNachDemLaden.append(versprechen);
+        return versprechen->future();
+    }
     return fortsetzung::wennFertig(m_cloud.synchronisieren(), this, [this](bool) {
         m_anhaenge.fehlendeHerunterladen(m_liste);
     });
+}
+
+void ProjektListeNotifier::nachDemLadenStarten()
+{
+    QList<std::shared_ptr<QPromise<void>>> wartende = std::exchange(m_syncNachDemLaden, {});
+    if (wartende.isEmpty())
+        return;
+    // Answered also when the sync failed (a change of user ends it): a caller waiting for it
+    // would wait for ever.
+    fortsetzung::wennFertig(
+        firestoreSyncAusfuehren(), this, [wartende = std::move(wartende)](QFuture<void> sync) {
+            std::exception_ptr fehler;
+            try {
+                sync.waitForFinished();
+            } catch (...) {
+                fehler = std::current_exception();
+            }
+            for (const std::shared_ptr<QPromise<void>> &v : wartende) {
+                if (fehler)
+                    v->setException(fehler);
+                v->finish();
+            }
+        });
 }
 
 QFuture<void> ProjektListeNotifier::einzelnesProjektSyncen(const QString &projektId)

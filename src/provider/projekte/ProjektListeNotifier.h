@@ -11,8 +11,10 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class Anmeldung;
@@ -107,7 +109,8 @@ public:
                                  bool sofortSpeichern = false);
 
     // Two-way sync with the cloud, then the download of missing title images and recordings;
-    // never fails.
+    // never fails. While the stored list is read it waits for it: the sync compares every cloud
+    // copy with the list held, and against an empty one it would read every project's file.
     QFuture<void> firestoreSyncAusfuehren();
     // Takes the project's cloud document when it is strictly newer; never fails.
     QFuture<void> einzelnesProjektSyncen(const QString &projektId);
@@ -173,6 +176,7 @@ private:
     // For saves nobody waits for: a failure goes to the background error log.
     void imHintergrundSpeichern(QFuture<void> speichern);
     void pullAnwenden(const QList<ProjektModel> &cloud, bool beimBauen);
+    void nachDemLadenStarten();
 
     Uhr &m_uhr;
     ProjektAufgaben *m_aufgaben = nullptr;
@@ -184,6 +188,8 @@ private:
     bool m_gehalten = false;
     // the stored list is being read
     bool m_laedt = false;
+    // syncs asked for while it was read: one runs once it is there, and answers them all
+    QList<std::shared_ptr<QPromise<void>>> m_syncNachDemLaden;
     std::optional<QString> m_letzteUid;
     // raised with every change of user; a cloud answer for an earlier user is dropped
     quint64 m_generation = 0;

@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "kern/Nachrang.h"
 #include "kern/json/Schema.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -14,6 +15,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPromise>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -175,22 +177,27 @@ ProjektText projektText(const ProjektModel &projekt)
     return {std::move(t.text), std::move(t.hash)};
 }
 
-// Reading a downloaded project takes about a second per 30 MB: done in a worker, which also
-// hashes it, because the sync asks for the hash of every version it takes in.
+// Reading a downloaded project takes about a second per 30 MB: done in a worker behind the UI
+// thread, which also hashes it, because the sync asks for the hash of every version it takes in.
 QFuture<ProjektModel> projektLesen(QFuture<std::optional<QByteArray>> download,
                                    const QString &pfad,
                                    const std::shared_ptr<ProjektSyncService::Hashes> &hashes)
 {
-    return download.then(QtFuture::Launch::Async,
-                         [pfad, hashes](const std::optional<QByteArray> &bytes) {
-                             if (!bytes)
-                                 throw Fehler(u"Projektdatei nicht geladen: "_s + pfad);
-                             ProjektModel projekt = json::leseText<ProjektModel>(*bytes);
-                             hashes->merke(projekt,
-                                           projekte::gelesenHash(projekt),
-                                           ProjektSyncService::Hashes::Quelle::download);
-                             return projekt;
-                         });
+    return download
+        .then(QtFuture::Launch::Sync,
+              [pfad, hashes](const std::optional<QByteArray> &bytes) {
+                  return QtConcurrent::run(nachrang::pool(), [pfad, hashes, bytes] {
+                      nachrang::eintreten();
+                      if (!bytes)
+                          throw Fehler(u"Projektdatei nicht geladen: "_s + pfad);
+                      ProjektModel projekt = json::leseText<ProjektModel>(*bytes);
+                      hashes->merke(projekt,
+                                    projekte::gelesenHash(projekt),
+                                    ProjektSyncService::Hashes::Quelle::download);
+                      return projekt;
+                  });
+              })
+        .unwrap();
 }
 
 struct Download
@@ -321,7 +328,8 @@ QFuture<std::optional<qint64>> ProjektSyncService::hochladen(const ProjektModel 
     StorageService *speicher = &m_speicher;
     Dokumente *dokumente = &m_dokumente;
     QObject *wache = &m_wache;
-    QFuture<ProjektText> text = QtConcurrent::run([projekt, hashes = m_hashes] {
+    QFuture<ProjektText> text = QtConcurrent::run(nachrang::pool(), [projekt, hashes = m_hashes] {
+        nachrang::eintreten();
         ProjektText t = projektText(projekt);
         hashes->merke(projekt, t.hash);
         return t;

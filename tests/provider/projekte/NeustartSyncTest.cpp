@@ -18,6 +18,7 @@
 #include <QTime>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +84,56 @@ QHash<QString, qint64> serverVersionen(AppKontext &kontext, const QList<ProjektM
     return v;
 }
 
+// A signed-in user's home after a full sync: 12 projects in step with the cloud, the first with
+// `raeumeImGroessten` rooms. Then every project file in the cloud is made unreadable: a file
+// read again would be logged.
+struct ImGleichschritt
+{
+    QList<ProjektModel> vorher;
+    QHash<QString, qint64> versionen;
+};
+
+ImGleichschritt
+gleichschrittAnlegen(const QString &wurzel, const QString &heim, int raeumeImGroessten = 1)
+{
+    ImGleichschritt stand;
+    {
+        auto kontext = neustartKontext(wurzel, heim);
+        cloudtest::warte(kontext->anmeldung().registrieren(u"plan@licht.de"_s, u"geheim123"_s));
+        ProjektListeNotifier &liste = kontext->projekte().liste();
+        cloudtest::warteBis([&] { return liste.listeGehalten(); });
+        for (int i = 0; i < 12; ++i)
+            cloudtest::warte(liste.projektHinzufuegen(
+                neustartProjekt(i, i == 0 ? raeumeImGroessten : 1 + i % 4)));
+        cloudtest::warteBis([&] {
+            for (const ProjektModel &p : liste.liste())
+                if (p.serverVersion == 0)
+                    return false;
+            return true;
+        });
+        cloudtest::warte(kontext->vollSync().syncAlle());
+        stand.vorher = liste.liste();
+        stand.versionen = serverVersionen(*kontext, stand.vorher);
+        liste.schreibenAbwarten();
+    }
+    const QDir dateien(QDir(heim).filePath(u"dateien"_s));
+    const QStringList namen = dateien.entryList(QDir::Files);
+    EXPECT_FALSE(namen.isEmpty());
+    for (const QString &name : namen) {
+        QFile datei(dateien.filePath(name));
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write("kein Projekt");
+    }
+    return stand;
+}
+
+void nichtsGelesen(const logbuch::Mitschnitt &log)
+{
+    EXPECT_FALSE(log.enthaelt(u"Konflikt"_s));
+    EXPECT_FALSE(log.enthaelt(u"Parse-Fehler"_s)) << log.zeilen().join(u'\n').toStdString();
+    EXPECT_FALSE(log.enthaelt(u"Download fehlgeschlagen"_s));
+}
+
 } // namespace
 
 // A signed-in user quits after a full sync and starts again without editing anything: the
@@ -93,36 +144,7 @@ TEST(NeustartSync, NachVollemSyncKeinKonfliktUndKeinUpload)
     QTemporaryDir tmp;
     const QString wurzel = tmp.filePath(u"rechner"_s);
     const QString heim = tmp.filePath(u"heim"_s);
-    QList<ProjektModel> vorher;
-    QHash<QString, qint64> versionen;
-    {
-        auto kontext = neustartKontext(wurzel, heim);
-        cloudtest::warte(kontext->anmeldung().registrieren(u"plan@licht.de"_s, u"geheim123"_s));
-        ProjektListeNotifier &liste = kontext->projekte().liste();
-        cloudtest::warteBis([&] { return liste.listeGehalten(); });
-        for (int i = 0; i < 12; ++i)
-            cloudtest::warte(liste.projektHinzufuegen(neustartProjekt(i, 1 + i % 4)));
-        cloudtest::warteBis([&] {
-            for (const ProjektModel &p : liste.liste())
-                if (p.serverVersion == 0)
-                    return false;
-            return true;
-        });
-        cloudtest::warte(kontext->vollSync().syncAlle());
-        vorher = liste.liste();
-        versionen = serverVersionen(*kontext, vorher);
-        liste.schreibenAbwarten();
-    }
-
-    // The files of projects in step are not read again: made unreadable, they would be logged.
-    const QDir dateien(QDir(heim).filePath(u"dateien"_s));
-    const QStringList namen = dateien.entryList(QDir::Files);
-    ASSERT_FALSE(namen.isEmpty());
-    for (const QString &name : namen) {
-        QFile datei(dateien.filePath(name));
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        datei.write("kein Projekt");
-    }
+    const ImGleichschritt stand = gleichschrittAnlegen(wurzel, heim);
 
     logbuch::Mitschnitt log;
     auto kontext = neustartKontext(wurzel, heim);
@@ -130,14 +152,50 @@ TEST(NeustartSync, NachVollemSyncKeinKonfliktUndKeinUpload)
     ProjektListeNotifier &liste = kontext->projekte().liste();
     int konflikte = 0;
     QObject::connect(&liste, &ProjektListeNotifier::konfliktErkannt, [&] { ++konflikte; });
-    cloudtest::warteBis([&] { return liste.liste().size() == vorher.size(); });
+    cloudtest::warteBis([&] { return liste.liste().size() == stand.vorher.size(); });
     cloudtest::warte(kontext->vollSync().syncAlle());
     cloudtest::warte(kontext->vollSync().syncAlle());
 
     EXPECT_EQ(konflikte, 0);
-    EXPECT_FALSE(log.enthaelt(u"Konflikt"_s));
-    EXPECT_FALSE(log.enthaelt(u"Parse-Fehler"_s)) << log.zeilen().join(u'\n').toStdString();
-    EXPECT_FALSE(log.enthaelt(u"Download fehlgeschlagen"_s));
-    EXPECT_EQ(neustartNamen(liste.liste()), neustartNamen(vorher));
-    EXPECT_EQ(serverVersionen(*kontext, vorher), versionen) << "nichts wurde hochgeladen";
+    nichtsGelesen(log);
+    EXPECT_EQ(neustartNamen(liste.liste()), neustartNamen(stand.vorher));
+    EXPECT_EQ(serverVersionen(*kontext, stand.vorher), stand.versionen)
+        << "nichts wurde hochgeladen";
+}
+
+// The sync at a start is asked for while the stored list is still being read: it waits for the
+// list, or it would compare every cloud copy with an empty list and read every project's file
+// beside the list's own reading. A large project keeps the list reading longer than the
+// sync's first cloud queries take.
+TEST(NeustartSync, SyncWaehrendDesLadensWartetAufDieListe)
+{
+    QTemporaryDir tmp;
+    const QString wurzel = tmp.filePath(u"rechner"_s);
+    const QString heim = tmp.filePath(u"heim"_s);
+    const ImGleichschritt stand = gleichschrittAnlegen(wurzel, heim, 600);
+
+    logbuch::Mitschnitt log;
+    auto kontext = std::make_unique<AppKontext>(
+        AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>(), heim));
+    ProjektListeNotifier &liste = kontext->projekte().liste();
+    // The kept session names the user: the list starts reading his projects, and the sync is
+    // asked for in the same turn, as the start's sync after sign-in is. The list's reading is
+    // handed over through the event loop, so it cannot be there yet.
+    std::optional<QFuture<void>> sync;
+    QObject::connect(&kontext->anmeldung(), &Anmeldung::nutzerGeaendert, [&] {
+        if (sync || !kontext->anmeldung().nutzer())
+            return;
+        EXPECT_TRUE(liste.zustand().laedt);
+        sync = liste.firestoreSyncAusfuehren();
+    });
+    bool bereit = false;
+    kontext->starteCloud([&] { bereit = true; });
+    cloudtest::warteBis([&] { return bereit && sync.has_value(); });
+    cloudtest::warte(*sync);
+    cloudtest::warteBis([&] { return liste.liste().size() == stand.vorher.size(); });
+
+    nichtsGelesen(log);
+    EXPECT_EQ(neustartNamen(liste.liste()), neustartNamen(stand.vorher));
+    EXPECT_EQ(serverVersionen(*kontext, stand.vorher), stand.versionen)
+        << "nichts wurde hochgeladen";
 }
