@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace cii {
+namespace erechnung {
 
 namespace {
 
@@ -552,15 +552,14 @@ QByteArray xrechnungXml(const std::optional<NutzerprofilModel> &profil,
 
 QString xrechnungDateiname(const RechnungModel &r)
 {
-    QString name = r.nummer.isEmpty() ? r.id : r.nummer;
-    for (QChar &c : name) {
-        const char16_t u = c.unicode();
-        const bool erlaubt = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')
-            || (u >= u'0' && u <= u'9') || u == u'_' || u == u'-';
-        if (!erlaubt)
-            c = u'_';
+    const QString quelle = r.nummer.isEmpty() ? r.id : r.nummer;
+    QString name;
+    for (const char32_t u : quelle.toUcs4()) {
+        const bool erlaubt = (u >= U'A' && u <= U'Z') || (u >= U'a' && u <= U'z')
+            || (u >= U'0' && u <= U'9') || u == U'_' || u == U'-';
+        name += erlaubt ? QChar(static_cast<char16_t>(u)) : QChar(u'_');
     }
     return u"xrechnung_"_s + name + u".xml"_s;
 }
 
-} // namespace cii
+} // namespace erechnung

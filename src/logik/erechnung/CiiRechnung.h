@@ -13,7 +13,7 @@ struct RechnungModel;
 
 // The e-invoice of an outgoing invoice as a UN/CEFACT Cross Industry Invoice (D16B), written
 // line by line. Amounts are worked out in whole cents and formatted once.
-namespace cii {
+namespace erechnung {
 
 // The five profiles differ only in the guideline identifier written into the document.
 enum class ZugferdProfil { minimum, basic, en16931, extended, xrechnung };
@@ -69,4 +69,4 @@ struct Kaeufer
 // than A–Z, a–z, digits, "_" and "-" replaced by "_".
 [[nodiscard]] QString xrechnungDateiname(const RechnungModel &rechnung);
 
-} // namespace cii
+} // namespace erechnung

@@ -46,9 +46,9 @@ QString wert(const QString &xml, const QString &name)
 
 QString xr(const RechnungModel &r,
            const std::optional<NutzerprofilModel> &p = beispiel::profil(),
-           const cii::Kaeufer &k = {})
+           const erechnung::Kaeufer &k = {})
 {
-    return cii::erstelleXml(p, cii::ZugferdProfil::xrechnung, r, k);
+    return erechnung::erstelleXml(p, erechnung::ZugferdProfil::xrechnung, r, k);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ TEST(CiiRechnung, Formate)
     const QList<std::pair<qint64, QString>> betraege {
         {123450, u"1234.50"_s}, {-1230, u"-12.30"_s}, {0, u"0.00"_s}, {-5, u"-0.05"_s}};
     for (const auto &[cent, text] : betraege)
-        EXPECT_EQ(cii::euro(cent), text) << cent;
+        EXPECT_EQ(erechnung::euro(cent), text) << cent;
     const QList<std::pair<double, QString>> mengen {{1, u"1.00"_s},
                                                     {2.5, u"2.50"_s},
                                                     {0.125, u"0.13"_s},
@@ -66,7 +66,7 @@ TEST(CiiRechnung, Formate)
                                                     {-3.5, u"-3.50"_s},
                                                     {-0.001, u"0.00"_s}};
     for (const auto &[m, text] : mengen)
-        EXPECT_EQ(cii::menge(m), text) << m;
+        EXPECT_EQ(erechnung::menge(m), text) << m;
     const QList<std::pair<QString, QString>> einheiten {{u"Stück "_s, u"C62"_s},
                                                         {u"Std"_s, u"HUR"_s},
                                                         {u"m²"_s, u"MTK"_s},
@@ -77,8 +77,8 @@ TEST(CiiRechnung, Formate)
                                                         {u"Liter"_s, u"LTR"_s},
                                                         {u"Pauschal"_s, u"C62"_s}};
     for (const auto &[e, code] : einheiten)
-        EXPECT_EQ(cii::einheitCode(e), code) << e.toStdString();
-    EXPECT_EQ(cii::text(cii::ZugferdProfil::en16931), u"ZugferdProfil.en16931"_s);
+        EXPECT_EQ(erechnung::einheitCode(e), code) << e.toStdString();
+    EXPECT_EQ(erechnung::text(erechnung::ZugferdProfil::en16931), u"ZugferdProfil.en16931"_s);
 }
 
 // The layout is fixed: declaration, one element a line, two blanks a level, a final line feed;
@@ -90,7 +90,7 @@ TEST(CiiRechnung, LeereRechnungOhneProfil)
     r.erstelltAm = QDateTime(QDate(2025, 1, 31), QTime(23, 30));
     r.bearbeiterFirma = u"Elektro Kurz"_s;
     r.kundenname = u"Kunde"_s;
-    const QString xml = cii::erstelleXml(std::nullopt, cii::ZugferdProfil::basic, r);
+    const QString xml = erechnung::erstelleXml(std::nullopt, erechnung::ZugferdProfil::basic, r);
     EXPECT_TRUE(xml.startsWith(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                "<rsm:CrossIndustryInvoice xmlns:rsm=\"urn:un:unece:uncefact:data:"
                                "standard:CrossIndustryInvoice:100\""_s));
@@ -203,7 +203,7 @@ TEST(CiiRechnung, GemischteSaetzeJeEineAufteilung)
     EXPECT_EQ(werte(xml, u"CalculatedAmount"_s), (QStringList {u"136.42"_s, u"2.09"_s, u"0.00"_s}));
     EXPECT_EQ(werte(xml, u"CategoryCode"_s),
               (QStringList {u"S"_s, u"S"_s, u"S"_s, u"Z"_s, u"S"_s, u"S"_s, u"Z"_s}));
-    EXPECT_EQ(wert(xml, u"TaxTotalAmount"_s), cii::euro(rechnungsbetrag::mwst(r)));
+    EXPECT_EQ(wert(xml, u"TaxTotalAmount"_s), erechnung::euro(rechnungsbetrag::mwst(r)));
 }
 
 // A cancellation reverses its invoice, a credit note states the credit positive; neither
@@ -260,8 +260,10 @@ TEST(CiiRechnung, TypCodesJeProfil)
                        Z {RechnungBelegart::schlussrechnung, true, u"388", u"877"}}) {
         r.belegArt = z.art;
         r.istBauleistung = z.bau;
-        EXPECT_EQ(cii::typCode(r, cii::ZugferdProfil::en16931), QString::fromUtf16(z.sonst));
-        EXPECT_EQ(cii::typCode(r, cii::ZugferdProfil::xrechnung), QString::fromUtf16(z.xrechnung));
+        EXPECT_EQ(erechnung::typCode(r, erechnung::ZugferdProfil::en16931),
+                  QString::fromUtf16(z.sonst));
+        EXPECT_EQ(erechnung::typCode(r, erechnung::ZugferdProfil::xrechnung),
+                  QString::fromUtf16(z.xrechnung));
     }
 }
 
@@ -295,12 +297,12 @@ TEST(CiiRechnung, Zahlungstext)
     r.faelligAm = QDateTime(QDate(2026, 4, 3), QTime(10, 0), berlin);
     r.skontoProzent = 2.0;
     r.skontoTage = 7;
-    EXPECT_EQ(cii::zahlungsBeschreibung(r),
+    EXPECT_EQ(erechnung::zahlungsBeschreibung(r),
               u"Zahlung innerhalb 14 Tagen netto, bei Zahlung innerhalb 7 Tagen 2.0% Skonto"_s);
     r.faelligAm.reset();
-    EXPECT_EQ(cii::zahlungsBeschreibung(r), u"bei Zahlung innerhalb 7 Tagen 2.0% Skonto"_s);
+    EXPECT_EQ(erechnung::zahlungsBeschreibung(r), u"bei Zahlung innerhalb 7 Tagen 2.0% Skonto"_s);
     r.skontoTage = 0;
-    EXPECT_EQ(cii::zahlungsBeschreibung(r), u"Zahlbar sofort netto"_s);
+    EXPECT_EQ(erechnung::zahlungsBeschreibung(r), u"Zahlbar sofort netto"_s);
 }
 
 TEST(CiiRechnung, XRechnungLueckenUndDateiname)
@@ -311,22 +313,25 @@ TEST(CiiRechnung, XRechnungLueckenUndDateiname)
     NutzerprofilModel p = beispiel::profil();
     p.umsatzsteuerId.clear();
     p.iban = u" "_s;
-    EXPECT_EQ(cii::xrechnungLuecken(p, r),
+    EXPECT_EQ(erechnung::xrechnungLuecken(p, r),
               (QStringList {u"Postleitzahl und Ort in der Kundenadresse"_s,
                             u"USt-IdNr. der Firma im Profil (Reverse Charge)"_s,
                             u"USt-IdNr. des Kunden (Reverse Charge)"_s,
                             u"IBAN im Profil"_s}));
-    EXPECT_EQ(cii::xrechnungLuecken(std::nullopt, beispiel::standard()).size(), 1);
+    EXPECT_EQ(erechnung::xrechnungLuecken(std::nullopt, beispiel::standard()).size(), 1);
 
-    const QByteArray bytes = cii::xrechnungXml(beispiel::profil(), beispiel::standard());
+    const QByteArray bytes = erechnung::xrechnungXml(beispiel::profil(), beispiel::standard());
     EXPECT_TRUE(bytes.startsWith("<?xml "));
     EXPECT_TRUE(bytes.contains("M\xC3\xBCnchen"));
 
     r.nummer = u"RE/2025 001"_s;
-    EXPECT_EQ(cii::xrechnungDateiname(r), u"xrechnung_RE_2025_001.xml"_s);
+    EXPECT_EQ(erechnung::xrechnungDateiname(r), u"xrechnung_RE_2025_001.xml"_s);
+    // a character outside the BMP is one character, so one "_"
+    r.nummer = u"RE-7 \U0001F4A1"_s;
+    EXPECT_EQ(erechnung::xrechnungDateiname(r), u"xrechnung_RE-7__.xml"_s);
     r.nummer.clear();
     r.id = u"a1b2-c3"_s;
-    EXPECT_EQ(cii::xrechnungDateiname(r), u"xrechnung_a1b2-c3.xml"_s);
+    EXPECT_EQ(erechnung::xrechnungDateiname(r), u"xrechnung_a1b2-c3.xml"_s);
 }
 
 } // namespace ciirechnungtest

@@ -22,7 +22,7 @@ struct Fall
 {
     QString name;
     RechnungModel rechnung;
-    cii::Kaeufer kaeufer;
+    erechnung::Kaeufer kaeufer;
 };
 
 QList<Fall> faelle()
@@ -98,10 +98,12 @@ TEST(CiiValidierung, XRechnungBestehtBeideRegelwerke)
     const NutzerprofilModel profil = beispiel::profil();
     QList<std::pair<QString, QByteArray>> dokumente;
     for (const Fall &f : faelle()) {
-        EXPECT_TRUE(cii::xrechnungLuecken(profil, f.rechnung, f.kaeufer).isEmpty())
+        EXPECT_TRUE(erechnung::xrechnungLuecken(profil, f.rechnung, f.kaeufer).isEmpty())
             << f.name.toStdString() << ": "
-            << cii::xrechnungLuecken(profil, f.rechnung, f.kaeufer).join(u"; "_s).toStdString();
-        dokumente.append({f.name, cii::xrechnungXml(profil, f.rechnung, f.kaeufer)});
+            << erechnung::xrechnungLuecken(profil, f.rechnung, f.kaeufer)
+                   .join(u"; "_s)
+                   .toStdString();
+        dokumente.append({f.name, erechnung::xrechnungXml(profil, f.rechnung, f.kaeufer)});
     }
     const auto ergebnis = regelwerk::pruefe(dokumente);
     ASSERT_FALSE(ergebnis.contains(QString()))
@@ -118,17 +120,18 @@ TEST(CiiValidierung, RegelwerkeErkennenFehler)
     RechnungModel r = beispiel::standard();
     r.kundenLeitwegId.clear();
     const NutzerprofilModel profil = beispiel::profil();
-    EXPECT_EQ(cii::xrechnungLuecken(profil, r),
+    EXPECT_EQ(erechnung::xrechnungLuecken(profil, r),
               QStringList {u"Leitweg-ID oder Bestellnummer des Kunden (Käuferreferenz)"_s});
     if (const auto fehlt = regelwerk::fehltWerkzeug()) {
         if (qEnvironmentVariableIsSet("CI"))
             FAIL() << fehlt->toStdString();
         GTEST_SKIP() << "Regelprüfung übersprungen: " << fehlt->toStdString();
     }
-    QByteArray falscheSumme = cii::xrechnungXml(profil, beispiel::standard());
+    QByteArray falscheSumme = erechnung::xrechnungXml(profil, beispiel::standard());
     falscheSumme.replace("<ram:GrandTotalAmount>854.42<", "<ram:GrandTotalAmount>854.43<");
-    const auto ergebnis = regelwerk::pruefe({{u"ohne-referenz.xml"_s, cii::xrechnungXml(profil, r)},
-                                             {u"falsche-summe.xml"_s, falscheSumme}});
+    const auto ergebnis =
+        regelwerk::pruefe({{u"ohne-referenz.xml"_s, erechnung::xrechnungXml(profil, r)},
+                           {u"falsche-summe.xml"_s, falscheSumme}});
     ASSERT_FALSE(ergebnis.contains(QString()));
     const QStringList ohneReferenz = ergebnis.value(u"ohne-referenz.xml"_s);
     ASSERT_EQ(ohneReferenz.size(), 1) << ohneReferenz.join(u"\n"_s).toStdString();
