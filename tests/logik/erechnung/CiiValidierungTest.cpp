@@ -1,15 +1,22 @@
+#include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "logik/erechnung/Beispielrechnungen.h"
 #include "logik/erechnung/CiiRechnung.h"
+#include "logik/erechnung/RechnungsXmlLeser.h"
 #include "logik/erechnung/Regelwerk.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
 #include <QList>
 #include <QString>
+#include <QTime>
 
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 
 namespace ciivalidierungtest {
@@ -140,6 +147,70 @@ TEST(CiiValidierung, RegelwerkeErkennenFehler)
     EXPECT_TRUE(std::any_of(summe.begin(), summe.end(), [](const QString &f) {
         return f.startsWith(u"BR-CO-15"_s);
     })) << summe.join(u"\n"_s).toStdString();
+}
+
+// Two standard cases of the official XRechnung test suite, issued again from our records: the
+// seller's and buyer's data and the lines as the case states them. Our document validates and
+// reads back with the totals and the split the suite's own file states.
+TEST(CiiValidierung, TestsuiteFaelleNachgebaut)
+{
+    NutzerprofilModel profil = beispiel::profil();
+    profil.firma = u"[Seller name]"_s;
+    profil.strasse = u"[Seller address line 1]"_s;
+    profil.plz = u"12345"_s;
+    profil.ort = u"[Seller city]"_s;
+    profil.umsatzsteuerId = u"DE 123456789"_s;
+    auto fall = [](const QString &leitweg,
+                   const QDate &am,
+                   QList<std::tuple<QString, qint64, double>> zeilen) {
+        RechnungModel r;
+        r.nummer = u"123456XX"_s;
+        r.erstelltAm = QDateTime(am, QTime(12, 0));
+        r.faelligAm = r.erstelltAm.addDays(14);
+        r.kundenLeitwegId = leitweg;
+        r.kundenname = u"[Buyer name]"_s;
+        r.kundenAdresse = u"[Buyer address line 1]\n12345 [Buyer city]"_s;
+        r.mehrwertsteuerProzent = std::get<2>(zeilen.front());
+        for (const auto &[text, cent, satz] : zeilen) {
+            RechnungPosition p = beispiel::zeile(text, 1, u"Stk"_s, cent);
+            p.mwstSatzProzent = satz;
+            r.positionen << p;
+        }
+        return r;
+    };
+    const QList<std::pair<QString, RechnungModel>> faelle {
+        {u"01.01a"_s,
+         fall(u"04011000-12345-03"_s,
+              QDate(2016, 4, 4),
+              {{u"Zeitschrift [...]"_s, 28879, 7.0}, {u"Porto + Versandkosten"_s, 2607, 7.0}})},
+        {u"01.07a"_s,
+         fall(u"99000000-05676-98"_s, QDate(2018, 1, 2), {{u"Miete X"_s, 3800, 19.0}})},
+    };
+    QList<std::pair<QString, QByteArray>> dokumente;
+    for (const auto &[name, r] : faelle) {
+        SCOPED_TRACE(name.toStdString());
+        QFile f(testDatei(u"erechnung/testsuite/"_s + name + u"-INVOICE_uncefact.xml"_s));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const erechnung::ImportErgebnis soll = erechnung::ausXml(f.readAll());
+        const QByteArray xml = erechnung::xrechnungXml(profil, r);
+        const erechnung::ImportErgebnis ist = erechnung::ausXml(xml);
+        ASSERT_EQ(soll.fehler, QString());
+        EXPECT_EQ(ist.bruttoInCent, soll.bruttoInCent);
+        EXPECT_EQ(ist.nettoInCent, soll.nettoInCent);
+        EXPECT_EQ(ist.mwstInCent, soll.mwstInCent);
+        EXPECT_EQ(ist.steuerAufteilung, soll.steuerAufteilung);
+        EXPECT_EQ(ist.lieferantName, soll.lieferantName);
+        dokumente.append({name + u".xml"_s, xml});
+    }
+    if (const auto fehlt = regelwerk::fehltWerkzeug()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << fehlt->toStdString();
+        GTEST_SKIP() << "Regelprüfung übersprungen: " << fehlt->toStdString();
+    }
+    const auto ergebnis = regelwerk::pruefe(dokumente);
+    ASSERT_FALSE(ergebnis.contains(QString()));
+    for (const auto &[name, inhalt] : dokumente)
+        EXPECT_EQ(ergebnis.value(name), QStringList()) << name.toStdString();
 }
 
 } // namespace ciivalidierungtest
