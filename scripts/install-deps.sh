@@ -24,6 +24,8 @@ pakete=(
     fonts-noto-color-emoji
     # an independent DXF reader for the tests of exported drawings
     python3-ezdxf
+    # the published XRechnung and EN 16931 rules (XSLT 2.0) run over the written e-invoices
+    default-jre-headless libsaxonhe-java
     # an independent IFC reader for the tests of exported building models
     assimp-utils
     # AAC encoder for the voice reference recording
