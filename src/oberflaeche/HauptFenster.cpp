@@ -52,6 +52,7 @@
 #include "provider/datenpflege/DsgvoBelege.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lager/LagerBereich.h"
 #include "provider/lager/LieferscheinListeNotifier.h"
 #include "provider/lager/LieferscheinZuRechnung.h"
@@ -382,9 +383,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         };
         d.artikel = &kontext.artikel();
         d.kunden = &kontext.kunden().liste();
-        // No wholesaler link, DATANORM catalogue, purchase-order or supplier-quote store exist
-        // yet: the pages say so where UGL, OCI, IDS, the catalogue, a purchase order or the
-        // capture would be used.
+        d.bestellungen = &kontext.lager().bestellungen();
+        // No wholesaler link, DATANORM catalogue or supplier-quote store exist yet: the pages
+        // say so where UGL, OCI, IDS, the catalogue or the capture would be used.
         m_anfrageDateiWahl = std::make_unique<DialogDateiWahl>();
         d.dateiWahl = m_anfrageDateiWahl.get();
         m_anfrageDrucken = std::make_unique<DesktopDrucken>();
@@ -405,6 +406,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                          belegablage::ordner(kontext.pfade().dokumente),
                                          &kontext.lieferanten().liste()};
     auftragDienste.angebote = &kontext.angebote().angebote();
+    auftragDienste.bestellungen = &kontext.lager().bestellungen();
     auftragseiten::registriereSeiten(*m_router, auftragDienste);
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(*m_router,
