@@ -14,6 +14,7 @@
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/BelegSeiten.h"
+#include "oberflaeche/seiten/bestellungen/BestellungSeiten.h"
 #include "oberflaeche/seiten/bibliothek/BibliotheksSeiten.h"
 #include "oberflaeche/seiten/daten/DatenSeiten.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
@@ -349,6 +350,15 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          kontext.uhr(),
          &kontext.firma().rechte(),
          &kontext.kollaboration(),
+         belegAbsender,
+         [belegPdfOeffnen](const QByteArray &pdf, const QString &name) {
+             (void)belegPdfOeffnen(pdf, name);
+         }});
+    bestellungseiten::registriereSeiten(
+        *m_router,
+        {kontext.lager().bestellungen(),
+         kontext.uhr(),
+         &kontext.firma().rechte(),
          belegAbsender,
          [belegPdfOeffnen](const QByteArray &pdf, const QString &name) {
              (void)belegPdfOeffnen(pdf, name);
