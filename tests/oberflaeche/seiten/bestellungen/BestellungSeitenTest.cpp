@@ -1,11 +1,13 @@
 #include "oberflaeche/seiten/bestellungen/BestellungSeiten.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenAnsicht.h"
@@ -145,6 +147,22 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
     EXPECT_EQ(l.finde(b.id)->positionen[1].gelieferteMenge, 50);
     // nothing left to receive
     cloudtest::warteBis([&] { return !knopf(u, u"bestellungWareneingang"_s)->isVisible(); });
+
+    if (bildschirmfotos::gewuenscht()) {
+        for (const bool dunkel : {false, true})
+            for (const int breite : {1000, 1400})
+                for (const QString &ort : {u"/bestellung/"_s + b.id, u"/bestellungen"_s}) {
+                    AppDesign::anwenden(*qApp,
+                                        dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                    u.fenster.resize(breite, 900);
+                    u.router->gehe(ort);
+                    for (int i = 0; i < 3; ++i)
+                        QApplication::processEvents();
+                    u.foto((ort == u"/bestellungen"_s ? u"bestellliste-"_s : u"bestellung-"_s)
+                           + (dunkel ? u"dunkel-"_s : u"hell-"_s) + QString::number(breite));
+                }
+        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    }
 }
 
 // An empty sheet is refused with its notice and books nothing.
