@@ -211,7 +211,8 @@ bool nimmLieferungenAuf(BestellungModel &b, const QList<BestellLieferungModel> &
         if (schon.contains(l.id))
             continue;
         schon.insert(l.id);
-        b.lieferungen << l;
+        // in front: of two deliveries on one day the one recorded last is shown first
+        b.lieferungen.prepend(l);
         for (const BestellLieferungPosition &lp : l.positionen)
             for (BestellPositionModel &p : b.positionen)
                 if (p.id == lp.bestellPositionId)

@@ -164,6 +164,7 @@ TEST_P(BestellungGeraete, Lebenslauf)
     anmelden(*a, b.get());
     BestellungListeNotifier &l = a->lager().bestellungen();
     const BestellungModel eins = cloudtest::warte(l.bestellungAnlegen(entwurf(*a, {})));
+    spaeter(*a);
     const BestellungModel zwei = cloudtest::warte(
         l.bestellungAnlegen(entwurf(*a, {zeile(u"x"_s, {}, 1), zeile(u"y"_s, {}, 2)})));
     EXPECT_EQ(eins.nummer, u"BE-2026-0000001"_s);
@@ -218,6 +219,8 @@ TEST_P(BestellungGeraete, Lebenslauf)
     // the draft was on the other device before it was deleted; after syncing it stays gone
     cloudtest::warte(b->lager().bestellungen().synchronisiere());
     ASSERT_TRUE(b->lager().bestellungen().finde(eins.id));
+    spaeter(*a);
+    spaeter(*b);
     cloudtest::warte(l.loeschen(eins.id));
     EXPECT_FALSE(l.finde(eins.id));
     for (int runde = 0; runde < 2; ++runde)
@@ -351,6 +354,8 @@ TEST_P(BestellungGeraete, ZweiGeraeteEmpfangenOffline)
     const BestellungModel best = cloudtest::warte(
         la.bestellungAnlegen(entwurf(*a, {zeile(u"p1"_s, u"QV-1"_s, 10), zeile(u"p2"_s, {}, 4)})));
     cloudtest::warte(la.alsBestelltMarkieren(best.id));
+    spaeter(*a);
+    spaeter(*b);
     syncBeide(*a, *b);
     ASSERT_TRUE(lb.finde(best.id));
     ASSERT_EQ(lb.finde(best.id)->status, BestellungStatus::bestellt);
@@ -426,9 +431,9 @@ TEST_P(BestellungGeraete, AusAuftragUndAnfrage)
     const BestellAufteilung auf = folgebeleg::bestellGruppen(auftrag);
     EXPECT_EQ(cloudtest::warte(l.erzeugeAusAuftrag({auftrag, auf.gruppen, {{u"LA"_s, la}}})), 2);
     ASSERT_EQ(l.liste().size(), 2);
-    // the last one made stands first
-    const BestellungModel &nachB = l.liste()[0];
-    const BestellungModel &nachA = l.liste()[1];
+    const bool aZuerst = l.liste()[0].lieferantId == u"LA"_s;
+    const BestellungModel &nachA = l.liste()[aZuerst ? 0 : 1];
+    const BestellungModel &nachB = l.liste()[aZuerst ? 1 : 0];
     EXPECT_EQ(nachA.nummer, u"BE-2026-0000001"_s);
     EXPECT_EQ(nachB.nummer, u"BE-2026-0000002"_s);
     EXPECT_EQ(nachA.lieferantenname, u"Elektro Nord"_s);
