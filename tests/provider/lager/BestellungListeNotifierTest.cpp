@@ -178,6 +178,7 @@ TEST_P(BestellungGeraete, Lebenslauf)
     EXPECT_EQ(fehlerVon(l.stornieren(eins.id, u"weg"_s)),
               u"Bestellung BE-2026-0000001 kann im Status \"Entwurf\" nicht storniert werden."_s);
 
+    spaeter(*a);
     cloudtest::warte(l.alsBestelltMarkieren(zwei.id));
     EXPECT_EQ(l.finde(zwei.id)->status, BestellungStatus::bestellt);
     EXPECT_EQ(fehlerVon(l.loeschen(zwei.id)),
@@ -185,6 +186,7 @@ TEST_P(BestellungGeraete, Lebenslauf)
               "Jahre (§147 AO). Bitte stattdessen stornieren oder archivieren."_s);
     ASSERT_TRUE(l.finde(zwei.id));
 
+    spaeter(*a);
     cloudtest::warte(l.abEintragen(zwei.id,
                                    u" AB-77 "_s,
                                    QDateTime(QDate(2026, 3, 6), QTime(0, 0)),
@@ -207,6 +209,7 @@ TEST_P(BestellungGeraete, Lebenslauf)
     BestellungModel mitNotiz = *l.finde(zwei.id);
     mitNotiz.interneNotiz = u"Rampe 2"_s;
     (void)cloudtest::warte(l.bestellungAktualisieren(mitNotiz));
+    spaeter(*a);
     cloudtest::warte(l.stornieren(zwei.id, u" Kunde abgesprungen "_s));
     EXPECT_EQ(l.finde(zwei.id)->status, BestellungStatus::storniert);
     EXPECT_EQ(l.finde(zwei.id)->interneNotiz,
@@ -217,6 +220,8 @@ TEST_P(BestellungGeraete, Lebenslauf)
     EXPECT_EQ(l.offene().size(), 1);
 
     // the draft was on the other device before it was deleted; after syncing it stays gone
+    spaeter(*a);
+    cloudtest::warte(a->lager().bestellungen().synchronisiere());
     cloudtest::warte(b->lager().bestellungen().synchronisiere());
     ASSERT_TRUE(b->lager().bestellungen().finde(eins.id));
     spaeter(*a);
@@ -351,6 +356,10 @@ TEST_P(BestellungGeraete, ZweiGeraeteEmpfangenOffline)
     anmelden(*a, b.get());
     BestellungListeNotifier &la = a->lager().bestellungen();
     BestellungListeNotifier &lb = b->lager().bestellungen();
+    // the article is on stock on both devices before they go offline
+    NeuerLagerArtikel neu;
+    neu.appArtikelId = u"QV-1"_s;
+    (void)cloudtest::warte(a->lager().artikelAnlegen(neu));
     const BestellungModel best = cloudtest::warte(
         la.bestellungAnlegen(entwurf(*a, {zeile(u"p1"_s, u"QV-1"_s, 10), zeile(u"p2"_s, {}, 4)})));
     cloudtest::warte(la.alsBestelltMarkieren(best.id));
@@ -358,6 +367,7 @@ TEST_P(BestellungGeraete, ZweiGeraeteEmpfangenOffline)
     spaeter(*b);
     syncBeide(*a, *b);
     ASSERT_TRUE(lb.finde(best.id));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return b->lager().artikel().size() == 1; }));
     ASSERT_EQ(lb.finde(best.id)->status, BestellungStatus::bestellt);
 
     spaeter(*a);

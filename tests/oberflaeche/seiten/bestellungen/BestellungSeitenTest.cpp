@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace bestellungseitentest {
 
-QString hinweis(SeitenUmgebung &u)
+QString beHinweis(SeitenUmgebung &u)
 {
     auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
     return leiste ? leiste->text() : QString();
@@ -50,13 +50,13 @@ DialogRahmen *warteAufDialog(const QString &name)
     return d;
 }
 
-QPushButton *knopf(SeitenUmgebung &u, const QString &name)
+QPushButton *beKnopf(SeitenUmgebung &u, const QString &name)
 {
     QWidget *seite = u.stapel->currentWidget();
     return seite ? seite->findChild<QPushButton *>(name) : nullptr;
 }
 
-bool bereit(const AppKontext &k)
+bool beBereit(const AppKontext &k)
 {
     const RechteStore &r = k.firma().rechte();
     return !k.lager().laedt() && !k.lager().bestellungen().laedt()
@@ -64,7 +64,7 @@ bool bereit(const AppKontext &k)
         && r.darf(Modul::bestellungen, Recht::bearbeiten);
 }
 
-double bestand(const AppKontext &k, const QString &appArtikelId)
+double beBestand(const AppKontext &k, const QString &appArtikelId)
 {
     for (const LagerArtikelModel &a : k.lager().artikel())
         if (a.appArtikelId == appArtikelId)
@@ -82,7 +82,7 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
     using namespace bestellungseitentest;
     SeitenUmgebung u;
     cloudtest::warte(u.kontext->anmeldung().registrieren(u"be@licht.de"_s, u"geheim123"_s));
-    cloudtest::warteBis([&] { return bereit(*u.kontext); });
+    cloudtest::warteBis([&] { return beBereit(*u.kontext); });
     BestellungListeNotifier &l = u.kontext->lager().bestellungen();
     BestellungModel entwurf =
         BestellungModel::entwurf(u"L1"_s, u"Elektro Nord"_s, u.kontext->uhr().jetzt());
@@ -107,11 +107,11 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
         [&] { return u.stapel->currentWidget()->objectName() == u"bestellungDetailSeite"_s; });
 
     // no receipt before it was ordered
-    EXPECT_FALSE(knopf(u, u"bestellungWareneingang"_s)->isVisible());
-    fensterdruck::druecke(knopf(u, u"bestellungBestellt"_s));
+    EXPECT_FALSE(beKnopf(u, u"bestellungWareneingang"_s)->isVisible());
+    fensterdruck::druecke(beKnopf(u, u"bestellungBestellt"_s));
     cloudtest::warteBis([&] { return l.finde(b.id)->status == BestellungStatus::bestellt; });
 
-    fensterdruck::druecke(knopf(u, u"bestellungAb"_s));
+    fensterdruck::druecke(beKnopf(u, u"bestellungAb"_s));
     DialogRahmen *ab = warteAufDialog(u"abDialog"_s);
     ASSERT_TRUE(ab);
     fensterdruck::tippe(ab->findChild<QLineEdit *>(u"abNummer"_s), u"AB-118"_s);
@@ -122,7 +122,7 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
     cloudtest::warteBis([&] { return l.finde(b.id)->positionen[0].ekProEinheitInCent == 4750; });
     EXPECT_EQ(l.finde(b.id)->positionen[1].ekProEinheitInCent, 89);
 
-    fensterdruck::druecke(knopf(u, u"bestellungWareneingang"_s));
+    fensterdruck::druecke(beKnopf(u, u"bestellungWareneingang"_s));
     DialogRahmen *we = warteAufDialog(u"wareneingangDialog"_s);
     ASSERT_TRUE(we);
     auto *menge = we->findChild<QLineEdit *>(u"menge_"_s + b.positionen[0].id);
@@ -133,20 +133,20 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
     fensterdruck::tippe(we->findChild<QLineEdit *>(u"lieferschein"_s), u"4711"_s);
     fensterdruck::druecke(we->primaerKnopf());
     cloudtest::warteBis([&] { return l.finde(b.id)->lieferungen.size() == 1; });
-    cloudtest::warteBis([&] { return bestand(*u.kontext, u"QV-PANEL"_s) == 4; });
+    cloudtest::warteBis([&] { return beBestand(*u.kontext, u"QV-PANEL"_s) == 4; });
     EXPECT_EQ(l.finde(b.id)->status, BestellungStatus::teilgeliefert);
-    EXPECT_EQ(hinweis(u), u"Wareneingang gebucht: 1 Position."_s);
+    EXPECT_EQ(beHinweis(u), u"Wareneingang gebucht: 1 Position."_s);
 
-    fensterdruck::druecke(knopf(u, u"bestellungWareneingang"_s));
+    fensterdruck::druecke(beKnopf(u, u"bestellungWareneingang"_s));
     we = warteAufDialog(u"wareneingangDialog"_s);
     ASSERT_TRUE(we);
     EXPECT_EQ(we->findChild<QLineEdit *>(u"menge_"_s + b.positionen[0].id)->text(), u"6"_s);
     fensterdruck::druecke(we->primaerKnopf());
     cloudtest::warteBis([&] { return l.finde(b.id)->status == BestellungStatus::geliefert; });
-    EXPECT_EQ(bestand(*u.kontext, u"QV-PANEL"_s), 10);
+    EXPECT_EQ(beBestand(*u.kontext, u"QV-PANEL"_s), 10);
     EXPECT_EQ(l.finde(b.id)->positionen[1].gelieferteMenge, 50);
     // nothing left to receive
-    cloudtest::warteBis([&] { return !knopf(u, u"bestellungWareneingang"_s)->isVisible(); });
+    cloudtest::warteBis([&] { return !beKnopf(u, u"bestellungWareneingang"_s)->isVisible(); });
 
     if (bildschirmfotos::gewuenscht()) {
         for (const bool dunkel : {false, true})
@@ -171,7 +171,7 @@ TEST(BestellungSeiten, WareneingangOhneMengeAbgelehnt)
     using namespace bestellungseitentest;
     SeitenUmgebung u;
     cloudtest::warte(u.kontext->anmeldung().registrieren(u"be@licht.de"_s, u"geheim123"_s));
-    cloudtest::warteBis([&] { return bereit(*u.kontext); });
+    cloudtest::warteBis([&] { return beBereit(*u.kontext); });
     BestellungListeNotifier &l = u.kontext->lager().bestellungen();
     BestellungModel entwurf =
         BestellungModel::entwurf(u"L1"_s, u"Elektro Nord"_s, u.kontext->uhr().jetzt());
@@ -184,7 +184,7 @@ TEST(BestellungSeiten, WareneingangOhneMengeAbgelehnt)
     u.fenster.show();
     u.router->gehe(u"/bestellung/"_s + b.id);
     QApplication::processEvents();
-    fensterdruck::druecke(knopf(u, u"bestellungWareneingang"_s));
+    fensterdruck::druecke(beKnopf(u, u"bestellungWareneingang"_s));
     DialogRahmen *we = warteAufDialog(u"wareneingangDialog"_s);
     ASSERT_TRUE(we);
     fensterdruck::ersetze(we->findChild<QLineEdit *>(u"menge_"_s + b.positionen[0].id), u"0"_s);
