@@ -64,7 +64,7 @@ TEST(ZugriffsregelnSql, AngriffeAufBestellungen)
          w.a,
          {lesen(u"bestellungen/BA1"_s)},
          erlaubt,
-         u"versendet"_s},
+         u"bestellt"_s},
         {"Inhaber bucht einen Wareneingang",
          w.a,
          {aendern(u"bestellungen/BA1"_s, {{"status", "teilgeliefert"}})},
