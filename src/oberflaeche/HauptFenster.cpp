@@ -362,6 +362,10 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          belegAbsender,
          [belegPdfOeffnen](const QByteArray &pdf, const QString &name) {
              (void)belegPdfOeffnen(pdf, name);
+         },
+         [anmeldung = &kontext.anmeldung()] {
+             const auto nutzer = anmeldung->nutzer();
+             return nutzer ? nutzer->uid : QString();
          }});
     m_anfrageStueckliste = std::make_unique<ProjektStueckliste>(
         kontext.projekte().liste(),

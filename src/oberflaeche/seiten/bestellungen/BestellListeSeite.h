@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/belege/BestellListenFilter.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/bestellungen/BestellungSeiten.h"
 
@@ -8,8 +9,9 @@ class BestellListenModell;
 class QLabel;
 class QPushButton;
 
-// The purchase orders, newest first, found by number, supplier, commission or customer order;
-// "Nur offene" keeps those still waiting for goods. A tap opens the order.
+// "/bestellungen": every purchase order the user may see, by state, owner, order-date range and
+// a search over number, supplier and customer order, newest first. None is made here: they
+// come out of customer orders and inquiries, so an empty list points to the orders.
 class BestellListeSeite final : public SeitenRahmen
 {
 public:
@@ -19,11 +21,16 @@ public:
 
 private:
     void aktualisiere();
+    void waehleZeitraum();
+    [[nodiscard]] QString nutzerId() const;
 
     BestellungSeitenDienste m_dienste;
     Router *m_router = nullptr;
+    bestellung::ListenFilter m_filter;
     BestellListenModell *m_modell = nullptr;
     ListenAnsicht *m_ansicht = nullptr;
     QLabel *m_untertitel = nullptr;
-    QPushButton *m_nurOffene = nullptr;
+    QPushButton *m_nurMeine = nullptr;
+    QPushButton *m_datum = nullptr;
+    QPushButton *m_datumWeg = nullptr;
 };

@@ -24,6 +24,8 @@ struct BestellungSeitenDienste
     std::function<pdf::Absender()> absender;
     // hands a built paper to the viewer; none: no paper is offered
     std::function<void(const QByteArray &pdf, const QString &name)> pdfZeigen;
+    // the signed-in user's id, for "Nur meine"; empty or none: nobody signed in
+    std::function<QString()> nutzerId = {};
 };
 
 namespace bestellungseiten {
