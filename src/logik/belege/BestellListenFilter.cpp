@@ -24,13 +24,13 @@ filtere(const QList<BestellungModel> &liste, const ListenFilter &f, const QStrin
             continue;
         if (nurMeine && b.eigentuemerId != nutzerId)
             continue;
-        if (f.von && b.datum < ab)
-            continue;
-        if (f.bis && !(b.datum < vor))
-            continue;
         if (!suche.isEmpty() && !b.nummer.contains(suche, Qt::CaseInsensitive)
             && !b.lieferantenname.contains(suche, Qt::CaseInsensitive)
             && !b.auftragNummer.contains(suche, Qt::CaseInsensitive))
+            continue;
+        if (f.von && b.datum < ab)
+            continue;
+        if (f.bis && !(b.datum < vor))
             continue;
         treffer << i;
     }
