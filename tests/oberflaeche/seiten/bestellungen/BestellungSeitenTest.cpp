@@ -197,3 +197,83 @@ TEST(BestellungSeiten, WareneingangOhneMengeAbgelehnt)
     EXPECT_TRUE(l.finde(b.id)->lieferungen.isEmpty());
     fensterdruck::abbrechen(we);
 }
+
+// The list's filters pressed and typed: a lower-case search finds the customer-order number, a
+// blank one keeps all; "Storniert" keeps the cancelled one and a second press keeps it set,
+// "Alle" brings all back; "Nur meine" is there for the signed-in user; a filter that leaves
+// nothing says so, and closing the search returns the full list. Without any order the empty
+// state leads to the order list.
+TEST(BestellungSeiten, ListenFilter)
+{
+    using namespace bestellungseitentest;
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"bl@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] { return beBereit(*u.kontext); });
+    BestellungListeNotifier &l = u.kontext->lager().bestellungen();
+    const QString uid = u.kontext->anmeldung().nutzer()->uid;
+    bestellungseiten::registriereSeiten(
+        *u.router,
+        {l, u.kontext->uhr(), &u.kontext->firma().rechte(), {}, {}, [uid] { return uid; }});
+    u.fenster.resize(1000, 900);
+    u.fenster.show();
+
+    u.router->gehe(u"/bestellungen"_s);
+    QApplication::processEvents();
+    QWidget *seite = u.stapel->currentWidget();
+    auto *leer = seite->findChild<QPushButton *>(u"bestellungLeerKnopf"_s);
+    ASSERT_TRUE(leer);
+    EXPECT_EQ(leer->text(), u"Zu den Aufträgen"_s);
+
+    const QDateTime jetzt = u.kontext->uhr().jetzt();
+    BestellungModel a = BestellungModel::entwurf(u"L1"_s, u"Elektro Nord"_s, jetzt);
+    a.auftragNummer = u"AU-2026-0042"_s;
+    a.positionen = {BestellPositionModel::neu(u"Panel"_s, 3, 100)};
+    const BestellungModel ba = cloudtest::warte(l.bestellungAnlegen(a));
+    BestellungModel b = BestellungModel::entwurf(u"L2"_s, u"Großhandel Süd"_s, jetzt);
+    b.positionen = {BestellPositionModel::neu(u"Kabel"_s, 50, 89)};
+    const BestellungModel bb = cloudtest::warte(l.bestellungAnlegen(b));
+    cloudtest::warte(l.alsBestelltMarkieren(bb.id));
+    cloudtest::warte(l.stornieren(bb.id, u"doppelt"_s));
+
+    auto *liste = seite->findChild<QAbstractItemView *>(u"bestellungListe"_s);
+    ASSERT_TRUE(liste);
+    cloudtest::warteBis([&] { return liste->model()->rowCount() == 2; });
+    auto *suche = seite->findChild<QLineEdit *>(u"bestellungSuche"_s);
+    ASSERT_TRUE(suche);
+    fensterdruck::tippe(suche, u"au-2026"_s);
+    EXPECT_EQ(liste->model()->rowCount(), 1);
+    EXPECT_TRUE(
+        liste->model()->index(0, 0).data(Qt::AccessibleTextRole).toString().startsWith(ba.nummer));
+    fensterdruck::ersetze(suche, u"   "_s);
+    EXPECT_EQ(liste->model()->rowCount(), 2);
+    fensterdruck::leere(suche);
+
+    auto *storniert = seite->findChild<QPushButton *>(u"filter_storniert"_s);
+    ASSERT_TRUE(storniert);
+    fensterdruck::druecke(storniert);
+    EXPECT_EQ(liste->model()->rowCount(), 1);
+    fensterdruck::druecke(storniert);
+    EXPECT_EQ(liste->model()->rowCount(), 1);
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"filter_alle"_s));
+    EXPECT_EQ(liste->model()->rowCount(), 2);
+
+    auto *meine = seite->findChild<QPushButton *>(u"bestellungenNurMeine"_s);
+    ASSERT_TRUE(meine && meine->isVisible());
+    fensterdruck::druecke(meine);
+    EXPECT_EQ(liste->model()->rowCount(), 2);
+
+    fensterdruck::tippe(suche, u"gibt es nicht"_s);
+    EXPECT_EQ(liste->model()->rowCount(), 0);
+    QApplication::processEvents();
+    auto *leerSeite = seite->findChild<QWidget *>(u"bestellungLeer"_s);
+    ASSERT_TRUE(leerSeite);
+    QStringList texte;
+    for (QLabel *t : leerSeite->findChildren<QLabel *>())
+        texte << t->text();
+    EXPECT_TRUE(texte.contains(u"Keine Treffer mit aktuellem Filter."_s))
+        << texte.join(u'|').toStdString();
+    EXPECT_FALSE(leerSeite->findChild<QPushButton *>(u"bestellungLeerKnopf"_s));
+    fensterdruck::leere(suche);
+    EXPECT_EQ(liste->model()->rowCount(), 2);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"bestellungenUntertitel"_s)->text(), u"2 insgesamt"_s);
+}
