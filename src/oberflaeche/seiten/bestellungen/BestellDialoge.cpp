@@ -63,7 +63,7 @@ WareneingangDialog::WareneingangDialog(const BestellungModel &bestellung,
                              {},
                              {},
                              false,
-                             u"z.B. LS 4711"_s}
+                             u"z.B. 4711"_s}
            << FormularZeile {u"Notiz"_s, u"notiz"_s, FeldArt::mehrzeilig};
     m_formular = new Formular(zeilen, this);
     koerper()->addWidget(m_formular);

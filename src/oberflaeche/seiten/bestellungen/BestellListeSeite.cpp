@@ -241,8 +241,12 @@ BestellListeSeite::BestellListeSeite(const BestellungSeitenDienste &dienste,
     auto *reihe = new QHBoxLayout;
     m_nurMeine = design::konturKnopf(u"Nur meine"_s, this, u"person"_s);
     m_nurMeine->setObjectName(u"bestellungenNurMeine"_s);
+    // a chosen outline button is drawn by its checked state: the primary tone would paint the
+    // label in the colour of its own background
+    m_nurMeine->setCheckable(true);
     m_datum = design::konturKnopf(u"Datum"_s, this, u"calendar_today"_s);
     m_datum->setObjectName(u"bestellungenDatum"_s);
+    m_datum->setCheckable(true);
     m_datumWeg = design::textKnopf(u"✕"_s, this);
     m_datumWeg->setObjectName(u"bestellungenDatumWeg"_s);
     m_datumWeg->setToolTip(u"Zeitraum entfernen"_s);
@@ -300,9 +304,9 @@ void BestellListeSeite::aktualisiere()
     m_untertitel->setText(QString::number(alle.size()) + u" insgesamt"_s);
     m_modell->setze(alle, bestellung::filtere(alle, m_filter, uid));
     m_nurMeine->setVisible(!uid.isEmpty());
-    design::setzeGewaehlt(m_nurMeine, m_filter.nurMeine && !uid.isEmpty());
+    m_nurMeine->setChecked(m_filter.nurMeine && !uid.isEmpty());
     m_datum->setText(bestellung::zeitraumText(m_filter.von, m_filter.bis));
-    design::setzeGewaehlt(m_datum, m_filter.von.has_value());
+    m_datum->setChecked(m_filter.von.has_value());
     m_datumWeg->setVisible(m_filter.von.has_value());
     m_ansicht->setzeLeer(blLeer(alle.isEmpty()));
     m_ansicht->setzeZustand(m_dienste.bestellungen.laedt() && alle.isEmpty(),

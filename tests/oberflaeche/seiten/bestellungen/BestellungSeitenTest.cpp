@@ -259,7 +259,9 @@ TEST(BestellungSeiten, ListenFilter)
 
     auto *meine = seite->findChild<QPushButton *>(u"bestellungenNurMeine"_s);
     ASSERT_TRUE(meine && meine->isVisible());
+    EXPECT_FALSE(meine->isChecked());
     fensterdruck::druecke(meine);
+    EXPECT_TRUE(meine->isChecked());
     EXPECT_EQ(liste->model()->rowCount(), 2);
 
     fensterdruck::tippe(suche, u"gibt es nicht"_s);
