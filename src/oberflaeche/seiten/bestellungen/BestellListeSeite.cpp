@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -247,6 +249,12 @@ BestellListeSeite::BestellListeSeite(const BestellungSeitenDienste &dienste,
     m_datum = design::konturKnopf(u"Datum"_s, this, u"calendar_today"_s);
     m_datum->setObjectName(u"bestellungenDatum"_s);
     m_datum->setCheckable(true);
+    for (const auto &[knopf, name] :
+         {std::pair {m_nurMeine, u"person"_s}, std::pair {m_datum, u"calendar_today"_s}}) {
+        QIcon bild = knopf->icon();
+        bild.addPixmap(symbol::bild(name, Qt::white, 18), QIcon::Normal, QIcon::On);
+        knopf->setIcon(bild);
+    }
     m_datumWeg = design::textKnopf(u"✕"_s, this);
     m_datumWeg->setObjectName(u"bestellungenDatumWeg"_s);
     m_datumWeg->setToolTip(u"Zeitraum entfernen"_s);
