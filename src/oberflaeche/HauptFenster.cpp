@@ -14,6 +14,7 @@
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/BelegSeiten.h"
+#include "oberflaeche/seiten/bestellungen/BestellungSeiten.h"
 #include "oberflaeche/seiten/bibliothek/BibliotheksSeiten.h"
 #include "oberflaeche/seiten/daten/DatenSeiten.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
@@ -52,6 +53,7 @@
 #include "provider/datenpflege/DsgvoBelege.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lager/LagerBereich.h"
 #include "provider/lager/LieferscheinListeNotifier.h"
 #include "provider/lager/LieferscheinZuRechnung.h"
@@ -352,6 +354,19 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          [belegPdfOeffnen](const QByteArray &pdf, const QString &name) {
              (void)belegPdfOeffnen(pdf, name);
          }});
+    bestellungseiten::registriereSeiten(
+        *m_router,
+        {kontext.lager().bestellungen(),
+         kontext.uhr(),
+         &kontext.firma().rechte(),
+         belegAbsender,
+         [belegPdfOeffnen](const QByteArray &pdf, const QString &name) {
+             (void)belegPdfOeffnen(pdf, name);
+         },
+         [anmeldung = &kontext.anmeldung()] {
+             const auto nutzer = anmeldung->nutzer();
+             return nutzer ? nutzer->uid : QString();
+         }});
     m_anfrageStueckliste = std::make_unique<ProjektStueckliste>(
         kontext.projekte().liste(),
         kontext.artikel(),
@@ -382,9 +397,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         };
         d.artikel = &kontext.artikel();
         d.kunden = &kontext.kunden().liste();
-        // No wholesaler link, DATANORM catalogue, purchase-order or supplier-quote store exist
-        // yet: the pages say so where UGL, OCI, IDS, the catalogue, a purchase order or the
-        // capture would be used.
+        d.bestellungen = &kontext.lager().bestellungen();
+        // No wholesaler link, DATANORM catalogue or supplier-quote store exist yet: the pages
+        // say so where UGL, OCI, IDS, the catalogue or the capture would be used.
         m_anfrageDateiWahl = std::make_unique<DialogDateiWahl>();
         d.dateiWahl = m_anfrageDateiWahl.get();
         m_anfrageDrucken = std::make_unique<DesktopDrucken>();
@@ -405,6 +420,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                          belegablage::ordner(kontext.pfade().dokumente),
                                          &kontext.lieferanten().liste()};
     auftragDienste.angebote = &kontext.angebote().angebote();
+    auftragDienste.bestellungen = &kontext.lager().bestellungen();
     auftragseiten::registriereSeiten(*m_router, auftragDienste);
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(*m_router,

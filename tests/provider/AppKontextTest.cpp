@@ -244,6 +244,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Angebote"_s,
                             u"Lager"_s,
                             u"Lieferscheine"_s,
+                            u"Bestellungen"_s,
                             u"Lieferanten"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
@@ -255,6 +256,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Angebote"_s,
                             u"Lager"_s,
                             u"Lieferscheine"_s,
+                            u"Bestellungen"_s,
                             u"Lieferanten"_s,
                             u"Leuchten"_s,
                             u"Profil"_s}));

@@ -35,11 +35,12 @@ public:
 
 namespace folgebeleg {
 
-// What a page says while this installation has no purchase-order store.
+// What a page says when it was made without the purchase-order store (the application always
+// hands it one).
 [[nodiscard]] inline QString bestellverwaltungFehlt()
 {
-    return QStringLiteral("Bestellungen können hier noch nicht angelegt werden: Die "
-                          "Bestellverwaltung ist in dieser Version nicht enthalten.");
+    return QStringLiteral("Bestellungen können hier nicht angelegt werden: Die "
+                          "Bestellverwaltung ist nicht verfügbar.");
 }
 
 // Why no purchase order can be made from a page, or nothing: the store is missing (a notice),

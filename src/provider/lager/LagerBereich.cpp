@@ -14,6 +14,8 @@
 #include "provider/bereich/BereichsStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/lager/BestellungDefinition.h"
+#include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lager/LagerDatenbank.h"
 #include "provider/lager/LieferscheinDefinition.h"
 #include "provider/lager/LieferscheinListeNotifier.h"
@@ -59,6 +61,10 @@ LagerBereich::LagerBereich(const AppDienste &dienste,
           lieferschein::definition().bereich,
           BereichsStore<AusgangsLieferscheinModel>::Dienste {
               m_modul->datenbank(), dienste.dokumente, dienste.uhr, m_modul->nutzer()}))
+    , m_bestellungen(std::make_unique<BereichsStore<BestellungModel>>(
+          bestellung::definition().bereich,
+          BereichsStore<BestellungModel>::Dienste {
+              m_modul->datenbank(), dienste.dokumente, dienste.uhr, m_modul->nutzer()}))
 {
     const FirmaBereich *f = &firma;
     m_verlange = [f](Modul modul, Recht recht) { f->rechte().verlange(modul, recht); };
@@ -71,11 +77,14 @@ LagerBereich::LagerBereich(const AppDienste &dienste,
         (void)m_modul->store().ladeNachGroesse();
         (void)m_buchungen->ladeNachGroesse();
         (void)m_lieferscheine->ladeNachGroesse();
+        (void)m_bestellungen->ladeNachGroesse();
     });
 
     m_lieferscheinListe =
         std::make_unique<LieferscheinListeNotifier>(LieferscheinListeNotifier::Dienste {
             *this, dienste.dokumente, dienste.uhr, m_modul->nutzer(), m_verlange});
+    m_bestellungListe = std::make_unique<BestellungListeNotifier>(BestellungListeNotifier::Dienste {
+        *this, dienste.dokumente, dienste.uhr, m_modul->nutzer(), m_verlange});
 
     const auto sync = [this](const QString &) { (void)synchronisiere(); };
     dienste.syncs.registriereKurzSync(syncRang::kunden, u"Lager"_s, sync);
@@ -87,7 +96,15 @@ LagerBereich::LagerBereich(const AppDienste &dienste,
     dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Lieferscheine"_s, lieferscheinSync);
     dienste.syncs.registriereVollSync(u"Lieferscheine"_s,
                                       [this] { return m_lieferscheinListe->synchronisiere(); });
+    const auto bestellungSync = [this](const QString &) {
+        (void)m_bestellungListe->synchronisiere();
+    };
+    dienste.syncs.registriereKurzSync(syncRang::kunden, u"Bestellungen"_s, bestellungSync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Bestellungen"_s, bestellungSync);
+    dienste.syncs.registriereVollSync(u"Bestellungen"_s,
+                                      [this] { return m_bestellungListe->synchronisiere(); });
     dienste.syncs.registriereKontoLeeren(u"Lager"_s, [this] {
+        m_bestellungListe->leeren();
         m_lieferscheinListe->leeren();
         m_buchungen->leeren();
         m_modul->store().leeren();
@@ -302,6 +319,11 @@ QFuture<QString> LagerBereich::lagerArtikelFuer(const QString &appArtikelId, con
 BereichsStore<AusgangsLieferscheinModel> &LagerBereich::lieferscheinStore() const
 {
     return *m_lieferscheine;
+}
+
+BereichsStore<BestellungModel> &LagerBereich::bestellungStore() const
+{
+    return *m_bestellungen;
 }
 
 Datenbank &LagerBereich::datenbank() const

@@ -14,10 +14,12 @@
 
 class FirmaBereich;
 class Datenbank;
+class BestellungListeNotifier;
 class KontoBereich;
 class LieferscheinListeNotifier;
 struct AppDienste;
 struct AusgangsLieferscheinModel;
+struct BestellungModel;
 enum class Modul;
 enum class Recht;
 template <typename T> class BereichsModul;
@@ -102,6 +104,9 @@ public:
     [[nodiscard]] BereichsStore<AusgangsLieferscheinModel> &lieferscheinStore() const;
     [[nodiscard]] Datenbank &datenbank() const;
     [[nodiscard]] LieferscheinListeNotifier &lieferscheine() const { return *m_lieferscheinListe; }
+    // The purchase orders, kept in the stock file beside the bookings their receipts cause.
+    [[nodiscard]] BereichsStore<BestellungModel> &bestellungStore() const;
+    [[nodiscard]] BestellungListeNotifier &bestellungen() const { return *m_bestellungListe; }
 
 signals:
     void geaendert();
@@ -114,6 +119,8 @@ private:
     std::unique_ptr<BereichsStore<LagerBuchungModel>> m_buchungen;
     std::unique_ptr<BereichsStore<AusgangsLieferscheinModel>> m_lieferscheine;
     std::unique_ptr<LieferscheinListeNotifier> m_lieferscheinListe;
+    std::unique_ptr<BereichsStore<BestellungModel>> m_bestellungen;
+    std::unique_ptr<BestellungListeNotifier> m_bestellungListe;
     RechtPruefung m_verlange;
     QHash<QString, double> m_bestaende;
     QHash<QString, qsizetype> m_anzahlen;

@@ -1,6 +1,7 @@
 #include "provider/lager/LagerDatenbank.h"
 
 #include "models/belege/AusgangsLieferscheinModel.h"
+#include "models/belege/BestellungModel.h"
 #include "models/lager/LagerModel.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/bereich/BereichsSpalten.h"
@@ -54,6 +55,35 @@ const BereichsTabelle &lieferscheinTabelle()
     return t;
 }
 
+const bereich::SpaltenWahl &bestellungWahl()
+{
+    static const bereich::SpaltenWahl w = [] {
+        bereich::SpaltenWahl w;
+        w.definitionen.insert(u"datum"_s, u"TEXT NOT NULL"_s);
+        w.definitionen.insert(u"erstelltAm"_s, u"TEXT NOT NULL"_s);
+        w.definitionen.insert(u"geaendertAm"_s, u"TEXT NOT NULL"_s);
+        w.indizes = {{u"idx_bestellungen_lieferant"_s, u"lieferantId"_s},
+                     {u"idx_bestellungen_projekt"_s, u"projektId"_s},
+                     {u"idx_bestellungen_status"_s, u"status"_s},
+                     {u"idx_bestellungen_auftrag"_s, u"auftragId"_s}};
+        return w;
+    }();
+    return w;
+}
+
+const BereichsTabelle &bestellungTabelle()
+{
+    // Numbers come from the company's counter, so a unique index may guard them. A purchase
+    // order keeps its lines and receipts in its row: it is written in one statement, and a
+    // receipt is never seen without the quantities it added.
+    static const BereichsTabelle t {u"bestellungen"_s,
+                                    bereich::spaltenVon<BestellungModel>(bestellungWahl()),
+                                    u"erstelltAm DESC, id ASC"_s,
+                                    u"nummer"_s,
+                                    false};
+    return t;
+}
+
 const BereichsTabelle &artikelTabelle()
 {
     static const BereichsTabelle t {u"lager_artikel"_s,
@@ -82,16 +112,21 @@ const DatenbankSchema &schema()
             bereich::dateiSchema(buchungenTabelle(), buchungenWahl(), version);
         const DatenbankSchema c =
             bereich::dateiSchema(lieferscheinTabelle(), lieferscheinWahl(), version);
+        const DatenbankSchema d =
+            bereich::dateiSchema(bestellungTabelle(), bestellungWahl(), version);
         DatenbankSchema alle = a;
-        alle.anlegen = [a, b, c](Datenbank &db) {
+        alle.anlegen = [a, b, c, d](Datenbank &db) {
             a.anlegen(db);
             b.anlegen(db);
             c.anlegen(db);
+            d.anlegen(db);
         };
-        // A file of the first build has no delivery notes yet.
+        // A file of the first build has no delivery notes yet, one of the second no purchase
+        // orders.
         alle.schritte.insert(2, [c](Datenbank &db) { c.anlegen(db); });
-        alle.pflichtSpalten << b.pflichtSpalten << c.pflichtSpalten;
-        alle.grabsteinArten << b.grabsteinArten << c.grabsteinArten;
+        alle.schritte.insert(3, [d](Datenbank &db) { d.anlegen(db); });
+        alle.pflichtSpalten << b.pflichtSpalten << c.pflichtSpalten << d.pflichtSpalten;
+        alle.grabsteinArten << b.grabsteinArten << c.grabsteinArten << d.grabsteinArten;
         return alle;
     }();
     return s;

@@ -5,6 +5,7 @@
 #include "provider/bereich/BereichsTabelle.h"
 
 struct AusgangsLieferscheinModel;
+struct BestellungModel;
 struct LagerArtikelModel;
 struct LagerBuchungModel;
 
@@ -16,14 +17,16 @@ struct SpaltenWahl;
 // the outgoing delivery notes that book goods out, each with its tombstones.
 namespace lagerdb {
 
-// 2: the delivery notes
-inline constexpr int version = 2;
+// 2: the delivery notes; 3: the purchase orders
+inline constexpr int version = 3;
 inline const QString dateiName = QStringLiteral("torvalumen_lager.db");
 
 [[nodiscard]] const BereichsTabelle &artikelTabelle();
 [[nodiscard]] const BereichsTabelle &buchungenTabelle();
 [[nodiscard]] const BereichsTabelle &lieferscheinTabelle();
 [[nodiscard]] const bereich::SpaltenWahl &lieferscheinWahl();
+[[nodiscard]] const BereichsTabelle &bestellungTabelle();
+[[nodiscard]] const bereich::SpaltenWahl &bestellungWahl();
 [[nodiscard]] const DatenbankSchema &schema();
 
 [[nodiscard]] const BereichsArt<LagerArtikelModel> &artikelArt();

@@ -44,8 +44,6 @@ const QList<Route> &routenTabelle()
         {u"/reklamation/:id"_s, u"ReklamationDetailSeite"_s, {}, {}},
         {u"/retouren"_s, u"RetourenListeSeite"_s, {}, {}},
         {u"/retoure/:id"_s, u"RetoureDetailSeite"_s, {}, {}},
-        {u"/bestellungen"_s, u"BestellListeSeite"_s, {}, {}},
-        {u"/bestellung/:id"_s, u"BestellungDetailSeite"_s, {}, {}},
         {u"/buchhaltung"_s, u"BuchhaltungSeite"_s, {}, {}},
         {u"/buchhaltung/reisekosten"_s, u"BuchhaltungReisekostenSeite"_s, {}, {}},
         {u"/personal"_s, u"PersonalHubSeite"_s, {}, {}},

@@ -5,17 +5,22 @@
 #include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/lager/BestellungListeNotifier.h"
 
 VertriebsNachbarn::VertriebsNachbarn(EinladungStore &einladungen,
                                      const AngebotListeNotifier &angebote,
                                      const AuftragListeNotifier &auftraege,
                                      QObject *parent,
-                                     const AnfrageListeNotifier *anfragen)
+                                     const AnfrageListeNotifier *anfragen,
+                                     const BestellungListeNotifier *bestellungen)
     : EinladungsNachbarn(einladungen, parent)
     , m_angebote(angebote)
     , m_auftraege(auftraege)
     , m_anfragen(anfragen)
+    , m_bestellungen(bestellungen)
 {
+    if (bestellungen)
+        connect(bestellungen, &BestellungListeNotifier::geaendert, this, &StartNachbarn::geaendert);
     if (anfragen)
         connect(anfragen, &AnfrageListeNotifier::geaendert, this, &StartNachbarn::geaendert);
     connect(&angebote, &AngebotListeNotifier::geaendert, this, &StartNachbarn::geaendert);
@@ -29,6 +34,8 @@ BereichsZahlen VertriebsNachbarn::zahlen() const
     z.auftraege = vertriebsnachbarn::auftraege(m_auftraege.liste());
     if (m_anfragen)
         z.anfragen = vertriebsnachbarn::anfragen(m_anfragen->liste());
+    if (m_bestellungen)
+        z.offeneBestellungen = int(m_bestellungen->offene().size());
     return z;
 }
 

@@ -7,12 +7,14 @@
 class AnfrageListeNotifier;
 class AngebotListeNotifier;
 class AuftragListeNotifier;
+class BestellungListeNotifier;
 struct AnfrageModel;
 struct AuftragModel;
 
 // The start screen's and the sales hub's neighbours: the pending invitations, and the quotes
-// and orders counted from their lists as they stand, anew whenever a list changes (a sync
-// after the sign-in brings them only after the page has been drawn).
+// and orders (and the purchase orders still open) counted from their lists as they stand, anew
+// whenever a list changes (a sync after the sign-in brings them only after the page has been
+// drawn).
 class VertriebsNachbarn final : public EinladungsNachbarn
 {
 public:
@@ -20,7 +22,8 @@ public:
                       const AngebotListeNotifier &angebote,
                       const AuftragListeNotifier &auftraege,
                       QObject *parent = nullptr,
-                      const AnfrageListeNotifier *anfragen = nullptr);
+                      const AnfrageListeNotifier *anfragen = nullptr,
+                      const BestellungListeNotifier *bestellungen = nullptr);
 
     [[nodiscard]] BereichsZahlen zahlen() const override;
 
@@ -28,6 +31,7 @@ private:
     const AngebotListeNotifier &m_angebote;
     const AuftragListeNotifier &m_auftraege;
     const AnfrageListeNotifier *m_anfragen;
+    const BestellungListeNotifier *m_bestellungen;
 };
 
 namespace vertriebsnachbarn {

@@ -208,6 +208,10 @@ inline Quelle welt()
         mit(mit(projekt(), u"id"_s, u"PV1"_s), u"vollzugriffUids"_s, CloudListe {u"uV"_s}));
     q.docs.insert(u"angebote/A2"_s,
                   mit(eigenerSatz(u"A2"_s, u"uA"_s), u"lizenzSchluessel"_s, u"K"_s));
+    q.docs.insert(u"bestellungen/BE1"_s,
+                  mit(mit(eigenerSatz(u"BE1"_s, u"uA"_s), u"lizenzSchluessel"_s, u"K"_s),
+                      u"status"_s,
+                      u"bestellt"_s));
     q.docs.insert(u"einladungen/E1"_s, einladung(u"f@x.de"_s, u"ausstehend"_s));
     q.docs.insert(u"einladungen/E3"_s,
                   mit(einladung(u"z@x.de"_s, u"angenommen"_s), u"empfaengerUid"_s, u"uZ"_s));

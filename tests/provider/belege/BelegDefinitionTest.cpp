@@ -15,6 +15,7 @@
 #include "provider/auftraege/AuftragDefinition.h"
 #include "provider/belege/Nummernkreis.h"
 #include "provider/firma/ProtokollDokumente.h"
+#include "provider/lager/BestellungDefinition.h"
 #include "provider/lager/LieferscheinDefinition.h"
 #include "provider/rechnungen/RechnungDefinition.h"
 #include "provider/wartung/WartungsvertragDefinition.h"
@@ -144,6 +145,13 @@ QList<Pruefling> prueflinge()
                 p.id = u"p%1"_s.arg(i);
                 l.positionen << p;
             }),
+        pruefling<BestellungModel, BestellPositionModel>(
+            u"Bestellung"_s,
+            bestellung::definition(),
+            [] { return BestellungModel::entwurf(u"L1"_s, u"Elektro Nord"_s, montag); },
+            [](BestellungModel &b, int i) {
+                b.positionen << BestellPositionModel::neu(u"Zeile %1"_s.arg(i), 1);
+            }),
         pruefling<AnfrageModel, AnfragePosition>(
             u"Anfrage"_s,
             anfrage::definition(),
@@ -182,8 +190,11 @@ TEST(BelegDefinition, JedeArtErfuelltDasRezept)
         EXPECT_FALSE(p.art.praefix.isEmpty());
         EXPECT_FALSE(praefixe.contains(p.art.praefix));
         praefixe.insert(p.art.praefix);
-        EXPECT_FALSE(dateien.contains(p.dateiName));
-        dateien.insert(p.dateiName);
+        // kinds may share a file (the stock file holds delivery notes and purchase orders),
+        // never a table
+        const QString tabelle = p.dateiName + u'/' + p.tabelle.tabelle;
+        EXPECT_FALSE(dateien.contains(tabelle));
+        dateien.insert(tabelle);
         bool imFluss = false;
         for (const BelegArt &a : belegfluss::arten())
             imFluss = imFluss || a.art == p.art.art;

@@ -15,6 +15,8 @@
 #include "provider/backup/BackupService.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/lager/BestellungListeNotifier.h"
+#include "provider/lager/LagerBereich.h"
 #include "provider/meinprofil/MeinProfilStore.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/RechnungenBereich.h"
@@ -33,7 +35,8 @@ StartSeitenModul::StartSeitenModul(AppKontext &kontext, UrlOeffner &urlOeffner, 
                                                      kontext.angebote().angebote(),
                                                      kontext.auftraege().liste(),
                                                      nullptr,
-                                                     &kontext.anfragen().liste()))
+                                                     &kontext.anfragen().liste(),
+                                                     &kontext.lager().bestellungen()))
     , m_backup(std::make_unique<BackupService>(
           kontext.einstellungen(), kontext.uhr(), kontext.pfade().dokumente))
 {

@@ -233,7 +233,7 @@ TEST(AuftragZeile, OhneBestellUndReklamationsAblageEinHinweis)
 {
     ZaSeite s;
     klicke(s.teil<QPushButton>(u"auftragBestellungen"_s));
-    EXPECT_TRUE(s.hinweis().startsWith(u"Bestellungen können hier noch nicht angelegt werden"_s))
+    EXPECT_TRUE(s.hinweis().startsWith(u"Bestellungen können hier nicht angelegt werden"_s))
         << s.hinweis().toStdString();
     klicke(s.teil<QPushButton>(u"auftragReklamation"_s));
     EXPECT_TRUE(s.hinweis().startsWith(u"Reklamationen können hier noch nicht angelegt werden"_s))

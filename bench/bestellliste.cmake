@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_bestellliste BestellListeBench.cpp)
+target_link_libraries(bench_bestellliste PRIVATE logik)

@@ -1,0 +1,97 @@
+#include "logik/belege/EingangsBetraege.h"
+
+#include "kern/Geld.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 ebVoll = 10000;
+constexpr qint64 ebRegelsatz = 1900;
+
+// a × b / c for amounts that are never negative, half up, without overflow for any amount a
+// field takes
+__extension__ using EbBreit = __int128;
+qint64 ebGerundet(qint64 a, qint64 b, qint64 c)
+{
+    return static_cast<qint64>((static_cast<EbBreit>(a) * b + c / 2) / c);
+}
+
+std::variant<qint64, QString> ebSatz(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return ebRegelsatz;
+    const auto bp = geld::liesProzentBasispunkte(text);
+    if (!bp || *bp < 0 || *bp > ebVoll)
+        return u"Bitte einen gültigen Steuersatz eingeben (0 bis 100 %)."_s;
+    return *bp;
+}
+
+std::variant<qint64, QString> ebBetrag(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return qint64(0);
+    return geld::betrag(text, false);
+}
+
+} // namespace
+
+namespace eingangsbetrag {
+
+std::variant<Betraege, QString> ausNetto(const QString &netto, const QString &satz)
+{
+    const auto s = ebSatz(satz);
+    if (const QString *f = std::get_if<QString>(&s))
+        return *f;
+    const auto n = ebBetrag(netto);
+    if (const QString *f = std::get_if<QString>(&n))
+        return u"Netto: "_s + *f;
+    Betraege b;
+    b.satzBasispunkte = std::get<qint64>(s);
+    b.nettoInCent = std::get<qint64>(n);
+    b.mwstInCent = ebGerundet(b.nettoInCent, b.satzBasispunkte, ebVoll);
+    b.bruttoInCent = b.nettoInCent + b.mwstInCent;
+    return b;
+}
+
+std::variant<Betraege, QString> ausBrutto(const QString &brutto, const QString &satz)
+{
+    const auto s = ebSatz(satz);
+    if (const QString *f = std::get_if<QString>(&s))
+        return *f;
+    const auto g = ebBetrag(brutto);
+    if (const QString *f = std::get_if<QString>(&g))
+        return u"Brutto: "_s + *f;
+    Betraege b;
+    b.satzBasispunkte = std::get<qint64>(s);
+    b.bruttoInCent = std::get<qint64>(g);
+    b.nettoInCent = ebGerundet(b.bruttoInCent, ebVoll, ebVoll + b.satzBasispunkte);
+    b.mwstInCent = b.bruttoInCent - b.nettoInCent;
+    return b;
+}
+
+qint64 skontoBetrag(qint64 bruttoInCent, qint64 skontoBasispunkte)
+{
+    if (skontoBasispunkte <= 0)
+        return 0;
+    return ebGerundet(bruttoInCent, skontoBasispunkte, ebVoll);
+}
+
+std::optional<QDate> skontoLetzterTag(const QDate &rechnungsdatum, qint64 tage)
+{
+    if (tage < 1 || !rechnungsdatum.isValid())
+        return std::nullopt;
+    return rechnungsdatum.addDays(tage);
+}
+
+bool imSkontoFenster(const QDate &letzterTag, const QDateTime &jetzt)
+{
+    return letzterTag.isValid() && jetzt.date() <= letzterTag;
+}
+
+bool ueberfaellig(const QDate &faelligAm, const QDate &heute)
+{
+    return faelligAm.isValid() && heute > faelligAm;
+}
+
+} // namespace eingangsbetrag

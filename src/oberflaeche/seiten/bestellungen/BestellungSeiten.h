@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class BestellungListeNotifier;
+class RechteStore;
+class Router;
+class Uhr;
+namespace pdf {
+struct Absender;
+}
+
+// What the purchase-order pages use; no page gets the whole context.
+struct BestellungSeitenDienste
+{
+    BestellungListeNotifier &bestellungen;
+    Uhr &uhr;
+    // without one (pages built alone) the store's own checks still refuse
+    const RechteStore *rechte = nullptr;
+    // the sender printed on the paper
+    std::function<pdf::Absender()> absender;
+    // hands a built paper to the viewer; none: no paper is offered
+    std::function<void(const QByteArray &pdf, const QString &name)> pdfZeigen;
+    // the signed-in user's id, for "Nur meine"; empty or none: nobody signed in
+    std::function<QString()> nutzerId = {};
+};
+
+namespace bestellungseiten {
+
+// "/bestellungen" and "/bestellung/:id".
+void registriereSeiten(Router &router, const BestellungSeitenDienste &dienste);
+
+} // namespace bestellungseiten

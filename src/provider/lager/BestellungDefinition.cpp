@@ -1,0 +1,105 @@
+#include "provider/lager/BestellungDefinition.h"
+
+#include "plattform/cloud/Sammlungen.h"
+#include "provider/lager/LagerDatenbank.h"
+
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QUuid bestellNamensraum {u"6b0f1c2e-3d5a-4f4e-9a41-5c2d8e7f9b13"_s};
+
+} // namespace
+
+namespace bestellung {
+
+QString buchungsId(const QString &lieferungId, const QString &positionId)
+{
+    return QUuid::createUuidV5(bestellNamensraum,
+                               u"wareneingang:"_s + lieferungId + u':' + positionId)
+        .toString(QUuid::WithoutBraces);
+}
+
+const BelegDefinition<BestellungModel, BestellPositionModel> &definition()
+{
+    using A = BestellungModel;
+    using P = BestellPositionModel;
+    static const BelegDefinition<A, P> d = [] {
+        BelegDefinition<A, P> d;
+        d.dateiName = lagerdb::dateiName;
+        d.wahl = lagerdb::bestellungWahl();
+        BereichsArt<A> &a = d.bereich;
+        a.tabelle = lagerdb::bestellungTabelle();
+        a.schema = lagerdb::schema();
+        a.sammlung = sammlungen::bestellungen;
+        a.firmenSammlung = sammlungen::bestellungen;
+        a.tag = u"BestellungSync"_s;
+        a.id = &A::id;
+        a.geaendertAm = &A::geaendertAm;
+        a.eigentuemerId = &A::eigentuemerId;
+        a.lizenzSchluessel = &A::lizenzSchluessel;
+        a.vollzugriffUids = &A::vollzugriffUids;
+        a.eindeutig = &A::nummer;
+        a.grabsteine = true;
+        a.vor = [](const A &x, const A &y) {
+            return x.erstelltAm != y.erstelltAm ? x.erstelltAm > y.erstelltAm : x.id < y.id;
+        };
+        // Two devices may each record a receipt while offline: a sync keeps both, with the
+        // quantities they added, so no booked delivery is lost from the order. A cancellation
+        // is undone by no copy.
+        a.vereinige = [](A &satz, const A &andere) {
+            bool geaendert = bestellung::nimmLieferungenAuf(satz, andere.lieferungen);
+            if (andere.status == BestellungStatus::storniert
+                && satz.status != BestellungStatus::storniert) {
+                satz.status = BestellungStatus::storniert;
+                satz.interneNotiz = andere.interneNotiz;
+                geaendert = true;
+            }
+            return geaendert;
+        };
+        // The "BE" counter; the state is no text, so the store cancels on its own.
+        d.art = belegdefinition::flussArt(u"bestellung"_s);
+        d.art.praefix = u"BE"_s;
+        d.art.stornoStatus = u"storniert"_s;
+        d.art.entwurfStatus.clear();
+        d.felder = {&A::nummer, nullptr, nullptr, &A::positionen, &P::positionsNummer};
+        // What only the store's own steps move: a page's copy, opened before a receipt, a
+        // confirmation or a cancellation, must not wind these back.
+        d.behalten = [](A &neu, const A &gespeichert) {
+            neu.erstelltAm = gespeichert.erstelltAm;
+            if (neu.eigentuemerId.isEmpty())
+                neu.eigentuemerId = gespeichert.eigentuemerId;
+            if (neu.lizenzSchluessel.isEmpty())
+                neu.lizenzSchluessel = gespeichert.lizenzSchluessel;
+            // receipts are the store's: the copy's received quantities give way to them
+            QHash<QString, double> geliefert;
+            for (const BestellPositionModel &p : gespeichert.positionen)
+                geliefert.insert(p.id, p.gelieferteMenge);
+            for (BestellPositionModel &p : neu.positionen)
+                p.gelieferteMenge = geliefert.value(p.id);
+            neu.lieferungen = gespeichert.lieferungen;
+            neu.abNummerLieferant = gespeichert.abNummerLieferant;
+            neu.abDatum = gespeichert.abDatum;
+            neu.abPdfPfad = gespeichert.abPdfPfad;
+            if (bestellung::istEndgueltig(gespeichert.status)) {
+                neu.status = gespeichert.status;
+                neu.interneNotiz = gespeichert.interneNotiz;
+            } else if (gespeichert.status != BestellungStatus::entwurf) {
+                // a line added to a delivered order opens it again
+                neu.status = gespeichert.status;
+                neu.status = neu.statusVorschlagAusPositionen();
+                if (neu.status == BestellungStatus::bestellt
+                    && gespeichert.status == BestellungStatus::bestaetigt)
+                    neu.status = BestellungStatus::bestaetigt;
+            } else {
+                neu.status = BestellungStatus::entwurf;
+            }
+        };
+        return d;
+    }();
+    return d;
+}
+
+} // namespace bestellung

@@ -1,0 +1,81 @@
+#include "logik/belege/EingangsBetraege.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// Net and gross into each other: 100 € at 19 % is 119 € (19 € VAT), and back; an empty rate
+// is 19 %, 0 % leaves both equal; a German thousands figure is read as written, text that is no
+// amount is refused instead of becoming 0.
+TEST(EingangsBetraege, NettoUndBrutto)
+{
+    using eingangsbetrag::Betraege;
+    struct Fall
+    {
+        const char *name;
+        bool ausNetto;
+        QString betrag;
+        QString satz;
+        std::variant<Betraege, QString> erwartet;
+    };
+    const Fall faelle[] = {
+        {"netto 100 zu 19", true, u"100"_s, u"19"_s, Betraege {10000, 1900, 11900, 1900}},
+        {"brutto 119,00 zu 19", false, u"119,00"_s, u"19"_s, Betraege {10000, 1900, 11900, 1900}},
+        {"leerer Satz ist 19", true, u"100"_s, u""_s, Betraege {10000, 1900, 11900, 1900}},
+        {"netto 250 zu 7", true, u"250"_s, u"7"_s, Betraege {25000, 1750, 26750, 700}},
+        {"7,5 bleibt 7,5", true, u"100"_s, u"7,5"_s, Betraege {10000, 750, 10750, 750}},
+        {"0 Prozent", false, u"50"_s, u"0"_s, Betraege {5000, 0, 5000, 0}},
+        {"Tausenderpunkt", true, u"1.234,56"_s, u"19"_s, Betraege {123456, 23457, 146913, 1900}},
+        {"leer ist 0", true, u""_s, u"19"_s, Betraege {0, 0, 0, 1900}},
+        // 10,00 € gross at 19 % is 8,403… € net: net and VAT add up to the gross
+        {"krummer Rückweg", false, u"10"_s, u"19"_s, Betraege {840, 160, 1000, 1900}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto ist = f.ausNetto ? eingangsbetrag::ausNetto(f.betrag, f.satz)
+                                    : eingangsbetrag::ausBrutto(f.betrag, f.satz);
+        EXPECT_EQ(ist, f.erwartet);
+    }
+    EXPECT_TRUE(std::holds_alternative<QString>(eingangsbetrag::ausNetto(u"12,3,4"_s, u"19"_s)));
+    EXPECT_TRUE(std::holds_alternative<QString>(eingangsbetrag::ausNetto(u"100"_s, u"abc"_s)));
+    EXPECT_TRUE(std::holds_alternative<QString>(eingangsbetrag::ausBrutto(u"-5"_s, u"19"_s)));
+}
+
+// 2 % of 119,00 € is 2,38 €; the window runs through the whole of its last day in calendar
+// days, from an invoice of any time of day and across the change to summer time; an invoice
+// due on 10 March is on time that day.
+TEST(EingangsBetraege, SkontoUndFaelligkeit)
+{
+    EXPECT_EQ(eingangsbetrag::skontoBetrag(11900, 200), 238);
+    EXPECT_EQ(eingangsbetrag::skontoBetrag(11900, 0), 0);
+    EXPECT_EQ(eingangsbetrag::skontoBetrag(125, 200), 3); // 2,5 ct half away from zero
+
+    EXPECT_FALSE(eingangsbetrag::skontoLetzterTag(QDate(2026, 3, 1), 0));
+    const QDate letzter = *eingangsbetrag::skontoLetzterTag(QDate(2026, 3, 1), 14);
+    EXPECT_EQ(letzter, QDate(2026, 3, 15));
+    const QTimeZone berlin("Europe/Berlin");
+    struct Zeitpunkt
+    {
+        QDateTime wann;
+        bool drin;
+    };
+    const Zeitpunkt zeiten[] = {
+        {QDateTime(QDate(2026, 3, 15), QTime(0, 0), berlin), true},
+        {QDateTime(QDate(2026, 3, 15), QTime(23, 59, 59), berlin), true},
+        {QDateTime(QDate(2026, 3, 16), QTime(0, 0), berlin), false},
+    };
+    for (const Zeitpunkt &z : zeiten)
+        EXPECT_EQ(eingangsbetrag::imSkontoFenster(letzter, z.wann), z.drin)
+            << z.wann.toString(Qt::ISODate).toStdString();
+    // 29 March 2026 is the change to summer time
+    const QDate ueberSommerzeit = *eingangsbetrag::skontoLetzterTag(QDate(2026, 3, 20), 10);
+    EXPECT_EQ(ueberSommerzeit, QDate(2026, 3, 30));
+
+    EXPECT_FALSE(eingangsbetrag::ueberfaellig(QDate(2026, 3, 10), QDate(2026, 3, 10)));
+    EXPECT_TRUE(eingangsbetrag::ueberfaellig(QDate(2026, 3, 10), QDate(2026, 3, 11)));
+    EXPECT_FALSE(eingangsbetrag::ueberfaellig(QDate(), QDate(2026, 3, 11)));
+}

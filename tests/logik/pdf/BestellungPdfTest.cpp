@@ -1,0 +1,137 @@
+#include "logik/pdf/BestellungPdf.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct BestellLauf
+{
+    int code = -1;
+    QString ausgabe;
+};
+
+std::optional<BestellLauf> bestellPruefe(const QString &programm, const QStringList &argumente)
+{
+    const QString pfad = QStandardPaths::findExecutable(programm);
+    if (pfad.isEmpty())
+        return std::nullopt;
+    QProcess prozess;
+    prozess.start(pfad, argumente);
+    prozess.waitForFinished(60000);
+    return BestellLauf {prozess.exitCode(),
+                        QString::fromUtf8(prozess.readAllStandardOutput())
+                            + QString::fromUtf8(prozess.readAllStandardError())};
+}
+
+BestellungModel pdfBestellung(int zeilen)
+{
+    BestellungModel b = BestellungModel::entwurf(
+        u"L1"_s, u"Elektro Nord GmbH"_s, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    b.nummer = u"BE-2026-0000042"_s;
+    b.lieferantenAdresse = u"Hafenstr. 4\n20457 Hamburg"_s;
+    b.lieferantenKundennummer = u"K-4711"_s;
+    b.interneNotiz = u"Preis nachverhandeln\nSTORNO am 05.03.2026: doppelt"_s;
+    b.lieferadresseAbweichend = true;
+    b.lieferadresseName = u"Baustelle Halle 3"_s;
+    b.lieferadresseAdresse = u"Werkstr. 9\n24103 Kiel"_s;
+    b.kopfNotizen = {
+        {u"n1"_s, {BelegNotizZielgruppe::lieferantBestellung}, u"Anlieferung bis 10 Uhr"_s},
+        {u"n2"_s, {BelegNotizZielgruppe::intern}, u"Rabatt offen"_s}};
+    for (int i = 0; i < zeilen; ++i) {
+        BestellPositionModel p =
+            BestellPositionModel::neu(u"Panel LED %1"_s.arg(i + 1), i == 0 ? 2.5 : 1, 4938);
+        p.positionsNummer = (i + 1) * 10;
+        b.positionen << p;
+    }
+    return b;
+}
+
+QString pdfText(const QByteArray &pdf, QTemporaryDir &ordner, const QString &name)
+{
+    const QString datei = ordner.filePath(name);
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(pdf);
+    f.close();
+    const auto lauf = bestellPruefe(u"pdftotext"_s, {u"-layout"_s, datei, u"-"_s});
+    return lauf ? lauf->ausgabe : QString();
+}
+
+} // namespace
+
+// Read back by independent readers: title, the supplier and our number there, the site's
+// delivery address, the prices and the net value with a decimal comma, the supplier's notes
+// only; the internal note with its cancellation line never reaches the supplier; many lines
+// give several pages, each with its footer; the file is sound and its fonts embedded.
+TEST(BestellungPdf, TextUndDatei)
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt: scripts/install-deps.sh installiert poppler-utils";
+    const auto pdf = pdf::bestellungPdf(pdfBestellung(80), pdf::Absender {});
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    QTemporaryDir ordner;
+    const QString text = pdfText(*pdf.wert, ordner, u"bestellung.pdf"_s);
+    // 2,5 × 49,38 € = 123,45 €; 79 more lines of 49,38 €: 4024,47 € in all
+    for (const QString &erwartet : {u"BE-2026-0000042"_s,
+                                    u"Elektro Nord GmbH"_s,
+                                    u"K-4711"_s,
+                                    u"Baustelle Halle 3"_s,
+                                    u"123,45 €"_s,
+                                    u"49,38 €"_s,
+                                    u"4.024,47 €"_s,
+                                    u"Netto-Bestellwert"_s,
+                                    u"Anlieferung bis 10 Uhr"_s}) {
+        SCOPED_TRACE(erwartet.toStdString());
+        EXPECT_TRUE(text.contains(erwartet)) << text.toStdString();
+    }
+    for (const QString &nicht : {u"Preis nachverhandeln"_s, u"STORNO"_s, u"Rabatt offen"_s}) {
+        SCOPED_TRACE(nicht.toStdString());
+        EXPECT_FALSE(text.contains(nicht));
+    }
+    const auto seiten = QRegularExpression(u"Seite 1 / (\\d+)"_s).match(text);
+    ASSERT_TRUE(seiten.hasMatch());
+    const int n = seiten.captured(1).toInt();
+    EXPECT_GE(n, 2);
+    for (int i = 1; i <= n; ++i)
+        EXPECT_TRUE(text.contains(u"Seite %1 / %2"_s.arg(i).arg(n)));
+
+    const QString datei = ordner.filePath(u"bestellung.pdf"_s);
+    const auto check = bestellPruefe(u"qpdf"_s, {u"--check"_s, datei});
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->code, 0) << check->ausgabe.toStdString();
+    const auto fonts = bestellPruefe(u"pdffonts"_s, {datei});
+    ASSERT_TRUE(fonts);
+    for (const QString &zeile : fonts->ausgabe.split(u'\n', Qt::SkipEmptyParts).mid(2)) {
+        const QStringList spalten = zeile.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(spalten.size(), 7);
+        EXPECT_EQ(spalten[spalten.size() - 5], u"yes"_s) << zeile.toStdString();
+    }
+}
+
+// No lines: the box instead of the table and a net value of nothing; the file name keeps only
+// what a file system takes.
+TEST(BestellungPdf, OhnePositionenUndDateiname)
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    const auto pdf = pdf::bestellungPdf(pdfBestellung(0), pdf::Absender {});
+    ASSERT_TRUE(pdf.ok());
+    QTemporaryDir ordner;
+    const QString text = pdfText(*pdf.wert, ordner, u"leer.pdf"_s);
+    EXPECT_TRUE(text.contains(u"Keine Positionen."_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"0,00 €"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Seite 1 / 1"_s));
+    EXPECT_EQ(pdf::bestellungDateiname(u"BE 2026/1"_s), u"Bestellung_BE_2026_1.pdf"_s);
+    EXPECT_EQ(pdf::bestellungDateiname(u"BE-2026-0000042"_s), u"Bestellung_BE-2026-0000042.pdf"_s);
+}
