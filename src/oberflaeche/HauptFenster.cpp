@@ -49,6 +49,8 @@
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/belege/AppVerfuegbarkeitsQuelle.h"
+#include "provider/datanorm/DatanormBereich.h"
+#include "provider/datanorm/DatanormKatalog.h"
 #include "provider/datenpflege/DsgvoBelege.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
@@ -281,6 +283,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                              nullptr,
                                              kontext.pfade().anwendungsdaten,
                                              kontext.pfade().dokumente});
+    m_datanormDateiWahl = std::make_unique<DialogDateiWahl>();
     lieferantenseiten::registriereSeiten(*m_router,
                                          {kontext.lieferanten().liste(),
                                           kontext.firma().rechte(),
@@ -288,7 +291,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                           kontext.lieferanten().zugaenge(),
                                           nullptr,
                                           nullptr,
-                                          kontext.pfade().dokumente});
+                                          kontext.pfade().dokumente,
+                                          &kontext.datanorm().katalog(),
+                                          m_datanormDateiWahl.get()});
     m_verfuegbarkeit = std::make_unique<AppVerfuegbarkeitsQuelle>(
         kontext.lieferanten().zugaenge(), kontext.lieferanten().liste(), kontext.artikel(), this);
     lagerseiten::registriereSeiten(
@@ -382,9 +387,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         };
         d.artikel = &kontext.artikel();
         d.kunden = &kontext.kunden().liste();
-        // No wholesaler link, DATANORM catalogue, purchase-order or supplier-quote store exist
-        // yet: the pages say so where UGL, OCI, IDS, the catalogue, a purchase order or the
-        // capture would be used.
+        d.datanorm = &kontext.datanorm().quelle();
+        // No wholesaler link, purchase-order or supplier-quote store exist yet: the pages say so
+        // where UGL, OCI, IDS, a purchase order or the capture would be used.
         m_anfrageDateiWahl = std::make_unique<DialogDateiWahl>();
         d.dateiWahl = m_anfrageDateiWahl.get();
         m_anfrageDrucken = std::make_unique<DesktopDrucken>();
@@ -405,6 +410,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                          belegablage::ordner(kontext.pfade().dokumente),
                                          &kontext.lieferanten().liste()};
     auftragDienste.angebote = &kontext.angebote().angebote();
+    auftragDienste.datanorm = &kontext.datanorm().quelle();
     auftragseiten::registriereSeiten(*m_router, auftragDienste);
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(*m_router,
