@@ -427,7 +427,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                       belegablage::ordner(kontext.pfade().dokumente),
                                       &kontext.lieferanten().liste(),
                                       m_verfuegbarkeit.get(),
-                                      &kontext.konto().nutzerprofil()});
+                                      &kontext.konto().nutzerprofil(),
+                                      &kontext.datanorm().quelle()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,
