@@ -290,7 +290,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                           kontext.uhr(),
                                           kontext.lieferanten().zugaenge(),
                                           nullptr,
-                                          nullptr,
+                                          &kontext.datanorm().austausch(),
                                           kontext.pfade().dokumente,
                                           &kontext.datanorm().katalog(),
                                           m_datanormDateiWahl.get()});

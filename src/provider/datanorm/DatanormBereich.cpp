@@ -1,5 +1,6 @@
 #include "provider/datanorm/DatanormBereich.h"
 
+#include "provider/datanorm/DatanormArtikelAustausch.h"
 #include "provider/datanorm/DatanormKatalog.h"
 #include "provider/datanorm/DatanormKatalogQuelle.h"
 #include "provider/lieferanten/GrosshandelZugaenge.h"
@@ -20,6 +21,7 @@ DatanormBereich::DatanormBereich(const QString &ordner,
     m_katalog = std::make_unique<DatanormKatalog>(QDir(ordner).filePath(grosshandeldb::dateiName),
                                                   [l] { return erlaubteZugaenge(*l); });
     m_quelle = std::make_unique<DatanormKatalogQuelle>(*m_katalog, eigene, std::move(nutzerId));
+    m_austausch = std::make_unique<DatanormArtikelAustausch>(eigene);
     DatanormKatalog *k = m_katalog.get();
     connect(&lieferanten.zugaenge(), &GrosshandelZugaenge::geaendert, k, [k] { k->zaehle(); });
     connect(&lieferanten.liste(), &LieferantenStore::geaendert, k, [k] { k->zaehle(); });
@@ -31,6 +33,11 @@ DatanormBereich::~DatanormBereich() = default;
 DatanormQuelle &DatanormBereich::quelle() const
 {
     return *m_quelle;
+}
+
+ArtikelAustausch &DatanormBereich::austausch() const
+{
+    return *m_austausch;
 }
 
 QStringList DatanormBereich::erlaubteZugaenge(const LieferantenBereich &lieferanten)

@@ -8,6 +8,8 @@
 #include <memory>
 
 class AppArtikelService;
+class ArtikelAustausch;
+class DatanormArtikelAustausch;
 class DatanormKatalog;
 class DatanormKatalogQuelle;
 class DatanormQuelle;
@@ -28,6 +30,8 @@ public:
 
     [[nodiscard]] DatanormKatalog &katalog() const { return *m_katalog; }
     [[nodiscard]] DatanormQuelle &quelle() const;
+    // the supplier's DATANORM export
+    [[nodiscard]] ArtikelAustausch &austausch() const;
 
     // ids of the accesses in the accesses' order that a supplier not archived refers to
     [[nodiscard]] static QStringList erlaubteZugaenge(const LieferantenBereich &lieferanten);
@@ -35,4 +39,5 @@ public:
 private:
     std::unique_ptr<DatanormKatalog> m_katalog;
     std::unique_ptr<DatanormKatalogQuelle> m_quelle;
+    std::unique_ptr<DatanormArtikelAustausch> m_austausch;
 };

@@ -358,10 +358,14 @@ QWidget *LieferantDetailSeite::schnittstellen(const LieferantModel &l)
                                    });
     });
     knopf(u"BMEcat-Datei einlesen"_s, u"lieferantBmecat"_s, [this] {
-        if (!m_dienste.austausch)
-            Hinweisleiste::zeigeIn(this,
-                                   u"BMEcat-Import ist in dieser Version nicht verfügbar."_s,
-                                   Hinweisleiste::Art::fehler);
+        const auto l = m_dienste.lieferanten.lieferant(m_id);
+        // the exchange answers for itself whether it reads BMEcat yet
+        const std::variant<qint64, QString> e = m_dienste.austausch && l
+            ? m_dienste.austausch->importiereBmecat(*l, QString())
+            : std::variant<qint64, QString>(
+                u"BMEcat-Import ist in dieser Version nicht verfügbar."_s);
+        if (const auto *fehler = std::get_if<QString>(&e))
+            Hinweisleiste::zeigeIn(this, *fehler, Hinweisleiste::Art::fehler);
     });
     if (l.letzterImport)
         spalte->addWidget(
