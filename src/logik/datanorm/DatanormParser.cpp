@@ -185,10 +185,21 @@ vorbereiten(const QList<DatanormDateiEingabe> &eingaben, const Grenzen &g, QList
     return {};
 }
 
-struct Bauer
+// One long text as it is collected: its lines joined by one blank, and how many there are.
+// Lines that may be article records: those starting with "A" or "a" (before trimming).
+qsizetype artikelSaetzeHoechstens(QByteArrayView d)
 {
-    DatanormArtikelZeile artikel;
-    QString textSchluessel;
+    qsizetype n = !d.isEmpty() && gross(d[0]) == 'A' ? 1 : 0;
+    for (qsizetype i = 0; i + 1 < d.size(); ++i)
+        if ((d[i] == '\n' || d[i] == '\r') && gross(d[i + 1]) == 'A')
+            ++n;
+    return n;
+}
+
+struct Langtext
+{
+    QString text;
+    int zeilen = 0;
 };
 
 class VollParse
@@ -203,6 +214,15 @@ public:
         , m_grenzen(g)
         , m_e(e)
     {}
+
+    // room for at most this many articles, so that the list never grows by copying
+    void reserviere(qsizetype artikel)
+    {
+        artikel = std::min(artikel, m_grenzen.artikel);
+        m_artikel.reserve(artikel);
+        m_schluessel.reserve(artikel);
+        m_stelle.reserve(artikel);
+    }
 
     void kopfUndText(const Datei &d, QByteArrayView zeile)
     {
@@ -228,18 +248,33 @@ public:
 
     void abschliessen()
     {
-        m_e.artikel.reserve(m_bauer.size());
-        for (Bauer &b : m_bauer) {
-            if (!b.textSchluessel.isEmpty())
-                b.artikel.langText = m_texte.value(b.textSchluessel).join(u' ').trimmed();
-            m_e.artikel.append(std::move(b.artikel));
+        qsizetype ziel = 0;
+        for (qsizetype i = 0; i < m_artikel.size(); ++i) {
+            // a slot emptied by a deletion record
+            if (m_artikel[i].artikelNummer.isEmpty())
+                continue;
+            if (!m_schluessel[i].isEmpty())
+                if (const auto t = m_texte.find(m_schluessel[i]); t != m_texte.end()) {
+                    // the collected text grew by appends: kept without its spare room; a key
+                    // that several articles name stays for the next
+                    m_artikel[i].langText = t->text.trimmed();
+                    m_artikel[i].langText.squeeze();
+                }
+            if (ziel != i)
+                m_artikel[ziel] = std::move(m_artikel[i]);
+            ++ziel;
         }
-        m_bauer.clear();
-        std::sort(m_e.artikel.begin(),
-                  m_e.artikel.end(),
+        m_artikel.resize(ziel);
+        m_schluessel.clear();
+        m_texte.clear();
+        m_stelle.clear();
+        m_kurz.clear();
+        std::sort(m_artikel.begin(),
+                  m_artikel.end(),
                   [](const DatanormArtikelZeile &a, const DatanormArtikelZeile &b) {
                       return a.artikelNummer < b.artikelNummer;
                   });
+        m_e.artikel = std::move(m_artikel);
     }
 
 private:
@@ -280,11 +315,11 @@ private:
             if (f.anzahl() >= 10)
                 zeilen << f.roh(10);
         }
-        QStringList &text = m_texte[d.text(schluessel)];
+        Langtext &text = m_texte[d.text(schluessel)];
         for (const QByteArrayView z : std::as_const(zeilen)) {
             if (z.isEmpty())
                 continue;
-            if (text.size() >= m_grenzen.zeilenJeText) {
+            if (text.zeilen >= m_grenzen.zeilenJeText) {
                 if (!m_textGekuerzt) {
                     m_textGekuerzt = true;
                     m_e.warnungen.append({u"Datei „"_s + d.name + u"“"_s,
@@ -294,7 +329,9 @@ private:
                 }
                 return;
             }
-            text << d.text(z);
+            if (text.zeilen++ > 0)
+                text.text += u' ';
+            text.text += d.text(z);
         }
     }
 
@@ -310,44 +347,55 @@ private:
         if (kennzeichen == 'L') {
             // a deletion is no article; an article read before it is gone too
             m_e.aenderung = true;
-            m_bauer.remove(nummer);
+            if (const auto alt = m_stelle.constFind(nummer); alt != m_stelle.cend()) {
+                m_artikel[*alt].artikelNummer.clear();
+                m_stelle.erase(alt);
+            }
             m_e.loeschungen << nummer;
             return true;
         }
         if (kennzeichen == 'A')
             m_e.aenderung = true;
-        if (!m_bauer.contains(nummer) && m_bauer.size() >= m_grenzen.artikel) {
+        const auto alt = m_stelle.constFind(nummer);
+        if (alt == m_stelle.cend() && m_stelle.size() >= m_grenzen.artikel) {
             m_e.fehler = u"Die Dateien enthalten mehr als "_s + QString::number(m_grenzen.artikel)
                 + u" Artikel – so große Kataloge werden nicht gelesen."_s;
             return false;
         }
-        Bauer b;
-        DatanormArtikelZeile &a = b.artikel;
+        DatanormArtikelZeile a;
+        QString schluessel;
         a.zugangId = m_zugangId;
         a.artikelNummer = nummer;
         a.importiertAm = m_zeit;
         a.bezeichnung1 = d.text(f.roh(d.version5 ? 4 : 5));
         a.bezeichnung2 = d.text(f.roh(d.version5 ? 5 : 6));
         if (d.version5) {
-            a.mengenEinheit = d.text(f.roh(6));
+            a.mengenEinheit = kurz(d, f.roh(6));
             a.preisKennzeichen = datanormpreis::kennzeichenVonRohwert(d.text(f.roh(7)));
             a.preisEinheit = einheitVersion5(f.roh(8));
             a.preisInCent = preisInCent(f.roh(9));
-            a.rabattGruppe = d.text(f.roh(10));
-            a.warenGruppe = d.text(f.roh(11));
-            a.matchcode = d.text(f.roh(13));
-            b.textSchluessel = d.text(f.roh(24));
+            a.rabattGruppe = kurz(d, f.roh(10));
+            a.warenGruppe = kurz(d, f.roh(11));
+            a.matchcode = kurz(d, f.roh(13));
+            schluessel = d.text(f.roh(24));
         } else {
             a.preisKennzeichen = datanormpreis::kennzeichenVonRohwert(d.text(f.roh(7)));
             a.preisEinheit = datanormpreis::einheitVonRohwert(d.text(f.roh(8)));
-            a.mengenEinheit = d.text(f.roh(9));
+            a.mengenEinheit = kurz(d, f.roh(9));
             a.preisInCent = preisInCent(f.roh(10));
-            a.rabattGruppe = d.text(f.roh(11));
-            a.warenGruppe = d.text(f.roh(12));
-            b.textSchluessel = d.text(f.roh(13));
+            a.rabattGruppe = kurz(d, f.roh(11));
+            a.warenGruppe = kurz(d, f.roh(12));
+            schluessel = d.text(f.roh(13));
         }
         // a later record of the same number replaces the earlier one with its extra data
-        m_bauer.insert(nummer, std::move(b));
+        if (alt != m_stelle.cend()) {
+            m_artikel[*alt] = std::move(a);
+            m_schluessel[*alt] = schluessel;
+        } else {
+            m_stelle.insert(nummer, m_artikel.size());
+            m_artikel.append(std::move(a));
+            m_schluessel.append(schluessel);
+        }
         m_e.loeschungen.removeAll(nummer);
         return true;
     }
@@ -372,11 +420,11 @@ private:
     {
         if (f.anzahl() < 3)
             return;
-        const auto it = m_bauer.find(d.text(f.roh(3)));
-        if (it == m_bauer.end())
+        const auto it = m_stelle.constFind(d.text(f.roh(3)));
+        if (it == m_stelle.cend())
             return;
-        DatanormArtikelZeile &a = it->artikel;
-        a.matchcode = d.text(f.roh(4));
+        DatanormArtikelZeile &a = m_artikel[*it];
+        a.matchcode = kurz(d, f.roh(4));
         a.alternativeArtikelnummer = d.text(f.roh(5));
         a.katalogSeite = ganzOderNull(f.roh(6));
         a.gewichtGramm = ganzOderNull(f.roh(9));
@@ -391,20 +439,39 @@ private:
     {
         if (f.anzahl() < 5)
             return;
-        const auto it = m_bauer.find(d.text(f.roh(3)));
-        if (it == m_bauer.end())
+        const auto it = m_stelle.constFind(d.text(f.roh(3)));
+        if (it == m_stelle.cend())
             return;
         if (const qint64 p = preisInCent(f.roh(5)); p > 0)
-            it->artikel.aktionspreisInCent = p;
+            m_artikel[*it].aktionspreisInCent = p;
     }
 
     QString m_zugangId;
     QDateTime m_zeit;
     Grenzen m_grenzen;
     DatanormParseErgebnis &m_e;
-    // by article number; the numbers are unique, so the final sort alone fixes the order
-    QHash<QString, Bauer> m_bauer;
-    QHash<QString, QStringList> m_texte;
+    // Short codes (units, groups, makers) repeat on most lines: each is kept once.
+    QString kurz(const Datei &d, QByteArrayView feld)
+    {
+        if (feld.isEmpty())
+            return {};
+        if (feld.size() > 24 || m_kurz.size() >= 65536)
+            return d.text(feld);
+        QByteArray schluessel = feld.toByteArray();
+        schluessel.append(char(d.kodierung));
+        auto it = m_kurz.find(schluessel);
+        if (it == m_kurz.end())
+            it = m_kurz.insert(schluessel, d.text(feld));
+        return *it;
+    }
+
+    // the articles in the order first read, their text keys beside them, and where each
+    // number stands; the numbers are unique, so the final sort alone fixes the order
+    QList<DatanormArtikelZeile> m_artikel;
+    QList<QString> m_schluessel;
+    QHash<QString, qsizetype> m_stelle;
+    QHash<QString, Langtext> m_texte;
+    QHash<QByteArray, QString> m_kurz;
     bool m_textGekuerzt = false;
 };
 
@@ -467,6 +534,10 @@ DatanormParseErgebnis parse(const QList<DatanormDateiEingabe> &eingaben,
         return e;
     }
     VollParse p(zugangId, importiertAm, grenzen, e);
+    qsizetype artikelZeilen = 0;
+    for (const Datei &d : std::as_const(dateien))
+        artikelZeilen += artikelSaetzeHoechstens(d.daten);
+    p.reserviere(artikelZeilen);
     const auto gescheitert = [&e] {
         const QString fehler = e.fehler;
         e = DatanormParseErgebnis();
