@@ -68,6 +68,8 @@ const DatenbankSchema &schema()
 
 } // namespace grosshandeldb
 
+namespace datanormkatalog {
+
 namespace {
 
 constexpr int scheibe = 500;
@@ -354,6 +356,8 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
 
 } // namespace
 
+} // namespace datanormkatalog
+
 DatanormKatalog::DatanormKatalog(QString pfad, ErlaubteZugaenge erlaubt, QObject *parent)
     : QObject(parent)
     , m_pfad(std::move(pfad))
@@ -372,7 +376,7 @@ QFuture<QList<DatanormArtikelZeile>> DatanormKatalog::sucheArtikel(
     const QString &text, int limit, const std::optional<QString> &zugangId) const
 {
     return QtConcurrent::run([pfad = m_pfad, erlaubt = m_erlaubt(), text, limit, zugangId] {
-        return suche(pfad, erlaubt, text, limit, zugangId);
+        return datanormkatalog::suche(pfad, erlaubt, text, limit, zugangId);
     });
 }
 
@@ -386,12 +390,13 @@ QFuture<QList<DatanormArtikelZeile>> DatanormKatalog::artikelMitEan(const QStrin
         QVariantList werte {ean};
         for (const QString &id : erlaubt)
             werte << id;
-        for (const QVariantMap &z : db->abfrage(u"SELECT "_s + spalten
-                                                    + u" FROM datanorm_artikel WHERE ean = ? AND "
-                                                      "zugangId IN ("_s
-                                                    + platzhalter(erlaubt.size()) + u')',
-                                                werte))
-            treffer << ausZeile(z);
+        for (const QVariantMap &z :
+             db->abfrage(u"SELECT "_s + datanormkatalog::spalten
+                             + u" FROM datanorm_artikel WHERE ean = ? AND "
+                               "zugangId IN ("_s
+                             + datanormkatalog::platzhalter(erlaubt.size()) + u')',
+                         werte))
+            treffer << datanormkatalog::ausZeile(z);
         return treffer;
     });
 }
@@ -422,7 +427,7 @@ void DatanormKatalog::zaehle()
                 werte << id;
             const auto z = db->eine(u"SELECT COUNT(*) AS n FROM datanorm_artikel WHERE zugangId "
                                     "IN ("_s
-                                        + platzhalter(erlaubt.size()) + u')',
+                                        + datanormkatalog::platzhalter(erlaubt.size()) + u')',
                                     werte);
             return z ? z->value(u"n"_s).toLongLong() : qint64(0);
         } catch (const std::exception &e) {
@@ -441,7 +446,7 @@ QFuture<DatanormImportErgebnis> DatanormKatalog::importiereDateien(
 {
     logbuch::zeile(u"[DATANORM-Import] ▶ Start — zugangId="_s + zugangId + u", "_s
                    + QString::number(pfade.size()) + u" Datei(en)"_s);
-    const Melde melde = [this, weg = m_weg](const DatanormImportFortschritt &f) {
+    const datanormkatalog::Melde melde = [this, weg = m_weg](const DatanormImportFortschritt &f) {
         if (weg->load())
             return;
         QMetaObject::invokeMethod(
@@ -455,8 +460,8 @@ QFuture<DatanormImportErgebnis> DatanormKatalog::importiereDateien(
         };
         DatanormImportErgebnis e;
         try {
-            e = importiere(pfad, zugangId, pfade, melde, abgebrochen);
-        } catch (const Abgebrochen &) {
+            e = datanormkatalog::importiere(pfad, zugangId, pfade, melde, abgebrochen);
+        } catch (const datanormkatalog::Abgebrochen &) {
             e = {};
             e.fehler = datanorm::abgebrochenText;
         } catch (const std::exception &f) {

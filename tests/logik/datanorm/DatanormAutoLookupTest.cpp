@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace datanormlookuptest {
 
 DatanormArtikelZeile treffer(const QString &nummer,
                              const QString &zugang,
@@ -100,4 +100,4 @@ TEST(DatanormAutoLookup, VerknuepftZeileFuerZeile)
     EXPECT_EQ(suchen[0].second, 60);
 }
 
-} // namespace
+} // namespace datanormlookuptest

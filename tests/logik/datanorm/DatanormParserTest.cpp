@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace datanormparsertest {
 
 const QDateTime zeit(QDate(2026, 3, 5), QTime(9, 30));
 
@@ -378,4 +378,4 @@ TEST(DatanormGrenzen, LangtextUndAbbruch)
     EXPECT_TRUE(abgebrochen.artikel.isEmpty());
 }
 
-} // namespace
+} // namespace datanormparsertest

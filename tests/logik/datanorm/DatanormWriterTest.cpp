@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace datanormwritertest {
 
 const QDateTime jetzt(QDate(2026, 3, 5), QTime(14, 0));
 
@@ -120,4 +120,4 @@ TEST(DatanormWriter, ZurueckGelesenWieGeschrieben)
               u"und wird umbrochen"_s);
 }
 
-} // namespace
+} // namespace datanormwritertest

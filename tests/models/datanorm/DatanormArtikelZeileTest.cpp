@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace datanormzeiletest {
 
 TEST(DatanormArtikelZeile, PreisJeStueckUndSeinText)
 {
@@ -54,4 +54,4 @@ TEST(DatanormArtikelZeile, CodesUndBezeichnung)
     EXPECT_EQ(a.bezeichnungVoll(), u"Kabel – 3x1,5"_s);
 }
 
-} // namespace
+} // namespace datanormzeiletest

@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace datanormkatalogtest {
 
 template <typename T> T warte(QFuture<T> f)
 {
@@ -247,4 +247,4 @@ TEST_F(DatanormKatalogTest, QuelleZaehltUndMachtEinenEigenenArtikelNurEinmal)
     EXPECT_EQ(warte(eigene.alle()).size(), 1);
 }
 
-} // namespace
+} // namespace datanormkatalogtest

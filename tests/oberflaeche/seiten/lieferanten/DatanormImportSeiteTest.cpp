@@ -27,7 +27,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace datanormimporttest {
 
 struct Umgebung
 {
@@ -111,13 +111,15 @@ QByteArray probe(const QString &name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace
+} // namespace datanormimporttest
+
+using datanormimporttest::probe;
 
 // A wholesaler's file imported from the supplier's interface tab with its progress: afterwards
 // the document lines' catalogue is there, and a broken file says why and changes nothing.
 TEST(DatanormImportSeite, ImportAusDemSchnittstellenTab)
 {
-    Umgebung e;
+    datanormimporttest::Umgebung e;
     EXPECT_FALSE(e.datanorm.quelle().verfuegbar());
     QWidget *reiter = e.schnittstellen();
 
