@@ -1,8 +1,10 @@
+#include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/lieferanten/DatanormImportDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantDetailSeite.h"
@@ -17,6 +19,7 @@
 #include "provider/lieferanten/LieferantenStore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -141,6 +144,15 @@ TEST(DatanormImportSeite, ImportAusDemSchnittstellenTab)
     const QString stand = dialog->findChild<QLabel *>(u"datanormImportStand"_s)->text();
     EXPECT_TRUE(stand.startsWith(u"✓ 2 Artikel importiert ("_s)) << stand.toStdString();
     EXPECT_TRUE(stand.contains(u" — Artikelstammdaten Deutschland, 38_DE"_s));
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+            const QString thema = dunkel ? u"dunkel"_s : u"hell"_s;
+            dialog->grab().save(QDir(ordner).filePath(u"datanorm-import-"_s + thema + u".png"_s));
+            e.u.foto(u"lieferant-schnittstellen-"_s + thema);
+        }
     fensterdruck::druecke(dialog->primaerKnopf());
     cloudtest::warteBis([&] { return e.datanorm.quelle().verfuegbar(); });
     EXPECT_TRUE(e.hinweis().startsWith(u"✓ 2 Artikel importiert"_s)) << e.hinweis().toStdString();
