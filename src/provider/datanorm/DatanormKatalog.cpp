@@ -56,13 +56,58 @@ void datanormTabelle(Datenbank &db)
         u"CREATE INDEX IF NOT EXISTS idx_datanorm_warengruppe ON datanorm_artikel(warenGruppe)"_s);
 }
 
+const QString suchSpalten = u"artikelNummer, bezeichnung1, bezeichnung2, matchcode, ean"_s;
+
+QString neueWerte(const QString &vorsatz)
+{
+    return vorsatz + u"artikelNummer, "_s + vorsatz + u"bezeichnung1, "_s + vorsatz
+        + u"bezeichnung2, "_s + vorsatz + u"matchcode, "_s + vorsatz + u"ean"_s;
+}
+
+// A search for a word anywhere in a text scanned every row (473 ms over 500,000); the trigram
+// index answers it from the words' three-letter pieces. The triggers keep it in the writer's
+// own transaction, so an import that is cancelled leaves no entry of its rows either.
+void suchIndex(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE VIRTUAL TABLE IF NOT EXISTS datanorm_artikel_fts USING fts5("_s
+                  + suchSpalten
+                  + u", content='datanorm_artikel', content_rowid='rowid', tokenize='trigram')"_s);
+    const QString neu = u"INSERT INTO datanorm_artikel_fts (rowid, "_s + suchSpalten
+        + u") VALUES (new.rowid, "_s + neueWerte(u"new."_s) + u"); "_s;
+    const QString weg = u"INSERT INTO datanorm_artikel_fts (datanorm_artikel_fts, rowid, "_s
+        + suchSpalten + u") VALUES ('delete', old.rowid, "_s + neueWerte(u"old."_s) + u"); "_s;
+    db.ausfuehren(u"CREATE TRIGGER IF NOT EXISTS datanorm_artikel_fts_neu AFTER INSERT ON "
+                  "datanorm_artikel BEGIN "_s
+                  + neu + u"END"_s);
+    db.ausfuehren(u"CREATE TRIGGER IF NOT EXISTS datanorm_artikel_fts_weg AFTER DELETE ON "
+                  "datanorm_artikel BEGIN "_s
+                  + weg + u"END"_s);
+    db.ausfuehren(u"CREATE TRIGGER IF NOT EXISTS datanorm_artikel_fts_neu_gefasst AFTER UPDATE "
+                  "ON datanorm_artikel BEGIN "_s
+                  + weg + neu + u"END"_s);
+}
+
+void anlegen(Datenbank &db)
+{
+    datanormTabelle(db);
+    suchIndex(db);
+}
+
+// a file of an earlier build gets the index over the articles it already holds
+void suchIndexNachtragen(Datenbank &db)
+{
+    suchIndex(db);
+    db.ausfuehren(u"INSERT INTO datanorm_artikel_fts (datanorm_artikel_fts) VALUES ('rebuild')"_s);
+}
+
 } // namespace
 
 const DatenbankSchema &schema()
 {
     // the file's other tables come with the wholesaler ordering; version 2 is the one that
     // brings the article table, so a later file upgrades past it
-    static const DatenbankSchema s {2, datanormTabelle, {{2, datanormTabelle}}, {}, {}, {}};
+    static const DatenbankSchema s {
+        3, anlegen, {{2, datanormTabelle}, {3, suchIndexNachtragen}}, {}, {}, {}};
     return s;
 }
 
@@ -79,28 +124,63 @@ const QString spalten = u"zugangId, artikelNummer, bezeichnung1, bezeichnung2, e
                         "preisEinheit, rabattGruppe, warenGruppe, katalogSeite, gewichtGramm, "
                         "kurztext1, kurztext2, langText, aktionspreisInCent, importiertAm"_s;
 
+QString platzhalter(qsizetype n)
+{
+    QStringList p;
+    for (qsizetype i = 0; i < n; ++i)
+        p << u"?"_s;
+    return p.join(u',');
+}
+
+// every column of `spalten` read through the table name `vorsatz`, under its own name
+QString spaltenVon(const QString &vorsatz)
+{
+    QStringList namen;
+    for (const QString &n : spalten.split(u", "_s))
+        namen << vorsatz + n + u" AS "_s + n;
+    return namen.join(u", "_s);
+}
+
+// An article named twice is updated in place: a REPLACE deletes without its delete trigger, and
+// the search index would keep the old row's words.
+QString einfuegenOderAendern()
+{
+    QStringList setzen;
+    for (const QString &n : spalten.split(u", "_s))
+        if (n != u"zugangId"_s && n != u"artikelNummer"_s)
+            setzen << n + u" = excluded."_s + n;
+    return u"INSERT INTO datanorm_artikel ("_s + spalten + u") VALUES ("_s + platzhalter(20)
+        + u") ON CONFLICT (zugangId, artikelNummer) DO UPDATE SET "_s + setzen.join(u", "_s);
+}
+
+// An empty text is stored as '' rather than NULL, which the columns refuse.
+QVariant text(const QString &wert)
+{
+    return wert.isNull() ? QVariant(u""_s) : QVariant(wert);
+}
+
 QVariantList zeile(const DatanormArtikelZeile &a)
 {
-    return {a.zugangId,
-            a.artikelNummer,
-            a.bezeichnung1,
-            a.bezeichnung2,
-            a.ean,
-            a.matchcode,
-            a.alternativeArtikelnummer,
-            a.mengenEinheit,
+    return {text(a.zugangId),
+            text(a.artikelNummer),
+            text(a.bezeichnung1),
+            text(a.bezeichnung2),
+            text(a.ean),
+            text(a.matchcode),
+            text(a.alternativeArtikelnummer),
+            a.mengenEinheit.isNull() ? QVariant(u"ST"_s) : QVariant(a.mengenEinheit),
             datanormpreis::code(a.preisKennzeichen),
             a.preisInCent,
             datanormpreis::code(a.preisEinheit),
-            a.rabattGruppe,
-            a.warenGruppe,
+            text(a.rabattGruppe),
+            text(a.warenGruppe),
             a.katalogSeite,
             a.gewichtGramm,
-            a.kurztext1,
-            a.kurztext2,
-            a.langText,
+            text(a.kurztext1),
+            text(a.kurztext2),
+            text(a.langText),
             a.aktionspreisInCent ? QVariant(*a.aktionspreisInCent) : QVariant(),
-            a.importiertAm.toString(Qt::ISODateWithMs)};
+            text(a.importiertAm.toString(Qt::ISODateWithMs))};
 }
 
 DatanormArtikelZeile ausZeile(const QVariantMap &z)
@@ -136,13 +216,8 @@ DatanormArtikelZeile ausZeile(const QVariantMap &z)
     return a;
 }
 
-QString platzhalter(qsizetype n)
-{
-    QStringList p;
-    for (qsizetype i = 0; i < n; ++i)
-        p << u"?"_s;
-    return p.join(u',');
-}
+// the trigram index needs three characters; a shorter term filters the rows it found
+constexpr qsizetype trigrammLaenge = 3;
 
 // LIKE's own wildcards in a term are searched as the characters they are
 QString muster(const QString &begriff)
@@ -150,6 +225,13 @@ QString muster(const QString &begriff)
     QString b = begriff;
     b.replace(u'\\', u"\\\\"_s).replace(u'%', u"\\%"_s).replace(u'_', u"\\_"_s);
     return u'%' + b + u'%';
+}
+
+// a term as one quoted FTS5 string, so that no typed character reads as query syntax
+QString alsPhrase(QString begriff)
+{
+    begriff.replace(u'"', u"\"\""_s);
+    return u'"' + begriff + u'"';
 }
 
 QList<DatanormArtikelZeile> suche(const QString &pfad,
@@ -161,20 +243,33 @@ QList<DatanormArtikelZeile> suche(const QString &pfad,
     if (erlaubt.isEmpty())
         return {};
     const auto db = Datenbank::oeffne(pfad, grosshandeldb::schema());
-    QStringList bedingungen {u"zugangId IN ("_s + platzhalter(erlaubt.size()) + u')'};
+    const QStringList begriffe =
+        text.trimmed().split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    QStringList phrasen;
+    for (const QString &b : begriffe)
+        if (b.size() >= trigrammLaenge)
+            phrasen << alsPhrase(b);
+    QStringList bedingungen {u"a.zugangId IN ("_s + platzhalter(erlaubt.size()) + u')'};
     QVariantList werte;
+    // the index's rows first: the planner would otherwise walk the access's every row
+    QString von = u"datanorm_artikel a"_s;
+    if (!phrasen.isEmpty()) {
+        von = u"datanorm_artikel_fts f CROSS JOIN datanorm_artikel a ON a.rowid = f.rowid"_s;
+        bedingungen.prepend(u"datanorm_artikel_fts MATCH ?"_s);
+        werte << phrasen.join(u' ');
+    }
     for (const QString &id : erlaubt)
         werte << id;
     if (zugangId) {
-        bedingungen << u"zugangId = ?"_s;
+        bedingungen << u"a.zugangId = ?"_s;
         werte << *zugangId;
     }
-    const QStringList begriffe =
-        text.trimmed().split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
     for (const QString &b : begriffe) {
-        bedingungen << u"(bezeichnung1 LIKE ? ESCAPE '\\' OR bezeichnung2 LIKE ? ESCAPE '\\' OR "
-                       "matchcode LIKE ? ESCAPE '\\' OR ean LIKE ? ESCAPE '\\' OR "
-                       "artikelNummer LIKE ? ESCAPE '\\')"_s;
+        if (b.size() >= trigrammLaenge)
+            continue;
+        bedingungen << u"(a.bezeichnung1 LIKE ? ESCAPE '\\' OR a.bezeichnung2 LIKE ? ESCAPE '\\' "
+                       "OR a.matchcode LIKE ? ESCAPE '\\' OR a.ean LIKE ? ESCAPE '\\' OR "
+                       "a.artikelNummer LIKE ? ESCAPE '\\')"_s;
         for (int i = 0; i < 5; ++i)
             werte << muster(b);
     }
@@ -185,8 +280,8 @@ QList<DatanormArtikelZeile> suche(const QString &pfad,
                    + u" eigeneZugaenge="_s + QString::number(erlaubt.size()));
     QList<DatanormArtikelZeile> treffer;
     for (const QVariantMap &z :
-         db->abfrage(u"SELECT "_s + spalten + u" FROM datanorm_artikel WHERE "_s
-                         + bedingungen.join(u" AND "_s) + u" ORDER BY bezeichnung1 ASC LIMIT ?"_s,
+         db->abfrage(u"SELECT "_s + spaltenVon(u"a."_s) + u" FROM "_s + von + u" WHERE "_s
+                         + bedingungen.join(u" AND "_s) + u" ORDER BY a.bezeichnung1 ASC LIMIT ?"_s,
                      werte))
         treffer << ausZeile(z);
     logbuch::zeile(u"[DATANORM-Suche]   ✓ "_s + QString::number(treffer.size()) + u" Treffer"_s);
@@ -318,8 +413,7 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
     // the bytes are not needed any more while the rows are written
     dateien.clear();
     const auto db = Datenbank::oeffne(dbPfad, grosshandeldb::schema());
-    const QString einfuegen = u"INSERT OR REPLACE INTO datanorm_artikel ("_s + spalten
-        + u") VALUES ("_s + platzhalter(20) + u')';
+    const QString einfuegen = einfuegenOderAendern();
     db->transaktion([&] {
         // a complete catalogue replaces the access's articles; an update file only the ones
         // it names

@@ -2,6 +2,7 @@
 
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
+#include "plattform/Datenbank.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
 #include "provider/datanorm/DatanormKatalogQuelle.h"
 
@@ -121,13 +122,115 @@ TEST_F(DatanormKatalogTest, SucheVerlangtJedenBegriffUndNurErlaubteZugaenge)
     EXPECT_TRUE(nummern(QString()).isEmpty());
 }
 
+// Every term through the search index (three characters and more) or the filter after it
+// (fewer) finds what a substring anywhere in the five searched fields finds.
+TEST_F(DatanormKatalogTest, SucheFindetTeilworteInJedemSuchfeld)
+{
+    ASSERT_TRUE(importiere({datei(u"d.001"_s,
+                                  "A;N;4711;;Mantelkabel NYM-J;3x1,5 grau;1;0;M;150;;;\r\n"
+                                  "B;N;4711;HAGER;;;;;;4006381333931\r\n"
+                                  "A;N;4712;;Mantelkabel NYM-J;5x2,5 grau;1;0;M;150;;;\r\n"
+                                  "A;N;815;;Steckdose \"Aqua\" 50% Rabatt_Ware;;1;0;ST;150;;;\r\n"
+                                  "B;N;815;BERKER;;;;;;\r\n"
+                                  "A;N;816;;Größenschild AND NOT;;1;0;ST;150;;;\r\n")})
+                    .erfolgreich);
+    const struct
+    {
+        QString text;
+        QStringList erwartet;
+    } faelle[] = {
+        {u"kabel"_s, {u"4711"_s, u"4712"_s}},
+        {u"KABEL grau"_s, {u"4711"_s, u"4712"_s}},
+        {u"kabel 3x1,5"_s, {u"4711"_s}},
+        // a term shorter than three characters, alone and beside a longer one
+        {u"3x"_s, {u"4711"_s}},
+        {u"nym 5x"_s, {u"4712"_s}},
+        // article number, maker's short name and EAN
+        {u"471"_s, {u"4711"_s, u"4712"_s}},
+        {u"81"_s, {u"4711"_s, u"815"_s, u"816"_s}},
+        {u"hager"_s, {u"4711"_s}},
+        {u"63813339"_s, {u"4711"_s}},
+        // each term must be in some field, not all in one
+        {u"berker aqua"_s, {u"815"_s}},
+        {u"berker kabel"_s, {}},
+        // LIKE's wildcards and the index's syntax are the characters typed
+        {u"50%"_s, {u"815"_s}},
+        {u"0%"_s, {u"815"_s}},
+        {u"t_w"_s, {u"815"_s}},
+        {u"x_5"_s, {}},
+        {u"\"Aqua\""_s, {u"815"_s}},
+        {u"\"aqua"_s, {u"815"_s}},
+        {u"AND NOT"_s, {u"816"_s}},
+        {u"NYM*"_s, {}},
+        {u"größen"_s, {u"816"_s}},
+        {u"xyz"_s, {}},
+    };
+    for (const auto &f : faelle) {
+        QStringList n = nummern(f.text);
+        n.sort();
+        EXPECT_EQ(n, f.erwartet) << f.text.toStdString();
+    }
+}
+
+// The index follows every write: replaced and deleted articles leave no words behind, which a
+// later row under a reused row number would otherwise be found by.
+TEST_F(DatanormKatalogTest, SuchindexFolgtErsetzenAendernUndLoeschen)
+{
+    ASSERT_TRUE(importiere({datei(u"a.001"_s,
+                                  "A;N;1;;Alpha Leuchte;;1;0;ST;100;;;\r\n"
+                                  "A;N;2;;Alpha Kabel;;1;0;ST;100;;;\r\n")})
+                    .erfolgreich);
+    ASSERT_TRUE(importiere({datei(u"b.001"_s,
+                                  "A;A;1;;Beta Leuchte;;1;0;ST;100;;;\r\n"
+                                  "A;L;2;;Alpha Kabel;;1;0;ST;100;;;\r\n"
+                                  "A;N;3;;Gamma Dose;;1;0;ST;100;;;\r\n")})
+                    .erfolgreich);
+    EXPECT_TRUE(nummern(u"alpha"_s).isEmpty());
+    EXPECT_EQ(nummern(u"beta"_s), QStringList {u"1"_s});
+    EXPECT_EQ(nummern(u"gamma"_s), QStringList {u"3"_s});
+    // a whole catalogue in its place
+    ASSERT_TRUE(
+        importiere({datei(u"c.001"_s, "A;N;7;;Delta Schalter;;1;0;ST;100;;;\r\n")}).erfolgreich);
+    EXPECT_TRUE(nummern(u"beta"_s).isEmpty());
+    EXPECT_TRUE(nummern(u"gamma"_s).isEmpty());
+    EXPECT_EQ(nummern(u"schalter"_s), QStringList {u"7"_s});
+    // a cancelled import leaves neither rows nor words
+    EXPECT_FALSE(importiere({datei(u"d.001"_s, "A;N;8;;Epsilon;;1;0;ST;100;;;\r\n")}, u"z1"_s, true)
+                     .erfolgreich);
+    EXPECT_TRUE(nummern(u"epsilon"_s).isEmpty());
+    const auto db =
+        Datenbank::oeffne(ordner.filePath(u"torvalumen_grosshandel.db"_s), grosshandeldb::schema());
+    EXPECT_NO_THROW(db->ausfuehren(u"INSERT INTO datanorm_artikel_fts (datanorm_artikel_fts) "
+                                   "VALUES ('integrity-check')"_s));
+}
+
+// A file of the build before the index is searched over the articles it held.
+TEST_F(DatanormKatalogTest, AelteresVerzeichnisBekommtDenSuchindex)
+{
+    const QString pfad = ordner.filePath(u"alt.db"_s);
+    {
+        // the earlier file: the same article table, no index, version 2
+        const auto db = Datenbank::oeffne(pfad, grosshandeldb::schema());
+        db->ausfuehren(u"INSERT INTO datanorm_artikel (zugangId, artikelNummer, bezeichnung1, "
+                       "importiertAm) VALUES ('z1', '55', 'Verteilerkasten', '')"_s);
+        for (const char *trigger : {"neu", "weg", "neu_gefasst"})
+            db->ausfuehren(u"DROP TRIGGER datanorm_artikel_fts_"_s + QLatin1StringView(trigger));
+        db->ausfuehren(u"DROP TABLE datanorm_artikel_fts"_s);
+        db->ausfuehren(u"PRAGMA user_version = 2"_s);
+    }
+    DatanormKatalog alt(pfad, [] { return QStringList {u"z1"_s}; });
+    const auto treffer = warte(alt.sucheArtikel(u"verteiler"_s));
+    ASSERT_EQ(treffer.size(), 1);
+    EXPECT_EQ(treffer[0].artikelNummer, u"55"_s);
+}
+
 TEST_F(DatanormKatalogTest, FortschrittInScheibenVon500)
 {
     QByteArray d = "V 050326Elektro Nord\r\n";
     for (int i = 0; i < 1001; ++i)
         d += "A;N;" + QByteArray::number(10000 + i) + ";;Artikel;;1;0;ST;100;;;\r\n";
     const DatanormImportErgebnis e = importiere({datei(u"d.001"_s, d)});
-    ASSERT_TRUE(e.erfolgreich);
+    ASSERT_TRUE(e.erfolgreich) << e.fehler.value_or(QString()).toStdString();
     EXPECT_EQ(e.lieferant, u"Elektro Nord"_s);
     QList<double> schreiben;
     QString letzterText;
