@@ -255,10 +255,15 @@ public:
                 continue;
             if (!m_schluessel[i].isEmpty())
                 if (const auto t = m_texte.find(m_schluessel[i]); t != m_texte.end()) {
-                    // the collected text grew by appends: kept without its spare room; a key
-                    // that several articles name stays for the next
-                    m_artikel[i].langText = t->text.trimmed();
-                    m_artikel[i].langText.squeeze();
+                    // the collected text grew by appends: trimmed and squeezed once where it
+                    // is collected, so that every article naming the key shares that one copy
+                    // instead of each holding its own beside it
+                    if (t->zeilen >= 0) {
+                        t->text = std::move(t->text).trimmed();
+                        t->text.squeeze();
+                        t->zeilen = -1;
+                    }
+                    m_artikel[i].langText = t->text;
                 }
             if (ziel != i)
                 m_artikel[ziel] = std::move(m_artikel[i]);

@@ -9,10 +9,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +71,9 @@ QString neueWerte(const QString &vorsatz)
 // own transaction, so an import that is cancelled leaves no entry of its rows either.
 void suchIndex(Datenbank &db)
 {
+    // the alphabetical order the results are shown in, read up to the limit
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_datanorm_bezeichnung ON "
+                  "datanorm_artikel(bezeichnung1)"_s);
     db.ausfuehren(u"CREATE VIRTUAL TABLE IF NOT EXISTS datanorm_artikel_fts USING fts5("_s
                   + suchSpalten
                   + u", content='datanorm_artikel', content_rowid='rowid', tokenize='trigram')"_s);
@@ -130,15 +135,6 @@ QString platzhalter(qsizetype n)
     for (qsizetype i = 0; i < n; ++i)
         p << u"?"_s;
     return p.join(u',');
-}
-
-// every column of `spalten` read through the table name `vorsatz`, under its own name
-QString spaltenVon(const QString &vorsatz)
-{
-    QStringList namen;
-    for (const QString &n : spalten.split(u", "_s))
-        namen << vorsatz + n + u" AS "_s + n;
-    return namen.join(u", "_s);
 }
 
 // An article named twice is updated in place: a REPLACE deletes without its delete trigger, and
@@ -234,6 +230,21 @@ QString alsPhrase(QString begriff)
     return u'"' + begriff + u'"';
 }
 
+// At most how many rows a term's rarest three letters stand in: a term in nearly every row
+// (the wholesaler's own name in each matchcode) costs the index every row, while the
+// alphabetical walk finds its first rows at once.
+qint64 zeilenHoechstens(Datenbank &db, const QString &begriff, qint64 alle)
+{
+    const QString klein = begriff.toLower();
+    qint64 wenigste = alle;
+    for (qsizetype i = 0; i + trigrammLaenge <= klein.size(); ++i) {
+        const auto z = db.eine(u"SELECT doc FROM temp.datanorm_trigramme WHERE term = ?"_s,
+                               {klein.mid(i, trigrammLaenge)});
+        wenigste = std::min(wenigste, z ? z->value(u"doc"_s).toLongLong() : qint64(0));
+    }
+    return wenigste;
+}
+
 QList<DatanormArtikelZeile> suche(const QString &pfad,
                                   const QStringList &erlaubt,
                                   const QString &text,
@@ -243,16 +254,31 @@ QList<DatanormArtikelZeile> suche(const QString &pfad,
     if (erlaubt.isEmpty())
         return {};
     const auto db = Datenbank::oeffne(pfad, grosshandeldb::schema());
+    // Every search comes on a fresh connection with an empty page cache: through the mapped
+    // file the thousands of rows a common term names are read without a copy each.
+    db->ausfuehren(u"PRAGMA mmap_size = 1073741824"_s);
     const QStringList begriffe =
         text.trimmed().split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
     QStringList phrasen;
-    for (const QString &b : begriffe)
-        if (b.size() >= trigrammLaenge)
+    QStringList gefiltert;
+    if (std::any_of(begriffe.cbegin(), begriffe.cend(), [](const QString &b) {
+            return b.size() >= trigrammLaenge;
+        })) {
+        db->ausfuehren(u"CREATE VIRTUAL TABLE IF NOT EXISTS temp.datanorm_trigramme USING "
+                       "fts5vocab(main, 'datanorm_artikel_fts', 'row')"_s);
+    }
+    const auto hoechste = db->eine(u"SELECT COALESCE(MAX(rowid), 0) AS n FROM datanorm_artikel"_s);
+    const qint64 alle = hoechste ? hoechste->value(u"n"_s).toLongLong() : 0;
+    for (const QString &b : begriffe) {
+        if (b.size() >= trigrammLaenge && zeilenHoechstens(*db, b, alle) * 3 < alle + 3)
             phrasen << alsPhrase(b);
+        else
+            gefiltert << b;
+    }
     QStringList bedingungen {u"a.zugangId IN ("_s + platzhalter(erlaubt.size()) + u')'};
     QVariantList werte;
-    // the index's rows first: the planner would otherwise walk the access's every row
-    QString von = u"datanorm_artikel a"_s;
+    // the index's rows first, or else the alphabetical walk that stops at the limit
+    QString von = u"datanorm_artikel a INDEXED BY idx_datanorm_bezeichnung"_s;
     if (!phrasen.isEmpty()) {
         von = u"datanorm_artikel_fts f CROSS JOIN datanorm_artikel a ON a.rowid = f.rowid"_s;
         bedingungen.prepend(u"datanorm_artikel_fts MATCH ?"_s);
@@ -264,9 +290,7 @@ QList<DatanormArtikelZeile> suche(const QString &pfad,
         bedingungen << u"a.zugangId = ?"_s;
         werte << *zugangId;
     }
-    for (const QString &b : begriffe) {
-        if (b.size() >= trigrammLaenge)
-            continue;
+    for (const QString &b : std::as_const(gefiltert)) {
         bedingungen << u"(a.bezeichnung1 LIKE ? ESCAPE '\\' OR a.bezeichnung2 LIKE ? ESCAPE '\\' "
                        "OR a.matchcode LIKE ? ESCAPE '\\' OR a.ean LIKE ? ESCAPE '\\' OR "
                        "a.artikelNummer LIKE ? ESCAPE '\\')"_s;
@@ -278,12 +302,23 @@ QList<DatanormArtikelZeile> suche(const QString &pfad,
                    + zugangId.value_or(u"null"_s) + u" begriffe="_s
                    + QString::number(begriffe.size()) + u" limit="_s + QString::number(limit)
                    + u" eigeneZugaenge="_s + QString::number(erlaubt.size()));
-    QList<DatanormArtikelZeile> treffer;
+    // the order over the row numbers alone; only the rows shown are read whole
+    QVariantList nummern;
+    QHash<qint64, qsizetype> platz;
     for (const QVariantMap &z :
-         db->abfrage(u"SELECT "_s + spaltenVon(u"a."_s) + u" FROM "_s + von + u" WHERE "_s
+         db->abfrage(u"SELECT a.rowid AS r FROM "_s + von + u" WHERE "_s
                          + bedingungen.join(u" AND "_s) + u" ORDER BY a.bezeichnung1 ASC LIMIT ?"_s,
-                     werte))
-        treffer << ausZeile(z);
+                     werte)) {
+        platz.insert(z.value(u"r"_s).toLongLong(), nummern.size());
+        nummern << z.value(u"r"_s);
+    }
+    QList<DatanormArtikelZeile> treffer(nummern.size());
+    if (!nummern.isEmpty())
+        for (const QVariantMap &z : db->abfrage(u"SELECT rowid AS r, "_s + spalten
+                                                    + u" FROM datanorm_artikel WHERE rowid IN ("_s
+                                                    + platzhalter(nummern.size()) + u')',
+                                                nummern))
+            treffer[platz.value(z.value(u"r"_s).toLongLong())] = ausZeile(z);
     logbuch::zeile(u"[DATANORM-Suche]   ✓ "_s + QString::number(treffer.size()) + u" Treffer"_s);
     return treffer;
 }

@@ -368,6 +368,14 @@ TEST(DatanormGrenzen, LangtextUndAbbruch)
     EXPECT_EQ(e.artikel[0].langText, u"Zeile 0 Zeile 1 Zeile 2"_s);
     ASSERT_EQ(e.warnungen.size(), 1);
 
+    // one text named by several articles is the same trimmed text for each
+    const DatanormParseErgebnis geteilt =
+        lies({"A;N;1;;a;;1;0;M;1;;;7\r\nA;N;2;;b;;1;0;M;1;;;7\r\nA;N;3;;c;;1;0;M;1;;;7\r\n"
+              "T;N;7;1;;;  Erste  \r\nT;N;7;2;;;Zweite \r\n"});
+    ASSERT_EQ(geteilt.artikel.size(), 3);
+    for (const DatanormArtikelZeile &a : geteilt.artikel)
+        EXPECT_EQ(a.langText, u"Erste Zweite"_s) << a.artikelNummer.toStdString();
+
     QByteArray gross;
     for (int i = 0; i < 10000; ++i)
         gross += "A;N;" + QByteArray::number(i) + ";;a;;1;0;M;1;;;\r\n";
