@@ -449,7 +449,16 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
     dateien.clear();
     const auto db = Datenbank::oeffne(dbPfad, grosshandeldb::schema());
     const QString einfuegen = einfuegenOderAendern();
+    // Row by row the index's triggers made a catalogue's import take minutes (128 s for
+    // 500,000 articles); a complete catalogue or a large update is written without them and
+    // the index built once from the table, in the same transaction.
+    const bool aufEinmal = !p.aenderung || p.artikel.size() > 20000;
+    const double anteilZeilen = aufEinmal ? 0.3 : 0.4;
     db->transaktion([&] {
+        if (aufEinmal)
+            for (const char *trigger : {"neu", "weg", "neu_gefasst"})
+                db->ausfuehren(u"DROP TRIGGER IF EXISTS datanorm_artikel_fts_"_s
+                               + QLatin1StringView(trigger));
         // a complete catalogue replaces the access's articles; an update file only the ones
         // it names
         if (!p.aenderung)
@@ -465,10 +474,16 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
                 if (abbruch())
                     throw Abgebrochen {};
                 melde({DatanormImportPhase::schreiben,
-                       0.6 + 0.4 * double(i + 1) / double(gesamt),
+                       0.6 + anteilZeilen * double(i + 1) / double(gesamt),
                        QString::number(i + 1) + u" / "_s + QString::number(gesamt)
                            + u" Artikel gespeichert"_s});
             }
+        }
+        if (aufEinmal) {
+            melde({DatanormImportPhase::schreiben, 0.9, u"Suchindex wird aufgebaut …"_s});
+            grosshandeldb::suchIndexNachtragen(*db);
+            if (abbruch())
+                throw Abgebrochen {};
         }
     });
     DatanormImportErgebnis e;

@@ -239,11 +239,13 @@ TEST_F(DatanormKatalogTest, FortschrittInScheibenVon500)
             schreiben << f.anteil;
             letzterText = f.nachricht;
         }
-    ASSERT_EQ(schreiben.size(), 3);
-    EXPECT_DOUBLE_EQ(schreiben[0], 0.6 + 0.4 * 500.0 / 1001.0);
-    EXPECT_DOUBLE_EQ(schreiben[1], 0.6 + 0.4 * 1000.0 / 1001.0);
-    EXPECT_DOUBLE_EQ(schreiben[2], 1.0);
-    EXPECT_EQ(letzterText, u"1001 / 1001 Artikel gespeichert"_s);
+    // the rows, then the search index built once over them
+    ASSERT_EQ(schreiben.size(), 4);
+    EXPECT_DOUBLE_EQ(schreiben[0], 0.6 + 0.3 * 500.0 / 1001.0);
+    EXPECT_DOUBLE_EQ(schreiben[1], 0.6 + 0.3 * 1000.0 / 1001.0);
+    EXPECT_DOUBLE_EQ(schreiben[2], 0.9);
+    EXPECT_DOUBLE_EQ(schreiben[3], 0.9);
+    EXPECT_EQ(letzterText, u"Suchindex wird aufgebaut …"_s);
     ASSERT_FALSE(berichte.isEmpty());
     EXPECT_EQ(berichte.first().phase, DatanormImportPhase::laden);
     EXPECT_EQ(berichte.last().phase, DatanormImportPhase::fertig);
