@@ -50,6 +50,8 @@
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/belege/AppVerfuegbarkeitsQuelle.h"
+#include "provider/datanorm/DatanormBereich.h"
+#include "provider/datanorm/DatanormKatalog.h"
 #include "provider/datenpflege/DsgvoBelege.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
@@ -283,14 +285,17 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                              nullptr,
                                              kontext.pfade().anwendungsdaten,
                                              kontext.pfade().dokumente});
+    m_datanormDateiWahl = std::make_unique<DialogDateiWahl>();
     lieferantenseiten::registriereSeiten(*m_router,
                                          {kontext.lieferanten().liste(),
                                           kontext.firma().rechte(),
                                           kontext.uhr(),
                                           kontext.lieferanten().zugaenge(),
                                           nullptr,
-                                          nullptr,
-                                          kontext.pfade().dokumente});
+                                          &kontext.datanorm().austausch(),
+                                          kontext.pfade().dokumente,
+                                          &kontext.datanorm().katalog(),
+                                          m_datanormDateiWahl.get()});
     m_verfuegbarkeit = std::make_unique<AppVerfuegbarkeitsQuelle>(
         kontext.lieferanten().zugaenge(), kontext.lieferanten().liste(), kontext.artikel(), this);
     lagerseiten::registriereSeiten(
@@ -398,8 +403,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         d.artikel = &kontext.artikel();
         d.kunden = &kontext.kunden().liste();
         d.bestellungen = &kontext.lager().bestellungen();
-        // No wholesaler link, DATANORM catalogue or supplier-quote store exist yet: the pages
-        // say so where UGL, OCI, IDS, the catalogue or the capture would be used.
+        d.datanorm = &kontext.datanorm().quelle();
+        // No wholesaler link or supplier-quote store exist yet: the pages say so where UGL, OCI,
+        // IDS or the capture would be used.
         m_anfrageDateiWahl = std::make_unique<DialogDateiWahl>();
         d.dateiWahl = m_anfrageDateiWahl.get();
         m_anfrageDrucken = std::make_unique<DesktopDrucken>();
@@ -421,6 +427,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                          &kontext.lieferanten().liste()};
     auftragDienste.angebote = &kontext.angebote().angebote();
     auftragDienste.bestellungen = &kontext.lager().bestellungen();
+    auftragDienste.datanorm = &kontext.datanorm().quelle();
     auftragseiten::registriereSeiten(*m_router, auftragDienste);
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(*m_router,
@@ -437,7 +444,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                       belegablage::ordner(kontext.pfade().dokumente),
                                       &kontext.lieferanten().liste(),
                                       m_verfuegbarkeit.get(),
-                                      &kontext.konto().nutzerprofil()});
+                                      &kontext.konto().nutzerprofil(),
+                                      &kontext.datanorm().quelle()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

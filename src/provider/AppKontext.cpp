@@ -25,6 +25,7 @@
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/belege/BereichsBelegfluss.h"
+#include "provider/datanorm/DatanormBereich.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/dreid/GlbMeshLader.h"
 #include "provider/firma/FirmaBereich.h"
@@ -169,6 +170,11 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_artikel = std::make_unique<SqliteAppArtikelService>(
         QDir(m_datenbanken.standardOrdner()).filePath(appartikeldb::dateiName));
     m_artikel->pruefe();
+    m_datanorm = std::make_unique<DatanormBereich>(
+        m_datenbanken.standardOrdner(), *m_lieferanten, *m_artikel, [this] {
+            const auto nutzer = anmeldung().nutzer();
+            return nutzer ? nutzer->uid : QString();
+        });
     // An issued invoice bills its order; cancelling it opens the order for a new invoice.
     connect(&m_rechnungen->liste(), &RechnungListeNotifier::geaendert, m_auftraege.get(), [this] {
         if (!m_rechnungen->liste().laedt() && !m_auftraege->liste().laedt())

@@ -44,6 +44,7 @@ class AnfragenBereich;
 class AuftraegeBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
+class DatanormBereich;
 class SqliteAppArtikelService;
 class SyncRegister;
 class VollSync;
@@ -140,6 +141,8 @@ public:
     [[nodiscard]] AngebotBereich &angebote() const { return *m_angebote; }
     // the own articles of the master catalogue that document lines link to
     [[nodiscard]] SqliteAppArtikelService &artikel() const { return *m_artikel; }
+    // the wholesalers' DATANORM articles, their import and search
+    [[nodiscard]] DatanormBereich &datanorm() const { return *m_datanorm; }
     [[nodiscard]] AuftraegeBereich &auftraege() const { return *m_auftraege; }
     [[nodiscard]] AnfragenBereich &anfragen() const { return *m_anfragen; }
     [[nodiscard]] RechnungenBereich &rechnungen() const { return *m_rechnungen; }
@@ -188,6 +191,7 @@ private:
     std::unique_ptr<AnfragenBereich> m_anfragen;
     std::unique_ptr<AngebotBereich> m_angebote;
     std::unique_ptr<SqliteAppArtikelService> m_artikel;
+    std::unique_ptr<DatanormBereich> m_datanorm;
     std::unique_ptr<AnhaengeBereich> m_anhaenge;
     std::unique_ptr<StundensatzBereich> m_stundensaetze;
     std::unique_ptr<BelegflussQuelle> m_belegfluss;

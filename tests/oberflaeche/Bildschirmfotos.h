@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // Pictures of pages in both themes are taken only when a folder for them is given; without one a

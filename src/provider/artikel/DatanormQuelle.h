@@ -34,12 +34,15 @@ struct DatanormArtikel
 };
 
 // The wholesalers' DATANORM catalogues as the document lines use them: the search, and the own
-// article a trade article becomes when a line takes it over. The application has no catalogue
-// yet, so the pages get none and say the take-over is not available.
+// article a trade article becomes when a line takes it over. Without one, or before a catalogue
+// is imported, the pages say the take-over is not available.
 class DatanormQuelle
 {
 public:
     virtual ~DatanormQuelle() = default;
+
+    // false while no catalogue is imported: the pages then say the take-over is not available
+    [[nodiscard]] virtual bool verfuegbar() const { return true; }
 
     // Trade articles of the accesses the user may use where every word of `text` occurs in a
     // short text, the EAN or the article number, ordered by the first short text.

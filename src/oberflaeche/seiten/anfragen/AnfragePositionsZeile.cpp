@@ -328,7 +328,7 @@ void AnfragePositionsZeile::setzeZwischensumme(qint64 cent)
 // catalogue does not have stays as the line had it.
 void AnfragePositionsZeile::ausKatalog()
 {
-    if (!m_a.datanorm) {
+    if (!m_a.datanorm || !m_a.datanorm->verfuegbar()) {
         Hinweisleiste::zeigeIn(this, datanorm::nichtVerfuegbar, Hinweisleiste::Art::warnung);
         return;
     }

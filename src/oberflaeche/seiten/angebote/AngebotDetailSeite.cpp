@@ -1,5 +1,7 @@
 #include "oberflaeche/seiten/angebote/AngebotDetailSeite.h"
 
+#include "oberflaeche/seiten/angebote/AngebotDatanorm.h"
+
 #include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
@@ -202,6 +204,17 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
         zeilenKnoepfe->addWidget(m_neuerArtikel);
         connect(
             m_neuerArtikel, &QPushButton::clicked, this, &AngebotDetailSeite::neuenArtikelAnlegen);
+        if (m_dienste.datanorm) {
+            m_datanorm = design::textKnopf(u"Aus DATANORM"_s, positionen);
+            m_datanorm->setObjectName(u"positionDatanorm"_s);
+            m_datanorm->setToolTip(u"Artikel aus dem Großhandelskatalog übernehmen"_s);
+            zeilenKnoepfe->addWidget(m_datanorm);
+            connect(m_datanorm, &QPushButton::clicked, this, [this] {
+                angebotdatanorm::waehle(this, m_dienste.datanorm, [this](const AppArtikel &a) {
+                    m_positionen->verknuepfeArtikel(a);
+                });
+            });
+        }
         if (m_dienste.verfuegbarkeit) {
             // only a line linked to an own article can be looked up
             m_verfuegbarkeit = design::textKnopf(u"Verfügbarkeit prüfen"_s, positionen);
@@ -388,6 +401,8 @@ void AngebotDetailSeite::zeigeKopf()
     m_positionBearbeiten->setEnabled(offen && darfBearbeiten);
     if (m_artikelZeile)
         m_artikelZeile->setEnabled(offen && darfBearbeiten);
+    if (m_datanorm)
+        m_datanorm->setEnabled(offen && darfBearbeiten);
     for (Formular *f : {m_kunde, m_daten, m_notiz})
         f->setEnabled(offen && darfBearbeiten);
 }

@@ -70,6 +70,7 @@ private:
     PositionsEditor *m_positionen = nullptr;
     ArtikelSuchZeile *m_artikelZeile = nullptr;
     QPushButton *m_neuerArtikel = nullptr;
+    QPushButton *m_datanorm = nullptr;
     QPushButton *m_positionBearbeiten = nullptr;
     QPushButton *m_verfuegbarkeit = nullptr;
     QLabel *m_summen = nullptr;

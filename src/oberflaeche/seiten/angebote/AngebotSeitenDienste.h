@@ -8,6 +8,7 @@
 
 class AngebotListeNotifier;
 class AppArtikelService;
+class DatanormQuelle;
 class KundenListeNotifier;
 class LieferantenStore;
 class NutzerprofilNotifier;
@@ -65,4 +66,6 @@ struct AngebotSeitenDienste
     VerfuegbarkeitsQuelle *verfuegbarkeit = nullptr;
     // the markups and board mapping of a project's import; none: the standard markups
     const NutzerprofilNotifier *profil = nullptr;
+    // the wholesalers' DATANORM catalogue a line takes an article from; none: not offered
+    DatanormQuelle *datanorm = nullptr;
 };

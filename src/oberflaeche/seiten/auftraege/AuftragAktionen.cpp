@@ -19,6 +19,7 @@
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/RechteStore.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -133,7 +134,7 @@ void AuftragDetailSeite::datanormWaehlen()
 {
     if (!m_arbeitskopie)
         return;
-    if (!m_dienste.datanorm) {
+    if (!m_dienste.datanorm || !m_dienste.datanorm->verfuegbar()) {
         Hinweisleiste::zeigeIn(this, datanorm::nichtVerfuegbar, Hinweisleiste::Art::info);
         return;
     }

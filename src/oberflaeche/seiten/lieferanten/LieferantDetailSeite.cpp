@@ -9,6 +9,8 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/lieferanten/DatanormImportDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantBearbeitenDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantProtokollReiter.h"
 #include "oberflaeche/seiten/partner/PartnerDetailRahmen.h"
@@ -292,11 +294,36 @@ QWidget *LieferantDetailSeite::schnittstellen(const LieferantModel &l)
                     QString::number(std::get<ArtikelAustausch::Export>(e).artikel)),
                 Hinweisleiste::Art::erfolg);
     });
-    knopf(u"BMEcat-Datei einlesen"_s, u"lieferantBmecat"_s, [this] {
-        if (!m_dienste.austausch)
+    knopf(u"DATANORM-Datei importieren"_s, u"lieferantDatanormImport"_s, [this] {
+        const auto l = m_dienste.lieferanten.lieferant(m_id);
+        const auto zugang = l ? m_dienste.zugaenge.finde(l->grosshandelZugangId) : std::nullopt;
+        if (!m_dienste.datanorm || !m_dienste.dateiWahl)
             Hinweisleiste::zeigeIn(this,
-                                   u"BMEcat-Import ist in dieser Version nicht verfügbar."_s,
+                                   u"DATANORM-Import ist in dieser Version nicht verfügbar."_s,
                                    Hinweisleiste::Art::fehler);
+        else if (!zugang)
+            Hinweisleiste::zeigeIn(this,
+                                   u"Für den DATANORM-Import zuerst einen Großhändler-Zugang "
+                                   u"verknüpfen."_s,
+                                   Hinweisleiste::Art::warnung);
+        else if (m_dienste.lieferanten.darf(Recht::bearbeiten))
+            datanormimport::starte(this,
+                                   *m_dienste.datanorm,
+                                   *m_dienste.dateiWahl,
+                                   zugang->id,
+                                   [this](const QString &n) {
+                                       Hinweisleiste::zeigeIn(this, n, Hinweisleiste::Art::erfolg);
+                                   });
+    });
+    knopf(u"BMEcat-Datei einlesen"_s, u"lieferantBmecat"_s, [this] {
+        const auto l = m_dienste.lieferanten.lieferant(m_id);
+        // the exchange answers for itself whether it reads BMEcat yet
+        const std::variant<qint64, QString> e = m_dienste.austausch && l
+            ? m_dienste.austausch->importiereBmecat(*l, QString())
+            : std::variant<qint64, QString>(
+                u"BMEcat-Import ist in dieser Version nicht verfügbar."_s);
+        if (const auto *fehler = std::get_if<QString>(&e))
+            Hinweisleiste::zeigeIn(this, *fehler, Hinweisleiste::Art::fehler);
     });
     if (l.letzterImport)
         spalte->addWidget(

@@ -3,6 +3,8 @@
 #include <QString>
 
 class ArtikelAustausch;
+class DateiWahl;
+class DatanormKatalog;
 class EinkaufsQuelle;
 class GrosshandelZugaenge;
 class LieferantenStore;
@@ -22,4 +24,8 @@ struct LieferantenSeitenDienste
     ArtikelAustausch *austausch = nullptr;
     // where exported files are written
     QString dokumentenOrdner;
+    // the DATANORM import of a wholesaler access and the dialog that picks its files; none: the
+    // tab says the import is not available
+    DatanormKatalog *datanorm = nullptr;
+    DateiWahl *dateiWahl = nullptr;
 };

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_datanorm DatanormBench.cpp)
+target_link_libraries(bench_datanorm PRIVATE provider)

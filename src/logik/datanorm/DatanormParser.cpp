@@ -1,0 +1,628 @@
+#include "logik/datanorm/DatanormParser.h"
+
+#include "logik/datanorm/DatanormZeichen.h"
+
+#include <QHash>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace datanorm {
+
+namespace {
+
+using datanormzeichen::Kodierung;
+
+// fields beyond these are never read: three price blocks of nine fields fill 30
+constexpr qsizetype hoechstensFelder = 256;
+// the cancel flag is asked once per this many lines
+constexpr int abbruchTakt = 4096;
+
+bool istLeer(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+}
+
+QByteArrayView getrimmt(QByteArrayView v)
+{
+    qsizetype a = 0;
+    qsizetype e = v.size();
+    while (a < e && istLeer(v[a]))
+        ++a;
+    while (e > a && istLeer(v[e - 1]))
+        --e;
+    return v.sliced(a, e - a);
+}
+
+char gross(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// The fields of one record, numbered from 1 as the format numbers them.
+class Felder
+{
+public:
+    explicit Felder(QByteArrayView zeile)
+    {
+        qsizetype anfang = 0;
+        while (m_felder.size() < hoechstensFelder) {
+            const qsizetype ende = zeile.indexOf(';', anfang);
+            if (ende < 0) {
+                m_felder.append(getrimmt(zeile.sliced(anfang)));
+                break;
+            }
+            m_felder.append(getrimmt(zeile.sliced(anfang, ende - anfang)));
+            anfang = ende + 1;
+        }
+    }
+    [[nodiscard]] qsizetype anzahl() const { return m_felder.size(); }
+    [[nodiscard]] QByteArrayView roh(qsizetype nummer) const
+    {
+        return nummer >= 1 && nummer <= m_felder.size() ? m_felder[nummer - 1] : QByteArrayView();
+    }
+
+private:
+    QVarLengthArray<QByteArrayView, 32> m_felder;
+};
+
+qint64 ganzzahl(QByteArrayView v, bool &ok)
+{
+    ok = false;
+    qsizetype i = 0;
+    bool negativ = false;
+    if (i < v.size() && (v[i] == '+' || v[i] == '-'))
+        negativ = v[i++] == '-';
+    if (i == v.size() || v.size() - i > 15)
+        return 0;
+    qint64 wert = 0;
+    for (; i < v.size(); ++i) {
+        if (v[i] < '0' || v[i] > '9')
+            return 0;
+        wert = wert * 10 + (v[i] - '0');
+    }
+    ok = true;
+    return negativ ? -wert : wert;
+}
+
+int ganzOderNull(QByteArrayView v)
+{
+    bool ok = false;
+    const qint64 w = ganzzahl(v, ok);
+    return ok && w >= -2'000'000'000 && w <= 2'000'000'000 ? int(w) : 0;
+}
+
+// One file decoded lazily: lines are found and cut on the bytes, which both codings keep
+// ASCII-compatible, and only the fields that are read become text.
+struct Datei
+{
+    QByteArrayView daten;
+    Kodierung kodierung = Kodierung::utf8;
+    QString name;
+    // version 5 separates its header by ";" and lays out its records differently
+    bool version5 = false;
+
+    [[nodiscard]] QString text(QByteArrayView feld) const
+    {
+        return datanormzeichen::text(feld, kodierung);
+    }
+};
+
+// Calls `f` with every trimmed, non-empty line and its number from 1; false when the line
+// limit was hit (then `fehler` says where) or the parse was cancelled.
+template <typename F>
+bool jedeZeile(const Datei &d, const Grenzen &g, const Abbruch &abbruch, QString &fehler, F &&f)
+{
+    const QByteArrayView daten = d.daten;
+    qsizetype i = 0;
+    int nummer = 0;
+    while (i < daten.size()) {
+        qsizetype ende = i;
+        while (ende < daten.size() && daten[ende] != '\n' && daten[ende] != '\r')
+            ++ende;
+        ++nummer;
+        if (ende - i > g.zeilenBytes) {
+            fehler = u"Datei „"_s + d.name + u"“, Zeile "_s + QString::number(nummer)
+                + u": ein Satz ist länger als "_s + QString::number(g.zeilenBytes)
+                + u" Zeichen – das ist keine DATANORM-Datei."_s;
+            return false;
+        }
+        const QByteArrayView zeile = getrimmt(daten.sliced(i, ende - i));
+        if (!zeile.isEmpty())
+            f(zeile);
+        // CR LF is one break
+        if (ende < daten.size() && daten[ende] == '\r' && ende + 1 < daten.size()
+            && daten[ende + 1] == '\n')
+            ++ende;
+        i = ende + 1;
+        if (abbruch && nummer % abbruchTakt == 0 && abbruch()) {
+            fehler = abgebrochenText;
+            return false;
+        }
+    }
+    return true;
+}
+
+QString groesse(qint64 bytes)
+{
+    return bytes >= 1024 * 1024 ? QString::number(bytes / (1024 * 1024)) + u" MB"_s
+                                : QString::number(std::max<qint64>(1, bytes / 1024)) + u" KB"_s;
+}
+
+// Checks what every file must be before any of it is read: within the size limits and text.
+QString
+vorbereiten(const QList<DatanormDateiEingabe> &eingaben, const Grenzen &g, QList<Datei> &dateien)
+{
+    qint64 gesamt = 0;
+    for (const DatanormDateiEingabe &e : eingaben) {
+        const QString name = e.dateiname.isEmpty() ? u"(ohne Namen)"_s : e.dateiname;
+        gesamt += e.bytes.size();
+        if (e.bytes.size() > g.dateiBytes)
+            return u"Datei „"_s + name + u"“ ist größer als "_s + groesse(g.dateiBytes)
+                + u" – so große DATANORM-Dateien werden nicht gelesen."_s;
+        if (gesamt > g.alleDateienBytes)
+            return u"Die gewählten Dateien sind zusammen größer als "_s
+                + groesse(g.alleDateienBytes) + u" – bitte in kleineren Teilen importieren."_s;
+        const qsizetype null = e.bytes.indexOf('\0');
+        if (null >= 0)
+            return u"Datei „"_s + name + u"“ ist keine Textdatei (Nullbyte an Stelle "_s
+                + QString::number(null + 1) + u") – das ist keine DATANORM-Datei."_s;
+        Datei d;
+        d.name = name;
+        d.kodierung = datanormzeichen::erkenne(e.bytes);
+        d.daten = QByteArrayView(e.bytes);
+        if (d.kodierung == Kodierung::utf8MitMarke)
+            d.daten = d.daten.sliced(3);
+        // the header leads the file; version 5 writes it as "V;050;..."
+        qsizetype i = 0;
+        while (i < d.daten.size() && istLeer(d.daten[i]))
+            ++i;
+        d.version5 = i + 1 < d.daten.size() && gross(d.daten[i]) == 'V' && d.daten[i + 1] == ';';
+        dateien.append(d);
+    }
+    return {};
+}
+
+// One long text as it is collected: its lines joined by one blank, and how many there are.
+// Lines that may be article records: those starting with "A" or "a" (before trimming).
+qsizetype artikelSaetzeHoechstens(QByteArrayView d)
+{
+    qsizetype n = !d.isEmpty() && gross(d[0]) == 'A' ? 1 : 0;
+    for (qsizetype i = 0; i + 1 < d.size(); ++i)
+        if ((d[i] == '\n' || d[i] == '\r') && gross(d[i + 1]) == 'A')
+            ++n;
+    return n;
+}
+
+struct Langtext
+{
+    QString text;
+    int zeilen = 0;
+};
+
+class VollParse
+{
+public:
+    VollParse(const QString &zugangId,
+              const QDateTime &zeit,
+              const Grenzen &g,
+              DatanormParseErgebnis &e)
+        : m_zugangId(zugangId)
+        , m_zeit(zeit)
+        , m_grenzen(g)
+        , m_e(e)
+    {}
+
+    // room for at most this many articles, so that the list never grows by copying
+    void reserviere(qsizetype artikel)
+    {
+        artikel = std::min(artikel, m_grenzen.artikel);
+        m_artikel.reserve(artikel);
+        m_schluessel.reserve(artikel);
+        m_stelle.reserve(artikel);
+    }
+
+    void kopfUndText(const Datei &d, QByteArrayView zeile)
+    {
+        const char art = gross(zeile[0]);
+        if (art == 'V')
+            kopf(d, zeile);
+        else if (art == 'T')
+            text(d, Felder(zeile));
+    }
+
+    // false when the article limit is reached
+    bool artikelSaetze(const Datei &d, QByteArrayView zeile)
+    {
+        const char art = gross(zeile[0]);
+        if (art == 'A')
+            return artikel(d, Felder(zeile));
+        if (art == 'B' && !d.version5)
+            zusatz(d, Felder(zeile));
+        else if (art == 'P')
+            preis(d, Felder(zeile));
+        return true;
+    }
+
+    void abschliessen()
+    {
+        qsizetype ziel = 0;
+        for (qsizetype i = 0; i < m_artikel.size(); ++i) {
+            // a slot emptied by a deletion record
+            if (m_artikel[i].artikelNummer.isEmpty())
+                continue;
+            if (!m_schluessel[i].isEmpty())
+                if (const auto t = m_texte.find(m_schluessel[i]); t != m_texte.end()) {
+                    // the collected text grew by appends: trimmed and squeezed once where it
+                    // is collected, so that every article naming the key shares that one copy
+                    // instead of each holding its own beside it
+                    if (t->zeilen >= 0) {
+                        t->text = std::move(t->text).trimmed();
+                        t->text.squeeze();
+                        t->zeilen = -1;
+                    }
+                    m_artikel[i].langText = t->text;
+                }
+            if (ziel != i)
+                m_artikel[ziel] = std::move(m_artikel[i]);
+            ++ziel;
+        }
+        m_artikel.resize(ziel);
+        m_schluessel.clear();
+        m_texte.clear();
+        m_stelle.clear();
+        m_kurz.clear();
+        std::sort(m_artikel.begin(),
+                  m_artikel.end(),
+                  [](const DatanormArtikelZeile &a, const DatanormArtikelZeile &b) {
+                      return a.artikelNummer < b.artikelNummer;
+                  });
+        m_e.artikel = std::move(m_artikel);
+    }
+
+private:
+    void kopf(const Datei &d, QByteArrayView zeile)
+    {
+        if (d.version5) {
+            const Felder f(zeile);
+            m_e.version = d.text(f.roh(4));
+            QStringList teile;
+            for (const qsizetype n : {6, 7})
+                if (const QString t = d.text(f.roh(n)); !t.isEmpty())
+                    teile << t;
+            m_e.lieferant = teile.join(u" – "_s);
+            return;
+        }
+        const QString z = d.text(zeile);
+        if (z.size() < 8)
+            return;
+        m_e.version = z.mid(2, 6).trimmed();
+        if (z.size() >= 9)
+            m_e.lieferant = z.mid(8, 40).trimmed();
+    }
+
+    void text(const Datei &d, const Felder &f)
+    {
+        const QByteArrayView schluessel = f.roh(3);
+        if (schluessel.isEmpty())
+            return;
+        QList<QByteArrayView> zeilen;
+        if (d.version5) {
+            if (f.anzahl() < 6)
+                return;
+            zeilen << f.roh(6);
+        } else {
+            if (f.anzahl() < 7)
+                return;
+            zeilen << f.roh(7);
+            if (f.anzahl() >= 10)
+                zeilen << f.roh(10);
+        }
+        Langtext &text = m_texte[d.text(schluessel)];
+        for (const QByteArrayView z : std::as_const(zeilen)) {
+            if (z.isEmpty())
+                continue;
+            if (text.zeilen >= m_grenzen.zeilenJeText) {
+                if (!m_textGekuerzt) {
+                    m_textGekuerzt = true;
+                    m_e.warnungen.append({u"Datei „"_s + d.name + u"“"_s,
+                                          u"Ein Langtext hat mehr als "_s
+                                              + QString::number(m_grenzen.zeilenJeText)
+                                              + u" Zeilen; der Rest wurde weggelassen."_s});
+                }
+                return;
+            }
+            if (text.zeilen++ > 0)
+                text.text += u' ';
+            text.text += d.text(z);
+        }
+    }
+
+    bool artikel(const Datei &d, const Felder &f)
+    {
+        const qsizetype mindestens = d.version5 ? 9 : 13;
+        if (f.anzahl() < mindestens || f.roh(3).isEmpty()) {
+            ++m_e.parseFehler;
+            return true;
+        }
+        const QString nummer = d.text(f.roh(3));
+        const char kennzeichen = gross(f.roh(2).isEmpty() ? 'N' : f.roh(2)[0]);
+        if (kennzeichen == 'L') {
+            // a deletion is no article; an article read before it is gone too
+            m_e.aenderung = true;
+            if (const auto alt = m_stelle.constFind(nummer); alt != m_stelle.cend()) {
+                m_artikel[*alt].artikelNummer.clear();
+                m_stelle.erase(alt);
+            }
+            m_e.loeschungen << nummer;
+            return true;
+        }
+        if (kennzeichen == 'A')
+            m_e.aenderung = true;
+        const auto alt = m_stelle.constFind(nummer);
+        if (alt == m_stelle.cend() && m_stelle.size() >= m_grenzen.artikel) {
+            m_e.fehler = u"Die Dateien enthalten mehr als "_s + QString::number(m_grenzen.artikel)
+                + u" Artikel – so große Kataloge werden nicht gelesen."_s;
+            return false;
+        }
+        DatanormArtikelZeile a;
+        QString schluessel;
+        a.zugangId = m_zugangId;
+        a.artikelNummer = nummer;
+        a.importiertAm = m_zeit;
+        a.bezeichnung1 = d.text(f.roh(d.version5 ? 4 : 5));
+        a.bezeichnung2 = d.text(f.roh(d.version5 ? 5 : 6));
+        if (d.version5) {
+            a.mengenEinheit = kurz(d, f.roh(6));
+            a.preisKennzeichen = datanormpreis::kennzeichenVonRohwert(d.text(f.roh(7)));
+            a.preisEinheit = einheitVersion5(f.roh(8));
+            a.preisInCent = preisInCent(f.roh(9));
+            a.rabattGruppe = kurz(d, f.roh(10));
+            a.warenGruppe = kurz(d, f.roh(11));
+            a.matchcode = kurz(d, f.roh(13));
+            schluessel = d.text(f.roh(24));
+        } else {
+            a.preisKennzeichen = datanormpreis::kennzeichenVonRohwert(d.text(f.roh(7)));
+            a.preisEinheit = datanormpreis::einheitVonRohwert(d.text(f.roh(8)));
+            a.mengenEinheit = kurz(d, f.roh(9));
+            a.preisInCent = preisInCent(f.roh(10));
+            a.rabattGruppe = kurz(d, f.roh(11));
+            a.warenGruppe = kurz(d, f.roh(12));
+            schluessel = d.text(f.roh(13));
+        }
+        // a later record of the same number replaces the earlier one with its extra data
+        if (alt != m_stelle.cend()) {
+            m_artikel[*alt] = std::move(a);
+            m_schluessel[*alt] = schluessel;
+        } else {
+            m_stelle.insert(nummer, m_artikel.size());
+            m_artikel.append(std::move(a));
+            m_schluessel.append(schluessel);
+        }
+        m_e.loeschungen.removeAll(nummer);
+        return true;
+    }
+
+    // Version 5 gives the quantity itself (1, 10, 100, 1000) where version 4 gives its code.
+    static DatanormPreisEinheit einheitVersion5(QByteArrayView feld)
+    {
+        bool ok = false;
+        switch (ganzzahl(feld, ok)) {
+        case 10:
+            return DatanormPreisEinheit::zehn;
+        case 100:
+            return DatanormPreisEinheit::hundert;
+        case 1000:
+            return DatanormPreisEinheit::tausend;
+        default:
+            return DatanormPreisEinheit::stueck;
+        }
+    }
+
+    void zusatz(const Datei &d, const Felder &f)
+    {
+        if (f.anzahl() < 3)
+            return;
+        const auto it = m_stelle.constFind(d.text(f.roh(3)));
+        if (it == m_stelle.cend())
+            return;
+        DatanormArtikelZeile &a = m_artikel[*it];
+        a.matchcode = kurz(d, f.roh(4));
+        a.alternativeArtikelnummer = d.text(f.roh(5));
+        a.katalogSeite = ganzOderNull(f.roh(6));
+        a.gewichtGramm = ganzOderNull(f.roh(9));
+        a.ean = d.text(f.roh(10));
+        if (f.anzahl() >= 11)
+            a.kurztext1 = d.text(f.roh(11));
+        if (f.anzahl() >= 12)
+            a.kurztext2 = d.text(f.roh(12));
+    }
+
+    void preis(const Datei &d, const Felder &f)
+    {
+        if (f.anzahl() < 5)
+            return;
+        const auto it = m_stelle.constFind(d.text(f.roh(3)));
+        if (it == m_stelle.cend())
+            return;
+        if (const qint64 p = preisInCent(f.roh(5)); p > 0)
+            m_artikel[*it].aktionspreisInCent = p;
+    }
+
+    QString m_zugangId;
+    QDateTime m_zeit;
+    Grenzen m_grenzen;
+    DatanormParseErgebnis &m_e;
+    // Short codes (units, groups, makers) repeat on most lines: each is kept once.
+    QString kurz(const Datei &d, QByteArrayView feld)
+    {
+        if (feld.isEmpty())
+            return {};
+        if (feld.size() > 24 || m_kurz.size() >= 65536)
+            return d.text(feld);
+        QByteArray schluessel = feld.toByteArray();
+        schluessel.append(char(d.kodierung));
+        auto it = m_kurz.find(schluessel);
+        if (it == m_kurz.end())
+            it = m_kurz.insert(schluessel, d.text(feld));
+        return *it;
+    }
+
+    // the articles in the order first read, their text keys beside them, and where each
+    // number stands; the numbers are unique, so the final sort alone fixes the order
+    QList<DatanormArtikelZeile> m_artikel;
+    QList<QString> m_schluessel;
+    QHash<QString, qsizetype> m_stelle;
+    QHash<QString, Langtext> m_texte;
+    QHash<QByteArray, QString> m_kurz;
+    bool m_textGekuerzt = false;
+};
+
+} // namespace
+
+qint64 preisInCent(QByteArrayView feld)
+{
+    const QByteArrayView v = getrimmt(feld);
+    if (v.isEmpty())
+        return 0;
+    if (!v.contains('.') && !v.contains(',')) {
+        bool ok = false;
+        const qint64 w = ganzzahl(v, ok);
+        return ok ? w : 0;
+    }
+    qsizetype i = 0;
+    bool negativ = false;
+    if (v[i] == '+' || v[i] == '-')
+        negativ = v[i++] == '-';
+    qint64 euro = 0;
+    int vorKomma = 0;
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i, ++vorKomma) {
+        if (vorKomma >= 13)
+            return 0;
+        euro = euro * 10 + (v[i] - '0');
+    }
+    // exactly one separator; a thousands point beside a decimal comma makes two
+    if (i == v.size() || (v[i] != '.' && v[i] != ','))
+        return 0;
+    ++i;
+    int nachKomma = 0;
+    qint64 cent = 0;
+    bool aufrunden = false;
+    for (; i < v.size(); ++i, ++nachKomma) {
+        if (v[i] < '0' || v[i] > '9')
+            return 0;
+        if (nachKomma < 2)
+            cent = cent * 10 + (v[i] - '0');
+        else if (nachKomma == 2)
+            aufrunden = v[i] >= '5';
+    }
+    if (vorKomma == 0 && nachKomma == 0)
+        return 0;
+    if (nachKomma == 1)
+        cent *= 10;
+    const qint64 betrag = euro * 100 + cent + (aufrunden ? 1 : 0);
+    return negativ ? -betrag : betrag;
+}
+
+DatanormParseErgebnis parse(const QList<DatanormDateiEingabe> &eingaben,
+                            const QString &zugangId,
+                            const QDateTime &importiertAm,
+                            const Abbruch &abgebrochen,
+                            const Grenzen &grenzen)
+{
+    DatanormParseErgebnis e;
+    QList<Datei> dateien;
+    if (const QString f = vorbereiten(eingaben, grenzen, dateien); !f.isEmpty()) {
+        e.fehler = f;
+        return e;
+    }
+    VollParse p(zugangId, importiertAm, grenzen, e);
+    qsizetype artikelZeilen = 0;
+    for (const Datei &d : std::as_const(dateien))
+        artikelZeilen += artikelSaetzeHoechstens(d.daten);
+    p.reserviere(artikelZeilen);
+    const auto gescheitert = [&e] {
+        const QString fehler = e.fehler;
+        e = DatanormParseErgebnis();
+        e.fehler = fehler;
+        return e;
+    };
+    // headers and texts first, so that an article finds its text wherever it stands
+    for (const Datei &d : std::as_const(dateien))
+        if (!jedeZeile(
+                d, grenzen, abgebrochen, e.fehler, [&](QByteArrayView z) { p.kopfUndText(d, z); }))
+            return gescheitert();
+    for (const Datei &d : std::as_const(dateien)) {
+        bool weiter = true;
+        if (!jedeZeile(d,
+                       grenzen,
+                       abgebrochen,
+                       e.fehler,
+                       [&](QByteArrayView z) {
+                           if (weiter)
+                               weiter = p.artikelSaetze(d, z);
+                       })
+            || !weiter)
+            return gescheitert();
+    }
+    p.abschliessen();
+    return e;
+}
+
+DatanormPreisUpdateErgebnis parseNurPreise(const QList<DatanormDateiEingabe> &eingaben,
+                                           const Abbruch &abgebrochen,
+                                           const Grenzen &grenzen)
+{
+    DatanormPreisUpdateErgebnis e;
+    QList<Datei> dateien;
+    if (const QString f = vorbereiten(eingaben, grenzen, dateien); !f.isEmpty()) {
+        e.fehler = f;
+        return e;
+    }
+    QHash<QString, qsizetype> preisStelle;
+    QHash<QString, qsizetype> artStelle;
+    for (const Datei &d : std::as_const(dateien)) {
+        const bool ok = jedeZeile(d, grenzen, abgebrochen, e.fehler, [&](QByteArrayView z) {
+            if (e.ersteZeilen.size() < 5) {
+                const QString t = d.text(z);
+                e.ersteZeilen << (t.size() > 200 ? t.left(200) + u"…"_s : t);
+            }
+            const QString art = d.text(z.first(1)).toUpper();
+            const auto stelle = artStelle.constFind(art);
+            if (stelle == artStelle.cend()) {
+                artStelle.insert(art, e.satzarten.size());
+                e.satzarten.append({art, 1});
+            } else
+                ++e.satzarten[*stelle].second;
+            if (gross(z[0]) != 'P')
+                return;
+            const Felder f(z);
+            if (f.anzahl() < 5)
+                return;
+            for (qsizetype start = 3; start + 2 <= f.anzahl(); start += 9) {
+                const QByteArrayView nummerRoh = f.roh(start);
+                const qint64 preis = preisInCent(f.roh(start + 2));
+                if (nummerRoh.isEmpty() || preis <= 0)
+                    continue;
+                const QString nummer = d.text(nummerRoh);
+                const auto alt = preisStelle.constFind(nummer);
+                if (alt == preisStelle.cend()) {
+                    preisStelle.insert(nummer, e.preise.size());
+                    e.preise.append({nummer, preis});
+                } else
+                    e.preise[*alt].second = preis;
+            }
+        });
+        if (!ok) {
+            const QString fehler = e.fehler;
+            e = DatanormPreisUpdateErgebnis();
+            e.fehler = fehler;
+            return e;
+        }
+    }
+    return e;
+}
+
+} // namespace datanorm

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "kern/Ergebnis.h"
+#include "models/datanorm/DatanormArtikelZeile.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+// One picked or restored DATANORM file: its bytes and its name without folder.
+struct DatanormDateiEingabe
+{
+    QByteArray bytes;
+    QString dateiname;
+};
+
+struct DatanormParseErgebnis
+{
+    // sorted by article number in character-code order
+    QList<DatanormArtikelZeile> artikel;
+    QString version;
+    QString lieferant;
+    // article records that were too short or had no article number
+    int parseFehler = 0;
+    // An article record marked "A" (change) or "L" (delete) makes the files an update of the
+    // stored articles instead of a complete catalogue: then only the named articles change.
+    bool aenderung = false;
+    QStringList loeschungen;
+    Warnungen warnungen;
+    // Why the files are not read at all (not DATANORM, beyond the limits, cancelled): nothing of
+    // them may be stored. Empty when they were read.
+    QString fehler;
+};
+
+struct DatanormPreisUpdateErgebnis
+{
+    // article number → price in cents, in the order the numbers first occur
+    QList<std::pair<QString, qint64>> preise;
+    // record letter → number of lines, in the order the letters first occur
+    QList<std::pair<QString, int>> satzarten;
+    // up to five sample lines
+    QStringList ersteZeilen;
+    QString fehler;
+};
+
+// Reads DATANORM 4 and 5 master-data and price files, which come from outside and are never
+// trusted: every file, line and text is bounded, and a file beyond the bounds or not of the
+// format gives a German error instead of half its content.
+namespace datanorm {
+
+struct Grenzen
+{
+    qint64 dateiBytes = 512LL * 1024 * 1024;
+    qint64 alleDateienBytes = 1024LL * 1024 * 1024;
+    // the records of the format are a few hundred characters at most
+    qsizetype zeilenBytes = 8192;
+    qsizetype artikel = 2'000'000;
+    // the format's own limit for one long text
+    int zeilenJeText = 9900;
+};
+
+// Asked between lines; true stops the parse with "Import abgebrochen.".
+using Abbruch = std::function<bool()>;
+
+[[nodiscard]] DatanormParseErgebnis parse(const QList<DatanormDateiEingabe> &dateien,
+                                          const QString &zugangId,
+                                          const QDateTime &importiertAm,
+                                          const Abbruch &abgebrochen = {},
+                                          const Grenzen &grenzen = {});
+
+[[nodiscard]] DatanormPreisUpdateErgebnis parseNurPreise(const QList<DatanormDateiEingabe> &dateien,
+                                                         const Abbruch &abgebrochen = {},
+                                                         const Grenzen &grenzen = {});
+
+// A price field: whole cents without separator ("995"), else euros with a decimal comma or point
+// ("8,5" is 850), rounded half away from zero on the digits; anything else gives 0.
+[[nodiscard]] qint64 preisInCent(QByteArrayView feld);
+
+inline const QString abgebrochenText = QStringLiteral("Import abgebrochen.");
+
+} // namespace datanorm

@@ -1,0 +1,54 @@
+#include "provider/datanorm/DatanormBereich.h"
+
+#include "provider/datanorm/DatanormArtikelAustausch.h"
+#include "provider/datanorm/DatanormKatalog.h"
+#include "provider/datanorm/DatanormKatalogQuelle.h"
+#include "provider/lieferanten/GrosshandelZugaenge.h"
+#include "provider/lieferanten/LieferantenBereich.h"
+#include "provider/lieferanten/LieferantenStore.h"
+
+#include <QDir>
+#include <QSet>
+
+DatanormBereich::DatanormBereich(const QString &ordner,
+                                 const LieferantenBereich &lieferanten,
+                                 AppArtikelService &eigene,
+                                 std::function<QString()> nutzerId,
+                                 QObject *parent)
+    : QObject(parent)
+{
+    const LieferantenBereich *l = &lieferanten;
+    m_katalog = std::make_unique<DatanormKatalog>(QDir(ordner).filePath(grosshandeldb::dateiName),
+                                                  [l] { return erlaubteZugaenge(*l); });
+    m_quelle = std::make_unique<DatanormKatalogQuelle>(*m_katalog, eigene, std::move(nutzerId));
+    m_austausch = std::make_unique<DatanormArtikelAustausch>(eigene);
+    DatanormKatalog *k = m_katalog.get();
+    connect(&lieferanten.zugaenge(), &GrosshandelZugaenge::geaendert, k, [k] { k->zaehle(); });
+    connect(&lieferanten.liste(), &LieferantenStore::geaendert, k, [k] { k->zaehle(); });
+    k->zaehle();
+}
+
+DatanormBereich::~DatanormBereich() = default;
+
+DatanormQuelle &DatanormBereich::quelle() const
+{
+    return *m_quelle;
+}
+
+ArtikelAustausch &DatanormBereich::austausch() const
+{
+    return *m_austausch;
+}
+
+QStringList DatanormBereich::erlaubteZugaenge(const LieferantenBereich &lieferanten)
+{
+    QSet<QString> aktiv;
+    for (const LieferantModel &l : lieferanten.liste().liste())
+        if (!l.archiviert && !l.grosshandelZugangId.isEmpty())
+            aktiv.insert(l.grosshandelZugangId);
+    QStringList ids;
+    for (const GrosshandelZugang &z : lieferanten.zugaenge().alle())
+        if (aktiv.contains(z.id))
+            ids << z.id;
+    return ids;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class AppArtikelService;
+class ArtikelAustausch;
+class DatanormArtikelAustausch;
+class DatanormKatalog;
+class DatanormKatalogQuelle;
+class DatanormQuelle;
+class LieferantenBereich;
+
+// The DATANORM catalogue of the wholesaler accesses: the article file, its import and the search
+// the document lines use. The user sees the articles of his accesses that an active supplier
+// refers to; the count of them is taken again when accesses or suppliers change.
+class DatanormBereich final : public QObject
+{
+public:
+    DatanormBereich(const QString &ordner,
+                    const LieferantenBereich &lieferanten,
+                    AppArtikelService &eigene,
+                    std::function<QString()> nutzerId,
+                    QObject *parent = nullptr);
+    ~DatanormBereich() override;
+
+    [[nodiscard]] DatanormKatalog &katalog() const { return *m_katalog; }
+    [[nodiscard]] DatanormQuelle &quelle() const;
+    // the supplier's DATANORM export
+    [[nodiscard]] ArtikelAustausch &austausch() const;
+
+    // ids of the accesses in the accesses' order that a supplier not archived refers to
+    [[nodiscard]] static QStringList erlaubteZugaenge(const LieferantenBereich &lieferanten);
+
+private:
+    std::unique_ptr<DatanormKatalog> m_katalog;
+    std::unique_ptr<DatanormKatalogQuelle> m_quelle;
+    std::unique_ptr<DatanormArtikelAustausch> m_austausch;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "provider/artikel/DatanormQuelle.h"
+
+#include <functional>
+
+class AppArtikelService;
+class DatanormKatalog;
+struct DatanormArtikelZeile;
+
+// The document lines' view of the imported DATANORM catalogue: its search, and the own article a
+// chosen trade article becomes in the own article catalogue.
+class DatanormKatalogQuelle final : public DatanormQuelle
+{
+public:
+    DatanormKatalogQuelle(DatanormKatalog &katalog,
+                          AppArtikelService &eigene,
+                          std::function<QString()> nutzerId);
+
+    [[nodiscard]] bool verfuegbar() const override;
+    [[nodiscard]] QFuture<QList<DatanormArtikel>> sucheArtikel(const QString &text,
+                                                               int grenze) const override;
+    [[nodiscard]] QFuture<AppArtikel> eigenerArtikel(const DatanormArtikel &artikel) override;
+
+    // How a row of the catalogue reads as a trade article of a document line.
+    [[nodiscard]] static DatanormArtikel handelsArtikel(const DatanormArtikelZeile &zeile);
+
+private:
+    DatanormKatalog &m_katalog;
+    AppArtikelService &m_eigene;
+    std::function<QString()> m_nutzerId;
+};

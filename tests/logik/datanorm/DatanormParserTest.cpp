@@ -1,0 +1,389 @@
+#include "logik/datanorm/DatanormParser.h"
+
+#include "hilfen/TestHilfen.h"
+#include "logik/datanorm/DatanormZeichen.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace datanormparsertest {
+
+const QDateTime zeit(QDate(2026, 3, 5), QTime(9, 30));
+
+QByteArray probe(const QString &name)
+{
+    QFile f(testDatei(u"datanorm/"_s + name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+DatanormParseErgebnis lies(const QList<QByteArray> &dateien,
+                           const datanorm::Grenzen &g = {},
+                           const datanorm::Abbruch &abbruch = {})
+{
+    QList<DatanormDateiEingabe> e;
+    for (const QByteArray &d : dateien)
+        e.append({d, u"datanorm.00"_s + QString::number(e.size() + 1)});
+    return datanorm::parse(e, u"z1"_s, zeit, abbruch, g);
+}
+
+const DatanormArtikelZeile *artikel(const DatanormParseErgebnis &e, const QString &nummer)
+{
+    for (const DatanormArtikelZeile &a : e.artikel)
+        if (a.artikelNummer == nummer)
+            return &a;
+    return nullptr;
+}
+
+// The sample files of an open-source DATANORM reader's test suite (MIT, LICENSE.md beside
+// them); the expected values were counted and read off the files by hand.
+struct ProbeFall
+{
+    QString datei;
+    int anzahl;
+    QString version;
+    QString lieferant;
+    QString nummer = {};
+    QString bezeichnung1 = {};
+    qint64 preisInCent = 0;
+    QString mengenEinheit = {};
+    QString langTextAnfang = {};
+    QString langTextEnde = {};
+};
+
+class DatanormProben : public testing::TestWithParam<ProbeFall>
+{};
+
+TEST_P(DatanormProben, LiestDieArtikelDerDatei)
+{
+    const ProbeFall &f = GetParam();
+    const QByteArray bytes = probe(f.datei);
+    ASSERT_FALSE(bytes.isEmpty()) << f.datei.toStdString();
+    const DatanormParseErgebnis e = lies({bytes});
+    EXPECT_TRUE(e.fehler.isEmpty()) << e.fehler.toStdString();
+    EXPECT_EQ(e.artikel.size(), f.anzahl);
+    EXPECT_EQ(e.parseFehler, 0);
+    EXPECT_EQ(e.version, f.version);
+    EXPECT_EQ(e.lieferant, f.lieferant);
+    for (qsizetype i = 1; i < e.artikel.size(); ++i)
+        EXPECT_LT(e.artikel[i - 1].artikelNummer, e.artikel[i].artikelNummer);
+    if (f.nummer.isEmpty())
+        return;
+    const DatanormArtikelZeile *a = artikel(e, f.nummer);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->zugangId, u"z1"_s);
+    EXPECT_EQ(a->bezeichnung1, f.bezeichnung1);
+    EXPECT_EQ(a->preisInCent, f.preisInCent);
+    EXPECT_EQ(a->mengenEinheit, f.mengenEinheit);
+    EXPECT_EQ(a->importiertAm, zeit);
+    EXPECT_TRUE(a->langText.startsWith(f.langTextAnfang)) << a->langText.toStdString();
+    EXPECT_TRUE(a->langText.endsWith(f.langTextEnde)) << a->langText.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stichproben,
+    DatanormProben,
+    testing::Values(
+        ProbeFall {u"v4_datpreis.001"_s, 0, u"310725"_s, u"(C) xxxxxxx KG, xxxxxx"_s},
+        // P records before their A records set no special price; texts behind them still count
+        ProbeFall {u"v4_products_before_texts.001"_s,
+                   2,
+                   u"050321"_s,
+                   u"(C) xxxxxxx KG, xxxxxx"_s,
+                   u"QATA207569016"_s,
+                   u"Tehalit ATA207569016 Endstück"_s,
+                   300,
+                   u"ST"_s,
+                   u"Verwendungszwecke - Für Geberit Twinline UP-Spülkästen 12 cm"_s,
+                   u"- Für vollflächig geflieste Oberflächen"_s},
+        ProbeFall {u"v4_text_product_and_extra.001"_s,
+                   1,
+                   u"301018"_s,
+                   u"Preisliste examples GmbH"_s,
+                   u"Z-0159"_s,
+                   u"Aufbewahrungspult"_s,
+                   19900,
+                   u"St"_s,
+                   u"Aufbewahrungspult Pultgehäuse mit Klappdeckel aus Stahlblech"_s,
+                   u"Lieferung inkl. Montagematerial. Z-0159"_s},
+        // an unknown record letter is left out, empty lines are skipped
+        ProbeFall {u"v4_with_empty_lines_and_invalid_tags.001"_s,
+                   1,
+                   u"301018"_s,
+                   u"Preisliste examples GmbH"_s,
+                   u"Z-0159"_s,
+                   u"Aufbewahrungspult"_s,
+                   19900,
+                   u"St"_s,
+                   u"Aufbewahrungspult Pultgehäuse"_s,
+                   u"anderen RAL-Farbe lieferbar. Lieferung inkl."_s},
+        ProbeFall {u"v4_with_missing_text_references.001"_s,
+                   1,
+                   u"301018"_s,
+                   u"Preisliste examples GmbH"_s,
+                   u"Z-0159"_s,
+                   u"Aufbewahrungspult"_s,
+                   19900,
+                   u"St"_s,
+                   {},
+                   {}},
+        // code page 850: "Räumen", "Ausführung"
+        ProbeFall {u"v4_with_texts.001"_s,
+                   2,
+                   u"120825"_s,
+                   u"Artikelstammdaten Deutschland, 38_DE"_s,
+                   u"100033152"_s,
+                   u"DIS-AM 20 BUS"_s,
+                   28000,
+                   u"St."_s,
+                   u"Der DIS-AM 20/60 Infrarot-Melder kann zur Raum- oder Objektsicherung in "
+                   u"geschlossenen Räumen verwendet werden. Die Ausführung"_s,
+                   {}},
+        ProbeFall {u"v5_first_texts_then_products.001"_s,
+                   4,
+                   u"20200406"_s,
+                   u"Example GmbH – Produktdaten"_s,
+                   u"WPW"_s,
+                   u"aP-Sockel IP 65 reinweiß"_s,
+                   2750,
+                   u"PCE"_s,
+                   u"aP-Sockel IP 65 reinweiß für adressierbare Alarmgeber Serie NFXI Ermöglicht"_s,
+                   u"Technische Daten: Farbe          reinweiß, ähnlich RAL9010"_s},
+        ProbeFall {u"v5_texts_products_services.001"_s,
+                   21,
+                   u"20200406"_s,
+                   u"Example GmbH – Produktdaten"_s,
+                   u"020-569"_s,
+                   u"Prozessorkarte f?r NF3000 und NF5000"_s,
+                   130080,
+                   u"PCE"_s,
+                   u"Prozessorkarte f?r NF3000 und NF5000"_s,
+                   {}}));
+
+TEST(DatanormProbe, ExtraDatenUndTextSchluessel)
+{
+    const DatanormParseErgebnis e = lies({probe(u"v4_products_before_texts.001"_s)});
+    const DatanormArtikelZeile *a = artikel(e, u"QATA207569016"_s);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->matchcode, u"HAGER"_s);
+    EXPECT_EQ(a->alternativeArtikelnummer, u"3602101"_s);
+    EXPECT_EQ(a->rabattGruppe, u"3LTF"_s);
+    EXPECT_FALSE(a->aktionspreisInCent);
+    const DatanormArtikelZeile *kanal = artikel(e, u"QBMK10208R"_s);
+    ASSERT_NE(kanal, nullptr);
+    EXPECT_EQ(kanal->bezeichnung2, u"LF-Kanal, PVC, verkehrsweiß"_s);
+    EXPECT_EQ(kanal->langText, QString());
+
+    const DatanormParseErgebnis v5 = lies({probe(u"v5_texts_products_services.001"_s)});
+    ASSERT_EQ(v5.artikel.size(), 21);
+    EXPECT_EQ(v5.artikel.first().preisKennzeichen, DatanormPreisKennzeichen::brutto);
+    EXPECT_EQ(v5.artikel.first().preisEinheit, DatanormPreisEinheit::stueck);
+    EXPECT_EQ(v5.artikel.first().warenGruppe, u"HLS"_s);
+}
+
+TEST(DatanormProbe, PreisdateiGibtDieDreiPreiseIhresSatzes)
+{
+    const DatanormPreisUpdateErgebnis e =
+        datanorm::parseNurPreise({{probe(u"v4_datpreis.001"_s), u"datpreis.001"_s}});
+    ASSERT_TRUE(e.fehler.isEmpty());
+    const QList<std::pair<QString, qint64>> erwartet {
+        {u"RG6040640U1"_s, 85700}, {u"RG6050840U1"_s, 107300}, {u"RG6060950U1"_s, 161200}};
+    EXPECT_EQ(e.preise, erwartet);
+    const QList<std::pair<QString, int>> arten {{u"V"_s, 1}, {u"K"_s, 1}, {u"C"_s, 1}, {u"P"_s, 1}};
+    EXPECT_EQ(e.satzarten, arten);
+    ASSERT_EQ(e.ersteZeilen.size(), 4);
+    EXPECT_TRUE(e.ersteZeilen[1].startsWith(u"K;;018988"_s));
+}
+
+// Records as the format lays them out, one case per rule of reading them.
+TEST(DatanormSaetze, ArtikelZusatzTextUndPreis)
+{
+    const DatanormParseErgebnis e = lies({"V 050326Elektro Sued GmbH\r\n"
+                                          "T;N;77;1;;;Erste Zeile\r"
+                                          "T;N;77;2;;;Zweite;;;Dritte\n"
+                                          "a;N;815;;Kabel;;1;0;M;150;R1;G1;77\r\n"
+                                          "B;N;815;KAB;;12;;;340;4006381333931\r\n"
+                                          "P;A;815;1;9,95;1\r\n"
+                                          "P;A;999;1;5,00;1\r\n"
+                                          "A;N;816;;Zu kurz;;1;0;M;150;R1;G1\r\n"
+                                          "A;N;;;Ohne Nummer;;1;0;M;150;R1;G1;\r\n"});
+    EXPECT_EQ(e.version, u"050326"_s);
+    EXPECT_EQ(e.lieferant, u"Elektro Sued GmbH"_s);
+    EXPECT_EQ(e.parseFehler, 2);
+    ASSERT_EQ(e.artikel.size(), 1);
+    const DatanormArtikelZeile &a = e.artikel.first();
+    EXPECT_EQ(a.artikelNummer, u"815"_s);
+    EXPECT_EQ(a.bezeichnung1, u"Kabel"_s);
+    EXPECT_EQ(a.preisKennzeichen, DatanormPreisKennzeichen::brutto);
+    EXPECT_EQ(a.preisEinheit, DatanormPreisEinheit::stueck);
+    EXPECT_EQ(a.mengenEinheit, u"M"_s);
+    EXPECT_EQ(a.preisInCent, 150);
+    EXPECT_EQ(a.rabattGruppe, u"R1"_s);
+    EXPECT_EQ(a.warenGruppe, u"G1"_s);
+    EXPECT_EQ(a.matchcode, u"KAB"_s);
+    EXPECT_EQ(a.katalogSeite, 12);
+    EXPECT_EQ(a.gewichtGramm, 340);
+    EXPECT_EQ(a.ean, u"4006381333931"_s);
+    EXPECT_EQ(a.kurztext1, QString());
+    EXPECT_EQ(a.aktionspreisInCent, 995);
+    EXPECT_EQ(a.langText, u"Erste Zeile Zweite Dritte"_s);
+    EXPECT_FALSE(e.aenderung);
+}
+
+TEST(DatanormSaetze, ReihenfolgeEntscheidet)
+{
+    // B before its A changes nothing; a second A replaces the first with its extra data
+    const DatanormParseErgebnis e = lies({"B;N;815;KAB;;12;;;340;4006381333931\r\n"
+                                          "A;N;815;;Kabel;;1;0;M;150;R1;G1;\r\n"
+                                          "B;N;815;NEU\r\n"
+                                          "P;A;815;1;0;1\r\n",
+                                          "A;N;815;;Kabel neu;;2;2;M;1999;R1;G1;\r\n"});
+    ASSERT_EQ(e.artikel.size(), 1);
+    EXPECT_EQ(e.artikel[0].bezeichnung1, u"Kabel neu"_s);
+    EXPECT_EQ(e.artikel[0].matchcode, QString());
+    EXPECT_EQ(e.artikel[0].preisEinheit, DatanormPreisEinheit::hundert);
+    EXPECT_EQ(e.artikel[0].effektiverPreisProStueckInCent(), 20);
+    EXPECT_FALSE(e.artikel[0].aktionspreisInCent);
+}
+
+TEST(DatanormSaetze, LoeschSatzIstKeinArtikelUndMachtEineAenderung)
+{
+    const DatanormParseErgebnis e = lies({"A;N;815;;Kabel;;1;0;M;150;R1;G1;\r\n"
+                                          "A;L;815;;Kabel;;1;0;M;150;R1;G1;\r\n"
+                                          "A;L;900;;Alt;;1;0;M;150;R1;G1;\r\n"
+                                          "A;A;901;;Geändert;;1;0;M;150;R1;G1;\r\n"});
+    ASSERT_EQ(e.artikel.size(), 1);
+    EXPECT_EQ(e.artikel[0].artikelNummer, u"901"_s);
+    EXPECT_TRUE(e.aenderung);
+    EXPECT_EQ(e.loeschungen, (QStringList {u"815"_s, u"900"_s}));
+}
+
+TEST(DatanormZeichen, Utf8MitMarkeUndCodepage850LesenGleich)
+{
+    const QByteArray satz = "A;N;1;;Schalter f\xc3\xbcr Stra\xc3\x9f"
+                            "e;;1;0;ST;100;;;\r\n";
+    QByteArray cp850 = satz;
+    cp850.replace("\xc3\xbc", "\x81").replace("\xc3\x9f", "\xe1");
+    for (const QByteArray &d : {QByteArray("\xEF\xBB\xBF") + satz, satz, cp850}) {
+        const DatanormParseErgebnis e = lies({d});
+        ASSERT_EQ(e.artikel.size(), 1);
+        EXPECT_EQ(e.artikel[0].bezeichnung1, u"Schalter für Straße"_s);
+    }
+    // a broken sequence after the mark stays UTF-8 and becomes the replacement character
+    const DatanormParseErgebnis kaputt = lies({"\xEF\xBB\xBF"
+                                               "A;N;1;;a\x81;;1;0;ST;100;;;\r\n"});
+    ASSERT_EQ(kaputt.artikel.size(), 1);
+    EXPECT_EQ(kaputt.artikel[0].bezeichnung1, u"a\uFFFD"_s);
+}
+
+TEST(DatanormZeichen, Codepage850NachDerVeroeffentlichtenTabelle)
+{
+    // Unicode Consortium, MAPPINGS/VENDORS/MICSFT/PC/CP850.TXT
+    const QList<std::pair<unsigned char, char16_t>> tabelle {{0x81, 0x00FC},
+                                                             {0x84, 0x00E4},
+                                                             {0x8E, 0x00C4},
+                                                             {0x94, 0x00F6},
+                                                             {0x99, 0x00D6},
+                                                             {0x9A, 0x00DC},
+                                                             {0xE1, 0x00DF},
+                                                             {0x9C, 0x00A3},
+                                                             {0xD5, 0x0131},
+                                                             {0xF2, 0x2017},
+                                                             {0xFE, 0x25A0},
+                                                             {0xFF, 0x00A0},
+                                                             {0x41, 0x0041}};
+    for (const auto &[byte, zeichen] : tabelle)
+        EXPECT_EQ(datanormzeichen::cp850(byte).unicode(), zeichen) << int(byte);
+    // box-drawing bytes keep their own code point, as trade files use them for letters
+    for (const unsigned char b : {176, 180, 185, 188, 191, 197, 200, 206, 217, 220, 223})
+        EXPECT_EQ(datanormzeichen::cp850(b).unicode(), char16_t(b)) << int(b);
+}
+
+TEST(DatanormPreis, Preisregel)
+{
+    const QList<std::pair<QByteArray, qint64>> faelle {
+        {"995", 995},
+        {"8,5", 850},
+        {"8.5", 850},
+        {"1.234,56", 0},
+        {"", 0},
+        {"12,345", 1235},
+        {"0,004", 0},
+        {"abc", 0},
+        {"1e3", 0},
+        {",5", 50},
+        {"7,", 700},
+        {",", 0},
+        {"-3,20", -320},
+        {" 42 ", 42},
+        // beyond the cent count's safe range: 0, never an overflow
+        {"99999999999999999999", 0},
+        {"99999999999999,99", 0}};
+    for (const auto &[feld, cent] : faelle)
+        EXPECT_EQ(datanorm::preisInCent(feld), cent) << feld.constData();
+}
+
+TEST(DatanormGrenzen, FremdeOderZuGrosseDateienGebenEinenFehlerUndNichts)
+{
+    datanorm::Grenzen g;
+    g.zeilenBytes = 64;
+    g.artikel = 2;
+    g.dateiBytes = 1024;
+    const QByteArray gut = "A;N;1;;Kabel;;1;0;M;150;R1;G1;\r\n";
+    struct Fall
+    {
+        QList<QByteArray> dateien;
+        QString fehlerEnthaelt;
+    };
+    const QList<Fall> faelle {
+        {{gut, gut + QByteArray(65, 'x')}, u"Zeile 2: ein Satz ist länger als 64 Zeichen"_s},
+        {{gut + QByteArray("PK\x03\x04\0\0", 6)}, u"keine Textdatei (Nullbyte an Stelle 37)"_s},
+        {{gut + "A;N;2;;b;;1;0;M;1;;;\r\nA;N;3;;c;;1;0;M;1;;;\r\n"}, u"mehr als 2 Artikel"_s},
+        {{QByteArray(1025, 'A')}, u"größer als 1 KB"_s},
+    };
+    for (const Fall &f : faelle) {
+        const DatanormParseErgebnis e = lies(f.dateien, g);
+        EXPECT_TRUE(e.fehler.contains(f.fehlerEnthaelt)) << e.fehler.toStdString();
+        EXPECT_TRUE(e.artikel.isEmpty());
+        const DatanormPreisUpdateErgebnis p =
+            datanorm::parseNurPreise({{f.dateien.last(), u"d"_s}}, {}, g);
+        if (f.fehlerEnthaelt.contains(u"Artikel"_s))
+            continue;
+        EXPECT_FALSE(p.fehler.isEmpty());
+        EXPECT_TRUE(p.preise.isEmpty());
+    }
+}
+
+TEST(DatanormGrenzen, LangtextUndAbbruch)
+{
+    datanorm::Grenzen g;
+    g.zeilenJeText = 3;
+    QByteArray d = "A;N;1;;Kabel;;1;0;M;150;R1;G1;9\r\n";
+    for (int i = 0; i < 5; ++i)
+        d += "T;N;9;1;;;Zeile " + QByteArray::number(i) + "\r\n";
+    const DatanormParseErgebnis e = lies({d}, g);
+    ASSERT_EQ(e.artikel.size(), 1);
+    EXPECT_EQ(e.artikel[0].langText, u"Zeile 0 Zeile 1 Zeile 2"_s);
+    ASSERT_EQ(e.warnungen.size(), 1);
+
+    // one text named by several articles is the same trimmed text for each
+    const DatanormParseErgebnis geteilt =
+        lies({"A;N;1;;a;;1;0;M;1;;;7\r\nA;N;2;;b;;1;0;M;1;;;7\r\nA;N;3;;c;;1;0;M;1;;;7\r\n"
+              "T;N;7;1;;;  Erste  \r\nT;N;7;2;;;Zweite \r\n"});
+    ASSERT_EQ(geteilt.artikel.size(), 3);
+    for (const DatanormArtikelZeile &a : geteilt.artikel)
+        EXPECT_EQ(a.langText, u"Erste Zweite"_s) << a.artikelNummer.toStdString();
+
+    QByteArray gross;
+    for (int i = 0; i < 10000; ++i)
+        gross += "A;N;" + QByteArray::number(i) + ";;a;;1;0;M;1;;;\r\n";
+    int gefragt = 0;
+    const DatanormParseErgebnis abgebrochen =
+        lies({gross}, {}, [&gefragt] { return ++gefragt > 1; });
+    EXPECT_EQ(abgebrochen.fehler, datanorm::abgebrochenText);
+    EXPECT_TRUE(abgebrochen.artikel.isEmpty());
+}
+
+} // namespace datanormparsertest

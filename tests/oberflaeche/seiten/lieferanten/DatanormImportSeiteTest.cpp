@@ -1,0 +1,163 @@
+#include "../../Bildschirmfotos.h"
+#include "../../FensterDruck.h"
+#include "../../FensterEingabe.h"
+#include "../../SeitenUmgebung.h"
+#include "../daten/FakeDateiWahl.h"
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/lieferanten/DatanormImportDialog.h"
+#include "oberflaeche/seiten/lieferanten/LieferantDetailSeite.h"
+#include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
+#include "provider/NeuesKonto.h"
+#include "provider/artikel/DatanormQuelle.h"
+#include "provider/datanorm/DatanormBereich.h"
+#include "provider/datanorm/DatanormKatalog.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/lieferanten/GrosshandelZugaenge.h"
+#include "provider/lieferanten/LieferantenBereich.h"
+#include "provider/lieferanten/LieferantenStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace datanormimporttest {
+
+struct Umgebung
+{
+    SeitenUmgebung u;
+    FakeDateiWahl wahl;
+    LieferantenStore &store = u.kontext->lieferanten().liste();
+    DatanormBereich &datanorm = u.kontext->datanorm();
+    LieferantModel nord;
+
+    Umgebung()
+    {
+        cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
+        LieferantenSeitenDienste d {store,
+                                    u.kontext->firma().rechte(),
+                                    u.kontext->uhr(),
+                                    u.kontext->lieferanten().zugaenge(),
+                                    nullptr,
+                                    nullptr,
+                                    u.tmp.filePath(u"dokumente"_s)};
+        d.datanorm = &datanorm.katalog();
+        d.dateiWahl = &wahl;
+        lieferantenseiten::registriereSeiten(*u.router, d);
+        cloudtest::warteBis([&] { return !store.laedt() && store.darf(Recht::anlegen); });
+        const GrosshandelZugang z {u"Z1"_s, u"Nord"_s, {}, {}};
+        EXPECT_FALSE(u.kontext->lieferanten().zugaenge().speichere(z));
+        nord = LieferantModel::neu(u"Elektro Nord"_s, true, u.kontext->uhr().jetzt());
+        nord.grosshandelZugangId = u"Z1"_s;
+        cloudtest::warte(store.hinzufuegen(nord));
+    }
+    // the supplier's interface tab, opened by pressing its tab
+    QWidget *schnittstellen()
+    {
+        u.router->gehe(u"/lieferanten/"_s + nord.id);
+        auto *seite = static_cast<LieferantDetailSeite *>(u.router->aktuelleSeite());
+        u.zeige(seite, 1280, 860);
+        cloudtest::warteBis(
+            [&] { return seite->zustand() == LieferantDetailSeite::Zustand::inhalt; });
+        QTabWidget *reiter = seite->reiter();
+        int i = 0;
+        while (i < reiter->count() && reiter->tabText(i) != u"Schnittstellen"_s)
+            ++i;
+        EXPECT_LT(i, reiter->count());
+        QTabBar *leiste = reiter->tabBar();
+        QWidget *fenster = leiste->window();
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          leiste->mapTo(fenster, leiste->tabRect(i).center()));
+        QApplication::processEvents();
+        return reiter->currentWidget();
+    }
+    QString datei(const QString &name, const QByteArray &inhalt)
+    {
+        const QString pfad = u.tmp.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    }
+    DatanormImportDialog *importiere(QWidget *reiter, const QStringList &pfade)
+    {
+        wahl.mehrereAntwort = pfade;
+        fenstereingabe::klicke(reiter->findChild<QPushButton *>(u"lieferantDatanormImport"_s));
+        DatanormImportDialog *dialog = nullptr;
+        cloudtest::warteBis([&] {
+            dialog = u.fenster.findChild<DatanormImportDialog *>(u"datanormImport"_s);
+            return dialog && !dialog->laeuft();
+        });
+        return dialog;
+    }
+    QString hinweis() const
+    {
+        auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+        return leiste && leiste->isVisible() ? leiste->text() : QString();
+    }
+};
+
+QByteArray probe(const QString &name)
+{
+    QFile f(testDatei(u"datanorm/"_s + name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace datanormimporttest
+
+using datanormimporttest::probe;
+
+// A wholesaler's file imported from the supplier's interface tab with its progress: afterwards
+// the document lines' catalogue is there, and a broken file says why and changes nothing.
+TEST(DatanormImportSeite, ImportAusDemSchnittstellenTab)
+{
+    datanormimporttest::Umgebung e;
+    EXPECT_FALSE(e.datanorm.quelle().verfuegbar());
+    QWidget *reiter = e.schnittstellen();
+
+    QByteArray kaputt = probe(u"v4_with_texts.001"_s);
+    kaputt.insert(30, '\0');
+    DatanormImportDialog *fehler = e.importiere(reiter, {e.datei(u"bild.001"_s, kaputt)});
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->findChild<QLabel *>(u"datanormImportStand"_s)->text(),
+              u"DATANORM-Import fehlgeschlagen"_s);
+    EXPECT_FALSE(fehler->erfolg());
+    fensterdruck::druecke(fehler->primaerKnopf());
+    cloudtest::warteBis([&] { return !e.u.fenster.findChild<DatanormImportDialog *>(); });
+    EXPECT_FALSE(e.datanorm.quelle().verfuegbar());
+
+    DatanormImportDialog *dialog =
+        e.importiere(reiter, {e.datei(u"datanorm.001"_s, probe(u"v4_with_texts.001"_s))});
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(e.wahl.letzterTitel, u"DATANORM-Datei(en) wählen"_s);
+    const QString stand = dialog->findChild<QLabel *>(u"datanormImportStand"_s)->text();
+    EXPECT_TRUE(stand.startsWith(u"✓ 2 Artikel importiert ("_s)) << stand.toStdString();
+    EXPECT_TRUE(stand.contains(u" — Artikelstammdaten Deutschland, 38_DE"_s));
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+            const QString thema = dunkel ? u"dunkel"_s : u"hell"_s;
+            dialog->grab().save(QDir(ordner).filePath(u"datanorm-import-"_s + thema + u".png"_s));
+            e.u.foto(u"lieferant-schnittstellen-"_s + thema);
+        }
+    fensterdruck::druecke(dialog->primaerKnopf());
+    cloudtest::warteBis([&] { return e.datanorm.quelle().verfuegbar(); });
+    EXPECT_TRUE(e.hinweis().startsWith(u"✓ 2 Artikel importiert"_s)) << e.hinweis().toStdString();
+    const QList<DatanormArtikel> treffer =
+        cloudtest::warte(e.datanorm.quelle().sucheArtikel(u"DIS-AM 20"_s, 30));
+    ASSERT_EQ(treffer.size(), 1);
+    EXPECT_EQ(treffer[0].artikelNummer, u"100033152"_s);
+}
