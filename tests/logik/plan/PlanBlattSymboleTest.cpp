@@ -63,7 +63,7 @@ void warteAuf(const QFuture<void> &f)
 }
 
 // A cache with every picture but the single socket's loaded.
-SymbolBildCache &geladen()
+SymbolBildCache &geladeneSymbole()
 {
     static SymbolBildCache cache(
         std::make_unique<PngQuelle>(QStringList {u"assets/symbole/schalter_kreuz.png"_s},
@@ -154,7 +154,7 @@ TEST(SymbolBilder, EinLadelaufUndFehlendeBilderFallenAus)
 
 TEST(PlanBlattSymbole, BildOderFigur)
 {
-    SymbolBildCache &bilder = geladen();
+    SymbolBildCache &bilder = geladeneSymbole();
     // a thermostat has no picture: the circle with "T" either way
     const auto rt = zeichneAuf([&](QPainter &p) {
         planblatt::zeichneSymbol(p, {50, 50}, F::raumthermostat, 6, 0, &bilder);
