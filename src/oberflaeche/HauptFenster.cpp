@@ -57,6 +57,7 @@
 #include "provider/lager/LieferscheinZuRechnung.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/lieferanten/LieferantenArtikel.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/material/MaterialBibliothek.h"
 #include "provider/normen/NormenKatalogService.h"
@@ -281,6 +282,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                              nullptr,
                                              kontext.pfade().anwendungsdaten,
                                              kontext.pfade().dokumente});
+    m_lieferantenArtikel = std::make_unique<EigeneArtikelVonLieferant>(kontext.artikel());
     lieferantenseiten::registriereSeiten(*m_router,
                                          {kontext.lieferanten().liste(),
                                           kontext.firma().rechte(),
@@ -288,7 +290,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                           kontext.lieferanten().zugaenge(),
                                           nullptr,
                                           nullptr,
-                                          kontext.pfade().dokumente});
+                                          kontext.pfade().dokumente,
+                                          m_lieferantenArtikel.get(),
+                                          urlOeffner});
     m_verfuegbarkeit = std::make_unique<AppVerfuegbarkeitsQuelle>(
         kontext.lieferanten().zugaenge(), kontext.lieferanten().liste(), kontext.artikel(), this);
     lagerseiten::registriereSeiten(

@@ -8,8 +8,9 @@ class Router;
 struct LieferantModel;
 
 // One supplier: the right is asked first, then the page shows that the list is loading, failed,
-// has no such supplier, or the supplier with its actions and tabs (master data, conditions,
-// interfaces, contacts, notes). A refresh keeps the chosen tab.
+// has no such supplier, or the supplier with its actions and tabs (master data, articles, the
+// interfaces and conditions of a wholesaler, activities, notes, contacts). A refresh keeps the
+// chosen tab by its name, as a wholesaler has tabs the others lack.
 class LieferantDetailSeite final : public SeitenRahmen
 {
 public:
@@ -26,18 +27,16 @@ public:
 private:
     void aktualisiere();
     void zeigeText(Zustand zustand, const QString &text);
-    QWidget *stammdaten(const LieferantModel &l);
     QWidget *konditionen(const LieferantModel &l);
-    QWidget *schnittstellen(const LieferantModel &l);
     QWidget *kontakte(const LieferantModel &l);
-    QWidget *notizen(const LieferantModel &l);
     void bearbeiten();
     void archivieren();
+    void reaktivieren();
 
     LieferantenSeitenDienste m_dienste;
     QString m_id;
     QWidget *m_koerper = nullptr;
     QTabWidget *m_reiter = nullptr;
-    int m_reiterIndex = 0;
+    QString m_reiterName;
     Zustand m_zustand = Zustand::laedt;
 };

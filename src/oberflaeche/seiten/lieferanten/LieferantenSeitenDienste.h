@@ -5,9 +5,11 @@
 class ArtikelAustausch;
 class EinkaufsQuelle;
 class GrosshandelZugaenge;
+class LieferantenArtikelQuelle;
 class LieferantenStore;
 class RechteStore;
 class Uhr;
+class UrlOeffner;
 
 // What the supplier pages use; no page gets the whole context.
 struct LieferantenSeitenDienste
@@ -22,4 +24,8 @@ struct LieferantenSeitenDienste
     ArtikelAustausch *austausch = nullptr;
     // where exported files are written
     QString dokumentenOrdner;
+    // the articles bought from a supplier; none: the articles tab shows the empty state
+    const LieferantenArtikelQuelle *artikel = nullptr;
+    // opens web sites, mail and telephone links; none: they are shown as text
+    UrlOeffner *urlOeffner = nullptr;
 };
