@@ -2,6 +2,7 @@
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/seiten/lieferanten/LieferantDetailSeite.h"
 #include "oberflaeche/seiten/lieferanten/LieferantSchnittstellenReiter.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -443,4 +445,53 @@ TEST(LieferantReiter, Notizen)
         texte << t->text();
     EXPECT_TRUE(texte.contains(u"Jahresgespräch"_s)) << texte.join(u'|').toStdString();
     EXPECT_TRUE(texte.contains(u"1\n2\n3\n4 …"_s)) << texte.join(u'|').toStdString();
+}
+
+// The editor's further fields are stored: the dialect in small
+// letters, the country in capitals, an account number that is no number as the collective
+// account, the register department chosen; the master data then show them.
+TEST(LieferantReiter, EditorWeitereFelder)
+{
+    ReiterUmgebung e;
+    const LieferantModel l = e.lege(u"Elektro Nord"_s, false);
+    auto *seite = e.oeffne(l.id);
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"lieferantBearbeiten"_s));
+    auto *dialog = seite->findChild<DialogRahmen *>(u"lieferantEditor"_s);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return dialog->isVisible(); }));
+    auto *f = dialog->findChild<Formular *>();
+    auto *rolle = dialog->findChild<QScrollArea *>(u"lieferantEditorFelder"_s);
+    const auto feld = [&](const char *name) {
+        QWidget *w = f->feld(QString::fromLatin1(name));
+        rolle->ensureWidgetVisible(w);
+        QApplication::processEvents();
+        return w;
+    };
+    fenstereingabe::tippe(feld("uglDialekt"), u"SONEPAR"_s);
+    fenstereingabe::tippe(feld("landIso"), u"\b\bat"_s);
+    fenstereingabe::tippe(feld("datevKonto"), u"abc"_s);
+    fenstereingabe::tippe(feld("hrbNummer"), u"4711"_s);
+    fenstereingabe::tippe(feld("email"), u"einkauf@nord.de"_s);
+    QWidget *abteilung = feld("hrAbteilung");
+    fensterdruck::druecke(abteilung);
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Return);
+    QApplication::processEvents();
+    fensterdruck::druecke(dialog->primaerKnopf());
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return e.gelesen(l.id).uglDialekt == u"sonepar"_s; }));
+
+    const LieferantModel x = e.gelesen(l.id);
+    EXPECT_EQ(x.uglDialekt, u"sonepar"_s);
+    EXPECT_EQ(x.landIso, u"AT"_s);
+    EXPECT_EQ(x.datevKreditorenkonto, 0);
+    EXPECT_EQ(x.hrAbteilung, u"HRA"_s);
+    EXPECT_EQ(x.hrbNummer, u"4711"_s);
+
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QLabel *>(u"karteSteuern_HRA"_s) != nullptr; }));
+    EXPECT_EQ(seite->findChild<QLabel *>(u"karteSteuern_HRA"_s)->text(), u"4711"_s);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"karteBestellKontakt_UGL-Dialekt"_s)->text(),
+              u"sonepar"_s);
 }
