@@ -201,7 +201,6 @@ void LieferantDetailSeite::aktualisiere()
     if (!l->archiviert && m_dienste.lieferanten.darf(Recht::loeschen)) {
         auto *a = design::konturKnopf(u"Archivieren"_s, m_koerper, u"archive"_s);
         a->setObjectName(u"lieferantArchivieren"_s);
-        design::setzeTon(a, Ton::fehler);
         connect(a, &QPushButton::clicked, this, &LieferantDetailSeite::archivieren);
         kopf->addWidget(a);
     }
