@@ -59,6 +59,7 @@
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/lieferanten/LieferantenArtikel.h"
 #include "provider/lieferanten/LieferantenBereich.h"
+#include "provider/lieferanten/LieferantenStore.h"
 #include "provider/material/MaterialBibliothek.h"
 #include "provider/normen/NormenKatalogService.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -304,7 +305,13 @@ HauptFenster::HauptFenster(AppKontext &kontext,
             const auto nutzer = anmeldung->nutzer();
             return nutzer ? nutzer->uid : QString();
         },
-        m_verfuegbarkeit.get());
+        m_verfuegbarkeit.get(),
+        [liste = &kontext.lieferanten().liste()] {
+            QList<std::pair<QString, QString>> l;
+            for (const LieferantModel &x : liste->aktive())
+                l.append({x.id, x.name});
+            return l;
+        });
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),

@@ -98,16 +98,42 @@ QString zweiteZeile(const AppArtikel &a)
     return teile.join(u" · "_s);
 }
 
+// The standard-supplier choice: none first, then the suppliers; a supplier the article names
+// that is no longer offered (archived) stays chosen, so saving keeps it.
+std::pair<QStringList, QStringList> lieferantenWahl(const QList<std::pair<QString, QString>> &l,
+                                                    const QString &aktuell)
+{
+    QStringList ids {QString()};
+    QStringList namen {u"— kein Lieferant —"_s};
+    for (const auto &[id, name] : l) {
+        QString text = name;
+        // two suppliers of one name stay apart in the list
+        for (int n = 2; namen.contains(text); ++n)
+            text = name + u" ("_s + QString::number(n) + u")"_s;
+        ids << id;
+        namen << text;
+    }
+    if (!aktuell.isEmpty() && !ids.contains(aktuell)) {
+        ids << aktuell;
+        namen << u"Bisheriger Lieferant (nicht mehr aktiv)"_s;
+    }
+    return {ids, namen};
+}
+
 } // namespace
 
-ArtikelBearbeitenDialog::ArtikelBearbeitenDialog(const QString &nummer,
-                                                 const AppArtikel &artikel,
-                                                 QWidget *parent)
+ArtikelBearbeitenDialog::ArtikelBearbeitenDialog(
+    const QString &nummer,
+    const AppArtikel &artikel,
+    QWidget *parent,
+    const QList<std::pair<QString, QString>> &lieferanten)
     : DialogRahmen({artikel.id.isEmpty() ? u"Neuer Artikel"_s : u"Artikel bearbeiten"_s,
                     artikel.id.isEmpty() ? u"Anlegen"_s : u"Speichern"_s,
                     bearbeitenBreite},
                    parent)
     , m_vorlage(artikel)
+    , m_lieferantIds(lieferantenWahl(lieferanten, artikel.standardLieferantId).first)
+    , m_lieferantNamen(lieferantenWahl(lieferanten, artikel.standardLieferantId).second)
     , m_formular(new Formular(
           {{u"Bezeichnung"_s, u"bezeichnung"_s, FeldArt::text, artikel.bezeichnung, {}, {}, true},
            {u"Beschreibung"_s, u"beschreibung"_s, FeldArt::mehrzeilig, artikel.beschreibung},
@@ -135,6 +161,13 @@ ArtikelBearbeitenDialog::ArtikelBearbeitenDialog(const QString &nummer,
             false,
             u"z.B. 1.499,00"_s},
            {u"Rabattgruppe"_s, u"rabattGruppe"_s, FeldArt::text, artikel.rabattGruppe},
+           {u"Standard-Lieferant"_s,
+            u"standardLieferant"_s,
+            FeldArt::auswahl,
+            m_lieferantNamen.value(
+                std::max<qsizetype>(0, m_lieferantIds.indexOf(artikel.standardLieferantId))),
+            u"Wird beim Hinzufügen einer Position aus diesem Artikel automatisch vorbelegt."_s,
+            m_lieferantNamen},
            {u"Bestelleinheit"_s,
             u"bestellEinheit"_s,
             FeldArt::auswahl,
@@ -213,6 +246,8 @@ AppArtikel ArtikelBearbeitenDialog::ergebnis() const
     a.manuellerEkInCent = preisOderNull(werte.value(u"ek"_s).toString());
     a.listenpreisInCent = preisOderNull(werte.value(u"vk"_s).toString());
     a.bestellEinheit = bestellKey(werte.value(u"bestellEinheit"_s).toString());
+    a.standardLieferantId = m_lieferantIds.value(std::max<qsizetype>(
+        0, m_lieferantNamen.indexOf(werte.value(u"standardLieferant"_s).toString())));
     // a piece is its own pack
     if (a.bestellEinheit == bestelleinheit::key(BestellEinheit::stueck))
         a.verpackungsmenge = 1;
@@ -432,7 +467,11 @@ void ArtikelKatalogSeite::neuAnlegen()
                 hoechste = n;
         }
     const QString naechste = appartikel::naechsteNummer(hoechste);
-    auto *dialog = new ArtikelBearbeitenDialog(naechste, AppArtikel {}, this);
+    auto *dialog = new ArtikelBearbeitenDialog(
+        naechste,
+        AppArtikel {},
+        this,
+        m_dienste.lieferanten ? m_dienste.lieferanten() : QList<std::pair<QString, QString>> {});
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const AppArtikel e = dialog->ergebnis();
@@ -448,7 +487,8 @@ void ArtikelKatalogSeite::neuAnlegen()
         neu.besitzerUid = ich();
         // what a creation does not carry follows as the first edit
         const bool nachtragen = e.listenpreisInCent != 0 || !e.beschreibung.isEmpty()
-            || !e.rabattGruppe.isEmpty() || e.verpackungsmenge != 1;
+            || !e.rabattGruppe.isEmpty() || e.verpackungsmenge != 1
+            || !e.standardLieferantId.isEmpty();
         fortsetzung::frage(
             this,
             u"Artikelkatalog"_s,
@@ -467,6 +507,7 @@ void ArtikelKatalogSeite::neuAnlegen()
                 a.beschreibung = e.beschreibung;
                 a.rabattGruppe = e.rabattGruppe;
                 a.verpackungsmenge = e.verpackungsmenge;
+                a.standardLieferantId = e.standardLieferantId;
                 fortsetzung::frage(
                     this,
                     u"Artikelkatalog"_s,
@@ -487,7 +528,11 @@ void ArtikelKatalogSeite::neuAnlegen()
 
 void ArtikelKatalogSeite::bearbeiten(const AppArtikel &artikel)
 {
-    auto *dialog = new ArtikelBearbeitenDialog(artikel.artikelnummer, artikel, this);
+    auto *dialog = new ArtikelBearbeitenDialog(
+        artikel.artikelnummer,
+        artikel,
+        this,
+        m_dienste.lieferanten ? m_dienste.lieferanten() : QList<std::pair<QString, QString>> {});
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const AppArtikel geaendert = dialog->ergebnis();

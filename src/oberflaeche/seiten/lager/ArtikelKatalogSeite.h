@@ -7,9 +7,11 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class VerfuegbarkeitsQuelle;
 class Formular;
@@ -24,7 +26,11 @@ class Router;
 class ArtikelBearbeitenDialog final : public DialogRahmen
 {
 public:
-    ArtikelBearbeitenDialog(const QString &nummer, const AppArtikel &artikel, QWidget *parent);
+    // `lieferanten`: the suppliers (id, name) to choose the standard supplier from
+    ArtikelBearbeitenDialog(const QString &nummer,
+                            const AppArtikel &artikel,
+                            QWidget *parent,
+                            const QList<std::pair<QString, QString>> &lieferanten = {});
 
     // `vorlage` with the typed fields; only valid once `pruefen` passed.
     [[nodiscard]] AppArtikel ergebnis() const;
@@ -38,6 +44,9 @@ private:
     void zeigeHinweis();
 
     AppArtikel m_vorlage;
+    // the standard-supplier choice's ids in the order of its entries; the first is none
+    QStringList m_lieferantIds;
+    QStringList m_lieferantNamen;
     Formular *m_formular;
     QLabel *m_packHinweis = nullptr;
 };
@@ -57,6 +66,8 @@ public:
         VerfuegbarkeitsQuelle *verfuegbarkeit = nullptr;
         // the own articles that stock cards name; emptying the catalogue keeps them
         std::function<QSet<QString>()> imLager;
+        // the active suppliers (id, name); none: the sheet offers no standard supplier
+        std::function<QList<std::pair<QString, QString>>()> lieferanten = {};
     };
 
     ArtikelKatalogSeite(const Dienste &dienste, Router *router, QWidget *parent = nullptr);

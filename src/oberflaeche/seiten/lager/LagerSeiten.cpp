@@ -16,7 +16,8 @@ void registriereSeiten(Router &router,
                        AppArtikelService &artikel,
                        const RechteStore &rechte,
                        std::function<QString()> nutzerUid,
-                       VerfuegbarkeitsQuelle *verfuegbarkeit)
+                       VerfuegbarkeitsQuelle *verfuegbarkeit,
+                       std::function<QList<std::pair<QString, QString>>()> lieferanten)
 {
     router.registriere(Route {u"/lager"_s, u"LagerSeite"_s, {}, {}},
                        [&lager, &artikel, &rechte](const SeitenAufruf &a) {
@@ -24,7 +25,7 @@ void registriereSeiten(Router &router,
                        });
     router.registriere(
         Route {u"/artikel-katalog"_s, u"AppArtikelKatalogSeite"_s, {}, {}},
-        [&lager, &artikel, &rechte, nutzerUid, verfuegbarkeit](const SeitenAufruf &a) {
+        [&lager, &artikel, &rechte, nutzerUid, verfuegbarkeit, lieferanten](const SeitenAufruf &a) {
             const auto imLager = [&lager] {
                 QSet<QString> ids;
                 for (const LagerArtikelModel &l : lager.artikel())
@@ -32,7 +33,9 @@ void registriereSeiten(Router &router,
                 return ids;
             };
             return new ArtikelKatalogSeite(
-                {artikel, rechte, nutzerUid, verfuegbarkeit, imLager}, a.router, a.eltern);
+                {artikel, rechte, nutzerUid, verfuegbarkeit, imLager, lieferanten},
+                a.router,
+                a.eltern);
         });
 }
 

@@ -318,3 +318,30 @@ TEST(ArtikelKatalogSeite, EinzelnLoeschenSchontLager)
         rest << a.artikelnummer;
     EXPECT_EQ(rest, QStringList {u"QV-00001"_s});
 }
+
+// The standard supplier is chosen by name; two suppliers of one name stay apart, and a supplier
+// that is no longer offered (archived) stays the article's until another is chosen.
+TEST(ArtikelKatalogSeite, StandardLieferantWaehlen)
+{
+    AppArtikel a;
+    a.bezeichnung = u"Abzweigdose"_s;
+    a.standardLieferantId = u"alt"_s;
+    const QList<std::pair<QString, QString>> lieferanten {{u"n1"_s, u"Nord"_s},
+                                                          {u"n2"_s, u"Nord"_s}};
+    ArtikelBearbeitenDialog dialog(u"QV-00001"_s, a, nullptr, lieferanten);
+    auto *wahl = dialog.findChild<QComboBox *>(u"standardLieferant"_s);
+    ASSERT_TRUE(wahl);
+    QStringList eintraege;
+    for (int i = 0; i < wahl->count(); ++i)
+        eintraege << wahl->itemText(i);
+    EXPECT_EQ(eintraege,
+              (QStringList {u"— kein Lieferant —"_s,
+                            u"Nord"_s,
+                            u"Nord (2)"_s,
+                            u"Bisheriger Lieferant (nicht mehr aktiv)"_s}));
+    EXPECT_EQ(dialog.ergebnis().standardLieferantId, u"alt"_s);
+    wahl->setCurrentIndex(2);
+    EXPECT_EQ(dialog.ergebnis().standardLieferantId, u"n2"_s);
+    wahl->setCurrentIndex(0);
+    EXPECT_TRUE(dialog.ergebnis().standardLieferantId.isEmpty());
+}
