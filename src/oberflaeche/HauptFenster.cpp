@@ -57,6 +57,7 @@
 #include "provider/lager/LieferscheinZuRechnung.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/lieferanten/GrosshandelZugaenge.h"
 #include "provider/lieferanten/LieferantenArtikel.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/lieferanten/LieferantenStore.h"
@@ -296,6 +297,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                           urlOeffner});
     m_verfuegbarkeit = std::make_unique<AppVerfuegbarkeitsQuelle>(
         kontext.lieferanten().zugaenge(), kontext.lieferanten().liste(), kontext.artikel(), this);
+    m_preislistenDateiWahl = std::make_unique<DialogDateiWahl>();
     lagerseiten::registriereSeiten(
         *m_router,
         kontext.lager(),
@@ -311,7 +313,15 @@ HauptFenster::HauptFenster(AppKontext &kontext,
             for (const LieferantModel &x : liste->aktive())
                 l.append({x.id, x.name});
             return l;
-        });
+        },
+        [liste = &kontext.lieferanten().liste(), zugaenge = &kontext.lieferanten().zugaenge()](
+            const QString &lieferantId) -> std::optional<GrosshandelZugang> {
+            const auto l = liste->lieferant(lieferantId);
+            if (!l || l->grosshandelZugangId.isEmpty())
+                return std::nullopt;
+            return zugaenge->finde(l->grosshandelZugangId);
+        },
+        m_preislistenDateiWahl.get());
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),

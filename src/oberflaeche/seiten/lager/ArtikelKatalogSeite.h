@@ -1,8 +1,8 @@
 #pragma once
 
-#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "provider/artikel/AppArtikel.h"
+#include "provider/lieferanten/GrosshandelZugaenge.h"
 
 #include <QList>
 #include <QSet>
@@ -14,42 +14,12 @@
 #include <utility>
 
 class VerfuegbarkeitsQuelle;
-class Formular;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class RechteStore;
 class Router;
-
-// One own article's fields as the user types them; the number is shown, never edited.
-class ArtikelBearbeitenDialog final : public DialogRahmen
-{
-public:
-    // `lieferanten`: the suppliers (id, name) to choose the standard supplier from
-    ArtikelBearbeitenDialog(const QString &nummer,
-                            const AppArtikel &artikel,
-                            QWidget *parent,
-                            const QList<std::pair<QString, QString>> &lieferanten = {});
-
-    // `vorlage` with the typed fields; only valid once `pruefen` passed.
-    [[nodiscard]] AppArtikel ergebnis() const;
-
-protected:
-    std::optional<QString> pruefen() override;
-
-private:
-    // the typed packing quantity, 1 when empty; none when it is no quantity above 0
-    [[nodiscard]] std::optional<double> verpackung() const;
-    void zeigeHinweis();
-
-    AppArtikel m_vorlage;
-    // the standard-supplier choice's ids in the order of its entries; the first is none
-    QStringList m_lieferantIds;
-    QStringList m_lieferantNamen;
-    Formular *m_formular;
-    QLabel *m_packHinweis = nullptr;
-};
 
 // The company's own article catalogue: search, create and edit an article, and empty the
 // catalogue of the articles the user created.
@@ -68,6 +38,10 @@ public:
         std::function<QSet<QString>()> imLager;
         // the active suppliers (id, name); none: the sheet offers no standard supplier
         std::function<QList<std::pair<QString, QString>>()> lieferanten = {};
+        // the wholesaler access a supplier is linked to; prices "Liste + Rabatt" by its terms
+        std::function<std::optional<GrosshandelZugang>(const QString &)> zugangFuer = {};
+        // the price-list import is registered
+        bool preislisten = false;
     };
 
     ArtikelKatalogSeite(const Dienste &dienste, Router *router, QWidget *parent = nullptr);
@@ -84,7 +58,9 @@ private:
     [[nodiscard]] QString ich() const;
 
     Dienste m_dienste;
+    Router *m_router;
     QLabel *m_zaehler;
+    QPushButton *m_import;
     QLineEdit *m_suche;
     QPushButton *m_neu;
     QPushButton *m_leeren;

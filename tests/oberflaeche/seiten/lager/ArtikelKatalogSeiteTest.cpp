@@ -6,6 +6,7 @@
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/lager/ArtikelBearbeitenDialog.h"
 #include "oberflaeche/seiten/lager/LagerSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTest>
 
@@ -32,6 +34,18 @@
 using namespace Qt::StringLiterals;
 
 namespace artikelkatalogtest {
+
+// Scrolls the sheet to the field as the user does before he clicks it.
+inline QWidget *inSicht(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *flaeche = qobject_cast<QScrollArea *>(p)) {
+            flaeche->ensureWidgetVisible(w);
+            QApplication::processEvents();
+            break;
+        }
+    return w;
+}
 
 QString hinweis(SeitenUmgebung &u)
 {
@@ -111,7 +125,8 @@ TEST(ArtikelKatalogSeite, AnlegenPreisAendernUndEigeneLeeren)
     EXPECT_EQ(dialog->findChild<QLabel *>(u"artikelNummer"_s)->text(),
               u"Artikelnummer: QV-00002"_s);
     fenstereingabe::tippe(dialog->findChild<QLineEdit *>(u"bezeichnung"_s), u"Abzweigdose"_s);
-    fenstereingabe::tippe(dialog->findChild<QLineEdit *>(u"ek"_s), u"2,5"_s);
+    fenstereingabe::tippe(artikelkatalogtest::inSicht(dialog->findChild<QLineEdit *>(u"ek"_s)),
+                          u"2,5"_s);
     fenstereingabe::klicke(static_cast<DialogRahmen *>(dialog)->primaerKnopf());
     cloudtest::warteBis([&] { return zaehler->text() == u"2 Artikel · 1 selbst angelegt"_s; });
     EXPECT_EQ(artikelkatalogtest::hinweis(u), u"✓ QV-00002 angelegt"_s);
@@ -126,6 +141,7 @@ TEST(ArtikelKatalogSeite, AnlegenPreisAendernUndEigeneLeeren)
     ASSERT_NE(dialog, nullptr);
     auto *ek = dialog->findChild<QLineEdit *>(u"ek"_s);
     EXPECT_EQ(ek->text(), u"2,50"_s);
+    artikelkatalogtest::inSicht(ek);
     // a slip is shown, not stored as 0 €
     artikelkatalogtest::leereUndTippe(ek, u"12,3x"_s);
     fenstereingabe::klicke(static_cast<DialogRahmen *>(dialog)->primaerKnopf());
