@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -159,13 +161,23 @@ ArtikelBearbeitenDialog::ArtikelBearbeitenDialog(
     kopf->addWidget(design::symbolBild(u"euro"_s, Ton::primaer, 18, spalte));
     kopf->addWidget(design::text(u"Einkaufspreis"_s, TextStil::abschnitt, spalte));
     kopf->addStretch(1);
+    spaltenLayout->addLayout(kopf);
+    // the chips on their own row: beside the title they were cut in a narrow sheet
+    auto *modus = new QHBoxLayout;
     m_direkt = design::segmentKnopf(u"EK direkt"_s, spalte);
     m_direkt->setObjectName(u"preisModusDirekt"_s);
     m_liste = design::segmentKnopf(u"Liste + Rabatt"_s, spalte);
     m_liste->setObjectName(u"preisModusListe"_s);
-    kopf->addWidget(m_direkt);
-    kopf->addWidget(m_liste);
-    spaltenLayout->addLayout(kopf);
+    // the chosen chip is set bold, which its size taken in the plain font cut off
+    for (QPushButton *chip : {m_direkt, m_liste}) {
+        QFont fett = chip->font();
+        fett.setBold(true);
+        chip->setMinimumWidth(QFontMetrics(fett).horizontalAdvance(chip->text())
+                              + 2 * abstaende::seite);
+        modus->addWidget(chip);
+    }
+    modus->addStretch(1);
+    spaltenLayout->addLayout(modus);
     m_ekLabel = design::text(u"EK €"_s, TextStil::hinweis, spalte);
     spaltenLayout->addWidget(m_ekLabel);
     m_ek = new QLineEdit(preisText(artikel.manuellerEkInCent), spalte);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/lager/PreislistenImportSeite.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
@@ -7,6 +8,7 @@
 #include "hilfen/TestHilfen.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/lager/ArtikelBearbeitenDialog.h"
 #include "oberflaeche/seiten/lager/ArtikelKatalogSeite.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +64,25 @@ QString schreibe(const QTemporaryDir &ordner, const QString &name, const QByteAr
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhalt);
     return pfad;
+}
+
+// The widget as it shows now, in both themes, when a picture folder is given.
+void fotos(QWidget &w, const QString &name)
+{
+    if (!bildschirmfotos::gewuenscht())
+        return;
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    QDir().mkpath(ordner);
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    const QPalette altePalette = QApplication::palette();
+    const QString altesBlatt = app->styleSheet();
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*app, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        w.grab().save(QDir(ordner).filePath(name + (dunkel ? u"_dunkel.png"_s : u"_hell.png"_s)));
+    }
+    QApplication::setPalette(altePalette);
+    app->setStyleSheet(altesBlatt);
 }
 
 } // namespace preislistenseitetest
@@ -164,6 +186,7 @@ TEST(PreislistenImportSeite, CsvMitKonditionenImportieren)
     auto *ergebnis = seite->findChild<QLabel *>(u"preislisteErgebnis"_s);
     cloudtest::warteBis([&] { return ergebnis->isVisible() && importKnopf->isEnabled(); });
     EXPECT_EQ(ergebnis->text(), u"✓ Import fertig: 11 neu · 0 aktualisiert · 1 übersprungen"_s);
+    fotos(u.fenster, u"preisliste_importiert"_s);
     {
         SqliteAppArtikelService neuStart {u.kontext->artikel().pfad()};
         const QList<AppArtikel> alle = neuStart.alle().result();
@@ -193,6 +216,7 @@ TEST(PreislistenImportSeite, CsvMitKonditionenImportieren)
     EXPECT_EQ(ergebnis->text(),
               u"Fehler beim Import: Zeile 3: Listenpreis „zwölf“ ist kein Betrag. Es wurde nichts "
               "übernommen."_s);
+    fotos(u.fenster, u"preisliste_abgelehnt"_s);
     EXPECT_EQ(cloudtest::warte(u.kontext->artikel().alle()).size(), 11);
 
     // a file that is no workbook is named, the table stays
@@ -248,6 +272,9 @@ TEST(ArtikelBearbeitenDialog, ListeUndRabatt)
     EXPECT_EQ(vorschau->text(), u"EK: 100,00 €  (keine Konditionen)"_s);
     fensterdruck::waehle(qobject_cast<QComboBox *>(inSicht(gruppe)), u"A1"_s);
     EXPECT_EQ(vorschau->text(), u"EK: 83,79 €  (−10% · −5% · −2% Bonus)"_s);
+    if (bildschirmfotos::gewuenscht())
+        dialog.resize(dialog.width(), 990);
+    fotos(dialog, u"artikel_liste_rabatt"_s);
     AppArtikel e = dialog.ergebnis();
     EXPECT_TRUE(e.ekAusKondition);
     EXPECT_EQ(e.manuellerEkInCent, 8379);
