@@ -61,7 +61,10 @@
 #include "provider/lager/LieferscheinZuRechnung.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/lieferanten/GrosshandelZugaenge.h"
+#include "provider/lieferanten/LieferantenArtikel.h"
 #include "provider/lieferanten/LieferantenBereich.h"
+#include "provider/lieferanten/LieferantenStore.h"
 #include "provider/material/MaterialBibliothek.h"
 #include "provider/normen/NormenKatalogService.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -286,6 +289,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                              kontext.pfade().anwendungsdaten,
                                              kontext.pfade().dokumente});
     m_datanormDateiWahl = std::make_unique<DialogDateiWahl>();
+    m_lieferantenArtikel = std::make_unique<EigeneArtikelVonLieferant>(kontext.artikel());
     lieferantenseiten::registriereSeiten(*m_router,
                                          {kontext.lieferanten().liste(),
                                           kontext.firma().rechte(),
@@ -295,9 +299,12 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                           &kontext.datanorm().austausch(),
                                           kontext.pfade().dokumente,
                                           &kontext.datanorm().katalog(),
-                                          m_datanormDateiWahl.get()});
+                                          m_datanormDateiWahl.get(),
+                                          m_lieferantenArtikel.get(),
+                                          urlOeffner});
     m_verfuegbarkeit = std::make_unique<AppVerfuegbarkeitsQuelle>(
         kontext.lieferanten().zugaenge(), kontext.lieferanten().liste(), kontext.artikel(), this);
+    m_preislistenDateiWahl = std::make_unique<DialogDateiWahl>();
     lagerseiten::registriereSeiten(
         *m_router,
         kontext.lager(),
@@ -307,7 +314,21 @@ HauptFenster::HauptFenster(AppKontext &kontext,
             const auto nutzer = anmeldung->nutzer();
             return nutzer ? nutzer->uid : QString();
         },
-        m_verfuegbarkeit.get());
+        m_verfuegbarkeit.get(),
+        [liste = &kontext.lieferanten().liste()] {
+            QList<std::pair<QString, QString>> l;
+            for (const LieferantModel &x : liste->aktive())
+                l.append({x.id, x.name});
+            return l;
+        },
+        [liste = &kontext.lieferanten().liste(), zugaenge = &kontext.lieferanten().zugaenge()](
+            const QString &lieferantId) -> std::optional<GrosshandelZugang> {
+            const auto l = liste->lieferant(lieferantId);
+            if (!l || l->grosshandelZugangId.isEmpty())
+                return std::nullopt;
+            return zugaenge->finde(l->grosshandelZugangId);
+        },
+        m_preislistenDateiWahl.get());
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),

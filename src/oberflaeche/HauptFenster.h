@@ -19,6 +19,7 @@ class SyncAusloeser;
 class Teilen;
 class Firmenstandort;
 class UrlOeffner;
+class LieferantenArtikelQuelle;
 
 // The root of the user interface, once per program: the router (built once), the one notice
 // area, the light or dark theme from the profile, and the triggers of the area syncs.
@@ -50,11 +51,13 @@ private:
     std::unique_ptr<Teilen> m_eigenesTeilen;
     std::unique_ptr<Firmenstandort> m_firmenstandort;
     std::unique_ptr<AppVerfuegbarkeitsQuelle> m_verfuegbarkeit;
+    std::unique_ptr<LieferantenArtikelQuelle> m_lieferantenArtikel;
     // the customer meetings' audio uploads
     std::unique_ptr<StorageService> m_ablage;
     std::unique_ptr<ProjektStueckliste> m_anfrageStueckliste;
     std::unique_ptr<DateiWahl> m_anfrageDateiWahl;
     std::unique_ptr<DateiWahl> m_datanormDateiWahl;
+    std::unique_ptr<DateiWahl> m_preislistenDateiWahl;
     std::unique_ptr<Drucken> m_anfrageDrucken;
     AnfragenBereich *m_anfragen = nullptr;
     QStackedWidget *m_wurzel;

@@ -54,6 +54,48 @@ struct NeuerAppArtikel
     QString besitzerUid;
 };
 
+// One row of a supplier's price list as it is taken over.
+struct PreislistenPosten
+{
+    QString bezeichnung;
+    QString ean;
+    QString hersteller;
+    QString herstellerArtNr;
+    QString mengenEinheit;
+    QString rabattGruppe;
+    qint64 listenpreisInCent = 0;
+    qint64 ekInCent = 0;
+};
+
+// A price list of one supplier: rows that find an own article (by EAN, else by maker and maker
+// number) set that supplier's purchase source of it, the others become new articles.
+struct PreislistenUebernahme
+{
+    QString lieferantId;
+    // the supplier prices by its wholesaler's conditions, so the EK follows the list price
+    bool ekAusKondition = false;
+    QString besitzerUid;
+    QList<PreislistenPosten> posten;
+};
+
+struct PreislistenErgebnis
+{
+    int neu = 0;
+    int aktualisiert = 0;
+};
+
+// Where an own article is bought and at what price, kept by hand or from a price list.
+struct ArtikelBezugsquelle
+{
+    QString lieferantId;
+    bool manuell = true;
+    qint64 listenpreisInCent = 0;
+    qint64 ekInCent = 0;
+    QString rabattGruppe;
+
+    friend bool operator==(const ArtikelBezugsquelle &, const ArtikelBezugsquelle &) = default;
+};
+
 // The own-article catalogue as the document pages use it. Searches and writes run off the
 // interface thread; their failures reach the caller through the future.
 class AppArtikelService
@@ -82,6 +124,13 @@ public:
     // Numbers of deleted articles are never given again.
     [[nodiscard]] virtual QFuture<int> alleLoeschen(const QString &besitzerUid,
                                                     const QSet<QString> &inBenutzung = {}) = 0;
+    // Takes over a whole price list in one transaction: a row the store refuses leaves the
+    // catalogue as it was. Later rows find the articles earlier rows created.
+    [[nodiscard]] virtual QFuture<PreislistenErgebnis>
+    preislisteUebernehmen(const PreislistenUebernahme &liste) = 0;
+    // The article's purchase sources, by supplier.
+    [[nodiscard]] virtual QFuture<QList<ArtikelBezugsquelle>>
+    quellen(const QString &artikelId) const = 0;
 };
 
 namespace appartikel {

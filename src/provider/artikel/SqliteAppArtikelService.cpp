@@ -6,6 +6,7 @@
 #include "plattform/Hintergrund.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -64,6 +65,8 @@ void legeNummernStandAn(Datenbank &db)
                   "FROM app_artikel WHERE artikelnummer GLOB 'QV-[0-9]*'"_s);
 }
 
+void legeQuellenAn(Datenbank &db);
+
 void legeAn(Datenbank &db)
 {
     db.ausfuehren(u"CREATE TABLE app_artikel ("
@@ -84,6 +87,7 @@ void legeAn(Datenbank &db)
     legeNummernIndexAn(db);
     legeBesitzerAn(db);
     legeNummernStandAn(db);
+    legeQuellenAn(db);
     db.ausfuehren(u"CREATE VIRTUAL TABLE app_artikel_fts USING fts5("
                   "artikelnummer, bezeichnung, ean, hersteller, hersteller_art_nr, "
                   "content='app_artikel', content_rowid='rowid', tokenize='trigram')"_s);
@@ -124,6 +128,60 @@ void pruefePreise(qint64 ek, qint64 vk)
 QVariant text(const QString &wert)
 {
     return wert.isNull() ? QVariant(u""_s) : QVariant(wert);
+}
+
+// Stores a new article under the next own number, which it sets in `a`; runs inside the
+// caller's transaction, so the number and the row are written together.
+void fuegeEin(Datenbank &datenbank, AppArtikel &a)
+{
+    Datenbank *db = &datenbank;
+    const auto hoechste = db->eine(u"SELECT MAX(CAST(substr(artikelnummer, 4) AS INTEGER)) AS n "
+                                   "FROM app_artikel INDEXED BY app_artikel_qv_nummer "
+                                   "WHERE artikelnummer GLOB 'QV-[0-9]*'"_s);
+    std::optional<qint64> n;
+    if (hoechste && !hoechste->value(u"n"_s).isNull())
+        n = hoechste->value(u"n"_s).toLongLong();
+    if (const auto stand =
+            db->eine(u"SELECT hoechste FROM app_artikel_nummernstand WHERE id = 1"_s))
+        n = std::max(n.value_or(0), stand->value(u"hoechste"_s).toLongLong());
+    a.artikelnummer = appartikel::naechsteNummer(n);
+    db->ausfuehren(u"INSERT INTO app_artikel_nummernstand (id, hoechste) VALUES (1, ?) "
+                   "ON CONFLICT (id) DO UPDATE SET hoechste = excluded.hoechste"_s,
+                   {n.value_or(0) + 1});
+    db->ausfuehren(u"INSERT INTO app_artikel (id, artikelnummer, bezeichnung, "
+                   "beschreibung, hersteller, hersteller_art_nr, ean, mengen_einheit, "
+                   "bestell_einheit, verpackungsmenge, listenpreis_in_cent, "
+                   "manueller_ek_in_cent, rabatt_gruppe, ek_aus_kondition, "
+                   "standard_lieferant_id, notiz, besitzer_uid) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                   {a.id,
+                    a.artikelnummer,
+                    text(a.bezeichnung),
+                    text(a.beschreibung),
+                    text(a.hersteller),
+                    text(a.herstellerArtNr),
+                    text(a.ean),
+                    text(a.mengenEinheit),
+                    text(a.bestellEinheit),
+                    a.verpackungsmenge,
+                    a.listenpreisInCent,
+                    a.manuellerEkInCent,
+                    text(a.rabattGruppe),
+                    a.ekAusKondition ? 1 : 0,
+                    text(a.standardLieferantId),
+                    text(a.notiz),
+                    text(a.besitzerUid)});
+}
+
+void legeQuellenAn(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS app_artikel_quelle ("
+                  "artikel_id TEXT NOT NULL, lieferant_id TEXT NOT NULL, "
+                  "manuell INTEGER NOT NULL DEFAULT 1, "
+                  "listenpreis_in_cent INTEGER NOT NULL DEFAULT 0, "
+                  "ek_in_cent INTEGER NOT NULL DEFAULT 0, "
+                  "rabatt_gruppe TEXT NOT NULL DEFAULT '', "
+                  "PRIMARY KEY (artikel_id, lieferant_id))"_s);
 }
 
 // A LIKE pattern that matches `wort` literally anywhere.
@@ -187,11 +245,12 @@ const DatenbankSchema &schema()
 {
     static const DatenbankSchema s = [] {
         DatenbankSchema d;
-        d.version = 4;
+        d.version = 5;
         d.anlegen = legeAn;
         d.schritte.insert(2, legeNummernIndexAn);
         d.schritte.insert(3, legeBesitzerAn);
         d.schritte.insert(4, legeNummernStandAn);
+        d.schritte.insert(5, legeQuellenAn);
         return d;
     }();
     return s;
@@ -295,45 +354,7 @@ QFuture<AppArtikel> SqliteAppArtikelService::erstelleManuell(const NeuerAppArtik
         a.mengenEinheit = neu.mengenEinheit.isEmpty() ? u"Stk"_s : neu.mengenEinheit;
         a.bestellEinheit = neu.bestellEinheit.isEmpty() ? u"stueck"_s : neu.bestellEinheit;
         a.besitzerUid = neu.besitzerUid;
-        db->transaktion([&] {
-            const auto hoechste =
-                db->eine(u"SELECT MAX(CAST(substr(artikelnummer, 4) AS INTEGER)) AS n "
-                         "FROM app_artikel INDEXED BY app_artikel_qv_nummer "
-                         "WHERE artikelnummer GLOB 'QV-[0-9]*'"_s);
-            std::optional<qint64> n;
-            if (hoechste && !hoechste->value(u"n"_s).isNull())
-                n = hoechste->value(u"n"_s).toLongLong();
-            if (const auto stand =
-                    db->eine(u"SELECT hoechste FROM app_artikel_nummernstand WHERE id = 1"_s))
-                n = std::max(n.value_or(0), stand->value(u"hoechste"_s).toLongLong());
-            a.artikelnummer = appartikel::naechsteNummer(n);
-            db->ausfuehren(u"INSERT INTO app_artikel_nummernstand (id, hoechste) VALUES (1, ?) "
-                           "ON CONFLICT (id) DO UPDATE SET hoechste = excluded.hoechste"_s,
-                           {n.value_or(0) + 1});
-            db->ausfuehren(u"INSERT INTO app_artikel (id, artikelnummer, bezeichnung, "
-                           "beschreibung, hersteller, hersteller_art_nr, ean, mengen_einheit, "
-                           "bestell_einheit, verpackungsmenge, listenpreis_in_cent, "
-                           "manueller_ek_in_cent, rabatt_gruppe, ek_aus_kondition, "
-                           "standard_lieferant_id, notiz, besitzer_uid) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                           {a.id,
-                            a.artikelnummer,
-                            text(a.bezeichnung),
-                            text(a.beschreibung),
-                            text(a.hersteller),
-                            text(a.herstellerArtNr),
-                            text(a.ean),
-                            text(a.mengenEinheit),
-                            text(a.bestellEinheit),
-                            a.verpackungsmenge,
-                            a.listenpreisInCent,
-                            a.manuellerEkInCent,
-                            text(a.rabattGruppe),
-                            a.ekAusKondition ? 1 : 0,
-                            text(a.standardLieferantId),
-                            text(a.notiz),
-                            text(a.besitzerUid)});
-        });
+        db->transaktion([&] { fuegeEin(*db, a); });
         return a;
     });
 }
@@ -397,7 +418,11 @@ QFuture<void> SqliteAppArtikelService::loesche(const QString &id, const QSet<QSt
         // a stock card would name an article that is gone
         if (inBenutzung.contains(id))
             throw Fehler(u"Der Artikel hat einen Lagerbestand und bleibt im Katalog."_s);
-        v->offen().ausfuehren(u"DELETE FROM app_artikel WHERE id = ?"_s, {id});
+        Datenbank *db = &v->offen();
+        db->transaktion([&] {
+            db->ausfuehren(u"DELETE FROM app_artikel_quelle WHERE artikel_id = ?"_s, {id});
+            db->ausfuehren(u"DELETE FROM app_artikel WHERE id = ?"_s, {id});
+        });
     });
 }
 
@@ -426,8 +451,111 @@ QFuture<int> SqliteAppArtikelService::alleLoeschen(const QString &besitzerUid,
             const auto zahl =
                 db->eine(u"SELECT COUNT(*) AS n FROM app_artikel "_s + wo, {besitzerUid, benutzt});
             geloescht = zahl ? zahl->value(u"n"_s).toInt() : 0;
+            db->ausfuehren(u"DELETE FROM app_artikel_quelle WHERE artikel_id IN "
+                           "(SELECT id FROM app_artikel "_s
+                               + wo + u")"_s,
+                           {besitzerUid, benutzt});
             db->ausfuehren(u"DELETE FROM app_artikel "_s + wo, {besitzerUid, benutzt});
         });
         return geloescht;
+    });
+}
+
+QFuture<PreislistenErgebnis>
+SqliteAppArtikelService::preislisteUebernehmen(const PreislistenUebernahme &liste)
+{
+    Verbindung *v = m_verbindung.get();
+    return hintergrund::lauf(&v->faden, [v, liste] {
+        if (liste.lieferantId.isEmpty())
+            throw Fehler(u"Bitte einen Lieferanten wählen."_s);
+        for (qsizetype i = 0; i < liste.posten.size(); ++i) {
+            const PreislistenPosten &p = liste.posten.at(i);
+            try {
+                pruefePreise(p.ekInCent, p.listenpreisInCent);
+            } catch (const Fehler &f) {
+                throw Fehler(u"Zeile %1: %2"_s.arg(i + 2).arg(f.meldung()));
+            }
+        }
+        Datenbank *db = &v->offen();
+        PreislistenErgebnis ergebnis;
+        db->transaktion([&] {
+            // read once: a list of thousands of rows would otherwise search the table per row
+            QHash<QString, QString> nachEan;
+            QHash<QString, QString> nachHersteller;
+            const auto merke = [&](const QString &id,
+                                   const QString &ean,
+                                   const QString &herst,
+                                   const QString &nr) {
+                if (!ean.isEmpty())
+                    nachEan.insert(ean, id);
+                if (!herst.isEmpty() && !nr.isEmpty())
+                    nachHersteller.insert(herst.toLower() + u'|' + nr.toLower(), id);
+            };
+            for (const QVariantMap &z :
+                 db->abfrage(u"SELECT id, ean, hersteller, hersteller_art_nr FROM app_artikel "
+                             "ORDER BY artikelnummer"_s))
+                merke(z.value(u"id"_s).toString(),
+                      z.value(u"ean"_s).toString(),
+                      z.value(u"hersteller"_s).toString(),
+                      z.value(u"hersteller_art_nr"_s).toString());
+            for (const PreislistenPosten &p : liste.posten) {
+                QString id = p.ean.isEmpty() ? QString() : nachEan.value(p.ean);
+                if (id.isEmpty() && !p.hersteller.isEmpty() && !p.herstellerArtNr.isEmpty())
+                    id = nachHersteller.value(p.hersteller.toLower() + u'|'
+                                              + p.herstellerArtNr.toLower());
+                if (id.isEmpty()) {
+                    AppArtikel a;
+                    a.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                    a.bezeichnung = !p.bezeichnung.isEmpty() ? p.bezeichnung
+                        : !p.herstellerArtNr.isEmpty()       ? p.herstellerArtNr
+                                                             : p.ean;
+                    a.ean = p.ean;
+                    a.hersteller = p.hersteller;
+                    a.herstellerArtNr = p.herstellerArtNr;
+                    a.listenpreisInCent = p.listenpreisInCent;
+                    a.manuellerEkInCent = p.ekInCent;
+                    a.mengenEinheit = p.mengenEinheit.isEmpty() ? u"Stk"_s : p.mengenEinheit;
+                    a.rabattGruppe = p.rabattGruppe;
+                    a.ekAusKondition = liste.ekAusKondition;
+                    a.standardLieferantId = liste.lieferantId;
+                    a.besitzerUid = liste.besitzerUid;
+                    fuegeEin(*db, a);
+                    merke(a.id, a.ean, a.hersteller, a.herstellerArtNr);
+                    id = a.id;
+                    ++ergebnis.neu;
+                } else {
+                    ++ergebnis.aktualisiert;
+                }
+                // the source a row sets is the supplier's hand-kept one: its price is the list's
+                db->ausfuehren(
+                    u"INSERT INTO app_artikel_quelle (artikel_id, lieferant_id, "
+                    "manuell, listenpreis_in_cent, ek_in_cent, rabatt_gruppe) "
+                    "VALUES (?, ?, 1, ?, ?, ?) ON CONFLICT (artikel_id, lieferant_id) "
+                    "DO UPDATE SET manuell = 1, "
+                    "listenpreis_in_cent = excluded.listenpreis_in_cent, "
+                    "ek_in_cent = excluded.ek_in_cent, "
+                    "rabatt_gruppe = excluded.rabatt_gruppe"_s,
+                    {id, liste.lieferantId, p.listenpreisInCent, p.ekInCent, text(p.rabattGruppe)});
+            }
+        });
+        return ergebnis;
+    });
+}
+
+QFuture<QList<ArtikelBezugsquelle>> SqliteAppArtikelService::quellen(const QString &artikelId) const
+{
+    Verbindung *v = m_verbindung.get();
+    return hintergrund::lauf(&v->faden, [v, artikelId] {
+        QList<ArtikelBezugsquelle> liste;
+        for (const QVariantMap &z : v->offen().abfrage(
+                 u"SELECT lieferant_id, manuell, listenpreis_in_cent, ek_in_cent, rabatt_gruppe "
+                 "FROM app_artikel_quelle WHERE artikel_id = ? ORDER BY lieferant_id"_s,
+                 {artikelId}))
+            liste << ArtikelBezugsquelle {z.value(u"lieferant_id"_s).toString(),
+                                          z.value(u"manuell"_s).toInt() != 0,
+                                          z.value(u"listenpreis_in_cent"_s).toLongLong(),
+                                          z.value(u"ek_in_cent"_s).toLongLong(),
+                                          z.value(u"rabatt_gruppe"_s).toString()};
+        return liste;
     });
 }

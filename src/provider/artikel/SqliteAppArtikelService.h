@@ -29,6 +29,10 @@ public:
                                         const QSet<QString> &inBenutzung) override;
     [[nodiscard]] QFuture<int> alleLoeschen(const QString &besitzerUid,
                                             const QSet<QString> &inBenutzung = {}) override;
+    [[nodiscard]] QFuture<PreislistenErgebnis>
+    preislisteUebernehmen(const PreislistenUebernahme &liste) override;
+    [[nodiscard]] QFuture<QList<ArtikelBezugsquelle>>
+    quellen(const QString &artikelId) const override;
 
     [[nodiscard]] const QString &pfad() const { return m_pfad; }
 

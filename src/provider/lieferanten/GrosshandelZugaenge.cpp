@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,8 +18,16 @@ json::Json alsJson(const GrosshandelZugang &z)
     json::Json gruppen = json::Json::object();
     for (const auto &[name, k] : z.rabattGruppen)
         gruppen[json::utf8(name)] = json::schreibe(k);
+    json::Json sortimente = json::Json::array();
+    for (const QString &s : z.sortimente)
+        sortimente.push_back(json::utf8(s));
     return {{"id", json::utf8(z.id)},
             {"anzeigename", json::utf8(z.anzeigename)},
+            {"anbieterTyp", json::utf8(z.anbieterTyp)},
+            {"customer", json::utf8(z.customer)},
+            {"username", json::utf8(z.username)},
+            {"updateZyklus", z.updateZyklus},
+            {"sortimente", sortimente},
             {"globaleKondition", json::schreibe(z.globaleKondition)},
             {"rabattGruppen", gruppen}};
 }
@@ -27,6 +37,16 @@ GrosshandelZugang ausJson(const json::Json &j)
     GrosshandelZugang z;
     z.id = json::textOder(j, "id");
     z.anzeigename = json::textOder(j, "anzeigename");
+    z.anbieterTyp = json::textOder(j, "anbieterTyp");
+    z.customer = json::textOder(j, "customer");
+    z.username = json::textOder(j, "username");
+    if (const auto u = j.find("updateZyklus"); u != j.end() && u->is_number_integer())
+        z.updateZyklus = std::clamp<int>(
+            u->get<int>(), 0, static_cast<int>(grosshandel::updateZyklen().size()) - 1);
+    if (const auto s = j.find("sortimente"); s != j.end() && s->is_array())
+        for (const json::Json &e : *s)
+            if (e.is_string())
+                z.sortimente.append(json::text(e.get<std::string>()));
     if (const auto k = j.find("globaleKondition"); k != j.end() && k->is_object())
         z.globaleKondition = json::lese<LieferantKondition>(*k);
     if (const auto g = j.find("rabattGruppen"); g != j.end() && g->is_object())
@@ -38,6 +58,26 @@ GrosshandelZugang ausJson(const json::Json &j)
 }
 
 } // namespace
+
+namespace grosshandel {
+
+const QStringList &updateZyklen()
+{
+    static const QStringList z {u"Manuell auf Anforderung"_s,
+                                u"Wöchentlich"_s,
+                                u"Monatlich"_s,
+                                u"Einmal im Quartal"_s,
+                                u"Einmal im Halbjahr"_s,
+                                u"Einmal im Jahr"_s};
+    return z;
+}
+
+QString anbieterBezeichnung(const GrosshandelZugang &zugang)
+{
+    return zugang.anbieterTyp.trimmed().isEmpty() ? u"Anderer Anbieter"_s : zugang.anbieterTyp;
+}
+
+} // namespace grosshandel
 
 GrosshandelZugaenge::~GrosshandelZugaenge() = default;
 
@@ -79,6 +119,19 @@ std::optional<QString> DateiGrosshandelZugaenge::speichere(const GrosshandelZuga
         }
     if (!ersetzt)
         neu.append(zugang);
+    return schreibe(std::move(neu));
+}
+
+std::optional<QString> DateiGrosshandelZugaenge::loesche(const QString &id)
+{
+    QList<GrosshandelZugang> neu = m_zugaenge;
+    if (neu.removeIf([&id](const GrosshandelZugang &z) { return z.id == id; }) == 0)
+        return std::nullopt;
+    return schreibe(std::move(neu));
+}
+
+std::optional<QString> DateiGrosshandelZugaenge::schreibe(QList<GrosshandelZugang> neu)
+{
     json::Json liste = json::Json::array();
     for (const GrosshandelZugang &z : std::as_const(neu))
         liste.push_back(alsJson(z));

@@ -1,5 +1,6 @@
 #include "provider/artikel/SqliteAppArtikelService.h"
 
+#include "kern/Fehler.h"
 #include "kern/Geld.h"
 #include "plattform/Datenbank.h"
 
@@ -92,6 +93,7 @@ TEST_F(SqliteAppArtikelServiceTest, FileOfTheFirstVersionKeepsNumbering)
             db.ausfuehren(u"DROP INDEX app_artikel_qv_nummer"_s);
             db.ausfuehren(u"DROP INDEX app_artikel_besitzer"_s);
             db.ausfuehren(u"ALTER TABLE app_artikel DROP COLUMN besitzer_uid"_s);
+            db.ausfuehren(u"DROP TABLE app_artikel_quelle"_s);
         };
         const auto db = Datenbank::oeffne(dienst.pfad(), alt);
         db->ausfuehren(u"INSERT INTO app_artikel (id, artikelnummer, bezeichnung) VALUES "
@@ -99,7 +101,8 @@ TEST_F(SqliteAppArtikelServiceTest, FileOfTheFirstVersionKeepsNumbering)
     }
     EXPECT_EQ(lege(u"Neu"_s).artikelnummer, u"QV-00013"_s);
     const auto db = Datenbank::oeffne(dienst.pfad(), appartikeldb::schema());
-    EXPECT_EQ(db->version(), 4);
+    EXPECT_EQ(db->version(), 5);
+    EXPECT_TRUE(dienst.quellen(u"a"_s).result().isEmpty());
     EXPECT_EQ(dienst.artikel(u"a"_s).result()->besitzerUid, QString());
 }
 
@@ -246,4 +249,109 @@ TEST_F(SqliteAppArtikelServiceTest, LeerenSchontLagerUndVergibtKeineNummerNeu)
     AppArtikel a = neuStart.alle().result().first();
     a.listenpreisInCent = geld::hoechsterBetragCent + 1;
     EXPECT_ANY_THROW((void)neuStart.aktualisiere(a).result());
+}
+
+namespace {
+
+PreislistenPosten posten(const QString &bez,
+                         const QString &ean,
+                         const QString &hersteller,
+                         const QString &nr,
+                         qint64 liste,
+                         qint64 ek)
+{
+    PreislistenPosten p;
+    p.bezeichnung = bez;
+    p.ean = ean;
+    p.hersteller = hersteller;
+    p.herstellerArtNr = nr;
+    p.listenpreisInCent = liste;
+    p.ekInCent = ek;
+    return p;
+}
+
+} // namespace
+
+// A price list finds an article by its EAN even when maker and number differ, else by maker
+// and maker number in any case, never by name; an article with a maker number but no maker is
+// found only by EAN. Later rows find what earlier rows created, and every row sets the
+// supplier's source, all read back as the next start reads it.
+TEST_F(SqliteAppArtikelServiceTest, PreislisteFindetNachEanUndHerstellerNieNachNamen)
+{
+    NeuerAppArtikel mitEan;
+    mitEan.bezeichnung = u"Wago-Klemme"_s;
+    mitEan.ean = u"4017332123456"_s;
+    mitEan.hersteller = u"Anders"_s;
+    mitEan.herstellerArtNr = u"X"_s;
+    const AppArtikel klemme = dienst.erstelleManuell(mitEan).result();
+    NeuerAppArtikel mitNr;
+    mitNr.bezeichnung = u"Dose"_s;
+    mitNr.hersteller = u"Kaiser"_s;
+    mitNr.herstellerArtNr = u"1055-04"_s;
+    const AppArtikel dose = dienst.erstelleManuell(mitNr).result();
+    NeuerAppArtikel ohneHersteller;
+    ohneHersteller.bezeichnung = u"Schalter"_s;
+    ohneHersteller.herstellerArtNr = u"S-1"_s;
+    (void)dienst.erstelleManuell(ohneHersteller).result();
+
+    PreislistenUebernahme liste;
+    liste.lieferantId = u"sonepar"_s;
+    liste.ekAusKondition = true;
+    liste.besitzerUid = u"ich"_s;
+    liste.posten = {posten(u"Klemme neu"_s, u"4017332123456"_s, u"Wago"_s, u"221-412"_s, 100, 84),
+                    posten(u"Dose"_s, {}, u"KAISER"_s, u"1055-04"_s, 250, 200),
+                    posten(u"Schalter"_s, {}, {}, u"S-1"_s, 500, 400),
+                    posten(u"Neu"_s, u"111"_s, {}, {}, 1000, 900),
+                    posten(u"Neu zweimal"_s, u"111"_s, {}, {}, 1100, 990)};
+    const PreislistenErgebnis e = dienst.preislisteUebernehmen(liste).result();
+    EXPECT_EQ(e.neu, 2);
+    EXPECT_EQ(e.aktualisiert, 3);
+
+    SqliteAppArtikelService neuStart {dienst.pfad()};
+    const QList<AppArtikel> alle = neuStart.alle().result();
+    ASSERT_EQ(alle.size(), 5);
+    // the found articles keep their own fields
+    EXPECT_EQ(alle.at(0).bezeichnung, u"Wago-Klemme"_s);
+    EXPECT_EQ(alle.at(0).manuellerEkInCent, 0);
+    const AppArtikel &schalter = alle.at(3);
+    EXPECT_EQ(schalter.bezeichnung, u"Schalter"_s);
+    EXPECT_EQ(schalter.herstellerArtNr, u"S-1"_s);
+    const AppArtikel &neu = alle.at(4);
+    EXPECT_EQ(neu.artikelnummer, u"QV-00005"_s);
+    EXPECT_EQ(neu.bezeichnung, u"Neu"_s);
+    EXPECT_EQ(neu.listenpreisInCent, 1000);
+    EXPECT_EQ(neu.manuellerEkInCent, 900);
+    EXPECT_TRUE(neu.ekAusKondition);
+    EXPECT_EQ(neu.standardLieferantId, u"sonepar"_s);
+    EXPECT_EQ(neu.besitzerUid, u"ich"_s);
+    EXPECT_EQ(neu.mengenEinheit, u"Stk"_s);
+    // the second row of the same EAN updated the first one's source
+    EXPECT_EQ(neuStart.quellen(neu.id).result(),
+              (QList<ArtikelBezugsquelle> {{u"sonepar"_s, true, 1100, 990, {}}}));
+    EXPECT_EQ(neuStart.quellen(klemme.id).result(),
+              (QList<ArtikelBezugsquelle> {{u"sonepar"_s, true, 100, 84, {}}}));
+    EXPECT_EQ(neuStart.quellen(dose.id).result(),
+              (QList<ArtikelBezugsquelle> {{u"sonepar"_s, true, 250, 200, {}}}));
+    // the same list again: rows with an EAN or maker key update, the one with only a maker
+    // number and no maker is new again
+    const PreislistenErgebnis zweites = neuStart.preislisteUebernehmen(liste).result();
+    EXPECT_EQ(zweites.neu, 1);
+    EXPECT_EQ(zweites.aktualisiert, 4);
+}
+
+// A row the store refuses (a negative price) takes the whole list back: not even the rows
+// before it are stored, and no number is used up.
+TEST_F(SqliteAppArtikelServiceTest, PreislisteMitFehlerSpeichertNichts)
+{
+    PreislistenUebernahme liste;
+    liste.lieferantId = u"l1"_s;
+    liste.posten = {posten(u"Gut"_s, u"1"_s, {}, {}, 100, 100),
+                    posten(u"Schlecht"_s, u"2"_s, {}, {}, -5, -5)};
+    EXPECT_ANY_THROW((void)dienst.preislisteUebernehmen(liste).result());
+    EXPECT_TRUE(dienst.alle().result().isEmpty());
+    EXPECT_EQ(lege(u"Erster"_s).artikelnummer, u"QV-00001"_s);
+    liste.lieferantId.clear();
+    liste.posten.removeLast();
+    EXPECT_ANY_THROW((void)dienst.preislisteUebernehmen(liste).result());
+    EXPECT_EQ(dienst.alle().result().size(), 1);
 }

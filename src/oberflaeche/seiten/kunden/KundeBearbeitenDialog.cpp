@@ -3,11 +3,13 @@
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
 #include "kern/Zahl.h"
+#include "logik/kunden/AdresseZerlegen.h"
 #include "models/kunden/KundeModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/Karte.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/kunden/KundenListeNotifier.h"
@@ -16,8 +18,12 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFrame>
+#include <QFuture>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -27,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -77,8 +84,23 @@ constexpr std::initializer_list<UmsatzsteuerStatus> ustStatus = {
     UmsatzsteuerStatus::befreit};
 constexpr std::initializer_list<KontaktWeg> kontaktwege = {
     KontaktWeg::email, KontaktWeg::post, KontaktWeg::telefon, KontaktWeg::fax};
+constexpr std::initializer_list<BpKategorie> kategorien = {
+    BpKategorie::organisation, BpKategorie::person, BpKategorie::gruppe};
 constexpr std::initializer_list<BpRolle> rollen = {
     BpRolle::kunde, BpRolle::interessent, BpRolle::lieferant, BpRolle::mitarbeiter};
+
+QString syncZeile(const KundeModel &k)
+{
+    static const QHash<SyncStatus, QString> texte {
+        {SyncStatus::lokal, u"lokal (kein Sync)"_s},
+        {SyncStatus::synchronisiert, u"synchronisiert"_s},
+        {SyncStatus::konflikt, u"Konflikt"_s},
+        {SyncStatus::fehler, u"Fehler"_s}};
+    QString t = u"Sync-Status: "_s + texte.value(k.syncStatus);
+    if (k.letzterSapSync)
+        t += u" · zuletzt "_s + k.letzterSapSync->toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s);
+    return t;
+}
 
 QList<FormularZeile> weitereZeilen(const KundeModel &k)
 {
@@ -166,6 +188,12 @@ QList<FormularZeile> weitereZeilen(const KundeModel &k)
         {u"BIC"_s, u"bic"_s, FeldArt::text, k.bic, {}, {}, false, u"COBADEFFXXX"_s},
         {u"Bank"_s, u"bankName"_s, FeldArt::text, k.bankName, {}, {}, false, u"Commerzbank …"_s},
     };
+    z << FormularZeile(u"BP-Kategorie"_s,
+                       u"bpKategorie"_s,
+                       FeldArt::auswahl,
+                       bezeichnung(k.bpKategorie),
+                       {},
+                       namen(kategorien));
     for (const BpRolle r : rollen)
         z << FormularZeile(u"Rolle: "_s + bezeichnung(r),
                            u"rolle_"_s + QString::number(static_cast<int>(r)),
@@ -309,27 +337,76 @@ KundeBearbeitenDialog::KundeBearbeitenDialog(const KundenSeitenDienste &dienste,
     m_notizen = new QPlainTextEdit(kunde.notizen, this);
     m_notizen->setObjectName(u"notizen"_s);
     m_weitere = new Formular(weitereZeilen(kunde), this);
+    m_tags = QStringList(kunde.tags);
     m_weitere->setObjectName(u"kundeWeitereStammdaten"_s);
+
+    // An older customer with only a free-text address gets it split as a suggestion; the box
+    // stays while the structured fields are all empty.
+    if (!kunde.hatStrukturierteAdresse() && !kunde.adresse.trimmed().isEmpty()) {
+        m_bestand =
+            new Karte({u"Bestandsadresse"_s, u"info"_s, Ton::primaer, Karte::Grund::getoent}, this);
+        m_bestand->setObjectName(u"kundeBestandsadresse"_s);
+        auto *zeile = new QHBoxLayout;
+        auto *alt = design::text(
+            QString(kunde.adresse).replace(u'\n', u" · "_s), TextStil::koerper, m_bestand);
+        alt->setTextFormat(Qt::PlainText);
+        zeile->addWidget(alt, 1);
+        auto *nimm = design::textKnopf(u"Vorschlag übernehmen"_s, m_bestand);
+        nimm->setObjectName(u"adresseUebernehmen"_s);
+        zeile->addWidget(nimm);
+        m_bestand->spalte()->addLayout(zeile);
+        connect(nimm, &QPushButton::clicked, this, [this, text = kunde.adresse] {
+            const ZerlegteAdresse a = kundenadresse::zerlege(text);
+            m_strasse->setzeText(a.strasse);
+            m_plz->setzeText(a.plz);
+            m_ort->setzeText(a.ort);
+            zeigeBestand();
+        });
+        for (FormularTextfeld *f : {m_strasse, m_plz, m_ort})
+            connect(f->eingabe(), &QLineEdit::textChanged, this, [this] { zeigeBestand(); });
+    }
+    m_tagEingabe = new QLineEdit(this);
+    m_tagEingabe->setObjectName(u"tagEingabe"_s);
+    m_tagEingabe->setPlaceholderText(u"Tag eingeben + Enter"_s);
+    auto *tagDazu = design::konturKnopf(u"Hinzufügen"_s, this, u"add"_s);
+    tagDazu->setObjectName(u"tagHinzufuegen"_s);
+    m_tagEingabe->installEventFilter(this);
+    connect(tagDazu, &QPushButton::clicked, this, &KundeBearbeitenDialog::tagHinzufuegen);
+    m_tagLeiste = new QHBoxLayout;
+    m_tagLeiste->setContentsMargins(0, 0, 0, 0);
+    auto *tagZeile = new QHBoxLayout;
+    tagZeile->addWidget(m_tagEingabe, 1);
+    tagZeile->addWidget(tagDazu);
+    zeigeTags();
+    auto *sync = design::text(syncZeile(kunde), TextStil::hinweis, this);
+    sync->setObjectName(u"kundeSyncZeile"_s);
 
     auto *raster = new QGridLayout;
     raster->addWidget(m_firma, 0, 0, 1, 2);
-    raster->addWidget(m_strasse, 1, 0, 1, 2);
-    raster->addWidget(m_plz, 2, 0);
-    raster->addWidget(m_ort, 2, 1);
-    raster->addWidget(m_webseite, 3, 0, 1, 2);
-    raster->addWidget(m_zahlungsziel, 4, 0);
-    raster->addWidget(m_kreditlimit, 4, 1);
-    raster->addWidget(design::text(u"Branche"_s, TextStil::hinweis, this), 5, 0);
-    raster->addWidget(m_branche, 6, 0, 1, 2);
+    if (m_bestand)
+        raster->addWidget(m_bestand, 1, 0, 1, 2);
+    int r = 2;
+    raster->addWidget(m_strasse, r++, 0, 1, 2);
+    raster->addWidget(m_plz, r, 0);
+    raster->addWidget(m_ort, r++, 1);
+    raster->addWidget(m_webseite, r++, 0, 1, 2);
+    raster->addWidget(m_zahlungsziel, r, 0);
+    raster->addWidget(m_kreditlimit, r++, 1);
+    raster->addWidget(design::text(u"Branche"_s, TextStil::hinweis, this), r++, 0);
+    raster->addWidget(m_branche, r++, 0, 1, 2);
     raster->addWidget(
         design::text(u"Steuern, Bank, Klassifikation und Sperren"_s, TextStil::abschnitt, this),
-        7,
+        r++,
         0,
         1,
         2);
-    raster->addWidget(m_weitere, 8, 0, 1, 2);
-    raster->addWidget(design::text(u"Notizen"_s, TextStil::hinweis, this), 9, 0);
-    raster->addWidget(m_notizen, 10, 0, 1, 2);
+    raster->addWidget(m_weitere, r++, 0, 1, 2);
+    raster->addWidget(sync, r++, 0, 1, 2);
+    raster->addWidget(design::text(u"Tags"_s, TextStil::hinweis, this), r++, 0);
+    raster->addLayout(m_tagLeiste, r++, 0, 1, 2);
+    raster->addLayout(tagZeile, r++, 0, 1, 2);
+    raster->addWidget(design::text(u"Notizen"_s, TextStil::hinweis, this), r++, 0);
+    raster->addWidget(m_notizen, r++, 0, 1, 2);
     // some forty fields: the body scrolls, the buttons stay in view
     auto *flaeche = new QScrollArea(this);
     flaeche->setObjectName(u"kundeBearbeitenFlaeche"_s);
@@ -349,6 +426,58 @@ KundeBearbeitenDialog::KundeBearbeitenDialog(const KundenSeitenDienste &dienste,
     spalte->addWidget(knoepfe);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_speichern, &QPushButton::clicked, this, &KundeBearbeitenDialog::speichern);
+    zeigeBestand();
+}
+
+bool KundeBearbeitenDialog::eventFilter(QObject *ziel, QEvent *ereignis)
+{
+    if (ziel == m_tagEingabe && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent *>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            tagHinzufuegen();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(ziel, ereignis);
+}
+
+void KundeBearbeitenDialog::zeigeBestand()
+{
+    if (m_bestand)
+        m_bestand->setVisible(m_strasse->text().trimmed().isEmpty()
+                              && m_plz->text().trimmed().isEmpty()
+                              && m_ort->text().trimmed().isEmpty());
+}
+
+void KundeBearbeitenDialog::tagHinzufuegen()
+{
+    const QString tag = m_tagEingabe->text().trimmed();
+    // a tag already there keeps the text in the field, so the user sees what he typed
+    if (tag.isEmpty() || m_tags.contains(tag))
+        return;
+    m_tags.append(tag);
+    m_tagEingabe->clear();
+    zeigeTags();
+}
+
+void KundeBearbeitenDialog::zeigeTags()
+{
+    while (QLayoutItem *alt = m_tagLeiste->takeAt(0)) {
+        if (alt->widget())
+            alt->widget()->deleteLater();
+        delete alt;
+    }
+    for (const QString &tag : std::as_const(m_tags)) {
+        auto *chip = design::konturKnopf(tag + u"  ✕"_s, this);
+        chip->setObjectName(u"tag_"_s + tag);
+        chip->setToolTip(u"Tag entfernen"_s);
+        connect(chip, &QPushButton::clicked, this, [this, tag] {
+            m_tags.removeAll(tag);
+            zeigeTags();
+        });
+        m_tagLeiste->addWidget(chip);
+    }
+    m_tagLeiste->addStretch();
 }
 
 void KundeBearbeitenDialog::speichern()
@@ -380,6 +509,9 @@ void KundeBearbeitenDialog::speichern()
     QString iban = text(u"iban"_s).toUpper();
     iban.remove(u' ');
     const bool einwilligung = w.value(u"werbeEinwilligung"_s).toBool();
+    const QList<QString> tags = m_tags;
+    const bool strukturiert = !strasse.isEmpty() || !plz.isEmpty() || !ort.isEmpty()
+        || !text(u"regionBundesland"_s).isEmpty();
     const QDateTime jetzt = m_dienste.uhr.jetzt();
     // what cannot be read counts as not set, as the hints say
     const auto ganz = [](const QString &t) {
@@ -408,7 +540,12 @@ void KundeBearbeitenDialog::speichern()
         k.iban = iban;
         k.bic = text(u"bic"_s).toUpper();
         k.bankName = text(u"bankName"_s);
+        k.bpKategorie = ausName(w.value(u"bpKategorie"_s).toString(), kategorien, k.bpKategorie);
         k.bpRollen = gewaehlt;
+        k.tags = tags;
+        // the structured address replaces the free text it was split from
+        if (strukturiert)
+            k.adresse.clear();
         k.bevorzugterKontaktweg = ausName(
             w.value(u"bevorzugterKontaktweg"_s).toString(), kontaktwege, k.bevorzugterKontaktweg);
         k.korrespondenzSprache = sprache.isEmpty() ? u"de"_s : sprache;
@@ -430,26 +567,35 @@ void KundeBearbeitenDialog::speichern()
         k.skontoFristTage = ganz(text(u"skontoFristTage"_s));
     };
     m_speichern->setEnabled(false);
-    fortsetzung::wennFertig(m_dienste.kunden.kundeAktualisieren(
-                                m_id,
-                                [=](KundeModel &k) {
-                                    k.firma = firma;
-                                    k.strasse = strasse;
-                                    k.plz = plz;
-                                    k.ort = ort;
-                                    k.webseite = webseite;
-                                    k.zahlungszielTage = ziel;
-                                    k.kreditlimitCent = limit;
-                                    k.branche = branche.isValid()
-                                        ? std::optional(static_cast<KundenBranche>(branche.toInt()))
-                                        : std::nullopt;
-                                    k.notizen = notizen;
-                                    weitere(k);
-                                }),
-                            this,
-                            [this] { accept(); })
-        .onFailed(this, [this](const Fehler &f) {
-            m_fehler->zeige(u"Fehler: "_s + f.meldung());
-            m_speichern->setEnabled(true);
+    // Success and failure are read from the one continuation bound to the dialog: a handler
+    // chained on its result would still run after the user closed the dialog (Esc while the
+    // save runs) and write into a deleted window.
+    (void)fortsetzung::wennFertig(
+        m_dienste.kunden.kundeAktualisieren(m_id,
+                                            [=](KundeModel &k) {
+                                                k.firma = firma;
+                                                k.strasse = strasse;
+                                                k.plz = plz;
+                                                k.ort = ort;
+                                                k.webseite = webseite;
+                                                k.zahlungszielTage = ziel;
+                                                k.kreditlimitCent = limit;
+                                                k.branche = branche.isValid()
+                                                    ? std::optional(
+                                                        static_cast<KundenBranche>(branche.toInt()))
+                                                    : std::nullopt;
+                                                k.notizen = notizen;
+                                                weitere(k);
+                                            }),
+        this,
+        [this](QFuture<void> f) {
+            try {
+                f.waitForFinished();
+            } catch (...) {
+                m_fehler->zeige(u"Fehler: "_s + fehlerText(std::current_exception()));
+                m_speichern->setEnabled(true);
+                return;
+            }
+            accept();
         });
 }

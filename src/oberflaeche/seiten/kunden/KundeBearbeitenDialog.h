@@ -3,11 +3,16 @@
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class FehlerBox;
 class FormularTextfeld;
 class QComboBox;
 class Formular;
+class Karte;
+class QHBoxLayout;
+class QEvent;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 struct KundeModel;
@@ -21,8 +26,15 @@ public:
                           const KundeModel &kunde,
                           QWidget *parent = nullptr);
 
+protected:
+    // Enter in the tag field adds the tag; it must not reach the dialog's default button.
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override;
+
 private:
     void speichern();
+    void zeigeBestand();
+    void tagHinzufuegen();
+    void zeigeTags();
 
     KundenSeitenDienste m_dienste;
     QString m_id;
@@ -39,4 +51,9 @@ private:
     QPlainTextEdit *m_notizen;
     FehlerBox *m_fehler;
     QPushButton *m_speichern;
+    // the free-text address of an older customer with its split suggestion; none without one
+    Karte *m_bestand = nullptr;
+    QStringList m_tags;
+    QLineEdit *m_tagEingabe;
+    QHBoxLayout *m_tagLeiste;
 };

@@ -9,12 +9,12 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/VerfuegbarkeitDialog.h"
+#include "oberflaeche/seiten/lager/ArtikelBearbeitenDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/belege/AppVerfuegbarkeitsQuelle.h"
 #include "provider/firma/RechteStore.h"
@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringList>
@@ -39,45 +40,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int katalogBreite = 1500;
-constexpr int bearbeitenBreite = 520;
-constexpr int bearbeitenHoehe = 480;
-
-// the price field's text for a stored price; empty for none, so the field shows its example
-QString preisText(qint64 cent)
-{
-    return cent == 0 ? QString() : geld::formatiereOhneZeichen(cent);
-}
-
-QStringList bestellEinheiten()
-{
-    QStringList namen;
-    for (const bestelleinheit::Eintrag &e : bestelleinheit::eintraege)
-        namen << QString::fromUtf16(e.lang);
-    return namen;
-}
-
-QString bestellKey(const QString &lang)
-{
-    for (const bestelleinheit::Eintrag &e : bestelleinheit::eintraege)
-        if (lang == QString::fromUtf16(e.lang))
-            return QString::fromUtf16(e.key);
-    return bestelleinheit::key(BestellEinheit::stueck);
-}
-
-// An empty field is no price; anything else must read as an amount of at least 0 €, so that
-// a typing slip is shown instead of being stored as 0 € or flowing into quotes below cost.
-std::variant<qint64, QString> preisAusFeld(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return qint64 {0};
-    return geld::betrag(text);
-}
-
-qint64 preisOderNull(const QString &text)
-{
-    const auto preis = preisAusFeld(text);
-    return std::holds_alternative<qint64>(preis) ? std::get<qint64>(preis) : 0;
-}
 
 QString zweiteZeile(const AppArtikel &a)
 {
@@ -87,7 +49,7 @@ QString zweiteZeile(const AppArtikel &a)
     const qint64 ek = a.aktuellerEkInCent();
     teile << (ek == 0 ? u"— € EK"_s : geld::formatiere(ek) + u" EK"_s);
     if (a.listenpreisInCent != 0)
-        teile << geld::formatiere(a.listenpreisInCent) + u" VK"_s;
+        teile << geld::formatiere(a.listenpreisInCent) + u" UVP"_s;
     const BestellEinheit einheit = bestelleinheit::vonKey(a.bestellEinheit);
     if (einheit != BestellEinheit::stueck) {
         const QString hinweis =
@@ -100,141 +62,6 @@ QString zweiteZeile(const AppArtikel &a)
 
 } // namespace
 
-ArtikelBearbeitenDialog::ArtikelBearbeitenDialog(const QString &nummer,
-                                                 const AppArtikel &artikel,
-                                                 QWidget *parent)
-    : DialogRahmen({artikel.id.isEmpty() ? u"Neuer Artikel"_s : u"Artikel bearbeiten"_s,
-                    artikel.id.isEmpty() ? u"Anlegen"_s : u"Speichern"_s,
-                    bearbeitenBreite},
-                   parent)
-    , m_vorlage(artikel)
-    , m_formular(new Formular(
-          {{u"Bezeichnung"_s, u"bezeichnung"_s, FeldArt::text, artikel.bezeichnung, {}, {}, true},
-           {u"Beschreibung"_s, u"beschreibung"_s, FeldArt::mehrzeilig, artikel.beschreibung},
-           {u"Hersteller"_s, u"hersteller"_s, FeldArt::text, artikel.hersteller},
-           {u"Hersteller-Artikelnummer"_s,
-            u"herstellerArtNr"_s,
-            FeldArt::text,
-            artikel.herstellerArtNr},
-           {u"EAN"_s, u"ean"_s, FeldArt::text, artikel.ean},
-           {u"Einheit"_s, u"einheit"_s, FeldArt::text, artikel.mengenEinheit},
-           {u"EK netto €"_s,
-            u"ek"_s,
-            FeldArt::text,
-            preisText(artikel.manuellerEkInCent),
-            {},
-            {},
-            false,
-            u"z.B. 1.234,50"_s},
-           {u"VK netto €"_s,
-            u"vk"_s,
-            FeldArt::text,
-            preisText(artikel.listenpreisInCent),
-            {},
-            {},
-            false,
-            u"z.B. 1.499,00"_s},
-           {u"Rabattgruppe"_s, u"rabattGruppe"_s, FeldArt::text, artikel.rabattGruppe},
-           {u"Bestelleinheit"_s,
-            u"bestellEinheit"_s,
-            FeldArt::auswahl,
-            bestelleinheit::lang(bestelleinheit::vonKey(artikel.bestellEinheit)),
-            {},
-            bestellEinheiten()},
-           {u"Verpackungsmenge"_s,
-            u"verpackungsmenge"_s,
-            FeldArt::text,
-            artikel.verpackungsmenge == 1
-                ? QString()
-                : QLocale(QLocale::German).toString(artikel.verpackungsmenge, 'g', 12),
-            u"Basiseinheiten je Bestelleinheit, z.B. 50 Stk je Karton"_s},
-           {u"Notiz (intern)"_s, u"notiz"_s, FeldArt::mehrzeilig, artikel.notiz}},
-          this))
-{
-    setObjectName(u"artikelBearbeitenDialog"_s);
-    auto *nummerZeile = design::text(u"Artikelnummer: "_s + nummer, TextStil::hinweis, this);
-    nummerZeile->setObjectName(u"artikelNummer"_s);
-    koerper()->addWidget(nummerZeile);
-    // fifteen fields: the form scrolls, so the buttons and the error stay on screen
-    auto *flaeche = new QScrollArea(this);
-    flaeche->setObjectName(u"artikelBearbeitenFlaeche"_s);
-    flaeche->setWidgetResizable(true);
-    flaeche->setFrameShape(QFrame::NoFrame);
-    flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    flaeche->setWidget(m_formular);
-    flaeche->setMinimumHeight(bearbeitenHoehe);
-    koerper()->addWidget(flaeche, 1);
-    m_packHinweis = design::text(QString(), TextStil::hinweis, this);
-    m_packHinweis->setObjectName(u"artikelPackHinweis"_s);
-    koerper()->addWidget(m_packHinweis);
-    connect(m_formular, &Formular::geaendert, this, &ArtikelBearbeitenDialog::zeigeHinweis);
-    zeigeHinweis();
-}
-
-std::optional<double> ArtikelBearbeitenDialog::verpackung() const
-{
-    const QString text = m_formular->werte().value(u"verpackungsmenge"_s).toString();
-    if (text.trimmed().isEmpty())
-        return 1.0;
-    const auto m = zahl::menge(text);
-    if (!std::holds_alternative<double>(m) || std::get<double>(m) <= 0)
-        return std::nullopt;
-    return std::get<double>(m);
-}
-
-void ArtikelBearbeitenDialog::zeigeHinweis()
-{
-    const auto werte = m_formular->werte();
-    const BestellEinheit e =
-        bestelleinheit::vonKey(bestellKey(werte.value(u"bestellEinheit"_s).toString()));
-    const QString basis = werte.value(u"einheit"_s).toString().trimmed();
-    QString hinweis = e == BestellEinheit::stueck
-        ? QString()
-        : bestelleinheit::verpackungsHinweis(e, verpackung().value_or(1), basis);
-    hinweis += (hinweis.isEmpty() ? u"UGL: "_s : u" · UGL: "_s) + bestelleinheit::ugl(e);
-    m_packHinweis->setText(hinweis);
-}
-
-AppArtikel ArtikelBearbeitenDialog::ergebnis() const
-{
-    const auto werte = m_formular->werte();
-    AppArtikel a = m_vorlage;
-    a.bezeichnung = werte.value(u"bezeichnung"_s).toString().trimmed();
-    const QString einheit = werte.value(u"einheit"_s).toString().trimmed();
-    a.mengenEinheit = einheit.isEmpty() ? u"Stk"_s : einheit;
-    for (const auto &[feld, ziel] : {std::pair {u"beschreibung"_s, &a.beschreibung},
-                                     {u"hersteller"_s, &a.hersteller},
-                                     {u"herstellerArtNr"_s, &a.herstellerArtNr},
-                                     {u"ean"_s, &a.ean},
-                                     {u"rabattGruppe"_s, &a.rabattGruppe},
-                                     {u"notiz"_s, &a.notiz}})
-        *ziel = werte.value(feld).toString().trimmed();
-    a.verpackungsmenge = verpackung().value_or(1);
-    a.manuellerEkInCent = preisOderNull(werte.value(u"ek"_s).toString());
-    a.listenpreisInCent = preisOderNull(werte.value(u"vk"_s).toString());
-    a.bestellEinheit = bestellKey(werte.value(u"bestellEinheit"_s).toString());
-    // a piece is its own pack
-    if (a.bestellEinheit == bestelleinheit::key(BestellEinheit::stueck))
-        a.verpackungsmenge = 1;
-    return a;
-}
-
-std::optional<QString> ArtikelBearbeitenDialog::pruefen()
-{
-    const auto werte = m_formular->werte();
-    if (werte.value(u"bezeichnung"_s).toString().trimmed().isEmpty())
-        return u"Bitte eine Bezeichnung eingeben."_s;
-    if (const auto ek = preisAusFeld(werte.value(u"ek"_s).toString());
-        const QString *meldung = std::get_if<QString>(&ek))
-        return u"Einkaufspreis: "_s + *meldung;
-    if (const auto vk = preisAusFeld(werte.value(u"vk"_s).toString());
-        const QString *meldung = std::get_if<QString>(&vk))
-        return u"Verkaufspreis: "_s + *meldung;
-    if (!verpackung())
-        return u"Verpackungsmenge: bitte eine Zahl über 0 eingeben, z. B. 50 oder 2,5."_s;
-    return std::nullopt;
-}
-
 ArtikelKatalogSeite::ArtikelKatalogSeite(const Dienste &dienste, Router *router, QWidget *parent)
     : SeitenRahmen({u"Mein Artikelkatalog"_s,
                     katalogBreite,
@@ -245,6 +72,7 @@ ArtikelKatalogSeite::ArtikelKatalogSeite(const Dienste &dienste, Router *router,
                     true},
                    parent)
     , m_dienste(dienste)
+    , m_router(router)
 {
     setObjectName(u"artikelKatalogSeite"_s);
     setzeSymbol(u"inventory_2"_s, Ton::primaer);
@@ -262,11 +90,15 @@ ArtikelKatalogSeite::ArtikelKatalogSeite(const Dienste &dienste, Router *router,
     m_suche->setClearButtonEnabled(true);
     m_neu = design::primaerKnopf(u"Neuer Artikel"_s, this, u"add"_s);
     m_neu->setObjectName(u"artikelNeu"_s);
+    m_import = design::konturKnopf(u"Preisliste importieren"_s, this, u"upload_file"_s);
+    m_import->setObjectName(u"preislisteImportieren"_s);
+    m_import->setToolTip(u"Preisliste importieren (Excel/CSV)"_s);
     m_leeren = design::konturKnopf(u"Katalog komplett leeren"_s, this, u"delete_sweep"_s);
     m_leeren->setObjectName(u"katalogLeeren"_s);
     m_suche->setMinimumWidth(0);
     inhalt()->addWidget(m_suche);
     reihe->addWidget(m_neu);
+    reihe->addWidget(m_import);
     reihe->addWidget(m_leeren);
     inhalt()->addLayout(reihe);
 
@@ -284,6 +116,16 @@ ArtikelKatalogSeite::ArtikelKatalogSeite(const Dienste &dienste, Router *router,
     connect(m_suche, &QLineEdit::textChanged, this, &ArtikelKatalogSeite::zeige);
     connect(m_neu, &QPushButton::clicked, this, &ArtikelKatalogSeite::neuAnlegen);
     connect(m_leeren, &QPushButton::clicked, this, &ArtikelKatalogSeite::alleLoeschenBestaetigen);
+    connect(m_import, &QPushButton::clicked, this, [this] {
+        if (!m_router)
+            return;
+        // what the import created shows once the user comes back
+        QPointer<ArtikelKatalogSeite> selbst(this);
+        m_router->push(u"/preislisten-import"_s, {}, [selbst](const QVariant &) {
+            if (selbst)
+                selbst->lade();
+        });
+    });
     connect(&m_dienste.rechte, &RechteStore::geaendert, this, &ArtikelKatalogSeite::zeige);
     lade();
 }
@@ -344,6 +186,8 @@ void ArtikelKatalogSeite::zeige()
     const bool sichtbar = m_dienste.rechte.modulSichtbar(Modul::artikel);
     m_suche->setVisible(sichtbar);
     m_neu->setVisible(sichtbar && m_dienste.rechte.darf(Modul::artikel, Recht::anlegen));
+    m_import->setVisible(sichtbar && m_dienste.preislisten
+                         && m_dienste.rechte.darf(Modul::artikel, Recht::anlegen));
     m_leeren->setVisible(sichtbar && m_geladen && eigeneAnzahl() > 0
                          && m_dienste.rechte.darf(Modul::artikel, Recht::loeschen));
     if (!sichtbar) {
@@ -432,7 +276,12 @@ void ArtikelKatalogSeite::neuAnlegen()
                 hoechste = n;
         }
     const QString naechste = appartikel::naechsteNummer(hoechste);
-    auto *dialog = new ArtikelBearbeitenDialog(naechste, AppArtikel {}, this);
+    auto *dialog = new ArtikelBearbeitenDialog(
+        naechste,
+        AppArtikel {},
+        this,
+        m_dienste.lieferanten ? m_dienste.lieferanten() : QList<std::pair<QString, QString>> {},
+        m_dienste.zugangFuer);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const AppArtikel e = dialog->ergebnis();
@@ -448,7 +297,8 @@ void ArtikelKatalogSeite::neuAnlegen()
         neu.besitzerUid = ich();
         // what a creation does not carry follows as the first edit
         const bool nachtragen = e.listenpreisInCent != 0 || !e.beschreibung.isEmpty()
-            || !e.rabattGruppe.isEmpty() || e.verpackungsmenge != 1;
+            || !e.rabattGruppe.isEmpty() || e.verpackungsmenge != 1
+            || !e.standardLieferantId.isEmpty() || e.ekAusKondition;
         fortsetzung::frage(
             this,
             u"Artikelkatalog"_s,
@@ -467,6 +317,8 @@ void ArtikelKatalogSeite::neuAnlegen()
                 a.beschreibung = e.beschreibung;
                 a.rabattGruppe = e.rabattGruppe;
                 a.verpackungsmenge = e.verpackungsmenge;
+                a.standardLieferantId = e.standardLieferantId;
+                a.ekAusKondition = e.ekAusKondition;
                 fortsetzung::frage(
                     this,
                     u"Artikelkatalog"_s,
@@ -487,7 +339,12 @@ void ArtikelKatalogSeite::neuAnlegen()
 
 void ArtikelKatalogSeite::bearbeiten(const AppArtikel &artikel)
 {
-    auto *dialog = new ArtikelBearbeitenDialog(artikel.artikelnummer, artikel, this);
+    auto *dialog = new ArtikelBearbeitenDialog(
+        artikel.artikelnummer,
+        artikel,
+        this,
+        m_dienste.lieferanten ? m_dienste.lieferanten() : QList<std::pair<QString, QString>> {},
+        m_dienste.zugangFuer);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const AppArtikel geaendert = dialog->ergebnis();

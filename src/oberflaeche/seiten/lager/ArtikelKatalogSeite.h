@@ -1,46 +1,25 @@
 #pragma once
 
-#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "provider/artikel/AppArtikel.h"
+#include "provider/lieferanten/GrosshandelZugaenge.h"
 
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class VerfuegbarkeitsQuelle;
-class Formular;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class RechteStore;
 class Router;
-
-// One own article's fields as the user types them; the number is shown, never edited.
-class ArtikelBearbeitenDialog final : public DialogRahmen
-{
-public:
-    ArtikelBearbeitenDialog(const QString &nummer, const AppArtikel &artikel, QWidget *parent);
-
-    // `vorlage` with the typed fields; only valid once `pruefen` passed.
-    [[nodiscard]] AppArtikel ergebnis() const;
-
-protected:
-    std::optional<QString> pruefen() override;
-
-private:
-    // the typed packing quantity, 1 when empty; none when it is no quantity above 0
-    [[nodiscard]] std::optional<double> verpackung() const;
-    void zeigeHinweis();
-
-    AppArtikel m_vorlage;
-    Formular *m_formular;
-    QLabel *m_packHinweis = nullptr;
-};
 
 // The company's own article catalogue: search, create and edit an article, and empty the
 // catalogue of the articles the user created.
@@ -57,6 +36,12 @@ public:
         VerfuegbarkeitsQuelle *verfuegbarkeit = nullptr;
         // the own articles that stock cards name; emptying the catalogue keeps them
         std::function<QSet<QString>()> imLager;
+        // the active suppliers (id, name); none: the sheet offers no standard supplier
+        std::function<QList<std::pair<QString, QString>>()> lieferanten = {};
+        // the wholesaler access a supplier is linked to; prices "Liste + Rabatt" by its terms
+        std::function<std::optional<GrosshandelZugang>(const QString &)> zugangFuer = {};
+        // the price-list import is registered
+        bool preislisten = false;
     };
 
     ArtikelKatalogSeite(const Dienste &dienste, Router *router, QWidget *parent = nullptr);
@@ -73,7 +58,9 @@ private:
     [[nodiscard]] QString ich() const;
 
     Dienste m_dienste;
+    Router *m_router;
     QLabel *m_zaehler;
+    QPushButton *m_import;
     QLineEdit *m_suche;
     QPushButton *m_neu;
     QPushButton *m_leeren;

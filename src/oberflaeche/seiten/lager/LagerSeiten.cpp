@@ -3,6 +3,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/lager/ArtikelKatalogSeite.h"
 #include "oberflaeche/seiten/lager/LagerSeite.h"
+#include "oberflaeche/seiten/lager/PreislistenImportSeite.h"
 #include "provider/lager/LagerBereich.h"
 
 #include <QSet>
@@ -16,7 +17,10 @@ void registriereSeiten(Router &router,
                        AppArtikelService &artikel,
                        const RechteStore &rechte,
                        std::function<QString()> nutzerUid,
-                       VerfuegbarkeitsQuelle *verfuegbarkeit)
+                       VerfuegbarkeitsQuelle *verfuegbarkeit,
+                       std::function<QList<std::pair<QString, QString>>()> lieferanten,
+                       std::function<std::optional<GrosshandelZugang>(const QString &)> zugangFuer,
+                       DateiWahl *dateiWahl)
 {
     router.registriere(Route {u"/lager"_s, u"LagerSeite"_s, {}, {}},
                        [&lager, &artikel, &rechte](const SeitenAufruf &a) {
@@ -24,15 +28,34 @@ void registriereSeiten(Router &router,
                        });
     router.registriere(
         Route {u"/artikel-katalog"_s, u"AppArtikelKatalogSeite"_s, {}, {}},
-        [&lager, &artikel, &rechte, nutzerUid, verfuegbarkeit](const SeitenAufruf &a) {
+        [&lager, &artikel, &rechte, nutzerUid, verfuegbarkeit, lieferanten, zugangFuer, dateiWahl](
+            const SeitenAufruf &a) {
             const auto imLager = [&lager] {
                 QSet<QString> ids;
                 for (const LagerArtikelModel &l : lager.artikel())
                     ids.insert(l.appArtikelId);
                 return ids;
             };
-            return new ArtikelKatalogSeite(
-                {artikel, rechte, nutzerUid, verfuegbarkeit, imLager}, a.router, a.eltern);
+            return new ArtikelKatalogSeite({artikel,
+                                            rechte,
+                                            nutzerUid,
+                                            verfuegbarkeit,
+                                            imLager,
+                                            lieferanten,
+                                            zugangFuer,
+                                            dateiWahl != nullptr},
+                                           a.router,
+                                           a.eltern);
+        });
+    if (!dateiWahl)
+        return;
+    router.registriere(
+        Route {u"/preislisten-import"_s, u"PreislistenImportSeite"_s, {}, {}},
+        [&artikel, &rechte, nutzerUid, lieferanten, zugangFuer, dateiWahl](const SeitenAufruf &a) {
+            return new PreislistenImportSeite(
+                {artikel, rechte, *dateiWahl, nutzerUid, lieferanten, zugangFuer},
+                a.router,
+                a.eltern);
         });
 }
 

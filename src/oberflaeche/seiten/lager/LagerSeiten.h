@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class AppArtikelService;
+class DateiWahl;
+struct GrosshandelZugang;
 class LagerBereich;
 class RechteStore;
 class VerfuegbarkeitsQuelle;
@@ -13,12 +18,19 @@ class Router;
 namespace lagerseiten {
 
 // Registers the stock page and the own article catalogue with the router; `nutzerUid` gives
-// the signed-in user's id, empty when nobody is signed in.
-void registriereSeiten(Router &router,
-                       LagerBereich &lager,
-                       AppArtikelService &artikel,
-                       const RechteStore &rechte,
-                       std::function<QString()> nutzerUid,
-                       VerfuegbarkeitsQuelle *verfuegbarkeit = nullptr);
+// the signed-in user's id, empty when nobody is signed in; `lieferanten` the active suppliers
+// (id and name) an article may name as its standard supplier; `zugangFuer` the wholesaler
+// access a supplier is linked to, whose conditions price its list prices. With `dateiWahl` the
+// catalogue also takes price lists.
+void registriereSeiten(
+    Router &router,
+    LagerBereich &lager,
+    AppArtikelService &artikel,
+    const RechteStore &rechte,
+    std::function<QString()> nutzerUid,
+    VerfuegbarkeitsQuelle *verfuegbarkeit = nullptr,
+    std::function<QList<std::pair<QString, QString>>()> lieferanten = {},
+    std::function<std::optional<GrosshandelZugang>(const QString &)> zugangFuer = {},
+    DateiWahl *dateiWahl = nullptr);
 
 } // namespace lagerseiten

@@ -4,6 +4,7 @@
 #include "kern/Geld.h"
 #include "kern/Id.h"
 #include "kern/Zahl.h"
+#include "models/kunden/KundenEnums.h"
 #include "oberflaeche/design/Formular.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -14,7 +15,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +71,35 @@ std::variant<double, QString> prozent(const QString &text, const QString &label)
     if (const auto p = zahl::leseDeutsch(text); p && *p >= 0 && *p <= 100)
         return *p;
     return label + u": Prozent zwischen 0 und 100 eingeben"_s;
+}
+
+const QStringList bewertungen = {u"—"_s, u"★"_s, u"★★"_s, u"★★★"_s, u"★★★★"_s, u"★★★★★"_s};
+constexpr std::initializer_list<UmsatzsteuerStatus> ustStatus = {
+    UmsatzsteuerStatus::regelbesteuert,
+    UmsatzsteuerStatus::kleinunternehmer,
+    UmsatzsteuerStatus::reverseCharge13b,
+    UmsatzsteuerStatus::befreit};
+constexpr std::initializer_list<BpKategorie> kategorien = {
+    BpKategorie::organisation, BpKategorie::person, BpKategorie::gruppe};
+constexpr std::initializer_list<KontaktWeg> kontaktwege = {
+    KontaktWeg::email, KontaktWeg::post, KontaktWeg::telefon, KontaktWeg::fax};
+
+template <typename E> QStringList namen(std::initializer_list<E> werte)
+{
+    QStringList n;
+    for (const E w : werte)
+        n << bezeichnung(w);
+    return n;
+}
+
+// The value whose label was chosen; an unknown label keeps `bisher`.
+template <typename E>
+E ausBezeichnung(const QString &text, std::initializer_list<E> werte, E bisher)
+{
+    for (const E w : werte)
+        if (bezeichnung(w) == text)
+            return w;
+    return bisher;
 }
 
 // Whole days; empty or unreadable text keeps the default of a new supplier.
@@ -121,11 +155,41 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
           {},
           branchen},
          {u"Elektrogroßhändler"_s, u"grosshandel"_s, FeldArt::schalter, l.istGrosshandel},
+         {u"Bewertung"_s,
+          u"bewertung"_s,
+          FeldArt::auswahl,
+          bewertungen.value(int(std::clamp<qint64>(l.bewertung, 0, 5))),
+          {},
+          bewertungen},
          {u"Straße"_s, u"strasse"_s, FeldArt::text, l.strasse},
          {u"PLZ"_s, u"plz"_s, FeldArt::text, l.plz},
          {u"Ort"_s, u"ort"_s, FeldArt::text, l.ort},
-         {u"E-Mail"_s, u"email"_s, FeldArt::text, l.kontaktEmail},
-         {u"Telefon"_s, u"telefon"_s, FeldArt::text, l.kontaktTelefon},
+         {u"Land"_s, u"landIso"_s, FeldArt::text, l.landIso, {}, {}, false, u"DE"_s},
+         {u"Bundesland / Region"_s, u"region"_s, FeldArt::text, l.regionBundesland},
+         {u"Adresse als Freitext (Fallback wenn Felder leer)"_s,
+          u"adresseFreitext"_s,
+          FeldArt::mehrzeilig,
+          l.adresseFreitext},
+         {u"Anfrage-/Bestell-Mailbox"_s,
+          u"email"_s,
+          FeldArt::text,
+          l.kontaktEmail,
+          {},
+          {},
+          false,
+          u"einkauf@…"_s},
+         {u"Telefon Innendienst"_s, u"telefon"_s, FeldArt::text, l.kontaktTelefon},
+         {u"UGL-Dialekt"_s,
+          u"uglDialekt"_s,
+          FeldArt::text,
+          l.uglDialekt,
+          u"Schlüssel des Großhändlers in Kleinbuchstaben; leer = Standard"_s},
+         {u"Bevorzugter Kontaktweg"_s,
+          u"kontaktweg"_s,
+          FeldArt::auswahl,
+          bezeichnung(l.bevorzugterKontaktweg),
+          {},
+          namen(kontaktwege)},
          {u"Zahlungsziel (Tage)"_s,
           u"zahlungsziel"_s,
           FeldArt::text,
@@ -149,6 +213,14 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
           false,
           u"z.B. 1.250,00"_s},
          {u"Frachtfrei ab (€)"_s, u"frachtfrei"_s, FeldArt::text, euroFeld(l.frachtfreiAbWert)},
+         {u"Zahlungsbedingung (Freitext, optional)"_s,
+          u"zahlungsbedingung"_s,
+          FeldArt::text,
+          l.zahlungsbedingungEinkauf,
+          {},
+          {},
+          false,
+          u"2% Skonto 14T, netto 30T"_s},
          {u"Skonto (%)"_s, u"skonto"_s, FeldArt::text, prozentFeld(l.skontoProzent)},
          {u"Skontofrist (Tage)"_s,
           u"skontoFrist"_s,
@@ -168,6 +240,18 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
           false,
           u"DE123456789"_s},
          {u"Steuernummer"_s, u"steuernummer"_s, FeldArt::text, l.steuernummer},
+         {u"USt-Status"_s,
+          u"ustStatus"_s,
+          FeldArt::auswahl,
+          bezeichnung(l.umsatzsteuerStatus),
+          {},
+          namen(ustStatus)},
+         {u"BP-Kategorie"_s,
+          u"bpKategorie"_s,
+          FeldArt::auswahl,
+          bezeichnung(l.bpKategorie),
+          {},
+          namen(kategorien)},
          {u"Rechtsform"_s,
           u"rechtsform"_s,
           FeldArt::text,
@@ -176,6 +260,12 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
           {},
           false,
           u"GmbH / AG / UG / GbR / eK …"_s},
+         {u"Abt."_s,
+          u"hrAbteilung"_s,
+          FeldArt::auswahl,
+          l.hrAbteilung == u"HRA"_s ? u"HRA"_s : u"HRB"_s,
+          {},
+          {u"HRB"_s, u"HRA"_s}},
          {u"Handelsregister-Nr."_s, u"hrbNummer"_s, FeldArt::text, l.hrbNummer},
          {u"Amtsgericht"_s, u"amtsgericht"_s, FeldArt::text, l.hrbAmtsgericht},
          {u"DUNS-Nummer"_s, u"duns"_s, FeldArt::text, l.dunsNummer},
@@ -203,7 +293,18 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
           FeldArt::schalter,
           l.wareneingangssperre},
          {u"Sperrgrund (Freitext)"_s, u"sperrgrund"_s, FeldArt::text, l.sperrgrund},
+         {u"SAP BusinessPartner-ID"_s, u"sapBp"_s, FeldArt::text, l.sapBusinessPartnerId},
          {u"SAP Kreditor-Nr."_s, u"sapKreditor"_s, FeldArt::text, l.sapKreditorNummer},
+         {u"SAP Debitor-Nr."_s,
+          u"sapDebitor"_s,
+          FeldArt::text,
+          l.sapDebitorNummer,
+          u"falls Lieferant auch Kunde ist"_s},
+         {u"DATEV-Personenkonto (Kreditor)"_s,
+          u"datevKonto"_s,
+          FeldArt::text,
+          l.datevKreditorenkonto > 0 ? QString::number(l.datevKreditorenkonto) : QString(),
+          u"leer = Sammelkonto aus Profil"_s},
          {u"Tags (durch Komma getrennt)"_s,
           u"tags"_s,
           FeldArt::text,
@@ -261,8 +362,18 @@ std::variant<LieferantModel, QString> LieferantBearbeitenDialog::gelesen() const
     l.strasse = text("strasse");
     l.plz = text("plz");
     l.ort = text("ort");
+    l.landIso = text("landIso").toUpper();
+    if (l.landIso.isEmpty())
+        l.landIso = u"DE"_s;
+    l.regionBundesland = text("region");
+    l.adresseFreitext = text("adresseFreitext");
+    l.bewertung = std::max<qint64>(0, bewertungen.indexOf(text("bewertung")));
     l.kontaktEmail = text("email");
     l.kontaktTelefon = text("telefon");
+    l.uglDialekt = text("uglDialekt").toLower();
+    l.bevorzugterKontaktweg =
+        ausBezeichnung(text("kontaktweg"), kontaktwege, l.bevorzugterKontaktweg);
+    l.zahlungsbedingungEinkauf = text("zahlungsbedingung");
     l.zahlungszielTageEinkauf = tage(text("zahlungsziel"), 30);
     l.lieferzeitTageStandard = tage(text("lieferzeit"), 7);
     for (const LieferantZahlungsart z : lieferanten::alleZahlungsarten())
@@ -289,7 +400,10 @@ std::variant<LieferantModel, QString> LieferantBearbeitenDialog::gelesen() const
     l.webseite = text("webseite");
     l.umsatzsteuerId = text("ustId");
     l.steuernummer = text("steuernummer");
+    l.umsatzsteuerStatus = ausBezeichnung(text("ustStatus"), ustStatus, l.umsatzsteuerStatus);
+    l.bpKategorie = ausBezeichnung(text("bpKategorie"), kategorien, l.bpKategorie);
     l.rechtsform = text("rechtsform");
+    l.hrAbteilung = text("hrAbteilung") == u"HRA"_s ? u"HRA"_s : u"HRB"_s;
     l.hrbNummer = text("hrbNummer");
     l.hrbAmtsgericht = text("amtsgericht");
     l.dunsNummer = text("duns");
@@ -302,7 +416,15 @@ std::variant<LieferantModel, QString> LieferantBearbeitenDialog::gelesen() const
     l.zahlungssperre = w.value(u"zahlungssperre"_s).toBool();
     l.wareneingangssperre = w.value(u"wareneingangssperre"_s).toBool();
     l.sperrgrund = text("sperrgrund");
+    l.sapBusinessPartnerId = text("sapBp");
     l.sapKreditorNummer = text("sapKreditor");
+    l.sapDebitorNummer = text("sapDebitor");
+    // an account number the user cannot mean (letters, zero) is the collective account
+    {
+        bool ok = false;
+        const qint64 konto = text("datevKonto").toLongLong(&ok);
+        l.datevKreditorenkonto = ok && konto > 0 ? konto : 0;
+    }
     l.tags = lieferanten::tags(text("tags"));
     l.notizen = w.value(u"notizen"_s).toString();
     return l;

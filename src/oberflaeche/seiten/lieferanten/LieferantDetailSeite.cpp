@@ -10,9 +10,10 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/lieferanten/DatanormImportDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantBearbeitenDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantProtokollReiter.h"
+#include "oberflaeche/seiten/lieferanten/LieferantSchnittstellenReiter.h"
+#include "oberflaeche/seiten/lieferanten/LieferantStammdatenReiter.h"
 #include "oberflaeche/seiten/partner/PartnerDetailRahmen.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -70,18 +71,25 @@ PartnerDetailRahmen::Art lieferantenSeitenArt()
     return a;
 }
 
-// Shows the failure of a write on the page, if it is still shown.
-void meldeFehler(QFuture<void> f, QWidget *seite)
+// Shows the failure of a write on the page, or `erfolg` once it is stored, if the page is still
+// shown.
+void meldeFehler(QFuture<void> f,
+                 QWidget *seite,
+                 const QString &erfolg = {},
+                 Hinweisleiste::Art art = Hinweisleiste::Art::erfolg)
 {
     QPointer<QWidget> p(seite);
-    (void)fortsetzung::wennFertig(f, seite, [p](QFuture<void> e) {
+    (void)fortsetzung::wennFertig(f, seite, [p, erfolg, art](QFuture<void> e) {
         try {
             e.waitForFinished();
         } catch (const std::exception &fehler) {
             if (p)
                 Hinweisleiste::zeigeIn(
                     p, u"Fehler: "_s + fehlerText(fehler), Hinweisleiste::Art::fehler);
+            return;
         }
+        if (p && !erfolg.isEmpty())
+            Hinweisleiste::zeigeIn(p, erfolg, art);
     });
 }
 
@@ -118,30 +126,30 @@ void LieferantDetailSeite::aktualisiere()
         zeigeFehlend(m_dienste.lieferanten.laedt(), m_dienste.lieferanten.ladeFehler());
         return;
     }
-    zeigeTitel(l->name);
-    QStringList unter;
-    if (l->branche)
-        unter << bezeichnung(*l->branche);
-    if (!l->kundennummer.isEmpty())
-        unter << u"Kd.-Nr. "_s + l->kundennummer;
-    if (l->archiviert)
-        unter << u"Archiviert"_s
-                + (l->archivierungsgrund.isEmpty() ? QString() : u": "_s + l->archivierungsgrund);
-    if (!unter.isEmpty())
-        spalte->addWidget(design::text(unter.join(u" · "_s), TextStil::hinweis, koerper));
+    QLabel *archiv = nullptr;
+    if (l->archiviert) {
+        archiv = design::symbolBild(u"archive"_s, Ton::fehler, 20, koerper);
+        archiv->setObjectName(u"lieferantArchivSymbol"_s);
+        archiv->setToolTip(u"Archiviert"_s);
+    }
+    zeigeTitel(l->name, archiv);
+    auto *unter = design::text(lieferantreiter::untertitel(*l), TextStil::hinweis, koerper);
+    unter->setObjectName(u"lieferantUntertitel"_s);
+    spalte->addWidget(unter);
 
     auto *kopf = new QHBoxLayout;
     if (m_dienste.lieferanten.darf(Recht::bearbeiten)) {
-        auto *b = design::konturKnopf(u"Bearbeiten"_s, koerper, u"edit"_s);
-        b->setObjectName(u"lieferantBearbeiten"_s);
-        connect(b, &QPushButton::clicked, this, &LieferantDetailSeite::bearbeiten);
+        // an archived supplier is brought back before it is changed again
+        auto *b = l->archiviert ? design::konturKnopf(u"Reaktivieren"_s, koerper, u"unarchive"_s)
+                                : design::konturKnopf(u"Bearbeiten"_s, koerper, u"edit"_s);
+        b->setObjectName(l->archiviert ? u"lieferantReaktivieren"_s : u"lieferantBearbeiten"_s);
+        connect(b, &QPushButton::clicked, this, [this, archiviert = l->archiviert] {
+            if (archiviert)
+                reaktivieren();
+            else
+                bearbeiten();
+        });
         kopf->addWidget(b);
-        auto *a = design::konturKnopf(l->archiviert ? u"Reaktivieren"_s : u"Archivieren"_s,
-                                      koerper,
-                                      l->archiviert ? u"unarchive"_s : u"archive"_s);
-        a->setObjectName(u"lieferantArchivieren"_s);
-        connect(a, &QPushButton::clicked, this, &LieferantDetailSeite::archivieren);
-        kopf->addWidget(a);
     }
     auto *historie = design::konturKnopf(u"Änderungshistorie"_s, koerper, u"history"_s);
     historie->setObjectName(u"lieferantHistorie"_s);
@@ -149,71 +157,31 @@ void LieferantDetailSeite::aktualisiere()
         lieferantenprotokoll::zeigeAenderungen(m_dienste, m_id, this);
     });
     kopf->addWidget(historie);
+    if (!l->archiviert && m_dienste.lieferanten.darf(Recht::loeschen)) {
+        auto *a = design::konturKnopf(u"Archivieren"_s, koerper, u"archive"_s);
+        a->setObjectName(u"lieferantArchivieren"_s);
+        connect(a, &QPushButton::clicked, this, &LieferantDetailSeite::archivieren);
+        kopf->addWidget(a);
+    }
     kopf->addStretch();
     spalte->addLayout(kopf);
 
     QTabWidget *tabs = neueReiter();
-    tabs->addTab(rollend(stammdaten(*l), tabs, false), u"Stammdaten"_s);
-    tabs->addTab(rollend(konditionen(*l), tabs, false), u"Konditionen"_s);
-    tabs->addTab(rollend(schnittstellen(*l), tabs, false), u"Schnittstellen"_s);
-    tabs->addTab(rollend(kontakte(*l), tabs, false), u"Ansprechpartner"_s);
+    tabs->setUsesScrollButtons(true);
+    tabs->addTab(rollend(lieferantreiter::stammdaten(*l, m_dienste.urlOeffner), tabs, false),
+                 u"Stammdaten"_s);
+    tabs->addTab(rollend(new LieferantArtikelReiter(*l, m_dienste.artikel), tabs, false),
+                 u"Artikel"_s);
+    if (l->istGrosshandel) {
+        tabs->addTab(rollend(lieferantschnittstellen::reiter(m_dienste, *l, this), tabs, false),
+                     u"Schnittstellen"_s);
+        tabs->addTab(rollend(konditionen(*l), tabs, false), u"Konditionen"_s);
+    }
     tabs->addTab(rollend(new LieferantAktivitaetenReiter(m_dienste, l->id), tabs, false),
                  u"Aktivitäten"_s);
-    tabs->addTab(rollend(notizen(*l), tabs, false), u"Notizen"_s);
+    tabs->addTab(rollend(lieferantreiter::notizen(*l), tabs, false), u"Notizen"_s);
+    tabs->addTab(rollend(kontakte(*l), tabs, false), u"Ansprechpartner"_s);
     setzeReiter();
-}
-
-QWidget *LieferantDetailSeite::stammdaten(const LieferantModel &l)
-{
-    auto *seite = new QWidget;
-    auto *spalte = new QVBoxLayout(seite);
-    const auto karte = [&](const QString &titel,
-                           const QString &symbol,
-                           const QList<std::pair<QString, QString>> &zeilen) {
-        auto *k = new Karte({titel, symbol, Ton::primaer, Karte::Grund::flaeche}, seite);
-        auto *form = new QFormLayout;
-        for (const auto &[label, text] : zeilen)
-            form->addRow(design::text(label, TextStil::hinweis, k), feldWert(text, k));
-        k->spalte()->addLayout(form);
-        spalte->addWidget(k);
-    };
-    karte(u"Adresse und Kontakt"_s,
-          u"place"_s,
-          {{u"Adresse"_s, l.adresseFormatiert()},
-           {u"E-Mail"_s, l.kontaktEmail},
-           {u"Telefon"_s, l.kontaktTelefon},
-           {u"Webseite"_s, l.webseite}});
-    karte(u"Einkauf"_s,
-          u"shopping_cart"_s,
-          {{u"Zahlungsziel"_s, QString::number(l.zahlungszielTageEinkauf) + u" Tage"_s},
-           {u"Zahlungsart"_s, bezeichnung(l.zahlungsart)},
-           {u"Lieferzeit"_s, QString::number(l.lieferzeitTageStandard) + u" Tage"_s},
-           {u"Mindestbestellwert"_s, euro(l.mindestbestellwert)},
-           {u"Frachtfrei ab"_s, euro(l.frachtfreiAbWert)},
-           {u"Skonto"_s,
-            l.skontoProzent > 0 ? prozent(l.skontoProzent) + u" in "_s
-                    + QString::number(l.skontoFristTage) + u" Tagen"_s
-                                : QString()}});
-    karte(u"Bank und Steuer"_s,
-          u"account_balance"_s,
-          {{u"IBAN"_s, l.iban},
-           {u"BIC"_s, l.bic},
-           {u"USt-ID"_s, l.umsatzsteuerId},
-           {u"Steuernummer"_s, l.steuernummer}});
-    if (l.bestellsperre || l.zahlungssperre || l.wareneingangssperre) {
-        QStringList sperren;
-        if (l.bestellsperre)
-            sperren << u"Bestellung"_s;
-        if (l.zahlungssperre)
-            sperren << u"Zahlung"_s;
-        if (l.wareneingangssperre)
-            sperren << u"Wareneingang"_s;
-        karte(u"Sperren"_s,
-              u"block"_s,
-              {{u"Gesperrt"_s, sperren.join(u", "_s)}, {u"Grund"_s, l.sperrgrund}});
-    }
-    spalte->addStretch();
-    return seite;
 }
 
 QWidget *LieferantDetailSeite::konditionen(const LieferantModel &l)
@@ -255,87 +223,6 @@ QWidget *LieferantDetailSeite::konditionen(const LieferantModel &l)
     return seite;
 }
 
-QWidget *LieferantDetailSeite::schnittstellen(const LieferantModel &l)
-{
-    auto *seite = new QWidget;
-    auto *spalte = new QVBoxLayout(seite);
-    const auto zugang = m_dienste.zugaenge.finde(l.grosshandelZugangId);
-    spalte->addWidget(new ListenZeile({u"link"_s,
-                                       u"Großhändler-Zugang"_s,
-                                       zugang ? zugang->anzeigename : u"nicht verknüpft"_s,
-                                       zugang ? Ton::erfolg : Ton::neutral},
-                                      seite));
-    const bool darf = m_dienste.lieferanten.darf(Recht::bearbeiten);
-    const auto knopf = [&](const QString &text, const QString &name, auto aktion) {
-        auto *b = design::konturKnopf(text, seite, u"sync_alt"_s);
-        b->setObjectName(name);
-        b->setEnabled(darf);
-        connect(b, &QPushButton::clicked, this, aktion);
-        spalte->addWidget(b, 0, Qt::AlignLeft);
-    };
-    knopf(u"DATANORM-Datei erzeugen"_s, u"lieferantDatanorm"_s, [this] {
-        const auto l = m_dienste.lieferanten.lieferant(m_id);
-        if (!l)
-            return;
-        if (!m_dienste.austausch) {
-            Hinweisleiste::zeigeIn(this,
-                                   u"DATANORM-Export ist in dieser Version nicht verfügbar."_s,
-                                   Hinweisleiste::Art::fehler);
-            return;
-        }
-        const auto e = m_dienste.austausch->exportiereDatanorm(*l, m_dienste.dokumentenOrdner);
-        if (const auto *fehler = std::get_if<QString>(&e))
-            Hinweisleiste::zeigeIn(this, *fehler, Hinweisleiste::Art::fehler);
-        else
-            Hinweisleiste::zeigeIn(
-                this,
-                u"DATANORM erstellt: %1 (%2 Artikel)"_s.arg(
-                    std::get<ArtikelAustausch::Export>(e).pfad,
-                    QString::number(std::get<ArtikelAustausch::Export>(e).artikel)),
-                Hinweisleiste::Art::erfolg);
-    });
-    knopf(u"DATANORM-Datei importieren"_s, u"lieferantDatanormImport"_s, [this] {
-        const auto l = m_dienste.lieferanten.lieferant(m_id);
-        const auto zugang = l ? m_dienste.zugaenge.finde(l->grosshandelZugangId) : std::nullopt;
-        if (!m_dienste.datanorm || !m_dienste.dateiWahl)
-            Hinweisleiste::zeigeIn(this,
-                                   u"DATANORM-Import ist in dieser Version nicht verfügbar."_s,
-                                   Hinweisleiste::Art::fehler);
-        else if (!zugang)
-            Hinweisleiste::zeigeIn(this,
-                                   u"Für den DATANORM-Import zuerst einen Großhändler-Zugang "
-                                   u"verknüpfen."_s,
-                                   Hinweisleiste::Art::warnung);
-        else if (m_dienste.lieferanten.darf(Recht::bearbeiten))
-            datanormimport::starte(this,
-                                   *m_dienste.datanorm,
-                                   *m_dienste.dateiWahl,
-                                   zugang->id,
-                                   [this](const QString &n) {
-                                       Hinweisleiste::zeigeIn(this, n, Hinweisleiste::Art::erfolg);
-                                   });
-    });
-    knopf(u"BMEcat-Datei einlesen"_s, u"lieferantBmecat"_s, [this] {
-        const auto l = m_dienste.lieferanten.lieferant(m_id);
-        // the exchange answers for itself whether it reads BMEcat yet
-        const std::variant<qint64, QString> e = m_dienste.austausch && l
-            ? m_dienste.austausch->importiereBmecat(*l, QString())
-            : std::variant<qint64, QString>(
-                u"BMEcat-Import ist in dieser Version nicht verfügbar."_s);
-        if (const auto *fehler = std::get_if<QString>(&e))
-            Hinweisleiste::zeigeIn(this, *fehler, Hinweisleiste::Art::fehler);
-    });
-    if (l.letzterImport)
-        spalte->addWidget(
-            design::text(u"Letzter Import: %1 · %2 Artikel"_s.arg(
-                             l.letzterImport->toString(u"dd.MM.yyyy"_s),
-                             QLocale(QLocale::German).toString(l.letzterImportArtikelAnzahl)),
-                         TextStil::hinweis,
-                         seite));
-    spalte->addStretch();
-    return seite;
-}
-
 QWidget *LieferantDetailSeite::kontakte(const LieferantModel &l)
 {
     auto *seite = new QWidget;
@@ -358,20 +245,6 @@ QWidget *LieferantDetailSeite::kontakte(const LieferantModel &l)
     return seite;
 }
 
-QWidget *LieferantDetailSeite::notizen(const LieferantModel &l)
-{
-    auto *seite = new QWidget;
-    auto *spalte = new QVBoxLayout(seite);
-    auto *text = feldWert(l.notizen, seite);
-    text->setObjectName(u"lieferantNotizen"_s);
-    spalte->addWidget(text);
-    if (!l.tags.isEmpty())
-        spalte->addWidget(
-            design::text(u"#"_s + QStringList(l.tags).join(u"  #"_s), TextStil::hinweis, seite));
-    spalte->addStretch();
-    return seite;
-}
-
 void LieferantDetailSeite::bearbeiten()
 {
     const auto l = m_dienste.lieferanten.lieferant(m_id);
@@ -382,15 +255,21 @@ void LieferantDetailSeite::bearbeiten()
     dialog->open();
 }
 
+void LieferantDetailSeite::reaktivieren()
+{
+    meldeFehler(m_dienste.lieferanten.reaktivieren(m_id),
+                this,
+                u"Lieferant reaktiviert."_s,
+                Hinweisleiste::Art::erfolg);
+}
+
 void LieferantDetailSeite::archivieren()
 {
     const auto l = m_dienste.lieferanten.lieferant(m_id);
     if (!l)
         return;
-    if (l->archiviert) {
-        meldeFehler(m_dienste.lieferanten.reaktivieren(m_id), this);
+    if (l->archiviert)
         return;
-    }
     auto *dialog = new QDialog(this);
     dialog->setObjectName(u"lieferantArchivDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -416,8 +295,15 @@ void LieferantDetailSeite::archivieren()
     });
     connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     connect(knoepfe, &QDialogButtonBox::accepted, dialog, [this, dialog, grund] {
-        meldeFehler(m_dienste.lieferanten.archivieren(m_id, grund->text()), this);
+        const QString text = grund->text().trimmed();
+        const QString name = m_dienste.lieferanten.lieferant(m_id).value_or(LieferantModel {}).name;
         dialog->accept();
+        if (text.isEmpty())
+            return;
+        meldeFehler(m_dienste.lieferanten.archivieren(m_id, text),
+                    this,
+                    u"\""_s + name + u"\" archiviert."_s,
+                    Hinweisleiste::Art::fehler);
     });
     dialog->open();
 }

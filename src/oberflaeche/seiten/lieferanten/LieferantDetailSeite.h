@@ -7,8 +7,9 @@ class Router;
 struct LieferantModel;
 
 // One supplier: the right is asked first, then the page shows that the list is loading, failed,
-// has no such supplier, or the supplier with its actions and tabs (master data, conditions,
-// interfaces, contacts, notes). A refresh keeps the chosen tab.
+// has no such supplier, or the supplier with its actions and tabs (master data, articles, the
+// interfaces and conditions of a wholesaler, activities, notes, contacts). A refresh keeps the
+// chosen tab by its name, as a wholesaler has tabs the others lack.
 class LieferantDetailSeite final : public PartnerDetailRahmen
 {
 public:
@@ -19,13 +20,11 @@ public:
 
 private:
     void aktualisiere();
-    QWidget *stammdaten(const LieferantModel &l);
     QWidget *konditionen(const LieferantModel &l);
-    QWidget *schnittstellen(const LieferantModel &l);
     QWidget *kontakte(const LieferantModel &l);
-    QWidget *notizen(const LieferantModel &l);
     void bearbeiten();
     void archivieren();
+    void reaktivieren();
 
     LieferantenSeitenDienste m_dienste;
     QString m_id;

@@ -7,9 +7,11 @@ class DateiWahl;
 class DatanormKatalog;
 class EinkaufsQuelle;
 class GrosshandelZugaenge;
+class LieferantenArtikelQuelle;
 class LieferantenStore;
 class RechteStore;
 class Uhr;
+class UrlOeffner;
 
 // What the supplier pages use; no page gets the whole context.
 struct LieferantenSeitenDienste
@@ -28,4 +30,8 @@ struct LieferantenSeitenDienste
     // tab says the import is not available
     DatanormKatalog *datanorm = nullptr;
     DateiWahl *dateiWahl = nullptr;
+    // the articles bought from a supplier; none: the articles tab shows the empty state
+    const LieferantenArtikelQuelle *artikel = nullptr;
+    // opens web sites, mail and telephone links; none: they are shown as text
+    UrlOeffner *urlOeffner = nullptr;
 };

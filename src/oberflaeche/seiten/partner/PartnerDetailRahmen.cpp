@@ -4,6 +4,7 @@
 #include "oberflaeche/router/Router.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -29,8 +30,10 @@ PartnerDetailRahmen::PartnerDetailRahmen(const Art &art, Router *router, QWidget
 
 QVBoxLayout *PartnerDetailRahmen::neuerKoerper()
 {
-    if (m_reiter)
+    if (m_reiter && m_reiter->currentIndex() >= 0) {
         m_reiterIndex = m_reiter->currentIndex();
+        m_reiterName = m_reiter->tabText(m_reiterIndex);
+    }
     if (m_koerper) {
         m_koerper->hide();
         m_koerper->deleteLater();
@@ -67,13 +70,21 @@ void PartnerDetailRahmen::zeigeFehlend(bool laedt, const QString &ladeFehler)
         zeigeText(Zustand::nichtGefunden, m_art.nichtGefundenText);
 }
 
-void PartnerDetailRahmen::zeigeTitel(const QString &name)
+void PartnerDetailRahmen::zeigeTitel(const QString &name, QWidget *davor)
 {
     m_zustand = Zustand::inhalt;
     auto *titel = design::text(name, TextStil::titel, m_koerper);
     titel->setObjectName(m_art.praefix + u"Titel"_s);
     titel->setWordWrap(true);
-    static_cast<QVBoxLayout *>(m_koerper->layout())->addWidget(titel);
+    auto *spalte = static_cast<QVBoxLayout *>(m_koerper->layout());
+    if (!davor) {
+        spalte->addWidget(titel);
+        return;
+    }
+    auto *zeile = new QHBoxLayout;
+    zeile->addWidget(davor, 0, Qt::AlignVCenter);
+    zeile->addWidget(titel, 1);
+    spalte->addLayout(zeile);
 }
 
 QTabWidget *PartnerDetailRahmen::neueReiter()
@@ -85,8 +96,13 @@ QTabWidget *PartnerDetailRahmen::neueReiter()
 
 void PartnerDetailRahmen::setzeReiter()
 {
-    // the number of tabs may change with the partner; the index is kept within them
-    m_reiter->setCurrentIndex(std::clamp(m_reiterIndex, 0, m_reiter->count() - 1));
+    // the tabs may change with the partner: the chosen one is found by its name, else its place
+    // is kept within the tabs there are
+    int index = std::clamp(m_reiterIndex, 0, m_reiter->count() - 1);
+    for (int i = 0; i < m_reiter->count(); ++i)
+        if (m_reiter->tabText(i) == m_reiterName)
+            index = i;
+    m_reiter->setCurrentIndex(index);
     static_cast<QVBoxLayout *>(m_koerper->layout())->addWidget(m_reiter, 1);
 }
 

@@ -45,8 +45,9 @@ protected:
     void zeigeText(Zustand zustand, const QString &text);
     // Why a partner the store does not hold is not shown: only a loaded list knows it is gone.
     void zeigeFehlend(bool laedt, const QString &ladeFehler);
-    // The partner's name as the page's title line; from here on the page shows its content.
-    void zeigeTitel(const QString &name);
+    // The partner's name as the page's title line, with `davor` (a mark) left of it; from here
+    // on the page shows its content.
+    void zeigeTitel(const QString &name, QWidget *davor = nullptr);
     // The tabs of the body, named after the kind; `setzeReiter` puts them below what stands.
     [[nodiscard]] QTabWidget *neueReiter();
     void setzeReiter();
@@ -56,5 +57,6 @@ private:
     QWidget *m_koerper = nullptr;
     QTabWidget *m_reiter = nullptr;
     int m_reiterIndex = 0;
+    QString m_reiterName;
     Zustand m_zustand = Zustand::laedt;
 };

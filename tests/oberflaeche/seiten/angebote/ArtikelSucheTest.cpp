@@ -85,6 +85,14 @@ public:
     {
         return QtFuture::makeReadyFuture(0);
     }
+    QFuture<PreislistenErgebnis> preislisteUebernehmen(const PreislistenUebernahme &) override
+    {
+        return QtFuture::makeReadyFuture(PreislistenErgebnis {});
+    }
+    QFuture<QList<ArtikelBezugsquelle>> quellen(const QString &) const override
+    {
+        return QtFuture::makeReadyFuture(QList<ArtikelBezugsquelle> {});
+    }
     QFuture<AppArtikel> erstelleManuell(const NeuerAppArtikel &neu) override
     {
         AppArtikel a;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -131,4 +132,114 @@ TEST(KundeStammdaten, WeitereFelderGespeichert)
     EXPECT_EQ(k.skontoFristTage, 14);
     EXPECT_TRUE(k.werbeEinwilligung);
     EXPECT_EQ(k.werbeEinwilligungDatum, e.u.kontext->uhr().jetzt());
+}
+
+// A dialog that goes while a refused save is still on its way (its page closed) is not written
+// to when the refusal comes, and the customer stays as the file holds it.
+TEST(KundeSpeichernNachFehler, DialogZuVorDerAntwort)
+{
+    kundedetailtest::Umgebung e;
+    auto *seite = e.oeffne();
+    fensterdruck::druecke(kundedetailtest::kind<QWidget>(seite, "kundeBearbeiten"));
+    auto *dialog =
+        kundedetailtest::warteAufKind<KundeBearbeitenDialog>(seite, u"kundeBearbeitenDialog"_s);
+    ASSERT_TRUE(dialog);
+    QPointer<KundeBearbeitenDialog> offen(dialog);
+    fenstereingabe::tippe(kundedetailtest::kind<FormularTextfeld>(dialog, "firma")->eingabe(),
+                          u" Nord"_s);
+    auto *speichern = kundedetailtest::kind<QPushButton>(dialog, "speichern");
+
+    Datenbank &datei = e.u.kontext->kunden().datenbank();
+    {
+        schreibfehler::Sperre sperre(schreibfehler::Art::ausloeser, datei, u"kunden"_s, {});
+        QWidget *fenster = dialog->window();
+        // press and close in one go, before any answer is handed out
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          speichern->mapTo(fenster, speichern->rect().center()));
+        // the page that holds the dialog goes (another page is opened) before the answer
+        delete dialog;
+        QTest::qWait(200);
+        EXPECT_FALSE(offen);
+    }
+    EXPECT_EQ(e.kunde().firma, u"Bau"_s);
+    const auto gelesen = BereichsStore<KundeModel>::lade(
+        KundenListeNotifier::art(), datei.pfad(), e.u.kontext->kunden().liste().store().nutzer());
+    ASSERT_EQ(gelesen.liste.size(), 1);
+    EXPECT_EQ(gelesen.liste[0].firma, u"Bau"_s);
+}
+
+// An older customer with a free-text address only: the box offers the split, taking it fills
+// street, postcode and town and hides the box; tags are added by Enter once each and removed by
+// their chip; the category is chosen. A fresh start reads the structured address with the free
+// text gone, the tags and the category.
+TEST(KundeStammdaten, BestandsadresseTagsUndKategorie)
+{
+    kundedetailtest::Umgebung e;
+    cloudtest::warte(e.kunden.kundeAktualisieren(e.kundeId, [](KundeModel &k) {
+        k.strasse.clear();
+        k.plz.clear();
+        k.ort.clear();
+        k.regionBundesland.clear();
+        k.adresse = u"Hauptstraße 12\n20095 Hamburg, Deutschland"_s;
+        k.tags = {u"Altbau"_s};
+    }));
+    auto *seite = e.oeffne();
+    fensterdruck::druecke(kundedetailtest::kind<QWidget>(seite, "kundeBearbeiten"));
+    auto *dialog =
+        kundedetailtest::warteAufKind<KundeBearbeitenDialog>(seite, u"kundeBearbeitenDialog"_s);
+    ASSERT_TRUE(dialog);
+    QPointer<KundeBearbeitenDialog> offen(dialog);
+    dialog->resize(700, 900);
+    auto *bestand = kundedetailtest::kind<QWidget>(dialog, "kundeBestandsadresse");
+    ASSERT_TRUE(bestand->isVisible());
+    fensterdruck::druecke(kundedetailtest::kind<QPushButton>(dialog, "adresseUebernehmen"));
+    EXPECT_EQ(kundedetailtest::kind<FormularTextfeld>(dialog, "strasse")->text(),
+              u"Hauptstraße 12"_s);
+    EXPECT_EQ(kundedetailtest::kind<FormularTextfeld>(dialog, "plz")->text(), u"20095"_s);
+    EXPECT_EQ(kundedetailtest::kind<FormularTextfeld>(dialog, "ort")->text(), u"Hamburg"_s);
+    EXPECT_FALSE(bestand->isVisible());
+
+    auto *flaeche = kundedetailtest::kind<QScrollArea>(dialog, "kundeBearbeitenFlaeche");
+    auto *tag = kundedetailtest::kind<QLineEdit>(dialog, "tagEingabe");
+    flaeche->ensureWidgetVisible(tag);
+    QApplication::processEvents();
+    for (const QString &t : {u"Stammkunde"_s, u"Stammkunde"_s}) {
+        fenstereingabe::tippe(tag, t);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // the second one was there already: it stays in the field
+    EXPECT_EQ(tag->text(), u"Stammkunde"_s);
+    auto *alt = kundedetailtest::kind<QPushButton>(dialog, "tag_Altbau");
+    flaeche->ensureWidgetVisible(alt);
+    QApplication::processEvents();
+    fensterdruck::druecke(alt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto *kategorie = kundedetailtest::kind<QComboBox>(dialog, "bpKategorie");
+    flaeche->ensureWidgetVisible(kategorie);
+    QApplication::processEvents();
+    fensterdruck::druecke(kategorie);
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(kategorie->currentText(), u"Person"_s);
+
+    fensterdruck::druecke(kundedetailtest::kind<QPushButton>(dialog, "speichern"));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !offen || !offen->isVisible(); }));
+    const auto gelesen =
+        BereichsStore<KundeModel>::lade(KundenListeNotifier::art(),
+                                        e.u.kontext->kunden().datenbank().pfad(),
+                                        e.u.kontext->kunden().liste().store().nutzer());
+    ASSERT_EQ(gelesen.liste.size(), 1);
+    const KundeModel &k = gelesen.liste[0];
+    EXPECT_EQ(k.strasse, u"Hauptstraße 12"_s);
+    EXPECT_EQ(k.plz, u"20095"_s);
+    EXPECT_EQ(k.ort, u"Hamburg"_s);
+    EXPECT_TRUE(k.adresse.isEmpty());
+    EXPECT_EQ(k.tags, QList<QString> {u"Stammkunde"_s});
+    EXPECT_EQ(k.bpKategorie, BpKategorie::person);
 }

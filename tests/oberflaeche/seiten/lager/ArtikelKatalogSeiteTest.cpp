@@ -6,6 +6,7 @@
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/lager/ArtikelBearbeitenDialog.h"
 #include "oberflaeche/seiten/lager/LagerSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTest>
 
@@ -32,6 +34,18 @@
 using namespace Qt::StringLiterals;
 
 namespace artikelkatalogtest {
+
+// Scrolls the sheet to the field as the user does before he clicks it.
+inline QWidget *inSicht(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *flaeche = qobject_cast<QScrollArea *>(p)) {
+            flaeche->ensureWidgetVisible(w);
+            QApplication::processEvents();
+            break;
+        }
+    return w;
+}
 
 QString hinweis(SeitenUmgebung &u)
 {
@@ -111,7 +125,8 @@ TEST(ArtikelKatalogSeite, AnlegenPreisAendernUndEigeneLeeren)
     EXPECT_EQ(dialog->findChild<QLabel *>(u"artikelNummer"_s)->text(),
               u"Artikelnummer: QV-00002"_s);
     fenstereingabe::tippe(dialog->findChild<QLineEdit *>(u"bezeichnung"_s), u"Abzweigdose"_s);
-    fenstereingabe::tippe(dialog->findChild<QLineEdit *>(u"ek"_s), u"2,5"_s);
+    fenstereingabe::tippe(artikelkatalogtest::inSicht(dialog->findChild<QLineEdit *>(u"ek"_s)),
+                          u"2,5"_s);
     fenstereingabe::klicke(static_cast<DialogRahmen *>(dialog)->primaerKnopf());
     cloudtest::warteBis([&] { return zaehler->text() == u"2 Artikel · 1 selbst angelegt"_s; });
     EXPECT_EQ(artikelkatalogtest::hinweis(u), u"✓ QV-00002 angelegt"_s);
@@ -126,6 +141,7 @@ TEST(ArtikelKatalogSeite, AnlegenPreisAendernUndEigeneLeeren)
     ASSERT_NE(dialog, nullptr);
     auto *ek = dialog->findChild<QLineEdit *>(u"ek"_s);
     EXPECT_EQ(ek->text(), u"2,50"_s);
+    artikelkatalogtest::inSicht(ek);
     // a slip is shown, not stored as 0 €
     artikelkatalogtest::leereUndTippe(ek, u"12,3x"_s);
     fenstereingabe::klicke(static_cast<DialogRahmen *>(dialog)->primaerKnopf());
@@ -317,4 +333,31 @@ TEST(ArtikelKatalogSeite, EinzelnLoeschenSchontLager)
     for (const AppArtikel &a : cloudtest::warte(u.kontext->artikel().alle()))
         rest << a.artikelnummer;
     EXPECT_EQ(rest, QStringList {u"QV-00001"_s});
+}
+
+// The standard supplier is chosen by name; two suppliers of one name stay apart, and a supplier
+// that is no longer offered (archived) stays the article's until another is chosen.
+TEST(ArtikelKatalogSeite, StandardLieferantWaehlen)
+{
+    AppArtikel a;
+    a.bezeichnung = u"Abzweigdose"_s;
+    a.standardLieferantId = u"alt"_s;
+    const QList<std::pair<QString, QString>> lieferanten {{u"n1"_s, u"Nord"_s},
+                                                          {u"n2"_s, u"Nord"_s}};
+    ArtikelBearbeitenDialog dialog(u"QV-00001"_s, a, nullptr, lieferanten);
+    auto *wahl = dialog.findChild<QComboBox *>(u"standardLieferant"_s);
+    ASSERT_TRUE(wahl);
+    QStringList eintraege;
+    for (int i = 0; i < wahl->count(); ++i)
+        eintraege << wahl->itemText(i);
+    EXPECT_EQ(eintraege,
+              (QStringList {u"— kein Lieferant —"_s,
+                            u"Nord"_s,
+                            u"Nord (2)"_s,
+                            u"Bisheriger Lieferant (nicht mehr aktiv)"_s}));
+    EXPECT_EQ(dialog.ergebnis().standardLieferantId, u"alt"_s);
+    wahl->setCurrentIndex(2);
+    EXPECT_EQ(dialog.ergebnis().standardLieferantId, u"n2"_s);
+    wahl->setCurrentIndex(0);
+    EXPECT_TRUE(dialog.ergebnis().standardLieferantId.isEmpty());
 }

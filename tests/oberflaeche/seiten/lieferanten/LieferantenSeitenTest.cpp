@@ -156,15 +156,18 @@ TEST(LieferantenSeiten, GrosshaendlerMitKonditionenAnlegen)
     e.u.zeige(detail, 1280, 860);
     EXPECT_EQ(detail->zustand(), LieferantDetailSeite::Zustand::inhalt);
     QTabWidget *reiter = detail->reiter();
-    ASSERT_EQ(reiter->count(), 6);
+    int konditionen = 0;
+    while (konditionen < reiter->count() && reiter->tabText(konditionen) != u"Konditionen"_s)
+        ++konditionen;
+    ASSERT_LT(konditionen, reiter->count());
     QTabBar *leiste = reiter->tabBar();
     QWidget *fenster = leiste->window();
     QTest::mouseClick(fenster->windowHandle(),
                       Qt::LeftButton,
                       {},
-                      leiste->mapTo(fenster, leiste->tabRect(1).center()));
+                      leiste->mapTo(fenster, leiste->tabRect(konditionen).center()));
     QApplication::processEvents();
-    EXPECT_EQ(reiter->currentIndex(), 1);
+    EXPECT_EQ(reiter->currentIndex(), konditionen);
     QStringList texte;
     for (const QLabel *t : reiter->currentWidget()->findChildren<QLabel *>())
         texte << t->text();

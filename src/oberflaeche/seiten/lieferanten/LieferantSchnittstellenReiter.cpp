@@ -1,0 +1,466 @@
+#include "oberflaeche/seiten/lieferanten/LieferantSchnittstellenReiter.h"
+
+#include "kern/Fehler.h"
+#include "models/lieferanten/LieferantModel.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/seiten/lieferanten/DatanormImportDialog.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/lieferanten/Einkaeufe.h"
+#include "provider/lieferanten/LieferantenArtikel.h"
+#include "provider/lieferanten/LieferantenStore.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFuture>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+GrosshandelZugangDialog::GrosshandelZugangDialog(GrosshandelZugaenge &zugaenge,
+                                                 const std::optional<GrosshandelZugang> &vorlage,
+                                                 QWidget *parent)
+    : DialogRahmen(
+        {vorlage ? u"Schnittstellen-Zugang bearbeiten"_s : u"Schnittstellen-Zugang anlegen"_s,
+         u"Speichern"_s,
+         460},
+        parent)
+    , m_zugaenge(zugaenge)
+    , m_zugang(vorlage.value_or(GrosshandelZugang {}))
+{
+    setObjectName(u"grosshandelZugangDialog"_s);
+    const QStringList &zyklen = grosshandel::updateZyklen();
+    m_formular = new Formular(
+        {{u"Anzeigename"_s, u"anzeigename"_s, FeldArt::text, m_zugang.anzeigename, {}, {}, true},
+         {u"Anbieter"_s,
+          u"anbieterTyp"_s,
+          FeldArt::text,
+          m_zugang.anbieterTyp,
+          u"Leer: „Anderer Anbieter“"_s},
+         {u"Customer"_s, u"customer"_s, FeldArt::text, m_zugang.customer},
+         {u"Username"_s, u"username"_s, FeldArt::text, m_zugang.username},
+         {u"Update-Zyklus"_s,
+          u"updateZyklus"_s,
+          FeldArt::auswahl,
+          zyklen.value(m_zugang.updateZyklus, zyklen.first()),
+          {},
+          zyklen}},
+        this);
+    koerper()->addWidget(m_formular);
+}
+
+std::optional<QString> GrosshandelZugangDialog::pruefen()
+{
+    if (const auto fehler = m_formular->pruefe())
+        return fehler;
+    const auto w = m_formular->werte();
+    GrosshandelZugang neu = m_zugang;
+    if (neu.id.isEmpty())
+        neu.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    neu.anzeigename = w.value(u"anzeigename"_s).toString().trimmed();
+    if (neu.anzeigename.isEmpty())
+        return u"Anzeigename: Pflichtfeld"_s;
+    neu.anbieterTyp = w.value(u"anbieterTyp"_s).toString().trimmed();
+    neu.customer = w.value(u"customer"_s).toString().trimmed();
+    neu.username = w.value(u"username"_s).toString().trimmed();
+    neu.updateZyklus = std::max<int>(
+        0, grosshandel::updateZyklen().indexOf(w.value(u"updateZyklus"_s).toString()));
+    if (const auto fehler = m_zugaenge.speichere(neu))
+        return u"Zugang nicht gespeichert: "_s + *fehler;
+    m_zugang = neu;
+    return std::nullopt;
+}
+
+// a named namespace: the unity build puts this file beside others with helpers of these names
+namespace zugangsaktionen {
+
+using ZugangDienste = LieferantenSeitenDienste;
+
+// Sets the supplier's link and runs `danach` on the page once it is stored; a refused write is
+// shown on the page instead.
+void setzeVerknuepfung(const ZugangDienste &d,
+                       const QString &lieferantId,
+                       const QString &zugangId,
+                       QWidget *seite,
+                       std::function<void()> danach = {})
+{
+    QPointer<QWidget> p(seite);
+    (void)fortsetzung::wennFertig(
+        d.lieferanten.aktualisieren(
+            lieferantId, [zugangId](LieferantModel &l) { l.grosshandelZugangId = zugangId; }),
+        seite,
+        [p, danach = std::move(danach)](QFuture<void> f) {
+            try {
+                f.waitForFinished();
+            } catch (...) {
+                if (p)
+                    Hinweisleiste::zeigeIn(p,
+                                           u"Fehler: "_s + fehlerText(std::current_exception()),
+                                           Hinweisleiste::Art::fehler);
+                return;
+            }
+            if (danach)
+                danach();
+        });
+}
+
+void zugangAnlegen(const ZugangDienste &d, const QString &lieferantId, QWidget *seite)
+{
+    auto *dialog = new GrosshandelZugangDialog(d.zugaenge, std::nullopt, seite);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, seite, [d, lieferantId, seite, dialog] {
+        const GrosshandelZugang z = dialog->gespeichert();
+        setzeVerknuepfung(d, lieferantId, z.id, seite, [seite, name = z.anzeigename] {
+            Hinweisleiste::zeigeIn(
+                seite, u"Zugang \""_s + name + u"\" verknüpft."_s, Hinweisleiste::Art::erfolg);
+        });
+    });
+    dialog->open();
+}
+
+void zugangWaehlen(const ZugangDienste &d, const QString &lieferantId, QWidget *seite)
+{
+    auto *dialog = new QDialog(seite);
+    dialog->setObjectName(u"zugangWahl"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(u"Bestehenden Zugang wählen"_s);
+    auto *spalte = new QVBoxLayout(dialog);
+    spalte->addWidget(design::text(u"Bestehenden Zugang wählen"_s, TextStil::abschnitt, dialog));
+    auto *liste = new QListWidget(dialog);
+    liste->setObjectName(u"zugangListe"_s);
+    // every access, also one another supplier points to: one login may serve several suppliers
+    for (const GrosshandelZugang &z : d.zugaenge.alle()) {
+        auto *eintrag =
+            new QListWidgetItem(z.anzeigename + u"\n"_s + grosshandel::anbieterBezeichnung(z));
+        eintrag->setData(Qt::UserRole, z.id);
+        liste->addItem(eintrag);
+    }
+    spalte->addWidget(liste);
+    auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
+    spalte->addWidget(knoepfe);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    const auto waehle = [d, lieferantId, seite, dialog](QListWidgetItem *e) {
+        if (!e)
+            return;
+        const QString id = e->data(Qt::UserRole).toString();
+        dialog->accept();
+        setzeVerknuepfung(d, lieferantId, id, seite);
+    };
+    QObject::connect(liste, &QListWidget::itemActivated, dialog, waehle);
+    QObject::connect(liste, &QListWidget::itemClicked, dialog, waehle);
+    dialog->open();
+}
+
+// Asks with "Abbrechen" and the action's button; `ja` runs only on the action.
+void zugangFrage(QWidget *seite,
+                 const QString &name,
+                 const QString &titel,
+                 const QString &text,
+                 const QString &knopf,
+                 std::function<void()> ja)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, titel, text, QMessageBox::NoButton, seite);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    QPushButton *tun = box->addButton(knopf, QMessageBox::AcceptRole);
+    tun->setObjectName(u"bestaetigen"_s);
+    QObject::connect(box, &QMessageBox::buttonClicked, seite, [tun, ja](QAbstractButton *b) {
+        if (b == tun)
+            ja();
+    });
+    box->open();
+}
+
+void zugangTrennen(const ZugangDienste &d, const QString &lieferantId, QWidget *seite)
+{
+    zugangFrage(seite,
+                u"zugangTrennenFrage"_s,
+                u"Verknüpfung trennen?"_s,
+                u"Der Schnittstellen-Zugang bleibt bestehen, ist aber nicht mehr mit diesem "
+                "Lieferanten verknüpft. Importierte Artikel bleiben erhalten."_s,
+                u"Trennen"_s,
+                [d, lieferantId, seite] { setzeVerknuepfung(d, lieferantId, {}, seite); });
+}
+
+void zugangLoeschen(const ZugangDienste &d,
+                    const QString &lieferantId,
+                    const GrosshandelZugang &z,
+                    QWidget *seite)
+{
+    zugangFrage(
+        seite,
+        u"zugangLoeschenFrage"_s,
+        u"Zugang endgültig löschen?"_s,
+        u"Der Schnittstellen-Zugang „"_s + z.anzeigename
+            + u"“ wird vollständig aus der Geräte-Datenbank entfernt — inklusive aller darüber "
+              "importierten DATANORM-Artikel und des gespeicherten Passworts. Die Verknüpfung "
+              "mit diesem Lieferanten wird ebenfalls gelöst.\n\n"
+              "Das lässt sich nicht rückgängig machen."_s,
+        u"Löschen"_s,
+        [d, lieferantId, z, seite] {
+            // the link goes first: a supplier never points to an access that is gone because
+            // of its own page
+            setzeVerknuepfung(d, lieferantId, {}, seite, [d, z, seite] {
+                if (const auto fehler = d.zugaenge.loesche(z.id)) {
+                    Hinweisleiste::zeigeIn(
+                        seite, u"Zugang nicht gelöscht: "_s + *fehler, Hinweisleiste::Art::fehler);
+                    return;
+                }
+                Hinweisleiste::zeigeIn(seite,
+                                       u"Zugang „"_s + z.anzeigename + u"“ gelöscht."_s,
+                                       Hinweisleiste::Art::fehler);
+            });
+        });
+}
+
+void zugangBearbeiten(const ZugangDienste &d, const GrosshandelZugang &z, QWidget *seite)
+{
+    auto *dialog = new GrosshandelZugangDialog(d.zugaenge, z, seite);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void zugangZeilen(QVBoxLayout *spalte, QWidget *k, const QList<std::pair<QString, QString>> &werte)
+{
+    auto *raster = new QGridLayout;
+    raster->setColumnMinimumWidth(0, 150);
+    raster->setColumnStretch(1, 1);
+    int r = 0;
+    for (const auto &[label, wert] : werte) {
+        raster->addWidget(design::text(label, TextStil::hinweis, k), r, 0, Qt::AlignTop);
+        auto *w = design::text(wert, TextStil::koerper, k);
+        w->setTextFormat(Qt::PlainText);
+        w->setObjectName(u"zugang_"_s + label);
+        raster->addWidget(w, r++, 1, Qt::AlignTop);
+    }
+    spalte->addLayout(raster);
+}
+
+QPushButton *breiterKnopf(QPushButton *b, const QString &name)
+{
+    b->setObjectName(name);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return b;
+}
+
+} // namespace zugangsaktionen
+
+namespace lieferantschnittstellen {
+
+using namespace zugangsaktionen;
+
+QWidget *reiter(const LieferantenSeitenDienste &d, const LieferantModel &l, QWidget *seite)
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(u"lieferantSchnittstellenReiter"_s);
+    auto *spalte = new QVBoxLayout(tab);
+    spalte->setSpacing(abstaende::weit);
+    const QString id = l.id;
+    const QLocale deutsch(QLocale::German);
+
+    auto *info = new Karte({{}, {}, Ton::akzent, Karte::Grund::getoent}, tab);
+    info->fuegeHinzu(design::text(u"Schnittstellen-Zugang konfiguriert die DATANORM-Anbindung, "
+                                  "OCI-Punch-Out und Open Masterdata. Passwörter werden im "
+                                  "Geräte-Schlüsselspeicher abgelegt."_s,
+                                  TextStil::hinweis,
+                                  info));
+    spalte->addWidget(info);
+
+    const qint64 anzahl = d.artikel && !l.grosshandelZugangId.isEmpty()
+        ? d.artikel->datanormAnzahl(l.grosshandelZugangId)
+        : 0;
+    auto *import =
+        new Karte({u"DATANORM-Import"_s, u"download"_s, Ton::erfolg, Karte::Grund::flaeche}, tab);
+    import->setObjectName(u"karteDatanormImport"_s);
+    if (anzahl > 0 || l.letzterImport) {
+        QList<std::pair<QString, QString>> werte;
+        if (l.letzterImport)
+            werte.append({u"Letzter Import"_s, l.letzterImport->toString(u"dd.MM.yyyy"_s)});
+        werte.append({u"Anzahl Artikel"_s,
+                      deutsch.toString(anzahl > 0 ? anzahl : l.letzterImportArtikelAnzahl)});
+        if (l.letzterImport && !l.letzteImportDatei.isEmpty())
+            werte.append({u"Datei"_s, l.letzteImportDatei});
+        zugangZeilen(import->spalte(), import, werte);
+    } else {
+        import->fuegeHinzu(
+            design::text(u"Noch kein DATANORM-Import."_s, TextStil::hinweis, import));
+    }
+    auto *importKnopf =
+        breiterKnopf(design::konturKnopf(u"DATANORM-Datei importieren"_s, import, u"download"_s),
+                     u"lieferantDatanormImport"_s);
+    importKnopf->setEnabled(d.lieferanten.darf(Recht::bearbeiten));
+    QObject::connect(importKnopf, &QPushButton::clicked, seite, [d, id, seite] {
+        const auto l = d.lieferanten.lieferant(id);
+        const auto zugang = l ? d.zugaenge.finde(l->grosshandelZugangId) : std::nullopt;
+        if (!d.datanorm || !d.dateiWahl)
+            Hinweisleiste::zeigeIn(seite,
+                                   u"DATANORM-Import ist in dieser Version nicht verfügbar."_s,
+                                   Hinweisleiste::Art::fehler);
+        else if (!zugang)
+            Hinweisleiste::zeigeIn(seite,
+                                   u"Für den DATANORM-Import zuerst einen Großhändler-Zugang "
+                                   u"verknüpfen."_s,
+                                   Hinweisleiste::Art::warnung);
+        else if (d.lieferanten.darf(Recht::bearbeiten))
+            datanormimport::starte(
+                seite, *d.datanorm, *d.dateiWahl, zugang->id, [seite](const QString &n) {
+                    Hinweisleiste::zeigeIn(seite, n, Hinweisleiste::Art::erfolg);
+                });
+    });
+    import->fuegeHinzu(importKnopf);
+    spalte->addWidget(import);
+
+    auto *bmecat = new Karte(
+        {u"BMEcat-Hersteller-Katalog"_s, u"library_books"_s, Ton::primaer, Karte::Grund::flaeche},
+        tab);
+    bmecat->fuegeHinzu(design::text(u"BMEcat 1.2 / 2005 vom Hersteller einlesen — Artikel mit "
+                                    "ETIM-Klassifizierung + technischen Merkmalen."_s,
+                                    TextStil::hinweis,
+                                    bmecat));
+    auto *bmecatKnopf =
+        breiterKnopf(design::konturKnopf(u"BMEcat-Datei wählen"_s, bmecat, u"upload_file"_s),
+                     u"lieferantBmecat"_s);
+    QObject::connect(bmecatKnopf, &QPushButton::clicked, seite, [d, id, seite] {
+        const auto l = d.lieferanten.lieferant(id);
+        // the exchange answers for itself whether it reads BMEcat yet
+        const std::variant<qint64, QString> e = d.austausch && l
+            ? d.austausch->importiereBmecat(*l, QString())
+            : std::variant<qint64, QString>(
+                u"BMEcat-Import ist in dieser Version nicht verfügbar."_s);
+        if (const auto *fehler = std::get_if<QString>(&e))
+            Hinweisleiste::zeigeIn(seite, *fehler, Hinweisleiste::Art::fehler);
+    });
+    bmecat->fuegeHinzu(bmecatKnopf);
+    spalte->addWidget(bmecat);
+
+    auto *export_ =
+        new Karte({u"DATANORM-Export"_s, u"upload"_s, Ton::erfolg, Karte::Grund::flaeche}, tab);
+    export_->fuegeHinzu(design::text(u"Alle Artikel dieses Lieferanten als DATANORM 5.0-Datei "
+                                     "exportieren — z.B. um eigenen Großhandels-Katalog an "
+                                     "Handwerker-Kunden zu liefern."_s,
+                                     TextStil::hinweis,
+                                     export_));
+    auto *exportKnopf =
+        breiterKnopf(design::konturKnopf(u"DATANORM-Datei erzeugen"_s, export_, u"sync_alt"_s),
+                     u"lieferantDatanorm"_s);
+    QObject::connect(exportKnopf, &QPushButton::clicked, seite, [d, id, seite] {
+        const auto l = d.lieferanten.lieferant(id);
+        if (!l)
+            return;
+        if (!d.austausch) {
+            Hinweisleiste::zeigeIn(seite,
+                                   u"DATANORM-Export ist in dieser Version nicht verfügbar."_s,
+                                   Hinweisleiste::Art::fehler);
+            return;
+        }
+        const auto e = d.austausch->exportiereDatanorm(*l, d.dokumentenOrdner);
+        if (const auto *fehler = std::get_if<QString>(&e))
+            Hinweisleiste::zeigeIn(
+                seite, u"DATANORM-Export fehlgeschlagen: "_s + *fehler, Hinweisleiste::Art::fehler);
+        else
+            Hinweisleiste::zeigeIn(
+                seite,
+                u"DATANORM erstellt: %1 (%2 Artikel)"_s.arg(
+                    std::get<ArtikelAustausch::Export>(e).pfad,
+                    QString::number(std::get<ArtikelAustausch::Export>(e).artikel)),
+                Hinweisleiste::Art::erfolg);
+    });
+    export_->fuegeHinzu(exportKnopf);
+    spalte->addWidget(export_);
+
+    const bool darfAendern = d.lieferanten.darf(Recht::bearbeiten);
+    const bool darfLoeschen = d.lieferanten.darf(Recht::loeschen);
+    const QList<GrosshandelZugang> alle = d.zugaenge.alle();
+    // an id that names no access (deleted elsewhere) reads as not linked and stays stored
+    const auto zugang = d.zugaenge.finde(l.grosshandelZugangId);
+    auto *karte = new Karte(
+        {u"Schnittstellen-Zugang"_s, u"cable"_s, Ton::akzent, Karte::Grund::flaeche}, tab);
+    karte->setObjectName(u"karteZugang"_s);
+    if (!zugang) {
+        karte->fuegeHinzu(design::text(
+            u"Noch kein Schnittstellen-Zugang verknüpft."_s, TextStil::hinweis, karte));
+        if (darfAendern) {
+            auto *neu = breiterKnopf(
+                design::primaerKnopf(
+                    u"Schnittstellen-Zugang anlegen"_s, karte, u"add_link"_s, Ton::akzent),
+                u"zugangAnlegen"_s);
+            QObject::connect(
+                neu, &QPushButton::clicked, seite, [d, id, seite] { zugangAnlegen(d, id, seite); });
+            karte->fuegeHinzu(neu);
+            if (!alle.isEmpty()) {
+                auto *wahl =
+                    breiterKnopf(design::konturKnopf(
+                                     u"Mit bestehendem Zugang verknüpfen (%1)"_s.arg(alle.size()),
+                                     karte,
+                                     u"link"_s),
+                                 u"zugangVerknuepfen"_s);
+                QObject::connect(wahl, &QPushButton::clicked, seite, [d, id, seite] {
+                    zugangWaehlen(d, id, seite);
+                });
+                karte->fuegeHinzu(wahl);
+            }
+        }
+    } else {
+        QList<std::pair<QString, QString>> werte {
+            {u"Anzeigename"_s, zugang->anzeigename},
+            {u"Anbieter-Typ"_s, grosshandel::anbieterBezeichnung(*zugang)}};
+        if (!zugang->customer.isEmpty())
+            werte.append({u"Customer"_s, zugang->customer});
+        if (!zugang->username.isEmpty())
+            werte.append({u"Username"_s, zugang->username});
+        werte.append({u"Update-Zyklus"_s,
+                      grosshandel::updateZyklen().value(zugang->updateZyklus,
+                                                        grosshandel::updateZyklen().first())});
+        werte.append({u"Sortimente"_s, QString::number(zugang->sortimente.size()) + u" aktiv"_s});
+        zugangZeilen(karte->spalte(), karte, werte);
+        if (darfAendern) {
+            auto *reihe = new QHBoxLayout;
+            auto *aendern = design::konturKnopf(u"Bearbeiten"_s, karte, u"edit"_s);
+            aendern->setObjectName(u"zugangBearbeiten"_s);
+            QObject::connect(aendern, &QPushButton::clicked, seite, [d, z = *zugang, seite] {
+                zugangBearbeiten(d, z, seite);
+            });
+            auto *weg = design::konturKnopf(u"Trennen"_s, karte, u"link_off"_s);
+            weg->setObjectName(u"zugangTrennen"_s);
+            QObject::connect(
+                weg, &QPushButton::clicked, seite, [d, id, seite] { zugangTrennen(d, id, seite); });
+            reihe->addWidget(aendern, 1);
+            reihe->addWidget(weg, 1);
+            karte->spalte()->addLayout(reihe);
+        }
+        if (darfLoeschen) {
+            auto *loesch = breiterKnopf(design::textKnopf(u"Zugang endgültig löschen"_s, karte),
+                                        u"zugangLoeschen"_s);
+            design::setzeTon(loesch, Ton::fehler);
+            QObject::connect(loesch, &QPushButton::clicked, seite, [d, id, z = *zugang, seite] {
+                zugangLoeschen(d, id, z, seite);
+            });
+            karte->fuegeHinzu(loesch);
+        }
+    }
+    spalte->addWidget(karte);
+    spalte->addStretch();
+    return tab;
+}
+
+} // namespace lieferantschnittstellen

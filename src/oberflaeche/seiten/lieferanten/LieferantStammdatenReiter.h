@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class LieferantenArtikelQuelle;
+class QVBoxLayout;
+class UrlOeffner;
+struct LieferantModel;
+
+// The read-only tabs of a supplier's page: the master-data cards, the articles bought there
+// and the meeting notes. Each is built from the supplier as the store holds it and rebuilt with
+// the page.
+namespace lieferantreiter {
+
+// The header's second line: "Großhandel", with a branch other than the wholesale trade after
+// " · "; other suppliers their branch, else "Lieferant".
+[[nodiscard]] QString untertitel(const LieferantModel &l);
+// What a link row opens: prefix and value ("tel:", "mailto:"); a web site as typed when it
+// begins with "http", else with "https://" before it.
+[[nodiscard]] QString linkZiel(const QString &praefix, const QString &wert);
+// The articles tab's text when the supplier has no article.
+[[nodiscard]] QString ohneArtikelText(const LieferantModel &l, qint64 datanormArtikel);
+
+// Cards for what is filled: archive note, rating, general, address, main contact, order
+// contact, purchasing terms, bank, tax and identification, blocks, accounting mapping. Link
+// values open through `oeffner` (none: shown as text).
+[[nodiscard]] QWidget *stammdaten(const LieferantModel &l, UrlOeffner *oeffner);
+// The supplier's meeting notes, title and up to four lines of text each.
+[[nodiscard]] QWidget *notizen(const LieferantModel &l);
+
+} // namespace lieferantreiter
+
+// The articles bought from the supplier, read from `quelle` when the tab is made; without a
+// source or while they load it shows the supplier's empty state.
+class LieferantArtikelReiter final : public QWidget
+{
+public:
+    LieferantArtikelReiter(const LieferantModel &l,
+                           const LieferantenArtikelQuelle *quelle,
+                           QWidget *parent = nullptr);
+
+private:
+    QVBoxLayout *m_spalte;
+};

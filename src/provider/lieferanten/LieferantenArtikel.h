@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+class AppArtikelService;
+
+// An article as the supplier's page lists it: name, number, EAN and purchase price.
+struct LieferantenArtikelZeile
+{
+    QString bezeichnung;
+    QString artikelnummer;
+    QString ean;
+    qint64 einkaufspreisCent = 0;
+
+    friend bool operator==(const LieferantenArtikelZeile &,
+                           const LieferantenArtikelZeile &) = default;
+};
+
+// The articles bought from one supplier, and how many trade articles a wholesaler access has
+// brought in, for the supplier's "Artikel" tab.
+class LieferantenArtikelQuelle
+{
+public:
+    virtual ~LieferantenArtikelQuelle() = default;
+
+    // The supplier's articles ordered by designation; the future fails when they cannot be read.
+    [[nodiscard]] virtual QFuture<QList<LieferantenArtikelZeile>>
+    vonLieferant(const QString &lieferantId) const = 0;
+    // Trade articles stored for the access; 0 while no catalogue is kept for it.
+    [[nodiscard]] virtual qint64 datanormAnzahl(const QString &zugangId) const = 0;
+};
+
+// The own articles whose standard supplier is the supplier: the articles the company buys
+// there. No trade catalogue is kept on this machine yet, so every access counts 0.
+class EigeneArtikelVonLieferant final : public LieferantenArtikelQuelle
+{
+public:
+    explicit EigeneArtikelVonLieferant(AppArtikelService &artikel);
+
+    [[nodiscard]] QFuture<QList<LieferantenArtikelZeile>>
+    vonLieferant(const QString &lieferantId) const override;
+    [[nodiscard]] qint64 datanormAnzahl(const QString &) const override { return 0; }
+
+private:
+    AppArtikelService &m_artikel;
+};
