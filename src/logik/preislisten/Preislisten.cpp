@@ -139,16 +139,10 @@ std::variant<qint64, QString> euroZuCent(const QString &text)
         return qint64 {0};
     t.remove(u'€');
     t.removeIf([](QChar c) { return c.isSpace(); });
-    const bool komma = t.contains(u',');
-    const bool punkt = t.contains(u'.');
-    if (komma && punkt) {
-        if (t.lastIndexOf(u'.') < t.lastIndexOf(u','))
-            t.remove(u'.').replace(u',', u'.');
-        else
-            t.remove(u',');
-    } else if (komma) {
-        t.replace(u',', u'.');
-    }
+    // With both marks the later one is the decimal mark and the other groups thousands; the
+    // reader takes a comma or a point for the decimals.
+    if (t.contains(u',') && t.contains(u'.'))
+        t.remove(t.lastIndexOf(u'.') < t.lastIndexOf(u',') ? u'.' : u',');
     const auto cent = geld::liesSkaliert(t, 2);
     if (!cent)
         return u"„%1“ ist kein Betrag"_s.arg(text.trimmed());

@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/Log.h"
+#include "kern/Zahl.h"
 #include "logik/belege/BelegeZuBestellung.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/belege/BelegListe.h"
@@ -390,8 +391,9 @@ void BestellungListeNotifier::schliesseEingang(const std::shared_ptr<EingangsLau
                 std::make_exception_ptr(Fehler(u"Wareneingang gescheitert: "_s + lauf->fehler)));
         } else {
             lauf->versprechen.setException(std::make_exception_ptr(
-                Fehler(QString::number(anzahl) + u" von "_s + QString::number(lauf->gewuenscht)
-                       + u" Positionen gebucht — Rest fehlgeschlagen: "_s + lauf->fehler)));
+                Fehler(QString::number(anzahl) + u" von "_s
+                       + zahl::anzahl(lauf->gewuenscht, u"Position"_s, u"Positionen"_s)
+                       + u" gebucht — Rest fehlgeschlagen: "_s + lauf->fehler)));
         }
         lauf->versprechen.finish();
     };

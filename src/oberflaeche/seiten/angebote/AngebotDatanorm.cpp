@@ -25,20 +25,20 @@ void waehle(QWidget *seite,
         const auto handel = wahl->gewaehlt();
         if (!handel)
             return;
-        fortsetzung::wennFertig(quelle->eigenerArtikel(*handel),
-                                seite,
-                                [seite, uebernimm](const QFuture<AppArtikel> &f) {
-                                    try {
-                                        uebernimm(f.result());
-                                    } catch (...) {
-                                        Hinweisleiste::zeigeIn(
-                                            seite,
-                                            u"DATANORM-Übernahme fehlgeschlagen: "_s
-                                                + fortsetzung::fehlerTextVon(
-                                                    std::current_exception()),
-                                            Hinweisleiste::Art::fehler);
-                                    }
-                                });
+        fortsetzung::wennFertig(
+            quelle->eigenerArtikel(*handel),
+            seite,
+            [seite, uebernimm](const QFuture<AppArtikel> &f) {
+                try {
+                    uebernimm(f.result());
+                } catch (...) {
+                    Hinweisleiste::zeigeIn(
+                        seite,
+                        u"DATANORM-Übernahme fehlgeschlagen: "_s
+                            + fortsetzung::fehlerTextVon(std::current_exception()),
+                        Hinweisleiste::Art::fehler);
+                }
+            });
     });
     wahl->open();
 }

@@ -1,7 +1,5 @@
 #include "oberflaeche/seiten/angebote/AngebotDetailSeite.h"
 
-#include "oberflaeche/seiten/angebote/AngebotDatanorm.h"
-
 #include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
@@ -20,6 +18,8 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/angebote/AngebotDatanorm.h"
+#include "oberflaeche/seiten/angebote/AngebotListenModell.h"
 #include "oberflaeche/seiten/angebote/NeuerArtikelDialog.h"
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
@@ -60,23 +60,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int angebotDetailBreite = 1200;
-
-Ton detailTon(AngebotStatus s)
-{
-    switch (s) {
-    case AngebotStatus::versendet:
-        return Ton::primaer;
-    case AngebotStatus::angenommen:
-        return Ton::erfolg;
-    case AngebotStatus::abgelehnt:
-    case AngebotStatus::storniert:
-        return Ton::fehler;
-    case AngebotStatus::entwurf:
-    case AngebotStatus::archiviert:
-        break;
-    }
-    return Ton::neutral;
-}
 
 } // namespace
 
@@ -371,7 +354,7 @@ void AngebotDetailSeite::zeigeKopf()
     m_kopf->setze({u"Angebot"_s,
                    a.nummer,
                    bezeichnung(a.status),
-                   detailTon(a.status),
+                   angebotliste::ton(a.status),
                    fakten,
                    geld::formatiere(a.bruttoSummeInCent()),
                    hinweis});
@@ -801,41 +784,6 @@ void AngebotDetailSeite::loesche()
             else
                 m_router->gehe(u"/angebote"_s);
         });
-}
-
-namespace angebotsdetail {
-
-std::pair<int, int> ohnePreis(const AngebotModel &a)
-{
-    int ohne = 0;
-    int alle = 0;
-    for (const AngebotPosition &p : a.positionen) {
-        if (!p.traegtBetrag() || p.istLeerSkelett())
-            continue;
-        ++alle;
-        if (p.gesamtSummeInCent() == 0)
-            ++ohne;
-    }
-    return {ohne, alle};
-}
-
-} // namespace angebotsdetail
-
-void meldePdfAblage(const QWidget *seite, const PdfAblage &ablage)
-{
-    if (ablage.pfad.isEmpty())
-        Hinweisleiste::zeigeIn(
-            seite, u"Fehler: PDF konnte nicht gespeichert werden."_s, Hinweisleiste::Art::fehler);
-    else
-        // where the file went, also when a viewer opened it: the user looks for it again later
-        Hinweisleiste::zeigeIn(seite, pdfAblageText(ablage), Hinweisleiste::Art::info);
-}
-
-QString pdfAblageText(const PdfAblage &ablage)
-{
-    return ablage.geoeffnet
-        ? u"PDF gespeichert und geöffnet: "_s + ablage.pfad
-        : u"PDF gespeichert: "_s + ablage.pfad + u" (kein Programm zum Anzeigen gefunden)"_s;
 }
 
 void AngebotDetailSeite::fehler(const QString &text)

@@ -24,11 +24,7 @@ bool passt(const AngebotModel &a, const QString &filter, const QString &suche)
         || a.kommission.contains(suche, Qt::CaseInsensitive);
 }
 
-} // namespace angebotliste
-
-namespace {
-
-Ton angebotTon(AngebotStatus status)
+Ton ton(AngebotStatus status)
 {
     switch (status) {
     case AngebotStatus::entwurf:
@@ -46,7 +42,7 @@ Ton angebotTon(AngebotStatus status)
     return Ton::neutral;
 }
 
-} // namespace
+} // namespace angebotliste
 
 AngebotListenModell::AngebotListenModell(const AngebotListeNotifier &angebote, QObject *parent)
     : BelegListenModell(parent)
@@ -101,7 +97,7 @@ BelegListenModell::Kachel AngebotListenModell::kachel(int zeile) const
     Kachel k;
     k.nummer = a.nummer.isEmpty() ? u"Entwurf ohne Nummer"_s : a.nummer;
     k.status = bezeichnung(a.status);
-    k.ton = angebotTon(a.status);
+    k.ton = angebotliste::ton(a.status);
     k.partner = a.kundenname.isEmpty() ? u"— ohne Kunde —"_s : a.kundenname;
     k.betrag = geld::formatiere(a.bruttoSummeInCent());
     k.datum = datum::anzeige(a.erstelltAm.date());

@@ -37,4 +37,6 @@ private:
 namespace angebotliste {
 // Whether the quote is shown under the filter and search text.
 [[nodiscard]] bool passt(const AngebotModel &a, const QString &filter, const QString &suche);
+// The tone of a quote's state, on its tile and on its page alike.
+[[nodiscard]] Ton ton(AngebotStatus status);
 } // namespace angebotliste

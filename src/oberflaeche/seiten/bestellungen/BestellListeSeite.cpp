@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/bestellungen/BestellListeSeite.h"
 
 #include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "models/firma/Modul.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -179,8 +180,8 @@ public:
             zeileMitSymbol(u"link"_s, u"aus Auftrag "_s + b->auftragNummer);
         maler->drawText(QRectF(links, y, rechts - links, blZeile),
                         Qt::AlignLeft | Qt::AlignVCenter,
-                        QString::number(b->positionen.size()) + u" Positionen · "_s
-                            + b->datum.date().toString(u"dd.MM.yyyy"_s));
+                        zahl::anzahl(b->positionen.size(), u"Position"_s, u"Positionen"_s)
+                            + u" · "_s + b->datum.date().toString(u"dd.MM.yyyy"_s));
         maler->restore();
     }
 };
