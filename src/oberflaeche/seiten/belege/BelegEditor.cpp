@@ -387,6 +387,11 @@ void BelegEditor::nachSpeichern(std::function<void()> weiter)
 
 BelegEditor::~BelegEditor() = default;
 
+Router *BelegEditor::router() const
+{
+    return m_router;
+}
+
 void BelegEditor::richteSicherungEin(Uhr &uhr, int ruheMs)
 {
     m_uhr = &uhr;

@@ -107,7 +107,8 @@ protected:
     [[nodiscard]] virtual bool hatUngespeicherte() const { return m_geaendert; }
     [[nodiscard]] BelegStatusKopf *statusKopf() const { return m_status; }
     [[nodiscard]] design::UmbruchReihe *aktionen() const { return m_aktionen; }
-    [[nodiscard]] Router *router() const { return m_router; }
+    // defined where the router is complete: a guarded pointer converts only to a known class
+    [[nodiscard]] Router *router() const;
     // "PDF öffnen" and the mail hand-over in the action row; the kind connects them
     void bauePapiere(bool mitMail);
     [[nodiscard]] QPushButton *pdfKnopf() const { return m_pdf; }
