@@ -43,7 +43,8 @@ public:
         primaerKnopf()->setObjectName(u"bestellVorschauErzeugen"_s);
         primaerKnopf()->setIcon(symbol::icon(u"warehouse"_s, Qt::white, 18));
         koerper()->addWidget(design::text(
-            u"Aus Auftrag "_s + nummer + u" werden "_s
+            u"Aus Auftrag "_s + nummer
+                + (aufteilung.gruppen.size() == 1 ? u" wird "_s : u" werden "_s)
                 + folgebeleg::bestellungenText(aufteilung.gruppen.size()) + u" angelegt:"_s,
             TextStil::koerper,
             this));
@@ -59,12 +60,11 @@ public:
             reihe->addWidget(design::symbolBild(u"warehouse"_s, Ton::primaer, 20, inhalt));
             auto *texte = new QVBoxLayout;
             texte->addWidget(design::text(name, TextStil::koerper, inhalt));
-            texte->addWidget(design::text(
-                zahl::anzahl(g.positionen.size(), u"Position"_s, u"Positionen"_s) + u" · "_s
-                    + QString::number(static_cast<double>(g.ekWertInCent) / 100.0, 'f', 2)
-                    + u" € EK"_s,
-                TextStil::hinweis,
-                inhalt));
+            texte->addWidget(
+                design::text(zahl::anzahl(g.positionen.size(), u"Position"_s, u"Positionen"_s)
+                                 + u" · "_s + geld::formatiere(g.ekWertInCent) + u" EK"_s,
+                             TextStil::hinweis,
+                             inhalt));
             reihe->addLayout(texte, 1);
             spalte->addLayout(reihe);
         }

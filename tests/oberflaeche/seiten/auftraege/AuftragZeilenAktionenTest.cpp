@@ -23,6 +23,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QStyleHints>
 #include <QTest>
 #include <QToolButton>
@@ -269,6 +271,16 @@ TEST(AuftragZeile, BestellungenUndReklamationAusDemAuftrag)
         return vorschau && vorschau->objectName() == u"bestellVorschau"_s;
     }));
     EXPECT_TRUE(vorschau->findChild<QWidget *>(u"bestellVorschauOhneLieferant"_s));
+    QStringList texte;
+    for (const QLabel *l : vorschau->findChildren<QLabel *>())
+        texte << l->text();
+    const QString gelesen = texte.join(u'\n');
+    EXPECT_TRUE(gelesen.contains(u" werden 2 Bestellungen angelegt:"_s)) << gelesen.toStdString();
+    // purchase values as the user reads amounts: a decimal comma
+    EXPECT_TRUE(gelesen.contains(QRegularExpression(u"\\d,\\d\\d € EK"_s)))
+        << gelesen.toStdString();
+    EXPECT_FALSE(gelesen.contains(QRegularExpression(u"\\d\\.\\d\\d € EK"_s)))
+        << gelesen.toStdString();
     auto *erzeugen = vorschau->findChild<QPushButton *>(u"bestellVorschauErzeugen"_s);
     klicke(erzeugen);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bestellungen.auftraege.size() == 1; }));
