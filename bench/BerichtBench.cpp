@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -146,6 +147,35 @@ template <typename T> QFuture<T> imHintergrund(benchmark::State &state, QFuture<
     return f;
 }
 
+// One report written in the worker while the UI thread waits, as the user waits for it: CPU,
+// the UI thread's longest gap, the file's size and the run's own memory peak (resident memory
+// at its start, then the highest mark above it); with `arten`, that peak split into heap and
+// file-backed pages. False when the report failed, which the run then reports.
+bool berichtGemessen(benchmark::State &state, const bericht::BerichtKontext &k, bool arten)
+{
+    const bool spitzeEigen = benchmessung::spitzeZuruecksetzen();
+    const double rssVorher = benchmessung::speicherMb("VmRSS");
+    const qint64 cpu0 = benchmessung::cpuNs();
+    const benchmessung::UiStockung stockung;
+    std::optional<SpeicherArten> speicherArten;
+    if (arten)
+        speicherArten.emplace();
+    const Ergebnis<QByteArray> pdf =
+        benchmessung::warte(QtConcurrent::run([k] { return bericht::erstelleBericht(k); }));
+    if (!pdf.ok()) {
+        state.SkipWithError(pdf.fehler.toStdString().c_str());
+        return false;
+    }
+    state.counters["cpu_s"] = double(benchmessung::cpuNs() - cpu0) / 1e9;
+    state.counters["ui_stau_ms"] = stockung.laengsteMs();
+    state.counters["pdf_mb"] = double(pdf.wert->size()) / 1e6;
+    state.counters["spitze_mb"] =
+        spitzeEigen ? benchmessung::speicherMb("VmHWM") - rssVorher : maxRssMb() - rssVorher;
+    if (speicherArten)
+        speicherArten->melde(state);
+    return true;
+}
+
 void BM_Bericht20Etagen300Raeume(benchmark::State &state)
 {
     const bericht::BerichtKontext k = kontext(buerohaus(20, 15),
@@ -186,23 +216,9 @@ void BM_KnxPlanZeilen(benchmark::State &state)
 {
     const int zeilen = int(state.range(0));
     const bericht::BerichtKontext k = kontext(buerohaus(zeilen / 200, 100), {u"knxAdressplan"_s});
-    for (auto _ : state) {
-        const bool spitzeEigen = benchmessung::spitzeZuruecksetzen();
-        const double rssVorher = benchmessung::speicherMb("VmRSS");
-        const qint64 cpu0 = benchmessung::cpuNs();
-        const benchmessung::UiStockung stockung;
-        const Ergebnis<QByteArray> pdf =
-            benchmessung::warte(QtConcurrent::run([k] { return bericht::erstelleBericht(k); }));
-        if (!pdf.ok()) {
-            state.SkipWithError(pdf.fehler.toStdString().c_str());
+    for (auto _ : state)
+        if (!berichtGemessen(state, k, false))
             return;
-        }
-        state.counters["cpu_s"] = double(benchmessung::cpuNs() - cpu0) / 1e9;
-        state.counters["ui_stau_ms"] = stockung.laengsteMs();
-        state.counters["pdf_mb"] = double(pdf.wert->size()) / 1e6;
-        state.counters["spitze_mb"] =
-            spitzeEigen ? benchmessung::speicherMb("VmHWM") - rssVorher : maxRssMb() - rssVorher;
-    }
 }
 
 // 100 rooms and n documentation photos of 4000 × 3000 px, as a phone delivers them: the
@@ -244,25 +260,9 @@ void BM_Bericht100RaeumeFotos(benchmark::State &state)
     }
     bericht::BerichtKontext k = kontext(buerohaus(5, 20), {u"raeume"_s, u"planerDoku"_s});
     k.quellen.felddoku = doku;
-    for (auto _ : state) {
-        const bool spitzeEigen = benchmessung::spitzeZuruecksetzen();
-        const double rssVorher = benchmessung::speicherMb("VmRSS");
-        const qint64 cpu0 = benchmessung::cpuNs();
-        const benchmessung::UiStockung stockung;
-        SpeicherArten arten;
-        const Ergebnis<QByteArray> pdf =
-            benchmessung::warte(QtConcurrent::run([k] { return bericht::erstelleBericht(k); }));
-        if (!pdf.ok()) {
-            state.SkipWithError(pdf.fehler.toStdString().c_str());
+    for (auto _ : state)
+        if (!berichtGemessen(state, k, true))
             return;
-        }
-        state.counters["cpu_s"] = double(benchmessung::cpuNs() - cpu0) / 1e9;
-        state.counters["ui_stau_ms"] = stockung.laengsteMs();
-        state.counters["pdf_mb"] = double(pdf.wert->size()) / 1e6;
-        state.counters["spitze_mb"] =
-            spitzeEigen ? benchmessung::speicherMb("VmHWM") - rssVorher : maxRssMb() - rssVorher;
-        arten.melde(state);
-    }
 }
 
 // 300 rooms on 20 floors, each with its lux grid, so every room page carries its false-colour
@@ -322,23 +322,9 @@ void BM_Bericht300RaeumeFalschfarbenFotos(benchmark::State &state)
     }
     bericht::BerichtKontext k = kontext(p, {u"raeume"_s, u"wartungsplan"_s, u"planerDoku"_s});
     k.quellen.felddoku = doku;
-    for (auto _ : state) {
-        const bool spitzeEigen = benchmessung::spitzeZuruecksetzen();
-        const double rssVorher = benchmessung::speicherMb("VmRSS");
-        const qint64 cpu0 = benchmessung::cpuNs();
-        const benchmessung::UiStockung stockung;
-        const Ergebnis<QByteArray> pdf =
-            benchmessung::warte(QtConcurrent::run([k] { return bericht::erstelleBericht(k); }));
-        if (!pdf.ok()) {
-            state.SkipWithError(pdf.fehler.toStdString().c_str());
+    for (auto _ : state)
+        if (!berichtGemessen(state, k, false))
             return;
-        }
-        state.counters["cpu_s"] = double(benchmessung::cpuNs() - cpu0) / 1e9;
-        state.counters["ui_stau_ms"] = stockung.laengsteMs();
-        state.counters["pdf_mb"] = double(pdf.wert->size()) / 1e6;
-        state.counters["spitze_mb"] =
-            spitzeEigen ? benchmessung::speicherMb("VmHWM") - rssVorher : maxRssMb() - rssVorher;
-    }
     state.counters["foto_mb_je"] = double(fotoBytes) / 40 / 1e6;
 }
 
