@@ -17,12 +17,14 @@ constexpr QFile::Permissions nurInhaberOrdner = QFile::ReadOwner | QFile::WriteO
 constexpr QFile::Permissions nurInhaberDatei =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
 
-// A name from a document number stays one file inside the folder, and the viewer knows it as a PDF.
+// A name from a document number stays one file inside the folder, and the viewer knows it by
+// its kind: a PDF, or the XML of an e-invoice.
 QString dateiName(const QString &name)
 {
     const QString mitEndung = dateiname::sicherMitEndung(name.trimmed());
-    if (mitEndung.endsWith(u".pdf"_s, Qt::CaseInsensitive) && mitEndung.size() > 4)
-        return mitEndung;
+    for (const QString &endung : {u".pdf"_s, u".xml"_s})
+        if (mitEndung.endsWith(endung, Qt::CaseInsensitive) && mitEndung.size() > endung.size())
+            return mitEndung;
     const QString sicher = dateiname::sicher(name.trimmed());
     return (sicher.isEmpty() ? u"Beleg"_s : sicher) + u".pdf"_s;
 }

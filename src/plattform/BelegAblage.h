@@ -21,8 +21,9 @@ struct Abgelegt
     QString fehler;
 };
 
-// Writes the bytes under the sanitised name into `ordner` (created 0700, narrowed to 0700 when
-// it exists), atomically and as 0600; a file of the same name is replaced.
+// Writes the bytes under the sanitised name (".pdf" added unless it ends in ".pdf" or ".xml")
+// into `ordner` (created 0700, narrowed to 0700 when it exists), atomically and as 0600; a file
+// of the same name is replaced.
 [[nodiscard]] Abgelegt lege(const QString &ordner, const QString &name, const QByteArray &daten);
 
 } // namespace belegablage

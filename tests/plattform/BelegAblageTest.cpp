@@ -63,6 +63,8 @@ TEST(BelegAblage, NamenBleibenImOrdner)
     } faelle[] = {{u"../../etc/passwd"_s, u"______etc_passwd.pdf"_s},
                   {u"Mahnung 1/2"_s, u"Mahnung_1_2.pdf"_s},
                   {u".versteckt"_s, u"_versteckt.pdf"_s},
+                  {u"xrechnung_RE-1.xml"_s, u"xrechnung_RE-1.xml"_s},
+                  {u"liste.csv"_s, u"liste_csv.pdf"_s},
                   {QString(), u"Beleg.pdf"_s}};
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name.toStdString());

@@ -30,7 +30,7 @@ void aufsPapier(QPainter &maler, const GesetztesDokument &dokument)
     maler.rotate(90);
 }
 
-QByteArray malePdf(const GesetztesDokument &dokument, const PdfAngaben &angaben)
+QByteArray malePdf(const GesetztesDokument &dokument, const PdfAngaben &angaben, bool pdfA = false)
 {
     QByteArray daten;
     QBuffer puffer(&daten);
@@ -42,6 +42,9 @@ QByteArray malePdf(const GesetztesDokument &dokument, const PdfAngaben &angaben)
     schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
     schreiber.setTitle(angaben.titel);
     schreiber.setCreator(u"Quorvane"_s);
+    // Qt's PDF/A mode embeds the sRGB output intent and draws without transparency
+    if (pdfA)
+        schreiber.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
     QPainter maler;
     if (!maler.begin(&schreiber))
         return {};
@@ -76,6 +79,25 @@ Ergebnis<QByteArray> alsPdf(const GesetztesDokument &dokument, const PdfAngaben 
     return ergebnis;
 }
 
+Ergebnis<QByteArray> alsFacturX(const GesetztesDokument &dokument,
+                                const PdfAngaben &angaben,
+                                const QByteArray &xml,
+                                const QString &stufe)
+{
+    const QByteArray roh = malePdf(dokument, angaben, true);
+    if (roh.isEmpty())
+        return Ergebnis<QByteArray>::fehlgeschlagen(u"PDF konnte nicht erzeugt werden."_s);
+    const qpdf::Modul *m = qpdf::modul();
+    qpdf::Ausgang aus =
+        m ? m->alsRechnung(roh, angaben, xml, stufe) : qpdf::Ausgang {{}, qpdf::fehltText()};
+    if (aus.fehler)
+        return Ergebnis<QByteArray>::fehlgeschlagen(
+            u"E-Rechnung konnte nicht in das PDF eingebettet werden: "_s + *aus.fehler);
+    Ergebnis<QByteArray> ergebnis;
+    ergebnis.wert = std::move(aus.pdf);
+    return ergebnis;
+}
+
 QString qpdf::modulPfad()
 {
     return modullader::daneben(modulDatei);
@@ -84,8 +106,9 @@ QString qpdf::modulPfad()
 const qpdf::Modul *qpdf::ladeModul(const QString &pfad)
 {
     static constexpr modullader::Angabe angabe {u"PDF", u"PDF-Modul", modulEintritt, modulVersion};
-    return modullader::lade<Modul>(
-        pfad, angabe, [](const Modul &m) { return m.nachbearbeite && m.einschieben; });
+    return modullader::lade<Modul>(pfad, angabe, [](const Modul &m) {
+        return m.nachbearbeite && m.einschieben && m.alsRechnung;
+    });
 }
 
 const qpdf::Modul *qpdf::modul()

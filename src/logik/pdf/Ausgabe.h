@@ -18,6 +18,13 @@ struct GesetztesDokument;
 [[nodiscard]] Ergebnis<QByteArray> alsPdf(const GesetztesDokument &dokument,
                                           const PdfAngaben &angaben);
 
+// The same as a PDF/A-3b hybrid e-invoice: `xml`, the document's CII invoice, embedded as
+// "factur-x.xml" with the Factur-X metadata of conformance level `stufe` ("EN 16931").
+[[nodiscard]] Ergebnis<QByteArray> alsFacturX(const GesetztesDokument &dokument,
+                                              const PdfAngaben &angaben,
+                                              const QByteArray &xml,
+                                              const QString &stufe);
+
 // One page (from 0) as a white image at `dpi`, as the PDF shows it (a turned sheet lies turned
 // on its paper); a null image for a page that does not exist.
 [[nodiscard]] QImage alsBild(const GesetztesDokument &dokument, int seite, qreal dpi);

@@ -5,6 +5,9 @@
 #include <QCryptographicHash>
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFEFStreamObjectHelper.hh>
+#include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
+#include <qpdf/QPDFFileSpecObjectHelper.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -12,6 +15,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -75,11 +79,10 @@ void benenneSubsets(QPDF &pdf)
     }
 }
 
-// Sets the creation date and identifier the caller gave and writes the file in a canonical
-// object order, so the bytes depend on the content alone.
-QByteArray nachbearbeite(const QByteArray &roh, const PdfAngaben &angaben)
+// Sets the creation date and identifier the caller gave, so that the bytes written depend on
+// the content alone.
+void setzeAngaben(QPDF &pdf, const QByteArray &roh, const PdfAngaben &angaben)
 {
-    QPDF pdf;
     pdf.setSuppressWarnings(true);
     pdf.processMemoryFile("dokument.pdf", roh.constData(), size_t(roh.size()));
 
@@ -108,8 +111,139 @@ QByteArray nachbearbeite(const QByteArray &roh, const PdfAngaben &angaben)
         "/ID",
         QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle> {
             QPDFObjectHandle::newString(idText), QPDFObjectHandle::newString(idText)}));
+}
 
+// Written in a canonical object order.
+QByteArray nachbearbeite(const QByteArray &roh, const PdfAngaben &angaben)
+{
+    QPDF pdf;
+    setzeAngaben(pdf, roh, angaben);
     return schreibeKanonisch(pdf, roh.size());
+}
+
+QString xmlText(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString xmpDatum(const QDateTime &zeit)
+{
+    return zeit.toUTC().toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s);
+}
+
+// The Factur-X extension schema as PDF/A asks every non-standard property to be described in
+// the file itself (Factur-X 1.0, annex "XMP extension schema").
+QString xmpFacturX(const PdfAngaben &angaben, const QDateTime &zeit, const QString &stufe)
+{
+    QString eigenschaften;
+    for (const auto &[name, beschreibung] :
+         {std::pair {u"DocumentFileName"_s, u"name of the embedded XML invoice file"_s},
+          std::pair {u"DocumentType"_s, u"INVOICE"_s},
+          std::pair {u"Version"_s, u"The actual version of the Factur-X XML schema"_s},
+          std::pair {u"ConformanceLevel"_s,
+                     u"The conformance level of the embedded Factur-X data"_s}})
+        eigenschaften += u"<rdf:li rdf:parseType=\"Resource\"><pdfaProperty:name>"_s + name
+            + u"</pdfaProperty:name><pdfaProperty:valueType>Text</pdfaProperty:valueType>"
+              u"<pdfaProperty:category>external</pdfaProperty:category><pdfaProperty:description>"_s
+            + beschreibung + u"</pdfaProperty:description></rdf:li>\n"_s;
+    QString titel;
+    if (!angaben.titel.isEmpty())
+        titel = u"<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">"_s + xmlText(angaben.titel)
+            + u"</rdf:li></rdf:Alt></dc:title>\n"_s;
+    QString autor;
+    if (!angaben.autor.isEmpty())
+        autor = u"<dc:creator><rdf:Seq><rdf:li>"_s + xmlText(angaben.autor)
+            + u"</rdf:li></rdf:Seq></dc:creator>\n"_s;
+    return u"<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+           u"<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+           u"<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+           u"<rdf:Description rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\">"
+           u"<pdfaid:part>3</pdfaid:part><pdfaid:conformance>B</pdfaid:conformance>"
+           u"</rdf:Description>\n"
+           u"<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"_s
+        + titel + autor
+        + u"</rdf:Description>\n"
+          u"<rdf:Description rdf:about=\"\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">"
+          u"<pdf:Producer>Quorvane</pdf:Producer></rdf:Description>\n"
+          u"<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
+          u"<xmp:CreatorTool>Quorvane</xmp:CreatorTool><xmp:CreateDate>"_s
+        + xmpDatum(zeit) + u"</xmp:CreateDate><xmp:ModifyDate>"_s + xmpDatum(zeit)
+        + u"</xmp:ModifyDate></rdf:Description>\n"
+          u"<rdf:Description rdf:about=\"\" "
+          u"xmlns:fx=\"urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#\">"
+          u"<fx:DocumentType>INVOICE</fx:DocumentType>"
+          u"<fx:DocumentFileName>factur-x.xml</fx:DocumentFileName>"
+          u"<fx:Version>1.0</fx:Version><fx:ConformanceLevel>"_s
+        + xmlText(stufe)
+        + u"</fx:ConformanceLevel></rdf:Description>\n"
+          u"<rdf:Description rdf:about=\"\" "
+          u"xmlns:pdfaExtension=\"http://www.aiim.org/pdfa/ns/extension/\" "
+          u"xmlns:pdfaSchema=\"http://www.aiim.org/pdfa/ns/schema#\" "
+          u"xmlns:pdfaProperty=\"http://www.aiim.org/pdfa/ns/property#\">\n"
+          u"<pdfaExtension:schemas><rdf:Bag><rdf:li rdf:parseType=\"Resource\">\n"
+          u"<pdfaSchema:schema>Factur-X PDFA Extension Schema</pdfaSchema:schema>\n"
+          u"<pdfaSchema:namespaceURI>urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#"
+          u"</pdfaSchema:namespaceURI>\n"
+          u"<pdfaSchema:prefix>fx</pdfaSchema:prefix>\n"
+          u"<pdfaSchema:property><rdf:Seq>\n"_s
+        + eigenschaften
+        + u"</rdf:Seq></pdfaSchema:property>\n"
+          u"</rdf:li></rdf:Bag></pdfaExtension:schemas>\n"
+          u"</rdf:Description>\n"
+          u"</rdf:RDF>\n"
+          u"</x:xmpmeta>\n"
+          u"<?xpacket end=\"w\"?>"_s;
+}
+
+QByteArray alsRechnung(const QByteArray &roh,
+                       const PdfAngaben &angaben,
+                       const QByteArray &xml,
+                       const QString &stufe)
+{
+    // one moment for the document information, the metadata and the attachment
+    PdfAngaben a = angaben;
+    if (!a.erstelltAm.isValid())
+        a.erstelltAm = QDateTime::currentDateTimeUtc();
+    const QDateTime zeit = a.erstelltAm;
+    QPDF pdf;
+    setzeAngaben(pdf, roh, a);
+    // PDF/A asks the document information and the metadata to say the same
+    QPDFObjectHandle info = pdf.getTrailer().getKey("/Info");
+    info.replaceKey("/Producer", QPDFObjectHandle::newString("Quorvane"));
+    info.replaceKey("/Creator", QPDFObjectHandle::newString("Quorvane"));
+    QPDFObjectHandle katalog = pdf.getRoot();
+
+    const QByteArray xmp = xmpFacturX(a, zeit, stufe).toUtf8();
+    QPDFObjectHandle metadaten =
+        QPDFObjectHandle::newStream(&pdf, std::string(xmp.constData(), size_t(xmp.size())));
+    metadaten.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/Metadata"));
+    metadaten.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
+    katalog.replaceKey("/Metadata", metadaten);
+
+    QPDFEFStreamObjectHelper datei = QPDFEFStreamObjectHelper::createEFStream(
+        pdf, std::string(xml.constData(), size_t(xml.size())));
+    datei.setSubtype("text/xml");
+    datei.setModDate(pdfDatum(zeit));
+    QPDFFileSpecObjectHelper spez =
+        QPDFFileSpecObjectHelper::createFileSpec(pdf, "factur-x.xml", datei);
+    spez.setDescription("Factur-X Invoice");
+    QPDFObjectHandle spezObjekt = spez.getObjectHandle();
+    spezObjekt.replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Alternative"));
+    QPDFEmbeddedFileDocumentHelper(pdf).replaceEmbeddedFile("factur-x.xml", spez);
+    katalog.replaceKey("/AF", QPDFObjectHandle::newArray(std::vector {spezObjekt}));
+    return schreibeKanonisch(pdf, roh.size() + xml.size());
+}
+
+qpdf::Ausgang alsRechnungSicher(const QByteArray &roh,
+                                const PdfAngaben &angaben,
+                                const QByteArray &xml,
+                                const QString &stufe)
+{
+    try {
+        return {alsRechnung(roh, angaben, xml, stufe), std::nullopt};
+    } catch (const std::exception &fehler) {
+        return {{}, QString::fromUtf8(fehler.what())};
+    }
 }
 
 qpdf::Ausgang nachbearbeiteSicher(const QByteArray &roh, const PdfAngaben &angaben)
@@ -152,7 +286,9 @@ qpdf::Ausgang einschieben(const QByteArray &haupt, const QByteArray &einschub, i
 // The module's one export.
 extern "C" Q_DECL_EXPORT const pdf::qpdf::Modul *quorvane_qpdfmodul()
 {
-    static const pdf::qpdf::Modul modul {
-        pdf::qpdf::modulVersion, &pdf::nachbearbeiteSicher, &pdf::einschieben};
+    static const pdf::qpdf::Modul modul {pdf::qpdf::modulVersion,
+                                         &pdf::nachbearbeiteSicher,
+                                         &pdf::einschieben,
+                                         &pdf::alsRechnungSicher};
     return &modul;
 }

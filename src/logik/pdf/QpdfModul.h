@@ -13,7 +13,7 @@
 // nothing. Only Qt's value types and the ones below cross; qpdf's exceptions stay inside.
 namespace pdf::qpdf {
 
-inline constexpr int modulVersion = 1;
+inline constexpr int modulVersion = 2;
 inline constexpr auto modulDatei = u"quorvane_qpdf.so";
 inline constexpr char modulEintritt[] = "quorvane_qpdfmodul";
 
@@ -35,6 +35,14 @@ struct Modul
     Ausgang (*einschieben)(const QByteArray &haupt,
                            const QByteArray &einschub,
                            int vorSeite) = nullptr;
+    // What `nachbearbeite` does, and the file made a PDF/A-3b Factur-X invoice: `xml` embedded
+    // as "factur-x.xml" and named in the catalogue as the document's alternative form, the
+    // metadata stating PDF/A-3b and the Factur-X conformance level `stufe` ("EN 16931").
+    // `roh` must be written in Qt's PDF/A mode, which brings the colour profile.
+    Ausgang (*alsRechnung)(const QByteArray &roh,
+                           const PdfAngaben &angaben,
+                           const QByteArray &xml,
+                           const QString &stufe) = nullptr;
 };
 
 // The module in the running program's own folder.

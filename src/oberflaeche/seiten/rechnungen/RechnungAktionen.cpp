@@ -3,6 +3,7 @@
 #include "kern/Geld.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "logik/belege/Rechnungspflicht.h"
+#include "logik/erechnung/EAusgabe.h"
 #include "logik/pdf/Absender.h"
 #include "logik/pdf/Ausgabe.h"
 #include "logik/pdf/RechnungPdf.h"
@@ -25,10 +26,12 @@
 #include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/rechnungen/RechnungAusAuftrag.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
 #include <QCheckBox>
@@ -433,4 +436,108 @@ void RechnungDetailSeite::drucke(const QString &name, const QByteArray &pdfDaten
     const bool geoeffnet = m_dienste.oeffner.oeffne(QUrl::fromLocalFile(abgelegt.pfad));
     Hinweisleiste::zeigeIn(
         this, pdfAblageText({abgelegt.pfad, geoeffnet}), Hinweisleiste::Art::info);
+}
+
+std::optional<KundeModel> RechnungDetailSeite::kundeDer(const RechnungModel &r) const
+{
+    if (!m_dienste.kunden)
+        return std::nullopt;
+    if (m_dienste.auftraege && !r.auftragId.isEmpty())
+        if (const auto a = m_dienste.auftraege->auftrag(r.auftragId))
+            if (auto k = rechnungausauftrag::kundeDes(*a, QString(), *m_dienste.kunden))
+                return k;
+    const QString name = r.kundenname.trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    for (const KundeModel &k : m_dienste.kunden->liste())
+        if (!k.archiviert && k.firma.trimmed() == name)
+            return k;
+    return std::nullopt;
+}
+
+void RechnungDetailSeite::xrechnung(const RechnungModel &gespeichert)
+{
+    const std::optional<KundeModel> kunde = kundeDer(gespeichert);
+    const RechnungModel r = erechnung::mitKunde(gespeichert, kunde);
+    if (r.kundenLeitwegId.trimmed().isEmpty()) {
+        QMessageBox frage(QMessageBox::Question,
+                          u"Keine Leitweg-ID"_s,
+                          u"Die Rechnung nennt keine Leitweg-ID. Öffentliche Auftraggeber "
+                          u"brauchen sie, um die XRechnung zuzuordnen; sie wird beim Kunden "
+                          u"hinterlegt. XRechnung trotzdem erstellen?"_s,
+                          QMessageBox::NoButton,
+                          this);
+        frage.setObjectName(u"xrechnungLeitwegFrage"_s);
+        QPushButton *weiter = frage.addButton(u"Trotzdem erstellen"_s, QMessageBox::AcceptRole);
+        frage.addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+        frage.setDefaultButton(weiter);
+        frage.exec();
+        if (frage.clickedButton() != weiter)
+            return;
+    }
+    const std::optional<NutzerprofilModel> profil = m_dienste.profil && m_dienste.profil->profil()
+        ? std::optional(*m_dienste.profil->profil())
+        : std::nullopt;
+    const erechnung::XRechnungDatei datei =
+        erechnung::xrechnungDatei(profil, r, erechnung::kaeuferAus(kunde));
+    if (!datei.luecken.isEmpty()) {
+        QMessageBox luecken(QMessageBox::Warning,
+                            u"XRechnung nicht möglich"_s,
+                            u"Für eine XRechnung fehlt:\n• "_s + datei.luecken.join(u"\n• "_s),
+                            QMessageBox::NoButton,
+                            this);
+        luecken.setObjectName(u"xrechnungLuecken"_s);
+        QPushButton *einstellungen =
+            luecken.addButton(u"Einstellungen öffnen"_s, QMessageBox::ActionRole);
+        luecken.addButton(u"Schließen"_s, QMessageBox::RejectRole);
+        luecken.exec();
+        if (luecken.clickedButton() == einstellungen && router())
+            router()->push(u"/einstellungen"_s);
+        return;
+    }
+    if (!datei.fehler.isEmpty()) {
+        fehler(u"XRechnung-Fehler: "_s + datei.fehler);
+        return;
+    }
+    const belegablage::Abgelegt abgelegt = belegablage::lege(
+        belegablage::ordner(m_dienste.dokumentenOrdner), datei.dateiname, datei.xml);
+    if (abgelegt.pfad.isEmpty()) {
+        fehler(u"XRechnung-Fehler: "_s + abgelegt.fehler);
+        return;
+    }
+    erfolg(u"XRechnung gespeichert: "_s + abgelegt.pfad);
+    if (m_dienste.teilen)
+        (void)m_dienste.teilen->teile(
+            abgelegt.pfad,
+            u"XRechnung "_s + r.nummer,
+            belegmail::anschreiben(u"unsere Rechnung "_s + r.nummer + u" als XRechnung"_s));
+}
+
+void RechnungDetailSeite::zugferd(const RechnungModel &gespeichert)
+{
+    const std::optional<KundeModel> kunde = kundeDer(gespeichert);
+    const RechnungModel r = erechnung::mitKunde(gespeichert, kunde);
+    const std::optional<NutzerprofilModel> profil = m_dienste.profil && m_dienste.profil->profil()
+        ? std::optional(*m_dienste.profil->profil())
+        : std::nullopt;
+    const QByteArray xml =
+        erechnung::erstelleXml(
+            profil, erechnung::ZugferdProfil::en16931, r, erechnung::kaeuferAus(kunde))
+            .toUtf8();
+    if (const QString fehlt = erechnung::pruefeRueckweg(xml, r); !fehlt.isEmpty()) {
+        fehler(u"ZUGFeRD-Fehler: "_s + fehlt);
+        return;
+    }
+    const pdf::Absender a = profil ? pdf::absenderAus(*profil) : pdf::Absender {};
+    papierBauen(
+        m_zugferd,
+        [r, a, xml] {
+            return pdf::alsFacturX(pdf::setze(pdf::rechnungDokument(r, a)),
+                                   {raTitel(r), {}, {}, {}},
+                                   xml,
+                                   u"EN 16931"_s);
+        },
+        [this, name = pdf::rechnungTitel(r) + u'_' + r.nummer + u"_ZUGFeRD"_s](
+            const QByteArray &pdfDaten) { drucke(name, pdfDaten); },
+        u"ZUGFeRD-Fehler: PDF konnte nicht erstellt werden"_s);
 }

@@ -93,6 +93,8 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
         aktion(design::konturKnopf(u"Mahnung erstellen"_s, this, u"notification_important"_s),
                u"Mahnung"_s);
     bauePapiere(true);
+    m_xrechnung = aktion(design::konturKnopf(u"XRechnung"_s, this, u"code"_s), u"XRechnung"_s);
+    m_zugferd = aktion(design::konturKnopf(u"ZUGFeRD-PDF"_s, this, u"attach_file"_s), u"Zugferd"_s);
     m_sperre = aktion(design::textKnopf(u"Mahnsperre"_s, this), u"Mahnsperre"_s);
     m_gutschrift = aktion(design::textKnopf(u"Gutschrift anlegen"_s, this), u"Gutschrift"_s);
     m_storno = aktion(design::textKnopf(u"Stornieren"_s, this), u"Storno"_s);
@@ -138,6 +140,8 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
         pdfKnopf(), &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::druckeRechnung));
     connect(m_sperre, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::mahnSperre));
     connect(mailKnopf(), &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::perMail));
+    connect(m_xrechnung, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::xrechnung));
+    connect(m_zugferd, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::zugferd));
     connect(m_storno, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::stornieren));
     connect(
         m_gutschrift, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::gutschrift));
@@ -295,6 +299,9 @@ void RechnungDetailSeite::zeigeAktionen(const RechnungModel &r)
     pdfKnopf()->setVisible(true);
     // a draft has no number yet and is no invoice to send
     mailKnopf()->setVisible(m_dienste.teilen && r.status != RechnungStatus::entwurf);
+    // an e-invoice names its number, which a draft does not have yet
+    m_xrechnung->setVisible(r.status != RechnungStatus::entwurf);
+    m_zugferd->setVisible(r.status != RechnungStatus::entwurf);
     // a draft of an order is put together again in the editor, with the order's sources
     const bool gutschriftEntwurf =
         r.belegArt == RechnungBelegart::gutschrift && r.status == RechnungStatus::entwurf;

@@ -16,6 +16,7 @@ class QVBoxLayout;
 class QPushButton;
 class QWidget;
 class Router;
+struct KundeModel;
 struct RechnungModel;
 struct RechnungZahlung;
 
@@ -51,6 +52,15 @@ private:
     void oeffneNeue(QFuture<RechnungModel> zukunft, const QString &art);
     void drucke(const QString &name, const QByteArray &pdfDaten);
     void druckeRechnung(const RechnungModel &r);
+    // The XRechnung file: asks when the invoice names no routing identifier, names what
+    // XRechnung needs and the invoice lacks instead of writing, keeps the file with the papers
+    // and hands it to the mail program.
+    void xrechnung(const RechnungModel &r);
+    // The invoice's PDF as a PDF/A-3 with its CII invoice embedded (ZUGFeRD, Factur-X), kept
+    // with the papers and opened.
+    void zugferd(const RechnungModel &r);
+    // the customer record the invoice was written for, by its order, else by its name
+    [[nodiscard]] std::optional<KundeModel> kundeDer(const RechnungModel &r) const;
     // names what the invoice lacks, asks for its date and issues it once confirmed
     void ausstellenFragen(const RechnungModel &r, Router *router);
     void stelleAus(const QDate &datum, const std::optional<QString> &adresse);
@@ -67,6 +77,8 @@ private:
     QPushButton *m_storno = nullptr;
     QPushButton *m_gutschrift = nullptr;
     QPushButton *m_bearbeiten = nullptr;
+    QPushButton *m_xrechnung = nullptr;
+    QPushButton *m_zugferd = nullptr;
     QPushButton *m_sperre = nullptr;
     // one correction button per payment that stands
     QVBoxLayout *m_korrekturen = nullptr;

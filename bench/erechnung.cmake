@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_erechnung ERechnungBench.cpp)
+target_link_libraries(bench_erechnung PRIVATE logik)
