@@ -367,7 +367,9 @@ QString guideline(ZugferdProfil profil)
     case ZugferdProfil::extended:
         return u"urn:cen.eu:en16931:2017#conformant#urn:factur-x.eu:1p0:extended"_s;
     case ZugferdProfil::xrechnung:
-        return u"urn:cen.eu:en16931:2017#compliant#urn:xoev-de:kosit:standard:xrechnung_3.0"_s;
+        // XRechnung 3.0 names itself under xeinkauf.de; the xoev-de form of the 2.x releases is
+        // no identifier of 3.0, and a validator picks its rules by this text
+        return u"urn:cen.eu:en16931:2017#compliant#urn:xeinkauf.de:kosit:xrechnung_3.0"_s;
     }
     return {};
 }

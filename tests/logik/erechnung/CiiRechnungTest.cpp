@@ -1,12 +1,15 @@
 #include "logik/erechnung/CiiRechnung.h"
 
+#include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "logik/erechnung/Beispielrechnungen.h"
 #include "logik/erechnung/XmlZeilen.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -128,8 +131,21 @@ TEST(CiiRechnung, StandardRechnung)
 {
     const RechnungModel r = beispiel::standard();
     const QString xml = xr(r);
+    // the specification identifier as the published XRechnung 3.0 rules define it (XR-CIUS-ID
+    // of the official schematron, tests/daten/erechnung/xrechnung-cii.xsl)
+    QFile regeln(testDatei(u"erechnung/xrechnung-cii.xsl"_s));
+    ASSERT_TRUE(regeln.open(QIODevice::ReadOnly));
+    const QString xsl = QString::fromUtf8(regeln.readAll());
+    const auto cius =
+        QRegularExpression(
+            u"name=\"XR-CIUS-ID\"\\s+select=\"concat\\('([^']+)', \\$XR-MAJOR-MINOR-VERSION"_s)
+            .match(xsl);
+    const auto version =
+        QRegularExpression(u"name=\"XR-MAJOR-MINOR-VERSION\" select=\"'([^']+)'\""_s).match(xsl);
+    ASSERT_TRUE(cius.hasMatch() && version.hasMatch());
+    EXPECT_EQ(wert(xml, u"ID"_s), cius.captured(1) + version.captured(1));
     EXPECT_EQ(wert(xml, u"ID"_s),
-              u"urn:cen.eu:en16931:2017#compliant#urn:xoev-de:kosit:standard:xrechnung_3.0"_s);
+              u"urn:cen.eu:en16931:2017#compliant#urn:xeinkauf.de:kosit:xrechnung_3.0"_s);
     EXPECT_EQ(werte(xml, u"LineID"_s), (QStringList {u"1"_s, u"2"_s}));
     EXPECT_EQ(werte(xml, u"BilledQuantity"_s), (QStringList {u"2.00"_s, u"3.50"_s}));
     EXPECT_TRUE(xml.contains(u"<ram:BilledQuantity unitCode=\"HUR\">3.50</ram:BilledQuantity>"_s));
