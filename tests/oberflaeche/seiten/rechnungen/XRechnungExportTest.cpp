@@ -5,6 +5,7 @@
 #include "logik/erechnung/Beispielrechnungen.h"
 #include "logik/erechnung/RechnungsXmlLeser.h"
 #include "logik/erechnung/Regelwerk.h"
+#include "logik/erechnung/ZugferdPdf.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -157,6 +158,36 @@ TEST(XRechnungExport, VonDerRechnungsseite)
     const auto ergebnis = regelwerk::pruefe({{u"export.xml"_s, xml}});
     ASSERT_FALSE(ergebnis.contains(QString()));
     EXPECT_EQ(ergebnis.value(u"export.xml"_s), QStringList());
+}
+
+// "ZUGFeRD-PDF" keeps the invoice's PDF with its CII invoice embedded beside the papers: the
+// scan of incoming PDFs finds it there, and it reads as the invoice with the customer's
+// routing identifier.
+TEST(XRechnungExport, ZugferdPdfVonDerRechnungsseite)
+{
+    xeSeite s;
+    cloudtest::warte(s.kunden.kundeAktualisieren(
+        s.kunde.id, [](KundeModel &k) { k.leitwegId = u"04011000-12345-34"_s; }));
+    auto *knopf = s.seite->findChild<QPushButton *>(u"rechnungZugferd"_s);
+    ASSERT_TRUE(knopf && knopf->isVisibleTo(s.seite));
+    fensterdruck::druecke(knopf);
+    const QDir ablage(s.ordner + u"/Quorvane"_s);
+    QStringList pdfs;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        pdfs = ablage.entryList({u"*ZUGFeRD*.pdf"_s});
+        return !pdfs.isEmpty();
+    })) << xeHinweis(s.u).toStdString();
+    QFile f(ablage.filePath(pdfs.front()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(erechnung::koenntZugferdSein(pdf));
+    const auto xml = erechnung::extrahiere(pdf);
+    ASSERT_TRUE(xml);
+    EXPECT_TRUE(xml->contains("<ram:ID>urn:cen.eu:en16931:2017</ram:ID>"));
+    EXPECT_TRUE(xml->contains("<ram:BuyerReference>04011000-12345-34</ram:BuyerReference>"));
+    const erechnung::ImportErgebnis zurueck = erechnung::ausXml(*xml);
+    EXPECT_EQ(zurueck.rechnungsnummer, s.rechnung.nummer);
+    EXPECT_EQ(zurueck.bruttoInCent, 85442);
 }
 
 } // namespace xrechnungexporttest
