@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -62,7 +63,17 @@ KatalogAustausch::importiereBmecat(const LieferantModel &lieferant, const QStrin
     if (f.size() > bmecat::hoechsteGroesse)
         return u"Die Datei ist größer als 256 MB."_s;
     try {
-        const bmecat::Ergebnis e = bmecat::lese(lieferant.id, f.readAll(), m_uhr.jetzt());
+        bmecat::Ergebnis e = bmecat::lese(lieferant.id, f.readAll(), m_uhr.jetzt());
+        // A catalogue read again (next year's prices) updates its articles instead of adding
+        // each a second time: the supplier's article number names the article.
+        QHash<QString, ArtikelModel> da;
+        for (const ArtikelModel &a : m_katalog.vonLieferant(lieferant.id))
+            da.insert(a.artikelnummer, a);
+        for (ArtikelModel &a : e.artikel)
+            if (const auto alt = da.constFind(a.artikelnummer); alt != da.cend()) {
+                a.id = alt->id;
+                a.erstelltAm = alt->erstelltAm;
+            }
         m_katalog.hinzufuegen(e.artikel);
         return BmecatBericht {e.version,
                               e.katalogName,

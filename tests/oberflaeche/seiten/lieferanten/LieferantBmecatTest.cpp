@@ -81,8 +81,9 @@ void waehleReiter(QTabWidget *reiter, const QString &name)
 
 // A wholesaler's maker catalogue: the user picks a BMEcat file on the interfaces tab, sees the
 // summary (version, catalogue, header supplier, two articles of which one with an ETIM class),
-// finds both articles on the articles tab, exports them as DATANORM, and the next start reads
-// them from the supplier file. A file that is no BMEcat is named and stores nothing.
+// reads it again without doubling an article, finds both articles on the articles tab, exports them
+// as DATANORM, and the next start reads them from the supplier file. A file that is no BMEcat is
+// named and stores nothing.
 TEST(LieferantBmecat, KatalogEinlesenZeigenExportieren)
 {
     SeitenUmgebung u;
@@ -132,6 +133,17 @@ TEST(LieferantBmecat, KatalogEinlesenZeigenExportieren)
     EXPECT_FALSE(bericht->findChild<QLabel *>(u"bmecatWarnungen"_s));
     fensterdruck::druecke(bericht->primaerKnopf());
     cloudtest::warteBis([&] { return !seite->findChild<DialogRahmen *>(u"bmecatBericht"_s); });
+
+    // the same catalogue again updates its articles, it adds none
+    const QString downlightId = katalogStore.vonLieferant(l.id).at(1).id;
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"lieferantBmecat"_s));
+    cloudtest::warteBis([&] {
+        auto *zweiter = seite->findChild<DialogRahmen *>(u"bmecatBericht"_s);
+        return zweiter && zweiter->isVisible();
+    });
+    fensterdruck::druecke(seite->findChild<DialogRahmen *>(u"bmecatBericht"_s)->primaerKnopf());
+    ASSERT_EQ(katalogStore.vonLieferant(l.id).size(), 2);
+    EXPECT_EQ(katalogStore.vonLieferant(l.id).at(1).id, downlightId);
 
     // no catalogue: the notice names why, the catalogue stays
     wahl.oeffnenAntwort = bmecattest::schreibe(u.tmp.filePath(u"falsch.xml"_s), "<GAEB/>");
