@@ -26,7 +26,8 @@ KlappAbschnitt::KlappAbschnitt(const QString &titel, const QString &symbolName, 
     kopfZeile->setContentsMargins(0, 0, 0, 0);
     if (!symbolName.isEmpty())
         kopfZeile->addWidget(design::symbolBild(symbolName, Ton::primaer, 18, this));
-    m_kopf->setText(titel);
+    // "Steuern & Rechtsform": a button reads "&" as the mark of a shortcut letter
+    m_kopf->setText(QString(titel).replace(u'&', u"&&"_s));
     m_kopf->setAccessibleName(titel);
     m_kopf->setCheckable(true);
     m_kopf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
