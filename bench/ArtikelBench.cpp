@@ -1,6 +1,10 @@
 #include "BenchMessung.h"
+#include "logik/preislisten/Bmecat.h"
 #include "plattform/Datenbank.h"
+#include "plattform/SystemUhr.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
+#include "provider/lieferanten/ArtikelKatalog.h"
+#include "provider/lieferanten/LieferantenDatenbank.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -206,6 +210,45 @@ BENCHMARK(BM_ArtikelAnlegenSqlite3Werkzeug)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A maker's BMEcat catalogue of 10,000 products with ETIM features, read and stored into the
+// general catalogue in the supplier file, as the interfaces tab does it: parse, one transaction,
+// one reload of the list.
+void BM_BmecatEinlesen(benchmark::State &state)
+{
+    const int anzahl = static_cast<int>(state.range(0));
+    QByteArray xml = "<BMECAT version=\"2005\"><HEADER><CATALOG><CATALOG_NAME>Bench"
+                     "</CATALOG_NAME></CATALOG></HEADER><T_NEW_CATALOG>";
+    for (int i = 0; i < anzahl; ++i)
+        xml += u"<PRODUCT><SUPPLIER_PID>LW-%1</SUPPLIER_PID><PRODUCT_DETAILS>"
+               "<DESCRIPTION_SHORT>Downlight %2 W</DESCRIPTION_SHORT><DESCRIPTION_LONG>Einbau"
+               "leuchte rund, weiß</DESCRIPTION_LONG><EAN>40%3</EAN><MANUFACTURER_NAME>Lichtwerk"
+               "</MANUFACTURER_NAME></PRODUCT_DETAILS><PRODUCT_FEATURES>"
+               "<REFERENCE_FEATURE_SYSTEM_NAME>ETIM-8.0</REFERENCE_FEATURE_SYSTEM_NAME>"
+               "<REFERENCE_FEATURE_GROUP_ID>EC000150</REFERENCE_FEATURE_GROUP_ID><FEATURE>"
+               "<FNAME>EF001822</FNAME><FVALUE>1100</FVALUE></FEATURE><FEATURE><FNAME>EF000019"
+               "</FNAME><FVALUE>3000</FVALUE></FEATURE></PRODUCT_FEATURES><PRODUCT_PRICE_DETAILS>"
+               "<ARTICLE_PRICE price_type=\"net_list\"><PRICE_AMOUNT>39.90</PRICE_AMOUNT>"
+               "</ARTICLE_PRICE></PRODUCT_PRICE_DETAILS></PRODUCT>"_s.arg(i)
+                   .arg(i % 40 + 5)
+                   .arg(i, 11, 10, QChar(u'0'))
+                   .toUtf8();
+    xml += "</T_NEW_CATALOG></BMECAT>";
+    SystemUhr uhr;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir ordner;
+        const auto db = Datenbank::oeffneBeiBedarf(ordner.filePath(lieferantendb::dateiName),
+                                                   lieferantendb::schema());
+        ArtikelKatalog katalog({*db, uhr, [] { return u"anna"_s; }});
+        state.ResumeTiming();
+        const bmecat::Ergebnis e = bmecat::lese(u"l1"_s, xml, uhr.jetzt());
+        katalog.hinzufuegen(e.artikel);
+        if (katalog.liste().size() != anzahl)
+            state.SkipWithError("nicht alle Artikel gespeichert");
+    }
+}
+BENCHMARK(BM_BmecatEinlesen)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "kern/Stapel.h"
 
+#include <QException>
+
 Fehler::Fehler(QString meldung)
     : m_meldung(std::move(meldung))
     , m_rahmen(aktuelleRahmen(1))
@@ -12,6 +14,11 @@ QString fehlerText(const std::exception &fehler)
 {
     if (const auto *eigener = dynamic_cast<const Fehler *>(&fehler))
         return eigener->meldung();
+    // QtConcurrent keeps an exception that is no QException wrapped; its own text is only
+    // "std::exception", the message is the wrapped one's
+    if (const auto *verpackt = dynamic_cast<const QUnhandledException *>(&fehler);
+        verpackt && verpackt->exception())
+        return fehlerText(verpackt->exception());
     return QString::fromUtf8(fehler.what());
 }
 

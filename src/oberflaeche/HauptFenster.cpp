@@ -62,6 +62,7 @@
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/lieferanten/GrosshandelZugaenge.h"
+#include "provider/lieferanten/KatalogAustausch.h"
 #include "provider/lieferanten/LieferantenArtikel.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/lieferanten/LieferantenStore.h"
@@ -87,6 +88,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -289,14 +293,17 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                              kontext.pfade().anwendungsdaten,
                                              kontext.pfade().dokumente});
     m_datanormDateiWahl = std::make_unique<DialogDateiWahl>();
-    m_lieferantenArtikel = std::make_unique<EigeneArtikelVonLieferant>(kontext.artikel());
+    m_lieferantenArtikel = std::make_unique<EigeneArtikelVonLieferant>(
+        kontext.artikel(), &kontext.lieferanten().katalog());
+    m_katalogAustausch = std::make_unique<KatalogAustausch>(
+        kontext.lieferanten().katalog(), kontext.uhr(), kontext.datanorm().austausch());
     lieferantenseiten::registriereSeiten(*m_router,
                                          {kontext.lieferanten().liste(),
                                           kontext.firma().rechte(),
                                           kontext.uhr(),
                                           kontext.lieferanten().zugaenge(),
                                           nullptr,
-                                          &kontext.datanorm().austausch(),
+                                          m_katalogAustausch.get(),
                                           kontext.pfade().dokumente,
                                           &kontext.datanorm().katalog(),
                                           m_datanormDateiWahl.get(),
@@ -328,7 +335,10 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                 return std::nullopt;
             return zugaenge->finde(l->grosshandelZugangId);
         },
-        m_preislistenDateiWahl.get());
+        m_preislistenDateiWahl.get(),
+        [liste = &kontext.lieferanten().liste()](QObject *ziel, std::function<void()> neuLesen) {
+            QObject::connect(liste, &LieferantenStore::geaendert, ziel, std::move(neuLesen));
+        });
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),

@@ -5,6 +5,7 @@
 #include <memory>
 
 class AnfragenBereich;
+class ArtikelAustausch;
 class ProjektStueckliste;
 class AppVerfuegbarkeitsQuelle;
 class AppKontext;
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<Firmenstandort> m_firmenstandort;
     std::unique_ptr<AppVerfuegbarkeitsQuelle> m_verfuegbarkeit;
     std::unique_ptr<LieferantenArtikelQuelle> m_lieferantenArtikel;
+    std::unique_ptr<ArtikelAustausch> m_katalogAustausch;
     // the customer meetings' audio uploads
     std::unique_ptr<StorageService> m_ablage;
     std::unique_ptr<ProjektStueckliste> m_anfrageStueckliste;

@@ -2,8 +2,10 @@
 
 #include "kern/Stapel.h"
 
+#include <QException>
 #include <QStringList>
 
+#include <exception>
 #include <gtest/gtest.h>
 
 namespace fehlertest {
@@ -47,4 +49,14 @@ TEST(Fehler, StapelBeginntBeimAusloeser)
         EXPECT_EQ(f.stapel(), f.stapel());
         EXPECT_EQ(fehlerText(f), QStringLiteral("x"));
     }
+}
+
+// A message thrown in a worker of QtConcurrent comes back wrapped, since Fehler is no
+// QException; the user still reads the message, never "std::exception".
+TEST(Fehler, TextAusVerpacktemFehler)
+{
+    const QString text = QStringLiteral("Keine Berechtigung");
+    const QUnhandledException verpackt(std::make_exception_ptr(Fehler(text)));
+    EXPECT_EQ(fehlerText(verpackt), text);
+    EXPECT_EQ(fehlerText(std::make_exception_ptr(verpackt)), text);
 }

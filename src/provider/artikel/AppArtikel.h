@@ -1,12 +1,35 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFuture>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
+
+// Where an own article is bought and at what price: one source per wholesaler access whose
+// DATANORM data the article was matched from, and one per supplier whose price was set by hand
+// (a price list, the article sheet).
+struct AppArtikelQuelle
+{
+    QString id;
+    QString appArtikelId;
+    // the wholesaler access of a DATANORM source; empty for a manual one
+    QString zugangId;
+    QString datanormArtikelnummer;
+    qint64 letzterEkInCent = 0;
+    QDateTime letzterEkAm;
+    // the supplier of a manual source; empty for a DATANORM one
+    QString lieferantId;
+    qint64 listenpreisInCent = 0;
+    QString rabattGruppe;
+    bool manuell = false;
+
+    friend bool operator==(const AppArtikelQuelle &, const AppArtikelQuelle &) = default;
+};
 
 // An article of the company's own master catalogue: what a document line links to, with the
 // own number ("QV-00042") shown in article-number columns.
@@ -30,9 +53,25 @@ struct AppArtikel
     QString notiz;
     // who created the article; a catalogue emptied by one user keeps the others' articles
     QString besitzerUid;
+    QString lizenzSchluessel;
+    QStringList freigegebeneUids;
+    QStringList vollzugriffUids;
+    QDateTime erstelltAm;
+    // the time of the last change, stamped by the store on every write
+    QDateTime geaendertAm;
+    // in the order stored
+    QList<AppArtikelQuelle> quellen;
 
-    // The purchase price a line takes over when it links the article.
-    [[nodiscard]] qint64 aktuellerEkInCent() const { return manuellerEkInCent; }
+    // The newest DATANORM source, of two of the same time the one first in `quellen`.
+    [[nodiscard]] std::optional<AppArtikelQuelle> aktuelleDatanormQuelle() const;
+    // The newest source of either kind, by the same rule.
+    [[nodiscard]] std::optional<AppArtikelQuelle> aktuelleQuelle() const;
+    // The purchase price a line takes over when it links the article: the newest DATANORM
+    // price that is one (not 0), else the price kept on the article. A supplier's manual price
+    // is his source's, never the article's.
+    [[nodiscard]] qint64 aktuellerEkInCent() const;
+    // Every source manual, or none at all.
+    [[nodiscard]] bool istManuell() const;
 
     // One row of the table "app_artikel" as the store reads it.
     [[nodiscard]] static AppArtikel fromRow(const QVariantMap &zeile);
@@ -75,6 +114,10 @@ struct PreislistenUebernahme
     // the supplier prices by its wholesaler's conditions, so the EK follows the list price
     bool ekAusKondition = false;
     QString besitzerUid;
+    // Why the user may not create articles or change existing ones, as the rights store says
+    // it; nothing when he may. A list that needs a refused right stores nothing.
+    std::optional<QString> anlegenVerweigert;
+    std::optional<QString> aendernVerweigert;
     QList<PreislistenPosten> posten;
 };
 

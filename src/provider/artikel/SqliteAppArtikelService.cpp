@@ -5,6 +5,7 @@
 #include "plattform/Datenbank.h"
 #include "plattform/Hintergrund.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -29,7 +30,20 @@ const QString spaltenListe =
     u"a.id, a.artikelnummer, a.bezeichnung, a.beschreibung, a.hersteller, a.hersteller_art_nr, "
     "a.ean, a.mengen_einheit, a.bestell_einheit, a.verpackungsmenge, a.listenpreis_in_cent, "
     "a.manueller_ek_in_cent, a.rabatt_gruppe, a.ek_aus_kondition, a.standard_lieferant_id, "
-    "a.notiz, a.besitzer_uid"_s;
+    "a.notiz, a.besitzer_uid, a.lizenz_schluessel, a.freigegebene_uids, a.vollzugriff_uids, "
+    "a.erstellt_am, a.geaendert_am"_s;
+
+// Local time to the millisecond, as the time columns keep it: a time read back equals the one
+// written.
+QDateTime jetztGespeichert()
+{
+    return QDateTime::currentDateTime();
+}
+
+QString artikelIso(const QDateTime &t)
+{
+    return t.toString(Qt::ISODateWithMs);
+}
 
 // The own numbers by their value, so that the next number is read from the index's end
 // instead of from every row: a price list taken over article by article would otherwise
@@ -66,6 +80,7 @@ void legeNummernStandAn(Datenbank &db)
 }
 
 void legeQuellenAn(Datenbank &db);
+void legeFreigabenUndQuellenAn(Datenbank &db);
 
 void legeAn(Datenbank &db)
 {
@@ -88,6 +103,7 @@ void legeAn(Datenbank &db)
     legeBesitzerAn(db);
     legeNummernStandAn(db);
     legeQuellenAn(db);
+    legeFreigabenUndQuellenAn(db);
     db.ausfuehren(u"CREATE VIRTUAL TABLE app_artikel_fts USING fts5("
                   "artikelnummer, bezeichnung, ean, hersteller, hersteller_art_nr, "
                   "content='app_artikel', content_rowid='rowid', tokenize='trigram')"_s);
@@ -145,6 +161,9 @@ void fuegeEin(Datenbank &datenbank, AppArtikel &a)
             db->eine(u"SELECT hoechste FROM app_artikel_nummernstand WHERE id = 1"_s))
         n = std::max(n.value_or(0), stand->value(u"hoechste"_s).toLongLong());
     a.artikelnummer = appartikel::naechsteNummer(n);
+    if (!a.erstelltAm.isValid())
+        a.erstelltAm = jetztGespeichert();
+    a.geaendertAm = a.erstelltAm;
     db->ausfuehren(u"INSERT INTO app_artikel_nummernstand (id, hoechste) VALUES (1, ?) "
                    "ON CONFLICT (id) DO UPDATE SET hoechste = excluded.hoechste"_s,
                    {n.value_or(0) + 1});
@@ -152,8 +171,9 @@ void fuegeEin(Datenbank &datenbank, AppArtikel &a)
                    "beschreibung, hersteller, hersteller_art_nr, ean, mengen_einheit, "
                    "bestell_einheit, verpackungsmenge, listenpreis_in_cent, "
                    "manueller_ek_in_cent, rabatt_gruppe, ek_aus_kondition, "
-                   "standard_lieferant_id, notiz, besitzer_uid) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                   "standard_lieferant_id, notiz, besitzer_uid, lizenz_schluessel, "
+                   "erstellt_am, geaendert_am) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                    {a.id,
                     a.artikelnummer,
                     text(a.bezeichnung),
@@ -170,7 +190,10 @@ void fuegeEin(Datenbank &datenbank, AppArtikel &a)
                     a.ekAusKondition ? 1 : 0,
                     text(a.standardLieferantId),
                     text(a.notiz),
-                    text(a.besitzerUid)});
+                    text(a.besitzerUid),
+                    text(a.lizenzSchluessel),
+                    artikelIso(a.erstelltAm),
+                    artikelIso(a.geaendertAm)});
 }
 
 void legeQuellenAn(Datenbank &db)
@@ -182,6 +205,100 @@ void legeQuellenAn(Datenbank &db)
                   "ek_in_cent INTEGER NOT NULL DEFAULT 0, "
                   "rabatt_gruppe TEXT NOT NULL DEFAULT '', "
                   "PRIMARY KEY (artikel_id, lieferant_id))"_s);
+}
+
+// A source keeps an id of its own, the wholesaler access and its article number it came from
+// and when its price was set; sources go with their article. The article keeps its company
+// key, its sharing lists and its times, and a deleted article leaves a tombstone, so that no
+// copy of it comes back from elsewhere.
+void legeFreigabenUndQuellenAn(Datenbank &db)
+{
+    const QStringList da = db.spalten(u"app_artikel"_s);
+    const std::pair<QString, QString> spalten[] = {
+        {u"lizenz_schluessel"_s, u"TEXT NOT NULL DEFAULT ''"_s},
+        {u"freigegebene_uids"_s, u"TEXT NOT NULL DEFAULT '[]'"_s},
+        {u"vollzugriff_uids"_s, u"TEXT NOT NULL DEFAULT '[]'"_s},
+        {u"erstellt_am"_s, u"TEXT NOT NULL DEFAULT ''"_s},
+        {u"geaendert_am"_s, u"TEXT NOT NULL DEFAULT ''"_s},
+    };
+    for (const auto &[name, art] : spalten)
+        if (!da.contains(name))
+            db.ausfuehren(u"ALTER TABLE app_artikel ADD COLUMN "_s + name + u' ' + art);
+    const QString jetzt = u"strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime')"_s;
+    db.ausfuehren(u"UPDATE app_artikel SET erstellt_am = "_s + jetzt
+                  + u" WHERE erstellt_am = ''"_s);
+    db.ausfuehren(u"UPDATE app_artikel SET geaendert_am = erstellt_am WHERE geaendert_am = ''"_s);
+
+    db.ausfuehren(u"CREATE TABLE app_artikel_quelle_neu ("
+                  "id TEXT PRIMARY KEY, "
+                  "artikel_id TEXT NOT NULL REFERENCES app_artikel (id) ON DELETE CASCADE, "
+                  "zugang_id TEXT NOT NULL DEFAULT '', "
+                  "datanorm_artikelnummer TEXT NOT NULL DEFAULT '', "
+                  "lieferant_id TEXT NOT NULL DEFAULT '', "
+                  "letzter_ek_in_cent INTEGER NOT NULL DEFAULT 0, "
+                  "letzter_ek_am TEXT NOT NULL, "
+                  "listenpreis_in_cent INTEGER NOT NULL DEFAULT 0, "
+                  "rabatt_gruppe TEXT NOT NULL DEFAULT '', "
+                  "manuell INTEGER NOT NULL DEFAULT 0, "
+                  "UNIQUE (artikel_id, zugang_id, lieferant_id))"_s);
+    // the sources of earlier builds were all set by hand for a supplier
+    db.ausfuehren(u"INSERT INTO app_artikel_quelle_neu (id, artikel_id, lieferant_id, "
+                  "letzter_ek_in_cent, letzter_ek_am, listenpreis_in_cent, rabatt_gruppe, "
+                  "manuell) SELECT lower(hex(randomblob(16))), artikel_id, lieferant_id, "
+                  "ek_in_cent, "_s
+                  + jetzt
+                  + u", listenpreis_in_cent, rabatt_gruppe, 1 FROM app_artikel_quelle "
+                    "WHERE artikel_id IN (SELECT id FROM app_artikel)"_s);
+    db.ausfuehren(u"DROP TABLE app_artikel_quelle"_s);
+    db.ausfuehren(u"ALTER TABLE app_artikel_quelle_neu RENAME TO app_artikel_quelle"_s);
+    db.ausfuehren(u"CREATE INDEX app_artikel_quelle_artikel ON app_artikel_quelle (artikel_id)"_s);
+    db.ausfuehren(u"CREATE INDEX app_artikel_quelle_zugang ON app_artikel_quelle (zugang_id)"_s);
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS app_artikel_tombstone ("
+                  "id TEXT PRIMARY KEY, geloescht_am TEXT NOT NULL)"_s);
+}
+
+AppArtikelQuelle quelleAus(const QVariantMap &z)
+{
+    AppArtikelQuelle q;
+    q.id = z.value(u"id"_s).toString();
+    q.appArtikelId = z.value(u"artikel_id"_s).toString();
+    q.zugangId = z.value(u"zugang_id"_s).toString();
+    q.datanormArtikelnummer = z.value(u"datanorm_artikelnummer"_s).toString();
+    q.lieferantId = z.value(u"lieferant_id"_s).toString();
+    q.letzterEkInCent = z.value(u"letzter_ek_in_cent"_s).toLongLong();
+    q.letzterEkAm =
+        QDateTime::fromString(z.value(u"letzter_ek_am"_s).toString(), Qt::ISODateWithMs);
+    q.listenpreisInCent = z.value(u"listenpreis_in_cent"_s).toLongLong();
+    q.rabattGruppe = z.value(u"rabatt_gruppe"_s).toString();
+    q.manuell = z.value(u"manuell"_s).toInt() == 1;
+    return q;
+}
+
+// Reads the articles of the rows with their sources, in the order stored, with one query for
+// all of them.
+QList<AppArtikel> mitQuellen(const Datenbank &db, const QList<QVariantMap> &zeilen)
+{
+    QList<AppArtikel> liste;
+    liste.reserve(zeilen.size());
+    QHash<QString, qsizetype> stelle;
+    QJsonArray ids;
+    for (const QVariantMap &z : zeilen) {
+        liste << AppArtikel::fromRow(z);
+        stelle.insert(liste.last().id, liste.size() - 1);
+        ids.append(liste.last().id);
+    }
+    if (liste.isEmpty())
+        return liste;
+    // the ids go in as one JSON value, never as text of the statement
+    for (const QVariantMap &z :
+         db.abfrage(u"SELECT * FROM app_artikel_quelle WHERE artikel_id IN "
+                    "(SELECT value FROM json_each(?)) ORDER BY rowid"_s,
+                    {QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact))})) {
+        AppArtikelQuelle q = quelleAus(z);
+        if (const auto i = stelle.constFind(q.appArtikelId); i != stelle.cend())
+            liste[*i].quellen << std::move(q);
+    }
+    return liste;
 }
 
 // A LIKE pattern that matches `wort` literally anywhere.
@@ -231,10 +348,7 @@ QList<AppArtikel> suchen(const Datenbank &db, const QString &text, int grenze)
     }
     sql += u" ORDER BY a.bezeichnung, a.artikelnummer LIMIT ?"_s;
     gebunden << grenze;
-    QList<AppArtikel> treffer;
-    for (const QVariantMap &zeile : db.abfrage(sql, gebunden))
-        treffer << AppArtikel::fromRow(zeile);
-    return treffer;
+    return mitQuellen(db, db.abfrage(sql, gebunden));
 }
 
 } // namespace
@@ -245,12 +359,13 @@ const DatenbankSchema &schema()
 {
     static const DatenbankSchema s = [] {
         DatenbankSchema d;
-        d.version = 5;
+        d.version = 6;
         d.anlegen = legeAn;
         d.schritte.insert(2, legeNummernIndexAn);
         d.schritte.insert(3, legeBesitzerAn);
         d.schritte.insert(4, legeNummernStandAn);
         d.schritte.insert(5, legeQuellenAn);
+        d.schritte.insert(6, legeFreigabenUndQuellenAn);
         return d;
     }();
     return s;
@@ -333,7 +448,7 @@ QFuture<std::optional<AppArtikel>> SqliteAppArtikelService::artikel(const QStrin
             db->eine(u"SELECT "_s + spaltenListe + u" FROM app_artikel a WHERE a.id = ?"_s, {id});
         if (!zeile)
             return std::nullopt;
-        return AppArtikel::fromRow(*zeile);
+        return mitQuellen(*db, {*zeile}).first();
     });
 }
 
@@ -363,11 +478,10 @@ QFuture<QList<AppArtikel>> SqliteAppArtikelService::alle() const
 {
     Verbindung *v = m_verbindung.get();
     return hintergrund::lauf(&v->faden, [v] {
-        QList<AppArtikel> liste;
-        for (const QVariantMap &zeile : v->offen().abfrage(
-                 u"SELECT "_s + spaltenListe + u" FROM app_artikel a ORDER BY a.artikelnummer"_s))
-            liste << AppArtikel::fromRow(zeile);
-        return liste;
+        const Datenbank &db = v->offen();
+        return mitQuellen(db,
+                          db.abfrage(u"SELECT "_s + spaltenListe
+                                     + u" FROM app_artikel a ORDER BY a.artikelnummer"_s));
     });
 }
 
@@ -383,7 +497,7 @@ QFuture<AppArtikel> SqliteAppArtikelService::aktualisiere(const AppArtikel &arti
                            "hersteller = ?, hersteller_art_nr = ?, ean = ?, mengen_einheit = ?, "
                            "bestell_einheit = ?, verpackungsmenge = ?, listenpreis_in_cent = ?, "
                            "manueller_ek_in_cent = ?, rabatt_gruppe = ?, ek_aus_kondition = ?, "
-                           "standard_lieferant_id = ?, notiz = ? WHERE id = ?"_s,
+                           "standard_lieferant_id = ?, notiz = ?, geaendert_am = ? WHERE id = ?"_s,
                            {text(artikel.bezeichnung),
                             text(artikel.beschreibung),
                             text(artikel.hersteller),
@@ -398,12 +512,13 @@ QFuture<AppArtikel> SqliteAppArtikelService::aktualisiere(const AppArtikel &arti
                             artikel.ekAusKondition ? 1 : 0,
                             text(artikel.standardLieferantId),
                             text(artikel.notiz),
+                            artikelIso(jetztGespeichert()),
                             artikel.id});
             const auto zeile =
                 db->eine(u"SELECT "_s + spaltenListe + u" FROM app_artikel a WHERE a.id = ?"_s,
                          {artikel.id});
             if (zeile)
-                gespeichert = AppArtikel::fromRow(*zeile);
+                gespeichert = mitQuellen(*db, {*zeile}).first();
         });
         if (!gespeichert)
             throw Fehler(u"Der Artikel %1 ist nicht mehr im Katalog."_s.arg(artikel.artikelnummer));
@@ -422,6 +537,9 @@ QFuture<void> SqliteAppArtikelService::loesche(const QString &id, const QSet<QSt
         db->transaktion([&] {
             db->ausfuehren(u"DELETE FROM app_artikel_quelle WHERE artikel_id = ?"_s, {id});
             db->ausfuehren(u"DELETE FROM app_artikel WHERE id = ?"_s, {id});
+            db->ausfuehren(u"INSERT OR REPLACE INTO app_artikel_tombstone (id, geloescht_am) "
+                           "VALUES (?, ?)"_s,
+                           {id, artikelIso(jetztGespeichert())});
         });
     });
 }
@@ -455,6 +573,10 @@ QFuture<int> SqliteAppArtikelService::alleLoeschen(const QString &besitzerUid,
                            "(SELECT id FROM app_artikel "_s
                                + wo + u")"_s,
                            {besitzerUid, benutzt});
+            db->ausfuehren(u"INSERT OR REPLACE INTO app_artikel_tombstone (id, geloescht_am) "
+                           "SELECT id, ? FROM app_artikel "_s
+                               + wo,
+                           {artikelIso(jetztGespeichert()), besitzerUid, benutzt});
             db->ausfuehren(u"DELETE FROM app_artikel "_s + wo, {besitzerUid, benutzt});
         });
         return geloescht;
@@ -478,6 +600,8 @@ SqliteAppArtikelService::preislisteUebernehmen(const PreislistenUebernahme &list
         }
         Datenbank *db = &v->offen();
         PreislistenErgebnis ergebnis;
+        // every price of one list was set at the same moment
+        const QString stand = artikelIso(jetztGespeichert());
         db->transaktion([&] {
             // read once: a list of thousands of rows would otherwise search the table per row
             QHash<QString, QString> nachEan;
@@ -504,6 +628,8 @@ SqliteAppArtikelService::preislisteUebernehmen(const PreislistenUebernahme &list
                     id = nachHersteller.value(p.hersteller.toLower() + u'|'
                                               + p.herstellerArtNr.toLower());
                 if (id.isEmpty()) {
+                    if (liste.anlegenVerweigert)
+                        throw Fehler(*liste.anlegenVerweigert);
                     AppArtikel a;
                     a.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
                     a.bezeichnung = !p.bezeichnung.isEmpty() ? p.bezeichnung
@@ -524,18 +650,28 @@ SqliteAppArtikelService::preislisteUebernehmen(const PreislistenUebernahme &list
                     id = a.id;
                     ++ergebnis.neu;
                 } else {
+                    // a price of an article already in the catalogue changes that article
+                    if (liste.aendernVerweigert)
+                        throw Fehler(*liste.aendernVerweigert);
                     ++ergebnis.aktualisiert;
                 }
                 // the source a row sets is the supplier's hand-kept one: its price is the list's
                 db->ausfuehren(
-                    u"INSERT INTO app_artikel_quelle (artikel_id, lieferant_id, "
-                    "manuell, listenpreis_in_cent, ek_in_cent, rabatt_gruppe) "
-                    "VALUES (?, ?, 1, ?, ?, ?) ON CONFLICT (artikel_id, lieferant_id) "
-                    "DO UPDATE SET manuell = 1, "
+                    u"INSERT INTO app_artikel_quelle (id, artikel_id, zugang_id, lieferant_id, "
+                    "manuell, listenpreis_in_cent, letzter_ek_in_cent, letzter_ek_am, "
+                    "rabatt_gruppe) VALUES (?, ?, '', ?, 1, ?, ?, ?, ?) "
+                    "ON CONFLICT (artikel_id, zugang_id, lieferant_id) DO UPDATE SET manuell = 1, "
                     "listenpreis_in_cent = excluded.listenpreis_in_cent, "
-                    "ek_in_cent = excluded.ek_in_cent, "
+                    "letzter_ek_in_cent = excluded.letzter_ek_in_cent, "
+                    "letzter_ek_am = excluded.letzter_ek_am, "
                     "rabatt_gruppe = excluded.rabatt_gruppe"_s,
-                    {id, liste.lieferantId, p.listenpreisInCent, p.ekInCent, text(p.rabattGruppe)});
+                    {QUuid::createUuid().toString(QUuid::WithoutBraces),
+                     id,
+                     liste.lieferantId,
+                     p.listenpreisInCent,
+                     p.ekInCent,
+                     stand,
+                     text(p.rabattGruppe)});
             }
         });
         return ergebnis;
@@ -548,8 +684,9 @@ QFuture<QList<ArtikelBezugsquelle>> SqliteAppArtikelService::quellen(const QStri
     return hintergrund::lauf(&v->faden, [v, artikelId] {
         QList<ArtikelBezugsquelle> liste;
         for (const QVariantMap &z : v->offen().abfrage(
-                 u"SELECT lieferant_id, manuell, listenpreis_in_cent, ek_in_cent, rabatt_gruppe "
-                 "FROM app_artikel_quelle WHERE artikel_id = ? ORDER BY lieferant_id"_s,
+                 u"SELECT lieferant_id, manuell, listenpreis_in_cent, "
+                 "letzter_ek_in_cent AS ek_in_cent, rabatt_gruppe FROM app_artikel_quelle "
+                 "WHERE artikel_id = ? AND manuell = 1 ORDER BY lieferant_id"_s,
                  {artikelId}))
             liste << ArtikelBezugsquelle {z.value(u"lieferant_id"_s).toString(),
                                           z.value(u"manuell"_s).toInt() != 0,

@@ -50,9 +50,3 @@ DatanormArtikelAustausch::exportiereDatanorm(const LieferantModel &lieferant, co
         return u"DATANORM-Datei nicht geschrieben: "_s + f.errorString();
     return Export {pfad, e.anzahl};
 }
-
-std::variant<qint64, QString> DatanormArtikelAustausch::importiereBmecat(const LieferantModel &,
-                                                                         const QString &)
-{
-    return u"BMEcat-Import ist in dieser Version nicht verfügbar."_s;
-}

@@ -5,7 +5,7 @@
 class AppArtikelService;
 
 // The supplier's interface tab's article exchange: the own articles bought from the supplier
-// written as a DATANORM file. BMEcat is not read yet and says so.
+// written as a DATANORM file.
 class DatanormArtikelAustausch final : public ArtikelAustausch
 {
 public:
@@ -13,8 +13,6 @@ public:
 
     [[nodiscard]] std::variant<Export, QString> exportiereDatanorm(const LieferantModel &lieferant,
                                                                    const QString &ordner) override;
-    [[nodiscard]] std::variant<qint64, QString> importiereBmecat(const LieferantModel &lieferant,
-                                                                 const QString &datei) override;
 
 private:
     AppArtikelService &m_eigene;

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 #include <variant>
 
@@ -37,7 +39,18 @@ public:
     // the written file, or the error
     [[nodiscard]] virtual std::variant<Export, QString>
     exportiereDatanorm(const LieferantModel &lieferant, const QString &ordner) = 0;
-    // the number of articles read, or the error; a failed import changes no article
-    [[nodiscard]] virtual std::variant<qint64, QString>
-    importiereBmecat(const LieferantModel &lieferant, const QString &datei) = 0;
+    // What a BMEcat import read, for the summary the user sees.
+    struct BmecatBericht
+    {
+        QString version;
+        QString katalogName;
+        QString lieferantName;
+        qint64 artikel = 0;
+        qint64 mitEtim = 0;
+        QStringList warnungen;
+    };
+    // the summary, or the error; a failed import changes no article. Without a catalogue to
+    // read into the exchange says so.
+    [[nodiscard]] virtual std::variant<BmecatBericht, QString>
+    importiereBmecat(const LieferantModel &lieferant, const QString &datei);
 };

@@ -5,6 +5,7 @@
 #include <QString>
 
 class AppArtikelService;
+class ArtikelKatalog;
 
 // An article as the supplier's page lists it: name, number, EAN and purchase price.
 struct LieferantenArtikelZeile
@@ -32,12 +33,14 @@ public:
     [[nodiscard]] virtual qint64 datanormAnzahl(const QString &zugangId) const = 0;
 };
 
-// The own articles whose standard supplier is the supplier: the articles the company buys
-// there. No trade catalogue is kept on this machine yet, so every access counts 0.
+// The own articles whose standard supplier is the supplier, the articles the company buys
+// there, and the supplier's articles of the general catalogue (its BMEcat catalogue). No trade
+// catalogue is counted here, so every access counts 0.
 class EigeneArtikelVonLieferant final : public LieferantenArtikelQuelle
 {
 public:
-    explicit EigeneArtikelVonLieferant(AppArtikelService &artikel);
+    explicit EigeneArtikelVonLieferant(AppArtikelService &artikel,
+                                       ArtikelKatalog *katalog = nullptr);
 
     [[nodiscard]] QFuture<QList<LieferantenArtikelZeile>>
     vonLieferant(const QString &lieferantId) const override;
@@ -45,4 +48,5 @@ public:
 
 private:
     AppArtikelService &m_artikel;
+    ArtikelKatalog *m_katalog;
 };

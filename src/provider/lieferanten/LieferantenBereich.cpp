@@ -6,6 +6,7 @@
 #include "provider/bereich/BereichsModul.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/lieferanten/ArtikelKatalog.h"
 #include "provider/lieferanten/GrosshandelZugaenge.h"
 #include "provider/lieferanten/LieferantenDatenbank.h"
 #include "provider/lieferanten/LieferantenStore.h"
@@ -39,6 +40,8 @@ LieferantenBereich::LieferantenBereich(const AppDienste &dienste,
     m_modul->folgeNutzer();
     m_zugaenge = std::make_unique<DateiGrosshandelZugaenge>(
         QDir(dienste.pfade.dokumente).filePath(u"grosshandel_zugaenge.json"_s));
+    m_katalog = std::make_unique<ArtikelKatalog>(ArtikelKatalog::Dienste {
+        m_modul->datenbank(), dienste.uhr, [n = m_modul->nutzer()] { return n().uid; }});
 
     const auto sync = [this](const QString &) { (void)m_liste->synchronisiere(); };
     dienste.syncs.registriereKurzSync(syncRang::lieferanten, u"Lieferanten"_s, sync);

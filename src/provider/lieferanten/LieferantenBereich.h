@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class ArtikelKatalog;
 class DateiGrosshandelZugaenge;
 class FirmaBereich;
 class GrosshandelZugaenge;
@@ -27,9 +28,12 @@ public:
     [[nodiscard]] LieferantenStore &liste() const { return *m_liste; }
     // the wholesaler accesses with their purchasing conditions
     [[nodiscard]] GrosshandelZugaenge &zugaenge() const;
+    // the suppliers' catalogue articles, kept in the supplier file
+    [[nodiscard]] ArtikelKatalog &katalog() const { return *m_katalog; }
 
 private:
     std::unique_ptr<BereichsModul<LieferantModel>> m_modul;
     std::unique_ptr<LieferantenStore> m_liste;
     std::unique_ptr<DateiGrosshandelZugaenge> m_zugaenge;
+    std::unique_ptr<ArtikelKatalog> m_katalog;
 };

@@ -1,11 +1,15 @@
 #include "provider/artikel/SqliteAppArtikelService.h"
 
+#include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
 #include "plattform/Datenbank.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <exception>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -101,7 +105,7 @@ TEST_F(SqliteAppArtikelServiceTest, FileOfTheFirstVersionKeepsNumbering)
     }
     EXPECT_EQ(lege(u"Neu"_s).artikelnummer, u"QV-00013"_s);
     const auto db = Datenbank::oeffne(dienst.pfad(), appartikeldb::schema());
-    EXPECT_EQ(db->version(), 5);
+    EXPECT_EQ(db->version(), 6);
     EXPECT_TRUE(dienst.quellen(u"a"_s).result().isEmpty());
     EXPECT_EQ(dienst.artikel(u"a"_s).result()->besitzerUid, QString());
 }
@@ -354,4 +358,159 @@ TEST_F(SqliteAppArtikelServiceTest, PreislisteMitFehlerSpeichertNichts)
     liste.posten.removeLast();
     EXPECT_ANY_THROW((void)dienst.preislisteUebernehmen(liste).result());
     EXPECT_EQ(dienst.alle().result().size(), 1);
+}
+
+// A user who may create but not change articles takes a list of new articles only; one whose
+// list prices an article already in the catalogue is refused with the rights store's reason
+// and stores nothing, not even its new rows. One who may only change takes a list of known
+// articles but no new one.
+TEST_F(SqliteAppArtikelServiceTest, PreislisteVerlangtAnlegenUndAendern)
+{
+    const AppArtikel da = lege(u"Klemme"_s, u"4001"_s);
+    const QString keinAendern = u"Keine Berechtigung: Artikel bearbeiten"_s;
+    const QString keinAnlegen = u"Keine Berechtigung: Artikel anlegen"_s;
+
+    PreislistenUebernahme liste;
+    liste.lieferantId = u"l1"_s;
+    liste.aendernVerweigert = keinAendern;
+    liste.posten = {posten(u"Neu"_s, u"4002"_s, {}, {}, 100, 90)};
+    EXPECT_EQ(dienst.preislisteUebernehmen(liste).result().neu, 1);
+
+    liste.posten = {posten(u"Noch neuer"_s, u"4003"_s, {}, {}, 100, 90),
+                    posten(u"Klemme"_s, u"4001"_s, {}, {}, 300, 250)};
+    try {
+        (void)dienst.preislisteUebernehmen(liste).result();
+        ADD_FAILURE() << "eine Liste mit bekanntem Artikel ohne Recht zum Bearbeiten";
+    } catch (...) {
+        EXPECT_EQ(fehlerText(std::current_exception()), keinAendern);
+    }
+    EXPECT_EQ(dienst.alle().result().size(), 2);
+    EXPECT_TRUE(dienst.quellen(da.id).result().isEmpty());
+
+    liste.aendernVerweigert.reset();
+    liste.anlegenVerweigert = keinAnlegen;
+    liste.posten = {posten(u"Klemme"_s, u"4001"_s, {}, {}, 300, 250)};
+    EXPECT_EQ(dienst.preislisteUebernehmen(liste).result().aktualisiert, 1);
+    liste.posten.append(posten(u"Dritter"_s, u"4009"_s, {}, {}, 100, 90));
+    EXPECT_ANY_THROW((void)dienst.preislisteUebernehmen(liste).result());
+    EXPECT_EQ(dienst.alle().result().size(), 2);
+}
+
+// Which source prices an article: the newest DATANORM source with a price, whatever the manual
+// ones say; of two of one time the first stored; without one the article's own price. The
+// newest DATANORM source is still the one of 0. An article with no sources or only manual ones
+// counts as manual.
+TEST(AppArtikelQuellen, AbgeleiteteWerte)
+{
+    const QDateTime frueh(QDate(2026, 3, 1), QTime(8, 0));
+    const QDateTime spaet = frueh.addDays(10);
+    const auto quelle = [](const QString &id, bool manuell, qint64 ek, const QDateTime &am) {
+        AppArtikelQuelle q;
+        q.id = id;
+        q.manuell = manuell;
+        q.letzterEkInCent = ek;
+        q.letzterEkAm = am;
+        return q;
+    };
+    const struct
+    {
+        const char *fall;
+        QList<AppArtikelQuelle> quellen;
+        qint64 ek;
+        QString datanorm;
+        QString neueste;
+        bool manuell;
+    } faelle[] = {
+        {"ohne Quellen", {}, 500, {}, {}, true},
+        {"nur manuell", {quelle(u"m"_s, true, 300, spaet)}, 500, {}, u"m"_s, true},
+        // 0 is a wholesaler's "price on request", no price to buy at
+        {"DATANORM später bei 0",
+         {quelle(u"d1"_s, false, 1200, frueh), quelle(u"d2"_s, false, 0, spaet)},
+         1200,
+         u"d2"_s,
+         u"d2"_s,
+         false},
+        {"manuell neuer als DATANORM",
+         {quelle(u"d"_s, false, 1200, frueh), quelle(u"m"_s, true, 300, spaet)},
+         1200,
+         u"d"_s,
+         u"m"_s,
+         false},
+        {"gleiche Zeit: die erste",
+         {quelle(u"d1"_s, false, 700, frueh), quelle(u"d2"_s, false, 800, frueh)},
+         700,
+         u"d1"_s,
+         u"d1"_s,
+         false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        AppArtikel a;
+        a.manuellerEkInCent = 500;
+        a.quellen = f.quellen;
+        EXPECT_EQ(a.aktuellerEkInCent(), f.ek);
+        EXPECT_EQ(a.aktuelleDatanormQuelle() ? a.aktuelleDatanormQuelle()->id : QString(),
+                  f.datanorm);
+        EXPECT_EQ(a.aktuelleQuelle() ? a.aktuelleQuelle()->id : QString(), f.neueste);
+        EXPECT_EQ(a.istManuell(), f.manuell);
+    }
+}
+
+// A file of the build before sources had ids opens: its sources keep supplier, prices and
+// group, get an id and a time and are manual; a source of an article no longer there is gone.
+// Its articles get their times. A deleted article leaves a tombstone and takes its sources.
+TEST(AppArtikelQuellen, AlteDateiUndGrabstein)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(appartikeldb::dateiName);
+    ASSERT_TRUE(QFile::copy(testDatei(u"artikel/app_artikel_v5.db"_s), pfad));
+    QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        SqliteAppArtikelService dienst(pfad);
+        const auto dose = dienst.artikel(u"a1"_s).result();
+        ASSERT_TRUE(dose);
+        ASSERT_EQ(dose->quellen.size(), 2);
+        const AppArtikelQuelle &q = dose->quellen.first();
+        EXPECT_EQ(q.lieferantId, u"l1"_s);
+        EXPECT_EQ(q.letzterEkInCent, 95);
+        EXPECT_EQ(q.listenpreisInCent, 120);
+        EXPECT_EQ(q.rabattGruppe, u"A1"_s);
+        EXPECT_TRUE(q.manuell);
+        EXPECT_FALSE(q.id.isEmpty());
+        EXPECT_NE(q.id, dose->quellen.at(1).id);
+        EXPECT_TRUE(q.letzterEkAm.isValid());
+        EXPECT_TRUE(dose->erstelltAm.isValid());
+        EXPECT_EQ(dose->geaendertAm, dose->erstelltAm);
+        EXPECT_TRUE(dose->istManuell());
+        EXPECT_EQ(dose->aktuellerEkInCent(), 95);
+        EXPECT_EQ(dienst.quellen(u"a1"_s).result().size(), 2);
+        // a price list sets a supplier's source again instead of adding one
+        PreislistenUebernahme liste;
+        liste.lieferantId = u"l1"_s;
+        PreislistenPosten p;
+        p.bezeichnung = u"Abzweigdose"_s;
+        p.ean = u"4001"_s;
+        AppArtikel mitEan = *dose;
+        mitEan.ean = u"4001"_s;
+        const AppArtikel gespeichert = dienst.aktualisiere(mitEan).result();
+        EXPECT_GT(gespeichert.geaendertAm, dose->geaendertAm);
+        p.listenpreisInCent = 140;
+        p.ekInCent = 110;
+        liste.posten = {p};
+        EXPECT_EQ(dienst.preislisteUebernehmen(liste).result().aktualisiert, 1);
+        const auto neu = dienst.artikel(u"a1"_s).result();
+        ASSERT_EQ(neu->quellen.size(), 2);
+        EXPECT_EQ(neu->quellen.first().id, q.id);
+        EXPECT_EQ(neu->quellen.first().letzterEkInCent, 110);
+        EXPECT_GE(neu->quellen.first().letzterEkAm, q.letzterEkAm);
+
+        dienst.loesche(u"a1"_s, {}).waitForFinished();
+    }
+    const auto db = Datenbank::oeffne(pfad, appartikeldb::schema());
+    EXPECT_EQ(db->version(), 6);
+    EXPECT_EQ(db->abfrage(u"SELECT id FROM app_artikel_quelle"_s).size(), 0);
+    const auto grab = db->eine(u"SELECT geloescht_am FROM app_artikel_tombstone WHERE id = 'a1'"_s);
+    ASSERT_TRUE(grab);
+    EXPECT_TRUE(QDateTime::fromString(grab->value(u"geloescht_am"_s).toString(), Qt::ISODateWithMs)
+                    .isValid());
 }

@@ -5,11 +5,13 @@
 #include "kern/Zahl.h"
 #include "logik/kunden/AdresseZerlegen.h"
 #include "models/kunden/KundeModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/KlappAbschnitt.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/kunden/KundenListeNotifier.h"
@@ -27,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -100,6 +103,46 @@ QString syncZeile(const KundeModel &k)
     if (k.letzterSapSync)
         t += u" · zuletzt "_s + k.letzterSapSync->toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s);
     return t;
+}
+
+// The collapsible sections of the dialog, in their order, and the rows each holds; the rows of
+// none stand above them.
+struct KlappGruppe
+{
+    QString titel;
+    QString symbol;
+    QStringList namen;
+};
+
+const QList<KlappGruppe> &klappGruppen()
+{
+    static const QList<KlappGruppe> g = {
+        {u"Steuern & Rechtsform"_s,
+         u"gavel"_s,
+         {u"umsatzsteuerStatus"_s,
+          u"rechtsform"_s,
+          u"hrAbteilung"_s,
+          u"hrbNummer"_s,
+          u"hrbAmtsgericht"_s,
+          u"dunsNummer"_s,
+          u"glnNummer"_s}},
+        {u"Bankdaten"_s, u"account_balance"_s, {u"iban"_s, u"bic"_s, u"bankName"_s}},
+        {u"Klassifikation"_s, u"category"_s, {u"bpKategorie"_s}},
+        {u"Korrespondenz"_s, u"mail"_s, {u"bevorzugterKontaktweg"_s, u"korrespondenzSprache"_s}},
+        {u"Sperren & DSGVO"_s,
+         u"block"_s,
+         {u"lieferungssperre"_s, u"mahnsperre"_s, u"sperrgrund"_s, u"werbeEinwilligung"_s}},
+        {u"SAP-Mapping"_s,
+         u"sync"_s,
+         {u"sapBusinessPartnerId"_s,
+          u"sapDebitorNummer"_s,
+          u"sapKreditorNummer"_s,
+          u"datevDebitorenkonto"_s,
+          u"leitwegId"_s,
+          u"skontoProzent"_s,
+          u"skontoFristTage"_s}},
+    };
+    return g;
 }
 
 QList<FormularZeile> weitereZeilen(const KundeModel &k)
@@ -194,11 +237,6 @@ QList<FormularZeile> weitereZeilen(const KundeModel &k)
                        bezeichnung(k.bpKategorie),
                        {},
                        namen(kategorien));
-    for (const BpRolle r : rollen)
-        z << FormularZeile(u"Rolle: "_s + bezeichnung(r),
-                           u"rolle_"_s + QString::number(static_cast<int>(r)),
-                           FeldArt::schalter,
-                           k.bpRollen.contains(r));
     z << FormularZeile(u"Bevorzugter Kontaktweg"_s,
                        u"bevorzugterKontaktweg"_s,
                        FeldArt::auswahl,
@@ -336,9 +374,21 @@ KundeBearbeitenDialog::KundeBearbeitenDialog(const KundenSeitenDienste &dienste,
     }
     m_notizen = new QPlainTextEdit(kunde.notizen, this);
     m_notizen->setObjectName(u"notizen"_s);
-    m_weitere = new Formular(weitereZeilen(kunde), this);
+    // the rows of no section above the sections, each section its own form
+    const QList<FormularZeile> alleZeilen = weitereZeilen(kunde);
+    QList<FormularZeile> oben;
+    for (const FormularZeile &z : alleZeilen) {
+        const bool inGruppe =
+            std::any_of(klappGruppen().cbegin(), klappGruppen().cend(), [&z](const KlappGruppe &g) {
+                return g.namen.contains(z.name);
+            });
+        if (!inGruppe)
+            oben << z;
+    }
+    auto *kopfFormular = new Formular(oben, this);
+    kopfFormular->setObjectName(u"kundeWeitereStammdaten"_s);
+    m_formulare << kopfFormular;
     m_tags = QStringList(kunde.tags);
-    m_weitere->setObjectName(u"kundeWeitereStammdaten"_s);
 
     // An older customer with only a free-text address gets it split as a suggestion; the box
     // stays while the structured fields are all empty.
@@ -380,6 +430,24 @@ KundeBearbeitenDialog::KundeBearbeitenDialog(const KundenSeitenDienste &dienste,
     zeigeTags();
     auto *sync = design::text(syncZeile(kunde), TextStil::hinweis, this);
     sync->setObjectName(u"kundeSyncZeile"_s);
+    QList<KlappAbschnitt *> abschnitte;
+    for (const KlappGruppe &g : klappGruppen()) {
+        QList<FormularZeile> zeilen;
+        for (const QString &name : g.namen)
+            for (const FormularZeile &z : alleZeilen)
+                if (z.name == name)
+                    zeilen << z;
+        auto *abschnitt = new KlappAbschnitt(g.titel, g.symbol, this);
+        abschnitt->setObjectName(u"abschnitt_"_s + g.symbol);
+        auto *formular = new Formular(zeilen, abschnitt);
+        m_formulare << formular;
+        abschnitt->koerper()->addWidget(formular);
+        if (g.symbol == u"category"_s)
+            legeRollenAn(kunde, abschnitt);
+        if (g.symbol == u"sync"_s)
+            abschnitt->koerper()->addWidget(sync);
+        abschnitte << abschnitt;
+    }
 
     auto *raster = new QGridLayout;
     raster->addWidget(m_firma, 0, 0, 1, 2);
@@ -394,14 +462,9 @@ KundeBearbeitenDialog::KundeBearbeitenDialog(const KundenSeitenDienste &dienste,
     raster->addWidget(m_kreditlimit, r++, 1);
     raster->addWidget(design::text(u"Branche"_s, TextStil::hinweis, this), r++, 0);
     raster->addWidget(m_branche, r++, 0, 1, 2);
-    raster->addWidget(
-        design::text(u"Steuern, Bank, Klassifikation und Sperren"_s, TextStil::abschnitt, this),
-        r++,
-        0,
-        1,
-        2);
-    raster->addWidget(m_weitere, r++, 0, 1, 2);
-    raster->addWidget(sync, r++, 0, 1, 2);
+    raster->addWidget(kopfFormular, r++, 0, 1, 2);
+    for (KlappAbschnitt *a : std::as_const(abschnitte))
+        raster->addWidget(a, r++, 0, 1, 2);
     raster->addWidget(design::text(u"Tags"_s, TextStil::hinweis, this), r++, 0);
     raster->addLayout(m_tagLeiste, r++, 0, 1, 2);
     raster->addLayout(tagZeile, r++, 0, 1, 2);
@@ -480,6 +543,36 @@ void KundeBearbeitenDialog::zeigeTags()
     m_tagLeiste->addStretch();
 }
 
+void KundeBearbeitenDialog::legeRollenAn(const KundeModel &kunde, KlappAbschnitt *abschnitt)
+{
+    abschnitt->koerper()->addWidget(design::text(u"Rollen"_s, TextStil::hinweis, abschnitt));
+    auto *reihe = new QHBoxLayout;
+    reihe->setSpacing(abstaende::eng);
+    for (const BpRolle r : rollen) {
+        auto *chip = design::konturKnopf(bezeichnung(r), abschnitt);
+        chip->setObjectName(u"rolle_"_s + QString::number(static_cast<int>(r)));
+        chip->setCheckable(true);
+        chip->setChecked(kunde.bpRollen.contains(r));
+        m_rollen.append({r, chip});
+        reihe->addWidget(chip);
+        connect(chip, &QPushButton::toggled, this, [this] {
+            m_rollenBeruehrt = true;
+            // an edited list never ends up empty: a partner is at least a customer
+            const bool eine = std::any_of(m_rollen.cbegin(), m_rollen.cend(), [](const auto &c) {
+                return c.second->isChecked();
+            });
+            if (!eine)
+                for (const auto &[rolle, c] : std::as_const(m_rollen))
+                    if (rolle == BpRolle::kunde) {
+                        const QSignalBlocker still(c);
+                        c->setChecked(true);
+                    }
+        });
+    }
+    reihe->addStretch();
+    abschnitt->koerper()->addLayout(reihe);
+}
+
 void KundeBearbeitenDialog::speichern()
 {
     if (!FormularTextfeld::pruefeAlle(this))
@@ -493,15 +586,16 @@ void KundeBearbeitenDialog::speichern()
     const qint64 limit = geld::lies(m_kreditlimit->text()).value_or(0);
     const QVariant branche = m_branche->currentData();
     const QString notizen = m_notizen->toPlainText();
-    const QHash<QString, QVariant> w = m_weitere->werte();
+    QHash<QString, QVariant> w;
+    for (const Formular *f : std::as_const(m_formulare))
+        w.insert(f->werte());
     const auto text = [&w](const QString &name) { return w.value(name).toString().trimmed(); };
+    // an untouched role list stays as stored, an empty one too
+    const bool rollenGeaendert = m_rollenBeruehrt;
     QList<BpRolle> gewaehlt;
-    for (const BpRolle r : rollen)
-        if (w.value(u"rolle_"_s + QString::number(static_cast<int>(r))).toBool())
-            gewaehlt << r;
-    // a partner is always at least a customer here
-    if (gewaehlt.isEmpty())
-        gewaehlt << BpRolle::kunde;
+    for (const auto &[rolle, chip] : std::as_const(m_rollen))
+        if (chip->isChecked())
+            gewaehlt << rolle;
     const bool gesperrt =
         w.value(u"lieferungssperre"_s).toBool() || w.value(u"mahnsperre"_s).toBool();
     QString land = text(u"landIso"_s).toUpper();
@@ -541,7 +635,8 @@ void KundeBearbeitenDialog::speichern()
         k.bic = text(u"bic"_s).toUpper();
         k.bankName = text(u"bankName"_s);
         k.bpKategorie = ausName(w.value(u"bpKategorie"_s).toString(), kategorien, k.bpKategorie);
-        k.bpRollen = gewaehlt;
+        if (rollenGeaendert)
+            k.bpRollen = gewaehlt;
         k.tags = tags;
         // the structured address replaces the free text it was split from
         if (strukturiert)

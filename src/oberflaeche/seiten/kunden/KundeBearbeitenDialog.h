@@ -3,19 +3,24 @@
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
 
 #include <QDialog>
+#include <QList>
 #include <QStringList>
+
+#include <utility>
 
 class FehlerBox;
 class FormularTextfeld;
 class QComboBox;
 class Formular;
 class Karte;
+class KlappAbschnitt;
 class QHBoxLayout;
 class QEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 struct KundeModel;
+enum class BpRolle;
 
 // Edits a customer's master data. Only the fields shown are written, onto the record as it is
 // stored when the change runs, so an edit elsewhere meanwhile is kept.
@@ -35,6 +40,7 @@ private:
     void zeigeBestand();
     void tagHinzufuegen();
     void zeigeTags();
+    void legeRollenAn(const KundeModel &kunde, KlappAbschnitt *abschnitt);
 
     KundenSeitenDienste m_dienste;
     QString m_id;
@@ -46,8 +52,11 @@ private:
     FormularTextfeld *m_zahlungsziel;
     FormularTextfeld *m_kreditlimit;
     QComboBox *m_branche;
-    // region, rating, tax and register, bank, roles, correspondence and blocks
-    Formular *m_weitere;
+    // the rows above the sections (region, rating, tax ids), then one per section
+    QList<Formular *> m_formulare;
+    // the role chips; touched, they decide the roles
+    QList<std::pair<BpRolle, QPushButton *>> m_rollen;
+    bool m_rollenBeruehrt = false;
     QPlainTextEdit *m_notizen;
     FehlerBox *m_fehler;
     QPushButton *m_speichern;

@@ -6,21 +6,26 @@
 #include "oberflaeche/seiten/lager/PreislistenImportSeite.h"
 #include "provider/lager/LagerBereich.h"
 
+#include <QObject>
 #include <QSet>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace lagerseiten {
 
-void registriereSeiten(Router &router,
-                       LagerBereich &lager,
-                       AppArtikelService &artikel,
-                       const RechteStore &rechte,
-                       std::function<QString()> nutzerUid,
-                       VerfuegbarkeitsQuelle *verfuegbarkeit,
-                       std::function<QList<std::pair<QString, QString>>()> lieferanten,
-                       std::function<std::optional<GrosshandelZugang>(const QString &)> zugangFuer,
-                       DateiWahl *dateiWahl)
+void registriereSeiten(
+    Router &router,
+    LagerBereich &lager,
+    AppArtikelService &artikel,
+    const RechteStore &rechte,
+    std::function<QString()> nutzerUid,
+    VerfuegbarkeitsQuelle *verfuegbarkeit,
+    std::function<QList<std::pair<QString, QString>>()> lieferanten,
+    std::function<std::optional<GrosshandelZugang>(const QString &)> zugangFuer,
+    DateiWahl *dateiWahl,
+    std::function<void(QObject *, std::function<void()>)> beiLieferantenAenderung)
 {
     router.registriere(Route {u"/lager"_s, u"LagerSeite"_s, {}, {}},
                        [&lager, &artikel, &rechte](const SeitenAufruf &a) {
@@ -51,11 +56,17 @@ void registriereSeiten(Router &router,
         return;
     router.registriere(
         Route {u"/preislisten-import"_s, u"PreislistenImportSeite"_s, {}, {}},
-        [&artikel, &rechte, nutzerUid, lieferanten, zugangFuer, dateiWahl](const SeitenAufruf &a) {
-            return new PreislistenImportSeite(
-                {artikel, rechte, *dateiWahl, nutzerUid, lieferanten, zugangFuer},
-                a.router,
-                a.eltern);
+        [&artikel, &rechte, nutzerUid, lieferanten, zugangFuer, dateiWahl, beiLieferantenAenderung](
+            const SeitenAufruf &a) {
+            return new PreislistenImportSeite({artikel,
+                                               rechte,
+                                               *dateiWahl,
+                                               nutzerUid,
+                                               lieferanten,
+                                               zugangFuer,
+                                               beiLieferantenAenderung},
+                                              a.router,
+                                              a.eltern);
         });
 }
 

@@ -11,6 +11,7 @@ class AppArtikelService;
 class DateiWahl;
 struct GrosshandelZugang;
 class LagerBereich;
+class QObject;
 class RechteStore;
 class VerfuegbarkeitsQuelle;
 class Router;
@@ -21,7 +22,8 @@ namespace lagerseiten {
 // the signed-in user's id, empty when nobody is signed in; `lieferanten` the active suppliers
 // (id and name) an article may name as its standard supplier; `zugangFuer` the wholesaler
 // access a supplier is linked to, whose conditions price its list prices. With `dateiWahl` the
-// catalogue also takes price lists.
+// catalogue also takes price lists; `beiLieferantenAenderung` tells the import page, for as long
+// as the object passed lives, when the suppliers changed.
 void registriereSeiten(
     Router &router,
     LagerBereich &lager,
@@ -31,6 +33,7 @@ void registriereSeiten(
     VerfuegbarkeitsQuelle *verfuegbarkeit = nullptr,
     std::function<QList<std::pair<QString, QString>>()> lieferanten = {},
     std::function<std::optional<GrosshandelZugang>(const QString &)> zugangFuer = {},
-    DateiWahl *dateiWahl = nullptr);
+    DateiWahl *dateiWahl = nullptr,
+    std::function<void(QObject *, std::function<void()>)> beiLieferantenAenderung = {});
 
 } // namespace lagerseiten

@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -198,12 +199,27 @@ PreislistenImportSeite::PreislistenImportSeite(const Dienste &dienste,
     connect(m_dateiKnopf, &QPushButton::clicked, this, &PreislistenImportSeite::dateiWaehlen);
     connect(m_importKnopf, &QPushButton::clicked, this, &PreislistenImportSeite::importieren);
 
+    connect(&m_dienste.rechte, &RechteStore::geaendert, this, &PreislistenImportSeite::zeige);
+    if (m_dienste.beiLieferantenAenderung)
+        m_dienste.beiLieferantenAenderung(this, [this] {
+            lieferantenLesen();
+            zeige();
+        });
+    lieferantenLesen();
+    zeige();
+}
+
+void PreislistenImportSeite::lieferantenLesen()
+{
+    const QString gewaehlt = lieferantId();
     m_lieferanten =
         m_dienste.lieferanten ? m_dienste.lieferanten() : QList<std::pair<QString, QString>> {};
+    m_lieferant->clear();
     m_lieferant->addItem(u"— kein Lieferant —"_s, QString());
     for (const auto &[id, name] : std::as_const(m_lieferanten))
         m_lieferant->addItem(name, id);
-    zeige();
+    // a supplier archived meanwhile is no longer chosen
+    m_lieferant->setCurrentIndex(std::max(0, m_lieferant->findData(gewaehlt)));
 }
 
 void PreislistenImportSeite::dateiWaehlen()
@@ -343,8 +359,11 @@ void PreislistenImportSeite::zeige()
     m_hinweisLieferant->setVisible(lieferant.isEmpty());
     if (!m_importiert)
         m_importKnopf->setText(u"%1 Zeilen importieren"_s.arg(zeilen.size()));
+    // new rows need the right to create, rows of known articles the right to change; which
+    // a list needs shows only when it is stored
     m_importKnopf->setEnabled(spaltenDa && !lieferant.isEmpty() && !m_importiert
-                              && m_dienste.rechte.darf(Modul::artikel, Recht::anlegen));
+                              && (m_dienste.rechte.darf(Modul::artikel, Recht::anlegen)
+                                  || m_dienste.rechte.darf(Modul::artikel, Recht::bearbeiten)));
     m_dateiKnopf->setEnabled(!m_importiert);
 }
 
@@ -360,6 +379,8 @@ void PreislistenImportSeite::importieren()
     liste.lieferantId = lieferant;
     liste.ekAusKondition = zugang.has_value();
     liste.besitzerUid = m_dienste.nutzerUid ? m_dienste.nutzerUid() : QString();
+    liste.anlegenVerweigert = m_dienste.rechte.verweigerung(Modul::artikel, Recht::anlegen);
+    liste.aendernVerweigert = m_dienste.rechte.verweigerung(Modul::artikel, Recht::bearbeiten);
     int uebersprungen = 0;
     QString fehler;
     for (qsizetype i = 0; i < m_tabelle->zeilen.size() && fehler.isEmpty(); ++i) {
@@ -400,10 +421,7 @@ void PreislistenImportSeite::importieren()
     fortsetzung::frage(
         this,
         u"Preislistenimport"_s,
-        [this, liste] {
-            m_dienste.rechte.verlange(Modul::artikel, Recht::anlegen);
-            return m_dienste.artikel.preislisteUebernehmen(liste);
-        },
+        [this, liste] { return m_dienste.artikel.preislisteUebernehmen(liste); },
         [this, uebersprungen, zeigeErgebnis](const PreislistenErgebnis &e) {
             m_importiert = false;
             QString text =

@@ -38,6 +38,10 @@ public:
         std::function<QList<std::pair<QString, QString>>()> lieferanten;
         // the wholesaler access a supplier is linked to; none prices at the list price
         std::function<std::optional<GrosshandelZugang>(const QString &lieferantId)> zugangFuer;
+        // calls `neuLesen` on the object's thread whenever the suppliers change, as long as
+        // the object lives: a supplier created while the page is open is offered at once
+        std::function<void(QObject *kontext, std::function<void()> neuLesen)>
+            beiLieferantenAenderung;
     };
 
     // the rows the preview lists before it counts the rest
@@ -47,6 +51,7 @@ public:
 
 private:
     void dateiWaehlen();
+    void lieferantenLesen();
     void uebernimmTabelle(const QString &name, const preislisten::Tabelle &tabelle);
     void zeige();
     void importieren();

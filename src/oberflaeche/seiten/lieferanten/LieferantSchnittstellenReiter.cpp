@@ -4,9 +4,11 @@
 #include "models/lieferanten/LieferantModel.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/lieferanten/DatanormImportDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/lieferanten/Einkaeufe.h"
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QStringList>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -35,6 +38,47 @@
 #include <variant>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The summary of a BMEcat import: what was read, and the first warnings.
+void zeigeBmecatBericht(const ArtikelAustausch::BmecatBericht &b, QWidget *eltern)
+{
+    auto *dialog = new DialogRahmen({u"BMEcat-Import abgeschlossen"_s, u"OK"_s, 460}, eltern);
+    dialog->setObjectName(u"bmecatBericht"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QStringList kopf {u"Version: "_s + b.version, u"Katalog: "_s + b.katalogName};
+    if (!b.lieferantName.isEmpty())
+        kopf << u"Lieferant (Header): "_s + b.lieferantName;
+    const QLocale deutsch(QLocale::German);
+    QStringList teile {kopf.join(u'\n'),
+                       u"%1 Artikel importiert · %2 mit ETIM-Klasse"_s.arg(
+                           deutsch.toString(b.artikel), deutsch.toString(b.mitEtim))};
+    for (const QString &t : std::as_const(teile)) {
+        auto *zeile = design::text(t, TextStil::koerper, dialog);
+        zeile->setTextFormat(Qt::PlainText);
+        zeile->setWordWrap(true);
+        dialog->koerper()->addWidget(zeile);
+    }
+    if (!b.warnungen.isEmpty()) {
+        QStringList w {u"%1 Warnung(en):"_s.arg(b.warnungen.size())};
+        for (const QString &x : b.warnungen.mid(0, 5))
+            w << u"• "_s + x;
+        auto *warnung = design::text(w.join(u'\n'), TextStil::koerper, dialog);
+        warnung->setObjectName(u"bmecatWarnungen"_s);
+        warnung->setTextFormat(Qt::PlainText);
+        warnung->setWordWrap(true);
+        design::setzeTon(warnung, Ton::fehler);
+        dialog->koerper()->addWidget(warnung);
+    }
+    // one button: the import is done, there is nothing to cancel
+    for (auto *knopf : dialog->findChildren<QPushButton *>())
+        if (knopf != dialog->primaerKnopf())
+            knopf->hide();
+    dialog->open();
+}
+
+} // namespace
 
 GrosshandelZugangDialog::GrosshandelZugangDialog(GrosshandelZugaenge &zugaenge,
                                                  const std::optional<GrosshandelZugang> &vorlage,
@@ -341,14 +385,35 @@ QWidget *reiter(const LieferantenSeitenDienste &d, const LieferantModel &l, QWid
         breiterKnopf(design::konturKnopf(u"BMEcat-Datei wählen"_s, bmecat, u"upload_file"_s),
                      u"lieferantBmecat"_s);
     QObject::connect(bmecatKnopf, &QPushButton::clicked, seite, [d, id, seite] {
-        const auto l = d.lieferanten.lieferant(id);
-        // the exchange answers for itself whether it reads BMEcat yet
-        const std::variant<qint64, QString> e = d.austausch && l
-            ? d.austausch->importiereBmecat(*l, QString())
-            : std::variant<qint64, QString>(
-                u"BMEcat-Import ist in dieser Version nicht verfügbar."_s);
-        if (const auto *fehler = std::get_if<QString>(&e))
-            Hinweisleiste::zeigeIn(seite, *fehler, Hinweisleiste::Art::fehler);
+        if (!d.austausch || !d.dateiWahl) {
+            Hinweisleiste::zeigeIn(seite,
+                                   u"BMEcat-Import ist in dieser Version nicht verfügbar."_s,
+                                   Hinweisleiste::Art::fehler);
+            return;
+        }
+        QPointer<QWidget> da(seite);
+        d.dateiWahl->oeffnen(
+            seite,
+            u"BMEcat-Datei wählen (1.2 oder 2005)"_s,
+            u"BMEcat (*.xml *.bmecat *.XML)"_s,
+            [d, id, da](const std::optional<QString> &pfad) {
+                if (!da || !pfad || pfad->isEmpty())
+                    return;
+                const auto l = d.lieferanten.lieferant(id);
+                if (!l)
+                    return;
+                Hinweisleiste::zeigeIn(
+                    da, u"BMEcat wird geparst …"_s, Hinweisleiste::Art::info, 2000);
+                const auto e = d.austausch->importiereBmecat(*l, *pfad);
+                if (!da)
+                    return;
+                if (const auto *fehler = std::get_if<QString>(&e))
+                    Hinweisleiste::zeigeIn(da,
+                                           u"BMEcat-Import fehlgeschlagen: "_s + *fehler,
+                                           Hinweisleiste::Art::fehler);
+                else
+                    zeigeBmecatBericht(std::get<ArtikelAustausch::BmecatBericht>(e), da);
+            });
     });
     bmecat->fuegeHinzu(bmecatKnopf);
     spalte->addWidget(bmecat);

@@ -366,62 +366,75 @@ LieferantArtikelReiter::LieferantArtikelReiter(const LieferantModel &l,
                                                QWidget *parent)
     : QWidget(parent)
     , m_spalte(new QVBoxLayout(this))
+    , m_quelle(quelle)
+    , m_lieferantId(l.id)
 {
     setObjectName(u"lieferantArtikelReiter"_s);
     const qint64 datanorm = quelle && !l.grosshandelZugangId.isEmpty()
         ? quelle->datanormAnzahl(l.grosshandelZugangId)
         : 0;
-    const QString leer = lieferantreiter::ohneArtikelText(l, datanorm);
-    const auto zeige = [this, leer](const QList<LieferantenArtikelZeile> &artikel) {
-        while (QLayoutItem *alt = m_spalte->takeAt(0)) {
-            delete alt->widget();
-            delete alt;
-        }
-        if (artikel.isEmpty()) {
-            m_spalte->addStretch();
-            m_spalte->addWidget(
-                design::symbolBild(u"inventory_2"_s, Ton::neutral, 40, this), 0, Qt::AlignHCenter);
-            auto *t = design::text(leer, TextStil::hinweis, this);
-            t->setObjectName(u"lieferantArtikelLeer"_s);
-            t->setAlignment(Qt::AlignCenter);
-            m_spalte->addWidget(t);
-            m_spalte->addStretch();
-            return;
-        }
-        for (const LieferantenArtikelZeile &a : artikel) {
-            if (m_spalte->count() > 0)
-                m_spalte->addWidget(design::trenner(this));
-            auto *zeile = new QWidget(this);
-            zeile->setObjectName(u"lieferantArtikel"_s);
-            auto *reihe = new QHBoxLayout(zeile);
-            reihe->setContentsMargins(0, 0, 0, 0);
-            auto *links = new QVBoxLayout;
-            links->addWidget(design::text(a.bezeichnung, TextStil::koerper, zeile));
-            links->addWidget(design::text(
-                a.ean.isEmpty() ? a.artikelnummer : a.artikelnummer + u"  •  EAN: "_s + a.ean,
-                TextStil::klein,
-                zeile));
-            reihe->addLayout(links, 1);
-            auto *preis =
-                design::text(geld::formatiere(a.einkaufspreisCent), TextStil::koerper, zeile);
-            preis->setObjectName(u"lieferantArtikelPreis"_s);
-            design::setzeTon(preis, Ton::erfolg);
-            reihe->addWidget(preis, 0, Qt::AlignRight | Qt::AlignVCenter);
-            m_spalte->addWidget(zeile);
-        }
-        m_spalte->addStretch();
-    };
+    m_leer = lieferantreiter::ohneArtikelText(l, datanorm);
     zeige({});
-    if (!quelle)
+}
+
+void LieferantArtikelReiter::showEvent(QShowEvent *ereignis)
+{
+    QWidget::showEvent(ereignis);
+    lade();
+}
+
+void LieferantArtikelReiter::lade()
+{
+    if (!m_quelle)
         return;
     QFuture<QList<LieferantenArtikelZeile>> f;
     try {
-        f = quelle->vonLieferant(l.id);
+        f = m_quelle->vonLieferant(m_lieferantId);
     } catch (const std::exception &) {
         return;
     }
     // a list that cannot be read leaves the empty state: the catalogue page names the failure
-    (void)fortsetzung::wennFertig(f, this, [zeige](QFuture<QList<LieferantenArtikelZeile>> z) {
+    (void)fortsetzung::wennFertig(f, this, [this](QFuture<QList<LieferantenArtikelZeile>> z) {
         zeige(fortsetzung::wertOder(z, QList<LieferantenArtikelZeile> {}));
     });
+}
+
+void LieferantArtikelReiter::zeige(const QList<LieferantenArtikelZeile> &artikel)
+{
+    while (QLayoutItem *alt = m_spalte->takeAt(0)) {
+        delete alt->widget();
+        delete alt;
+    }
+    if (artikel.isEmpty()) {
+        m_spalte->addStretch();
+        m_spalte->addWidget(
+            design::symbolBild(u"inventory_2"_s, Ton::neutral, 40, this), 0, Qt::AlignHCenter);
+        auto *t = design::text(m_leer, TextStil::hinweis, this);
+        t->setObjectName(u"lieferantArtikelLeer"_s);
+        t->setAlignment(Qt::AlignCenter);
+        m_spalte->addWidget(t);
+        m_spalte->addStretch();
+        return;
+    }
+    for (const LieferantenArtikelZeile &a : artikel) {
+        if (m_spalte->count() > 0)
+            m_spalte->addWidget(design::trenner(this));
+        auto *zeile = new QWidget(this);
+        zeile->setObjectName(u"lieferantArtikel"_s);
+        auto *reihe = new QHBoxLayout(zeile);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        auto *links = new QVBoxLayout;
+        links->addWidget(design::text(a.bezeichnung, TextStil::koerper, zeile));
+        links->addWidget(design::text(a.ean.isEmpty() ? a.artikelnummer
+                                                      : a.artikelnummer + u"  •  EAN: "_s + a.ean,
+                                      TextStil::klein,
+                                      zeile));
+        reihe->addLayout(links, 1);
+        auto *preis = design::text(geld::formatiere(a.einkaufspreisCent), TextStil::koerper, zeile);
+        preis->setObjectName(u"lieferantArtikelPreis"_s);
+        design::setzeTon(preis, Ton::erfolg);
+        reihe->addWidget(preis, 0, Qt::AlignRight | Qt::AlignVCenter);
+        m_spalte->addWidget(zeile);
+    }
+    m_spalte->addStretch();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 class LieferantenArtikelQuelle;
+class QShowEvent;
 class QVBoxLayout;
 class UrlOeffner;
 struct LieferantModel;
+struct LieferantenArtikelZeile;
 
 // The read-only tabs of a supplier's page: the master-data cards, the articles bought there
 // and the meeting notes. Each is built from the supplier as the store holds it and rebuilt with
@@ -40,6 +43,16 @@ public:
                            const LieferantenArtikelQuelle *quelle,
                            QWidget *parent = nullptr);
 
+protected:
+    // Read again each time the tab is shown: a catalogue read on another tab meanwhile shows.
+    void showEvent(QShowEvent *ereignis) override;
+
 private:
+    void lade();
+    void zeige(const QList<LieferantenArtikelZeile> &artikel);
+
     QVBoxLayout *m_spalte;
+    const LieferantenArtikelQuelle *m_quelle;
+    QString m_lieferantId;
+    QString m_leer;
 };

@@ -2,6 +2,7 @@
 #include "KundeDetailUmgebung.h"
 #include "hilfen/SchreibFehler.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/KlappAbschnitt.h"
 #include "oberflaeche/seiten/kunden/KundeBearbeitenDialog.h"
 #include "plattform/Datenbank.h"
 #include "provider/kunden/KundenDatenbank.h"
@@ -15,10 +16,29 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+
+namespace kundedetailtest {
+
+// Every section of the dialog starts closed; the user opens each by its header.
+void oeffneAbschnitte(QWidget *dialog, QScrollArea *flaeche)
+{
+    const QList<KlappAbschnitt *> abschnitte = dialog->findChildren<KlappAbschnitt *>();
+    ASSERT_EQ(abschnitte.size(), 6);
+    for (KlappAbschnitt *a : abschnitte) {
+        EXPECT_FALSE(a->offen());
+        flaeche->ensureWidgetVisible(a->kopf());
+        QApplication::processEvents();
+        fensterdruck::druecke(a->kopf());
+        EXPECT_TRUE(a->offen());
+    }
+}
+
+} // namespace kundedetailtest
 
 // A save the file refuses (another program put a trigger on the table) shows its failure and
 // keeps the typed edits in the dialog; once the file takes writes again, pressing "Speichern"
@@ -60,10 +80,10 @@ TEST(KundeSpeichernNachFehler, ZweiterVersuchSpeichert)
     EXPECT_EQ(protokoll[0].neuerWert, u"Bau Nord"_s);
 }
 
-// The tax, bank, classification and blocking fields are typed and stored as the next start
-// reads them: the IBAN without blanks in capitals, the country in capitals, the language in
-// small letters; a block reason only while a block is on; unticking the only role keeps the
-// customer a customer.
+// The tax, bank, classification and blocking fields wait in closed sections; opened, they are
+// typed and stored as the next start reads them: the IBAN without blanks in capitals, the
+// country in capitals, the language in small letters; a block reason only while a block is on;
+// deselecting the only role chip keeps the customer a customer, a second chip adds its role.
 TEST(KundeStammdaten, WeitereFelderGespeichert)
 {
     kundedetailtest::Umgebung e;
@@ -75,6 +95,7 @@ TEST(KundeStammdaten, WeitereFelderGespeichert)
     QPointer<KundeBearbeitenDialog> offen(dialog);
     dialog->resize(700, 900);
     auto *flaeche = kundedetailtest::kind<QScrollArea>(dialog, "kundeBearbeitenFlaeche");
+    kundedetailtest::oeffneAbschnitte(dialog, flaeche);
     const auto tippe = [&](const char *name, const QString &text) {
         auto *feld = kundedetailtest::kind<QLineEdit>(dialog, name);
         flaeche->ensureWidgetVisible(feld);
@@ -99,7 +120,13 @@ TEST(KundeStammdaten, WeitereFelderGespeichert)
     tippe("hrbAmtsgericht", u"Amtsgericht Hamburg"_s);
     schalte("mahnsperre");
     tippe("sperrgrund", u"Insolvenzverfahren"_s);
-    schalte("rolle_0");
+    for (const char *chip : {"rolle_0", "rolle_1"}) {
+        auto *knopf = kundedetailtest::kind<QPushButton>(dialog, chip);
+        flaeche->ensureWidgetVisible(knopf);
+        QApplication::processEvents();
+        fensterdruck::druecke(knopf);
+    }
+    EXPECT_TRUE(kundedetailtest::kind<QPushButton>(dialog, "rolle_0")->isChecked());
     // accounting mapping: a German decimal is read, what is no whole number counts as not set
     tippe("sapKreditorNummer", u"70011"_s);
     tippe("leitwegId", u"04011000-12345-67"_s);
@@ -122,7 +149,7 @@ TEST(KundeStammdaten, WeitereFelderGespeichert)
     EXPECT_EQ(k.hrbAmtsgericht, u"Amtsgericht Hamburg"_s);
     EXPECT_TRUE(k.mahnsperre);
     EXPECT_EQ(k.sperrgrund, u"Insolvenzverfahren"_s);
-    EXPECT_EQ(k.bpRollen, QList<BpRolle> {BpRolle::kunde});
+    EXPECT_EQ(k.bpRollen, (QList<BpRolle> {BpRolle::kunde, BpRolle::interessent}));
     EXPECT_EQ(k.landIso, u"DE"_s);
     EXPECT_EQ(k.korrespondenzSprache, u"de"_s);
     EXPECT_EQ(k.sapKreditorNummer, u"70011"_s);
@@ -218,6 +245,7 @@ TEST(KundeStammdaten, BestandsadresseTagsUndKategorie)
     fensterdruck::druecke(alt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    kundedetailtest::oeffneAbschnitte(dialog, flaeche);
     auto *kategorie = kundedetailtest::kind<QComboBox>(dialog, "bpKategorie");
     flaeche->ensureWidgetVisible(kategorie);
     QApplication::processEvents();

@@ -8,6 +8,7 @@
 #include "hilfen/TestHilfen.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "models/lieferanten/LieferantModel.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/lager/ArtikelBearbeitenDialog.h"
@@ -18,6 +19,8 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/lager/LagerBereich.h"
+#include "provider/lieferanten/LieferantenBereich.h"
+#include "provider/lieferanten/LieferantenStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +33,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -229,6 +234,79 @@ TEST(PreislistenImportSeite, CsvMitKonditionenImportieren)
 
     u.router->pop();
     cloudtest::warteBis([&] { return zaehler->text() == u"11 Artikel · 11 selbst angelegt"_s; });
+}
+
+// The user opens the import and picks his list before the supplier exists; he creates it (as
+// the supplier page does, through the store) and finds it offered at once, without leaving the
+// page; an archived supplier leaves the choice and the chosen one stays chosen.
+TEST(PreislistenImportSeite, NeuerLieferantErscheintInDerWahl)
+{
+    SeitenUmgebung u;
+    (void)cloudtest::warte(
+        u.kontext->anmeldung().registrieren(u"preis@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis(
+        [&] { return u.kontext->firma().rechte().darf(Modul::artikel, Recht::anlegen); });
+    QTemporaryDir ordner;
+    FakeDateiWahl wahl;
+    wahl.oeffnenAntwort =
+        schreibe(ordner, u"liste.csv"_s, "EAN;Bezeichnung;Listenpreis\n4001;Dose;2,50\n");
+    LieferantenStore *lieferanten = &u.kontext->lieferanten().liste();
+    lagerseiten::registriereSeiten(
+        *u.router,
+        u.kontext->lager(),
+        u.kontext->artikel(),
+        u.kontext->firma().rechte(),
+        [] { return QString(); },
+        nullptr,
+        [lieferanten] {
+            QList<std::pair<QString, QString>> l;
+            for (const LieferantModel &x : lieferanten->aktive())
+                l.append({x.id, x.name});
+            return l;
+        },
+        {},
+        &wahl,
+        [lieferanten](QObject *ziel, std::function<void()> neuLesen) {
+            QObject::connect(lieferanten, &LieferantenStore::geaendert, ziel, std::move(neuLesen));
+        });
+    u.fenster.resize(1100, 900);
+    u.fenster.show();
+    u.router->gehe(u"/preislisten-import"_s);
+    PreislistenImportSeite *seite = nullptr;
+    cloudtest::warteBis([&] {
+        seite = u.stapel->findChild<PreislistenImportSeite *>(u"preislistenImportSeite"_s);
+        return seite && seite->isVisible();
+    });
+    fenstereingabe::klicke(inSicht(seite->findChild<QPushButton *>(u"preislisteDatei"_s)));
+    auto *titel = seite->findChild<QLabel *>(u"preislisteVorschauTitel"_s);
+    cloudtest::warteBis([&] { return titel->isVisible(); });
+    auto *wahlFeld = seite->findChild<QComboBox *>(u"preislisteLieferant"_s);
+    EXPECT_EQ(wahlFeld->count(), 1);
+
+    for (const auto &[id, name] :
+         {std::pair {u"l1"_s, u"Elektro Groß Nord"_s}, std::pair {u"l2"_s, u"Alt & Co"_s}}) {
+        LieferantModel l;
+        l.id = id;
+        l.name = name;
+        l.erstelltAm = l.geaendertAm = u.kontext->uhr().jetzt();
+        cloudtest::warte(lieferanten->hinzufuegen(l));
+    }
+    cloudtest::warteBis([&] { return wahlFeld->count() == 3; });
+    fensterdruck::waehle(qobject_cast<QComboBox *>(inSicht(wahlFeld)), u"Elektro Groß Nord"_s);
+    auto *importKnopf = seite->findChild<QPushButton *>(u"preislisteImportieren"_s);
+    EXPECT_TRUE(importKnopf->isEnabled());
+    cloudtest::warte(lieferanten->archivieren(u"l2"_s, u"Insolvent"_s));
+    cloudtest::warteBis([&] { return wahlFeld->count() == 2; });
+    EXPECT_EQ(wahlFeld->currentText(), u"Elektro Groß Nord"_s);
+
+    fenstereingabe::klicke(inSicht(importKnopf));
+    auto *ergebnis = seite->findChild<QLabel *>(u"preislisteErgebnis"_s);
+    cloudtest::warteBis([&] { return ergebnis->isVisible() && importKnopf->isEnabled(); });
+    EXPECT_EQ(ergebnis->text(), u"✓ Import fertig: 1 neu · 0 aktualisiert"_s);
+    const QList<AppArtikel> alle =
+        SqliteAppArtikelService(u.kontext->artikel().pfad()).alle().result();
+    ASSERT_EQ(alle.size(), 1);
+    EXPECT_EQ(alle.first().standardLieferantId, u"l1"_s);
 }
 
 // "Liste + Rabatt": without a supplier the list price is the EK; with a supplier whose access

@@ -1,0 +1,387 @@
+#include "logik/preislisten/Bmecat.h"
+
+#include "kern/Fehler.h"
+#include "logik/austausch/FormatFehler.h"
+
+#include <QHash>
+#include <QStringView>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+// inside the reader's namespace: a unity batch with another XML reader's tree keeps them apart
+namespace bmecat {
+namespace {
+
+// a catalogue of a large maker has some 100,000 articles of a few dozen elements each
+constexpr std::size_t hoechsteKnoten = 20'000'000;
+constexpr std::size_t hoechsteTiefe = 64;
+
+struct Merkmal
+{
+    const char16_t *code;
+    const char16_t *name;
+    const char16_t *einheit;
+};
+
+constexpr std::array<Merkmal, 18> merkmale = {{
+    {u"EF001858", u"Nennleistung", u"W"},
+    {u"EF001822", u"Lichtstrom", u"lm"},
+    {u"EF000019", u"Farbtemperatur", u"K"},
+    {u"EF000013", u"Farbwiedergabeindex Ra", u""},
+    {u"EF000046", u"Schutzart (IP-Code)", u""},
+    {u"EF000079", u"Schutzklasse", u""},
+    {u"EF002626", u"Energieeffizienzklasse", u""},
+    {u"EF008571", u"Lichtausbeute", u"lm/W"},
+    {u"EF000175", u"Höhe", u"mm"},
+    {u"EF000176", u"Breite", u"mm"},
+    {u"EF000177", u"Länge", u"mm"},
+    {u"EF000180", u"Durchmesser", u"mm"},
+    {u"EF002510", u"Mit DALI-Schnittstelle", u""},
+    {u"EF003107", u"Dimmbar", u""},
+    {u"EF003610", u"Bemessungsspannung", u"V"},
+    {u"EF003680", u"Bemessungsstrom", u"A"},
+    {u"EF000004", u"Aderquerschnitt", u"mm²"},
+    {u"EF000005", u"Aderzahl", u""},
+}};
+
+ArtikelKategorie kategorieAusEtim(const QString &klasse)
+{
+    static const QHash<QString, ArtikelKategorie> tabelle = {
+        {u"EC000148"_s, ArtikelKategorie::leuchte},
+        {u"EC000150"_s, ArtikelKategorie::leuchte},
+        {u"EC003206"_s, ArtikelKategorie::leuchte},
+        {u"EC003220"_s, ArtikelKategorie::leuchte},
+        {u"EC000049"_s, ArtikelKategorie::kabel},
+        {u"EC000136"_s, ArtikelKategorie::kabel},
+        {u"EC000252"_s, ArtikelKategorie::verteilung},
+        {u"EC001584"_s, ArtikelKategorie::steuerung},
+        {u"EC001623"_s, ArtikelKategorie::steuerung},
+    };
+    return tabelle.value(klasse, ArtikelKategorie::sonstiges);
+}
+
+struct Knoten
+{
+    QString name;
+    QString vollerName;
+    QString preisTyp;
+    QString typ;
+    QString text;
+    std::vector<int> kinder;
+};
+
+// The document as a tree of elements in document order, so that an element's descendants are
+// the nodes after it up to the end of its subtree.
+struct Baum
+{
+    std::vector<Knoten> knoten;
+    std::vector<int> ende;
+
+    [[nodiscard]] const Knoten &k(int i) const { return knoten.at(static_cast<std::size_t>(i)); }
+
+    [[nodiscard]] QString inhalt(int i) const
+    {
+        QString t;
+        for (int j = i; j < ende.at(static_cast<std::size_t>(i)); ++j)
+            t += k(j).text;
+        return t;
+    }
+
+    // the first direct child of that local name
+    [[nodiscard]] std::optional<int> kind(std::optional<int> i, QStringView name) const
+    {
+        if (!i)
+            return std::nullopt;
+        for (int c : k(*i).kinder)
+            if (k(c).name == name)
+                return c;
+        return std::nullopt;
+    }
+
+    // the first direct child of that local name whose text is not blank, trimmed
+    [[nodiscard]] std::optional<QString> erstesText(std::optional<int> i, QStringView name) const
+    {
+        if (!i)
+            return std::nullopt;
+        for (int c : k(*i).kinder)
+            if (k(c).name == name)
+                if (QString t = inhalt(c).trimmed(); !t.isEmpty())
+                    return t;
+        return std::nullopt;
+    }
+
+    [[nodiscard]] std::optional<QString> pfadText(std::optional<int> i,
+                                                  std::initializer_list<QStringView> pfad) const
+    {
+        for (QStringView schritt : pfad)
+            i = kind(i, schritt);
+        if (!i)
+            return std::nullopt;
+        QString t = inhalt(*i).trimmed();
+        return t.isEmpty() ? std::nullopt : std::optional(t);
+    }
+
+    // every element below `i` of that name as written (with its prefix), in document order
+    [[nodiscard]] std::vector<int> unter(int i, QStringView name) const
+    {
+        std::vector<int> gefunden;
+        for (int j = i + 1; j < ende.at(static_cast<std::size_t>(i)); ++j)
+            if (k(j).vollerName == name)
+                gefunden.push_back(j);
+        return gefunden;
+    }
+
+    [[nodiscard]] std::optional<int> erstesUnter(int i, QStringView name) const
+    {
+        for (int j = i + 1; j < ende.at(static_cast<std::size_t>(i)); ++j)
+            if (k(j).vollerName == name)
+                return j;
+        return std::nullopt;
+    }
+};
+
+Baum baue(const QByteArray &xml)
+{
+    if (xml.size() > bmecat::hoechsteGroesse)
+        throw FormatFehler(u"Die Datei ist größer als 256 MB."_s);
+    Baum b;
+    QXmlStreamReader x(xml);
+    std::vector<int> stapel;
+    while (!x.atEnd()) {
+        switch (x.readNext()) {
+        case QXmlStreamReader::DTD:
+            throw FormatFehler(u"Ungültiges XML: Dokumenttyp-Deklaration (DTD) nicht erlaubt"_s);
+        case QXmlStreamReader::StartElement: {
+            if (stapel.size() >= hoechsteTiefe)
+                throw FormatFehler(u"Ungültiges XML: zu tief verschachtelt"_s);
+            if (b.knoten.size() >= hoechsteKnoten)
+                throw FormatFehler(u"Ungültiges XML: zu viele Elemente"_s);
+            const int i = static_cast<int>(b.knoten.size());
+            const QXmlStreamAttributes a = x.attributes();
+            b.knoten.push_back({x.name().toString(),
+                                x.qualifiedName().toString(),
+                                a.value(u"price_type"_s).toString(),
+                                a.value(u"type"_s).toString(),
+                                {},
+                                {}});
+            b.ende.push_back(i + 1);
+            if (!stapel.empty())
+                b.knoten.at(static_cast<std::size_t>(stapel.back())).kinder.push_back(i);
+            stapel.push_back(i);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            b.ende.at(static_cast<std::size_t>(stapel.back())) = static_cast<int>(b.knoten.size());
+            stapel.pop_back();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!stapel.empty())
+                b.knoten.at(static_cast<std::size_t>(stapel.back())).text += x.text();
+            break;
+        default:
+            break;
+        }
+    }
+    if (x.hasError())
+        throw FormatFehler(u"Ungültiges XML: "_s + x.errorString()
+                           + u" (Zeile %1)"_s.arg(x.lineNumber()));
+    if (b.knoten.empty())
+        throw FormatFehler(u"Ungültiges XML: kein Element"_s);
+    return b;
+}
+
+// The names an article's elements go by in one version.
+struct Namen
+{
+    QString artikel, nummer, details, herstellerNr, merkmale, preise, bestellung;
+};
+
+const Namen &namen(bool v2005)
+{
+    static const Namen alt {u"ARTICLE"_s,
+                            u"SUPPLIER_AID"_s,
+                            u"ARTICLE_DETAILS"_s,
+                            u"MANUFACTURER_AID"_s,
+                            u"ARTICLE_FEATURES"_s,
+                            u"ARTICLE_PRICE_DETAILS"_s,
+                            u"ARTICLE_ORDER_DETAILS"_s};
+    static const Namen neu {u"PRODUCT"_s,
+                            u"SUPPLIER_PID"_s,
+                            u"PRODUCT_DETAILS"_s,
+                            u"MANUFACTURER_PID"_s,
+                            u"PRODUCT_FEATURES"_s,
+                            u"PRODUCT_PRICE_DETAILS"_s,
+                            u"PRODUCT_ORDER_DETAILS"_s};
+    return v2005 ? neu : alt;
+}
+
+double preisVon(const Baum &b, int artikel, const Namen &n)
+{
+    double preis = 0;
+    for (int block : b.unter(artikel, n.preise))
+        // a 2005 catalogue names its price elements as 1.2 does
+        for (int p : b.unter(block, u"ARTICLE_PRICE")) {
+            QString betrag = b.erstesText(p, u"PRICE_AMOUNT").value_or(u"0"_s);
+            betrag.replace(u',', u'.');
+            bool ok = false;
+            const double wert = betrag.toDouble(&ok);
+            if (!ok || !std::isfinite(wert))
+                continue;
+            const QString &typ = b.k(p).preisTyp;
+            if (preis == 0 || typ.contains(u"net_list"_s) || typ.contains(u"net_customer"_s))
+                preis = wert;
+        }
+    return preis;
+}
+
+std::optional<ArtikelModel> liesArtikel(
+    const Baum &b, int artikel, bool v2005, const QString &lieferantId, const QDateTime &jetzt)
+{
+    const Namen &n = namen(v2005);
+    const auto nummer = b.erstesText(artikel, n.nummer);
+    if (!nummer)
+        return std::nullopt;
+    const auto details = b.kind(artikel, n.details);
+    ArtikelModel a = ArtikelModel::neu(jetzt);
+    a.artikelnummer = *nummer;
+    const auto kurz = b.erstesText(details, u"DESCRIPTION_SHORT");
+    const auto lang = b.erstesText(details, u"DESCRIPTION_LONG");
+    a.bezeichnung = kurz ? *kurz : lang.value_or(u"(ohne Beschreibung)"_s);
+    a.ean = b.erstesText(details, u"EAN").value_or(QString());
+    if (a.ean.isEmpty() && details)
+        for (int p : b.unter(*details, u"INTERNATIONAL_PID"))
+            if (const QString &typ = b.k(p).typ; typ == u"GTIN"_s || typ == u"EAN"_s)
+                if (QString t = b.inhalt(p).trimmed(); !t.isEmpty()) {
+                    a.ean = t;
+                    break;
+                }
+    a.hersteller = b.erstesText(details, u"MANUFACTURER_NAME").value_or(QString());
+    a.hbnNummer = b.erstesText(details, n.herstellerNr).value_or(QString());
+
+    // features in the order first seen; a name seen again takes the later value
+    QList<std::pair<QString, QString>> gelesen;
+    for (int block : b.unter(artikel, n.merkmale)) {
+        const auto system = b.erstesText(block, u"REFERENCE_FEATURE_SYSTEM_NAME");
+        if (!system || !system->toUpper().contains(u"ETIM"_s))
+            continue;
+        if (const auto klasse = b.erstesText(block, u"REFERENCE_FEATURE_GROUP_ID"))
+            a.etimKlasse = *klasse;
+        for (int f : b.unter(block, u"FEATURE")) {
+            const auto name =
+                b.erstesText(f, u"FNAME") ? b.erstesText(f, u"FNAME") : b.erstesText(f, u"FID");
+            const auto wert = b.erstesText(f, u"FVALUE");
+            if (!name || !wert)
+                continue;
+            const auto da = std::find_if(
+                gelesen.begin(), gelesen.end(), [&](const auto &m) { return m.first == *name; });
+            if (da != gelesen.end())
+                da->second = *wert;
+            else
+                gelesen.append({*name, *wert});
+        }
+    }
+    QStringList teile;
+    if (lang)
+        teile << *lang;
+    if (!gelesen.isEmpty()) {
+        QStringList zeilen;
+        for (const auto &[name, wert] : std::as_const(gelesen))
+            zeilen << bmecat::merkmalLesbar(name, wert);
+        teile << u"\n--- Merkmale ---\n"_s + zeilen.join(u'\n');
+    }
+    a.beschreibung = teile.join(u'\n');
+
+    a.listenpreisEur = a.einkaufspreisEur = preisVon(b, artikel, n);
+    const auto bestellung = b.kind(artikel, n.bestellung);
+    a.einheit = b.erstesText(bestellung, u"ORDER_UNIT").value_or(u"Stk"_s);
+    const auto vpe = b.erstesText(bestellung, u"CONTENT_UNIT_PER_PACKAGE_QUANTITY")
+        ? b.erstesText(bestellung, u"CONTENT_UNIT_PER_PACKAGE_QUANTITY")
+        : b.erstesText(bestellung, u"CONTENT_UNIT_PER_PRICE_QUANTITY");
+    bool ok = false;
+    const qint64 packung = vpe.value_or(u"1"_s).toLongLong(&ok);
+    a.verpackungseinheit = ok && packung > 0 ? packung : 1;
+    a.kategorie = kategorieAusEtim(a.etimKlasse);
+    a.lieferantId = lieferantId;
+    a.preisQuelle = u"BMEcat-Import"_s;
+    a.preisStand = jetzt;
+    return a;
+}
+
+} // namespace
+
+qsizetype Ergebnis::anzahlMitEtim() const
+{
+    return std::count_if(artikel.cbegin(), artikel.cend(), [](const ArtikelModel &a) {
+        return !a.etimKlasse.isEmpty();
+    });
+}
+
+QString merkmalLesbar(const QString &code, const QString &wert)
+{
+    for (const Merkmal &m : merkmale)
+        if (code == QStringView(m.code)) {
+            const QString einheit = QString::fromUtf16(m.einheit);
+            return QString::fromUtf16(m.name) + u": "_s + wert
+                + (einheit.isEmpty() ? QString() : u' ' + einheit);
+        }
+    return code + u": "_s + wert;
+}
+
+Ergebnis lese(const QString &lieferantId, const QByteArray &xml, const QDateTime &jetzt)
+{
+    const Baum b = baue(xml);
+    if (b.k(0).name != u"BMECAT"_s)
+        throw FormatFehler(u"Kein BMEcat-Dokument (Root-Element != <BMECAT>)"_s);
+    Ergebnis e;
+    QXmlStreamReader wurzel(xml);
+    const QString attribut = [&] {
+        while (!wurzel.atEnd())
+            if (wurzel.readNext() == QXmlStreamReader::StartElement)
+                return wurzel.attributes().value(u"version"_s).toString();
+        return QString();
+    }();
+    e.version = !attribut.isEmpty() ? attribut : b.erstesText(0, u"VERSION").value_or(u"1.2"_s);
+    const bool v2005 = e.version.startsWith(u"2005"_s);
+
+    if (const auto kopf = b.erstesUnter(0, u"HEADER")) {
+        e.katalogName =
+            b.pfadText(kopf, {u"CATALOG", u"CATALOG_NAME"})
+                .value_or(b.pfadText(kopf, {u"CATALOG", u"CATALOG_ID"}).value_or(QString()));
+        e.lieferantName = b.pfadText(kopf, {u"SUPPLIER", u"SUPPLIER_NAME"})
+                              .value_or(b.erstesText(kopf, u"SUPPLIER_NAME").value_or(QString()));
+    }
+    const int behaelter = b.erstesUnter(0, u"T_NEW_CATALOG")
+                              .value_or(b.erstesUnter(0, u"T_UPDATE_PRODUCTS").value_or(0));
+    for (int a : b.unter(behaelter, namen(v2005).artikel)) {
+        try {
+            if (auto artikel = liesArtikel(b, a, v2005, lieferantId, jetzt))
+                e.artikel.append(std::move(*artikel));
+        } catch (const std::exception &f) {
+            e.warnungen << u"Artikel übersprungen: "_s + fehlerText(f);
+        }
+    }
+    // a catalogue that names no version may still hold 2005 products
+    if (e.artikel.isEmpty() && !v2005)
+        for (int a : b.unter(behaelter, u"PRODUCT")) {
+            try {
+                if (auto artikel = liesArtikel(b, a, true, lieferantId, jetzt))
+                    e.artikel.append(std::move(*artikel));
+            } catch (const std::exception &) {
+                continue;
+            }
+        }
+    if (e.artikel.isEmpty())
+        e.warnungen << u"Keine Artikel im BMEcat gefunden"_s;
+    return e;
+}
+
+} // namespace bmecat
