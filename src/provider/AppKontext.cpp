@@ -42,6 +42,7 @@
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
+#include "provider/reklamationen/ReklamationenBereich.h"
 #include "provider/stundensaetze/StundensatzBereich.h"
 #include "provider/stundensaetze/StundensatzStore.h"
 #include "provider/sync/AusstehendUpload.h"
@@ -184,6 +185,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_lager = std::make_unique<LagerBereich>(d, *m_konto, *m_firma);
     m_lager->lieferscheine().setzeAuftragsQuelle(
         [this](const QString &id) { return m_auftraege->liste().auftrag(id); });
+    m_reklamationen = std::make_unique<ReklamationenBereich>(d, *m_konto, *m_firma, m_lager.get());
     m_leuchten = std::make_unique<LeuchtenBibliothek>(d, *m_konto);
     m_materialien = std::make_unique<MaterialBibliothek>(d);
     m_piktogramme = std::make_unique<PiktogrammCache>(std::make_unique<RessourcenQuelle>());
