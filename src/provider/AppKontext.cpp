@@ -42,7 +42,9 @@
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
+#include "provider/reklamationen/ReklamationListeNotifier.h"
 #include "provider/reklamationen/ReklamationenBereich.h"
+#include "provider/reklamationen/RetoureListeNotifier.h"
 #include "provider/stundensaetze/StundensatzBereich.h"
 #include "provider/stundensaetze/StundensatzStore.h"
 #include "provider/sync/AusstehendUpload.h"
@@ -213,6 +215,14 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     RechnungListeNotifier *rechnungen = &m_rechnungen->liste();
     fluss->nimmAuf(rechnungen, &RechnungListeNotifier::geaendert, [rechnungen] {
         return belegflussknoten::alle(rechnungen->liste());
+    });
+    ReklamationListeNotifier *reklamationen = &m_reklamationen->reklamationen();
+    fluss->nimmAuf(reklamationen, &ReklamationListeNotifier::geaendert, [reklamationen] {
+        return belegflussknoten::alle(reklamationen->liste());
+    });
+    RetoureListeNotifier *retouren = &m_reklamationen->retouren();
+    fluss->nimmAuf(retouren, &RetoureListeNotifier::geaendert, [retouren] {
+        return belegflussknoten::alle(retouren->liste());
     });
     WartungsvertragNotifier *vertraege = &m_wartung->vertraege();
     fluss->nimmAuf(vertraege, &WartungsvertragNotifier::geaendert, [vertraege] {
