@@ -136,8 +136,9 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
     connect(m_starten, &QPushButton::clicked, this, [this] {
         schritt(ReklamationStatus::inBearbeitung);
     });
-    connect(
-        m_erledigen, &QPushButton::clicked, this, [this] { schritt(ReklamationStatus::erledigt); });
+    connect(m_erledigen, &QPushButton::clicked, this, [this] {
+        nachSpeichern([this] { erledigen(); });
+    });
     connect(
         m_ablehnen, &QPushButton::clicked, this, [this] { schritt(ReklamationStatus::abgelehnt); });
     connect(m_archivieren, &QPushButton::clicked, this, [this] {

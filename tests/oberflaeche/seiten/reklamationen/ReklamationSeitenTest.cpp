@@ -16,6 +16,8 @@
 #include "provider/lager/LagerBereich.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/lieferanten/LieferantenStore.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/reklamationen/ReklamationListeNotifier.h"
 #include "provider/reklamationen/ReklamationenBereich.h"
 #include "provider/reklamationen/RetoureListeNotifier.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -41,6 +44,7 @@ void registriere(SeitenUmgebung &u)
     d.kunden = &u.kontext->kunden().liste();
     d.lieferanten = &u.kontext->lieferanten().liste();
     d.artikel = &u.kontext->artikel();
+    d.rechnungen = &u.kontext->rechnungen().liste();
     reklamationseiten::registriereSeiten(*u.router, d);
 }
 
@@ -163,4 +167,63 @@ TEST(ReklamationSeiten, ReklamationWirdRetoureUndBuchtLagerEinmal)
     });
     cloudtest::warte(u.kontext->reklamationen().retouren().lagerAbgangBuchen(retoureId));
     EXPECT_EQ(u.kontext->lager().bestand(lager.id), 8);
+}
+
+// Money back for a complaint about a delivered item: completing it asks, shows the credit of
+// 2 × 19.99, issues the credit note through the invoice store and closes the complaint with the
+// link; completing it again is not offered, so no second credit note is made.
+TEST(ReklamationSeiten, ErledigenMitGutschrift)
+{
+    using namespace reklamationseitentest;
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"gu@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] {
+        return bereit(*u.kontext) && !u.kontext->rechnungen().liste().laedt()
+            && u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben);
+    });
+    ReklamationModel r;
+    r.kundenname = u"Huber GmbH"_s;
+    r.hauptloesung = ReklamationLoesung::gutschrift;
+    r.hauptgrund = ReklamationGrund::transportSchaden;
+    ReklamationPosition p = ReklamationPosition::neu(u"Downlight"_s);
+    p.menge = 2;
+    p.vkProEinheitInCent = 1999;
+    r.positionen << p;
+    ReklamationModel k = cloudtest::warte(u.kontext->reklamationen().reklamationen().erstellen(r));
+    k = *reklamation::schritt(k, ReklamationStatus::inBearbeitung, u.kontext->uhr().jetzt());
+    k = cloudtest::warte(u.kontext->reklamationen().reklamationen().aktualisieren(k));
+
+    registriere(u);
+    u.fenster.resize(1400, 2400);
+    u.fenster.show();
+    u.router->push(u"/reklamation/"_s + k.id);
+    QApplication::processEvents();
+    auto *rek = seite<ReklamationDetailSeite>(u);
+    ASSERT_NE(rek, nullptr);
+    ASSERT_EQ(rek->kopie()->hauptloesung, ReklamationLoesung::gutschrift);
+    ASSERT_EQ(rek->kopie()->auszahlungArt, ReklamationAuszahlungArt::extern_);
+    ASSERT_EQ(rek->kopie()->positionen.size(), 1);
+    QString frageText;
+    fenstereingabe::wennModal([&frageText](QWidget *w) {
+        auto *frage = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(frage, nullptr);
+        frageText = frage->text();
+        fensterdruck::druecke(fensterdruck::knopfMitText(frage, u"Gutschrift erstellen"_s));
+    });
+    fensterdruck::druecke(rek->findChild<QPushButton *>(u"reklamationErledigen"_s));
+    cloudtest::warteBis([&] {
+        return u.kontext->reklamationen().reklamationen().finde(k.id)->status
+            == ReklamationStatus::erledigt;
+    });
+    EXPECT_TRUE(frageText.contains(u"39.98 €"_s)) << frageText.toStdString();
+    const ReklamationModel fertig = *u.kontext->reklamationen().reklamationen().finde(k.id);
+    ASSERT_FALSE(fertig.folgeGutschriftId.isEmpty());
+    EXPECT_TRUE(fertig.erledigtAm);
+    const auto gutschrift = u.kontext->rechnungen().liste().rechnung(fertig.folgeGutschriftId);
+    ASSERT_TRUE(gutschrift);
+    EXPECT_EQ(gutschrift->belegArt, RechnungBelegart::gutschrift);
+    EXPECT_EQ(gutschrift->stornoGrund, u"Reklamation "_s + k.nummer + u" (Transport-Schaden)"_s);
+    ASSERT_EQ(gutschrift->positionen.size(), 1);
+    EXPECT_EQ(gutschrift->positionen.at(0).gesamtInCent, -3998);
+    EXPECT_FALSE(rek->findChild<QPushButton *>(u"reklamationErledigen"_s)->isVisible());
 }
