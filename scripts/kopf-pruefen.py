@@ -36,6 +36,8 @@ ERLAUBT = {
         "the invoice's head as the order gives it: tax and terms beside the customer's own values",
     ("src/models/belege/RechnungModel.cpp", "kopf"):
         "a new invoice is made from the plain values of RechnungModel::Entwurf",
+    ("src/logik/reklamation/ReklamationRegeln.cpp", "kopf"):
+        "a complaint's credit note fills RechnungModel::Entwurf, the plain values it is made from",
     ("src/provider/rechnungen/WartungsRechnungen.cpp", "kopf"):
         "fills RechnungModel::Entwurf, the plain values a new invoice is made from",
     ("src/oberflaeche/seiten/rechnungen/RechnungAktionen.cpp", "kopf"):

@@ -1,6 +1,7 @@
 #include "oberflaeche/HauptFenster.h"
 
 #include "logik/pdf/Absender.h"
+#include "logik/reklamation/ReklamationRegeln.h"
 #include "oberflaeche/DesktopDrucken.h"
 #include "oberflaeche/DesktopTeilen.h"
 #include "oberflaeche/DesktopUrlOeffner.h"
@@ -31,6 +32,8 @@
 #include "oberflaeche/seiten/projekte/ProjektBesprechungen.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
+#include "oberflaeche/seiten/reklamationen/ReklamationDialoge.h"
+#include "oberflaeche/seiten/reklamationen/ReklamationSeiten.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
 #include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
@@ -74,6 +77,8 @@
 #include "provider/rechnungen/Firmenstandort.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
+#include "provider/reklamationen/ReklamationenBereich.h"
+#include "provider/reklamationen/RetoureListeNotifier.h"
 #include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/StorageService.h"
 #include "provider/sync/SyncRegister.h"
@@ -402,6 +407,11 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          [anmeldung = &kontext.anmeldung()] {
              const auto nutzer = anmeldung->nutzer();
              return nutzer ? nutzer->uid : QString();
+         },
+         [retouren = &kontext.reklamationen().retouren()](const BestellungModel &b) {
+             return retouren->erstellen(retoure::ausBestellung(b)).then([](const RetoureModel &r) {
+                 return r.id;
+             });
          }});
     m_anfrageStueckliste = std::make_unique<ProjektStueckliste>(
         kontext.projekte().liste(),
@@ -459,7 +469,26 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     auftragDienste.angebote = &kontext.angebote().angebote();
     auftragDienste.bestellungen = &kontext.lager().bestellungen();
     auftragDienste.datanorm = &kontext.datanorm().quelle();
+    m_reklamationAblage =
+        std::make_unique<DialogReklamationAblage>(kontext.reklamationen().reklamationen(), this);
+    auftragDienste.reklamationen = m_reklamationAblage.get();
     auftragseiten::registriereSeiten(*m_router, auftragDienste);
+    {
+        ReklamationSeitenDienste d {kontext.reklamationen().reklamationen(),
+                                    kontext.reklamationen().retouren(),
+                                    kontext.uhr()};
+        d.rechte = &kontext.firma().rechte();
+        d.kollaboration = &kontext.kollaboration();
+        d.kunden = &kontext.kunden().liste();
+        d.lieferanten = &kontext.lieferanten().liste();
+        d.artikel = &kontext.artikel();
+        d.rechnungen = &kontext.rechnungen().liste();
+        d.absender = belegAbsender;
+        d.pdfZeigen = [belegPdfOeffnen](const QByteArray &pdf, const QString &name) {
+            (void)belegPdfOeffnen(pdf, name);
+        };
+        reklamationseiten::registriereSeiten(*m_router, d);
+    }
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(*m_router,
                                      {kontext.angebote().angebote(),

@@ -21,6 +21,7 @@ class Teilen;
 class Firmenstandort;
 class UrlOeffner;
 class LieferantenArtikelQuelle;
+class ReklamationAblage;
 
 // The root of the user interface, once per program: the router (built once), the one notice
 // area, the light or dark theme from the profile, and the triggers of the area syncs.
@@ -61,6 +62,8 @@ private:
     std::unique_ptr<DateiWahl> m_datanormDateiWahl;
     std::unique_ptr<DateiWahl> m_preislistenDateiWahl;
     std::unique_ptr<Drucken> m_anfrageDrucken;
+    // the order page's complaints: the line picker, then the complaint store
+    std::unique_ptr<ReklamationAblage> m_reklamationAblage;
     AnfragenBereich *m_anfragen = nullptr;
     QStackedWidget *m_wurzel;
     QStackedWidget *m_seiten;

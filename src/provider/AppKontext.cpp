@@ -42,6 +42,9 @@
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
+#include "provider/reklamationen/ReklamationListeNotifier.h"
+#include "provider/reklamationen/ReklamationenBereich.h"
+#include "provider/reklamationen/RetoureListeNotifier.h"
 #include "provider/stundensaetze/StundensatzBereich.h"
 #include "provider/stundensaetze/StundensatzStore.h"
 #include "provider/sync/AusstehendUpload.h"
@@ -184,6 +187,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_lager = std::make_unique<LagerBereich>(d, *m_konto, *m_firma);
     m_lager->lieferscheine().setzeAuftragsQuelle(
         [this](const QString &id) { return m_auftraege->liste().auftrag(id); });
+    m_reklamationen = std::make_unique<ReklamationenBereich>(d, *m_konto, *m_firma, m_lager.get());
     m_leuchten = std::make_unique<LeuchtenBibliothek>(d, *m_konto);
     m_materialien = std::make_unique<MaterialBibliothek>(d);
     m_piktogramme = std::make_unique<PiktogrammCache>(std::make_unique<RessourcenQuelle>());
@@ -211,6 +215,14 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     RechnungListeNotifier *rechnungen = &m_rechnungen->liste();
     fluss->nimmAuf(rechnungen, &RechnungListeNotifier::geaendert, [rechnungen] {
         return belegflussknoten::alle(rechnungen->liste());
+    });
+    ReklamationListeNotifier *reklamationen = &m_reklamationen->reklamationen();
+    fluss->nimmAuf(reklamationen, &ReklamationListeNotifier::geaendert, [reklamationen] {
+        return belegflussknoten::alle(reklamationen->liste());
+    });
+    RetoureListeNotifier *retouren = &m_reklamationen->retouren();
+    fluss->nimmAuf(retouren, &RetoureListeNotifier::geaendert, [retouren] {
+        return belegflussknoten::alle(retouren->liste());
     });
     WartungsvertragNotifier *vertraege = &m_wartung->vertraege();
     fluss->nimmAuf(vertraege, &WartungsvertragNotifier::geaendert, [vertraege] {

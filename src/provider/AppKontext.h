@@ -41,6 +41,7 @@ class RechnungenBereich;
 class WartungBereich;
 class AngebotBereich;
 class AnfragenBereich;
+class ReklamationenBereich;
 class AuftraegeBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
@@ -145,6 +146,8 @@ public:
     [[nodiscard]] DatanormBereich &datanorm() const { return *m_datanorm; }
     [[nodiscard]] AuftraegeBereich &auftraege() const { return *m_auftraege; }
     [[nodiscard]] AnfragenBereich &anfragen() const { return *m_anfragen; }
+    // customers' complaints and returns to suppliers
+    [[nodiscard]] ReklamationenBereich &reklamationen() const { return *m_reklamationen; }
     [[nodiscard]] RechnungenBereich &rechnungen() const { return *m_rechnungen; }
     [[nodiscard]] AnhaengeBereich &anhaenge() const { return *m_anhaenge; }
     [[nodiscard]] StundensatzStore &stundensaetze() const;
@@ -193,6 +196,8 @@ private:
     std::unique_ptr<SqliteAppArtikelService> m_artikel;
     std::unique_ptr<DatanormBereich> m_datanorm;
     std::unique_ptr<AnhaengeBereich> m_anhaenge;
+    // after the stock, which returns book out of
+    std::unique_ptr<ReklamationenBereich> m_reklamationen;
     std::unique_ptr<StundensatzBereich> m_stundensaetze;
     std::unique_ptr<BelegflussQuelle> m_belegfluss;
     std::unique_ptr<DatenpflegeBereich> m_datenpflege;

@@ -245,6 +245,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Lager"_s,
                             u"Lieferscheine"_s,
                             u"Bestellungen"_s,
+                            u"Reklamationen"_s,
                             u"Lieferanten"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
@@ -257,6 +258,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Lager"_s,
                             u"Lieferscheine"_s,
                             u"Bestellungen"_s,
+                            u"Reklamationen"_s,
                             u"Lieferanten"_s,
                             u"Leuchten"_s,
                             u"Profil"_s}));
@@ -270,6 +272,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Anfragen"_s,
                             u"Angebote"_s,
                             u"Lager"_s,
+                            u"Reklamationen"_s,
                             u"Leuchten"_s}));
     // the company's hourly rates take part in the full sync from their own area
     QStringList voll;

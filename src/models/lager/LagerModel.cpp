@@ -33,6 +33,7 @@ const EnumTabelle<LagerBuchungQuelle> &lagerBuchungQuelleTabelle()
         {enumWert<T::manuell>, u"Manuell"_s},
         {enumWert<T::inventur>, u"Inventur"_s},
         {enumWert<T::ausgangslieferschein>, u"Lieferschein"_s},
+        {enumWert<T::retoure>, u"Retoure"_s},
     };
     return t;
 }

@@ -16,7 +16,15 @@ template <typename R> class Schema;
 enum class LagerBuchungTyp { zugang, abgang, inventur, archivierung };
 
 // Where a booking comes from.
-enum class LagerBuchungQuelle { bestellung, projekt, manuell, inventur, ausgangslieferschein };
+enum class LagerBuchungQuelle {
+    bestellung,
+    projekt,
+    manuell,
+    inventur,
+    ausgangslieferschein,
+    // goods sent back to their supplier
+    retoure,
+};
 
 // How much of one own article the company keeps on stock. The quantity on stock is not a field:
 // it follows from the article's bookings, so that two devices booking at once both count.

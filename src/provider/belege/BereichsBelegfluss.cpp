@@ -5,6 +5,8 @@
 #include "models/belege/AuftragModel.h"
 #include "models/belege/AusgangsLieferscheinModel.h"
 #include "models/belege/RechnungModel.h"
+#include "models/belege/ReklamationModel.h"
+#include "models/belege/RetoureModel.h"
 #include "models/belege/WartungsvertragModel.h"
 
 using namespace Qt::StringLiterals;
@@ -55,6 +57,37 @@ BelegKnoten aus(const AusgangsLieferscheinModel &l)
     k.datum = l.lieferdatum;
     k.status = namensTabelle(AusgangsLieferscheinStatus {}).name(l.status);
     k.projektId = l.projektId;
+    return k;
+}
+
+BelegKnoten aus(const ReklamationModel &r)
+{
+    BelegKnoten k {u"reklamation"_s,
+                   r.id,
+                   {{u"bezugAuftragId"_s, r.bezugAuftragId},
+                    {u"bezugLieferscheinId"_s, r.bezugLieferscheinId},
+                    {u"bezugRechnungId"_s, r.bezugRechnungId}}};
+    k.nummer = r.nummer;
+    k.partner = r.kundenname;
+    k.datum = r.eingegangenAm.value_or(r.erstelltAm);
+    k.status = namensTabelle(ReklamationStatus {}).name(r.status);
+    k.betragInCent = r.gesamtGutschriftInCent();
+    k.projektId = r.projektId.value_or(QString());
+    return k;
+}
+
+BelegKnoten aus(const RetoureModel &r)
+{
+    BelegKnoten k {u"retoure"_s,
+                   r.id,
+                   {{u"bezugBestellungId"_s, r.bezugBestellungId},
+                    {u"bezugReklamationId"_s, r.bezugReklamationId}}};
+    k.nummer = r.nummer;
+    k.partner = r.lieferantenname;
+    k.datum = r.erstelltAm;
+    k.status = namensTabelle(RetoureStatus {}).name(r.status);
+    k.betragInCent = r.erwarteteGutschriftInCent();
+    k.projektId = r.projektId.value_or(QString());
     return k;
 }
 

@@ -11,6 +11,8 @@ struct AngebotModel;
 struct AuftragModel;
 struct AusgangsLieferscheinModel;
 struct RechnungModel;
+struct ReklamationModel;
+struct RetoureModel;
 struct WartungsvertragModel;
 
 // The document flow fed by the commercial areas that keep documents: each area hands over its
@@ -44,6 +46,8 @@ namespace belegflussknoten {
 [[nodiscard]] BelegKnoten aus(const AuftragModel &a);
 [[nodiscard]] BelegKnoten aus(const AusgangsLieferscheinModel &l);
 [[nodiscard]] BelegKnoten aus(const RechnungModel &r);
+[[nodiscard]] BelegKnoten aus(const ReklamationModel &r);
+[[nodiscard]] BelegKnoten aus(const RetoureModel &r);
 [[nodiscard]] BelegKnoten aus(const WartungsvertragModel &v);
 
 template <typename M> [[nodiscard]] QList<BelegKnoten> alle(const QList<M> &liste)

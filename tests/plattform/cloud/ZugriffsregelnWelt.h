@@ -212,6 +212,15 @@ inline Quelle welt()
                   mit(mit(eigenerSatz(u"BE1"_s, u"uA"_s), u"lizenzSchluessel"_s, u"K"_s),
                       u"status"_s,
                       u"bestellt"_s));
+    // a sent and a draft return and a complaint of the company
+    for (const auto &[pfad, status] : {std::pair {u"retouren/RT1"_s, u"versendet"_s},
+                                       std::pair {u"retouren/RT2"_s, u"entwurf"_s},
+                                       std::pair {u"reklamationen/RK1"_s, u"eingegangen"_s}})
+        q.docs.insert(
+            pfad,
+            mit(mit(eigenerSatz(pfad.section(u'/', 1), u"uA"_s), u"lizenzSchluessel"_s, u"K"_s),
+                u"status"_s,
+                status));
     q.docs.insert(u"einladungen/E1"_s, einladung(u"f@x.de"_s, u"ausstehend"_s));
     q.docs.insert(u"einladungen/E3"_s,
                   mit(einladung(u"z@x.de"_s, u"angenommen"_s), u"empfaengerUid"_s, u"uZ"_s));

@@ -6,6 +6,8 @@
 #include "models/belege/AngebotModel.h"
 #include "models/belege/AuftragModel.h"
 #include "models/belege/RechnungModel.h"
+#include "models/belege/ReklamationModel.h"
+#include "models/belege/RetoureModel.h"
 #include "models/belege/WartungsvertragModel.h"
 
 #include <QSet>
@@ -82,6 +84,37 @@ TEST(BereichsBelegfluss, VertragGutschriftUndAngebotVerbunden)
     EXPECT_EQ(k.status, u"Versendet"_s);
     EXPECT_EQ(k.betragInCent, rechnungsbetrag::brutto(periode));
     EXPECT_EQ(belegflussknoten::aus(gutschrift).variante, u"gutschrift"_s);
+}
+
+// A complaint about an order and the return its goods went back with stand in the order's
+// flow, and the return's flow reaches the order over the complaint.
+TEST(BereichsBelegfluss, ReklamationUndRetoureImFlussDesAuftrags)
+{
+    AuftragModel auftrag;
+    auftrag.id = u"o1"_s;
+    auftrag.nummer = u"AB-1"_s;
+    ReklamationModel rek;
+    rek.id = u"k1"_s;
+    rek.nummer = u"REK-2026-0000001"_s;
+    rek.bezugAuftragId = auftrag.id;
+    rek.status = ReklamationStatus::inBearbeitung;
+    RetoureModel ret;
+    ret.id = u"t1"_s;
+    ret.nummer = u"RET-2026-0000001"_s;
+    ret.bezugReklamationId = rek.id;
+    QObject belege;
+    BereichsBelegfluss fluss;
+    fluss.nimmAuf(&belege, &QObject::objectNameChanged, [&] {
+        return QList<BelegKnoten> {
+            belegflussknoten::aus(auftrag), belegflussknoten::aus(rek), belegflussknoten::aus(ret)};
+    });
+    belege.setObjectName(u"neu"_s);
+    QSet<QString> nummern;
+    for (const BelegKnoten &k :
+         belegfluss::zusammenhang(belegfluss::arten(), fluss.belege(), u"retoure"_s, ret.id))
+        nummern << k.nummer;
+    EXPECT_EQ(nummern, (QSet<QString> {u"AB-1"_s, u"REK-2026-0000001"_s, u"RET-2026-0000001"_s}));
+    EXPECT_EQ(belegflussknoten::aus(rek).status, u"inBearbeitung"_s);
 }
 
 } // namespace bereichsbelegflusstest

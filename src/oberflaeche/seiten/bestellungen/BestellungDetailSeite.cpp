@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -110,6 +112,9 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
         knopf(design::konturKnopf(u"Stornieren …"_s, aktionen, u"cancel"_s), "bestellungStorno");
     m_loeschen =
         knopf(design::konturKnopf(u"Löschen"_s, aktionen, u"delete"_s), "bestellungLoeschen");
+    m_retoure =
+        knopf(design::konturKnopf(u"Retoure an Lieferant …"_s, aktionen, u"assignment_return"_s),
+              "bestellungRetoure");
     spalte->addWidget(aktionen);
 
     auto *lieferant = new Karte({u"Lieferant"_s, u"business"_s}, m_inhalt);
@@ -148,6 +153,25 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
     connect(m_ab, &QPushButton::clicked, this, &BestellungDetailSeite::bestaetigungOeffnen);
     connect(m_eingang, &QPushButton::clicked, this, &BestellungDetailSeite::wareneingangOeffnen);
     connect(m_storno, &QPushButton::clicked, this, &BestellungDetailSeite::stornierenOeffnen);
+    connect(m_retoure, &QPushButton::clicked, this, [this] {
+        const auto b = m_dienste.bestellungen.finde(m_id);
+        if (!b || !m_dienste.retoureErstellen)
+            return;
+        fortsetzung::wennFertig(
+            m_dienste.retoureErstellen(*b), this, [this](const QFuture<QString> &f) {
+                try {
+                    const QString id = f.result();
+                    if (m_router)
+                        m_router->push(u"/retoure/"_s + id);
+                } catch (...) {
+                    Hinweisleiste::zeigeIn(
+                        this,
+                        u"Retoure nicht angelegt: "_s
+                            + fortsetzung::fehlerTextVon(std::current_exception()),
+                        Hinweisleiste::Art::fehler);
+                }
+            });
+    });
     connect(m_loeschen, &QPushButton::clicked, this, [this] {
         (void)fortsetzung::wennFertig(
             m_dienste.bestellungen.loeschen(m_id), this, [this](QFuture<void> f) {
@@ -259,6 +283,13 @@ void BestellungDetailSeite::aktualisiere()
     m_storno->setVisible(bearbeiten && bestellung::darfStorniertWerden(b->status));
     m_loeschen->setVisible(darf(Recht::loeschen) && b->status == BestellungStatus::entwurf);
     m_pdf->setVisible(static_cast<bool>(m_dienste.pdfZeigen));
+    // only what arrived can go back
+    const bool geliefert = std::any_of(
+        b->positionen.cbegin(), b->positionen.cend(), [](const BestellPositionModel &p) {
+            return !p.storniert && p.gelieferteMenge > 0;
+        });
+    m_retoure->setVisible(static_cast<bool>(m_dienste.retoureErstellen) && geliefert
+                          && darf(Recht::anlegen));
 }
 
 void BestellungDetailSeite::zeigeFehler(const std::exception_ptr &fehler)

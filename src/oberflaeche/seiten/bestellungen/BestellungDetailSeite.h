@@ -54,5 +54,6 @@ private:
     QPushButton *m_eingang = nullptr;
     QPushButton *m_storno = nullptr;
     QPushButton *m_loeschen = nullptr;
+    QPushButton *m_retoure = nullptr;
     QPushButton *m_pdf = nullptr;
 };

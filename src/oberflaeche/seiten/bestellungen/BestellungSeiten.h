@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QString>
 
 #include <functional>
 
 class BestellungListeNotifier;
+struct BestellungModel;
 class RechteStore;
 class Router;
 class Uhr;
@@ -26,6 +28,9 @@ struct BestellungSeitenDienste
     std::function<void(const QByteArray &pdf, const QString &name)> pdfZeigen;
     // the signed-in user's id, for "Nur meine"; empty or none: nobody signed in
     std::function<QString()> nutzerId = {};
+    // the return of a purchase order's delivered goods to its supplier: the new return's id;
+    // none: the page offers no return
+    std::function<QFuture<QString>(const BestellungModel &)> retoureErstellen = {};
 };
 
 namespace bestellungseiten {

@@ -1,0 +1,613 @@
+#include "oberflaeche/seiten/reklamationen/ReklamationDetailSeite.h"
+
+#include "logik/reklamation/ReklamationPdf.h"
+#include "logik/reklamation/ReklamationRegeln.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "oberflaeche/seiten/reklamationen/RekPositionsZeile.h"
+#include "oberflaeche/seiten/reklamationen/ReklamationDialoge.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/lieferanten/LieferantenStore.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/reklamationen/ReklamationListeNotifier.h"
+#include "provider/reklamationen/RetoureListeNotifier.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString rekInternNurOffen =
+    u"Interne Verrechnung nur möglich, wenn die Bezugs-Rechnung noch nicht bezahlt ist"_s;
+
+template <typename E> QStringList rekLabels(const QList<E> &werte)
+{
+    QStringList l;
+    for (E w : werte)
+        l << bezeichnung(w);
+    return l;
+}
+
+template <typename E> std::optional<E> rekWert(const QList<E> &werte, const QString &label)
+{
+    for (E w : werte)
+        if (bezeichnung(w) == label)
+            return w;
+    return std::nullopt;
+}
+
+const QList<ReklamationAuszahlungArt> &rekAuszahlungen()
+{
+    static const QList<ReklamationAuszahlungArt> l = {ReklamationAuszahlungArt::extern_,
+                                                      ReklamationAuszahlungArt::intern};
+    return l;
+}
+
+} // namespace
+
+ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &dienste,
+                                               QString id,
+                                               Router *router,
+                                               QWidget *parent)
+    : BelegEditor({u"Reklamation"_s,
+                   u"report_problem"_s,
+                   Ton::fehler,
+                   1500,
+                   router,
+                   u"reklamation"_s,
+                   u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s},
+                  parent)
+    , m_dienste(dienste)
+    , m_id(std::move(id))
+{
+    setObjectName(u"reklamationDetailSeite"_s);
+    m_fehlt = design::text(u"Wird geladen oder nicht gefunden …"_s, TextStil::hinweis, this);
+    m_fehlt->setObjectName(u"reklamationFehlt"_s);
+    inhalt()->addWidget(m_fehlt);
+
+    bauePapiere(false);
+    m_speichern = aktion(design::primaerKnopf(u"Speichern"_s, this, u"save"_s), u"Speichern"_s);
+    m_starten =
+        aktion(design::konturKnopf(u"Bearbeitung starten"_s, this, u"play_arrow"_s), u"Starten"_s);
+    m_erledigen =
+        aktion(design::konturKnopf(u"Erledigt"_s, this, u"check_circle"_s), u"Erledigen"_s);
+    m_ablehnen = aktion(design::konturKnopf(u"Ablehnen"_s, this, u"block"_s), u"Ablehnen"_s);
+    m_retoure = aktion(
+        design::konturKnopf(u"Retoure an Lieferant erstellen …"_s, this, u"assignment_return"_s),
+        u"Retoure"_s);
+    m_archivieren =
+        aktion(design::konturKnopf(u"Archivieren"_s, this, u"archive"_s), u"Archivieren"_s);
+    m_fluss =
+        aktion(design::konturKnopf(u"Belegfluss"_s, this, u"account_tree"_s), u"Belegfluss"_s);
+    m_loeschen = aktion(design::textKnopf(u"Löschen"_s, this), u"Loeschen"_s);
+
+    m_koerper = new QWidget(this);
+    auto *koerper = new QVBoxLayout(m_koerper);
+    koerper->setContentsMargins(0, 0, 0, 0);
+    koerper->setSpacing(abstaende::abschnitt);
+    m_kundeKarte = new Karte(m_koerper);
+    m_kunde = design::text({}, TextStil::koerper, m_kundeKarte);
+    m_kunde->setObjectName(u"reklamationKunde"_s);
+    m_kunde->setWordWrap(true);
+    m_kundeKarte->fuegeHinzu(m_kunde);
+    m_folge = design::text({}, TextStil::koerper, m_kundeKarte);
+    m_folge->setObjectName(u"reklamationFolge"_s);
+    m_kundeKarte->fuegeHinzu(m_folge);
+    koerper->addWidget(m_kundeKarte);
+    auto *zeilenKopf = new QHBoxLayout;
+    zeilenKopf->addWidget(design::text(u"Reklamierte Positionen"_s, TextStil::abschnitt, this));
+    zeilenKopf->addStretch();
+    m_neueZeile = design::konturKnopf(u"Position hinzufügen"_s, m_koerper, u"add"_s);
+    m_neueZeile->setObjectName(u"reklamationNeueZeile"_s);
+    zeilenKopf->addWidget(m_neueZeile);
+    koerper->addLayout(zeilenKopf);
+    m_keineZeilen = design::text(u"Noch keine Positionen. Über „+\" hinzufügen oder beim Anlegen "
+                                 u"aus dem Bezugs-Beleg übernehmen."_s,
+                                 TextStil::hinweis,
+                                 m_koerper);
+    m_keineZeilen->setWordWrap(true);
+    koerper->addWidget(m_keineZeilen);
+    auto *zeilen = new QWidget(m_koerper);
+    m_zeilenSpalte = new QVBoxLayout(zeilen);
+    m_zeilenSpalte->setContentsMargins(0, 0, 0, 0);
+    m_zeilenSpalte->setSpacing(abstaende::normal);
+    koerper->addWidget(zeilen);
+    m_summe = design::text({}, TextStil::abschnitt, m_koerper);
+    m_summe->setObjectName(u"reklamationSumme"_s);
+    m_summe->setAlignment(Qt::AlignRight);
+    koerper->addWidget(m_summe);
+    inhalt()->addWidget(
+        baueSperre(m_dienste.kollaboration, DokumentArt::reklamation, m_id, m_koerper, true));
+    inhalt()->addStretch();
+
+    connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
+    connect(m_starten, &QPushButton::clicked, this, [this] {
+        schritt(ReklamationStatus::inBearbeitung);
+    });
+    connect(m_erledigen, &QPushButton::clicked, this, [this] {
+        nachSpeichern([this] { erledigen(); });
+    });
+    connect(
+        m_ablehnen, &QPushButton::clicked, this, [this] { schritt(ReklamationStatus::abgelehnt); });
+    connect(m_archivieren, &QPushButton::clicked, this, [this] {
+        schritt(ReklamationStatus::archiviert);
+    });
+    connect(m_retoure, &QPushButton::clicked, this, [this] {
+        nachSpeichern([this] { retoureErstellen(); });
+    });
+    connect(m_fluss, &QPushButton::clicked, this, [this] {
+        if (this->router())
+            this->router()->push(u"/belegfluss/beleg/reklamation/"_s + m_id);
+    });
+    connect(m_loeschen, &QPushButton::clicked, this, [this] {
+        if (QMessageBox::question(this,
+                                  u"Reklamation löschen?"_s,
+                                  u"Die Reklamation wird endgültig gelöscht. Bezugs-Belege bleiben "
+                                  u"unverändert."_s)
+            != QMessageBox::Yes)
+            return;
+        meldeEnde(m_dienste.reklamationen.loeschen(m_id), u"Reklamation gelöscht"_s);
+    });
+    connect(m_neueZeile, &QPushButton::clicked, this, [this] {
+        aendere([](ReklamationModel &r) {
+            ReklamationPosition p = ReklamationPosition::neu({});
+            p.positionsNummer = reklamation::naechstePositionsNummer(r.positionen);
+            r.positionen << p;
+        });
+    });
+    connect(pdfKnopf(), &QPushButton::clicked, this, [this] {
+        nachSpeichern([this] {
+            if (!m_kopie)
+                return;
+            const ReklamationModel kopie = *m_kopie;
+            const pdf::Absender absender =
+                m_dienste.absender ? m_dienste.absender() : pdf::Absender {};
+            papierBauen(
+                pdfKnopf(),
+                [kopie, absender] { return pdf::reklamationPdf(kopie, absender); },
+                [this, nummer = kopie.nummer](const QByteArray &bytes) {
+                    if (m_dienste.pdfZeigen)
+                        m_dienste.pdfZeigen(bytes, u"Reklamation_"_s + nummer + u".pdf"_s);
+                },
+                u"PDF-Fehler"_s);
+        });
+    });
+    connect(
+        &m_dienste.reklamationen, &ReklamationListeNotifier::geaendert, this, [this] { laden(); });
+    if (m_dienste.rechte)
+        connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
+    laden();
+}
+
+bool ReklamationDetailSeite::darf(Recht recht) const
+{
+    return !m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, recht);
+}
+
+void ReklamationDetailSeite::laden()
+{
+    // Until the first edit the page follows the stored complaint; after it, its own copy.
+    if (geaendert() || speichert())
+        return;
+    const std::optional<ReklamationModel> gespeichert = m_dienste.reklamationen.finde(m_id);
+    if (!gespeichert) {
+        aktualisiere();
+        return;
+    }
+    const bool neu = !m_kopie;
+    m_kopie = gespeichert;
+    if (neu || !m_kopf) {
+        if (m_kopf)
+            m_kopf->deleteLater();
+        const ReklamationModel &r = *m_kopie;
+        m_kopf = new Formular(
+            {FormularZeile(u"Hauptgrund"_s,
+                           u"hauptgrund"_s,
+                           FeldArt::auswahl,
+                           bezeichnung(r.hauptgrund),
+                           {},
+                           rekLabels(reklamation::alleGruende())),
+             FormularZeile(u"Lösung"_s,
+                           u"hauptloesung"_s,
+                           FeldArt::auswahl,
+                           bezeichnung(r.hauptloesung),
+                           {},
+                           rekLabels(reklamation::alleLoesungen())),
+             FormularZeile(u"Auszahlung / Verrechnung"_s,
+                           u"auszahlungArt"_s,
+                           FeldArt::auswahl,
+                           bezeichnung(r.auszahlungArt),
+                           {},
+                           rekLabels(rekAuszahlungen())),
+             FormularZeile(u"Einleitungstext"_s,
+                           u"einleitungsText"_s,
+                           FeldArt::mehrzeilig,
+                           r.einleitungsText),
+             FormularZeile(u"Schlusstext"_s, u"schlussText"_s, FeldArt::mehrzeilig, r.schlussText)},
+            m_kundeKarte);
+        m_kopf->setObjectName(u"reklamationKopf"_s);
+        m_kundeKarte->fuegeHinzu(m_kopf);
+        connect(m_kopf, &Formular::geaendert, this, [this] {
+            if (!m_kopie)
+                return;
+            const QHash<QString, QVariant> w = m_kopf->werte();
+            const auto art = rekWert(rekAuszahlungen(), w.value(u"auszahlungArt"_s).toString());
+            if (art == ReklamationAuszahlungArt::intern && !m_kopie->internVerrechenbar()) {
+                fehler(rekInternNurOffen);
+                m_kopf->setzeWert(u"auszahlungArt"_s, bezeichnung(m_kopie->auszahlungArt));
+                return;
+            }
+            aendere([&w, art](ReklamationModel &r) {
+                if (const auto g =
+                        rekWert(reklamation::alleGruende(), w.value(u"hauptgrund"_s).toString()))
+                    r.hauptgrund = *g;
+                if (const auto l = rekWert(reklamation::alleLoesungen(),
+                                           w.value(u"hauptloesung"_s).toString()))
+                    r.hauptloesung = *l;
+                if (art)
+                    r.auszahlungArt = *art;
+                r.einleitungsText = w.value(u"einleitungsText"_s).toString();
+                r.schlussText = w.value(u"schlussText"_s).toString();
+            });
+        });
+    }
+    aktualisiere();
+}
+
+void ReklamationDetailSeite::aendere(const std::function<void(ReklamationModel &)> &aenderung)
+{
+    if (!m_kopie || fremdGesperrt())
+        return;
+    aenderung(*m_kopie);
+    setzeGeaendert(true);
+    aktualisiere();
+}
+
+void ReklamationDetailSeite::aktualisiere()
+{
+    m_fehlt->setVisible(!m_kopie);
+    m_koerper->setVisible(m_kopie.has_value());
+    if (statusKopf())
+        statusKopf()->setVisible(m_kopie.has_value());
+    const QList<QPushButton *> knoepfe {m_speichern,
+                                        m_starten,
+                                        m_erledigen,
+                                        m_ablehnen,
+                                        m_retoure,
+                                        m_archivieren,
+                                        m_fluss,
+                                        m_loeschen,
+                                        pdfKnopf()};
+    if (!m_kopie) {
+        for (QPushButton *k : knoepfe)
+            k->setVisible(false);
+        return;
+    }
+    const ReklamationModel &r = *m_kopie;
+    setzeUntertitel(r.kundenname.isEmpty() ? u"— ohne Kunde —"_s : r.kundenname);
+    QStringList fakten;
+    if (r.eingegangenAm)
+        fakten << u"Eingegangen: "_s + reklamation::datumText(*r.eingegangenAm);
+    if (r.bearbeitetAm)
+        fakten << u"Bearbeitung gestartet: "_s + reklamation::datumText(*r.bearbeitetAm);
+    if (r.erledigtAm)
+        fakten << u"Erledigt: "_s + reklamation::datumText(*r.erledigtAm);
+    if (geaendert())
+        fakten << u"Ungespeichert"_s;
+    const qint64 wert = r.gesamtGutschriftInCent();
+    statusKopf()->setze({u"Reklamation"_s,
+                         r.nummer.isEmpty() ? u"(ohne Nummer)"_s : r.nummer,
+                         bezeichnung(r.status),
+                         reklamationseiten::ton(r.status),
+                         fakten,
+                         wert > 0 ? reklamation::betragText(wert) : QString(),
+                         {}});
+    statusKopf()->setzeUeberBetrag(QString::number(r.positionen.size()) + u" Pos."_s);
+
+    QStringList kunde;
+    if (r.kundenname.isEmpty()) {
+        kunde << u"— ohne Kunde — (über Bezugs-Beleg)"_s;
+    } else {
+        kunde << r.kundenname;
+        if (!r.kundenAdresse.isEmpty())
+            kunde << r.kundenAdresse;
+        if (!r.kundenAnsprechpartner.isEmpty())
+            kunde << u"z.Hd. "_s + r.kundenAnsprechpartner;
+        if (!r.kundenEmail.isEmpty())
+            kunde << r.kundenEmail;
+    }
+    QStringList bezug;
+    if (!r.bezugAuftragsnummer.isEmpty())
+        bezug << u"Auftr. "_s + r.bezugAuftragsnummer;
+    if (!r.bezugLieferscheinnummer.isEmpty())
+        bezug << u"LS "_s + r.bezugLieferscheinnummer;
+    if (!r.bezugRechnungsnummer.isEmpty())
+        bezug << u"RE "_s + r.bezugRechnungsnummer
+                + (r.bezugRechnungBezahltSnapshot ? u" (bezahlt)"_s : u" (offen)"_s);
+    if (!bezug.isEmpty())
+        kunde << u"🔗 "_s + bezug.join(u" · "_s);
+    m_kunde->setText(kunde.join(u'\n'));
+    design::setzeTon(m_kunde, r.kundenname.isEmpty() ? Ton::fehler : Ton::neutral);
+    QString folge;
+    if (!r.folgeGutschriftId.isEmpty())
+        folge = u"→ Gutschrift vorhanden"_s;
+    else if (!r.folgeKorrekturRechnungId.isEmpty())
+        folge = u"→ Korrektur-Rechnung vorhanden"_s;
+    else if (!r.folgeRetoureId.isEmpty()) {
+        const auto ret = m_dienste.retouren.finde(r.folgeRetoureId);
+        folge = u"→ Lieferanten-Retoure "_s + (ret ? ret->nummer : QString());
+    }
+    m_folge->setText(folge);
+    m_folge->setVisible(!folge.isEmpty());
+    zeigeZeilen();
+    const QString wertText = reklamation::betragText(wert);
+    QString summe =
+        (r.auszahlungArt == ReklamationAuszahlungArt::intern ? u"Verrechnungswert (VK × Menge): "_s
+                                                             : u"Gutschrift-Wert (VK × Menge): "_s)
+        + wertText;
+    if (const int offen = r.offeneAnzahl(); offen > 0)
+        summe += u"\n"_s + QString::number(offen) + u" offene Position(en)"_s;
+    m_summe->setText(summe);
+
+    const bool bearbeiten = darf(Recht::bearbeiten) && !fremdGesperrt();
+    m_speichern->setVisible(bearbeiten);
+    m_speichern->setEnabled(!speichert());
+    m_starten->setVisible(bearbeiten && r.status == ReklamationStatus::eingegangen);
+    m_erledigen->setVisible(bearbeiten && r.status == ReklamationStatus::inBearbeitung);
+    m_erledigen->setText(r.auszahlungArt == ReklamationAuszahlungArt::intern
+                                 && r.internVerrechenbar()
+                             ? u"Erledigen (Korrektur-Rechnung) …"_s
+                             : u"Erledigt"_s);
+    m_ablehnen->setVisible(bearbeiten && r.status == ReklamationStatus::inBearbeitung);
+    m_archivieren->setVisible(bearbeiten && r.status != ReklamationStatus::archiviert);
+    m_retoure->setVisible(
+        bearbeiten
+        && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::bestellungen, Recht::anlegen)));
+    m_fluss->setVisible(true);
+    m_loeschen->setVisible(darf(Recht::loeschen));
+    pdfKnopf()->setVisible(true);
+    m_neueZeile->setEnabled(bearbeiten);
+    if (m_kopf)
+        m_kopf->setEnabled(bearbeiten);
+}
+
+void ReklamationDetailSeite::zeigeZeilen()
+{
+    const ReklamationModel &r = *m_kopie;
+    QStringList folge;
+    for (const ReklamationPosition &p : r.positionen)
+        folge << p.id;
+    // rows keep their typed texts while their line stays; a changed order builds them anew
+    if (folge != m_zeilenFolge) {
+        for (const QString &id : std::as_const(m_zeilenFolge))
+            if (!folge.contains(id))
+                if (const QPointer<RekPositionsZeile> z = m_zeilen.take(id))
+                    z->deleteLater();
+        for (const QPointer<RekPositionsZeile> &z : std::as_const(m_zeilen))
+            if (z)
+                m_zeilenSpalte->removeWidget(z);
+        m_zeilenFolge = folge;
+    }
+    const RekPositionsZeile::Art art {
+        true, rekLabels(reklamation::alleGruende()), rekLabels(reklamation::alleLoesungen())};
+    for (const ReklamationPosition &p : r.positionen) {
+        const RekPositionsZeile::Zeile daten {
+            p.positionsNummer,
+            p.bezeichnung,
+            p.menge,
+            p.einheit,
+            p.bestellEinheit,
+            p.verpackungsmenge,
+            p.appArtikelId,
+            p.vkProEinheitInCent,
+            static_cast<int>(reklamation::alleGruende().indexOf(p.grund)),
+            static_cast<int>(reklamation::alleLoesungen().indexOf(p.loesung)),
+            p.erledigt};
+        QPointer<RekPositionsZeile> zeile = m_zeilen.value(p.id);
+        if (!zeile) {
+            zeile = new RekPositionsZeile(art, daten, m_dienste.artikel, this);
+            zeile->setObjectName(u"reklamationZeile_"_s + QString::number(p.positionsNummer));
+            m_zeilen.insert(p.id, zeile);
+        }
+        m_zeilenSpalte->addWidget(zeile);
+        const QString id = p.id;
+        const auto an = [this, id](std::function<void(ReklamationPosition &)> f) {
+            aendere([id, f](ReklamationModel &k) {
+                for (ReklamationPosition &q : k.positionen)
+                    if (q.id == id)
+                        f(q);
+            });
+        };
+        zeile->setze(
+            daten,
+            {[an](const QString &t) { an([t](ReklamationPosition &q) { q.bezeichnung = t; }); },
+             [an](double m) { an([m](ReklamationPosition &q) { q.menge = m; }); },
+             [an](qint64 c) { an([c](ReklamationPosition &q) { q.vkProEinheitInCent = c; }); },
+             [an](BestellEinheit e, const QString &kurz) {
+                 an([e, kurz](ReklamationPosition &q) {
+                     q.bestellEinheit = e;
+                     q.einheit = kurz;
+                 });
+             },
+             [an](int i) {
+                 if (i >= 0 && i < reklamation::alleGruende().size())
+                     an([i](ReklamationPosition &q) {
+                         q.grund = reklamation::alleGruende().at(i);
+                     });
+             },
+             [an](int i) {
+                 if (i >= 0 && i < reklamation::alleLoesungen().size())
+                     an([i](ReklamationPosition &q) {
+                         q.loesung = reklamation::alleLoesungen().at(i);
+                     });
+             },
+             [an] { an([](ReklamationPosition &q) { q.erledigt = !q.erledigt; }); },
+             [this, id] {
+                 aendere([id](ReklamationModel &k) {
+                     k.positionen.removeIf(
+                         [&id](const ReklamationPosition &q) { return q.id == id; });
+                 });
+             }});
+        zeile->setEnabled(darf(Recht::bearbeiten) && !fremdGesperrt());
+    }
+    m_keineZeilen->setVisible(r.positionen.isEmpty());
+}
+
+void ReklamationDetailSeite::speichern()
+{
+    // nothing edited since the page opened: nothing to write, no notice
+    if (!m_kopie || !geaendert() || speichert() || meldeFremdGesperrt())
+        return;
+    if (!pruefeRecht(darf(Recht::bearbeiten), u"Reklamationen"_s, u"bearbeiten"_s))
+        return;
+    speichereKopie<ReklamationModel>(
+        [this, kopie = *m_kopie] { return m_dienste.reklamationen.aktualisieren(kopie); },
+        u"Reklamation gespeichert"_s,
+        [this](const ReklamationModel *r) {
+            if (r)
+                m_kopie = *r;
+            aktualisiere();
+        });
+}
+
+void ReklamationDetailSeite::schritt(ReklamationStatus nach)
+{
+    // a press while a save is under way takes its step once the save is done
+    if (speichert()) {
+        nachSpeichern([this, nach] { schritt(nach); });
+        return;
+    }
+    if (!m_kopie || meldeFremdGesperrt())
+        return;
+    const std::optional<ReklamationModel> n =
+        reklamation::schritt(*m_kopie, nach, m_dienste.uhr.jetzt());
+    if (!n) {
+        fehler(u"Kein Status-Wechsel von diesem Status möglich."_s);
+        return;
+    }
+    m_kopie = *n;
+    setzeGeaendert(true);
+    speichern();
+}
+
+void ReklamationDetailSeite::retoureErstellen()
+{
+    if (!m_kopie)
+        return;
+    const QList<LieferantModel> angebot = retoure::lieferantenFuer(
+        m_dienste.lieferanten ? m_dienste.lieferanten->liste() : QList<LieferantModel> {}, {});
+    if (angebot.isEmpty()) {
+        fehler(u"Bitte zuerst einen Lieferanten anlegen (Hub Einkauf → Lieferanten)."_s);
+        return;
+    }
+    RetoureLieferantDialog d(angebot, u"Lieferant für Retoure auswählen"_s, this);
+    if (d.exec() != QDialog::Accepted || !d.gewaehlt())
+        return;
+    const RetoureModel neu = retoure::ausReklamation(*m_kopie, *d.gewaehlt());
+    fortsetzung::wennFertig(
+        m_dienste.retouren.erstellen(neu), this, [this](const QFuture<RetoureModel> &f) {
+            try {
+                const RetoureModel r = f.result();
+                aendere([&r](ReklamationModel &k) { k.folgeRetoureId = r.id; });
+                speichern();
+                if (this->router())
+                    this->router()->push(u"/retoure/"_s + r.id);
+            } catch (...) {
+                fehler(u"Retoure nicht angelegt: "_s
+                       + fortsetzung::fehlerTextVon(std::current_exception()));
+            }
+        });
+}
+
+void ReklamationDetailSeite::erledigen()
+{
+    if (!m_kopie || m_kopie->status != ReklamationStatus::inBearbeitung)
+        return;
+    switch (reklamation::erledigungsweg(*m_kopie)) {
+    case reklamation::Erledigung::einfach:
+        schritt(ReklamationStatus::erledigt);
+        return;
+    case reklamation::Erledigung::gutschrift:
+        // a credit note once made is not made again, also after a failed save
+        if (!m_kopie->folgeGutschriftId.isEmpty()) {
+            schritt(ReklamationStatus::erledigt);
+            return;
+        }
+        gutschriftErstellen();
+        return;
+    case reklamation::Erledigung::korrektur: {
+        QMessageBox frage(
+            QMessageBox::Question,
+            u"Korrektur der unbezahlten Rechnung"_s,
+            u"Die Bezugs-Rechnung ist noch nicht bezahlt. Storno und Korrektur-Rechnung "
+            u"sind in dieser Version nicht enthalten: Bitte die Rechnung auf ihrer Seite "
+            u"stornieren und neu ausstellen."_s,
+            QMessageBox::Cancel,
+            this);
+        frage.setObjectName(u"reklamationKorrekturFrage"_s);
+        QAbstractButton *ohne =
+            frage.addButton(u"Ohne Korrektur erledigen"_s, QMessageBox::AcceptRole);
+        frage.exec();
+        if (frage.clickedButton() == ohne)
+            schritt(ReklamationStatus::erledigt);
+        return;
+    }
+    }
+}
+
+void ReklamationDetailSeite::gutschriftErstellen()
+{
+    if (!m_dienste.rechnungen) {
+        fehler(u"Gutschriften können hier nicht erstellt werden: Die Rechnungsverwaltung fehlt."_s);
+        return;
+    }
+    const ReklamationModel r = *m_kopie;
+    QMessageBox frage(QMessageBox::Question,
+                      u"Gutschrift erstellen?"_s,
+                      u"Eine Gutschrift über "_s
+                          + reklamation::betragText(r.gesamtGutschriftInCent())
+                          + u" wird erzeugt. Belegart: GU-"_s
+                          + QString::number(m_dienste.uhr.jetzt().date().year()) + u"-NNNNNNN."_s,
+                      QMessageBox::Cancel,
+                      this);
+    frage.setObjectName(u"reklamationGutschriftFrage"_s);
+    QAbstractButton *ja = frage.addButton(u"Gutschrift erstellen"_s, QMessageBox::AcceptRole);
+    frage.exec();
+    if (frage.clickedButton() != ja)
+        return;
+    const pdf::Absender a = m_dienste.absender ? m_dienste.absender() : pdf::Absender {};
+    const std::optional<QString> bezug =
+        r.bezugRechnungId.isEmpty() ? std::nullopt : std::optional<QString>(r.bezugRechnungId);
+    fortsetzung::wennFertig(
+        m_dienste.rechnungen->gutschriftErstellen(
+            bezug, reklamation::gutschriftAngaben(r, a.firma, a.name), reklamation::grundText(r)),
+        this,
+        [this](const QFuture<RechnungModel> &f) {
+            try {
+                const RechnungModel g = f.result();
+                if (!m_kopie)
+                    return;
+                m_kopie->folgeGutschriftId = g.id;
+                m_kopie->status = ReklamationStatus::erledigt;
+                m_kopie->erledigtAm = m_dienste.uhr.jetzt();
+                setzeGeaendert(true);
+                speichern();
+                erfolg(u"✓ Reklamation erledigt. Gutschrift: "_s + g.nummer);
+            } catch (...) {
+                fehler(u"Fehler beim Erstellen der Gutschrift: "_s
+                       + fortsetzung::fehlerTextVon(std::current_exception()));
+            }
+        });
+}

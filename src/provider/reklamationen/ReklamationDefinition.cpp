@@ -1,0 +1,196 @@
+#include "provider/reklamationen/ReklamationDefinition.h"
+
+#include "models/belege/KopfUebernahme.h"
+#include "plattform/cloud/Sammlungen.h"
+
+#include <QSet>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QUuid retoureNamensraum {u"3c9d7e21-5b8a-4f06-8d2e-71a4c0b95f38"_s};
+
+} // namespace
+
+namespace reklamation {
+
+const BelegDefinition<ReklamationModel, ReklamationPosition> &definition()
+{
+    using A = ReklamationModel;
+    static const BelegDefinition<A, ReklamationPosition> d = [] {
+        BelegDefinition<A, ReklamationPosition> d;
+        d.dateiName = u"torvalumen_reklamationen.db"_s;
+        d.wahl.definitionen.insert(u"erstelltAm"_s, u"TEXT NOT NULL"_s);
+        d.wahl.definitionen.insert(u"geaendertAm"_s, u"TEXT NOT NULL"_s);
+        d.wahl.indizes = {{u"idx_reklamationen_kunde"_s, u"kundeId"_s},
+                          {u"idx_reklamationen_projekt"_s, u"projektId"_s},
+                          {u"idx_reklamationen_status"_s, u"status"_s},
+                          {u"idx_reklamationen_bezugAuftrag"_s, u"bezugAuftragId"_s},
+                          {u"idx_reklamationen_bezugRechnung"_s, u"bezugRechnungId"_s}};
+        BereichsArt<A> &a = d.bereich;
+        // Numbers come from the company's counter, so two devices never hand out the same one
+        // and a unique index may guard them.
+        a.tabelle = {
+            u"reklamationen"_s, bereich::spaltenVon<A>(d.wahl), u"erstelltAm DESC"_s, u"nummer"_s};
+        a.schema = bereich::dateiSchema(a.tabelle, d.wahl, dateiVersion);
+        a.sammlung = sammlungen::reklamationen;
+        a.firmenSammlung = sammlungen::reklamationen;
+        a.tag = u"ReklamationSync"_s;
+        a.id = &A::id;
+        a.geaendertAm = &A::geaendertAm;
+        a.eigentuemerId = &A::eigentuemerId;
+        a.lizenzSchluessel = &A::lizenzSchluessel;
+        a.vollzugriffUids = &A::vollzugriffUids;
+        a.eindeutig = &A::nummer;
+        a.grabsteine = true;
+        a.vor = [](const A &x, const A &y) { return x.erstelltAm > y.erstelltAm; };
+        d.art = belegdefinition::flussArt(u"reklamation"_s);
+        d.art.praefix = u"REK"_s;
+        d.art.entwurfStatus.clear();
+        // The page numbers its lines (the highest plus 10) and keeps the numbers of the
+        // others when one goes, so the frame does not renumber them.
+        d.felder = {&A::nummer, nullptr, nullptr, nullptr, nullptr};
+        // What is fixed when the complaint comes in, and the follow-up documents that only
+        // the settlement writes: a page's working copy must not rewind them.
+        d.behalten = [](A &neu, const A &gespeichert) {
+            neu.erstelltAm = gespeichert.erstelltAm;
+            neu.eingegangenAm = gespeichert.eingegangenAm;
+            neu.bezugAuftragId = gespeichert.bezugAuftragId;
+            neu.bezugAuftragsnummer = gespeichert.bezugAuftragsnummer;
+            neu.bezugLieferscheinId = gespeichert.bezugLieferscheinId;
+            neu.bezugLieferscheinnummer = gespeichert.bezugLieferscheinnummer;
+            neu.bezugRechnungId = gespeichert.bezugRechnungId;
+            neu.bezugRechnungsnummer = gespeichert.bezugRechnungsnummer;
+            neu.bezugRechnungBezahltSnapshot = gespeichert.bezugRechnungBezahltSnapshot;
+            neu.kundeId = gespeichert.kundeId;
+            neu.kundennummer = gespeichert.kundennummer;
+            belegkopf::uebernimm(neu, gespeichert, belegkopf::Teil::partner);
+            neu.projektId = gespeichert.projektId;
+            if (neu.eigentuemerId.isEmpty())
+                neu.eigentuemerId = gespeichert.eigentuemerId;
+            if (neu.lizenzSchluessel.isEmpty())
+                neu.lizenzSchluessel = gespeichert.lizenzSchluessel;
+            // a date once set stays set
+            if (!neu.bearbeitetAm)
+                neu.bearbeitetAm = gespeichert.bearbeitetAm;
+            if (!neu.erledigtAm)
+                neu.erledigtAm = gespeichert.erledigtAm;
+            // a follow-up document once made stays linked
+            const auto behalte = [](QString &n, const QString &g) {
+                if (n.isEmpty())
+                    n = g;
+            };
+            behalte(neu.folgeGutschriftId, gespeichert.folgeGutschriftId);
+            behalte(neu.folgeStornoRechnungId, gespeichert.folgeStornoRechnungId);
+            behalte(neu.folgeKorrekturRechnungId, gespeichert.folgeKorrekturRechnungId);
+            behalte(neu.folgeLieferscheinId, gespeichert.folgeLieferscheinId);
+            behalte(neu.folgeRetoureId, gespeichert.folgeRetoureId);
+        };
+        return d;
+    }();
+    return d;
+}
+
+} // namespace reklamation
+
+namespace retoure {
+
+QString buchungsId(const QString &retoureId, const QString &positionId)
+{
+    return QUuid::createUuidV5(retoureNamensraum, u"retoure:"_s + retoureId + u':' + positionId)
+        .toString(QUuid::WithoutBraces);
+}
+
+const BelegDefinition<RetoureModel, RetourePosition> &definition()
+{
+    using A = RetoureModel;
+    static const BelegDefinition<A, RetourePosition> d = [] {
+        BelegDefinition<A, RetourePosition> d;
+        d.dateiName = u"torvalumen_retouren.db"_s;
+        d.wahl.definitionen.insert(u"erstelltAm"_s, u"TEXT NOT NULL"_s);
+        d.wahl.definitionen.insert(u"geaendertAm"_s, u"TEXT NOT NULL"_s);
+        d.wahl.indizes = {{u"idx_retouren_lieferant"_s, u"lieferantId"_s},
+                          {u"idx_retouren_projekt"_s, u"projektId"_s},
+                          {u"idx_retouren_status"_s, u"status"_s},
+                          {u"idx_retouren_bezugBestellung"_s, u"bezugBestellungId"_s}};
+        BereichsArt<A> &a = d.bereich;
+        a.tabelle = {
+            u"retouren"_s, bereich::spaltenVon<A>(d.wahl), u"erstelltAm DESC"_s, u"nummer"_s};
+        a.schema = bereich::dateiSchema(a.tabelle, d.wahl, dateiVersion);
+        a.sammlung = sammlungen::retouren;
+        a.firmenSammlung = sammlungen::retouren;
+        a.tag = u"RetoureSync"_s;
+        a.id = &A::id;
+        a.geaendertAm = &A::geaendertAm;
+        a.eigentuemerId = &A::eigentuemerId;
+        a.lizenzSchluessel = &A::lizenzSchluessel;
+        a.vollzugriffUids = &A::vollzugriffUids;
+        a.eindeutig = &A::nummer;
+        a.grabsteine = true;
+        a.vor = [](const A &x, const A &y) { return x.erstelltAm > y.erstelltAm; };
+        // Another device's copy may not know which lines it already took off the stock: a
+        // sync keeps every booked line.
+        a.vereinige = [](A &satz, const A &andere) {
+            bool geaendert = false;
+            QSet<QString> schon(satz.gebuchtePositionIds.cbegin(), satz.gebuchtePositionIds.cend());
+            for (const QString &id : andere.gebuchtePositionIds)
+                if (!schon.contains(id)) {
+                    schon.insert(id);
+                    satz.gebuchtePositionIds << id;
+                    geaendert = true;
+                }
+            return geaendert;
+        };
+        d.art = belegdefinition::flussArt(u"retoure"_s);
+        d.art.praefix = u"RET"_s;
+        d.art.entwurfStatus.clear();
+        d.felder = {&A::nummer, nullptr, nullptr, nullptr, nullptr};
+        d.behalten = [](A &neu, const A &gespeichert) {
+            neu.erstelltAm = gespeichert.erstelltAm;
+            neu.bezugBestellungId = gespeichert.bezugBestellungId;
+            neu.bezugBestellnummer = gespeichert.bezugBestellnummer;
+            neu.bezugWareneingangId = gespeichert.bezugWareneingangId;
+            neu.bezugWareneingangsnummer = gespeichert.bezugWareneingangsnummer;
+            neu.bezugReklamationId = gespeichert.bezugReklamationId;
+            neu.bezugReklamationsnummer = gespeichert.bezugReklamationsnummer;
+            neu.lieferantId = gespeichert.lieferantId;
+            neu.lieferantenname = gespeichert.lieferantenname;
+            neu.lieferantenAdresse = gespeichert.lieferantenAdresse;
+            neu.lieferantenAnsprechpartner = gespeichert.lieferantenAnsprechpartner;
+            neu.lieferantenEmail = gespeichert.lieferantenEmail;
+            neu.lieferantenKundennummer = gespeichert.lieferantenKundennummer;
+            neu.projektId = gespeichert.projektId;
+            if (neu.eigentuemerId.isEmpty())
+                neu.eigentuemerId = gespeichert.eigentuemerId;
+            if (neu.lizenzSchluessel.isEmpty())
+                neu.lizenzSchluessel = gespeichert.lizenzSchluessel;
+            const auto behalteDatum = [](std::optional<QDateTime> &n,
+                                         const std::optional<QDateTime> &g) {
+                if (!n)
+                    n = g;
+            };
+            behalteDatum(neu.versendetAm, gespeichert.versendetAm);
+            behalteDatum(neu.bestaetigtAm, gespeichert.bestaetigtAm);
+            behalteDatum(neu.gutschriftErhaltenAm, gespeichert.gutschriftErhaltenAm);
+            behalteDatum(neu.erledigtAm, gespeichert.erledigtAm);
+            // a sent return never turns back into a draft, and booked stays booked
+            if (neu.status == RetoureStatus::entwurf
+                && gespeichert.status != RetoureStatus::entwurf)
+                neu.status = gespeichert.status;
+            QList<QString> gebucht = gespeichert.gebuchtePositionIds;
+            QSet<QString> schon(gebucht.cbegin(), gebucht.cend());
+            for (const QString &id : std::as_const(neu.gebuchtePositionIds))
+                if (!schon.contains(id)) {
+                    schon.insert(id);
+                    gebucht << id;
+                }
+            neu.gebuchtePositionIds = gebucht;
+        };
+        return d;
+    }();
+    return d;
+}
+
+} // namespace retoure

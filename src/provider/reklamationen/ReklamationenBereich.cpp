@@ -1,0 +1,66 @@
+#include "provider/reklamationen/ReklamationenBereich.h"
+
+#include "plattform/Pfade.h"
+#include "provider/AppDienste.h"
+#include "provider/bereich/BereichsModul.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/reklamationen/ReklamationDefinition.h"
+#include "provider/reklamationen/ReklamationListeNotifier.h"
+#include "provider/reklamationen/RetoureListeNotifier.h"
+#include "provider/sync/SyncRegister.h"
+
+using namespace Qt::StringLiterals;
+
+ReklamationenBereich::ReklamationenBereich(const AppDienste &dienste,
+                                           const KontoBereich &konto,
+                                           const FirmaBereich &firma,
+                                           LagerBereich *lager,
+                                           QObject *parent)
+    : QObject(parent)
+{
+    const BereichsModulBasis::Dienste modulDienste {
+        dienste.pfade.dokumente, dienste.dokumente, dienste.uhr, dienste.anmeldung, konto, firma};
+    m_reklamationModul = std::make_unique<BereichsModul<ReklamationModel>>(
+        reklamation::definition().dateiName, ReklamationListeNotifier::art(), modulDienste);
+    m_retoureModul = std::make_unique<BereichsModul<RetoureModel>>(
+        retoure::definition().dateiName, RetoureListeNotifier::art(), modulDienste);
+    const FirmaBereich *f = &firma;
+    const auto verlange = [f](Modul modul, Recht recht) { f->rechte().verlange(modul, recht); };
+    m_reklamationen = std::make_unique<ReklamationListeNotifier>(ReklamationListeNotifier::Dienste {
+        m_reklamationModul->datenbank(),
+        dienste.dokumente,
+        dienste.uhr,
+        m_reklamationModul->nutzer(),
+        verlange,
+        &m_reklamationModul->store(),
+    });
+    m_retouren = std::make_unique<RetoureListeNotifier>(RetoureListeNotifier::Dienste {
+        m_retoureModul->datenbank(),
+        dienste.dokumente,
+        dienste.uhr,
+        m_retoureModul->nutzer(),
+        verlange,
+        &m_retoureModul->store(),
+        lager,
+    });
+    m_reklamationModul->folgeNutzer();
+    m_retoureModul->folgeNutzer();
+
+    const auto sync = [this](const QString &) {
+        (void)m_reklamationen->synchronisiere();
+        (void)m_retouren->synchronisiere();
+    };
+    dienste.syncs.registriereKurzSync(syncRang::kunden, u"Reklamationen"_s, sync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Reklamationen"_s, sync);
+    dienste.syncs.registriereVollSync(u"Reklamationen"_s,
+                                      [this] { return m_reklamationen->synchronisiere(); });
+    dienste.syncs.registriereVollSync(u"Retouren"_s,
+                                      [this] { return m_retouren->synchronisiere(); });
+    dienste.syncs.registriereKontoLeeren(u"Reklamationen"_s, [this] {
+        m_reklamationen->leeren();
+        m_retouren->leeren();
+    });
+}
+
+ReklamationenBereich::~ReklamationenBereich() = default;

@@ -1,0 +1,341 @@
+#include "provider/reklamationen/RetoureListeNotifier.h"
+
+#include "kern/Fehler.h"
+#include "kern/Id.h"
+#include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/belege/BelegListe.h"
+#include "provider/lager/LagerBereich.h"
+#include "provider/reklamationen/ReklamationDefinition.h"
+
+#include <QPromise>
+#include <QSet>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString retoureBuchungsTag = u"RetoureLager"_s;
+
+QString retoureFehlerText(const std::exception_ptr &e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const Fehler &f) {
+        return f.meldung();
+    } catch (const std::exception &x) {
+        return QString::fromUtf8(x.what());
+    } catch (...) {
+        return u"unbekannter Fehler"_s;
+    }
+}
+
+bool bucht(RetoureStatus s)
+{
+    // once sent, the goods have left, whatever the supplier answers
+    return s != RetoureStatus::entwurf;
+}
+
+} // namespace
+
+struct RetoureListeNotifier::AbgangsLauf
+{
+    RetoureModel retoure;
+    QList<RetourePosition> offen;
+    qsizetype naechste = 0;
+    int gebucht = 0;
+    QList<QString> neuGebucht;
+    QPromise<int> versprechen;
+};
+
+BereichsArt<RetoureModel> RetoureListeNotifier::art()
+{
+    return retoure::definition().bereich;
+}
+
+RetoureListeNotifier::RetoureListeNotifier(Dienste dienste, QObject *parent)
+    : QObject(parent)
+    , m_dienste(std::move(dienste))
+    , m_liste(std::make_unique<Liste>(retoure::definition(),
+                                      Liste::Dienste {m_dienste.datenbank,
+                                                      m_dienste.dokumente,
+                                                      m_dienste.uhr,
+                                                      m_dienste.nutzer,
+                                                      m_dienste.store}))
+{
+    connect(
+        &m_liste->store(), &BereichsStoreBasis::geaendert, this, &RetoureListeNotifier::geaendert);
+}
+
+RetoureListeNotifier::~RetoureListeNotifier() = default;
+
+const QList<RetoureModel> &RetoureListeNotifier::liste() const
+{
+    return m_liste->store().liste();
+}
+
+std::optional<RetoureModel> RetoureListeNotifier::finde(const QString &id) const
+{
+    return m_liste->store().finde(id);
+}
+
+QList<RetoureModel> RetoureListeNotifier::offene() const
+{
+    QList<RetoureModel> l;
+    for (const RetoureModel &r : liste())
+        if (retoure::istOffen(r.status))
+            l << r;
+    return l;
+}
+
+bool RetoureListeNotifier::laedt() const
+{
+    return m_liste->store().laedt();
+}
+
+const QString &RetoureListeNotifier::ladeFehler() const
+{
+    return m_liste->store().ladeFehler();
+}
+
+BereichsStore<RetoureModel> &RetoureListeNotifier::store() const
+{
+    return m_liste->store();
+}
+
+void RetoureListeNotifier::ladeJetzt()
+{
+    m_liste->store().ladeJetzt();
+}
+
+bool RetoureListeNotifier::darf(Recht recht) const
+{
+    QString meldung;
+    return darf(recht, &meldung);
+}
+
+bool RetoureListeNotifier::darf(Recht recht, QString *meldung) const
+{
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::bestellungen, recht);
+        return true;
+    } catch (const Fehler &f) {
+        *meldung = f.meldung();
+        return false;
+    }
+}
+
+QFuture<RetoureModel> RetoureListeNotifier::erstellen(RetoureModel r)
+{
+    QString meldung;
+    if (!darf(Recht::anlegen, &meldung))
+        return beleg::fehlschlag<RetoureModel>(meldung);
+    const QDateTime jetzt = m_liste->store().jetzt();
+    if (r.id.isEmpty())
+        r.id = ids::uuid();
+    if (m_liste->store().finde(r.id))
+        return beleg::fehlschlag<RetoureModel>(u"Die Retoure ist schon angelegt."_s);
+    r.nummer.clear();
+    r.erstelltAm = jetzt;
+    r.geaendertAm = jetzt;
+    r.status = RetoureStatus::entwurf;
+    r.versendetAm.reset();
+    r.bestaetigtAm.reset();
+    r.gutschriftErhaltenAm.reset();
+    r.erledigtAm.reset();
+    r.gebuchtePositionIds.clear();
+    qint64 n = 0;
+    for (RetourePosition &p : r.positionen) {
+        if (p.id.isEmpty())
+            p.id = ids::uuid();
+        p.positionsNummer = (n += 10);
+    }
+    m_liste->stempele(r);
+    return m_liste->belege()
+        .speichern(std::move(r))
+        .then([](const BelegGespeichert<RetoureModel> &g) { return g.beleg; });
+}
+
+QFuture<RetoureModel> RetoureListeNotifier::aktualisieren(RetoureModel r)
+{
+    QString meldung;
+    if (!darf(Recht::bearbeiten, &meldung))
+        return beleg::fehlschlag<RetoureModel>(meldung);
+    if (!m_liste->store().finde(r.id))
+        return beleg::fehlschlag<RetoureModel>(
+            u"Die Retoure ist nicht (mehr) gespeichert — Änderungen nicht übernommen."_s);
+    return speichereUndBuche(std::move(r));
+}
+
+QFuture<RetoureModel> RetoureListeNotifier::schritt(RetoureModel r, RetoureStatus nach)
+{
+    QString meldung;
+    if (!darf(Recht::bearbeiten, &meldung))
+        return beleg::fehlschlag<RetoureModel>(meldung);
+    const auto gespeichert = m_liste->store().finde(r.id);
+    if (!gespeichert)
+        return beleg::fehlschlag<RetoureModel>(
+            u"Die Retoure ist nicht (mehr) gespeichert — Änderungen nicht übernommen."_s);
+    const QDateTime jetzt = m_liste->store().jetzt();
+    if (nach == RetoureStatus::archiviert) {
+        r.status = nach;
+        return speichereUndBuche(std::move(r));
+    }
+    // the step is taken from the state as stored, not as an older copy remembers it
+    for (const RetoureSchritt &s : retoure::schritteAb(gespeichert->status))
+        if (s.nach == nach) {
+            r.status = nach;
+            if (s.datum)
+                r.*(s.datum) = jetzt;
+            return speichereUndBuche(std::move(r));
+        }
+    return beleg::fehlschlag<RetoureModel>(u"Kein Status-Wechsel von diesem Status möglich."_s);
+}
+
+QFuture<RetoureModel> RetoureListeNotifier::speichereUndBuche(RetoureModel r)
+{
+    const QFuture<RetoureModel> gespeichert =
+        m_liste->belege().speichern(std::move(r)).then([](const BelegGespeichert<RetoureModel> &g) {
+            return g.beleg;
+        });
+    return fortsetzung::wennFertig(
+               gespeichert,
+               this,
+               [this](const QFuture<RetoureModel> &f) {
+                   const RetoureModel r = f.result();
+                   if (!bucht(r.status) || !m_dienste.lager)
+                       return QtFuture::makeReadyFuture(r);
+                   // the save stands whatever becomes of the bookings; a failed one is tried again
+                   // at the next save
+                   return fortsetzung::wennFertig(
+                       lagerAbgangBuchen(r.id), this, [this, r](const QFuture<int> &) {
+                           return finde(r.id).value_or(r);
+                       });
+               })
+        .unwrap();
+}
+
+QFuture<void> RetoureListeNotifier::loeschen(const QString &id)
+{
+    QString meldung;
+    if (!darf(Recht::loeschen, &meldung))
+        return beleg::fehlschlag<void>(meldung);
+    const auto r = m_liste->store().finde(id);
+    if (!r)
+        return beleg::fehlschlag<void>(u"Retoure nicht gefunden — es wurde nichts gelöscht."_s);
+    if (r->status != RetoureStatus::entwurf)
+        return beleg::fehlschlag<void>(u"Retoure "_s + r->nummer
+                                       + u" kann nicht gelöscht werden — Aufbewahrungspflicht 6 "
+                                         "Jahre als Geschäftsbrief (§147 AO + §257 HGB)."_s);
+    return m_liste->store().entferne(id);
+}
+
+QFuture<int> RetoureListeNotifier::lagerAbgangBuchen(const QString &id)
+{
+    const QFuture<int> vorher =
+        m_buchungen.contains(id) ? m_buchungen.value(id) : QtFuture::makeReadyFuture(0);
+    QFuture<int> diese = fortsetzung::wennFertig(vorher, this, [this, id](const QFuture<int> &) {
+                             return bucheRetoure(id);
+                         }).unwrap();
+    m_buchungen.insert(id, diese);
+    return diese;
+}
+
+QFuture<int> RetoureListeNotifier::bucheRetoure(const QString &id)
+{
+    // the return as stored now, not as some caller last held it
+    const std::optional<RetoureModel> r = finde(id);
+    if (!r || !bucht(r->status) || !m_dienste.lager)
+        return QtFuture::makeReadyFuture(0);
+    auto lauf = std::make_shared<AbgangsLauf>();
+    lauf->retoure = *r;
+    const QSet<QString> schon(r->gebuchtePositionIds.cbegin(), r->gebuchtePositionIds.cend());
+    for (const RetourePosition &p : r->positionen)
+        if (!p.appArtikelId.isEmpty() && p.menge > 0 && !schon.contains(p.id))
+            lauf->offen << p;
+    lauf->versprechen.start();
+    QFuture<int> ergebnis = lauf->versprechen.future();
+    naechsterAbgang(lauf);
+    return ergebnis;
+}
+
+void RetoureListeNotifier::naechsterAbgang(const std::shared_ptr<AbgangsLauf> &lauf)
+{
+    if (lauf->naechste >= lauf->offen.size()) {
+        if (lauf->neuGebucht.isEmpty()) {
+            lauf->versprechen.addResult(lauf->gebucht);
+            lauf->versprechen.finish();
+            return;
+        }
+        const QList<QString> neu = lauf->neuGebucht;
+        (void)fortsetzung::wennFertig(
+            m_liste->store().aendere(lauf->retoure.id,
+                                     [neu](RetoureModel &r) {
+                                         QSet<QString> da(r.gebuchtePositionIds.cbegin(),
+                                                          r.gebuchtePositionIds.cend());
+                                         for (const QString &i : neu)
+                                             if (!da.contains(i)) {
+                                                 da.insert(i);
+                                                 r.gebuchtePositionIds << i;
+                                             }
+                                     }),
+            this,
+            [lauf](QFuture<void> f) {
+                try {
+                    f.waitForFinished();
+                } catch (...) {
+                    logbuch::eintrag(retoureBuchungsTag,
+                                     u"✗ gebuchte Positionen nicht vermerkt: "_s
+                                         + retoureFehlerText(std::current_exception()));
+                }
+                lauf->versprechen.addResult(lauf->gebucht);
+                lauf->versprechen.finish();
+            });
+        return;
+    }
+    const RetourePosition p = lauf->offen.at(lauf->naechste++);
+    LagerBereich *lager = m_dienste.lager;
+    const RetoureModel &r = lauf->retoure;
+    LagerBuchungsWunsch w;
+    w.typ = LagerBuchungTyp::abgang;
+    w.menge = p.menge;
+    w.quelle = LagerBuchungQuelle::retoure;
+    w.id = retoure::buchungsId(r.id, p.id);
+    w.quelleId = r.id;
+    w.quelleText = r.nummer;
+    w.notiz = u"Retoure an "_s + r.lieferantenname;
+    const QFuture<bool> gebucht =
+        fortsetzung::wennFertig(
+            lager->lagerArtikelFuer(p.appArtikelId, u"Auto-angelegt durch Retoure "_s + r.nummer),
+            this,
+            [lager, w](const QString &artikelId) mutable {
+                w.lagerArtikelId = artikelId;
+                return lager->bucheEinmal(w);
+            })
+            .unwrap();
+    (void)fortsetzung::wennFertig(gebucht, this, [this, lauf, p](const QFuture<bool> &f) {
+        try {
+            if (f.result())
+                ++lauf->gebucht;
+            lauf->neuGebucht << p.id;
+        } catch (...) {
+            logbuch::eintrag(retoureBuchungsTag,
+                             u"✗ Lager-Abgang Pos "_s + p.id + u" Fehler: "_s
+                                 + retoureFehlerText(std::current_exception()));
+        }
+        naechsterAbgang(lauf);
+    });
+}
+
+QFuture<void> RetoureListeNotifier::synchronisiere()
+{
+    return m_liste->store().synchronisiere();
+}
+
+void RetoureListeNotifier::leeren()
+{
+    m_liste->leeren();
+}

@@ -1,0 +1,229 @@
+#include "oberflaeche/seiten/reklamationen/ReklamationSeiten.h"
+
+#include "../../FensterBlaettern.h"
+#include "../../FensterDruck.h"
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "oberflaeche/seiten/reklamationen/ReklamationDetailSeite.h"
+#include "oberflaeche/seiten/reklamationen/RetoureDetailSeite.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/artikel/SqliteAppArtikelService.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/lager/LagerBereich.h"
+#include "provider/lieferanten/LieferantenBereich.h"
+#include "provider/lieferanten/LieferantenStore.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+#include "provider/reklamationen/ReklamationListeNotifier.h"
+#include "provider/reklamationen/ReklamationenBereich.h"
+#include "provider/reklamationen/RetoureListeNotifier.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace reklamationseitentest {
+
+void registriere(SeitenUmgebung &u)
+{
+    ReklamationSeitenDienste d {u.kontext->reklamationen().reklamationen(),
+                                u.kontext->reklamationen().retouren(),
+                                u.kontext->uhr()};
+    d.rechte = &u.kontext->firma().rechte();
+    d.kollaboration = &u.kontext->kollaboration();
+    d.kunden = &u.kontext->kunden().liste();
+    d.lieferanten = &u.kontext->lieferanten().liste();
+    d.artikel = &u.kontext->artikel();
+    d.rechnungen = &u.kontext->rechnungen().liste();
+    reklamationseiten::registriereSeiten(*u.router, d);
+}
+
+bool bereit(const AppKontext &k)
+{
+    const RechteStore &r = k.firma().rechte();
+    return !k.lager().laedt() && !k.reklamationen().retouren().laedt()
+        && !k.reklamationen().reklamationen().laedt() && r.darf(Modul::bestellungen, Recht::anlegen)
+        && r.darf(Modul::auftraege, Recht::bearbeiten);
+}
+
+template <typename S> S *seite(SeitenUmgebung &u)
+{
+    return dynamic_cast<S *>(u.stapel->currentWidget());
+}
+
+} // namespace reklamationseitentest
+
+// A complaint about two delivered lamps goes back to the supplier by pressing and typing: the
+// complaint is taken into work, edited and saved ("Reklamation gespeichert"), its return is
+// made for the supplier found by typing his customer number, opened, sent, and the two lamps
+// leave the stock once however often the return is saved again. The complaint links the return.
+TEST(ReklamationSeiten, ReklamationWirdRetoureUndBuchtLagerEinmal)
+{
+    using namespace reklamationseitentest;
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"rk@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] { return bereit(*u.kontext); });
+    NeuerAppArtikel eigen;
+    eigen.bezeichnung = u"Downlight LED 12 W"_s;
+    const AppArtikel artikel = cloudtest::warte(u.kontext->artikel().erstelleManuell(eigen));
+    NeuerLagerArtikel neu;
+    neu.appArtikelId = artikel.id;
+    neu.anfangsbestand = 10;
+    const LagerArtikelModel lager = cloudtest::warte(u.kontext->lager().artikelAnlegen(neu));
+    cloudtest::warteBis([&] { return u.kontext->lager().bestand(lager.id) == 10; });
+    for (const auto &[id, name, nr] : {std::tuple {u"l1"_s, u"Elektro Nord"_s, u"N-100"_s},
+                                       std::tuple {u"l2"_s, u"Elektro Süd"_s, u"S-4711"_s}}) {
+        LieferantModel l;
+        l.id = id;
+        l.name = name;
+        l.kundennummer = nr;
+        l.erstelltAm = l.geaendertAm = u.kontext->uhr().jetzt();
+        cloudtest::warte(u.kontext->lieferanten().liste().hinzufuegen(l));
+    }
+    ReklamationModel r;
+    r.kundenname = u"Huber GmbH"_s;
+    r.bezugAuftragsnummer = u"AB-2026-0000001"_s;
+    ReklamationPosition p = ReklamationPosition::neu(eigen.bezeichnung);
+    p.menge = 2;
+    p.appArtikelId = artikel.id;
+    p.ekProEinheitInCent = 1250;
+    p.vkProEinheitInCent = 1999;
+    p.grund = ReklamationGrund::mangel;
+    r.positionen << p;
+    const ReklamationModel k =
+        cloudtest::warte(u.kontext->reklamationen().reklamationen().erstellen(r));
+
+    registriere(u);
+    u.fenster.resize(1400, 2400);
+    u.fenster.show();
+    u.router->push(u"/reklamation/"_s + k.id);
+    QApplication::processEvents();
+    auto *rek = seite<ReklamationDetailSeite>(u);
+    ASSERT_NE(rek, nullptr);
+    // nothing edited: "Speichern" writes nothing
+    const QDateTime vorher = u.kontext->reklamationen().reklamationen().finde(k.id)->geaendertAm;
+    fensterdruck::druecke(rek->findChild<QPushButton *>(u"reklamationSpeichern"_s));
+    EXPECT_EQ(u.kontext->reklamationen().reklamationen().finde(k.id)->geaendertAm, vorher);
+    fensterdruck::druecke(rek->findChild<QPushButton *>(u"reklamationStarten"_s));
+    cloudtest::warteBis([&] {
+        return u.kontext->reklamationen().reklamationen().finde(k.id)->status
+            == ReklamationStatus::inBearbeitung;
+    });
+    EXPECT_TRUE(u.kontext->reklamationen().reklamationen().finde(k.id)->bearbeitetAm);
+
+    // the supplier is found by part of his customer number and taken with Enter
+    fenstereingabe::wennModal([](QWidget *d) {
+        auto *suche = d->findChild<QLineEdit *>(u"retoureLieferantSuche"_s);
+        fensterdruck::tippe(suche, u"4711"_s);
+        EXPECT_EQ(d->findChild<QListWidget *>(u"retoureLieferantListe"_s)->count(), 1);
+        fensterdruck::taste(suche, Qt::Key_Return);
+    });
+    fensterdruck::druecke(rek->findChild<QPushButton *>(u"reklamationRetoure"_s));
+    cloudtest::warteBis([&] { return seite<RetoureDetailSeite>(u) != nullptr; });
+    auto *ret = seite<RetoureDetailSeite>(u);
+    ASSERT_TRUE(ret->kopie());
+    const QString retoureId = ret->kopie()->id;
+    const RetoureModel entwurf = *u.kontext->reklamationen().retouren().finde(retoureId);
+    EXPECT_EQ(entwurf.lieferantenname, u"Elektro Süd"_s);
+    EXPECT_EQ(entwurf.bezugReklamationId, k.id);
+    ASSERT_EQ(entwurf.positionen.size(), 1);
+    EXPECT_EQ(entwurf.positionen.at(0).ekProEinheitInCent, 1250);
+    cloudtest::warteBis([&] {
+        return u.kontext->reklamationen().reklamationen().finde(k.id)->folgeRetoureId == retoureId;
+    });
+    // a draft books nothing
+    EXPECT_EQ(u.kontext->lager().bestand(lager.id), 10);
+
+    fensterdruck::druecke(ret->findChild<QPushButton *>(u"retoureSchritt_versendet"_s));
+    cloudtest::warteBis([&] { return u.kontext->lager().bestand(lager.id) == 8; });
+    EXPECT_EQ(u.kontext->reklamationen().retouren().finde(retoureId)->status,
+              RetoureStatus::versendet);
+    ASSERT_TRUE(ret->findChild<QPushButton *>(u"retoureSchritt_akzeptiert"_s)->isVisible());
+    EXPECT_FALSE(ret->findChild<QPushButton *>(u"retoureSchritt_versendet"_s)->isVisible());
+    EXPECT_FALSE(ret->findChild<QPushButton *>(u"retoureLoeschen"_s)->isVisible());
+
+    // typed and saved twice more: the lamps left once
+    auto *schluss = ret->findChild<QWidget *>(u"schlussText"_s);
+    fensterdruck::tippe(schluss, u"Bitte um Gutschrift."_s);
+    fensterdruck::druecke(ret->findChild<QPushButton *>(u"retoureSpeichern"_s));
+    cloudtest::warteBis([&] {
+        return u.kontext->reklamationen().retouren().finde(retoureId)->schlussText
+            == u"Bitte um Gutschrift."_s;
+    });
+    fensterdruck::druecke(ret->findChild<QPushButton *>(u"retoureSchritt_akzeptiert"_s));
+    cloudtest::warteBis([&] {
+        return u.kontext->reklamationen().retouren().finde(retoureId)->status
+            == RetoureStatus::akzeptiert;
+    });
+    cloudtest::warte(u.kontext->reklamationen().retouren().lagerAbgangBuchen(retoureId));
+    EXPECT_EQ(u.kontext->lager().bestand(lager.id), 8);
+}
+
+// Money back for a complaint about a delivered item: completing it asks, shows the credit of
+// 2 × 19.99, issues the credit note through the invoice store and closes the complaint with the
+// link; completing it again is not offered, so no second credit note is made.
+TEST(ReklamationSeiten, ErledigenMitGutschrift)
+{
+    using namespace reklamationseitentest;
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"gu@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] {
+        return bereit(*u.kontext) && !u.kontext->rechnungen().liste().laedt()
+            && u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben);
+    });
+    ReklamationModel r;
+    r.kundenname = u"Huber GmbH"_s;
+    r.hauptloesung = ReklamationLoesung::gutschrift;
+    r.hauptgrund = ReklamationGrund::transportSchaden;
+    ReklamationPosition p = ReklamationPosition::neu(u"Downlight"_s);
+    p.menge = 2;
+    p.vkProEinheitInCent = 1999;
+    r.positionen << p;
+    ReklamationModel k = cloudtest::warte(u.kontext->reklamationen().reklamationen().erstellen(r));
+    k = *reklamation::schritt(k, ReklamationStatus::inBearbeitung, u.kontext->uhr().jetzt());
+    k = cloudtest::warte(u.kontext->reklamationen().reklamationen().aktualisieren(k));
+
+    registriere(u);
+    u.fenster.resize(1400, 2400);
+    u.fenster.show();
+    u.router->push(u"/reklamation/"_s + k.id);
+    QApplication::processEvents();
+    auto *rek = seite<ReklamationDetailSeite>(u);
+    ASSERT_NE(rek, nullptr);
+    ASSERT_EQ(rek->kopie()->hauptloesung, ReklamationLoesung::gutschrift);
+    ASSERT_EQ(rek->kopie()->auszahlungArt, ReklamationAuszahlungArt::extern_);
+    ASSERT_EQ(rek->kopie()->positionen.size(), 1);
+    QString frageText;
+    fenstereingabe::wennModal([&frageText](QWidget *w) {
+        auto *frage = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(frage, nullptr);
+        frageText = frage->text();
+        fensterdruck::druecke(fensterdruck::knopfMitText(frage, u"Gutschrift erstellen"_s));
+    });
+    fensterdruck::druecke(rek->findChild<QPushButton *>(u"reklamationErledigen"_s));
+    cloudtest::warteBis([&] {
+        return u.kontext->reklamationen().reklamationen().finde(k.id)->status
+            == ReklamationStatus::erledigt;
+    });
+    EXPECT_TRUE(frageText.contains(u"39.98 €"_s)) << frageText.toStdString();
+    const ReklamationModel fertig = *u.kontext->reklamationen().reklamationen().finde(k.id);
+    ASSERT_FALSE(fertig.folgeGutschriftId.isEmpty());
+    EXPECT_TRUE(fertig.erledigtAm);
+    const auto gutschrift = u.kontext->rechnungen().liste().rechnung(fertig.folgeGutschriftId);
+    ASSERT_TRUE(gutschrift);
+    EXPECT_EQ(gutschrift->belegArt, RechnungBelegart::gutschrift);
+    EXPECT_EQ(gutschrift->stornoGrund, u"Reklamation "_s + k.nummer + u" (Transport-Schaden)"_s);
+    ASSERT_EQ(gutschrift->positionen.size(), 1);
+    EXPECT_EQ(gutschrift->positionen.at(0).gesamtInCent, -3998);
+    EXPECT_FALSE(rek->findChild<QPushButton *>(u"reklamationErledigen"_s)->isVisible());
+}
