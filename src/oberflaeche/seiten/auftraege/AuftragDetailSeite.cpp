@@ -218,7 +218,7 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
 
     connect(m_rechnung, &QPushButton::clicked, this, [this] { rechnungSchreiben(); });
     connect(m_bearbeiten, &QPushButton::clicked, this, [this] { bearbeitenBeginnen(); });
-    connect(verwerfen, &QPushButton::clicked, this, [this] { bearbeitenBeenden(); });
+    connect(verwerfen, &QPushButton::clicked, this, [this] { this->verwerfen(); });
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
     connect(neu, &QPushButton::clicked, this, [this] {
         if (!m_arbeitskopie)
@@ -499,9 +499,26 @@ void AuftragDetailSeite::bearbeitenBeginnen()
     if (!a || !adAenderbar(*a))
         return;
     m_arbeitskopie = *a;
+    m_ausgangsPositionen = a->positionen;
+    beginneSicherung(u"zeilen"_s);
     m_texte.clear();
     zeigeKarten();
     aktualisiere();
+}
+
+// The timed save may have stored some of the typing already; discarding means the lines as
+// they were, so those go back onto the order after whatever write is still under way.
+void AuftragDetailSeite::verwerfen()
+{
+    if (!m_arbeitskopie)
+        return;
+    bearbeitenBeenden();
+    nimmZurueck(u"zeilen"_s,
+                {[this, positionen = m_ausgangsPositionen] {
+                     return m_dienste.auftraege.positionenSpeichern(m_id, positionen);
+                 },
+                 [this] { return darfZeilenSchreiben(); },
+                 u"Verwerfen nicht gespeichert: "_s});
 }
 
 void AuftragDetailSeite::bearbeitenBeenden()

@@ -441,6 +441,28 @@ void BelegEditor::verwirfSicherung(const QString &teil)
     it->nochmal = false;
 }
 
+void BelegEditor::beginneSicherung(const QString &teil)
+{
+    SicherungsTeil &t = m_sicherungen[teil];
+    t.geplant = false;
+    t.nochmal = false;
+    t.geschrieben = false;
+}
+
+void BelegEditor::nimmZurueck(const QString &teil, Sicherung zurueck)
+{
+    const auto it = m_sicherungen.find(teil);
+    if (it == m_sicherungen.end())
+        return;
+    it->geplant = false;
+    it->nochmal = false;
+    if (!it->geschrieben && !it->laeuft)
+        return;
+    it->sicherung = std::move(zurueck);
+    // behind a write in flight, never beside it
+    schreibeTeil(teil);
+}
+
 bool BelegEditor::sicherungOffen(const QString &teil) const
 {
     const auto it = m_sicherungen.constFind(teil);
@@ -475,6 +497,7 @@ void BelegEditor::schreibeTeil(const QString &teil)
     if (t.sicherung.darf && !t.sicherung.darf())
         return;
     t.laeuft = true;
+    t.geschrieben = true;
     fortsetzung::wennFertig(t.sicherung.schreibe(), this, [this, teil](QFuture<void> f) {
         SicherungsTeil &t = m_sicherungen[teil];
         t.laeuft = false;

@@ -264,6 +264,12 @@ protected:
     // the planned write of `teil` now, if one waits
     void sichereGeplantes(const QString &teil);
     void verwirfSicherung(const QString &teil);
+    // An edit of `teil` begins: what it discards later goes back to the document as it is now.
+    void beginneSicherung(const QString &teil);
+    // Discards the edit of `teil` since `beginneSicherung`: what is planned is dropped, and
+    // when a write has already gone to the store meanwhile, `zurueck` (the part as it stood
+    // then) is written after it, so "Verwerfen" leaves nothing of the edit behind.
+    void nimmZurueck(const QString &teil, Sicherung zurueck);
     // planned, in flight or waiting behind the one in flight
     [[nodiscard]] bool sicherungOffen(const QString &teil) const;
     [[nodiscard]] bool sicherungGeplant(const QString &teil) const;
@@ -278,6 +284,8 @@ private:
         bool geplant = false;
         bool laeuft = false;
         bool nochmal = false;
+        // a write went to the store since the edit began
+        bool geschrieben = false;
     };
     void schreibeTeil(const QString &teil);
     void sichereAllesGeplante();
