@@ -71,6 +71,7 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     , m_id(std::move(id))
 {
     setObjectName(u"anfrageDetailSeite"_s);
+    setzeFolgebelege(m_dienste.folgebelege);
     m_speichern = aktion(design::primaerKnopf(u"Speichern"_s, this, u"save"_s), u"Speichern"_s);
     m_fluss = aktion(belegfluss::anzeigenKnopf(this, router, u"anfrage"_s, m_id), u"Belegfluss"_s);
     bauePapiere(false);

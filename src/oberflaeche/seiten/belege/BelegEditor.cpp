@@ -392,6 +392,44 @@ Router *BelegEditor::router() const
     return m_router;
 }
 
+void BelegEditor::folgeschritt(const QString &schluessel,
+                               Folgeauftrag auftrag,
+                               const QString &fehlerText,
+                               std::function<void(const Folgebeleg *)> fertig)
+{
+    if (m_speichert)
+        return;
+    if (!m_folgebelege) {
+        fehler(fehlerText + folgebelegregister::nichtVerfuegbar(schluessel));
+        return;
+    }
+    m_speichert = true;
+    zeigeSpeichert();
+    fortsetzung::wennFertig(
+        m_folgebelege->fuehreAus(schluessel, auftrag),
+        this,
+        [this, fehlerText, fertig = std::move(fertig)](const QFuture<Folgebeleg> &f) {
+            m_speichert = false;
+            std::optional<Folgebeleg> beleg;
+            try {
+                beleg = f.result();
+            } catch (...) {
+                fehler(fehlerText + fortsetzung::fehlerTextVon(std::current_exception()));
+            }
+            aktualisiere();
+            if (fertig) {
+                fertig(beleg ? &*beleg : nullptr);
+                return;
+            }
+            if (!beleg)
+                return;
+            if (m_router && m_router->fuehrtZuSeite(beleg->route))
+                m_router->push(beleg->route);
+            else if (!beleg->meldung.isEmpty())
+                erfolg(beleg->meldung);
+        });
+}
+
 void BelegEditor::richteSicherungEin(Uhr &uhr, int ruheMs)
 {
     m_uhr = &uhr;

@@ -5,6 +5,7 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/belege/FolgebelegRegister.h"
 #include "provider/kollaboration/Sperren.h"
 
 #include <QByteArray>
@@ -242,6 +243,22 @@ protected:
                                        std::move(fertig)});
     }
 
+    // The follow-up documents: the register's operation makes them, the page only asks.
+    void setzeFolgebelege(const FolgebelegRegister *folgebelege) { m_folgebelege = folgebelege; }
+    [[nodiscard]] bool bietetFolgeschritt(const QString &schluessel) const
+    {
+        return m_folgebelege && m_folgebelege->bietet(schluessel);
+    }
+    // Runs step `schluessel` from this page's document, one store call at a time as a save:
+    // the page waits meanwhile (`zeigeSpeichert`), the step's notice shows once it made or
+    // updated a document, a failure as `fehlerText` and the reason. `fertig` gets what was
+    // made or found (null on a failure); without it that document's page opens on the stack,
+    // so "Zurück" leads here again, or its notice stays where no such page is.
+    void folgeschritt(const QString &schluessel,
+                      Folgeauftrag auftrag,
+                      const QString &fehlerText,
+                      std::function<void(const Folgebeleg *)> fertig = {});
+
     // Saving as the user types, one part of the page at a time (its lines, its head): a
     // planned write waits `ruheMs` after the last change on the one timer of the page, one
     // write per part is in flight, and what changes meanwhile is written once after it from
@@ -291,6 +308,7 @@ private:
     void sichereAllesGeplante();
 
     QHash<QString, SicherungsTeil> m_sicherungen;
+    const FolgebelegRegister *m_folgebelege = nullptr;
     Uhr *m_uhr = nullptr;
     int m_ruheMs = 0;
     std::unique_ptr<Wecker> m_wecker;
