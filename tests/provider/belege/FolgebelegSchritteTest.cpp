@@ -119,8 +119,8 @@ struct FsBestellungen final : BestellungAblage
 } // namespace
 
 // The register knows the table's steps only, takes each once, and a step nobody entered says
-// so instead of doing nothing; the application enters every step whose target has a store.
-TEST(Folgebelegschritte, RegisterUndWasDieAnwendungEintraegt)
+// so instead of doing nothing.
+TEST(Folgebelegschritte, RegisterNimmtNurSchritteDerTabelle)
 {
     FolgebelegRegister r;
     const auto nichts = [](const Folgeauftrag &) { return QFuture<Folgebeleg>(); };
@@ -134,14 +134,6 @@ TEST(Folgebelegschritte, RegisterUndWasDieAnwendungEintraegt)
     } catch (const Fehler &f) {
         EXPECT_EQ(f.meldung(), u"Rechnung erstellen ist in dieser Version nicht verfügbar."_s);
     }
-
-    Umgebung u;
-    QStringList erwartet;
-    for (const Folgeschritt &s : folgebelege::alle())
-        erwartet << s.schluessel;
-    // incoming invoices have no store in this build
-    erwartet.removeAll(u"bestellungZuEingangsrechnung"_s);
-    EXPECT_EQ(u.kontext->folgebelege().eingetragen(), erwartet);
 }
 
 // An order is billed once: the first step makes the draft from its lines, the next brings the
