@@ -381,7 +381,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          belegAbsender,
          [belegPdfOeffnen](const QByteArray &pdf, const QString &name) {
              (void)belegPdfOeffnen(pdf, name);
-         }});
+         },
+         &kontext.folgebelege()});
     bestellungseiten::registriereSeiten(
         *m_router,
         {kontext.lager().bestellungen(),

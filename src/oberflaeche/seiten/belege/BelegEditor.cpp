@@ -421,13 +421,17 @@ void BelegEditor::folgeschritt(const QString &schluessel,
                 fertig(beleg ? &*beleg : nullptr);
                 return;
             }
-            if (!beleg)
-                return;
-            if (m_router && m_router->fuehrtZuSeite(beleg->route))
-                m_router->push(beleg->route);
-            else if (!beleg->meldung.isEmpty())
-                erfolg(beleg->meldung);
+            if (beleg)
+                oeffneFolgebeleg(*beleg);
         });
+}
+
+void BelegEditor::oeffneFolgebeleg(const Folgebeleg &beleg)
+{
+    if (m_router && m_router->fuehrtZuSeite(beleg.route))
+        m_router->push(beleg.route);
+    else if (!beleg.meldung.isEmpty())
+        erfolg(beleg.meldung);
 }
 
 void BelegEditor::richteSicherungEin(Uhr &uhr, int ruheMs)

@@ -258,6 +258,8 @@ protected:
                       Folgeauftrag auftrag,
                       const QString &fehlerText,
                       std::function<void(const Folgebeleg *)> fertig = {});
+    // What `folgeschritt` does without `fertig`: the document's page, or its notice.
+    void oeffneFolgebeleg(const Folgebeleg &beleg);
 
     // Saving as the user types, one part of the page at a time (its lines, its head): a
     // planned write waits `ruheMs` after the last change on the one timer of the page, one
