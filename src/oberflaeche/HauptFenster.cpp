@@ -53,6 +53,7 @@
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/belege/AppVerfuegbarkeitsQuelle.h"
+#include "provider/belege/FolgebelegRegister.h"
 #include "provider/datanorm/DatanormBereich.h"
 #include "provider/datanorm/DatanormKatalog.h"
 #include "provider/datenpflege/DsgvoBelege.h"
@@ -367,23 +368,24 @@ HauptFenster::HauptFenster(AppKontext &kontext,
             return PdfAblage {abgelegt.pfad,
                               urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad))};
         };
-    rechnungsseiten::registriereSeiten(
-        *m_router,
-        {kontext.rechnungen().liste(),
-         kontext.uhr(),
-         *urlOeffner,
-         kontext.pfade().dokumente,
-         &kontext.konto().nutzerprofil(),
-         &kontext.firma().rechte(),
-         nullptr,
-         &kontext.auftraege().liste(),
-         &kontext.projekte().liste(),
-         &kontext.kunden().liste(),
-         &kontext.rechnungen().regie(),
-         teilen,
-         m_firmenstandort.get(),
-         nullptr,
-         new LieferscheinZuRechnung(kontext.lager().lieferscheine(), this)});
+    RechnungsSeitenDienste rechnungsDienste {
+        kontext.rechnungen().liste(),
+        kontext.uhr(),
+        *urlOeffner,
+        kontext.pfade().dokumente,
+        &kontext.konto().nutzerprofil(),
+        &kontext.firma().rechte(),
+        nullptr,
+        &kontext.auftraege().liste(),
+        &kontext.projekte().liste(),
+        &kontext.kunden().liste(),
+        &kontext.rechnungen().regie(),
+        teilen,
+        m_firmenstandort.get(),
+        nullptr,
+        new LieferscheinZuRechnung(kontext.lager().lieferscheine(), this)};
+    rechnungsDienste.folgebelege = &kontext.folgebelege();
+    rechnungsseiten::registriereSeiten(*m_router, rechnungsDienste);
     lieferscheinseiten::registriereSeiten(
         *m_router,
         {kontext.lager().lieferscheine(),
@@ -394,7 +396,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          belegAbsender,
          [belegPdfOeffnen](const QByteArray &pdf, const QString &name) {
              (void)belegPdfOeffnen(pdf, name);
-         }});
+         },
+         &kontext.folgebelege()});
     bestellungseiten::registriereSeiten(
         *m_router,
         {kontext.lager().bestellungen(),
@@ -445,6 +448,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         d.kunden = &kontext.kunden().liste();
         d.bestellungen = &kontext.lager().bestellungen();
         d.datanorm = &kontext.datanorm().quelle();
+        d.folgebelege = &kontext.folgebelege();
         // No wholesaler link or supplier-quote store exist yet: the pages say so where UGL, OCI,
         // IDS or the capture would be used.
         m_anfrageDateiWahl = std::make_unique<DialogDateiWahl>();
@@ -472,6 +476,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     m_reklamationAblage =
         std::make_unique<DialogReklamationAblage>(kontext.reklamationen().reklamationen(), this);
     auftragDienste.reklamationen = m_reklamationAblage.get();
+    auftragDienste.folgebelege = &kontext.folgebelege();
     auftragseiten::registriereSeiten(*m_router, auftragDienste);
     {
         ReklamationSeitenDienste d {kontext.reklamationen().reklamationen(),
@@ -505,7 +510,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                       &kontext.lieferanten().liste(),
                                       m_verfuegbarkeit.get(),
                                       &kontext.konto().nutzerprofil(),
-                                      &kontext.datanorm().quelle()});
+                                      &kontext.datanorm().quelle(),
+                                      &kontext.folgebelege()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

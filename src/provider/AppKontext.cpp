@@ -14,6 +14,7 @@
 #include "plattform/cloud/postgres/PostgresCloud.h"
 #include "provider/AppDienste.h"
 #include "provider/DebugFlags.h"
+#include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/AnfragenBereich.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
@@ -25,12 +26,16 @@
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/belege/BereichsBelegfluss.h"
+#include "provider/belege/FolgebelegRegister.h"
+#include "provider/belege/FolgebelegSchritte.h"
 #include "provider/datanorm/DatanormBereich.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/dreid/GlbMeshLader.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lager/LagerBereich.h"
 #include "provider/lager/LieferscheinListeNotifier.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
@@ -229,6 +234,19 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         return belegflussknoten::alle(vertraege->liste());
     });
     m_belegfluss = std::move(fluss);
+    // Every step from one document to the next, one operation each, over the areas' stores.
+    m_folgebelege = std::make_unique<FolgebelegRegister>();
+    FolgebelegQuellen folge {*m_uhr};
+    folge.angebote = angebote;
+    folge.auftraege = auftraege;
+    folge.rechnungen = rechnungen;
+    folge.lieferscheine = lieferscheine;
+    folge.anfragen = &m_anfragen->liste();
+    folge.bestellungen = &m_lager->bestellungen();
+    folge.kunden = &m_kunden->liste();
+    folge.projekte = &m_projekte->liste();
+    folge.profil = [konto = m_konto.get()] { return konto->nutzerprofil().profil(); };
+    folgebelegschritte::trageEin(*m_folgebelege, folge);
 
     m_vollSync = std::make_unique<VollSync>(*m_syncs, *m_uhr);
     m_ausstehend = std::make_unique<AusstehendUpload>(

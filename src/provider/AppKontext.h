@@ -29,6 +29,7 @@ class GlbMeshLader;
 class StundensatzBereich;
 class StundensatzStore;
 class BelegflussQuelle;
+class FolgebelegRegister;
 class AusstehendUpload;
 class KollaborationsBereich;
 class KontoBereich;
@@ -152,6 +153,7 @@ public:
     [[nodiscard]] AnhaengeBereich &anhaenge() const { return *m_anhaenge; }
     [[nodiscard]] StundensatzStore &stundensaetze() const;
     [[nodiscard]] BelegflussQuelle &belegfluss() const { return *m_belegfluss; }
+    [[nodiscard]] FolgebelegRegister &folgebelege() const { return *m_folgebelege; }
     [[nodiscard]] BackupBereich &backup() const { return *m_backup; }
     [[nodiscard]] DatenpflegeBereich &datenpflege() const { return *m_datenpflege; }
     [[nodiscard]] Benachrichtiger &benachrichtiger() const { return *m_benachrichtiger; }
@@ -200,6 +202,7 @@ private:
     std::unique_ptr<ReklamationenBereich> m_reklamationen;
     std::unique_ptr<StundensatzBereich> m_stundensaetze;
     std::unique_ptr<BelegflussQuelle> m_belegfluss;
+    std::unique_ptr<FolgebelegRegister> m_folgebelege;
     std::unique_ptr<DatenpflegeBereich> m_datenpflege;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;
     std::unique_ptr<VollSync> m_vollSync;

@@ -33,6 +33,13 @@ struct SeitenUmgebung
     QMainWindow fenster;
     QStackedWidget *stapel = new QStackedWidget;
     std::unique_ptr<Router> router;
+
+    // page services that run the follow-up steps as the application does
+    template <typename D> [[nodiscard]] D mitFolgebelegen(D dienste) const
+    {
+        dienste.folgebelege = &kontext->folgebelege();
+        return dienste;
+    }
     std::unique_ptr<StartSeitenModul> startModul;
     QPalette altePalette = QApplication::palette();
     QString altesBlatt = qApp->styleSheet();

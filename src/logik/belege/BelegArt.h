@@ -61,6 +61,8 @@ struct BelegArt
     QList<BelegReferenz> referenzen;
     // the page of one document ("/angebot/:id")
     QString route;
+    // the list of its documents ("/angebote"); empty for a kind without one yet
+    QString listenRoute = {};
     // how its documents show in the document flow
     BelegDarstellung darstellung;
     QList<BelegVariante> varianten;

@@ -37,6 +37,7 @@ const QList<BelegArt> &arten()
                                     {u"Angebot"_s, u"description"_s, 0xFFF39C12},
                                     {});
         angebot.projektKopf = true;
+        angebot.listenRoute = u"/angebote"_s;
         l << angebot;
         BelegArt auftrag = flussArt(u"auftrag"_s,
                                     sammlungen::auftraege,
@@ -44,6 +45,7 @@ const QList<BelegArt> &arten()
                                     {u"Auftrag"_s, u"assignment_turned_in"_s, 0xFF00838F},
                                     {{u"referenzAngebotId"_s, u"angebot"_s}});
         auftrag.projektKopf = true;
+        auftrag.listenRoute = u"/auftraege"_s;
         l << auftrag;
         BelegArt bestellung = flussArt(u"bestellung"_s,
                                        sammlungen::bestellungen,
@@ -58,6 +60,7 @@ const QList<BelegArt> &arten()
                                         {u"storniert"_s, u"Storniert"_s},
                                         {u"archiviert"_s, u"Archiviert"_s}});
         bestellung.projektKopf = true;
+        bestellung.listenRoute = u"/bestellungen"_s;
         l << bestellung;
         BelegArt rechnung = flussArt(u"rechnung"_s,
                                      sammlungen::rechnungen,
@@ -74,6 +77,7 @@ const QList<BelegArt> &arten()
             {u"schlussrechnung"_s, {u"Schlussrechnung"_s, u"task_alt"_s, 0xFF2ECC71}},
         };
         rechnung.projektKopf = true;
+        rechnung.listenRoute = u"/rechnungen"_s;
         l << rechnung;
         BelegArt anfrage =
             flussArt(u"anfrage"_s,
@@ -82,6 +86,7 @@ const QList<BelegArt> &arten()
                      {u"Anfrage"_s, u"help_outline"_s, 0xFF00ACC1},
                      {{u"angebotId"_s, u"angebot"_s}, {u"bestellungId"_s, u"bestellung"_s}});
         anfrage.projektKopf = true;
+        anfrage.listenRoute = u"/anfragen"_s;
         l << anfrage;
         l << flussArt(u"lieferantangebot"_s,
                       sammlungen::lieferantAngebote,
@@ -120,6 +125,7 @@ const QList<BelegArt> &arten()
                        {u"versendet"_s, u"Versendet"_s},
                        {u"zugestellt"_s, u"Zugestellt"_s},
                        {u"storniert"_s, u"Storniert"_s}});
+        l.last().listenRoute = u"/ausgangslieferscheine"_s;
         l << flussArt(u"reklamation"_s,
                       sammlungen::reklamationen,
                       u"/reklamation/:id"_s,
@@ -154,6 +160,7 @@ const QList<BelegArt> &arten()
                       {{u"aktiv"_s, u"Aktiv"_s},
                        {u"pausiert"_s, u"Pausiert"_s},
                        {u"beendet"_s, u"Beendet"_s}});
+        l.last().listenRoute = u"/wartungsvertraege"_s;
         BelegArt reise = flussArt(u"reise"_s,
                                   QString(),
                                   u"/reise/:id"_s,

@@ -7,6 +7,8 @@
 #include "models/profil/NutzerprofilModel.h"
 #include "provider/kunden/KundenListeNotifier.h"
 
+#include <QTime>
+
 #include <algorithm>
 #include <cmath>
 
@@ -341,6 +343,58 @@ std::optional<KundeModel> kundeDes(const AuftragModel &a,
     if (projektKundennummer.trimmed().isEmpty())
         return std::nullopt;
     return kunden.findeNachKundennummer(projektKundennummer.trimmed());
+}
+
+Quellen quellenFuer(const AuftragModel &auftrag, const Wahl *wahl)
+{
+    Quellen q;
+    q.auftrag = auftrag::alsEntwurf(auftrag);
+    q.mwstProzent = auftrag.mehrwertsteuerProzent;
+    if (wahl) {
+        q.regie = wahl->regie;
+        q.anfahrt = wahl->anfahrt;
+        q.zuschlaege = wahl->zuschlaege;
+    }
+    return q;
+}
+
+Kopf kopfFuer(const AuftragModel &a,
+              const std::optional<ProjektModel> &p,
+              const std::optional<RechnungModel> &bestehend,
+              const KundenListeNotifier *kunden,
+              const Wahl *wahl)
+{
+    Kopf k = kopfAus(a);
+    if (p) {
+        if (k.empfaenger.name.isEmpty())
+            k.empfaenger.name = p->kundenname;
+        if (k.empfaenger.adresse.isEmpty())
+            k.empfaenger.adresse = adresseKurz(*p);
+        if (k.empfaenger.email.isEmpty())
+            k.empfaenger.email = p->kundenEmail;
+        if (!p->kundenTelefon.isEmpty())
+            k.empfaenger.telefon = p->kundenTelefon;
+        k.bearbeiterName = p->bearbeiterName;
+        k.bearbeiterFirma = p->bearbeiterFirma;
+    }
+    if (bestehend) {
+        k.kundenDebitorenkonto = bestehend->kundenDebitorenkonto;
+        k.kundenLeitwegId = bestehend->kundenLeitwegId;
+    }
+    if (kunden)
+        if (const auto kunde = kundeDes(a, p ? p->kundennummer : QString(), *kunden))
+            uebernimmKunde(k, *kunde);
+    if (wahl) {
+        // noon, so no time zone moves the day
+        const QTime mittag(12, 0);
+        k.skontoProzent = wahl->skontoProzent;
+        k.skontoTage = wahl->skontoTage;
+        k.leistungVon =
+            wahl->leistungVon ? std::optional(QDateTime(*wahl->leistungVon, mittag)) : std::nullopt;
+        k.leistungBis =
+            wahl->leistungBis ? std::optional(QDateTime(*wahl->leistungBis, mittag)) : std::nullopt;
+    }
+    return k;
 }
 
 bool reverseCharge(const Kopf &k)

@@ -7,11 +7,13 @@
 #include "models/belege/RechnungModel.h"
 #include "models/belege/RechnungPosition.h"
 #include "models/kunden/KundeModel.h"
+#include "models/projekt/ProjektModel.h"
 #include "provider/einstellungen/Zuschlaege.h"
 
 class KundenListeNotifier;
 struct NutzerprofilModel;
 
+#include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -202,6 +204,33 @@ void uebernimmKunde(Kopf &kopf, const KundeModel &kunde);
 // Whether the invoice is taxed by reverse charge: the order says so, or it is construction work
 // for a recipient that performs construction work itself.
 [[nodiscard]] bool reverseCharge(const Kopf &kopf);
+
+// What the invoice editor sets beyond the order: the time-and-material entries as the user
+// ticked and changed them, the travel line, the ticked surcharges, the cash discount and the
+// service dates. An invoice written without it bills the order alone on the order's terms.
+struct Wahl
+{
+    QList<RegieEintrag> regie;
+    std::optional<Anfahrt> anfahrt;
+    QList<zuschlaege::Zuschlag> zuschlaege;
+    double skontoProzent = 0;
+    qint64 skontoTage = 0;
+    std::optional<QDate> leistungVon;
+    std::optional<QDate> leistungBis;
+    // the invoice the editor works on, also before the store lists it
+    QString rechnungId;
+};
+
+// The sources of the lines: the order frozen with its VAT rate and what the editor chose.
+[[nodiscard]] Quellen quellenFuer(const AuftragModel &auftrag, const Wahl *wahl);
+// The header as the invoice is written, whichever page asks: the order's (`kopfAus`), the
+// project's customer where the order names none and its editor, the debtor account and
+// routing id the existing invoice carries, the customer record's, and the editor's terms.
+[[nodiscard]] Kopf kopfFuer(const AuftragModel &auftrag,
+                            const std::optional<ProjektModel> &projekt,
+                            const std::optional<RechnungModel> &bestehend,
+                            const KundenListeNotifier *kunden,
+                            const Wahl *wahl);
 
 // The invoice the save hands to the store: without an existing one a new draft with the
 // header notes; with one that invoice with the new lines, recipient, discount and service

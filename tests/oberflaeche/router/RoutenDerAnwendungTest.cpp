@@ -2,17 +2,30 @@
 // the routes the page folders registered with their factories.
 
 #include "hilfen/TestHilfen.h"
+#include "logik/belege/Folgebelege.h"
 #include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
+#include "provider/NeuesKonto.h"
+#include "provider/anfragen/AnfrageDefinition.h"
+#include "provider/angebote/AngebotDefinition.h"
+#include "provider/auftraege/AuftragDefinition.h"
+#include "provider/belege/FolgebelegRegister.h"
+#include "provider/lager/BestellungDefinition.h"
+#include "provider/lager/LieferscheinDefinition.h"
 #include "provider/navigation/Routen.h"
+#include "provider/rechnungen/RechnungDefinition.h"
+#include "provider/wartung/WartungsvertragDefinition.h"
 
+#include <QAbstractItemView>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -121,4 +134,44 @@ TEST(RoutenDerAnwendung, AbgleichInReihenfolge)
     const auto leinwand = navigation::finde(a.routen(), u"/projekt/p1?etage=eg"_s);
     ASSERT_TRUE(leinwand);
     EXPECT_EQ(leinwand->abfrageParameter.value(u"etage"_s), u"eg"_s);
+}
+
+// Every document kind of the recipe has its page and its list in the running application, the
+// list showing its documents as tiles of its own; the application offers each follow-up step
+// between two kinds it keeps, and no step to a kind it does not keep.
+TEST(RoutenDerAnwendung, JedeBelegArtMitSeiteListeUndFolgeschritten)
+{
+    AnwendungsRouter a;
+    cloudtest::registriereMitRechten(a.kontext, u"anna@licht.de"_s, u"geheim123"_s);
+    const QList<BelegArt> arten {angebot::definition().art,
+                                 auftrag::definition().art,
+                                 rechnung::definition().art,
+                                 lieferschein::definition().art,
+                                 bestellung::definition().art,
+                                 anfrage::definition().art,
+                                 wartungsvertrag::definition().art};
+    Router &router = a.fenster->router();
+    QSet<QString> gefuehrt;
+    for (const BelegArt &art : arten) {
+        SCOPED_TRACE(art.art.toStdString());
+        gefuehrt << art.art;
+        QString seite = art.route;
+        seite.replace(u":id"_s, u"x1"_s);
+        EXPECT_TRUE(router.fuehrtZuSeite(seite)) << seite.toStdString();
+        ASSERT_FALSE(art.listenRoute.isEmpty());
+        ASSERT_TRUE(router.fuehrtZuSeite(art.listenRoute));
+        router.gehe(art.listenRoute);
+        QWidget *liste = router.aktuelleSeite();
+        ASSERT_TRUE(liste);
+        bool kacheln = false;
+        for (const QAbstractItemView *v : liste->findChildren<QAbstractItemView *>())
+            kacheln = kacheln
+                || (v->itemDelegate() && typeid(*v->itemDelegate()) != typeid(QStyledItemDelegate));
+        EXPECT_TRUE(kacheln) << liste->objectName().toStdString();
+    }
+    for (const Folgeschritt &s : folgebelege::alle()) {
+        SCOPED_TRACE(s.schluessel.toStdString());
+        EXPECT_EQ(a.kontext.folgebelege().bietet(s.schluessel),
+                  gefuehrt.contains(s.von) && gefuehrt.contains(s.nach));
+    }
 }

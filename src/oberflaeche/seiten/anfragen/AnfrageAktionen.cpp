@@ -418,25 +418,9 @@ void AnfrageDetailSeite::inAngebot()
         else if (frage.clickedButton() != alle)
             return;
     }
-    const auto profil = m_dienste.profil ? m_dienste.profil() : std::nullopt;
-    const auto angebot = anfragezuangebot::angebot(liste, profil, m_dienste.uhr.jetzt());
-    if (!angebot)
-        return;
-    QStringList ids;
+    QStringList weitere;
     for (const AnfrageModel &a : liste)
-        ids << a.id;
-    fortsetzung::wennFertig(m_dienste.angebote->angebotSpeichern(*angebot),
-                            this,
-                            [this, ids](const QFuture<AngebotModel> &f) {
-                                try {
-                                    const AngebotModel neu = f.result();
-                                    for (const QString &id : ids)
-                                        (void)m_dienste.anfragen.alsImAngebotMarkieren(id, neu.id);
-                                    if (router())
-                                        router()->push(u"/angebot/"_s + neu.id);
-                                } catch (...) {
-                                    fehler(u"Konvertierung fehlgeschlagen: "_s
-                                           + fortsetzung::fehlerTextVon(std::current_exception()));
-                                }
-                            });
+        if (a.id != m_id)
+            weitere << a.id;
+    folgeschritt(u"anfrageZuAngebot"_s, {m_id, weitere}, u"Konvertierung fehlgeschlagen: "_s);
 }

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -70,6 +71,7 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     , m_id(std::move(id))
 {
     setObjectName(u"anfrageDetailSeite"_s);
+    setzeFolgebelege(m_dienste.folgebelege);
     m_speichern = aktion(design::primaerKnopf(u"Speichern"_s, this, u"save"_s), u"Speichern"_s);
     m_fluss = aktion(belegfluss::anzeigenKnopf(this, router, u"anfrage"_s, m_id), u"Belegfluss"_s);
     bauePapiere(false);
@@ -329,11 +331,19 @@ void AnfrageDetailSeite::zeigeZeilen()
     if (!m_kopie)
         return;
     const bool bearbeitbar = darfBearbeiten();
-    // an editable inquiry ends with one blank line to type into
+    // An editable inquiry ends with one blank line to type into. It is room to type, not a
+    // change: it marks nothing, so a save ends "Ungespeichert", and it keeps its id while the
+    // stored inquiry comes in anew, so its row stays.
     if (bearbeitbar
         && (m_kopie->positionen.isEmpty() || !m_kopie->positionen.constLast().istLeerSkelett())) {
-        m_kopie->positionen << AnfragePosition::neu(QString(), AnfragePositionsTyp::manuell);
-        markiereGeaendert();
+        AnfragePosition leer = AnfragePosition::neu(QString(), AnfragePositionsTyp::manuell);
+        if (!m_leerzeilenId.isEmpty()
+            && std::ranges::none_of(m_kopie->positionen, [this](const AnfragePosition &p) {
+                   return p.id == m_leerzeilenId;
+               }))
+            leer.id = m_leerzeilenId;
+        m_leerzeilenId = leer.id;
+        m_kopie->positionen << leer;
     }
     QSet<QString> gezeigt;
     int bei = 0;

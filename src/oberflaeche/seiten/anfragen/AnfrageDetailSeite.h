@@ -102,4 +102,6 @@ private:
     QMenu *m_menue = nullptr;
     QPushButton *m_stammdaten = nullptr;
     QHash<QString, AnfragePositionsZeile *> m_zeilenNachId;
+    // the blank line at the end, by its id
+    QString m_leerzeilenId;
 };

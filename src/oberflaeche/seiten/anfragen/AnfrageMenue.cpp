@@ -171,40 +171,6 @@ void AnfrageDetailSeite::inBestellung()
     if (!pruefeRecht(darf(Recht::bearbeiten), u"Anfragen"_s, u"bearbeiten"_s))
         return;
     nachSpeichern([this] {
-        const auto gespeichert = m_dienste.anfragen.anfrage(m_id);
-        if (!gespeichert || !m_dienste.bestellungen)
-            return;
-        const auto gescheitert = [this] {
-            fehler(u"Konvertierung fehlgeschlagen: "_s
-                   + fortsetzung::fehlerTextVon(std::current_exception()));
-        };
-        fortsetzung::wennFertig(
-            m_dienste.bestellungen->erzeugeAusAnfrage(*gespeichert),
-            this,
-            [this, gescheitert](const QFuture<QString> &f) {
-                QString bestellungId;
-                try {
-                    bestellungId = f.result();
-                } catch (...) {
-                    gescheitert();
-                    return;
-                }
-                fortsetzung::wennFertig(
-                    m_dienste.anfragen.alsInBestellungMarkieren(m_id, bestellungId),
-                    this,
-                    [this, gescheitert, bestellungId](QFuture<void> g) {
-                        try {
-                            g.waitForFinished();
-                        } catch (...) {
-                            gescheitert();
-                            return;
-                        }
-                        const QString ort = u"/bestellung/"_s + bestellungId;
-                        if (router() && router()->fuehrtZuSeite(ort))
-                            router()->push(ort);
-                        else
-                            erfolg(u"Bestellung angelegt."_s);
-                    });
-            });
+        folgeschritt(u"anfrageZuBestellung"_s, {m_id}, u"Konvertierung fehlgeschlagen: "_s);
     });
 }

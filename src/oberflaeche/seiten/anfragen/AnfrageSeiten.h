@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class FolgebelegRegister;
 class AnfrageListeNotifier;
 class AppArtikelService;
 class AngebotListeNotifier;
@@ -71,6 +72,9 @@ struct AnfrageSeitenDienste
     // the wholesalers' catalogues a line takes an article from; without them the line says
     // the catalogue is not available
     DatanormQuelle *datanorm = nullptr;
+    // the operations that make the next document; without them each step says it is not
+    // available
+    const FolgebelegRegister *folgebelege = nullptr;
 };
 
 namespace anfrageseiten {

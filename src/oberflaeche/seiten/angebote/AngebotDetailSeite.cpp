@@ -75,6 +75,7 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     , m_router(router)
 {
     setObjectName(u"angebotDetailSeite"_s);
+    setzeFolgebelege(m_dienste.folgebelege);
     const auto gespeichert = m_dienste.angebote.angebot(id);
     if (!gespeichert) {
         statusKopf()->hide();
@@ -670,28 +671,10 @@ void AngebotDetailSeite::alsVersendet()
     speichere();
 }
 
+// The order made from the quote, or made already, opens on the stack: "Zurück" leads here.
 void AngebotDetailSeite::inAuftrag()
 {
-    if (const auto auftrag = m_dienste.angebote.auftragZuAngebot(m_id)) {
-        if (m_router)
-            m_router->push(u"/auftrag/"_s + auftrag->id);
-        return;
-    }
-    (void)fortsetzung::wennFertig(
-        m_dienste.angebote.inAuftragWandeln(m_id),
-        this,
-        [this](const QFuture<AngelegterAuftrag> &f) {
-            try {
-                const AngelegterAuftrag a = f.result();
-                Hinweisleiste::zeigeIn(
-                    this, u"Auftrag "_s + a.nummer + u" angelegt"_s, Hinweisleiste::Art::erfolg);
-                // on the stack, so that "Zurück" leads to the quote again
-                if (m_router)
-                    m_router->push(u"/auftrag/"_s + a.id);
-            } catch (...) {
-                fehler(fehlerText(std::current_exception()));
-            }
-        });
+    folgeschritt(u"angebotZuAuftrag"_s, {m_id}, {});
 }
 
 void AngebotDetailSeite::storniere()

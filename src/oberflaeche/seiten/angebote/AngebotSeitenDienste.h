@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class FolgebelegRegister;
 class AngebotListeNotifier;
 class AppArtikelService;
 class DatanormQuelle;
@@ -68,4 +69,7 @@ struct AngebotSeitenDienste
     const NutzerprofilNotifier *profil = nullptr;
     // the wholesalers' DATANORM catalogue a line takes an article from; none: not offered
     DatanormQuelle *datanorm = nullptr;
+    // the operations that make the next document; without them each step says it is not
+    // available
+    const FolgebelegRegister *folgebelege = nullptr;
 };

@@ -120,6 +120,7 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     , m_router(router)
 {
     setObjectName(u"auftragDetailSeite"_s);
+    setzeFolgebelege(m_dienste.folgebelege);
     richteSicherungEin(m_dienste.uhr, auftragseite::autosaveMs);
     const Folgeschritt &zurRechnung = folgebelege::schritt(u"auftragZuRechnung"_s);
     m_rechnung =
@@ -218,7 +219,7 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
 
     connect(m_rechnung, &QPushButton::clicked, this, [this] { rechnungSchreiben(); });
     connect(m_bearbeiten, &QPushButton::clicked, this, [this] { bearbeitenBeginnen(); });
-    connect(verwerfen, &QPushButton::clicked, this, [this] { bearbeitenBeenden(); });
+    connect(verwerfen, &QPushButton::clicked, this, [this] { this->verwerfen(); });
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
     connect(neu, &QPushButton::clicked, this, [this] {
         if (!m_arbeitskopie)
@@ -257,8 +258,8 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     });
     connect(m_lieferschein, &QPushButton::clicked, this, [this] {
         const auto a = m_dienste.auftraege.auftrag(m_id);
-        if (a && m_router && adLieferbar(*a) && haeltSperre())
-            m_router->push(u"/ausgangslieferschein/neu?auftrag="_s + m_id);
+        if (a && adLieferbar(*a) && haeltSperre())
+            folgeschritt(u"auftragZuLieferschein"_s, {m_id}, u"Lieferschein nicht angelegt: "_s);
     });
     connect(m_angebot, &QPushButton::clicked, this, [this] {
         const auto a = m_dienste.auftraege.auftrag(m_id);
@@ -384,6 +385,7 @@ void AuftragDetailSeite::aktualisiere()
     m_lieferschein->setVisible(
         sperre && adLieferbar(*a)
         && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::lager, Recht::anlegen)));
+    m_lieferschein->setEnabled(!speichert());
     // a draft nobody confirmed yet shows when it was made
     QStringList fakten {(a->bestaetigtAm ? u"Bestätigt "_s : u"Erstellt "_s)
                         + datum::anzeige(a->stand().date())};
@@ -472,25 +474,7 @@ void AuftragDetailSeite::rechnungSchreiben()
             m_router->push(u"/rechnung/"_s + bestehend->id);
         return;
     }
-    rechnungausauftrag::Quellen q;
-    q.auftrag = auftrag::alsEntwurf(*a);
-    q.mwstProzent = a->mehrwertsteuerProzent;
-    rechnungausauftrag::Kopf kopf = rechnungausauftrag::kopfAus(*a);
-    if (m_dienste.kunden)
-        if (const auto kunde = rechnungausauftrag::kundeDes(*a, QString(), *m_dienste.kunden))
-            rechnungausauftrag::uebernimmKunde(kopf, *kunde);
-    RechnungModel rechnung = rechnungausauftrag::zuSpeichern(
-        kopf, rechnungausauftrag::zeilen(q), bestehend, m_dienste.uhr.jetzt());
-    using Gespeichert = BelegGespeichert<RechnungModel>;
-    speichereKopie(Speicherung<Gespeichert> {
-        [this, rechnung = std::move(rechnung)] { return m_dienste.rechnungen.speichern(rechnung); },
-        {},
-        u"Rechnung nicht gespeichert: "_s,
-        [this](const Gespeichert *g) {
-            if (g && m_router)
-                m_router->push(u"/rechnung/"_s + g->beleg.id);
-            aktualisiere();
-        }});
+    folgeschritt(u"auftragZuRechnung"_s, {m_id}, u"Rechnung nicht gespeichert: "_s);
 }
 
 void AuftragDetailSeite::bearbeitenBeginnen()
@@ -499,9 +483,26 @@ void AuftragDetailSeite::bearbeitenBeginnen()
     if (!a || !adAenderbar(*a))
         return;
     m_arbeitskopie = *a;
+    m_ausgangsPositionen = a->positionen;
+    beginneSicherung(u"zeilen"_s);
     m_texte.clear();
     zeigeKarten();
     aktualisiere();
+}
+
+// The timed save may have stored some of the typing already; discarding means the lines as
+// they were, so those go back onto the order after whatever write is still under way.
+void AuftragDetailSeite::verwerfen()
+{
+    if (!m_arbeitskopie)
+        return;
+    bearbeitenBeenden();
+    nimmZurueck(u"zeilen"_s,
+                {[this, positionen = m_ausgangsPositionen] {
+                     return m_dienste.auftraege.positionenSpeichern(m_id, positionen);
+                 },
+                 [this] { return darfZeilenSchreiben(); },
+                 u"Verwerfen nicht gespeichert: "_s});
 }
 
 void AuftragDetailSeite::bearbeitenBeenden()
@@ -688,11 +689,12 @@ void AuftragDetailSeite::zeigeKarten()
     }
 }
 
-// Both store calls of the page wait greyed, and neither starts while the other runs.
+// The page's store calls wait greyed, and none starts while another runs.
 void AuftragDetailSeite::zeigeSpeichert()
 {
     m_speichern->setEnabled(false);
     m_rechnung->setEnabled(false);
+    m_lieferschein->setEnabled(false);
 }
 
 void AuftragDetailSeite::speichern()

@@ -47,6 +47,8 @@ private:
     void rechnungSchreiben();
     void bearbeitenBeginnen();
     void bearbeitenBeenden();
+    // "Verwerfen": the lines go back to what they were when editing began
+    void verwerfen();
     void zeigeKarten();
     void aendere(const QString &positionId,
                  const std::function<void(AuftragPosition &)> &aenderung);
@@ -95,6 +97,8 @@ private:
     QVBoxLayout *m_karten = nullptr;
     QPushButton *m_speichern = nullptr;
     std::optional<AuftragModel> m_arbeitskopie;
+    // the lines as stored when editing began
+    QList<AuftragPosition> m_ausgangsPositionen;
     QHash<QString, PositionEditorCard *> m_kartenNachId;
     QHash<QString, auftragseite::FeldTexte> m_texte;
     // the header sheet's copy while it is open, saved on the page's one timer as the lines are

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class FolgebelegRegister;
 class AngebotListeNotifier;
 class AppArtikelService;
 class AuftragListeNotifier;
@@ -58,6 +59,9 @@ struct AuftragSeitenDienste
     DatanormQuelle *datanorm = nullptr;
     // the quotes an order without one takes over; none: the page offers no take-over
     const AngebotListeNotifier *angebote = nullptr;
+    // the operations that make the next document; without them each step says it is not
+    // available
+    const FolgebelegRegister *folgebelege = nullptr;
 };
 
 namespace auftragseiten {

@@ -392,6 +392,48 @@ Router *BelegEditor::router() const
     return m_router;
 }
 
+void BelegEditor::folgeschritt(const QString &schluessel,
+                               Folgeauftrag auftrag,
+                               const QString &fehlerText,
+                               std::function<void(const Folgebeleg *)> fertig)
+{
+    if (m_speichert)
+        return;
+    if (!m_folgebelege) {
+        fehler(fehlerText + folgebelegregister::nichtVerfuegbar(schluessel));
+        return;
+    }
+    m_speichert = true;
+    zeigeSpeichert();
+    fortsetzung::wennFertig(
+        m_folgebelege->fuehreAus(schluessel, auftrag),
+        this,
+        [this, fehlerText, fertig = std::move(fertig)](const QFuture<Folgebeleg> &f) {
+            m_speichert = false;
+            std::optional<Folgebeleg> beleg;
+            try {
+                beleg = f.result();
+            } catch (...) {
+                fehler(fehlerText + fortsetzung::fehlerTextVon(std::current_exception()));
+            }
+            aktualisiere();
+            if (fertig) {
+                fertig(beleg ? &*beleg : nullptr);
+                return;
+            }
+            if (beleg)
+                oeffneFolgebeleg(*beleg);
+        });
+}
+
+void BelegEditor::oeffneFolgebeleg(const Folgebeleg &beleg)
+{
+    if (m_router && m_router->fuehrtZuSeite(beleg.route))
+        m_router->push(beleg.route);
+    else if (!beleg.meldung.isEmpty())
+        erfolg(beleg.meldung);
+}
+
 void BelegEditor::richteSicherungEin(Uhr &uhr, int ruheMs)
 {
     m_uhr = &uhr;
@@ -441,6 +483,28 @@ void BelegEditor::verwirfSicherung(const QString &teil)
     it->nochmal = false;
 }
 
+void BelegEditor::beginneSicherung(const QString &teil)
+{
+    SicherungsTeil &t = m_sicherungen[teil];
+    t.geplant = false;
+    t.nochmal = false;
+    t.geschrieben = false;
+}
+
+void BelegEditor::nimmZurueck(const QString &teil, Sicherung zurueck)
+{
+    const auto it = m_sicherungen.find(teil);
+    if (it == m_sicherungen.end())
+        return;
+    it->geplant = false;
+    it->nochmal = false;
+    if (!it->geschrieben && !it->laeuft)
+        return;
+    it->sicherung = std::move(zurueck);
+    // behind a write in flight, never beside it
+    schreibeTeil(teil);
+}
+
 bool BelegEditor::sicherungOffen(const QString &teil) const
 {
     const auto it = m_sicherungen.constFind(teil);
@@ -475,6 +539,7 @@ void BelegEditor::schreibeTeil(const QString &teil)
     if (t.sicherung.darf && !t.sicherung.darf())
         return;
     t.laeuft = true;
+    t.geschrieben = true;
     fortsetzung::wennFertig(t.sicherung.schreibe(), this, [this, teil](QFuture<void> f) {
         SicherungsTeil &t = m_sicherungen[teil];
         t.laeuft = false;

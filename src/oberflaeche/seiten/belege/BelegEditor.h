@@ -5,6 +5,7 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/belege/FolgebelegRegister.h"
 #include "provider/kollaboration/Sperren.h"
 
 #include <QByteArray>
@@ -242,6 +243,24 @@ protected:
                                        std::move(fertig)});
     }
 
+    // The follow-up documents: the register's operation makes them, the page only asks.
+    void setzeFolgebelege(const FolgebelegRegister *folgebelege) { m_folgebelege = folgebelege; }
+    [[nodiscard]] bool bietetFolgeschritt(const QString &schluessel) const
+    {
+        return m_folgebelege && m_folgebelege->bietet(schluessel);
+    }
+    // Runs step `schluessel` from this page's document, one store call at a time as a save:
+    // the page waits meanwhile (`zeigeSpeichert`), the step's notice shows once it made or
+    // updated a document, a failure as `fehlerText` and the reason. `fertig` gets what was
+    // made or found (null on a failure); without it that document's page opens on the stack,
+    // so "Zurück" leads here again, or its notice stays where no such page is.
+    void folgeschritt(const QString &schluessel,
+                      Folgeauftrag auftrag,
+                      const QString &fehlerText,
+                      std::function<void(const Folgebeleg *)> fertig = {});
+    // What `folgeschritt` does without `fertig`: the document's page, or its notice.
+    void oeffneFolgebeleg(const Folgebeleg &beleg);
+
     // Saving as the user types, one part of the page at a time (its lines, its head): a
     // planned write waits `ruheMs` after the last change on the one timer of the page, one
     // write per part is in flight, and what changes meanwhile is written once after it from
@@ -264,6 +283,12 @@ protected:
     // the planned write of `teil` now, if one waits
     void sichereGeplantes(const QString &teil);
     void verwirfSicherung(const QString &teil);
+    // An edit of `teil` begins: what it discards later goes back to the document as it is now.
+    void beginneSicherung(const QString &teil);
+    // Discards the edit of `teil` since `beginneSicherung`: what is planned is dropped, and
+    // when a write has already gone to the store meanwhile, `zurueck` (the part as it stood
+    // then) is written after it, so "Verwerfen" leaves nothing of the edit behind.
+    void nimmZurueck(const QString &teil, Sicherung zurueck);
     // planned, in flight or waiting behind the one in flight
     [[nodiscard]] bool sicherungOffen(const QString &teil) const;
     [[nodiscard]] bool sicherungGeplant(const QString &teil) const;
@@ -278,11 +303,14 @@ private:
         bool geplant = false;
         bool laeuft = false;
         bool nochmal = false;
+        // a write went to the store since the edit began
+        bool geschrieben = false;
     };
     void schreibeTeil(const QString &teil);
     void sichereAllesGeplante();
 
     QHash<QString, SicherungsTeil> m_sicherungen;
+    const FolgebelegRegister *m_folgebelege = nullptr;
     Uhr *m_uhr = nullptr;
     int m_ruheMs = 0;
     std::unique_ptr<Wecker> m_wecker;

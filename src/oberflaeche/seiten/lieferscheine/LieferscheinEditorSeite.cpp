@@ -3,6 +3,7 @@
 #include "kern/Datum.h"
 #include "kern/Id.h"
 #include "logik/belege/AuftragZuLieferschein.h"
+#include "logik/belege/Folgebelege.h"
 #include "logik/pdf/LieferscheinPdf.h"
 #include "models/belege/KopfUebernahme.h"
 #include "models/firma/Modul.h"
@@ -71,6 +72,7 @@ LieferscheinEditorSeite::LieferscheinEditorSeite(const LieferscheinSeitenDienste
     , m_auftragId(std::move(auftragId))
 {
     setObjectName(u"lieferscheinEditorSeite"_s);
+    setzeFolgebelege(m_dienste.folgebelege);
     m_fehlt = design::text(u"Wird geladen oder nicht gefunden …"_s, TextStil::hinweis, this);
     m_fehlt->setObjectName(u"lieferscheinFehlt"_s);
     inhalt()->addWidget(m_fehlt);
@@ -80,6 +82,9 @@ LieferscheinEditorSeite::LieferscheinEditorSeite(const LieferscheinSeitenDienste
     m_storno = aktion(design::konturKnopf(u"Stornieren …"_s, this, u"cancel"_s), u"Stornieren"_s);
     m_fluss =
         aktion(design::konturKnopf(u"Belegfluss"_s, this, u"account_tree"_s), u"Belegfluss"_s);
+    const Folgeschritt &zurRechnung = folgebelege::schritt(u"lieferscheinZuRechnung"_s);
+    m_rechnung =
+        aktion(design::konturKnopf(zurRechnung.knopf, this, zurRechnung.symbol), u"Rechnung"_s);
 
     m_kopfKarte = abschnitt(u"Empfänger und Versand"_s, u"local_shipping"_s);
     m_koerper = new QWidget(this);
@@ -137,6 +142,26 @@ LieferscheinEditorSeite::LieferscheinEditorSeite(const LieferscheinSeitenDienste
     });
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
     connect(m_storno, &QPushButton::clicked, this, [this] { stornieren(); });
+    // the note's order is billed once what was typed on the note is stored
+    connect(m_rechnung, &QPushButton::clicked, this, [this] {
+        nachSpeichern([this] {
+            if (!m_kopie)
+                return;
+            folgeschritt(u"lieferscheinZuRechnung"_s,
+                         {m_kopie->id},
+                         u"Rechnung nicht erstellt: "_s,
+                         [this](const Folgebeleg *b) {
+                             // the copy names the invoice as the stored note now does
+                             if (b && m_kopie) {
+                                 m_kopie->rechnungId = b->id;
+                                 m_kopie->rechnungsnummer = b->nummer;
+                             }
+                             zeige();
+                             if (b)
+                                 oeffneFolgebeleg(*b);
+                         });
+        });
+    });
     connect(m_uebernehmen, &QPushButton::clicked, this, [this] { auftragUebernehmen(); });
     connect(m_fluss, &QPushButton::clicked, this, [this] {
         if (m_kopie && this->router())
@@ -376,7 +401,7 @@ void LieferscheinEditorSeite::zeige()
         if (w)
             w->setVisible(m_kopie.has_value());
     if (!m_kopie) {
-        for (QPushButton *k : {m_speichern, m_storno, m_fluss, pdfKnopf()})
+        for (QPushButton *k : {m_speichern, m_storno, m_fluss, m_rechnung, pdfKnopf()})
             k->setVisible(false);
         return;
     }
@@ -414,6 +439,14 @@ void LieferscheinEditorSeite::zeige()
     zeigeSummen({u"Positionen "_s + QString::number(n.anzahlPositionen()),
                  u"Mengen "_s + n.mengenJeEinheit()});
     const bool darfSpeichern = darf(stored ? Recht::bearbeiten : Recht::anlegen);
+    // a stored note of an order is billed through its order; a billed one opens its invoice
+    m_rechnung->setVisible(stored && !n.auftragId.isEmpty()
+                           && n.status != AusgangsLieferscheinStatus::storniert
+                           && bietetFolgeschritt(u"lieferscheinZuRechnung"_s));
+    m_rechnung->setText(n.rechnungId.isEmpty()
+                            ? folgebelege::schritt(u"lieferscheinZuRechnung"_s).knopf
+                            : u"Rechnung öffnen"_s);
+    m_rechnung->setEnabled(!speichert());
     m_speichern->setVisible(darfSpeichern && !gesperrt());
     m_speichern->setEnabled(!speichert());
     m_storno->setVisible(stored && gespeichert && darf(Recht::bearbeiten)

@@ -66,5 +66,6 @@ private:
     QPushButton *m_speichern = nullptr;
     QPushButton *m_storno = nullptr;
     QPushButton *m_fluss = nullptr;
+    QPushButton *m_rechnung = nullptr;
     QStringList m_auftragIds;
 };

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class FolgebelegRegister;
 class AuftragListeNotifier;
 class KollaborationsBereich;
 class LieferscheinListeNotifier;
@@ -32,6 +33,8 @@ struct LieferscheinSeitenDienste
     std::function<pdf::Absender()> absender;
     // hands a built paper to the viewer; none: the paper is only built
     std::function<void(const QByteArray &pdf, const QString &name)> pdfZeigen;
+    // the operations that make the next document; without them the note offers no invoice
+    const FolgebelegRegister *folgebelege = nullptr;
 };
 
 namespace lieferscheinseiten {

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -245,6 +246,7 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     , m_router(router)
 {
     setObjectName(u"rechnungsEditorSeite"_s);
+    setzeFolgebelege(m_dienste.folgebelege);
     statusKopf()->setObjectName(u"editorStatus"_s);
 
     m_belegfluss = design::textKnopf(u"Belegfluss"_s, this);
@@ -472,52 +474,33 @@ QList<zuschlaege::Zuschlag> RechnungsEditorSeite::aktiveZuschlaege() const
     return liste;
 }
 
-rechnungausauftrag::Quellen RechnungsEditorSeite::quellen(const AuftragModel &a) const
+// What the editor adds to the order, as the invoice's operation takes it.
+rechnungausauftrag::Wahl RechnungsEditorSeite::wahl(const AuftragModel &a) const
 {
-    rechnungausauftrag::Quellen q;
-    q.auftrag = auftrag::alsEntwurf(a);
-    q.mwstProzent = a.mehrwertsteuerProzent;
-    q.regie = regie(a);
-    q.anfahrt = m_anfahrt;
+    rechnungausauftrag::Wahl w;
+    w.regie = regie(a);
+    w.anfahrt = m_anfahrt;
     for (const zuschlaege::Zuschlag &z : aktiveZuschlaege())
         if (m_zuschlagIds.contains(z.id))
-            q.zuschlaege << z;
-    return q;
+            w.zuschlaege << z;
+    w.skontoProzent = m_werte.skontoProzent;
+    w.skontoTage = m_werte.skontoTage;
+    w.leistungVon = m_werte.leistungVon;
+    w.leistungBis = m_werte.leistungBis;
+    w.rechnungId = m_rechnungId;
+    return w;
+}
+
+rechnungausauftrag::Quellen RechnungsEditorSeite::quellen(const AuftragModel &a) const
+{
+    const rechnungausauftrag::Wahl w = wahl(a);
+    return rechnungausauftrag::quellenFuer(a, &w);
 }
 
 rechnungausauftrag::Kopf RechnungsEditorSeite::kopf(const AuftragModel &a) const
 {
-    rechnungausauftrag::Kopf k = rechnungausauftrag::kopfAus(a);
-    if (const auto p = projekt()) {
-        if (k.empfaenger.name.isEmpty())
-            k.empfaenger.name = p->kundenname;
-        if (k.empfaenger.adresse.isEmpty())
-            k.empfaenger.adresse = adresseKurz(*p);
-        if (k.empfaenger.email.isEmpty())
-            k.empfaenger.email = p->kundenEmail;
-        if (!p->kundenTelefon.isEmpty())
-            k.empfaenger.telefon = p->kundenTelefon;
-        k.bearbeiterName = p->bearbeiterName;
-        k.bearbeiterFirma = p->bearbeiterFirma;
-    }
-    if (const auto r = bestehende(a)) {
-        k.kundenDebitorenkonto = r->kundenDebitorenkonto;
-        k.kundenLeitwegId = r->kundenLeitwegId;
-    }
-    if (m_dienste.kunden) {
-        const auto p = projekt();
-        if (const auto kunde =
-                rechnungausauftrag::kundeDes(a, p ? p->kundennummer : QString(), *m_dienste.kunden))
-            rechnungausauftrag::uebernimmKunde(k, *kunde);
-    }
-    const QTime mittag(12, 0);
-    k.skontoProzent = m_werte.skontoProzent;
-    k.skontoTage = m_werte.skontoTage;
-    k.leistungVon =
-        m_werte.leistungVon ? std::optional(QDateTime(*m_werte.leistungVon, mittag)) : std::nullopt;
-    k.leistungBis =
-        m_werte.leistungBis ? std::optional(QDateTime(*m_werte.leistungBis, mittag)) : std::nullopt;
-    return k;
+    const rechnungausauftrag::Wahl w = wahl(a);
+    return rechnungausauftrag::kopfFuer(a, projekt(), bestehende(a), m_dienste.kunden, &w);
 }
 
 void RechnungsEditorSeite::initialisiere(const AuftragModel &a,
@@ -734,22 +717,16 @@ void RechnungsEditorSeite::speichern()
     const auto bestehend = bestehende(*a);
     if (bestehend && bestehend->status != RechnungStatus::entwurf)
         return;
-    const rechnungausauftrag::Quellen q = quellen(*a);
-    RechnungModel rechnung = rechnungausauftrag::zuSpeichern(
-        kopf(*a), rechnungausauftrag::zeilen(q), bestehend, m_dienste.uhr.jetzt());
-    const bool neu = !bestehend;
-    using Gespeichert = BelegGespeichert<RechnungModel>;
-    speichereKopie(Speicherung<Gespeichert> {
-        [this, rechnung = std::move(rechnung)] { return m_dienste.rechnungen.speichern(rechnung); },
-        [neu](const Gespeichert &g) {
-            return u"Rechnung "_s + (g.beleg.nummer.isEmpty() ? u"(Entwurf)"_s : g.beleg.nummer)
-                + (neu ? u" erstellt"_s : u" aktualisiert"_s);
-        },
-        u"Fehler beim Speichern: "_s,
-        [this](const Gespeichert *g) {
-            if (g)
-                m_rechnungId = g->beleg.id;
-            m_regieSchluessel.clear();
-            aktualisiere();
-        }});
+    folgeschritt(u"auftragZuRechnung"_s,
+                 {a->id, {}, std::make_shared<const rechnungausauftrag::Wahl>(wahl(*a))},
+                 u"Fehler beim Speichern: "_s,
+                 [this](const Folgebeleg *b) {
+                     if (b) {
+                         m_rechnungId = b->id;
+                         if (!b->meldung.isEmpty())
+                             erfolg(b->meldung);
+                     }
+                     m_regieSchluessel.clear();
+                     aktualisiere();
+                 });
 }

@@ -55,6 +55,7 @@ private:
     [[nodiscard]] std::optional<RechnungModel> bestehende(const AuftragModel &a) const;
     [[nodiscard]] QList<rechnungausauftrag::RegieEintrag> regie(const AuftragModel &a) const;
     [[nodiscard]] QList<zuschlaege::Zuschlag> aktiveZuschlaege() const;
+    [[nodiscard]] rechnungausauftrag::Wahl wahl(const AuftragModel &a) const;
     [[nodiscard]] rechnungausauftrag::Quellen quellen(const AuftragModel &a) const;
     [[nodiscard]] rechnungausauftrag::Kopf kopf(const AuftragModel &a) const;
 

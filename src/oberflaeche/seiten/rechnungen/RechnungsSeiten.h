@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class FolgebelegRegister;
 class AuftragListeNotifier;
 class EingangsRechnungQuelle;
 class Firmenstandort;
@@ -48,6 +49,9 @@ struct RechnungsSeitenDienste
     Routenplaner *routen = nullptr;
     // the outgoing delivery notes an invoice links; none until delivery notes are kept
     LieferscheinQuelle *lieferscheine = nullptr;
+    // the operations that make the next document; without them each step says it is not
+    // available
+    const FolgebelegRegister *folgebelege = nullptr;
 };
 
 namespace rechnungsseiten {

@@ -210,8 +210,8 @@ TEST(AnfrageSeiten, InBestellungWandeln)
         EXPECT_EQ(anfragen.anfrage(u"B1"_s)->bestellungId, u"B-1"_s);
         ASSERT_EQ(u.bestellungen.anfragen.size(), 1);
         EXPECT_EQ(u.bestellungen.anfragen[0].id, u"B1"_s);
-        // the blank line the page added was stored before the purchase order was made
-        EXPECT_EQ(u.bestellungen.anfragen[0].positionen.size(), 2);
+        // the blank line to type into is no change: the inquiry goes as stored
+        EXPECT_EQ(u.bestellungen.anfragen[0].positionen.size(), 1);
         EXPECT_EQ(amLeiste(u), u"Bestellung angelegt."_s);
     }
 }

@@ -1,6 +1,8 @@
 #include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
 
 #include "AnfrageUmgebung.h"
+#include "oberflaeche/seiten/belege/ArtikelSuche.h"
+#include "oberflaeche/seiten/belege/PositionEditorCard.h"
 
 #include <gtest/gtest.h>
 
@@ -83,9 +85,9 @@ TEST(AnfrageSeiten, VonDerStuecklisteZurAnfrage)
     auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
     u.zeige(seite, 1000, 900);
-    // an editable inquiry ends with a blank line to type into, which counts as a change
+    // an editable inquiry ends with a blank line to type into, which is no change
     EXPECT_EQ(seite->arbeitskopie()->positionen.size(), 3);
-    EXPECT_TRUE(seite->istGeaendert());
+    EXPECT_FALSE(seite->istGeaendert());
     AnfrageKopfBogen *bogen = oeffneKopf(seite);
     ASSERT_TRUE(bogen);
     fenstereingabe::tippe(bogen->findChild<QWidget *>(u"kommission"_s), u"Halle 3"_s);
@@ -220,6 +222,51 @@ TEST(AnfrageSeiten, KopfNotizUndLieferantenStammdaten)
     ASSERT_TRUE(stamm->isVisible());
     fenstereingabe::klicke(stamm);
     EXPECT_EQ(u.router->ort(), u"/lieferanten/L1"_s);
+}
+
+// "Ungespeichert" beside the title says what a save would store: not the blank line to type
+// into, shown once a line is typed and gone again once "Speichern" stored it, also when the
+// stored inquiry comes back from the store and gets its blank line anew.
+TEST(AnfrageSeiten, UngespeichertNurBisZumSpeichern)
+{
+    AnfrageUmgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    AnfrageModel a;
+    a.id = u"A4"_s;
+    a.lieferantId = u"L1"_s;
+    a.lieferantenname = u"Elektro Nord"_s;
+    a.positionen = {AnfragePosition::neu(u"Panel"_s)};
+    a = cloudtest::warte(anfragen.anfrageAnlegen(a));
+    u.router->gehe(u"/anfrage/A4"_s);
+    auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    u.zeige(seite, 1000, 900);
+    auto *ungespeichert = seite->findChild<QLabel *>(u"anfrageUngespeichert"_s);
+    auto *speichern = seite->findChild<QPushButton *>(u"anfrageSpeichern"_s);
+    ASSERT_TRUE(ungespeichert && speichern);
+    ASSERT_EQ(seite->arbeitskopie()->positionen.size(), 2);
+    EXPECT_FALSE(ungespeichert->isVisible()) << "opened";
+    EXPECT_FALSE(speichern->isEnabled());
+
+    const QString leer = seite->arbeitskopie()->positionen.last().id;
+    auto *zeile = seite->findChild<QWidget *>(u"anfragePosition_"_s + leer);
+    ASSERT_TRUE(zeile);
+    auto *karte = zeile->findChild<PositionEditorCard *>();
+    ASSERT_TRUE(karte);
+    fenstereingabe::tippe(karte->suchZeile()->suche(), u"Kabel"_s);
+    EXPECT_TRUE(ungespeichert->isVisible()) << "typed";
+    fensterdruck::druecke(speichern);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !seite->istGeaendert(); }));
+    QApplication::processEvents();
+    const auto gespeichert = anfragen.anfrage(u"A4"_s);
+    ASSERT_TRUE(gespeichert);
+    ASSERT_GE(gespeichert->positionen.size(), 2);
+    EXPECT_EQ(gespeichert->positionen[1].bezeichnung, u"Kabel"_s);
+    EXPECT_FALSE(ungespeichert->isVisible()) << "saved";
+    EXPECT_FALSE(speichern->isEnabled());
+    // a new blank line to type into follows the typed one
+    EXPECT_TRUE(seite->arbeitskopie()->positionen.last().istLeerSkelett());
+    EXPECT_EQ(seite->arbeitskopie()->positionen.size(), 3);
 }
 
 // With unsaved changes the back arrow asks first: "Bleiben" keeps the page and its typing,

@@ -23,6 +23,8 @@
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/artikel/DatanormQuelle.h"
 #include "provider/auftraege/FolgebelegAblagen.h"
+#include "provider/belege/FolgebelegRegister.h"
+#include "provider/belege/FolgebelegSchritte.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
@@ -279,6 +281,8 @@ struct AnfrageUmgebung : SeitenUmgebung
     AsDrucken drucken;
     AsBestellungen bestellungen;
     AsDatanorm datanorm;
+    // the application's follow-up steps, with the purchase orders of the fake above
+    FolgebelegRegister folgebelege;
     // the papers "PDF öffnen" saved and handed to the viewer
     QList<QByteArray> geoeffnet;
 
@@ -331,6 +335,13 @@ struct AnfrageUmgebung : SeitenUmgebung
             d.bestellungen = &bestellungen;
             d.datanorm = &datanorm;
         }
+        FolgebelegQuellen quellen {kontext->uhr()};
+        quellen.anfragen = &kontext->anfragen().liste();
+        quellen.angebote = &kontext->angebote().angebote();
+        if (mitGrosshandel)
+            quellen.bestellungen = &bestellungen;
+        folgebelegschritte::trageEin(folgebelege, quellen);
+        d.folgebelege = &folgebelege;
         anfrageseiten::registriereSeiten(*router, d);
     }
 

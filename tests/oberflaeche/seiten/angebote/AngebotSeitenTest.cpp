@@ -51,16 +51,17 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
     QByteArray gedruckt;
     angebotseiten::registriereSeiten(
         *u.router,
-        {angebote,
-         u.kontext->firma().rechte(),
-         u.kontext->uhr(),
-         &u.kontext->kunden().liste(),
-         [] { return pdf::Absender {}; },
-         [&](const QByteArray &pdf, const QString &name) {
-             gedruckt = pdf;
-             // saved, but no viewer on this machine
-             return PdfAblage {u"/home/anna/Dokumente/"_s + name, false};
-         }});
+        u.mitFolgebelegen(
+            AngebotSeitenDienste {angebote,
+                                  u.kontext->firma().rechte(),
+                                  u.kontext->uhr(),
+                                  &u.kontext->kunden().liste(),
+                                  [] { return pdf::Absender {}; },
+                                  [&](const QByteArray &pdf, const QString &name) {
+                                      gedruckt = pdf;
+                                      // saved, but no viewer on this machine
+                                      return PdfAblage {u"/home/anna/Dokumente/"_s + name, false};
+                                  }}));
     AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
     a.kundenname = u"Huber GmbH"_s;
     a = cloudtest::warte(angebote.angebotSpeichern(a));
@@ -150,15 +151,16 @@ TEST(AngebotSeiten, ZeileMitTabUndTastaturTippen)
     SeitenUmgebung u;
     cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
-    angebotseiten::registriereSeiten(*u.router,
-                                     {angebote,
-                                      u.kontext->firma().rechte(),
-                                      u.kontext->uhr(),
-                                      &u.kontext->kunden().liste(),
-                                      [] { return pdf::Absender {}; },
-                                      [&](const QByteArray &, const QString &name) {
-                                          return PdfAblage {u.tmp.filePath(name), false};
-                                      }});
+    angebotseiten::registriereSeiten(
+        *u.router,
+        u.mitFolgebelegen(AngebotSeitenDienste {angebote,
+                                                u.kontext->firma().rechte(),
+                                                u.kontext->uhr(),
+                                                &u.kontext->kunden().liste(),
+                                                [] { return pdf::Absender {}; },
+                                                [&](const QByteArray &, const QString &name) {
+                                                    return PdfAblage {u.tmp.filePath(name), false};
+                                                }}));
     AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
     a.kundenname = u"Huber GmbH"_s;
     a = cloudtest::warte(angebote.angebotSpeichern(a));
@@ -222,18 +224,19 @@ TEST(AngebotSeiten, PdfEntstehtOhneDieSeiteAnzuhalten)
     int takte = 0;
     int takteBeimDruck = -1;
     QList<QByteArray> gedruckt;
-    angebotseiten::registriereSeiten(*u.router,
-                                     {angebote,
-                                      u.kontext->firma().rechte(),
-                                      u.kontext->uhr(),
-                                      &u.kontext->kunden().liste(),
-                                      [] { return pdf::Absender {}; },
-                                      [&](const QByteArray &pdf, const QString &name) {
-                                          if (gedruckt.isEmpty())
-                                              takteBeimDruck = takte;
-                                          gedruckt << pdf;
-                                          return PdfAblage {u.tmp.filePath(name), true};
-                                      }});
+    angebotseiten::registriereSeiten(
+        *u.router,
+        u.mitFolgebelegen(AngebotSeitenDienste {angebote,
+                                                u.kontext->firma().rechte(),
+                                                u.kontext->uhr(),
+                                                &u.kontext->kunden().liste(),
+                                                [] { return pdf::Absender {}; },
+                                                [&](const QByteArray &pdf, const QString &name) {
+                                                    if (gedruckt.isEmpty())
+                                                        takteBeimDruck = takte;
+                                                    gedruckt << pdf;
+                                                    return PdfAblage {u.tmp.filePath(name), true};
+                                                }}));
     AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
     a.kundenname = u"Huber GmbH"_s;
     for (int i = 0; i < 500; ++i) {
@@ -285,17 +288,19 @@ TEST(AngebotSeiten, VomAuftragZurueckZumAngebotUndZurListe)
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     angebotseiten::registriereSeiten(
         *u.router,
-        {angebote,
-         u.kontext->firma().rechte(),
-         u.kontext->uhr(),
-         &u.kontext->kunden().liste(),
-         [] { return pdf::Absender {}; },
-         [](const QByteArray &, const QString &) { return PdfAblage {}; }});
-    auftragseiten::registriereSeiten(*u.router,
-                                     {u.kontext->auftraege().liste(),
-                                      u.kontext->rechnungen().liste(),
-                                      u.kontext->uhr(),
-                                      &u.kontext->firma().rechte()});
+        u.mitFolgebelegen(AngebotSeitenDienste {
+            angebote,
+            u.kontext->firma().rechte(),
+            u.kontext->uhr(),
+            &u.kontext->kunden().liste(),
+            [] { return pdf::Absender {}; },
+            [](const QByteArray &, const QString &) { return PdfAblage {}; }}));
+    auftragseiten::registriereSeiten(
+        *u.router,
+        u.mitFolgebelegen(AuftragSeitenDienste {u.kontext->auftraege().liste(),
+                                                u.kontext->rechnungen().liste(),
+                                                u.kontext->uhr(),
+                                                &u.kontext->firma().rechte()}));
     AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
     a.kundenname = u"Huber GmbH"_s;
     AngebotPosition p = AngebotPosition::neu(u"Panel LED"_s, AngebotKategorie::leuchten, 2);
@@ -345,13 +350,14 @@ TEST(AngebotSeiten, StatusAendernUndEntwurfLoeschen)
     SeitenUmgebung u;
     cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
-    angebotseiten::registriereSeiten(*u.router,
-                                     {angebote,
-                                      u.kontext->firma().rechte(),
-                                      u.kontext->uhr(),
-                                      nullptr,
-                                      [] { return pdf::Absender {}; },
-                                      {}});
+    angebotseiten::registriereSeiten(
+        *u.router,
+        u.mitFolgebelegen(AngebotSeitenDienste {angebote,
+                                                u.kontext->firma().rechte(),
+                                                u.kontext->uhr(),
+                                                nullptr,
+                                                [] { return pdf::Absender {}; },
+                                                {}}));
     AngebotModel gesendet = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
     gesendet.kundenname = u"Huber GmbH"_s;
     gesendet = cloudtest::warte(angebote.angebotSpeichern(gesendet));

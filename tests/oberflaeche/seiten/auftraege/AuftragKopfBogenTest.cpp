@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -62,7 +63,13 @@ void akbKlicke(QWidget *w)
 
 void akbTippe(QWidget *feld, const QString &text)
 {
-    fensterdruck::druecke(feld);
+    // the sheet grows while its roles open; its scroll range follows only once the content's
+    // layout has run, so that runs first and the field is reached where the user sees it
+    for (QWidget *p = feld->parentWidget(); p; p = p->parentWidget())
+        if (auto *s = qobject_cast<QScrollArea *>(p); s && s->widget() && s->widget()->layout())
+            s->widget()->layout()->activate();
+    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(fensterdruck::druecke(feld));
     akbTaste(feld, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         akbTaste(feld, Qt::Key_Delete);

@@ -88,13 +88,13 @@ void alAnmelden(SeitenUmgebung &u)
 
 AuftragSeitenDienste alDienste(SeitenUmgebung &u)
 {
-    return {u.kontext->auftraege().liste(),
-            u.kontext->rechnungen().liste(),
-            u.kontext->uhr(),
-            &u.kontext->firma().rechte(),
-            &u.kontext->kunden().liste(),
-            nullptr,
-            &u.kontext->konto().nutzerprofil()};
+    return u.mitFolgebelegen(AuftragSeitenDienste {u.kontext->auftraege().liste(),
+                                                   u.kontext->rechnungen().liste(),
+                                                   u.kontext->uhr(),
+                                                   &u.kontext->firma().rechte(),
+                                                   &u.kontext->kunden().liste(),
+                                                   nullptr,
+                                                   &u.kontext->konto().nutzerprofil()});
 }
 
 AuftragModel alAuftrag(SeitenUmgebung &u,
@@ -257,13 +257,14 @@ TEST(AuftragSeiten, AngebotAuftragRegieRechnungMitDerMaus)
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
     RechnungListeNotifier &rechnungen = u.kontext->rechnungen().liste();
-    angebotseiten::registriereSeiten(*u.router,
-                                     {angebote,
-                                      u.kontext->firma().rechte(),
-                                      u.kontext->uhr(),
-                                      nullptr,
-                                      [] { return pdf::Absender {}; },
-                                      {}});
+    angebotseiten::registriereSeiten(
+        *u.router,
+        u.mitFolgebelegen(AngebotSeitenDienste {angebote,
+                                                u.kontext->firma().rechte(),
+                                                u.kontext->uhr(),
+                                                nullptr,
+                                                [] { return pdf::Absender {}; },
+                                                {}}));
     auftragseiten::registriereSeiten(*u.router, alDienste(u));
     RechnungsSeitenDienste r {rechnungen,
                               u.kontext->uhr(),
@@ -275,6 +276,7 @@ TEST(AuftragSeiten, AngebotAuftragRegieRechnungMitDerMaus)
     r.projekte = &u.kontext->projekte().liste();
     r.kunden = &u.kontext->kunden().liste();
     r.regie = &regie;
+    r.folgebelege = &u.kontext->folgebelege();
     rechnungsseiten::registriereSeiten(*u.router, r);
 
     AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());

@@ -55,22 +55,30 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
     RechnungListeNotifier &rechnungen = u.kontext->rechnungen().liste();
     QByteArray angebotsPdf;
-    angebotseiten::registriereSeiten(*u.router,
-                                     {angebote,
-                                      u.kontext->firma().rechte(),
-                                      u.kontext->uhr(),
-                                      &u.kontext->kunden().liste(),
-                                      [] { return pdf::Absender {}; },
-                                      [&](const QByteArray &pdf, const QString &) {
-                                          angebotsPdf = pdf;
-                                          return PdfAblage {u"/tmp/angebot.pdf"_s, true};
-                                      }});
+    angebotseiten::registriereSeiten(
+        *u.router,
+        u.mitFolgebelegen(AngebotSeitenDienste {angebote,
+                                                u.kontext->firma().rechte(),
+                                                u.kontext->uhr(),
+                                                &u.kontext->kunden().liste(),
+                                                [] { return pdf::Absender {}; },
+                                                [&](const QByteArray &pdf, const QString &) {
+                                                    angebotsPdf = pdf;
+                                                    return PdfAblage {u"/tmp/angebot.pdf"_s, true};
+                                                }}));
     auftragseiten::registriereSeiten(
-        *u.router, {auftraege, rechnungen, u.kontext->uhr(), &u.kontext->firma().rechte()});
+        *u.router,
+        u.mitFolgebelegen(AuftragSeitenDienste {
+            auftraege, rechnungen, u.kontext->uhr(), &u.kontext->firma().rechte()}));
     const QString ordner = u.tmp.filePath(u"dok"_s);
     rechnungsseiten::registriereSeiten(
         *u.router,
-        {rechnungen, u.kontext->uhr(), u.oeffner, ordner, nullptr, &u.kontext->firma().rechte()});
+        u.mitFolgebelegen(RechnungsSeitenDienste {rechnungen,
+                                                  u.kontext->uhr(),
+                                                  u.oeffner,
+                                                  ordner,
+                                                  nullptr,
+                                                  &u.kontext->firma().rechte()}));
 
     AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
     a.kundenname = u"Huber GmbH"_s;

@@ -414,6 +414,70 @@ TEST(AuftragSeiten, AutosaveNachPauseUndBeimSchliessen)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return vk() == 12345600; }));
 }
 
+// "Verwerfen" leaves the order as it was when editing began, also once the timed save has
+// stored part of the typing: a line added and typed, stored after the pause, is gone again,
+// and editing anew shows the stored line as it was, without the typed text.
+TEST(AuftragSeiten, VerwerfenNimmtAuchGesichertesZurueck)
+{
+    SeitenUmgebung u;
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    auftragseiten::registriereSeiten(*u.router,
+                                     {auftraege,
+                                      u.kontext->rechnungen().liste(),
+                                      u.kontext->uhr(),
+                                      &u.kontext->firma().rechte()});
+    auto &uhr = static_cast<TestUhr &>(u.kontext->uhr());
+    AuftragModel a;
+    a.id = u"auftrag-verwerfen"_s;
+    a.kundenname = u"Huber GmbH"_s;
+    a.status = AuftragStatus::bestaetigt;
+    a.erstelltAm = uhr.jetzt();
+    AuftragPosition p;
+    p.id = ids::uuid();
+    p.bezeichnung = u"Panel LED"_s;
+    p.vkProEinheitInCent = 100;
+    a.positionen << p;
+    a = cloudtest::warte(auftraege.auftragSpeichern(a));
+
+    u.router->gehe(u"/auftrag/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 900);
+    const auto karten = [&] {
+        QList<PositionEditorCard *> sichtbar;
+        for (PositionEditorCard *k : seite->findChildren<PositionEditorCard *>())
+            if (k->isVisible())
+                sichtbar << k;
+        return sichtbar;
+    };
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s));
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"auftragPositionNeu"_s));
+    ASSERT_EQ(karten().size(), 2);
+    fenstereingabe::tippe(karten().last()->suchZeile()->suche(), u"Panel"_s);
+    auto *vk = karten().first()->findChild<QLineEdit *>(u"positionVk"_s);
+    fenstereingabe::tippe(vk, u"9"_s);
+    uhr.vorspulen(600);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return auftraege.auftrag(a.id)->positionen.size() == 2; }));
+
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"auftragVerwerfen"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return auftraege.auftrag(a.id)->positionen.size() == 1; }));
+    EXPECT_EQ(auftraege.auftrag(a.id)->positionen.front().bezeichnung, u"Panel LED"_s);
+    EXPECT_EQ(auftraege.auftrag(a.id)->positionen.front().vkProEinheitInCent, 100);
+    EXPECT_TRUE(karten().isEmpty());
+    EXPECT_TRUE(seite->findChild<QTableWidget *>(u"auftragPositionen"_s)->isVisible());
+
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s));
+    ASSERT_EQ(karten().size(), 1);
+    EXPECT_EQ(karten().first()->suchZeile()->suche()->text(), u"Panel LED"_s);
+    EXPECT_EQ(karten().first()->findChild<QLineEdit *>(u"positionVk"_s)->text(), u"1,00"_s);
+    // nothing planned is left to write the typing back after the pause
+    uhr.vorspulen(600);
+    QApplication::processEvents();
+    EXPECT_EQ(auftraege.auftrag(a.id)->positionen.size(), 1);
+}
+
 // A bookkeeper may look at the company's orders but not change them: the order page offers no
 // "Positionen bearbeiten" to her, while the owner, on the same order, gets it.
 TEST(AuftragSeiten, OhneBearbeitungsrechtKeinPositionenBearbeiten)

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -14,10 +15,13 @@
 #include "provider/artikel/SqliteAppArtikelService.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/belege/FolgebelegRegister.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/lager/LagerBereich.h"
 #include "provider/lager/LieferscheinListeNotifier.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -72,7 +76,8 @@ void registriere(SeitenUmgebung &u)
                                            &u.kontext->firma().rechte(),
                                            &u.kontext->kollaboration(),
                                            [] { return pdf::Absender {}; },
-                                           {}});
+                                           {},
+                                           &u.kontext->folgebelege()});
     lagerseiten::registriereSeiten(
         *u.router, u.kontext->lager(), u.kontext->artikel(), u.kontext->firma().rechte(), {});
 }
@@ -231,4 +236,55 @@ TEST(LieferscheinSeiten, TeillieferungAusAuftragSenktBestand)
     ASSERT_NE(liste, nullptr);
     fenstereingabe::tippe(liste->findChild<QLineEdit *>(u"lieferscheinSuche"_s), u" HUBER "_s);
     EXPECT_EQ(liste->findChild<QLabel *>(u"lieferscheinUntertitel"_s)->text(), u"1 Lieferschein"_s);
+}
+
+// A stored note of an order bills that order from the note's page: "Rechnung erstellen" makes
+// the order's invoice and the note names it; pressed again it only opens that invoice.
+TEST(LieferscheinSeiten, RechnungAusDemLieferschein)
+{
+    using namespace lieferscheinseitentest;
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"ls@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] { return darfAlles(*u.kontext); });
+    AuftragModel auftrag;
+    auftrag.id = u"auftrag-2"_s;
+    auftrag.status = AuftragStatus::bestaetigt;
+    auftrag.kundenname = u"Huber GmbH"_s;
+    auftrag.erstelltAm = u.kontext->uhr().jetzt();
+    AuftragPosition lampe;
+    lampe.id = u"pos-lampe"_s;
+    lampe.bezeichnung = u"Downlight LED 12 W"_s;
+    lampe.menge = 6;
+    lampe.vkProEinheitInCent = 4900;
+    auftrag.positionen = {lampe};
+    (void)cloudtest::warte(u.kontext->auftraege().liste().auftragSpeichern(auftrag));
+    const Folgebeleg note = cloudtest::warte(
+        u.kontext->folgebelege().fuehreAus(u"auftragZuLieferschein"_s, {auftrag.id}));
+
+    registriere(u);
+    u.fenster.resize(1000, 1400);
+    u.fenster.show();
+    u.router->gehe(note.route);
+    QApplication::processEvents();
+    QWidget *seite = sichtbareSeite(u);
+    ASSERT_NE(seite, nullptr);
+    auto *rechnung = seite->findChild<QPushButton *>(u"lieferscheinRechnung"_s);
+    ASSERT_NE(rechnung, nullptr);
+    EXPECT_EQ(rechnung->text(), u"Rechnung erstellen"_s);
+    fensterdruck::druecke(rechnung);
+    LieferscheinListeNotifier &notes = u.kontext->lager().lieferscheine();
+    cloudtest::warteBis([&] { return !notes.finde(note.id)->rechnungId.isEmpty(); });
+    const QString rechnungId = notes.finde(note.id)->rechnungId;
+    const auto r = u.kontext->rechnungen().liste().rechnung(rechnungId);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->auftragId, auftrag.id);
+    ASSERT_EQ(r->positionen.size(), 1);
+    EXPECT_EQ(r->positionen[0].bezeichnung, u"Downlight LED 12 W"_s);
+    // this page set has no invoice page to open, so the notice says what was made
+    cloudtest::warteBis([&] { return hinweis(u) == u"Rechnung (Entwurf) erstellt"_s; });
+    EXPECT_EQ(rechnung->text(), u"Rechnung öffnen"_s);
+
+    fensterdruck::druecke(rechnung);
+    QApplication::processEvents();
+    EXPECT_EQ(u.kontext->rechnungen().liste().liste().size(), 1);
 }

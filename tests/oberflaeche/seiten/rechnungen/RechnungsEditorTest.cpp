@@ -123,6 +123,7 @@ struct reUmgebung
             d.regie = &regie;
         d.firmenstandort = &standort;
         d.lieferscheine = &lieferscheine;
+        d.folgebelege = &u.kontext->folgebelege();
         rechnungsseiten::registriereSeiten(*u.router, d);
     }
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFuture>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace rechnungausauftrag {
+struct Wahl;
+}
+
+// What a follow-up step starts from: the document it is made from and, where the step takes
+// them, more documents to go into the same one (inquiries gathered into one quote) and the
+// choices of the page that asks (the invoice editor's time entries, surcharges and terms).
+struct Folgeauftrag
+{
+    QString quellId;
+    QStringList weitereQuellen = {};
+    std::shared_ptr<const rechnungausauftrag::Wahl> rechnung = {};
+};
+
+// What a step made, or found made already: the document, its page and the notice.
+struct Folgebeleg
+{
+    QString id;
+    QString nummer;
+    // "/auftrag/<id>"
+    QString route;
+    // empty when the step only found the document it would have made
+    QString meldung;
+    bool neu = true;
+};
+
+// The operations of the follow-up steps of `folgebelege::alle()`, one per step: the pages and
+// the flow's buttons run a step by its key and never assemble the next document themselves.
+class FolgebelegRegister
+{
+public:
+    using Operation = std::function<QFuture<Folgebeleg>(const Folgeauftrag &)>;
+
+    // A key the table does not hold, or one entered twice, is a fault of the caller.
+    void trageEin(const QString &schluessel, Operation operation);
+    [[nodiscard]] bool bietet(const QString &schluessel) const;
+    [[nodiscard]] QStringList eingetragen() const;
+    // A step without operation fails with `nichtVerfuegbar`; one that throws fails with that.
+    [[nodiscard]] QFuture<Folgebeleg> fuehreAus(const QString &schluessel,
+                                                const Folgeauftrag &auftrag) const;
+
+private:
+    QHash<QString, Operation> m_operationen;
+};
+
+namespace folgebelegregister {
+
+// "Rechnung erstellen ist in dieser Version nicht verfügbar."
+[[nodiscard]] QString nichtVerfuegbar(const QString &schluessel);
+// The step's result for document `id` of its target kind, with that kind's page.
+[[nodiscard]] Folgebeleg beleg(const QString &schluessel,
+                               const QString &id,
+                               const QString &nummer,
+                               const QString &meldung,
+                               bool neu = true);
+
+} // namespace folgebelegregister

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "models/profil/NutzerprofilModel.h"
+
+#include <functional>
+#include <optional>
+
+class AnfrageListeNotifier;
+class AngebotListeNotifier;
+class AuftragListeNotifier;
+class BestellungAblage;
+class FolgebelegRegister;
+class KundenListeNotifier;
+class LieferscheinListeNotifier;
+class ProjektListeNotifier;
+class RechnungListeNotifier;
+class Uhr;
+
+// The stores the follow-up steps read and write. A step is entered only when the stores it
+// needs are given; customers and projects only fill in the invoice's head.
+struct FolgebelegQuellen
+{
+    Uhr &uhr;
+    AngebotListeNotifier *angebote = nullptr;
+    AuftragListeNotifier *auftraege = nullptr;
+    RechnungListeNotifier *rechnungen = nullptr;
+    LieferscheinListeNotifier *lieferscheine = nullptr;
+    AnfrageListeNotifier *anfragen = nullptr;
+    BestellungAblage *bestellungen = nullptr;
+    KundenListeNotifier *kunden = nullptr;
+    ProjektListeNotifier *projekte = nullptr;
+    // the signed-in user's profile, for the prices of a quote made from inquiries
+    std::function<std::optional<NutzerprofilModel>()> profil = {};
+};
+
+namespace folgebelegschritte {
+
+// Enters the operation of every step whose stores `quellen` holds. Each reads its source as
+// stored, writes through the target kind's store (which asks the rights store) and marks the
+// source where the source keeps the reference.
+void trageEin(FolgebelegRegister &ziel, const FolgebelegQuellen &quellen);
+
+} // namespace folgebelegschritte

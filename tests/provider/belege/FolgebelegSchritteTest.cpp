@@ -1,0 +1,296 @@
+// The follow-up steps as the application enters them: each makes its document through the
+// target's store from the source as stored, finds what it made before instead of making it
+// twice, refuses what the source's state does not allow, and marks the source.
+#include "provider/belege/FolgebelegSchritte.h"
+
+#include "../NeuesKonto.h"
+#include "hilfen/TestHilfen.h"
+#include "logik/belege/Folgebelege.h"
+#include "plattform/TestUhr.h"
+#include "provider/AppKontext.h"
+#include "provider/anfragen/AnfrageListeNotifier.h"
+#include "provider/anfragen/AnfragenBereich.h"
+#include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/auftraege/AuftraegeBereich.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/auftraege/FolgebelegAblagen.h"
+#include "provider/belege/BelegStore.h"
+#include "provider/belege/FolgebelegRegister.h"
+#include "provider/lager/LagerBereich.h"
+#include "provider/lager/LieferscheinListeNotifier.h"
+#include "provider/rechnungen/RechnungAusAuftrag.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace folgebelegschrittetest {
+
+namespace {
+
+struct Umgebung
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+
+    Umgebung()
+    {
+        kontext = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+            tmp.filePath(u"app"_s), std::make_unique<TestUhr>(), tmp.filePath(u"heim"_s)));
+        bool bereit = false;
+        kontext->starteCloud([&] { bereit = true; });
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+        cloudtest::registriereMitRechten(*kontext, u"anna@licht.de"_s, u"geheim123"_s);
+    }
+
+    Folgebeleg schritt(const QString &schluessel, const Folgeauftrag &auftrag)
+    {
+        return cloudtest::warte(kontext->folgebelege().fuehreAus(schluessel, auftrag));
+    }
+
+    // the notice the step failed with
+    QString verweigert(const QString &schluessel, const Folgeauftrag &auftrag)
+    {
+        try {
+            (void)schritt(schluessel, auftrag);
+        } catch (const Fehler &f) {
+            return f.meldung();
+        }
+        return u"(nicht verweigert)"_s;
+    }
+
+    AuftragModel auftrag(const QString &id, AuftragStatus status)
+    {
+        AuftragModel a;
+        a.id = id;
+        a.kundenname = u"Huber GmbH"_s;
+        a.status = status;
+        a.erstelltAm = kontext->uhr().jetzt();
+        a.mehrwertsteuerProzent = 19;
+        AuftragPosition p;
+        p.id = id + u"-p1"_s;
+        p.bezeichnung = u"Panel LED"_s;
+        p.menge = 4;
+        p.vkProEinheitInCent = 12500;
+        a.positionen << p;
+        return cloudtest::warte(kontext->auftraege().liste().auftragSpeichern(a));
+    }
+
+    AnfrageModel beantworteteAnfrage(const QString &id)
+    {
+        AnfrageListeNotifier &anfragen = kontext->anfragen().liste();
+        AnfrageModel a;
+        a.id = id;
+        a.lieferantId = u"L1"_s;
+        a.lieferantenname = u"Elektro Nord"_s;
+        AnfragePosition p = AnfragePosition::neu(u"Panel LED "_s + id);
+        p.menge = 2;
+        p.ekProEinheitInCent = 8900;
+        a.positionen = {p};
+        (void)cloudtest::warte(anfragen.anfrageAnlegen(a));
+        cloudtest::warte(anfragen.alsVersendetMarkieren(id));
+        cloudtest::warte(anfragen.alsAntwortMarkieren(id));
+        return *anfragen.anfrage(id);
+    }
+};
+
+// The purchase-order store as a fake: the inquiries it was handed, answered with "B-7".
+struct FsBestellungen final : BestellungAblage
+{
+    QList<AnfrageModel> anfragen;
+    QFuture<int> erzeugeAusAuftrag(const BestellAuftrag &) override
+    {
+        return QtFuture::makeReadyFuture(0);
+    }
+    QFuture<QString> erzeugeAusAnfrage(const AnfrageModel &a) override
+    {
+        anfragen << a;
+        return QtFuture::makeReadyFuture(u"B-7"_s);
+    }
+};
+
+} // namespace
+
+// The register knows the table's steps only, takes each once, and a step nobody entered says
+// so instead of doing nothing.
+TEST(Folgebelegschritte, RegisterNimmtNurSchritteDerTabelle)
+{
+    FolgebelegRegister r;
+    const auto nichts = [](const Folgeauftrag &) { return QFuture<Folgebeleg>(); };
+    EXPECT_THROW(r.trageEin(u"angebotZuLieferschein"_s, nichts), std::logic_error);
+    r.trageEin(u"angebotZuAuftrag"_s, nichts);
+    EXPECT_THROW(r.trageEin(u"angebotZuAuftrag"_s, nichts), std::logic_error);
+    EXPECT_EQ(r.eingetragen(), QStringList {u"angebotZuAuftrag"_s});
+    try {
+        (void)cloudtest::warte(r.fuehreAus(u"auftragZuRechnung"_s, {u"A1"_s}));
+        ADD_FAILURE() << "ohne Operation";
+    } catch (const Fehler &f) {
+        EXPECT_EQ(f.meldung(), u"Rechnung erstellen ist in dieser Version nicht verfügbar."_s);
+    }
+}
+
+// An order is billed once: the first step makes the draft from its lines, the next brings the
+// same draft up to date, an issued invoice is only found; the invoice editor's choices go into
+// the head. A draft order, a cancelled one and a missing one are refused with their reason.
+TEST(Folgebelegschritte, RechnungAusAuftrag)
+{
+    Umgebung u;
+    RechnungListeNotifier &rechnungen = u.kontext->rechnungen().liste();
+    const AuftragModel a = u.auftrag(u"O1"_s, AuftragStatus::bestaetigt);
+
+    auto wahl = std::make_shared<rechnungausauftrag::Wahl>();
+    wahl->skontoProzent = 2;
+    wahl->skontoTage = 10;
+    wahl->leistungVon = QDate(2026, 1, 12);
+    const Folgebeleg erste = u.schritt(u"auftragZuRechnung"_s, {a.id, {}, wahl});
+    EXPECT_TRUE(erste.neu);
+    EXPECT_EQ(erste.route, u"/rechnung/"_s + erste.id);
+    EXPECT_EQ(erste.meldung, u"Rechnung (Entwurf) erstellt"_s);
+    auto r = rechnungen.rechnung(erste.id);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->auftragId, a.id);
+    EXPECT_EQ(r->status, RechnungStatus::entwurf);
+    ASSERT_EQ(r->positionen.size(), 1);
+    EXPECT_EQ(r->positionen[0].bezeichnung, u"Panel LED"_s);
+    EXPECT_DOUBLE_EQ(r->skontoProzent, 2);
+    EXPECT_EQ(r->skontoTage, 10);
+    ASSERT_TRUE(r->leistungsdatumVon);
+    EXPECT_EQ(r->leistungsdatumVon->date(), QDate(2026, 1, 12));
+
+    const Folgebeleg zweite = u.schritt(u"auftragZuRechnung"_s, {a.id});
+    EXPECT_EQ(zweite.id, erste.id);
+    EXPECT_FALSE(zweite.neu);
+    EXPECT_EQ(zweite.meldung, u"Rechnung (Entwurf) aktualisiert"_s);
+    int zumAuftrag = 0;
+    for (const RechnungModel &x : rechnungen.liste())
+        zumAuftrag += x.auftragId == a.id;
+    EXPECT_EQ(zumAuftrag, 1);
+
+    const RechnungModel ausgestellt = cloudtest::warte(rechnungen.ausstellen(erste.id)).beleg;
+    const Folgebeleg dritte = u.schritt(u"auftragZuRechnung"_s, {a.id});
+    EXPECT_EQ(dritte.id, erste.id);
+    EXPECT_EQ(dritte.nummer, ausgestellt.nummer);
+    EXPECT_TRUE(dritte.meldung.isEmpty()) << "nothing written";
+    EXPECT_EQ(*rechnungen.rechnung(erste.id), ausgestellt);
+
+    (void)u.auftrag(u"O2"_s, AuftragStatus::entwurf);
+    (void)u.auftrag(u"O3"_s, AuftragStatus::storniert);
+    const struct
+    {
+        QString auftrag;
+        QString meldung;
+    } faelle[] = {
+        {u"O2"_s,
+         u"Ein Auftragsentwurf wird erst abgerechnet, wenn der Kunde ihn bestätigt hat."_s},
+        {u"O3"_s, u"Ein stornierter Auftrag wird nicht abgerechnet."_s},
+        {u"weg"_s, u"Der Auftrag ist nicht mehr vorhanden."_s},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.auftrag.toStdString());
+        EXPECT_EQ(u.verweigert(u"auftragZuRechnung"_s, {fall.auftrag}), fall.meldung);
+    }
+}
+
+// A quote becomes its order once; the step asked again opens that order. An order's delivery
+// note takes what is still open, and once everything went out the step says so. The note's
+// invoice is the order's, and the note names it.
+TEST(Folgebelegschritte, AngebotAuftragLieferscheinRechnung)
+{
+    Umgebung u;
+    AngebotModel angebot = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    angebot.kundenname = u"Huber GmbH"_s;
+    angebot.positionen << AngebotPosition::neu(u"Panel LED"_s, AngebotKategorie::leuchten, 4.0);
+    angebot = cloudtest::warte(u.kontext->angebote().angebote().angebotSpeichern(angebot));
+    const Folgebeleg auftrag = u.schritt(u"angebotZuAuftrag"_s, {angebot.id});
+    EXPECT_TRUE(auftrag.neu);
+    EXPECT_EQ(auftrag.route, u"/auftrag/"_s + auftrag.id);
+    EXPECT_EQ(auftrag.meldung, u"Auftrag "_s + auftrag.nummer + u" angelegt"_s);
+    const Folgebeleg nochmal = u.schritt(u"angebotZuAuftrag"_s, {angebot.id});
+    EXPECT_EQ(nochmal.id, auftrag.id);
+    EXPECT_FALSE(nochmal.neu);
+
+    const AuftragModel a = u.auftrag(u"O1"_s, AuftragStatus::bestaetigt);
+    LieferscheinListeNotifier &notes = u.kontext->lager().lieferscheine();
+    const Folgebeleg note = u.schritt(u"auftragZuLieferschein"_s, {a.id});
+    EXPECT_EQ(note.route, u"/ausgangslieferschein/"_s + note.id);
+    const auto n = notes.finde(note.id);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->auftragId, a.id);
+    EXPECT_EQ(n->status, AusgangsLieferscheinStatus::entwurf);
+    ASSERT_EQ(n->positionen.size(), 1);
+    EXPECT_DOUBLE_EQ(n->positionen[0].menge, 4);
+    // the whole order on that note: nothing is left for another
+    EXPECT_EQ(u.verweigert(u"auftragZuLieferschein"_s, {a.id}),
+              u"Auftrag "_s + a.nummer
+                  + u" ist vollständig geliefert — es ist nichts mehr offen."_s);
+
+    const Folgebeleg rechnung = u.schritt(u"lieferscheinZuRechnung"_s, {note.id});
+    EXPECT_EQ(rechnung.route, u"/rechnung/"_s + rechnung.id);
+    EXPECT_EQ(u.kontext->rechnungen().liste().rechnung(rechnung.id)->auftragId, a.id);
+    EXPECT_EQ(notes.finde(note.id)->rechnungId, rechnung.id);
+    EXPECT_FALSE(u.schritt(u"lieferscheinZuRechnung"_s, {note.id}).neu);
+}
+
+// Two answered inquiries go into one quote, each marked with it; an inquiry without its
+// answer is refused. The purchase order is made from a sent inquiry as stored and named by it.
+TEST(Folgebelegschritte, AusAnfragenAngebotUndBestellung)
+{
+    Umgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    (void)u.beantworteteAnfrage(u"F1"_s);
+    (void)u.beantworteteAnfrage(u"F2"_s);
+    const Folgebeleg angebot = u.schritt(u"anfrageZuAngebot"_s, {u"F1"_s, {u"F2"_s}});
+    EXPECT_EQ(angebot.route, u"/angebot/"_s + angebot.id);
+    const auto gespeichert = u.kontext->angebote().angebote().angebot(angebot.id);
+    ASSERT_TRUE(gespeichert);
+    int zeilen = 0;
+    for (const AngebotPosition &p : gespeichert->positionen)
+        zeilen += p.bezeichnung.startsWith(u"Panel LED F"_s);
+    EXPECT_EQ(zeilen, 2);
+    for (const QString &id : {u"F1"_s, u"F2"_s}) {
+        EXPECT_EQ(anfragen.anfrage(id)->angebotId, angebot.id);
+        EXPECT_EQ(anfragen.anfrage(id)->status, AnfrageStatus::inAngebotUebernommen);
+    }
+
+    AnfrageModel entwurf;
+    entwurf.id = u"F3"_s;
+    entwurf.positionen = {AnfragePosition::neu(u"Kabel"_s)};
+    (void)cloudtest::warte(anfragen.anfrageAnlegen(entwurf));
+    EXPECT_EQ(u.verweigert(u"anfrageZuAngebot"_s, {u"F3"_s}),
+              u"Die Anfrage ist noch nicht bereit, in ein Angebot übernommen zu werden."_s);
+
+    FsBestellungen bestellungen;
+    FolgebelegRegister eigenes;
+    FolgebelegQuellen q {u.kontext->uhr()};
+    q.anfragen = &anfragen;
+    q.bestellungen = &bestellungen;
+    folgebelegschritte::trageEin(eigenes, q);
+    EXPECT_EQ(eigenes.eingetragen(), QStringList {u"anfrageZuBestellung"_s});
+    try {
+        (void)cloudtest::warte(eigenes.fuehreAus(u"anfrageZuBestellung"_s, {u"F3"_s}));
+        ADD_FAILURE() << "aus dem Entwurf";
+    } catch (const Fehler &f) {
+        EXPECT_EQ(f.meldung(),
+                  u"Bestellt wird aus einer versendeten Anfrage, die noch nicht abgeschlossen "
+                  "ist."_s);
+    }
+    EXPECT_TRUE(bestellungen.anfragen.isEmpty());
+    cloudtest::warte(anfragen.alsVersendetMarkieren(u"F3"_s));
+    const Folgebeleg b = cloudtest::warte(eigenes.fuehreAus(u"anfrageZuBestellung"_s, {u"F3"_s}));
+    EXPECT_EQ(b.id, u"B-7"_s);
+    EXPECT_EQ(b.route, u"/bestellung/B-7"_s);
+    EXPECT_EQ(b.meldung, u"Bestellung angelegt."_s);
+    ASSERT_EQ(bestellungen.anfragen.size(), 1);
+    EXPECT_EQ(bestellungen.anfragen[0].id, u"F3"_s);
+    EXPECT_EQ(anfragen.anfrage(u"F3"_s)->bestellungId, u"B-7"_s);
+    EXPECT_EQ(anfragen.anfrage(u"F3"_s)->status, AnfrageStatus::inBestellungUebernommen);
+}
+
+} // namespace folgebelegschrittetest
