@@ -815,7 +815,13 @@ TEST(ProjektBerichtGesamt, WartungsplanJeRaumMitLeuchten)
     EXPECT_EQ(zeile(nord, u"Anfangswert"_s), u"Anfangswert (neu, sauber) 650 lx"_s);
     EXPECT_TRUE(zeile(nord, u"Wartungswert am Periodenende"_s)
                     .startsWith(u"Wartungswert am Periodenende 520 lx"_s));
-    EXPECT_EQ(zeile(nord, u"Soll (DIN EN 12464-1)"_s), u"Soll (DIN EN 12464-1) 500 lx"_s);
+    int soll = 0;
+    for (const NormBereich &b : DinNormenDaten::alleBereiche())
+        for (const NormAufgabe &a : b.aufgaben)
+            if (normen::label(b, a) == buero())
+                soll = int(a.emSoll);
+    ASSERT_GT(soll, 0);
+    EXPECT_EQ(zeile(nord, u"Soll (DIN EN 12464-1)"_s), u"Soll (DIN EN 12464-1) %1 lx"_s.arg(soll));
     EXPECT_EQ(zeile(nord, u"Norm am Periodenende"_s), u"Norm am Periodenende erfüllt: OK"_s);
     EXPECT_TRUE(
         zeile(nord, u"Lichtwerk Panel 600 *"_s).startsWith(u"Lichtwerk Panel 600 * 2 L80"_s))

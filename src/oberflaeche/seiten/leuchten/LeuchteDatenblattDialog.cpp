@@ -212,12 +212,14 @@ void LeuchteDatenblattDialog::fuelleFoto()
     QImage bild;
     if (!m_leuchte.produktfoto.isEmpty())
         bild.loadFromData(m_leuchte.produktfoto);
-    m_fotoBild->setVisible(!bild.isNull());
-    if (!bild.isNull())
+    const bool mitBild = !bild.isNull();
+    const bool mitHinweis = !m_fotoHinweis->text().isEmpty();
+    if (mitBild)
         m_fotoBild->setPixmap(QPixmap::fromImage(
             bild.scaled(260, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    m_fotoHinweis->setVisible(!m_fotoHinweis->text().isEmpty());
-    m_fotoZeile->setVisible(m_fotoBild->isVisible() || m_fotoHinweis->isVisible());
+    m_fotoBild->setVisible(mitBild);
+    m_fotoHinweis->setVisible(mitHinweis);
+    m_fotoZeile->setVisible(mitBild || mitHinweis);
     if (auto *w = findChild<QPushButton *>(u"datenblattFotoWaehlen"_s))
         w->setVisible(m_wahl != nullptr);
     if (auto *e = findChild<QPushButton *>(u"datenblattFotoEntfernen"_s))
