@@ -28,16 +28,16 @@ namespace bericht {
 
 namespace {
 
-const QColor kastenGrund(0xF5, 0xF7, 0xFA);
-const QColor kastenRand(0xCF, 0xD8, 0xDC);
+const QColor raumKastenGrund(0xF5, 0xF7, 0xFA);
+const QColor raumKastenRand(0xCF, 0xD8, 0xDC);
 
-pdf::Box kasten(QList<pdf::Block> inhalt)
+pdf::Box raumKasten(QList<pdf::Block> inhalt)
 {
     pdf::Box b;
     b.inhalt = std::move(inhalt);
     b.innenPt = QMarginsF(6, 4, 6, 4);
-    b.fuellung = kastenGrund;
-    b.rahmen = pdf::Rahmen::ringsum(0.5, kastenRand);
+    b.fuellung = raumKastenGrund;
+    b.rahmen = pdf::Rahmen::ringsum(0.5, raumKastenRand);
     return b;
 }
 
@@ -100,17 +100,17 @@ falschfarbenBild(const RaumModel &r, double pixelProMeter, const raumurteil::Urt
 // Where the room has no current grid: the place of its picture says why it is empty.
 pdf::Block ohneFalschfarben()
 {
-    pdf::Box b = kasten({pdf::abstand(20),
-                         pdf::text(
-                             u"Heatmap: Noch nicht berechnet"_s,
-                             [] {
-                                 pdf::TextStil t;
-                                 t.groessePt = tabellenPt;
-                                 t.farbe = hinweisGrau;
-                                 return t;
-                             }(),
-                             pdf::Ausrichtung::mitte),
-                         pdf::abstand(20)});
+    pdf::Box b = raumKasten({pdf::abstand(20),
+                             pdf::text(
+                                 u"Heatmap: Noch nicht berechnet"_s,
+                                 [] {
+                                     pdf::TextStil t;
+                                     t.groessePt = tabellenPt;
+                                     t.farbe = hinweisGrau;
+                                     return t;
+                                 }(),
+                                 pdf::Ausrichtung::mitte),
+                             pdf::abstand(20)});
     return b;
 }
 
@@ -126,7 +126,7 @@ QString skalaText(const QList<QList<double>> &gitter)
         + zahlText(grenzen->second, 0) + u" lx (rot)"_s;
 }
 
-QString prozent(double anteil)
+QString raumProzent(double anteil)
 {
     return QString::number(std::lround(anteil * 100)) + u"%"_s;
 }
@@ -148,8 +148,8 @@ pdf::Block reflexionsZeile(const RaumModel &r, double mf)
         pdf::TextStil fett = grau;
         fett.fett = true;
         fett.farbe = QColor(0x1A, 0x1F, 0x2E);
-        t.laeufe = {{bez + u": "_s, grau}, {prozent(wert), fett}};
-        z.zellen.append(pdf::Zelle {pdf::Breite::anteilig(), {kasten({t})}});
+        t.laeufe = {{bez + u": "_s, grau}, {raumProzent(wert), fett}};
+        z.zellen.append(pdf::Zelle {pdf::Breite::anteilig(), {raumKasten({t})}});
     }
     return z;
 }

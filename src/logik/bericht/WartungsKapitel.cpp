@@ -22,10 +22,10 @@ namespace bericht {
 
 namespace {
 
-const QColor dunkel(0x1A, 0x1F, 0x2E);
-const QColor grau(0x54, 0x6E, 0x7A);
+const QColor wartungDunkel(0x1A, 0x1F, 0x2E);
+const QColor wartungGrau(0x54, 0x6E, 0x7A);
 
-pdf::TextStil stil(qreal pt, bool fett, const QColor &farbe)
+pdf::TextStil wartungStil(qreal pt, bool fett, const QColor &farbe)
 {
     pdf::TextStil s;
     s.groessePt = pt;
@@ -34,43 +34,45 @@ pdf::TextStil stil(qreal pt, bool fett, const QColor &farbe)
     return s;
 }
 
-QString ganz(double wert)
+QString wartungGanz(double wert)
 {
     return QString::number(std::lround(wert));
 }
 
-pdf::Block kennzahl(const QString &bezeichnung, const QString &wert)
+pdf::Block wartungKennzahl(const QString &bezeichnung, const QString &wert)
 {
     pdf::Box b;
-    b.inhalt = {pdf::text(bezeichnung, stil(fussPt, false, grau)),
+    b.inhalt = {pdf::text(bezeichnung, wartungStil(fussPt, false, wartungGrau)),
                 pdf::abstand(2),
-                pdf::text(wert, stil(tabellenPt, true, dunkel))};
+                pdf::text(wert, wartungStil(tabellenPt, true, wartungDunkel))};
     b.innenPt = QMarginsF(6, 6, 6, 6);
     b.fuellung = QColor(0xF5, 0xF7, 0xFA);
     b.rahmen = pdf::Rahmen::ringsum(0.5, QColor(0xCF, 0xD8, 0xDC));
     return b;
 }
 
-pdf::Block normZeile(const QString &bezeichnung, const QString &wert, const QString &hinweisText)
+pdf::Block
+wartungNormZeile(const QString &bezeichnung, const QString &wert, const QString &hinweisText)
 {
     pdf::Zeile z;
-    z.zellen = {
-        pdf::Zelle {pdf::Breite::festPt(175), {pdf::text(bezeichnung, stil(textPt, false, grau))}},
-        pdf::Zelle {pdf::Breite::festPt(75), {pdf::text(wert, stil(textPt, true, kopfPetrol))}},
-        pdf::Zelle {pdf::Breite::anteilig(),
-                    {pdf::text(hinweisText, stil(tabellenPt, false, grau))}}};
+    z.zellen = {pdf::Zelle {pdf::Breite::festPt(175),
+                            {pdf::text(bezeichnung, wartungStil(textPt, false, wartungGrau))}},
+                pdf::Zelle {pdf::Breite::festPt(75),
+                            {pdf::text(wert, wartungStil(textPt, true, kopfPetrol))}},
+                pdf::Zelle {pdf::Breite::anteilig(),
+                            {pdf::text(hinweisText, wartungStil(tabellenPt, false, wartungGrau))}}};
     return pdf::Spalte {{pdf::abstand(1.5), z, pdf::abstand(1.5)}};
 }
 
-QString lux(const std::optional<double> &wert)
+QString wartungLux(const std::optional<double> &wert)
 {
-    return wert ? ganz(*wert) + u" lx"_s : u"–"_s;
+    return wert ? wartungGanz(*wert) + u" lx"_s : u"–"_s;
 }
 
-QList<pdf::Block> raumPlan(const GebaeudeModel &b,
-                           const EtageModel &e,
-                           const RaumModel &r,
-                           const RaumWartungsplan &plan)
+QList<pdf::Block> wartungRaumPlan(const GebaeudeModel &b,
+                                  const EtageModel &e,
+                                  const RaumModel &r,
+                                  const RaumWartungsplan &plan)
 {
     QList<pdf::Block> bl {pdf::Seitenumbruch {},
                           abschnittKopf(u"Wartungsplan – "_s + r.bezeichnung)};
@@ -83,34 +85,37 @@ QList<pdf::Block> raumPlan(const GebaeudeModel &b,
     kennzahlen.lueckePt = 6;
     for (auto &&[bez, wert] :
          {std::pair {u"MF (Verschmutzung)"_s,
-                     ganz(plan.wartungsfaktor * 100) + u"%  "_s + plan.verschmutzungsgrad},
-          std::pair {u"Lichtstromerhalt"_s, u"L"_s + ganz(plan.lichtstromerhalt * 100)},
+                     wartungGanz(plan.wartungsfaktor * 100) + u"%  "_s + plan.verschmutzungsgrad},
+          std::pair {u"Lichtstromerhalt"_s, u"L"_s + wartungGanz(plan.lichtstromerhalt * 100)},
           std::pair {u"Betriebsstd./Jahr"_s,
                      QString::number(plan.betriebsstundenProJahr)
                          + (plan.betriebsstundenAuto ? u" (auto)"_s : QString())},
           std::pair {u"Reinigung"_s,
                      u"alle "_s + QString::number(plan.reinigungsintervallMonate) + u" Mon."_s
                          + (plan.reinigungsintervallAuto ? u" (auto)"_s : QString())}})
-        kennzahlen.zellen.append(pdf::Zelle {pdf::Breite::anteilig(), {kennzahl(bez, wert)}});
+        kennzahlen.zellen.append(
+            pdf::Zelle {pdf::Breite::anteilig(), {wartungKennzahl(bez, wert)}});
     bl << kennzahlen << pdf::abstand(12);
 
     bl << abschnittKopf(u"Beleuchtungsstärke & Norm-Nachweis"_s)
-       << normZeile(u"Anfangswert (neu, sauber)"_s, lux(plan.emNeuwert), {})
-       << normZeile(u"Wartungswert am Periodenende"_s,
-                    lux(plan.emWartungswert),
-                    u"inkl. Verschmutzung + LED-Degradation"_s)
-       << normZeile(u"Soll (DIN EN 12464-1)"_s,
-                    plan.emSoll ? QString::number(*plan.emSoll) + u" lx"_s : u"–"_s,
-                    {})
+       << wartungNormZeile(u"Anfangswert (neu, sauber)"_s, wartungLux(plan.emNeuwert), {})
+       << wartungNormZeile(u"Wartungswert am Periodenende"_s,
+                           wartungLux(plan.emWartungswert),
+                           u"inkl. Verschmutzung + LED-Degradation"_s)
+       << wartungNormZeile(u"Soll (DIN EN 12464-1)"_s,
+                           plan.emSoll ? QString::number(*plan.emSoll) + u" lx"_s : u"–"_s,
+                           {})
        << pdf::abstand(4);
     pdf::Text urteil;
-    urteil.laeufe = {{u"Norm am Periodenende erfüllt:  "_s, stil(textPt, false, dunkel)}};
+    urteil.laeufe = {
+        {u"Norm am Periodenende erfüllt:  "_s, wartungStil(textPt, false, wartungDunkel)}};
     if (plan.normErfuellt)
-        urteil.laeufe.append({*plan.normErfuellt ? u"OK"_s : u"--"_s,
-                              stil(textPt, true, *plan.normErfuellt ? gutGruen : schlechtRot)});
+        urteil.laeufe.append(
+            {*plan.normErfuellt ? u"OK"_s : u"--"_s,
+             wartungStil(textPt, true, *plan.normErfuellt ? gutGruen : schlechtRot)});
     else
         urteil.laeufe.append(
-            {u"nicht bewertet (keine Berechnung)"_s, stil(tabellenPt, false, hinweisGrau)});
+            {u"nicht bewertet (keine Berechnung)"_s, wartungStil(tabellenPt, false, hinweisGrau)});
     bl << urteil << pdf::abstand(12);
 
     bl << abschnittKopf(u"Leuchten-Lebensdauer"_s);
@@ -133,7 +138,7 @@ QList<pdf::Block> raumPlan(const GebaeudeModel &b,
                        {u"Tausch"_s, 50, pdf::Ausrichtung::rechts}},
                       zeilen);
         if (plan.tauschIstAnnahme()) {
-            pdf::TextStil kursiv = stil(tabellenPt, false, grau);
+            pdf::TextStil kursiv = wartungStil(tabellenPt, false, wartungGrau);
             kursiv.kursiv = true;
             bl << pdf::abstand(4)
                << pdf::text(u"* Annahme: keine Hersteller-Lebensdauer hinterlegt (L80 / 50.000 h "
@@ -154,7 +159,7 @@ QList<pdf::Block> raumPlan(const GebaeudeModel &b,
        << pdf::text(u"Methodik: Wartungsfaktor (Verschmutzung) nach DIN EN 12464-1, Lebensdauer "
                     u"L/B nach CIE 97:2005 / IEC 62717. Betriebsstunden je Nutzung nach DIN V "
                     u"18599-10. Reinigungsintervall aus dem Verschmutzungsgrad abgeleitet."_s,
-                    stil(fussPt, false, hinweisGrau));
+                    wartungStil(fussPt, false, hinweisGrau));
     return bl;
 }
 
@@ -191,7 +196,7 @@ Kapitel wartungKapitel(const BerichtKontext &k)
                            ? QString::number(plan.betriebsstundenProJahr) + u" h/a"_s
                            : u"–"_s});
         kap.unterEintraege.append(u"Wartungsplan – "_s + r.bezeichnung);
-        seiten.append(raumPlan(b, e, r, plan));
+        seiten.append(wartungRaumPlan(b, e, r, plan));
     });
     if (zeilen.isEmpty()) {
         kap.inhalt.append(fehlendeDaten(u"Keine Räume mit Leuchten."_s));

@@ -3,6 +3,7 @@
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/PdfLesen.h"
 #include "logik/bericht/ProjektBericht.h"
+#include "logik/bericht/TageslichtKapitel.h"
 #include "logik/planung/TageslichtEngine.h"
 #include "models/elemente/SchaltgruppeModel.h"
 #include "models/elemente/SensorInstanz.h"
@@ -156,7 +157,7 @@ TEST(EtagenSeiten, TrennseitePlaeneUndSchnellerfassteImBericht)
     EXPECT_EQ(seitenMit(*seiten, u"Elektroinstallationsplan: Haus B - EG"_s), 2);
     EXPECT_EQ(seitenMit(*seiten, u"Sensorplan: Haus B"_s), 0);
     EXPECT_EQ(seitenMit(*seiten, u"Beleuchtungsplan: "_s), 0) << "shown on the separator";
-    EXPECT_EQ(seitenMit(*seiten, u"Tageslichtquotient nach dem Flächenverfahren"_s), 0)
+    EXPECT_EQ(seitenMit(*seiten, u"Bewertung des Tageslichteinfalls je Raum"_s), 0)
         << "no window, no daylight page";
 
     // order: separator, its room pages, its plans, the next floor, the quick-captured last
@@ -237,7 +238,10 @@ TEST(EtagenSeiten, VorgegebeneBilderUndKeinGrundriss)
 
 // The daylight page lists the rooms with a window, with the quotient and class the room page
 // of the app shows; a project without windows gets no such page.
-TEST(EtagenSeiten, TageslichtJeRaumMitFenster)
+// The daylight page lists every room once a room has a window: the windowed one with its
+// quotient and class as the app's engine has them, the others as "Innenraum", and the counts per
+// class above the table.
+TEST(EtagenSeiten, TageslichtJeRaumUndInnenraeume)
 {
     bericht::BerichtKontext k = kontext();
     RaumModel &lager = k.projekt.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
@@ -249,13 +253,15 @@ TEST(EtagenSeiten, TageslichtJeRaumMitFenster)
     lager.oeffnungen = {fenster};
     const double quotient = TageslichtEngine::tageslichtquotientBerechnen(lager);
     ASSERT_GT(quotient, 0);
+    EXPECT_TRUE(bericht::hatTageslichtDaten(k.projekt));
+    EXPECT_FALSE(bericht::hatTageslichtDaten(kontext().projekt));
     const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
     ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
     const auto seiten = pdflesen::seiten(*pdf.wert);
     if (!seiten)
         GTEST_SKIP() << "pdftotext fehlt";
     const auto seite = std::find_if(seiten->begin(), seiten->end(), [](const QString &s) {
-        return s.contains(u"Tageslichtquotient nach dem Flächenverfahren"_s);
+        return s.contains(u"Bewertung des Tageslichteinfalls je Raum"_s);
     });
     ASSERT_NE(seite, seiten->end());
     const QString zeile = zeileMit(*seite, u"Lager 1"_s);
@@ -263,7 +269,25 @@ TEST(EtagenSeiten, TageslichtJeRaumMitFenster)
     EXPECT_TRUE(zeile.contains(d)) << zeile.toStdString() << " / " << d.toStdString();
     EXPECT_TRUE(zeile.endsWith(tageslicht::anzeige(TageslichtEngine::klasse(quotient))))
         << zeile.toStdString();
-    EXPECT_TRUE(zeileMit(*seite, u"Lager 3"_s).isEmpty()) << "no window, no row";
+    EXPECT_TRUE(zeileMit(*seite, u"Lager 3"_s).endsWith(u"– – – Innenraum"_s))
+        << zeileMit(*seite, u"Lager 3"_s).toStdString();
+    // six rooms: one with a window, five without; the counts stand on the line below the labels
+    const QStringList zeilen = seite->split(u'\n');
+    const auto labels = std::find_if(zeilen.begin(), zeilen.end(), [](const QString &z) {
+        return z.contains(u"Hoch (≥5%)"_s) && z.contains(u"Innenraum"_s);
+    });
+    ASSERT_NE(labels, zeilen.end());
+    const auto naechste = std::find_if(
+        std::next(labels), zeilen.end(), [](const QString &z) { return !z.trimmed().isEmpty(); });
+    ASSERT_NE(naechste, zeilen.end());
+    const QString zahlen = *naechste;
+    const QStringList werte = zahlen.split(u' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(werte.size(), 5) << zahlen.toStdString();
+    EXPECT_EQ(werte.last(), u"5"_s);
+    int summe = 0;
+    for (const QString &w : werte.mid(0, 4))
+        summe += w.toInt();
+    EXPECT_EQ(summe, 1);
 }
 
 // Every room on a page of its own, read back: the reflectances and maintenance factor the
