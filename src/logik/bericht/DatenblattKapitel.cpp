@@ -6,16 +6,20 @@
 #include "models/leuchte/UgrTabelle.h"
 #include "models/projekt/ProjektModel.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
 #include <QSet>
+#include <QSize>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +76,26 @@ QList<QList<BerichtZelle>> kennwerte(const LeuchteModel &l, int anzahl)
         {u"UGR (Referenz)"_s, ugr ? zahlText(*ugr, 1) : u"–"_s},
     };
     return z;
+}
+
+// The type's photo as it was stored, embedded without decoding it again; none without one or
+// when the stored bytes are no picture.
+std::optional<pdf::Bild> produktfoto(const LeuchteModel &l, qreal seitePt)
+{
+    if (l.produktfoto.isEmpty())
+        return std::nullopt;
+    QBuffer puffer;
+    puffer.setData(l.produktfoto);
+    puffer.open(QIODevice::ReadOnly);
+    const QSize groesse = QImageReader(&puffer).size();
+    if (!groesse.isValid())
+        return std::nullopt;
+    pdf::Bild b;
+    b.kodiert = l.produktfoto;
+    b.pixel = groesse;
+    b.maxBreitePt = seitePt;
+    b.maxHoehePt = seitePt;
+    return b;
 }
 
 } // namespace
@@ -161,19 +185,25 @@ std::optional<Kapitel> datenblattKapitel(const BerichtKontext &kontext)
         k.unterEintraege.append(name);
         k.inhalt << abschnittKopf(name);
 
-        QList<pdf::Block> umriss {pdf::Bild {leuchtenUmriss(l, bildPx), bildPt, bildPt},
+        // with a photo three pictures share the width the outline and the curve had
+        const std::optional<pdf::Bild> foto = produktfoto(l, bildPt * 0.9);
+        const qreal seitePt = foto ? bildPt * 0.9 : bildPt;
+        QList<pdf::Block> umriss {pdf::Bild {leuchtenUmriss(l, bildPx), seitePt, seitePt},
                                   hinweis(u"Ansicht von unten, maßstäblich"_s)};
         QList<pdf::Block> polar;
         if (const QImage p = polarBild(l, bildPx); !p.isNull())
-            polar << pdf::Bild {p, bildPt, bildPt}
+            polar << pdf::Bild {p, seitePt, seitePt}
                   << hinweis(
                          u"Lichtstärkeverteilung: C0–C180 gestrichelt, C90–C270 durchgezogen"_s);
         else
             polar << hinweis(u"Keine Lichtstärkeverteilung (LDT) hinterlegt."_s);
         pdf::Zeile bilder;
         bilder.lueckePt = 20;
-        bilder.zellen = {pdf::Zelle {pdf::Breite::anteilig(), umriss},
-                         pdf::Zelle {pdf::Breite::anteilig(), polar}};
+        if (foto)
+            bilder.zellen.append(
+                pdf::Zelle {pdf::Breite::anteilig(), {*foto, hinweis(u"Produktfoto"_s)}});
+        bilder.zellen.append(pdf::Zelle {pdf::Breite::anteilig(), umriss});
+        bilder.zellen.append(pdf::Zelle {pdf::Breite::anteilig(), polar});
         k.inhalt << pdf::abstand(6) << bilder << pdf::abstand(10);
         // figures and UGR table side by side, so a type keeps to one page
         QList<pdf::Block> rechts;

@@ -17,6 +17,7 @@
 #include "logik/bericht/RaumSeitenKapitel.h"
 #include "logik/bericht/TageslichtKapitel.h"
 #include "logik/bericht/UebersichtKapitel.h"
+#include "logik/bericht/WartungsKapitel.h"
 #include "logik/bericht/WeitereKapitel.h"
 #include "logik/kabel/ProjektKabelmengen.h"
 #include "logik/pdf/Anhang.h"

@@ -1,20 +1,24 @@
 #include "logik/bericht/RaumSeitenKapitel.h"
 
-#include "kern/Datum.h"
 #include "logik/beleuchtung/HeatmapRenderer.h"
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/ProjektGang.h"
 #include "logik/plan/Isolux.h"
 #include "logik/planung/RaumUrteil.h"
+#include "models/elemente/SchaltgruppeModel.h"
+#include "models/elemente/SensorInstanz.h"
+#include "models/leuchte/LeuchteEnums.h"
+#include "models/projekt/ZonenModel.h"
 
 #include <QBuffer>
 #include <QHash>
 #include <QImage>
-#include <QMap>
 #include <QMarginsF>
 #include <QPointF>
+#include <QStringList>
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -23,6 +27,19 @@ using namespace Qt::StringLiterals;
 namespace bericht {
 
 namespace {
+
+const QColor raumKastenGrund(0xF5, 0xF7, 0xFA);
+const QColor raumKastenRand(0xCF, 0xD8, 0xDC);
+
+pdf::Box raumKasten(QList<pdf::Block> inhalt)
+{
+    pdf::Box b;
+    b.inhalt = std::move(inhalt);
+    b.innenPt = QMarginsF(6, 4, 6, 4);
+    b.fuellung = raumKastenGrund;
+    b.rahmen = pdf::Rahmen::ringsum(0.5, raumKastenRand);
+    return b;
+}
 
 BerichtZelle raumUrteil(const std::optional<bool> &erfuellt)
 {
@@ -43,14 +60,6 @@ pdf::Block raumGesamtUrteil(const raumurteil::Urteil &u)
     else
         stil.farbe = hinweisGrau;
     return pdf::text(raumurteil::text(u), stil);
-}
-
-QString raumLeuchtenName(const QHash<QString, const LeuchteModel *> &katalog, const QString &id)
-{
-    const LeuchteModel *l = katalog.value(id, nullptr);
-    if (!l)
-        return u"Unbekannte Leuchte *"_s;
-    return (l->hersteller + u" "_s + l->modellName).trimmed();
 }
 
 // The room's stored grid in false colours with its isolux lines, in the outline's drawing
@@ -88,6 +97,23 @@ falschfarbenBild(const RaumModel &r, double pixelProMeter, const raumurteil::Urt
     return b;
 }
 
+// Where the room has no current grid: the place of its picture says why it is empty.
+pdf::Block ohneFalschfarben()
+{
+    pdf::Box b = raumKasten({pdf::abstand(20),
+                             pdf::text(
+                                 u"Heatmap: Noch nicht berechnet"_s,
+                                 [] {
+                                     pdf::TextStil t;
+                                     t.groessePt = tabellenPt;
+                                     t.farbe = hinweisGrau;
+                                     return t;
+                                 }(),
+                                 pdf::Ausrichtung::mitte),
+                             pdf::abstand(20)});
+    return b;
+}
+
 // "Falschfarben von 120 lx (blau) bis 600 lx (rot)"
 QString skalaText(const QList<QList<double>> &gitter)
 {
@@ -98,6 +124,206 @@ QString skalaText(const QList<QList<double>> &gitter)
         return {};
     return u"Falschfarben von "_s + zahlText(grenzen->first, 0) + u" lx (blau) bis "_s
         + zahlText(grenzen->second, 0) + u" lx (rot)"_s;
+}
+
+QString raumProzent(double anteil)
+{
+    return QString::number(std::lround(anteil * 100)) + u"%"_s;
+}
+
+// "Decke: 70%" … "MF: 80%": the reflectances and the maintenance factor the grid was worked
+// out with.
+pdf::Block reflexionsZeile(const RaumModel &r, double mf)
+{
+    pdf::Zeile z;
+    z.lueckePt = 6;
+    for (const auto &[bez, wert] : {std::pair {u"Decke"_s, r.reflexionsgradDecke},
+                                    std::pair {u"Wand"_s, r.reflexionsgradWand},
+                                    std::pair {u"Boden"_s, r.reflexionsgradBoden},
+                                    std::pair {u"MF"_s, mf}}) {
+        pdf::Text t;
+        pdf::TextStil grau;
+        grau.groessePt = tabellenPt;
+        grau.farbe = QColor(0x54, 0x6E, 0x7A);
+        pdf::TextStil fett = grau;
+        fett.fett = true;
+        fett.farbe = QColor(0x1A, 0x1F, 0x2E);
+        t.laeufe = {{bez + u": "_s, grau}, {raumProzent(wert), fett}};
+        z.zellen.append(pdf::Zelle {pdf::Breite::anteilig(), {raumKasten({t})}});
+    }
+    return z;
+}
+
+QString zonenKurz(const QString &name)
+{
+    if (name.endsWith(u"Arbeitsbereich"_s))
+        return u"Sehaufgabe"_s;
+    if (name.endsWith(u"Umgebungsbereich"_s))
+        return u"Umgebung"_s;
+    if (name.endsWith(u"Hintergrundbereich"_s))
+        return u"Hintergrund"_s;
+    return name;
+}
+
+// The evaluation areas with a result, each judged against its own targets.
+QList<pdf::Block> zonenAbschnitt(const RaumModel &r)
+{
+    QList<QList<BerichtZelle>> zeilen;
+    for (const ZonenModel &z : r.zusatzZonen) {
+        if (!z.emMittelwert || z.name.trimmed().isEmpty())
+            continue;
+        const bool ok = *z.emMittelwert >= z.emSoll
+            && (!z.uniformitaet || *z.uniformitaet >= z.uoMin)
+            && (!z.ugrBerechnet || *z.ugrBerechnet <= z.ugrMax);
+        zeilen.append({zonenKurz(z.name),
+                       zahlText(z.emMittelwert, 0),
+                       QString::number(z.emSoll),
+                       zahlText(z.uniformitaet, 2),
+                       zahlText(z.ugrBerechnet, 0),
+                       raumUrteil(ok)});
+    }
+    if (zeilen.isEmpty())
+        return {};
+    return {abschnittKopf(u"Bewertungsflächen (DIN EN 12464-1)"_s),
+            tabelle({{u"Bereich"_s, {}, pdf::Ausrichtung::links},
+                     {u"Em [lx]"_s, 60, pdf::Ausrichtung::rechts},
+                     {u"Soll"_s, 50, pdf::Ausrichtung::rechts},
+                     {u"Uo"_s, 45, pdf::Ausrichtung::rechts},
+                     {u"UGR"_s, 45, pdf::Ausrichtung::rechts},
+                     {u"Norm"_s, 80, pdf::Ausrichtung::links}},
+                    zeilen)};
+}
+
+QString kontextText(LeuchtenKontext k)
+{
+    switch (k) {
+    case LeuchtenKontext::notbeleuchtung:
+        return u"Notbeleuchtung"_s;
+    case LeuchtenKontext::rettungszeichen:
+        return u"Rettungszeichen"_s;
+    case LeuchtenKontext::allgemein:
+        break;
+    }
+    return u"Allgemein"_s;
+}
+
+QString dimmText(DimmTyp d)
+{
+    switch (d) {
+    case DimmTyp::dali:
+        return u"DALI"_s;
+    case DimmTyp::einsZehnV:
+        return u"1-10V"_s;
+    case DimmTyp::phasenanschnitt:
+        return u"Phasenanschnitt"_s;
+    case DimmTyp::phasenabschnitt:
+        return u"Phasenabschnitt"_s;
+    case DimmTyp::nein:
+        break;
+    }
+    return u"Nicht dimmbar"_s;
+}
+
+// One row per type and use, in the order of first placement: the same type as general and as
+// emergency lighting is two rows.
+QList<QList<BerichtZelle>> leuchtenZeilen(const RaumModel &r,
+                                          const QHash<QString, const LeuchteModel *> &katalog)
+{
+    QList<std::pair<QString, LeuchtenKontext>> schluessel;
+    QList<int> anzahl;
+    for (const LeuchtenInstanz &l : r.leuchten) {
+        if (l.istStripeStuetzstelle)
+            continue;
+        const std::pair k {l.leuchtenId, l.kontext};
+        const qsizetype i = schluessel.indexOf(k);
+        if (i >= 0) {
+            ++anzahl[i];
+        } else {
+            schluessel.append(k);
+            anzahl.append(1);
+        }
+    }
+    QList<QList<BerichtZelle>> zeilen;
+    for (qsizetype i = 0; i < schluessel.size(); ++i) {
+        const LeuchteModel *t = katalog.value(schluessel[i].first, nullptr);
+        zeilen.append({QString::number(i + 1),
+                       t && !t->hersteller.isEmpty() ? t->hersteller : u"–"_s,
+                       t ? t->modellName : schluessel[i].first,
+                       QString::number(anzahl[i]),
+                       t ? zahlText(t->leistungW, 0) + u" W"_s : u"–"_s,
+                       t ? QString::number(t->cctK) + u" K"_s : u"–"_s,
+                       t ? QString::number(t->cri) : u"–"_s,
+                       t ? dimmText(t->dimmTyp) : u"–"_s,
+                       kontextText(schluessel[i].second)});
+    }
+    return zeilen;
+}
+
+QString sensorName(SensorTyp t)
+{
+    switch (t) {
+    case SensorTyp::bewegungsmelder:
+        return u"Bewegungsmelder"_s;
+    case SensorTyp::praesenzmelder:
+        return u"Präsenzmelder"_s;
+    case SensorTyp::multisensor:
+        break;
+    }
+    return u"KNX-Multisensor"_s;
+}
+
+// "2× Präsenzmelder", in the order the kinds first appear.
+QStringList gezaehlt(const QStringList &namen)
+{
+    QStringList reihe;
+    QList<int> anzahl;
+    for (const QString &n : namen) {
+        const qsizetype i = reihe.indexOf(n);
+        if (i >= 0) {
+            ++anzahl[i];
+        } else {
+            reihe.append(n);
+            anzahl.append(1);
+        }
+    }
+    QStringList aus;
+    for (qsizetype i = 0; i < reihe.size(); ++i)
+        aus.append(QString::number(anzahl[i]) + u"× "_s + reihe[i]);
+    return aus;
+}
+
+QList<pdf::Block> installationsAbschnitt(const RaumModel &r)
+{
+    if (r.schaltgruppen.isEmpty() && r.sensoren.isEmpty())
+        return {};
+    pdf::TextStil titel;
+    titel.groessePt = tabellenPt;
+    titel.fett = true;
+    titel.farbe = QColor(0x54, 0x6E, 0x7A);
+    pdf::TextStil zeile;
+    zeile.groessePt = tabellenPt;
+    zeile.farbe = QColor(0x1A, 0x1F, 0x2E);
+    const auto block = [&](const QString &kopf, const QStringList &eintraege) {
+        QList<pdf::Block> b {pdf::text(kopf, titel), pdf::abstand(2)};
+        for (const QString &e : eintraege)
+            b.append(pdf::text(e, zeile));
+        return pdf::Zelle {pdf::Breite::anteilig(), b};
+    };
+    pdf::Zeile z;
+    z.lueckePt = 12;
+    if (!r.schaltgruppen.isEmpty()) {
+        QStringList gruppen;
+        for (const SchaltgruppeModel &g : r.schaltgruppen)
+            gruppen.append(g.bezeichnung);
+        z.zellen.append(block(u"Schaltgruppen"_s, gruppen));
+    }
+    if (!r.sensoren.isEmpty()) {
+        QStringList namen;
+        for (const SensorInstanz &s : r.sensoren)
+            namen.append(sensorName(s.typ));
+        z.zellen.append(block(u"Sensoren"_s, gezaehlt(namen)));
+    }
+    return {abschnittKopf(u"Installation"_s), z};
 }
 
 } // namespace
@@ -141,14 +367,19 @@ pdf::Block raumSeite(const RaumModel &r,
     }
     const raumurteil::Urteil urteil = raumurteil::beurteile(r);
     const double mf = r.wartungsfaktor > 0 ? r.wartungsfaktor : standardWartungsfaktor;
+    const QString masse = r.laengeM > 0
+        ? zahlText(r.laengeM, 1) + u" × "_s + zahlText(r.breiteM, 1) + u" m · "_s
+        : QString();
     bloecke.append(hinweis(
-        u"Fläche "_s + zahlText(r.flaeche > 0 ? r.flaeche : r.laengeM * r.breiteM, 1)
+        masse + u"Fläche "_s + zahlText(r.flaeche > 0 ? r.flaeche : r.laengeM * r.breiteM, 1)
         + u" m² · Raumhöhe "_s + zahlText(r.deckenhoehe, 2) + u" m · Norm: "_s
         + (r.normBereich.trimmed().isEmpty() ? u"Keine Sehaufgabe gewählt"_s : r.normBereich)));
     bloecke.append(hinweis(u"Nutzebene "_s + zahlText(r.nutzebeneM, 2) + u" m · Wartungsfaktor "_s
                            + zahlText(mf, 2)));
     if (!r.emMittelwert) {
         bloecke.append(hinweis(u"Nicht berechnet."_s));
+        bloecke << pdf::abstand(4) << reflexionsZeile(r, mf) << pdf::abstand(4)
+                << ohneFalschfarben();
     } else {
         bloecke.append(raumGesamtUrteil(urteil));
         // the general lighting's specific power, as the energy rating counts it
@@ -184,78 +415,39 @@ pdf::Block raumSeite(const RaumModel &r,
                                 {u"Soll"_s, 70, pdf::Ausrichtung::rechts},
                                 {u"Bewertung"_s, 80, pdf::Ausrichtung::links}},
                                zeilen));
+        if (r.modellingIndex)
+            bloecke.append(hinweis(u"Modelling Ēz/Ē: "_s + zahlText(r.modellingIndex, 2)
+                                   + u" · empfohlen 0,3–0,6"_s));
         if (r.ergebnisVeraltet)
             bloecke.append(hinweis(u"Die Werte stammen aus einer Berechnung vor der letzten "
                                    u"Änderung des Raums."_s));
+        bloecke.append(zonenAbschnitt(r));
+        bloecke << pdf::abstand(6) << reflexionsZeile(r, mf);
         if (std::optional<pdf::Bild> bild = falschfarbenBild(r, pixelProMeter, urteil)) {
             bloecke << pdf::abstand(4) << *std::move(bild)
                     << hinweis(u"Isolux-Linien der Beleuchtungsstärke auf der Nutzebene · "_s
                                + skalaText(*r.luxGitterDaten));
+        } else {
+            bloecke << pdf::abstand(4) << ohneFalschfarben();
         }
     }
-    QMap<QString, int> anzahl;
-    for (const LeuchtenInstanz &l : r.leuchten)
-        if (!l.istStripeStuetzstelle)
-            ++anzahl[l.leuchtenId];
-    if (!anzahl.isEmpty()) {
-        QList<QList<BerichtZelle>> zeilen;
-        for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it) {
-            const LeuchteModel *l = katalog.value(it.key(), nullptr);
-            zeilen.append({raumLeuchtenName(katalog, it.key()),
-                           QString::number(it.value()),
-                           l ? zahlText(l->leistungW * it.value(), 1) + u" W"_s : u"–"_s});
-        }
-        bloecke.append(pdf::abstand(4));
-        bloecke.append(tabelle({{u"Leuchte"_s, {}, pdf::Ausrichtung::links},
-                                {u"Anzahl"_s, 50, pdf::Ausrichtung::rechts},
-                                {u"Leistung"_s, 70, pdf::Ausrichtung::rechts}},
+    if (const QList<QList<BerichtZelle>> zeilen = leuchtenZeilen(r, katalog); !zeilen.isEmpty()) {
+        bloecke.append(abschnittKopf(u"Leuchten"_s));
+        bloecke.append(tabelle({{u"Nr."_s, 26, pdf::Ausrichtung::rechts},
+                                {u"Hersteller"_s, {}, pdf::Ausrichtung::links},
+                                {u"Modell"_s, {}, pdf::Ausrichtung::links},
+                                {u"Anz."_s, 30, pdf::Ausrichtung::rechts},
+                                {u"W"_s, 38, pdf::Ausrichtung::rechts},
+                                {u"CCT"_s, 44, pdf::Ausrichtung::rechts},
+                                {u"CRI"_s, 30, pdf::Ausrichtung::rechts},
+                                {u"Dimm"_s, 62, pdf::Ausrichtung::links},
+                                {u"Kontext"_s, 72, pdf::Ausrichtung::links}},
                                zeilen));
     }
-    // a room stays on one page unless it alone is longer than one
-    return pdf::Zusammenhalten {bloecke};
-}
-
-Kapitel wartungKapitel(const BerichtKontext &k)
-{
-    Kapitel kap;
-    kap.titel = u"Wartungsplan"_s;
-    kap.fussTitel = kap.titel;
-    kap.inhalt.append(kapitelKopf(kap.titel));
-    kap.inhalt.append(hinweis(u"Wartungsfaktor nach DIN EN 12464-1; die Reinigung im genannten "
-                              u"Abstand hält den Wartungswert der Beleuchtungsstärke."_s));
-    QList<QList<BerichtZelle>> zeilen;
-    fuerJedenRaum(k.projekt, [&](const GebaeudeModel &b, const EtageModel &e, const RaumModel &r) {
-        if (r.leuchten.isEmpty())
-            return;
-        const double mf = r.wartungsfaktor > 0 ? r.wartungsfaktor : k.projekt.wartungsfaktor;
-        zeilen.append(
-            {r.bezeichnung,
-             etagenTitel(b, e),
-             QString::number(r.leuchten.size()),
-             zahlText(mf * 100, 0) + u" %"_s,
-             r.reinigungsintervallMonate > 0
-                 ? QString::number(r.reinigungsintervallMonate) + u" Monate"_s
-                 : u"–"_s,
-             // the first cleaning counted from the report's day
-             r.reinigungsintervallMonate > 0
-                 ? datum::anzeige(k.erstelltAm.date().addMonths(r.reinigungsintervallMonate))
-                 : u"–"_s,
-             r.betriebsstundenProJahr > 0 ? QString::number(r.betriebsstundenProJahr) + u" h/a"_s
-                                          : u"–"_s});
-    });
-    if (zeilen.isEmpty()) {
-        kap.inhalt.append(fehlendeDaten(u"Keine Räume mit Leuchten."_s));
-        return kap;
-    }
-    kap.inhalt.append(tabelle({{u"Raum"_s, {}, pdf::Ausrichtung::links},
-                               {u"Etage"_s, 95, pdf::Ausrichtung::links},
-                               {u"Leuchten"_s, 45, pdf::Ausrichtung::rechts},
-                               {u"Wartungsfaktor"_s, 75, pdf::Ausrichtung::rechts},
-                               {u"Reinigung"_s, 65, pdf::Ausrichtung::rechts},
-                               {u"Nächste"_s, 60, pdf::Ausrichtung::rechts},
-                               {u"Betrieb"_s, 60, pdf::Ausrichtung::rechts}},
-                              zeilen));
-    return kap;
+    bloecke.append(installationsAbschnitt(r));
+    // every room on a page of its own; one longer than a page goes on over the next, so
+    // nothing of it is lost
+    return pdf::Spalte {{pdf::Seitenumbruch {}, pdf::Zusammenhalten {bloecke}}};
 }
 
 bool hatUgrDaten(const BerichtKontext &k)

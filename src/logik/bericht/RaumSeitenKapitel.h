@@ -22,8 +22,6 @@ inline const QString schnellerfassungText = QStringLiteral("Schnellerfassung");
                                    const QHash<QString, const LeuchteModel *> &katalog,
                                    double pixelProMeter,
                                    bool schnellErfasst);
-// Maintenance factor, cleaning interval and hours of use of every room with luminaires.
-[[nodiscard]] Kapitel wartungKapitel(const BerichtKontext &kontext);
 // Every room with a glare rating against its limit; one table over as many pages as it takes.
 [[nodiscard]] Kapitel ugrKapitel(const BerichtKontext &kontext);
 [[nodiscard]] bool hatUgrDaten(const BerichtKontext &kontext);

@@ -124,6 +124,37 @@ void zeichneRettungswege(QPainter &m, const PlanEingabe &e)
         m.restore();
 }
 
+void zeichneStandortMarke(QPainter &m, const QPointF &mitte, double durchmesser)
+{
+    const double r = durchmesser / 2;
+    m.save();
+    m.setPen(Qt::NoPen);
+    m.setBrush(QColor::fromRgba(standortBlau));
+    m.drawEllipse(mitte, r, r);
+    m.setPen(QPen(Qt::white, r * 0.18));
+    m.setBrush(Qt::NoBrush);
+    m.drawEllipse(mitte, r * 0.7, r * 0.7);
+    m.setPen(Qt::NoPen);
+    m.setBrush(Qt::white);
+    m.drawEllipse(mitte, r * 0.22, r * 0.22);
+    m.restore();
+}
+
+void zeichneStandort(QPainter &m, const PlanEingabe &e)
+{
+    if (!e.etage.standortM)
+        return;
+    const QPointF mitte = *e.etage.standortM * einheitenProMeter;
+    zeichneStandortMarke(m, mitte, e.ansicht.px(22));
+    const TextStil stil {11, QFont::DemiBold, standortBlau, 0xE6FFFFFF, 2};
+    zeichneTextAm(m,
+                  e.ansicht,
+                  mitte + QPointF(0, e.ansicht.px(14)),
+                  TextAnker::obenMitte,
+                  u"Standort"_s,
+                  stil);
+}
+
 void zeichneAntipanikBereiche(QPainter &m, const PlanEingabe &e)
 {
     const Ansicht &a = e.ansicht;

@@ -29,6 +29,14 @@ struct PfeilStelle
 void zeichneRettungswege(QPainter &maler, const PlanEingabe &e);
 void zeichneAntipanikBereiche(QPainter &maler, const PlanEingabe &e);
 void zeichneRettungszeichen(QPainter &maler, const PlanEingabe &e);
+
+// Safety blue (ISO 3864-1), the colour escape plans give the viewer's position.
+inline constexpr unsigned int standortBlau = 0xFF005387;
+// The "you are here" mark: a blue disc with a white ring and a white centre, `durchmesser`
+// across in the painter's units.
+void zeichneStandortMarke(QPainter &maler, const QPointF &mitte, double durchmesser);
+// The open floor's mark, if it has one, at a fixed size on screen.
+void zeichneStandort(QPainter &maler, const PlanEingabe &e);
 // Rows as dashed lines in `farbe` with a triangle at each end pointing away from the row.
 void zeichneReihen(QPainter &maler,
                    const Ansicht &ansicht,

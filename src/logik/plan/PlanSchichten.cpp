@@ -332,6 +332,7 @@ void kabelstraenge(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF 
 void rettungswege(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
     zeichneRettungswege(m, e);
+    zeichneStandort(m, e);
 }
 
 void notbeleuchtung(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)

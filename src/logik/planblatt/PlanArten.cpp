@@ -1,3 +1,4 @@
+#include "logik/plan/NotMaler.h"
 #include "logik/planblatt/PlanRenderer.h"
 #include "logik/planblatt/PlanZeichnen.h"
 #include "models/elemente/BrandschutzSymbolInstanz.h"
@@ -287,6 +288,12 @@ public:
             zeilen.append({u"Flucht-/Rettungsweg"_s, gruen, LegendenEintrag::Marke::linie, {}, {}});
         if (!e.brandwaende.isEmpty())
             zeilen.append({u"Brandwand"_s, rot, LegendenEintrag::Marke::linie, {}, {}});
+        if (e.standortM)
+            zeilen.append({u"Standort"_s,
+                           QColor::fromRgba(plan::standortBlau),
+                           LegendenEintrag::Marke::punkt,
+                           {},
+                           {}});
         return zeilen + symbolLegende(e, false, false);
     }
 
@@ -307,6 +314,12 @@ protected:
             zeichneRichtung(m, a, w, breite);
         }
         zeichneSymbole(m, a, e, false);
+        // on top of everything: the one mark a reader looks for first
+        if (e.standortM)
+            plan::zeichneStandortMarke(
+                m,
+                a.ausMetern(*e.standortM),
+                std::clamp(0.8 * a.proMeter(), standortMindestens, 2.5 * standortMindestens));
     }
 };
 

@@ -25,6 +25,9 @@ enum class PlanArt { beleuchtung, elektro, sensor, fluchtRettung, brandschutz, n
 // Raster plans never grow past this, whatever the floor's proportions: a 2 m × 100 m corridor
 // becomes a tall, narrow picture, not a gigabyte one.
 inline constexpr QSize rasterHoechstens {2400, 3000};
+// The "Standort" mark is never drawn smaller than 7 mm across (DIN ISO 23601), in points on
+// a sheet and in pixels on a raster.
+inline constexpr double standortMindestens = 7.0 / 25.4 * 72;
 // kept free below the plan for the plan kind's legend
 inline constexpr int legendenBandPx = 80;
 

@@ -1,6 +1,7 @@
 #include "models/leuchte/LeuchteModel.h"
 
 #include "kern/Datum.h"
+#include "kern/json/Base64.h"
 #include "kern/json/IsoZeit.h"
 
 using namespace Qt::StringLiterals;
@@ -112,6 +113,7 @@ const json::Schema<LeuchteModel> &jsonSchema(const LeuchteModel *)
             .nurWennVorhanden();
         s.feld("ldtStorageRef", &L::ldtStorageRef).nurWennVorhanden();
         s.feld("modell3dUrl", &L::modell3dUrl).nurWennVorhanden();
+        s.feld<QByteArray, json::Base64>("produktfoto", &L::produktfoto).nurWennAnders();
         s.feld("gemeinschaftGeteilt", &L::gemeinschaftGeteilt);
         s.feld("lichtstromProMeterLm", &L::lichtstromProMeterLm);
         s.feld("cct3000Faktor", &L::cct3000Faktor);

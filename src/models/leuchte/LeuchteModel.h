@@ -6,6 +6,7 @@
 #include "models/leuchte/UgrTabelle.h"
 #include "models/leuchte/Wartungsfaktor.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -68,6 +69,9 @@ struct LeuchteModel
     std::optional<QDateTime> preisAbfragedatum;
     std::optional<QString> ldtStorageRef;
     std::optional<QString> modell3dUrl;
+    // the product photo the user chose, as JPEG, scaled down once when it was chosen; empty
+    // for none
+    QByteArray produktfoto;
     bool gemeinschaftGeteilt = false;
     double lichtstromProMeterLm = 0;
     double cct3000Faktor = 0.92;

@@ -120,6 +120,9 @@ const json::Schema<EtageModel> &jsonSchema(const EtageModel *)
         s.feld("brandschutzSymbole", &E::brandschutzSymbole).nurWennAnders();
         s.feld("textAnnotationen", &E::textAnnotationen).nurWennAnders();
         s.feld("pfeilLinien", &E::pfeilLinien).nurWennAnders();
+        s.feld<std::optional<QPointF>, json::Optional<QPointF, json::PunktXY>>("standortM",
+                                                                               &E::standortM)
+            .nurWennVorhanden();
         s.feld("wandKantenMaterial", &E::wandKantenMaterial).nurWennAnders();
         s.feld("aussenwandBauteilId", &E::aussenwandBauteilId).nurWennVorhanden();
         s.feld("dachBauteilId", &E::dachBauteilId).nurWennVorhanden();

@@ -27,6 +27,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointF>
 #include <QString>
 
 #include <optional>
@@ -72,6 +73,8 @@ struct EtageModel
     QList<BrandschutzSymbolInstanz> brandschutzSymbole;
     QList<TextAnnotationInstanz> textAnnotationen;
     QList<PfeilLinieInstanz> pfeilLinien;
+    // where the floor's escape plan hangs, in metres: its "you are here" mark
+    std::optional<QPointF> standortM;
     // "wandaussen:<hull id>:<edge>" or "wandinnen:<room id>:<edge>" to a material id
     QMap<QString, QString> wandKantenMaterial;
     std::optional<QString> aussenwandBauteilId;

@@ -1,5 +1,6 @@
 #include "models/projekt/HintergrundBildModel.h"
 
+#include "kern/json/Base64.h"
 #include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
@@ -12,27 +13,6 @@ namespace {
 using H = HintergrundBildModel;
 
 constexpr double zeichenEinheitenProMeter = 50;
-
-struct Base64
-{
-    static QByteArray lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_string())
-            json::detail::falscheArt(j, u"Text"_s, k);
-        const std::string &text = j.get_ref<const std::string &>();
-        auto bytes = QByteArray::fromBase64Encoding(
-            QByteArray(text.data(), static_cast<qsizetype>(text.size())),
-            QByteArray::AbortOnBase64DecodingErrors);
-        if (!bytes)
-            k.fehler(u"Kein gültiges Base64"_s);
-        return *bytes;
-    }
-    static json::Json schreibe(const QByteArray &w)
-    {
-        const QByteArray text = w.toBase64();
-        return std::string(text.constData(), static_cast<size_t>(text.size()));
-    }
-};
 
 // A point kept as two keys of numbers.
 void punkt(json::Schema<H> &s, const char *x, const char *y, QPointF H::*member, bool pflicht)
@@ -65,7 +45,7 @@ const json::Schema<HintergrundBildModel> &jsonSchema(const HintergrundBildModel 
 {
     static const json::Schema<H> s = [] {
         json::Schema<H> s;
-        s.feld<QByteArray, Base64>("bytes", &H::bytes).pflicht();
+        s.feld<QByteArray, json::Base64>("bytes", &H::bytes).pflicht();
         s.feld("bildBreitePx", &H::bildBreitePx).nurGanzzahl().pflicht();
         s.feld("bildHoehePx", &H::bildHoehePx).nurGanzzahl().pflicht();
         punkt(s, "p1x", "p1y", &H::p1, true);

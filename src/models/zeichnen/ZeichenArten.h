@@ -53,6 +53,8 @@ enum class ZeichenWerkzeug {
     stuetzeSetzen,
     schornsteinSetzen,
     schachtSetzen,
+    // the "you are here" mark of the floor's escape plan
+    standortSetzen,
 };
 
 // What the handles of a selected object offer.

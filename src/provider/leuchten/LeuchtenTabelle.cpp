@@ -83,6 +83,8 @@ const QList<Spalte> &leuchtenSpalten()
         {u"leuchtendeHoeheC90M"_s, u"REAL NOT NULL DEFAULT 0"_s},
         {u"leuchtendeHoeheC180M"_s, u"REAL NOT NULL DEFAULT 0"_s},
         {u"leuchtendeHoeheC270M"_s, u"REAL NOT NULL DEFAULT 0"_s},
+        // the chosen product photo as Base64 JPEG; NULL for none
+        {u"produktfoto"_s, u"TEXT"_s},
     };
     return s;
 }
@@ -168,6 +170,7 @@ const QStringList nachzuruestendeSpalten {
     u"leuchtendeHoeheC90M"_s,
     u"leuchtendeHoeheC180M"_s,
     u"leuchtendeHoeheC270M"_s,
+    u"produktfoto"_s,
 };
 
 // What a save that meets a missing column may add; the strip columns are not among them, as
@@ -186,6 +189,7 @@ const QStringList speicherReparaturSpalten {
     u"lebensdauerStunden"_s,
     u"bereich"_s,
     u"eigentuemerId"_s,
+    u"produktfoto"_s,
 };
 
 const QSet<QString> jsonSpalten {

@@ -106,7 +106,7 @@ void planSchildTipp(const SetzKontext &k, QPointF punkt)
         k.d.schildSetzen(punkt);
 }
 
-constexpr std::array<WerkzeugRegel, 28> regeln {{
+constexpr std::array<WerkzeugRegel, 29> regeln {{
     {W::auswaehlen, A::auswaehlen, false, false, nullptr},
     {W::polygonZeichnen, A::polygon, true, true, S::polygonTap},
     {W::leuchteSetzen, A::leuchte, true, true, S::leuchteTap},
@@ -137,6 +137,8 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     {W::stuetzeSetzen, A::architektur, true, true, planArchitekturTipp},
     {W::schornsteinSetzen, A::architektur, true, true, planArchitekturTipp},
     {W::schachtSetzen, A::architektur, true, true, planArchitekturTipp},
+    // the mark stands where the plan will hang, not on a snapped corner
+    {W::standortSetzen, A::standort, false, true, S::standortTap},
 }};
 
 constexpr bool regelnVollstaendig()
@@ -154,7 +156,7 @@ constexpr bool regelnGeordnet()
     for (std::size_t i = 0; i < regeln.size(); ++i)
         if (static_cast<std::size_t>(regeln[i].werkzeug) != i)
             return false;
-    return static_cast<std::size_t>(W::schachtSetzen) + 1 == regeln.size();
+    return static_cast<std::size_t>(W::standortSetzen) + 1 == regeln.size();
 }
 static_assert(regelnGeordnet(), "one rule per tool, in the order of the tools");
 
@@ -172,7 +174,7 @@ double vorzeichenFlaeche(const QList<QPointF> &p)
 
 } // namespace
 
-const std::array<WerkzeugRegel, 28> &werkzeugRegeln()
+const std::array<WerkzeugRegel, 29> &werkzeugRegeln()
 {
     return regeln;
 }

@@ -56,6 +56,7 @@ enum class TapAktion {
     hkv,
     stripe,
     brandschutz,
+    standort,
 };
 
 struct WerkzeugRegel
@@ -72,7 +73,7 @@ struct WerkzeugRegel
 };
 
 // One row per tool, in the order of `ZeichenWerkzeug`.
-[[nodiscard]] const std::array<WerkzeugRegel, 28> &werkzeugRegeln();
+[[nodiscard]] const std::array<WerkzeugRegel, 29> &werkzeugRegeln();
 [[nodiscard]] const WerkzeugRegel &werkzeugRegel(ZeichenWerkzeug werkzeug);
 
 // The pick tolerance of taps and grabs: 44 screen pixels, within 7.5 … 25 drawing units.

@@ -253,6 +253,11 @@ void bemassungTap(const SetzKontext &k,
 void pfeilLinieTap(const SetzKontext &k, QPointF punkt);
 void textTap(const SetzKontext &k, QPointF punkt);
 
+// The floor's "Standort" mark of its escape plan (`StandortSetzen.cpp`): a tap puts it there,
+// moving the one the floor had; removing it is one undo step too.
+void standortTap(const SetzKontext &k, QPointF punkt);
+void standortEntfernen(ZeichenZustandNotifier &n);
+
 // The material tool (`MaterialMalen.cpp`): the furniture under the tap, else the room's wall
 // edge beside it; in the 3D view what lies under the tap, none: nothing.
 void malenTap(const SetzKontext &k, QPointF punkt);

@@ -1,10 +1,14 @@
 #include "provider/zeichnen/WerkzeugLeistenModell.h"
 
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/RettungswegOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -52,6 +56,18 @@ std::function<void()> ebeneUndWerkzeug(Zeiger n, E e, W w)
         WerkzeugOperationen {x}.ebeneWechseln(e);
         WerkzeugOperationen {x}.werkzeugWaehlen(w);
     });
+}
+
+// The open floor as the project holds it has its escape plan's mark.
+bool hatStandort(const ZeichenZustandNotifier &n)
+{
+    const ProjektModel *p = n.projekt();
+    const auto pfad = n.etagenKontext();
+    if (!p || !pfad)
+        return false;
+    const QList<ProjektModel> liste {*p};
+    const EtageModel *e = projekte::findeEtage(liste, *pfad);
+    return e && e->standortM.has_value();
 }
 
 TasteModell taste(TastenArt art,
@@ -504,6 +520,25 @@ werkzeugSpalte(Zeiger n, const ZeichenZustand &z, const DachInfo &dach, const Le
                            if (danach)
                                danach();
                        })));
+    if (e == E::rettungsweg) {
+        einfach(u"werkzeugStandort"_s,
+                u"Standort"_s,
+                u"my_location"_s,
+                u"Standort des Fluchtplans setzen – dort, wo der Plan hängen wird"_s,
+                gruen,
+                W::standortSetzen);
+        if (w == W::standortSetzen && n && hatStandort(*n))
+            l.append(taste(TastenArt::unterTyp,
+                           u"unterTypStandortEntfernen"_s,
+                           u"Entfernen"_s,
+                           u"location_off"_s,
+                           u"Standort-Markierung dieser Etage entfernen"_s,
+                           gruen,
+                           false,
+                           mitN(n, [](ZeichenZustandNotifier &x) {
+                               zeichnen::setzen::standortEntfernen(x);
+                           })));
+    }
     if (e == E::kabelstrang && !z.aktiverKabelstrangAst.isEmpty())
         l.append(taste(TastenArt::werkzeug,
                        u"werkzeugKabelAbschliessen"_s,

@@ -7,9 +7,11 @@
 #include "logik/bericht/ProjektBericht.h"
 #include "logik/eulumdat/LdtParser.h"
 #include "logik/eulumdat/UgrTabellenBerechnung.h"
+#include "logik/leuchten/Produktfoto.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/projekt/ProjektModel.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -183,4 +185,47 @@ TEST(BerichtDatenblatt, KurveUndUmriss)
         hoehe += dunkelIn(200 - 160, y) ? 1 : 0;
     EXPECT_NEAR(breite, 320, 8);
     EXPECT_NEAR(hoehe, 80, 8);
+}
+
+// A type with a product photo shows it on its data sheet beside outline and curve, embedded at
+// the size it was stored with; a type without one keeps the outline alone.
+TEST(BerichtDatenblatt, ProduktfotoAufDemDatenblatt)
+{
+    QImage bild(1600, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    const leuchten::Produktfoto foto = leuchten::produktfotoAus(png);
+    ASSERT_FALSE(foto.jpeg.isEmpty());
+
+    LeuchteModel panel;
+    panel.id = u"panel"_s;
+    panel.hersteller = u"Lumo"_s;
+    panel.modellName = u"Panel 36"_s;
+    panel.leistungW = 36;
+    panel.laengeM = 0.62;
+    panel.breiteM = 0.62;
+    panel.produktfoto = foto.jpeg;
+    bericht::BerichtKontext k;
+    k.katalog = {panel};
+    k.projekt = datenblattProjekt({u"panel"_s});
+    k.erstelltAm = QDateTime(QDate(2025, 3, 7), QTime(9, 0), Qt::UTC);
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_TRUE(std::ranges::any_of(*seiten, [](const QString &s) {
+        return s.contains(u"Anzahl im Projekt"_s) && s.contains(u"Produktfoto"_s);
+    }));
+    const auto bilder = pdflesen::lauf(u"pdfimages"_s, {u"-list"_s}, {}, *pdf.wert);
+    if (!bilder)
+        GTEST_SKIP() << "pdfimages fehlt";
+    static const QRegularExpression fotoZeile(u"\\bimage\\s+800\\s+600\\b"_s);
+    EXPECT_TRUE(bilder->text.contains(fotoZeile)) << bilder->text.toStdString();
 }

@@ -724,8 +724,9 @@ TEST(ProjektBerichtGesamt, BesprechungsnotizenWennGewaehlt)
     const QString alles = seiten->join(u"\n"_s);
     EXPECT_TRUE(alles.contains(u"Besprechungsnotizen / Schnelldokumentation"_s));
     EXPECT_TRUE(alles.contains(u"Leuchten im Flur tauschen."_s));
-    EXPECT_TRUE(
-        alles.section(u"Abnahme"_s, 0, 0).right(200).contains(u"06.03.2026 14:00   02:05 min"_s))
+    // pdftotext's layout spaces the head's two parts by the page's text, so the gap varies
+    static const QRegularExpression kopf(u"06\\.03\\.2026 14:00\\s+02:05 min"_s);
+    EXPECT_TRUE(alles.section(u"Abnahme"_s, 0, 0).right(200).contains(kopf))
         << "date and duration in the note's head";
     EXPECT_TRUE(alles.contains(u"Teilnehmer: Anna"_s));
     EXPECT_TRUE(kapitelZeileMit(*seiten, u"Alles abgenommen."_s).contains(u"[62:05] Anna:"_s));
@@ -771,4 +772,69 @@ TEST(ProjektBerichtGesamt, UnterschriftenAufgestelltUndZurKenntnis)
     const auto zweite = pdflesen::seiten(*mitName.wert);
     ASSERT_TRUE(zweite);
     EXPECT_TRUE(kapitelZeileMit(*zweite, u"Dipl.-Ing. Max Plan"_s).contains(u"Herr Sommer"_s));
+}
+
+// The maintenance plan: after the overview a page per room with luminaires, with the figures
+// the room's page in the app shows (the same engine): the new value is the maintained one over
+// the maintenance factor, the target is the task's; a type without data-sheet life is marked as
+// assumed; a room without result is not judged; a room without luminaires has no page.
+TEST(ProjektBerichtGesamt, WartungsplanJeRaumMitLeuchten)
+{
+    ProjektModel p = dreiEtagen();
+    EtageModel &eg = p.grundstuecke[0].gebaeude[0].etagen[0];
+    eg.raeume = eg.raeume.mid(0, 3);
+    eg.raeume[0].bezeichnung = u"Büro Nord"_s;
+    eg.raeume[0].wartungsfaktor = 0.8;
+    eg.raeume[1].bezeichnung = u"Büro Süd"_s;
+    eg.raeume[1].emMittelwert.reset();
+    eg.raeume[2].bezeichnung = u"Abstellraum"_s;
+    eg.raeume[2].leuchten.clear();
+    p.grundstuecke[0].gebaeude[0].etagen = {eg};
+    bericht::BerichtKontext k = kontextAlles(p);
+    k.optionen.plots.clear();
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    const auto seite = [&](const QString &kopf) {
+        for (const QString &s : *seiten)
+            if (s.contains(kopf) && s.contains(u"Leuchten-Lebensdauer"_s))
+                return s;
+        return QString();
+    };
+    const auto zeile = [](const QString &s, const QString &anfang) {
+        for (const QString &z : s.split(u'\n'))
+            if (z.simplified().startsWith(anfang))
+                return z.simplified();
+        return QString();
+    };
+    const QString nord = seite(u"Wartungsplan – Büro Nord"_s);
+    ASSERT_FALSE(nord.isEmpty());
+    EXPECT_TRUE(nord.contains(u"Lichtstromerhalt"_s) && nord.contains(u"L80"_s));
+    EXPECT_EQ(zeile(nord, u"Anfangswert"_s), u"Anfangswert (neu, sauber) 650 lx"_s);
+    EXPECT_TRUE(zeile(nord, u"Wartungswert am Periodenende"_s)
+                    .startsWith(u"Wartungswert am Periodenende 520 lx"_s));
+    int soll = 0;
+    for (const NormBereich &b : DinNormenDaten::alleBereiche())
+        for (const NormAufgabe &a : b.aufgaben)
+            if (normen::label(b, a) == buero())
+                soll = int(a.emSoll);
+    ASSERT_GT(soll, 0);
+    EXPECT_EQ(zeile(nord, u"Soll (DIN EN 12464-1)"_s), u"Soll (DIN EN 12464-1) %1 lx"_s.arg(soll));
+    EXPECT_EQ(zeile(nord, u"Norm am Periodenende"_s), u"Norm am Periodenende erfüllt: OK"_s);
+    EXPECT_TRUE(
+        zeile(nord, u"Lichtwerk Panel 600 *"_s).startsWith(u"Lichtwerk Panel 600 * 2 L80"_s))
+        << nord.toStdString();
+    EXPECT_TRUE(nord.contains(u"* Annahme: keine Hersteller-Lebensdauer"_s));
+    EXPECT_TRUE(nord.contains(u"Sicht- und Funktionsprüfung"_s));
+
+    const QString sued = seite(u"Wartungsplan – Büro Süd"_s);
+    ASSERT_FALSE(sued.isEmpty());
+    EXPECT_TRUE(sued.contains(u"nicht bewertet (keine Berechnung)"_s));
+    EXPECT_TRUE(seite(u"Wartungsplan – Abstellraum"_s).isEmpty());
+    // each room's page is in the contents under the chapter
+    const auto inhalt = inhaltsZeilen(*seiten);
+    EXPECT_TRUE(std::ranges::any_of(
+        inhalt, [](const auto &z) { return z.first == u"Wartungsplan – Büro Nord"_s; }));
 }

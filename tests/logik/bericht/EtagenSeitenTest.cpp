@@ -3,8 +3,12 @@
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/PdfLesen.h"
 #include "logik/bericht/ProjektBericht.h"
+#include "logik/bericht/TageslichtKapitel.h"
 #include "logik/planung/TageslichtEngine.h"
+#include "models/elemente/SchaltgruppeModel.h"
+#include "models/elemente/SensorInstanz.h"
 #include "models/projekt/ProjektModel.h"
+#include "models/projekt/ZonenModel.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -153,7 +157,7 @@ TEST(EtagenSeiten, TrennseitePlaeneUndSchnellerfassteImBericht)
     EXPECT_EQ(seitenMit(*seiten, u"Elektroinstallationsplan: Haus B - EG"_s), 2);
     EXPECT_EQ(seitenMit(*seiten, u"Sensorplan: Haus B"_s), 0);
     EXPECT_EQ(seitenMit(*seiten, u"Beleuchtungsplan: "_s), 0) << "shown on the separator";
-    EXPECT_EQ(seitenMit(*seiten, u"Tageslichtquotient nach dem Flächenverfahren"_s), 0)
+    EXPECT_EQ(seitenMit(*seiten, u"Bewertung des Tageslichteinfalls je Raum"_s), 0)
         << "no window, no daylight page";
 
     // order: separator, its room pages, its plans, the next floor, the quick-captured last
@@ -234,7 +238,10 @@ TEST(EtagenSeiten, VorgegebeneBilderUndKeinGrundriss)
 
 // The daylight page lists the rooms with a window, with the quotient and class the room page
 // of the app shows; a project without windows gets no such page.
-TEST(EtagenSeiten, TageslichtJeRaumMitFenster)
+// The daylight page lists every room once a room has a window: the windowed one with its
+// quotient and class as the app's engine has them, the others as "Innenraum", and the counts per
+// class above the table.
+TEST(EtagenSeiten, TageslichtJeRaumUndInnenraeume)
 {
     bericht::BerichtKontext k = kontext();
     RaumModel &lager = k.projekt.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
@@ -246,13 +253,15 @@ TEST(EtagenSeiten, TageslichtJeRaumMitFenster)
     lager.oeffnungen = {fenster};
     const double quotient = TageslichtEngine::tageslichtquotientBerechnen(lager);
     ASSERT_GT(quotient, 0);
+    EXPECT_TRUE(bericht::hatTageslichtDaten(k.projekt));
+    EXPECT_FALSE(bericht::hatTageslichtDaten(kontext().projekt));
     const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
     ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
     const auto seiten = pdflesen::seiten(*pdf.wert);
     if (!seiten)
         GTEST_SKIP() << "pdftotext fehlt";
     const auto seite = std::find_if(seiten->begin(), seiten->end(), [](const QString &s) {
-        return s.contains(u"Tageslichtquotient nach dem Flächenverfahren"_s);
+        return s.contains(u"Bewertung des Tageslichteinfalls je Raum"_s);
     });
     ASSERT_NE(seite, seiten->end());
     const QString zeile = zeileMit(*seite, u"Lager 1"_s);
@@ -260,5 +269,137 @@ TEST(EtagenSeiten, TageslichtJeRaumMitFenster)
     EXPECT_TRUE(zeile.contains(d)) << zeile.toStdString() << " / " << d.toStdString();
     EXPECT_TRUE(zeile.endsWith(tageslicht::anzeige(TageslichtEngine::klasse(quotient))))
         << zeile.toStdString();
-    EXPECT_TRUE(zeileMit(*seite, u"Lager 3"_s).isEmpty()) << "no window, no row";
+    EXPECT_TRUE(zeileMit(*seite, u"Lager 3"_s).endsWith(u"– – – Innenraum"_s))
+        << zeileMit(*seite, u"Lager 3"_s).toStdString();
+    // six rooms: one with a window, five without; the counts stand on the line below the labels
+    const QStringList zeilen = seite->split(u'\n');
+    const auto labels = std::find_if(zeilen.begin(), zeilen.end(), [](const QString &z) {
+        return z.contains(u"Hoch (≥5%)"_s) && z.contains(u"Innenraum"_s);
+    });
+    ASSERT_NE(labels, zeilen.end());
+    const auto naechste = std::find_if(
+        std::next(labels), zeilen.end(), [](const QString &z) { return !z.trimmed().isEmpty(); });
+    ASSERT_NE(naechste, zeilen.end());
+    const QString zahlen = *naechste;
+    const QStringList werte = zahlen.split(u' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(werte.size(), 5) << zahlen.toStdString();
+    EXPECT_EQ(werte.last(), u"5"_s);
+    int summe = 0;
+    for (const QString &w : werte.mid(0, 4))
+        summe += w.toInt();
+    EXPECT_EQ(summe, 1);
+}
+
+// Every room on a page of its own, read back: the reflectances and maintenance factor the
+// grid was worked out with, the evaluation areas judged each against their own targets, the
+// luminaires by type and use in the order of first placement (an unknown type named by its id),
+// the switch groups and the sensors counted by kind; a room without results says so where its
+// picture would be.
+TEST(EtagenSeiten, JederRaumAufEigenerSeite)
+{
+    RaumModel a = raum(u"Büro A"_s, 0, false, 520);
+    a.normBereich.clear();
+    a.reflexionsgradDecke = 0.125;
+    a.wartungsfaktor = 0.8;
+    a.leuchten.clear();
+    const auto platziere = [&](const QString &typ, LeuchtenKontext kontext) {
+        LeuchtenInstanz l;
+        l.id = u"l"_s + QString::number(a.leuchten.size());
+        l.leuchtenId = typ;
+        l.kontext = kontext;
+        a.leuchten.append(l);
+    };
+    platziere(u"typ"_s, LeuchtenKontext::allgemein);
+    platziere(u"typ"_s, LeuchtenKontext::notbeleuchtung);
+    platziere(u"typ"_s, LeuchtenKontext::allgemein);
+    platziere(u"fehlt-im-katalog"_s, LeuchtenKontext::allgemein);
+    platziere(u"typ"_s, LeuchtenKontext::allgemein);
+    ZonenModel arbeit;
+    arbeit.name = u"Büro Arbeitsbereich"_s;
+    arbeit.emSoll = 500;
+    arbeit.uoMin = 0.6;
+    arbeit.ugrMax = 19;
+    arbeit.emMittelwert = 510;
+    arbeit.uniformitaet = 0.6;
+    arbeit.ugrBerechnet = 19;
+    ZonenModel umgebung = arbeit;
+    umgebung.name = u"Büro Umgebungsbereich"_s;
+    umgebung.emSoll = 300;
+    umgebung.emMittelwert = 280;
+    ZonenModel ohneWert = arbeit;
+    ohneWert.name = u"Leer"_s;
+    ohneWert.emMittelwert.reset();
+    a.zusatzZonen = {arbeit, umgebung, ohneWert};
+    for (SensorTyp t :
+         {SensorTyp::praesenzmelder, SensorTyp::bewegungsmelder, SensorTyp::praesenzmelder}) {
+        SensorInstanz s = sensor();
+        s.typ = t;
+        a.sensoren.append(s);
+    }
+    SchaltgruppeModel g;
+    g.bezeichnung = u"Fensterreihe"_s;
+    a.schaltgruppen = {g};
+    RaumModel b = raum(u"Büro B"_s, 1, false, std::nullopt);
+
+    bericht::BerichtKontext k;
+    k.projekt.name = u"Raumseiten"_s;
+    GebaeudeModel haus;
+    haus.bezeichnung = u"Haus"_s;
+    haus.etagen = {etage(u"eg"_s, u"EG"_s, 0, {a, b})};
+    GrundstueckModel gs;
+    gs.gebaeude = {haus};
+    k.projekt.grundstuecke = {gs};
+    LeuchteModel typ;
+    typ.id = u"typ"_s;
+    typ.hersteller = u"Lumo"_s;
+    typ.modellName = u"Panel 36"_s;
+    typ.leistungW = 36;
+    typ.cctK = 4000;
+    typ.cri = 80;
+    typ.dimmTyp = DimmTyp::dali;
+    k.katalog = {typ};
+    k.erstelltAm = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
+
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    QStringList raumSeiten;
+    for (const QString &s : *seiten)
+        if (s.contains(u"Decke:"_s))
+            raumSeiten.append(s);
+    ASSERT_EQ(raumSeiten.size(), 2) << seiten->join(u"\f"_s).toStdString();
+    // the row whose words, blanks closed up, hold `was`
+    const auto zeile = [](const QString &seite, const QString &was) {
+        for (const QString &z : seite.split(u'\n'))
+            if (z.simplified().contains(was))
+                return z.simplified();
+        return QString();
+    };
+    const QString &sa = raumSeiten[0];
+    const QString &sb = raumSeiten[1];
+    EXPECT_TRUE(sa.contains(u"Büro A"_s) && !sa.contains(u"Büro B"_s));
+    EXPECT_TRUE(sb.contains(u"Büro B"_s) && !sb.contains(u"Büro A"_s));
+
+    // 0,125 is 13 % (half away from zero)
+    EXPECT_TRUE(sa.contains(u"Decke: 13%"_s)) << sa.toStdString();
+    EXPECT_TRUE(sa.contains(u"MF: 80%"_s));
+    EXPECT_TRUE(sa.contains(u"Bewertungsflächen"_s));
+    // a zone at its limits meets them; one below its target does not; one without result is left
+    // out
+    EXPECT_EQ(zeile(sa, u"Sehaufgabe 5"_s), u"Sehaufgabe 510 500 0,60 19 erfüllt"_s);
+    EXPECT_TRUE(zeile(sa, u"Umgebung 2"_s).endsWith(u"nicht erfüllt"_s));
+    EXPECT_FALSE(sa.contains(u"Leer"_s));
+
+    EXPECT_EQ(zeile(sa, u"Panel 36 3"_s), u"1 Lumo Panel 36 3 36 W 4000 K 80 DALI Allgemein"_s);
+    EXPECT_EQ(zeile(sa, u"Notbeleuchtung"_s),
+              u"2 Lumo Panel 36 1 36 W 4000 K 80 DALI Notbeleuchtung"_s);
+    EXPECT_EQ(zeile(sa, u"fehlt-im-katalog"_s), u"3 – fehlt-im-katalog 1 – – – – Allgemein"_s);
+    EXPECT_TRUE(sa.contains(u"Fensterreihe"_s));
+    EXPECT_TRUE(sa.contains(u"2× Präsenzmelder"_s));
+    EXPECT_LT(sa.indexOf(u"2× Präsenzmelder"_s), sa.indexOf(u"1× Bewegungsmelder"_s));
+
+    EXPECT_TRUE(sb.contains(u"Heatmap: Noch nicht berechnet"_s));
+    EXPECT_FALSE(sb.contains(u"Bewertungsflächen"_s));
 }

@@ -460,3 +460,71 @@ TEST(Fluchtplan, DreiEtagenNummeriert)
         EXPECT_FALSE(text->at(i).contains(u"Keller"_s) || text->at(i).contains(u"Technik"_s));
     }
 }
+
+// The viewer's position: a blue mark that reads on the posted plan, a legend row only where
+// the floor has one, and both in the escape-plan PDF.
+TEST(Fluchtplan, StandortBlauMindestensSiebenMillimeterUndInDerLegende)
+{
+    // DIN ISO 23601:2020, size of the plan's elements: the position symbol is at least 7 mm
+    // across; 7 mm at 72 pt per inch are 19,84 pt.
+    EXPECT_NEAR(planblatt::standortMindestens, 19.84, 0.01);
+
+    EtageModel e = etageMit(u"EG"_s, {rechteck(u"Halle"_s, 0, 0, 100, 20)});
+    e.rettungswege = {weg(QPointF(1, 10), QPointF(99, 10))};
+    const auto renderer = planblatt::rendererFuer(planblatt::PlanArt::fluchtRettung);
+    const auto hatStandortZeile = [&](const EtageModel &etage) {
+        return std::ranges::any_of(
+            renderer->legende(etage),
+            [](const planblatt::LegendenEintrag &z) { return z.text == u"Standort"_s; });
+    };
+    EXPECT_FALSE(hatStandortZeile(e));
+    e.standortM = QPointF(30, 10);
+    EXPECT_TRUE(hatStandortZeile(e));
+
+    // an A3 plan box in points, one pixel a point: a 100 m hall leaves 0,8 m far under 7 mm
+    QImage bild(820, 300, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const auto g = planblatt::planGrenzen(e);
+    ASSERT_TRUE(g);
+    const QRectF ziel(0, 0, bild.width(), bild.height());
+    const double s = std::min(ziel.width() / g->width(), ziel.height() / g->height());
+    const auto a = planblatt::abbildungIn(e, ziel, s);
+    ASSERT_TRUE(a);
+    ASSERT_LT(0.8 * a->proMeter(), planblatt::standortMindestens);
+    {
+        QPainter m(&bild);
+        m.setRenderHint(QPainter::Antialiasing);
+        renderer->male(m, *a, e);
+    }
+    const QPointF mitte = a->ausMetern(*e.standortM);
+    const auto blau = [](QRgb p) { return qBlue(p) > 110 && qRed(p) < 60 && qGreen(p) < 120; };
+    int links = bild.width();
+    int rechts = -1;
+    const int zeile = int(std::lround(mitte.y()));
+    for (int x = 0; x < bild.width(); ++x)
+        if (blau(bild.pixel(x, zeile))) {
+            links = std::min(links, x);
+            rechts = std::max(rechts, x);
+        }
+    ASSERT_GE(rechts, 0) << "kein blauer Standort";
+    EXPECT_GE(rechts - links + 1, 20);
+    EXPECT_LE(rechts - links + 1, 60);
+    // the white centre stays on top of the route beneath it
+    EXPECT_EQ(bild.pixel(mitte.toPoint()), qRgb(255, 255, 255));
+
+    GebaeudeModel b;
+    b.bezeichnung = u"Haus A"_s;
+    b.etagen = {e};
+    GrundstueckModel gs;
+    gs.gebaeude = {b};
+    ProjektModel p;
+    p.grundstuecke = {gs};
+    const auto pdf = planblatt::fluchtplanPdf(p, QDate(2025, 3, 7));
+    ASSERT_TRUE(pdf);
+    planBehalte(*pdf, u"fluchtplan-standort.pdf"_s);
+    const auto text = pdflesen::seiten(*pdf);
+    if (!text)
+        GTEST_SKIP() << "pdftotext fehlt";
+    ASSERT_EQ(text->size(), 1);
+    EXPECT_TRUE(text->at(0).contains(u"Standort"_s)) << text->at(0).toStdString();
+}

@@ -79,15 +79,16 @@ struct LeuchtenDatei
 
 } // namespace
 
-TEST(LeuchtenTabelle, NeueDateiHatVersion15UndAlle53Spalten)
+TEST(LeuchtenTabelle, NeueDateiHatVersion15UndAlle54Spalten)
 {
     LeuchtenDatei d;
     EXPECT_EQ(d.db->version(), 15);
     const QStringList spalten = d.db->spalten(u"leuchten"_s);
-    EXPECT_EQ(spalten.size(), 53);
+    EXPECT_EQ(spalten.size(), 54);
     EXPECT_EQ(spalten.first(), u"id"_s);
     EXPECT_EQ(spalten[48], u"eigentuemerId"_s);
-    EXPECT_EQ(spalten.last(), u"leuchtendeHoeheC270M"_s);
+    EXPECT_EQ(spalten[52], u"leuchtendeHoeheC270M"_s);
+    EXPECT_EQ(spalten.last(), u"produktfoto"_s);
 }
 
 TEST(LeuchtenTabelle, Version7WirdAufVersion15GebrachtUndBehaeltSeineZeilen)
@@ -172,6 +173,9 @@ TEST(LeuchtenTabelle, EinDatensatzKommtUnveraendertZurueck)
     l.leuchtendeHoeheC90M = 0.013;
     l.leuchtendeHoeheC180M = 0.014;
     l.leuchtendeHoeheC270M = 0.015;
+    // bytes of every value, a zero among them, as the photo's JPEG holds them
+    for (int b = 0; b < 256; ++b)
+        l.produktfoto.append(char(b));
 
     leuchten::speichere(*d.db, l, u"u1"_s);
     const auto liste = leuchten::ladeAlle(*d.db, u"u1"_s);

@@ -16,6 +16,7 @@
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/PlanBedienungUmgebung.h"
 #include "provider/zeichnen/StripeOperationen.h"
+#include "provider/zeichnen/WerkzeugLeistenModell.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 #include "provider/zeichnen/ZeichenZustand.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 // Painting materials, cable branches, table grips, distribution boards, heating manifolds,
@@ -464,6 +466,50 @@ TEST(PlanBedienung, TuerOhneNachbarraumMeldetOrange)
     u.bedienung.tippen({60, 149});
     EXPECT_EQ(u.meldungen.last().text, u"Fenster gesetzt"_s);
     EXPECT_EQ(u.meldungen.last().art, H::info);
+}
+
+// The escape plan's "Standort": its button in the escape-route layer picks the tool, a tap puts
+// the floor's one mark there, a second tap moves it, "Entfernen" takes it away; each is one
+// undo step.
+TEST(PlanBedienung, StandortEinerJeEtageVerschiebbarUndRueckgaengig)
+{
+    BedienUmgebung u;
+    const auto taste = [&](const QString &name) -> std::optional<werkzeugleiste::TasteModell> {
+        const werkzeugleiste::LeistenModell m = werkzeugleiste::baue(u.n, {}, {}, 800);
+        for (const auto &spalte : {m.werkzeuge, m.auswahl})
+            for (const werkzeugleiste::TasteModell &t : spalte)
+                if (t.name == name)
+                    return t;
+        return std::nullopt;
+    };
+    EXPECT_FALSE(taste(u"werkzeugStandort"_s));
+    WerkzeugOperationen {u.n}.ebeneWechseln(ZeichenEbene::rettungsweg);
+    const auto knopf = taste(u"werkzeugStandort"_s);
+    ASSERT_TRUE(knopf);
+    knopf->aktion();
+    EXPECT_EQ(u.z().aktivesWerkzeug, ZeichenWerkzeug::standortSetzen);
+    EXPECT_FALSE(taste(u"unterTypStandortEntfernen"_s));
+
+    u.bedienung.tippen({100, 50});
+    u.abwarten();
+    ASSERT_TRUE(u.etage().standortM);
+    EXPECT_EQ(*u.etage().standortM, QPointF(2, 1));
+    u.bedienung.tippen({350, 100});
+    u.abwarten();
+    EXPECT_EQ(u.etage().standortM, QPointF(7, 2));
+
+    const auto weg = taste(u"unterTypStandortEntfernen"_s);
+    ASSERT_TRUE(weg);
+    weg->aktion();
+    u.abwarten();
+    EXPECT_FALSE(u.etage().standortM);
+
+    for (const std::optional<QPointF> &vorher :
+         {std::optional(QPointF(7, 2)), std::optional(QPointF(2, 1)), std::optional<QPointF>()}) {
+        u.n.undo();
+        u.abwarten();
+        EXPECT_EQ(u.etage().standortM, vorher);
+    }
 }
 
 } // namespace

@@ -28,7 +28,7 @@ namespace {
 
 TEST(PlanBedienung, WerkzeugTabelleUndPickToleranz)
 {
-    EXPECT_EQ(zeichnen::werkzeugRegeln().size(), 28u);
+    EXPECT_EQ(zeichnen::werkzeugRegeln().size(), 29u);
     EXPECT_FALSE(
         zeichnen::werkzeugRegel(ZeichenWerkzeug::rettungszeichenleuchteSetzen).snapErlaubt);
     EXPECT_TRUE(zeichnen::werkzeugRegel(ZeichenWerkzeug::polygonZeichnen).snapErlaubt);

@@ -244,6 +244,11 @@ TEST(WerkzeugLeistenModell, JedesVerdrahteteWerkzeugIstWaehlbar)
         for (const TasteModell &t : baue(u.n, {}, host, 800).werkzeuge)
             druecke(t);
     }
+    // the escape plan's mark is offered in the escape-route layer
+    u.n.aendere([](ZeichenZustand &z) { z.installationsModus = false; });
+    WerkzeugOperationen {u.n}.ebeneWechseln(ZeichenEbene::rettungsweg);
+    for (const TasteModell &t : baue(u.n, {}, host, 800).werkzeuge)
+        druecke(t);
     // a strip is drawn on from its panel's "extend", and signs wait for their picker
     const QSet<ZeichenWerkzeug> ohneLeiste {ZeichenWerkzeug::ledStripeZeichnen,
                                             ZeichenWerkzeug::brandschutzSymbolSetzen};

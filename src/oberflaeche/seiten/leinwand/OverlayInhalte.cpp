@@ -354,6 +354,8 @@ QString statusHinweis(const ZeichenZustand &z, int wandauslaesse)
         return u"Schornstein platzieren: Tippe auf die Zeichenfläche"_s;
     case W::schachtSetzen:
         return u"Schacht platzieren: Tippe auf die Zeichenfläche"_s;
+    case W::standortSetzen:
+        return u"Standort des Fluchtplans: Tippe dort, wo der Plan hängen wird"_s;
     }
     return {};
 }

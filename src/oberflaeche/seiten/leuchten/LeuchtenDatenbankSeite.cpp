@@ -539,6 +539,9 @@ void LeuchtenDatenbankSeite::zeigeHinweis(const QString &text, bool fehler)
 void LeuchtenDatenbankSeite::zeigeDatenblatt(const LeuchteModel &leuchte)
 {
     auto *blatt = new LeuchteDatenblattDialog(leuchte, this);
+    blatt->erlaubeFoto(m_dienste.dateiWahl, [store = &m_dienste.store](const LeuchteModel &l) {
+        return store->hinzufuegen(l);
+    });
     blatt->open();
 }
 

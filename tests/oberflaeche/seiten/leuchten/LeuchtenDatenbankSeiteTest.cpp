@@ -3,6 +3,7 @@
 #include "../../../provider/leuchten/KatalogTestDateien.h"
 #include "../../Bildschirmfotos.h"
 #include "../../FensterBlaettern.h"
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
@@ -24,9 +25,11 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -35,6 +38,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -547,6 +551,63 @@ TEST(LeuchtenDatenbankSeite, ArtikelbildNurMitEinreichung)
             EXPECT_FALSE(hochgeladen[0].bytes.isEmpty());
         }
     }
+}
+
+// The product photo is chosen on the type's data sheet, pressed through the window: it is
+// stored scaled to 800 px with the type, read back from the file as the next start reads it,
+// and removed again the same way; a file that is no picture stores nothing and says so.
+TEST(LeuchtenDatenbankSeite, ProduktfotoImDatenblatt)
+{
+    LeuchtenSeitenAufbau a;
+    LeuchteModel typ;
+    typ.id = u"foto.ldt"_s;
+    typ.hersteller = u"Lumo"_s;
+    typ.modellName = u"Mit Foto"_s;
+    typ.importiertAm = QDateTime(QDate(2030, 1, 1), QTime(0, 0));
+    ASSERT_TRUE(a.store.hinzufuegen(typ));
+    cloudtest::warteBis([&a] { return !a.store.laedt(); });
+
+    QTemporaryDir ordner;
+    const QString bildPfad = ordner.filePath(u"produkt.png"_s);
+    QImage bild(2000, 1000, QImage::Format_RGB32);
+    bild.fill(QColor(0x30, 0x60, 0x90));
+    ASSERT_TRUE(bild.save(bildPfad));
+    const QString kaputtPfad = ordner.filePath(u"kaputt.jpg"_s);
+    {
+        QFile f(kaputtPfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kein Bild");
+    }
+
+    a.seite->zeigeDatenblatt(*a.store.finde(typ.id));
+    QApplication::processEvents();
+    auto *blatt = a.seite->findChild<QDialog *>(u"leuchteDatenblatt"_s);
+    ASSERT_TRUE(blatt);
+    auto *waehlen = blatt->findChild<QPushButton *>(u"datenblattFotoWaehlen"_s);
+    ASSERT_TRUE(waehlen && waehlen->isVisible());
+    EXPECT_FALSE(blatt->findChild<QPushButton *>(u"datenblattFotoEntfernen"_s)->isVisible());
+
+    a.wahl.oeffnenAntwort = kaputtPfad;
+    fensterdruck::druecke(waehlen);
+    EXPECT_EQ(blatt->findChild<QLabel *>(u"datenblattFotoHinweis"_s)->text(),
+              u"Die Datei ist kein lesbares Bild."_s);
+    EXPECT_TRUE(a.store.finde(typ.id)->produktfoto.isEmpty());
+
+    a.wahl.oeffnenAntwort = bildPfad;
+    fensterdruck::druecke(waehlen);
+    cloudtest::warte(a.store.laden());
+    const QByteArray jpeg = a.store.finde(typ.id)->produktfoto;
+    QImage gespeichert;
+    ASSERT_TRUE(gespeichert.loadFromData(jpeg, "JPEG"));
+    EXPECT_EQ(gespeichert.size(), QSize(800, 400));
+    EXPECT_TRUE(blatt->findChild<QLabel *>(u"datenblattFoto"_s)->isVisible());
+
+    auto *entfernen = blatt->findChild<QPushButton *>(u"datenblattFotoEntfernen"_s);
+    ASSERT_TRUE(entfernen->isVisible());
+    fensterdruck::druecke(entfernen);
+    cloudtest::warte(a.store.laden());
+    EXPECT_TRUE(a.store.finde(typ.id)->produktfoto.isEmpty());
+    EXPECT_FALSE(blatt->findChild<QLabel *>(u"datenblattFoto"_s)->isVisible());
 }
 
 } // namespace leuchtendatenbankseitetest
