@@ -78,6 +78,13 @@ std::optional<ArbeitszeitTag> tagAusZeile(const QVariantMap &zeile)
     return tag;
 }
 
+// An empty text is stored as one: Qt binds a null QString as NULL, which the NOT NULL columns
+// refuse, and a user without a company has an empty key.
+QString alsText(const QString &text)
+{
+    return text.isNull() ? u""_s : text;
+}
+
 QVariant zeitOderNull(const std::optional<QDateTime> &zeit)
 {
     return zeit ? QVariant(arbeitszeitform::zeitText(*zeit))
@@ -164,7 +171,7 @@ void ArbeitszeitStore::ladeKonto()
         try {
             const auto zeile = m_db.eine(u"SELECT * FROM arbeitszeit_konten "
                                          "WHERE mitarbeiter_uid = ? AND lizenz_schluessel = ?"_s,
-                                         {m_uid, m_kreis.lizenzSchluessel()});
+                                         {m_uid, alsText(m_kreis.lizenzSchluessel())});
             if (zeile) {
                 ArbeitszeitKonto k;
                 k.id = textSpalte(*zeile, u"id"_s);
@@ -371,7 +378,7 @@ ArbeitszeitStore::bucheSaldo(const QString &anlass,
     // looked up by the account's unique pair, never by a list that may still load
     const auto zeile = m_db.eine(u"SELECT id, saldo_minuten FROM arbeitszeit_konten "
                                  "WHERE mitarbeiter_uid = ? AND lizenz_schluessel = ?"_s,
-                                 {uid, schluessel});
+                                 {alsText(uid), alsText(schluessel)});
     ArbeitszeitKonto k;
     k.mitarbeiterUid = uid;
     k.lizenzSchluessel = schluessel;
@@ -380,10 +387,11 @@ ArbeitszeitStore::bucheSaldo(const QString &anlass,
         k.saldoMinuten = zeile->value(u"saldo_minuten"_s).toLongLong();
     } else {
         k.id = ids::uuid();
-        m_db.ausfuehren(u"INSERT INTO arbeitszeit_konten (id, mitarbeiter_uid, "
-                        "lizenz_schluessel, saldo_minuten, geaendert_iso) "
-                        "VALUES (?, ?, ?, 0, ?)"_s,
-                        {k.id, uid, schluessel, arbeitszeitform::zeitText(jetzt)});
+        m_db.ausfuehren(
+            u"INSERT INTO arbeitszeit_konten (id, mitarbeiter_uid, "
+            "lizenz_schluessel, saldo_minuten, geaendert_iso) "
+            "VALUES (?, ?, ?, 0, ?)"_s,
+            {k.id, alsText(uid), alsText(schluessel), arbeitszeitform::zeitText(jetzt)});
     }
     if (quellId
         && m_db.eine(u"SELECT 1 FROM arbeitszeit_buchungen WHERE konto_id = ? "
@@ -417,7 +425,7 @@ ArbeitszeitStore::bucheSaldo(const QString &anlass,
                      arbeitszeitform::zeitText(b.datum),
                      b.differenzMinuten,
                      b.anlass,
-                     b.begruendung,
+                     alsText(b.begruendung),
                      quellId ? QVariant(*quellId) : QVariant(QMetaType::fromType<QString>()),
                      b.durchgefuehrtVon,
                      arbeitszeitform::zeitText(b.erstelltAm)});
@@ -459,7 +467,14 @@ QList<ArbeitszeitTag> ArbeitszeitStore::firmenTage(const QString &jahrMonat) con
         throw Fehler(u"Diese Seite ist nur für HR / Geschäftsführung sichtbar."_s);
     const QString schluessel = m_kreis.lizenzSchluessel();
     QList<ArbeitszeitTag> tage;
-    if (schluessel.isEmpty() || !m_db.offen())
+    // without a company the user's own days are all there is
+    if (schluessel.isEmpty()) {
+        for (const ArbeitszeitTag &t : m_tage)
+            if (t.datum.startsWith(jahrMonat + u'-'))
+                tage.append(t);
+        return tage;
+    }
+    if (!m_db.offen())
         return tage;
     // the month's range on the index of company and day, never the company's whole history
     const auto zeilen = m_db.abfrage(u"SELECT * FROM arbeitszeit_tage WHERE lizenz_schluessel = ? "
@@ -487,18 +502,18 @@ void ArbeitszeitStore::schreibeTag(const ArbeitszeitTag &tag)
         "korrekturen_json, abgeschlossen, notiz, sync_status, erstellt_iso, geaendert_iso) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
         {tag.id,
-         tag.mitarbeiterUid,
-         tag.mitarbeiterEmail,
-         tag.lizenzSchluessel,
-         tag.datum,
-         tag.zeitzone,
+         alsText(tag.mitarbeiterUid),
+         alsText(tag.mitarbeiterEmail),
+         alsText(tag.lizenzSchluessel),
+         alsText(tag.datum),
+         alsText(tag.zeitzone),
          zeitOderNull(tag.start),
          zeitOderNull(tag.ende),
          QString::fromUtf8(json::schreibe(arbeitszeitform::phasenJson(tag.phasen))),
          QString::fromUtf8(json::schreibe(arbeitszeitform::gpsJson(tag.gpsLog))),
          QString::fromUtf8(json::schreibe(arbeitszeitform::korrekturenJson(tag.korrekturen))),
          tag.abgeschlossen ? 1 : 0,
-         tag.notiz,
+         alsText(tag.notiz),
          tag.syncStatus == ArbeitszeitSyncStatus::synced ? u"synced"_s : u"pending"_s,
          arbeitszeitform::zeitText(tag.erstelltAm),
          arbeitszeitform::zeitText(tag.geaendertAm)});

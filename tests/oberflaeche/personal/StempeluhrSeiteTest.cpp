@@ -49,10 +49,12 @@ struct StempelSeite
     template <typename W = QWidget> W *finde(const QString &name)
     {
         QApplication::processEvents();
+        // a page rebuilt keeps its old parts hidden until they are deleted
         for (QWidget *fenster : QApplication::topLevelWidgets())
             if (fenster->isVisible())
-                if (auto *w = fenster->findChild<W *>(name); w && w->isVisible())
-                    return w;
+                for (W *w : fenster->findChildren<W *>(name))
+                    if (w->isVisible())
+                        return w;
         return nullptr;
     }
     void druecke(const QString &name)

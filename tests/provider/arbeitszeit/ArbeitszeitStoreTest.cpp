@@ -214,3 +214,27 @@ TEST(ArbeitszeitStore, OhneFirmaNichtsInDieCloud)
     EXPECT_EQ(u.store->konto()->saldoMinuten, -30) << "7.5 h net against 8 h";
     EXPECT_TRUE(u.dokumente.protokoll().filter(u"stapel"_s).isEmpty());
 }
+
+// The month of the company for who may approve: every employee's days of that month as this
+// machine holds them, matched to a member by the address they carry; nobody else reads them.
+TEST(ArbeitszeitStore, MonatDerFirmaNurMitFreigabe)
+{
+    StempelUmgebung u(storeUm(7, 0, QDate(2026, 3, 31)));
+    (void)u.store->kommen(ArbeitszeitPhaseTyp::buero);
+    u.spule(8);
+    (void)u.store->gehen();
+    u.spule(20);
+    (void)u.store->kommen(ArbeitszeitPhaseTyp::buero);
+    try {
+        (void)u.store->firmenTage(u"2026-03"_s);
+        FAIL();
+    } catch (const Fehler &f) {
+        EXPECT_EQ(f.meldung(), u"Diese Seite ist nur für HR / Geschäftsführung sichtbar."_s);
+    }
+    u.kreis.freigabe = true;
+    const QList<ArbeitszeitTag> maerz = u.store->firmenTage(u"2026-03"_s);
+    ASSERT_EQ(maerz.size(), 1);
+    EXPECT_EQ(maerz[0].datum, u"2026-03-31"_s);
+    EXPECT_EQ(maerz[0].mitarbeiterEmail, u"anna@x.de"_s);
+    EXPECT_EQ(u.store->firmenTage(u"2026-04"_s).size(), 1);
+}

@@ -116,7 +116,9 @@ ArbeitszeitKontoSeite::ArbeitszeitKontoSeite(ArbeitszeitStore &store,
 void ArbeitszeitKontoSeite::neuZeichnen()
 {
     if (m_koerper) {
+        // hidden at once: it stays until the event loop deletes it
         inhalt()->removeWidget(m_koerper);
+        m_koerper->hide();
         m_koerper->deleteLater();
     }
     m_koerper = new QWidget(inhaltsWidget());
@@ -143,7 +145,6 @@ void ArbeitszeitKontoSeite::neuZeichnen()
         design::text(saldo >= 0 ? u"Überstunden"_s : u"Minusstunden"_s, TextStil::hinweis, karte);
     art->setObjectName(u"kontoSaldoArt"_s);
     karte->fuegeHinzu(art);
-    design::setzeTon(karte, ton);
     spalte->addWidget(karte);
 
     if (m_kreis.hrFreigabe() && m_store.konto()) {

@@ -87,7 +87,9 @@ void PersonalAuswertungSeite::blaettern(int monate)
 void PersonalAuswertungSeite::neuZeichnen()
 {
     if (m_koerper) {
+        // hidden at once: it stays until the event loop deletes it
         inhalt()->removeWidget(m_koerper);
+        m_koerper->hide();
         m_koerper->deleteLater();
     }
     m_koerper = new QWidget(inhaltsWidget());

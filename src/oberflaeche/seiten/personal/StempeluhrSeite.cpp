@@ -121,7 +121,9 @@ void StempeluhrSeite::neuZeichnen()
     const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_store.zone());
     setzeUntertitel(zeittexte::tagesTitel(jetzt.date()));
     if (m_koerper) {
+        // hidden at once: it stays until the event loop deletes it
         inhalt()->removeWidget(m_koerper);
+        m_koerper->hide();
         m_koerper->deleteLater();
     }
     m_koerper = new QWidget(inhaltsWidget());
@@ -184,7 +186,6 @@ QWidget *StempeluhrSeite::baueHeute(const std::optional<ArbeitszeitTag> &tag,
             u"Schicht vom "_s + zeittexte::datumAusIso(tag->datum), TextStil::klein, kopf));
     reihe->addLayout(texte, 1);
     karte->fuegeHinzu(kopf);
-    design::setzeTon(karte, ton);
     if (tag) {
         auto *zahlen = new QWidget(karte);
         auto *zeile = new QHBoxLayout(zahlen);
@@ -237,7 +238,6 @@ QWidget *StempeluhrSeite::baueAktionen(const std::optional<ArbeitszeitTag> &tag)
         reihe->addWidget(design::symbolBild(u"check_circle"_s, Ton::erfolg, 24, zeile));
         reihe->addWidget(design::text(u"Tag abgeschlossen"_s, TextStil::abschnitt, zeile), 1);
         karte->fuegeHinzu(zeile);
-        design::setzeTon(karte, Ton::erfolg);
         spalte->addWidget(karte);
         break;
     }
@@ -345,7 +345,6 @@ QWidget *StempeluhrSeite::baueJournal(const std::optional<ArbeitszeitTag> &tag)
                          TextStil::klein,
                          zeile));
         karte->fuegeHinzu(zeile);
-        design::setzeTon(karte, ton);
         abschnitt->fuegeHinzu(karte);
     }
     if (gezeigt == 0) {
