@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/personal/PersonalAuswertungSeite.h"
 
 #include "kern/Fehler.h"
+#include "kern/json/Json.h"
 #include "logik/arbeitszeit/Monat.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
 #include "oberflaeche/design/Abstaende.h"
