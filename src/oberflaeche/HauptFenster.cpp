@@ -28,6 +28,7 @@
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
 #include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
+#include "oberflaeche/seiten/personal/PersonalSeiten.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektBesprechungen.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
@@ -240,6 +241,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                      &kontext.projekte().operationen());
     datenseiten::registriereSeiten(*m_router, kontext);
     firmenseiten::registriereSeiten(*m_router, kontext, *urlOeffner);
+    personalseiten::registriereSeiten(*m_router, kontext);
     einstellungsseiten::registriereSeiten(
         *m_router,
         kontext,

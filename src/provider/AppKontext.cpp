@@ -21,6 +21,7 @@
 #include "provider/anhaenge/AnhaengeBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/arbeitszeit/PersonalBereich.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
@@ -161,6 +162,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
 
     m_konto = std::make_unique<KontoBereich>(d, std::move(optionen.mitgliedschaftsQuelle));
     m_firma = std::make_unique<FirmaBereich>(d);
+    m_personal = std::make_unique<PersonalBereich>(d, *m_konto, *m_firma);
     m_projekte = std::make_unique<ProjekteBereich>(d, *m_konto);
     m_kollaboration = std::make_unique<KollaborationsBereich>(d, *m_projekte, *m_konto);
 

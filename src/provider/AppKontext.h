@@ -33,6 +33,7 @@ class FolgebelegRegister;
 class AusstehendUpload;
 class KollaborationsBereich;
 class KontoBereich;
+class PersonalBereich;
 class KundenBereich;
 class LieferantenBereich;
 class LagerBereich;
@@ -130,6 +131,7 @@ public:
 
     [[nodiscard]] KontoBereich &konto() const { return *m_konto; }
     [[nodiscard]] FirmaBereich &firma() const { return *m_firma; }
+    [[nodiscard]] PersonalBereich &personal() const { return *m_personal; }
     [[nodiscard]] ProjekteBereich &projekte() const { return *m_projekte; }
     [[nodiscard]] KollaborationsBereich &kollaboration() const { return *m_kollaboration; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
@@ -181,6 +183,7 @@ private:
     // Built in this order; destroyed the other way round, after the cloud has ended.
     std::unique_ptr<KontoBereich> m_konto;
     std::unique_ptr<FirmaBereich> m_firma;
+    std::unique_ptr<PersonalBereich> m_personal;
     std::unique_ptr<ProjekteBereich> m_projekte;
     std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;

@@ -23,6 +23,7 @@ ArbeitszeitTag neuerTag(ArbeitszeitPhaseTyp typ,
     tag.mitarbeiterUid = mitarbeiterUid;
     tag.lizenzSchluessel = lizenzSchluessel;
     tag.datum = jetzt.date().toString(QStringLiteral("yyyy-MM-dd"));
+    tag.zeitzone = QString::fromUtf8(zone.id());
     tag.start = jetzt;
     tag.phasen = {phase};
     tag.erstelltAm = jetzt;

@@ -67,9 +67,15 @@ struct ArbeitszeitTag
 {
     QString id;
     QString mitarbeiterUid;
+    // His sign-in address, lower-cased: member records know him only by it, so the month and
+    // the payroll find his record through it.
+    QString mitarbeiterEmail;
     QString lizenzSchluessel;
     // "yyyy-MM-dd"
     QString datum;
+    // The IANA zone in which `datum` is the calendar day of clocking in ("Europe/Berlin").
+    // Times are instants; they are stored in UTC and shown in this zone.
+    QString zeitzone;
     std::optional<QDateTime> start;
     std::optional<QDateTime> ende;
     QList<ArbeitszeitPhase> phasen;

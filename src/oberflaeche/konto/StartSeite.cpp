@@ -62,6 +62,20 @@ QString qualifikationsText(Qualifikation q)
 
 } // namespace
 
+QList<StartSeite::Ziel> StartSeite::zeiterfassung()
+{
+    return {
+        {u"Stempeluhr"_s,
+         u"Kommen, Pause, Gehen und Tagesabschluss"_s,
+         u"timer"_s,
+         u"/personal/stempeln"_s},
+        {u"Arbeitszeitkonto"_s,
+         u"Saldo und Buchungen"_s,
+         u"account_balance_wallet"_s,
+         u"/personal/konto"_s},
+    };
+}
+
 QList<StartSeite::Ziel> StartSeite::weitere()
 {
     return {
@@ -89,6 +103,7 @@ StartSeite::StartSeite(KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWi
     setzeSymbol(u"construction"_s, Ton::warnung);
     fuegeAktionHinzu(baueAbmelden());
     inhalt()->addWidget(baueBegruessung());
+    inhalt()->addWidget(baueZiele(u"Zeiterfassung"_s, zeiterfassung()));
     inhalt()->addWidget(baueZiele(u"Rechtliches"_s, weitere()));
     inhalt()->addWidget(baueDemnaechst());
     connect(&m_profil, &NutzerprofilNotifier::geaendert, this, &StartSeite::zeigeProfil);
@@ -124,11 +139,12 @@ QWidget *StartSeite::baueBegruessung()
     reihe->addLayout(spalte, 1);
     karte->fuegeHinzu(kopf);
     // says what the page holds today; what it will hold is listed below with its module
-    auto *hinweis = design::text(u"Dies ist die Baustellen-Startseite. Sie zeigt Ihre Anmeldung "
-                                 u"und die rechtlichen Hinweise; weitere Bereiche erscheinen hier, "
-                                 u"sobald die Module für Ihr Unternehmen verfügbar sind."_s,
-                                 TextStil::hinweis,
-                                 karte);
+    auto *hinweis = design::text(
+        u"Dies ist die Baustellen-Startseite. Sie zeigt Ihre Anmeldung, "
+        u"Ihre Zeiterfassung und die rechtlichen Hinweise; weitere Bereiche erscheinen hier, "
+        u"sobald die Module für Ihr Unternehmen verfügbar sind."_s,
+        TextStil::hinweis,
+        karte);
     hinweis->setWordWrap(true);
     hinweis->setObjectName(u"startHinweis"_s);
     karte->fuegeHinzu(hinweis);
@@ -158,7 +174,6 @@ QList<StartSeite::Ziel> StartSeite::demnaechst()
     };
     return {
         {u"Einsätze"_s, modul(Modul::personalEinsatzplan), u"event_note"_s, {}},
-        {u"Stempeluhr"_s, modul(Modul::personalZeit), u"timer"_s, {}},
         {u"Baustellendokumentation"_s,
          u"Kommt mit der Baustellen-Dokumentation (Fotos, Skizzen, Material)"_s,
          u"photo_camera"_s,

@@ -31,6 +31,8 @@ public:
 
     StartSeite(KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWidget *parent = nullptr);
 
+    // The fitter's own time clock and working-time account.
+    [[nodiscard]] static QList<Ziel> zeiterfassung();
     // The legal pages, in the order shown.
     [[nodiscard]] static QList<Ziel> weitere();
     // What the page will offer and the module each comes with; shown, not pressable.

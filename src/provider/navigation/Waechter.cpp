@@ -18,6 +18,12 @@ bool istOeffentlich(const QString &ort)
     return false;
 }
 
+bool fuerMonteure(const QString &ort)
+{
+    const QString pfad = ort.section(u'?', 0, 0);
+    return pfad == u"/personal/stempeln"_s || pfad == u"/personal/konto"_s;
+}
+
 std::optional<QString> umleitung(const WaechterEingaben &e)
 {
     static const QString passwortSeite = u"/passwort-festlegen"_s;
@@ -31,7 +37,7 @@ std::optional<QString> umleitung(const WaechterEingaben &e)
     if (e.ort == u"/login"_s && abfrageVon(e.ort).value(u"freiwillig"_s) != u"true"_s)
         return u"/"_s;
     if (e.profil && e.profil->istMonteur && !e.ort.startsWith(u"/baustelle"_s)
-        && !istOeffentlich(e.ort) && e.ort != passwortSeite)
+        && !fuerMonteure(e.ort) && !istOeffentlich(e.ort) && e.ort != passwortSeite)
         return u"/baustelle"_s;
     return std::nullopt;
 }

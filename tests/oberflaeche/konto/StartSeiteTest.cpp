@@ -145,7 +145,7 @@ TEST(StartSeite, FuehrtZuJederGebautenSeite)
 TEST(StartSeite, BaustelleFuehrtNurDorthinWoMonteureHinduerfen)
 {
     const WaechterProfil monteur {u"Max"_s, u"Lichtbau"_s, true};
-    const auto ziele = StartSeite::weitere();
+    const auto ziele = StartSeite::weitere() + StartSeite::zeiterfassung();
     ASSERT_FALSE(ziele.isEmpty());
     for (const StartSeite::Ziel &ziel : std::as_const(ziele))
         EXPECT_EQ(navigation::umleitung({ziel.ort, true, false, monteur}), std::nullopt)
@@ -169,7 +169,6 @@ TEST(StartSeite, BaustelleSagtWasDaIstUndWasMitWelchemModulKommt)
         QString titel;
         QString modul;
     } faelle[] = {{u"Einsätze"_s, u"„Einsatzplan“"_s},
-                  {u"Stempeluhr"_s, u"„Stempeluhr“"_s},
                   {u"Baustellendokumentation"_s, u"Baustellen-Dokumentation"_s}};
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.titel.toStdString());

@@ -46,6 +46,11 @@ TEST(Waechter, RegelnInIhrerReihenfolge)
         {{u"/"_s, true, false, monteur}, u"/baustelle"_s},
         {{u"/baustelle"_s, true, false, monteur}, std::nullopt},
         {{u"/agb"_s, true, false, monteur}, std::nullopt},
+        // his own time clock and account, nothing else of the staff area
+        {{u"/personal/stempeln"_s, true, false, monteur}, std::nullopt},
+        {{u"/personal/konto"_s, true, false, monteur}, std::nullopt},
+        {{u"/personal/auswertung"_s, true, false, monteur}, u"/baustelle"_s},
+        {{u"/personal/stempeln/../auswertung"_s, true, false, monteur}, u"/baustelle"_s},
         {{u"/passwort-festlegen"_s, true, false, monteur}, std::nullopt},
         {{u"/kunden"_s, true, false, std::nullopt}, std::nullopt},
     };

@@ -133,10 +133,10 @@ Antwort firmenLizenz(const RegelFall &fall, const QStringList &teile, const Rege
 const QHash<QString, HrArt> &hrArten()
 {
     static const QHash<QString, HrArt> tabelle = {
-        {u"arbeitszeit"_s, {modul::personalZeit}},
-        {u"arbeitszeit_buchungen"_s, {modul::personalZeit}},
-        {u"arbeitszeit_konto"_s, {modul::personalZeit}},
-        {u"stempel_nachtraege"_s, {modul::personalZeit}},
+        {u"arbeitszeit"_s, {modul::personalZeit, false, u"mitarbeiterUid"_s}},
+        {u"arbeitszeit_buchungen"_s, {modul::personalZeit, false, u"mitarbeiter_uid"_s}},
+        {u"arbeitszeit_konto"_s, {modul::personalZeit, false, u"mitarbeiter_uid"_s}},
+        {u"stempel_nachtraege"_s, {modul::personalZeit, false, u"mitarbeiterUid"_s}},
         {u"urlaub"_s, {modul::personalUrlaub}},
         {u"reisen"_s, {modul::personalReise}},
         {u"reise_positionen"_s, {modul::personalReise}},
@@ -179,7 +179,16 @@ Antwort lizenzBereich(const RegelFall &fall, const QStringList &teile, const Reg
             const QString noetig = grabstein && fall.zugriff != Zugriff::lesen
                 ? recht::loeschen
                 : rechtFuer(fall.zugriff);
-            return personalRecht(schluessel, fall.wer, it.value(), noetig, quelle);
+            if (Antwort a = personalRecht(schluessel, fall.wer, it.value(), noetig, quelle))
+                return a;
+            const QString &feld = it.value().besitzer;
+            if (grabstein || feld.isEmpty()
+                || darf(schluessel, fall.wer, it.value().modul, recht::freigeben, quelle))
+                return erlaubt;
+            const bool eigenerVorher = !fall.vorher || text(fall.vorher, feld) == fall.wer.uid;
+            const bool eigenerNachher = !fall.nachher || text(fall.nachher, feld) == fall.wer.uid;
+            return wenn(eigenerVorher && eigenerNachher,
+                        u"Arbeitszeiten anderer nur mit dem Freigaberecht"_s);
         }
     }
     return wenn(istAdmin(schluessel, fall.wer, quelle), u"Nur Inhaber und Admins"_s);

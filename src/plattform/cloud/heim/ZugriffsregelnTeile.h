@@ -48,6 +48,9 @@ struct HrArt
 {
     QString modul;
     bool personal = false;
+    // The field naming the employee whose record it is: without approval in the module a
+    // member reads and writes only his own.
+    QString besitzer = {};
 };
 
 Antwort nein(const QString &grund);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "kern/json/JsonFwd.h"
+#include "models/arbeitszeit/ArbeitszeitTag.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTimeZone>
+
+#include <optional>
+
+// The stored forms of an attendance day's parts: the JSON lists of the day's row and the
+// day's cloud copy. Every time is written as an instant in UTC ("2026-03-02T06:58:11.204Z"),
+// so a night across a change of daylight-saving time keeps its order and length; the day names
+// its zone beside them. Reading takes any ISO-8601 time; one without offset is a wall-clock
+// time of the day's zone, as older copies wrote it.
+namespace arbeitszeitform {
+
+[[nodiscard]] QString zeitText(const QDateTime &zeit);
+[[nodiscard]] std::optional<QDateTime> liesZeit(const QString &text, const QTimeZone &zone);
+// The zone a day names, the system's zone when it names none or one this machine lacks.
+[[nodiscard]] QTimeZone zoneVon(const ArbeitszeitTag &tag);
+
+[[nodiscard]] QString typText(ArbeitszeitPhaseTyp typ);
+// "dienstreise", which older builds stored for field work, reads as field work; any other
+// unknown or missing text reads as office.
+[[nodiscard]] ArbeitszeitPhaseTyp typAus(const QString &text);
+[[nodiscard]] QString bezeichnung(ArbeitszeitPhaseTyp typ);
+[[nodiscard]] const QList<ArbeitszeitPhaseTyp> &arbeitsTypen();
+
+[[nodiscard]] json::Json phasenJson(const QList<ArbeitszeitPhase> &phasen);
+[[nodiscard]] json::Json korrekturenJson(const QList<ArbeitszeitKorrektur> &korrekturen);
+[[nodiscard]] json::Json gpsJson(const QList<ArbeitszeitGpsPunkt> &punkte);
+
+// A list column as stored: no text, no array, or any element that does not read gives an
+// empty list, so a damaged column never yields half a day.
+[[nodiscard]] QList<ArbeitszeitPhase> phasenAus(const QByteArray &text, const QTimeZone &zone);
+[[nodiscard]] QList<ArbeitszeitKorrektur> korrekturenAus(const QByteArray &text,
+                                                         const QTimeZone &zone);
+[[nodiscard]] QList<ArbeitszeitGpsPunkt> gpsAus(const QByteArray &text, const QTimeZone &zone);
+
+// The cloud copy: keys in a fixed order, without the sync state.
+[[nodiscard]] json::Json cloudForm(const ArbeitszeitTag &tag);
+
+} // namespace arbeitszeitform

@@ -1,0 +1,215 @@
+#include "oberflaeche/seiten/personal/PersonalAuswertungSeite.h"
+
+#include "kern/Fehler.h"
+#include "kern/json/Json.h"
+#include "logik/arbeitszeit/Monat.h"
+#include "models/arbeitszeit/ArbeitszeitForm.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/router/Router.h"
+#include "plattform/Uhr.h"
+#include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/PersonalBereich.h"
+#include "provider/firma/FirmenSlots.h"
+#include "provider/firma/FirmenSlotsStore.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString stundenText(double h)
+{
+    return QString::number(h, 'f', 1) + u" h"_s;
+}
+
+QWidget *auswertungsZahl(
+    const QString &titel, const QString &wert, Ton ton, const QString &name, QWidget *eltern)
+{
+    auto *feld = new QWidget(eltern);
+    auto *spalte = new QVBoxLayout(feld);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->addWidget(design::text(titel, TextStil::klein, feld));
+    auto *zahl = design::text(wert, TextStil::titel, feld);
+    zahl->setObjectName(name);
+    design::setzeTon(zahl, ton);
+    spalte->addWidget(zahl);
+    return feld;
+}
+
+} // namespace
+
+PersonalAuswertungSeite::PersonalAuswertungSeite(
+    PersonalBereich &personal, FirmenSlots &mitglieder, Uhr &uhr, Router *router, QWidget *parent)
+    : SeitenRahmen({u"Personal-Auswertung"_s,
+                    1500,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    },
+                    true},
+                   parent)
+    , m_personal(personal)
+    , m_mitglieder(mitglieder)
+    , m_uhr(uhr)
+{
+    setObjectName(u"personalAuswertungSeite"_s);
+    setzeSymbol(u"insights"_s, Ton::primaer);
+    setzeUntertitel(u"Monatsstunden"_s);
+    const QDate heute = m_personal.arbeitszeit().heutigesDatum();
+    m_jahr = heute.year();
+    m_monat = heute.month();
+    connect(&m_personal.arbeitszeit(),
+            &ArbeitszeitStore::geaendert,
+            this,
+            &PersonalAuswertungSeite::neuZeichnen);
+    connect(&m_personal.kreis(),
+            &Mitarbeiterkreis::geaendert,
+            this,
+            &PersonalAuswertungSeite::neuZeichnen);
+    neuZeichnen();
+}
+
+void PersonalAuswertungSeite::blaettern(int monate)
+{
+    const QDate neu = QDate(m_jahr, m_monat, 1).addMonths(monate);
+    m_jahr = neu.year();
+    m_monat = neu.month();
+    neuZeichnen();
+}
+
+void PersonalAuswertungSeite::neuZeichnen()
+{
+    if (m_koerper) {
+        // hidden at once: it stays until the event loop deletes it
+        inhalt()->removeWidget(m_koerper);
+        m_koerper->hide();
+        m_koerper->deleteLater();
+    }
+    m_koerper = new QWidget(inhaltsWidget());
+    auto *spalte = new QVBoxLayout(m_koerper);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(abstaende::abschnitt);
+    inhalt()->addWidget(m_koerper);
+    Mitarbeiterkreis &kreis = m_personal.kreis();
+    if (!kreis.hrFreigabe()) {
+        auto *text = design::text(u"Diese Seite ist nur für HR / Geschäftsführung sichtbar."_s,
+                                  TextStil::koerper,
+                                  m_koerper);
+        text->setObjectName(u"auswertungGesperrt"_s);
+        text->setAlignment(Qt::AlignCenter);
+        spalte->addWidget(text);
+        return;
+    }
+
+    const QString jahrMonat =
+        QString::number(m_jahr) + u'-' + QString::number(m_monat).rightJustified(2, u'0');
+    auto *filter = new QWidget(m_koerper);
+    auto *reihe = new QHBoxLayout(filter);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    QPushButton *zurueck = design::konturKnopf(QString {}, filter, u"chevron_left"_s);
+    zurueck->setObjectName(u"auswertungVorher"_s);
+    zurueck->setToolTip(u"Vormonat"_s);
+    connect(zurueck, &QPushButton::clicked, this, [this] { blaettern(-1); });
+    reihe->addWidget(zurueck);
+    auto *monatText = design::text(QString::number(m_monat).rightJustified(2, u'0') + u'/'
+                                       + QString::number(m_jahr),
+                                   TextStil::abschnitt,
+                                   filter);
+    monatText->setObjectName(u"auswertungMonat"_s);
+    reihe->addWidget(monatText);
+    QPushButton *vor = design::konturKnopf(QString {}, filter, u"chevron_right"_s);
+    vor->setObjectName(u"auswertungNaechster"_s);
+    vor->setToolTip(u"Nächster Monat"_s);
+    connect(vor, &QPushButton::clicked, this, [this] { blaettern(1); });
+    reihe->addWidget(vor);
+
+    QList<MitgliedsEintrag> aktive;
+    if (!kreis.lizenzSchluessel().isEmpty()) {
+        FirmenSlotsStore &plaetze = m_mitglieder.fuer(kreis.lizenzSchluessel());
+        connect(&plaetze,
+                &FirmenSlotsStore::geaendert,
+                this,
+                &PersonalAuswertungSeite::neuZeichnen,
+                Qt::UniqueConnection);
+        for (const MitgliedsEintrag &m : plaetze.liste())
+            if (m.status == u"aktiv"_s && !m.email.isEmpty())
+                aktive.append(m);
+    }
+    if (!aktive.isEmpty()) {
+        auto *wahl = new QComboBox(filter);
+        wahl->setObjectName(u"auswertungMitarbeiter"_s);
+        wahl->addItem(u"Eigene"_s, QString {});
+        for (const MitgliedsEintrag &m : aktive)
+            wahl->addItem(m.anzeigeName(), m.email.trimmed().toLower());
+        wahl->setCurrentIndex(std::max(0, wahl->findData(m_gewaehlt)));
+        connect(wahl, &QComboBox::activated, this, [this, wahl](int index) {
+            m_gewaehlt = wahl->itemData(index).toString();
+            neuZeichnen();
+        });
+        reihe->addWidget(wahl);
+    }
+    reihe->addStretch(1);
+    spalte->addWidget(filter);
+
+    QList<ArbeitszeitTag> tage;
+    try {
+        for (const ArbeitszeitTag &t : m_personal.arbeitszeit().firmenTage(jahrMonat)) {
+            const bool passt = m_gewaehlt.isEmpty()
+                ? t.mitarbeiterUid == kreis.uid()
+                : t.mitarbeiterEmail.trimmed().toLower() == m_gewaehlt;
+            if (passt)
+                tage.append(t);
+        }
+    } catch (const std::exception &e) {
+        spalte->addWidget(
+            design::text(u"Fehler: "_s + fehlerText(e), TextStil::koerper, m_koerper));
+        return;
+    }
+    const monat::Aggregat a = monat::berechnen(jahrMonat, tage, m_uhr.jetzt());
+
+    auto *karte = new Karte(m_koerper);
+    karte->setObjectName(u"auswertungStunden"_s);
+    karte->fuegeHinzu(design::text(u"Arbeitszeit"_s, TextStil::abschnitt, karte));
+    auto *zahlen = new QWidget(karte);
+    auto *zeile = new QHBoxLayout(zahlen);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->addWidget(auswertungsZahl(
+        u"Netto"_s, stundenText(a.netto()), Ton::erfolg, u"auswertungNetto"_s, zahlen));
+    zeile->addWidget(auswertungsZahl(
+        u"Pause"_s, stundenText(a.pausenStunden), Ton::warnung, u"auswertungPause"_s, zahlen));
+    zeile->addWidget(auswertungsZahl(
+        u"Brutto"_s, stundenText(a.brutto()), Ton::neutral, u"auswertungBrutto"_s, zahlen));
+    karte->fuegeHinzu(zahlen);
+    if (!a.stundenJeTyp.isEmpty()) {
+        karte->fuegeHinzu(design::trenner(karte));
+        for (const auto &[typ, h] : a.stundenJeTyp) {
+            auto *z = new QWidget(karte);
+            z->setObjectName(u"auswertungTyp_"_s + arbeitszeitform::typText(typ));
+            auto *r = new QHBoxLayout(z);
+            r->setContentsMargins(0, 0, 0, 0);
+            r->addWidget(design::text(arbeitszeitform::bezeichnung(typ), TextStil::koerper, z), 1);
+            r->addWidget(design::text(stundenText(h), TextStil::koerper, z));
+            karte->fuegeHinzu(z);
+        }
+    }
+    if (a.offeneTage > 0) {
+        auto *offen = design::text(
+            QString::number(a.offeneTage)
+                + (a.offeneTage == 1 ? u" Tag ohne Gehen-Stempel"_s : u" Tage ohne Gehen-Stempel"_s)
+                + u" — offene Zeiten sind nicht gezählt."_s,
+            TextStil::hinweis,
+            karte);
+        offen->setObjectName(u"auswertungOffen"_s);
+        design::setzeTon(offen, Ton::warnung);
+        karte->fuegeHinzu(offen);
+    }
+    spalte->addWidget(karte);
+}

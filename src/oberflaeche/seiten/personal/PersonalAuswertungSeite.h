@@ -1,0 +1,36 @@
+#pragma once
+
+#include "oberflaeche/design/SeitenRahmen.h"
+
+#include <QString>
+
+class FirmenSlots;
+class PersonalBereich;
+class QComboBox;
+class Router;
+class Uhr;
+
+// One month of one employee for HR and management: worked hours by kind of work and the
+// breaks. Who may not approve time records sees only that the page is not for him.
+class PersonalAuswertungSeite final : public SeitenRahmen
+{
+public:
+    PersonalAuswertungSeite(PersonalBereich &personal,
+                            FirmenSlots &mitglieder,
+                            Uhr &uhr,
+                            Router *router,
+                            QWidget *parent = nullptr);
+
+private:
+    void neuZeichnen();
+    void blaettern(int monate);
+
+    PersonalBereich &m_personal;
+    FirmenSlots &m_mitglieder;
+    Uhr &m_uhr;
+    int m_jahr;
+    int m_monat;
+    // the chosen employee's e-mail address; empty for the user's own figures
+    QString m_gewaehlt;
+    QWidget *m_koerper = nullptr;
+};

@@ -1,0 +1,66 @@
+#include "oberflaeche/seiten/personal/PersonalHubSeite.h"
+
+#include "logik/arbeitszeit/Soll.h"
+#include "oberflaeche/konto/KontoSeiten.h"
+#include "oberflaeche/router/Router.h"
+#include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/PersonalBereich.h"
+#include "provider/firma/RechteStore.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+PersonalHubSeite::PersonalHubSeite(PersonalBereich &personal,
+                                   RechteStore &rechte,
+                                   Router *router,
+                                   QWidget *parent)
+    : HubGeruest(
+        u"Personal"_s,
+        [r = QPointer<Router>(router)] { konto::zurueckOder(r, u"/"_s); },
+        [r = QPointer<Router>(router)](const QString &ziel) {
+            if (r)
+                r->push(ziel);
+        },
+        parent)
+    , m_personal(personal)
+    , m_rechte(rechte)
+{
+    setObjectName(u"personalHubSeite"_s);
+    setzeSymbol(u"badge"_s, Ton::primaer);
+    setzeUntertitel(u"Stempeluhr · Arbeitszeitkonto · Auswertung"_s);
+    connect(&rechte, &RechteStore::geaendert, this, &PersonalHubSeite::zeige);
+    connect(&personal.arbeitszeit(), &ArbeitszeitStore::geaendert, this, &PersonalHubSeite::zeige);
+    zeige();
+}
+
+void PersonalHubSeite::zeige()
+{
+    QList<Sektion> sektionen;
+    if (m_rechte.modulSichtbar(Modul::personalZeit)) {
+        const auto &konto = m_personal.arbeitszeit().konto();
+        sektionen.append({u"Selbst-Service"_s,
+                          {{u"schedule"_s,
+                            u"Stempeluhr"_s,
+                            akzentFarbe::teal,
+                            u"/personal/stempeln"_s,
+                            u"Kommen · Pause · Gehen"_s,
+                            u"tile_stempeluhr"_s},
+                           {u"savings"_s,
+                            u"Konto"_s,
+                            akzentFarbe::indigo,
+                            u"/personal/konto"_s,
+                            konto ? soll::zeitText(konto->saldoMinuten) : u"Saldo · Auszahlung"_s,
+                            u"tile_konto"_s}}});
+    }
+    if (m_personal.kreis().hrFreigabe())
+        sektionen.append({u"HR-Verwaltung"_s,
+                          {{u"analytics"_s,
+                            u"Auswertung"_s,
+                            akzentFarbe::teal,
+                            u"/personal/auswertung"_s,
+                            u"Monatsstunden"_s,
+                            u"tile_auswertung"_s}}});
+    setzeSektionen(sektionen);
+}

@@ -1,0 +1,42 @@
+#include "oberflaeche/seiten/personal/PersonalSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/personal/ArbeitszeitKontoSeite.h"
+#include "oberflaeche/seiten/personal/PersonalAuswertungSeite.h"
+#include "oberflaeche/seiten/personal/PersonalHubSeite.h"
+#include "oberflaeche/seiten/personal/StempeluhrSeite.h"
+#include "provider/AppKontext.h"
+#include "provider/arbeitszeit/PersonalBereich.h"
+#include "provider/firma/FirmaBereich.h"
+
+using namespace Qt::StringLiterals;
+
+namespace personalseiten {
+
+void registriereSeiten(Router &router, AppKontext &kontext)
+{
+    AppKontext *k = &kontext;
+    router.registriere(
+        Route {u"/personal"_s, u"PersonalHubSeite"_s, {}, {}}, [k](const SeitenAufruf &a) {
+            return new PersonalHubSeite(k->personal(), k->firma().rechte(), a.router, a.eltern);
+        });
+    router.registriere(
+        Route {u"/personal/stempeln"_s, u"StempeluhrSeite"_s, {}, {}}, [k](const SeitenAufruf &a) {
+            return new StempeluhrSeite(k->personal().arbeitszeit(), k->uhr(), a.router, a.eltern);
+        });
+    router.registriere(Route {u"/personal/konto"_s, u"ArbeitszeitKontoSeite"_s, {}, {}},
+                       [k](const SeitenAufruf &a) {
+                           return new ArbeitszeitKontoSeite(k->personal().arbeitszeit(),
+                                                            k->personal().kreis(),
+                                                            a.router,
+                                                            a.eltern);
+                       });
+    router.registriere(
+        Route {u"/personal/auswertung"_s, u"PersonalAuswertungSeite"_s, {}, {}},
+        [k](const SeitenAufruf &a) {
+            return new PersonalAuswertungSeite(
+                k->personal(), k->firma().firmenSlots(), k->uhr(), a.router, a.eltern);
+        });
+}
+
+} // namespace personalseiten

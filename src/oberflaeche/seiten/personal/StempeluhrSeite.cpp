@@ -1,0 +1,466 @@
+#include "oberflaeche/seiten/personal/StempeluhrSeite.h"
+
+#include "kern/Fehler.h"
+#include "logik/arbeitszeit/Stempeln.h"
+#include "logik/arbeitszeit/ZeitTexte.h"
+#include "models/arbeitszeit/ArbeitszeitForm.h"
+#include "oberflaeche/design/Abschnitt.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/router/Router.h"
+#include "plattform/Uhr.h"
+#include "provider/arbeitszeit/ArbeitszeitStore.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int taktMs = 30000;
+
+QString symbolFuer(ArbeitszeitPhaseTyp typ)
+{
+    switch (typ) {
+    case ArbeitszeitPhaseTyp::buero:
+        return u"business"_s;
+    case ArbeitszeitPhaseTyp::homeoffice:
+        return u"home_work"_s;
+    case ArbeitszeitPhaseTyp::aussendienst:
+        return u"directions_car"_s;
+    case ArbeitszeitPhaseTyp::schulung:
+        return u"school"_s;
+    case ArbeitszeitPhaseTyp::pause:
+        return u"free_breakfast"_s;
+    }
+    return u"schedule"_s;
+}
+
+// The theme's tones stand in for the phase colours: teal office, green home office, orange
+// field work, indigo training; breaks are neutral in lists.
+Ton tonFuer(ArbeitszeitPhaseTyp typ)
+{
+    switch (typ) {
+    case ArbeitszeitPhaseTyp::buero:
+        return Ton::primaer;
+    case ArbeitszeitPhaseTyp::homeoffice:
+        return Ton::erfolg;
+    case ArbeitszeitPhaseTyp::aussendienst:
+        return Ton::warnung;
+    case ArbeitszeitPhaseTyp::schulung:
+        return Ton::akzent;
+    case ArbeitszeitPhaseTyp::pause:
+        return Ton::neutral;
+    }
+    return Ton::neutral;
+}
+
+QString uhrzeit(const QDateTime &zeit, const QTimeZone &zone)
+{
+    return zeit.toTimeZone(zone).toString(u"HH:mm"_s);
+}
+
+QWidget *
+kennzahlFeld(const QString &titel, const QString &wert, const QString &name, QWidget *eltern)
+{
+    auto *feld = new QWidget(eltern);
+    auto *spalte = new QVBoxLayout(feld);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->addWidget(design::text(titel, TextStil::klein, feld));
+    auto *zahl = design::text(wert, TextStil::titel, feld);
+    zahl->setObjectName(name);
+    spalte->addWidget(zahl);
+    return feld;
+}
+
+} // namespace
+
+StempeluhrSeite::StempeluhrSeite(ArbeitszeitStore &store, Uhr &uhr, Router *router, QWidget *parent)
+    : SeitenRahmen({u"Stempeluhr"_s,
+                    1100,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    },
+                    true},
+                   parent)
+    , m_store(store)
+    , m_uhr(uhr)
+    , m_router(router)
+{
+    setObjectName(u"stempeluhrSeite"_s);
+    setzeSymbol(u"timer"_s, Ton::primaer);
+    auto *konto = new QToolButton(this);
+    konto->setObjectName(u"stempeluhrKonto"_s);
+    konto->setIcon(symbol::icon(u"account_balance_wallet"_s, Qt::white, 20));
+    konto->setToolTip(u"Arbeitszeitkonto"_s);
+    connect(konto, &QToolButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/personal/konto"_s);
+    });
+    fuegeAktionHinzu(konto);
+    connect(&m_store, &ArbeitszeitStore::geaendert, this, &StempeluhrSeite::neuZeichnen);
+    m_takt = m_uhr.periodisch(taktMs, [this] { neuZeichnen(); });
+    neuZeichnen();
+}
+
+StempeluhrSeite::~StempeluhrSeite() = default;
+
+void StempeluhrSeite::neuZeichnen()
+{
+    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_store.zone());
+    setzeUntertitel(zeittexte::tagesTitel(jetzt.date()));
+    if (m_koerper) {
+        // hidden at once: it stays until the event loop deletes it
+        inhalt()->removeWidget(m_koerper);
+        m_koerper->hide();
+        m_koerper->deleteLater();
+    }
+    m_koerper = new QWidget(inhaltsWidget());
+    m_koerper->setObjectName(u"stempeluhrKoerper"_s);
+    auto *spalte = new QVBoxLayout(m_koerper);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(abstaende::abschnitt);
+    if (const auto &fehler = m_store.ladeFehler()) {
+        auto *text = design::text(u"Fehler: "_s + *fehler, TextStil::koerper, m_koerper);
+        text->setObjectName(u"stempeluhrFehler"_s);
+        spalte->addWidget(text);
+    } else {
+        const std::optional<ArbeitszeitTag> tag = m_store.aktuell();
+        spalte->addWidget(baueHeute(tag, jetzt));
+        spalte->addWidget(baueAktionen(tag));
+        if (tag && !tag->phasen.isEmpty())
+            spalte->addWidget(bauePhasen(*tag, jetzt));
+        spalte->addWidget(baueJournal(tag));
+    }
+    inhalt()->addWidget(m_koerper);
+}
+
+QWidget *StempeluhrSeite::baueHeute(const std::optional<ArbeitszeitTag> &tag,
+                                    const QDateTime &jetzt)
+{
+    auto *karte = new Karte(m_koerper);
+    karte->setObjectName(u"stempeluhrHeute"_s);
+    const std::optional<ArbeitszeitPhase> aktiv =
+        tag ? tag->aktivePhase() : std::optional<ArbeitszeitPhase> {};
+    auto *kopf = new QWidget(karte);
+    auto *reihe = new QHBoxLayout(kopf);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    const Ton ton = aktiv ? (aktiv->istPause() ? Ton::warnung : tonFuer(aktiv->typ)) : Ton::neutral;
+    reihe->addWidget(
+        design::symbolBild(aktiv ? symbolFuer(aktiv->typ) : u"schedule"_s, ton, 40, kopf));
+    auto *texte = new QVBoxLayout;
+    QString titel = u"Noch nicht eingestempelt"_s;
+    if (tag)
+        titel = aktiv ? arbeitszeitform::bezeichnung(aktiv->typ) : u"Ausgestempelt"_s;
+    auto *titelText = design::text(titel, TextStil::untertitel, kopf);
+    titelText->setObjectName(u"stempeluhrZustand"_s);
+    texte->addWidget(titelText);
+    const QTimeZone zone = m_store.zone();
+    if (aktiv) {
+        auto *seit = design::text(u"seit "_s + uhrzeit(aktiv->start, zone) + u" ("_s
+                                      + zeittexte::kurzeDauer(aktiv->dauerSekunden(jetzt)) + u')',
+                                  TextStil::hinweis,
+                                  kopf);
+        seit->setObjectName(u"stempeluhrSeit"_s);
+        texte->addWidget(seit);
+    }
+    if (tag && tag->ende) {
+        auto *gehen =
+            design::text(u"Gehen: "_s + uhrzeit(*tag->ende, zone), TextStil::hinweis, kopf);
+        gehen->setObjectName(u"stempeluhrGehenZeit"_s);
+        texte->addWidget(gehen);
+    }
+    if (tag && tag->datum != m_store.heutigesDatum().toString(u"yyyy-MM-dd"_s))
+        texte->addWidget(design::text(
+            u"Schicht vom "_s + zeittexte::datumAusIso(tag->datum), TextStil::klein, kopf));
+    reihe->addLayout(texte, 1);
+    karte->fuegeHinzu(kopf);
+    if (tag) {
+        auto *zahlen = new QWidget(karte);
+        auto *zeile = new QHBoxLayout(zahlen);
+        zeile->setContentsMargins(0, 0, 0, 0);
+        zeile->addWidget(kennzahlFeld(u"Brutto"_s,
+                                      zeittexte::kennzahl(stempeln::bruttoSekunden(*tag, jetzt)),
+                                      u"stempeluhrBrutto"_s,
+                                      zahlen));
+        zeile->addWidget(kennzahlFeld(u"Pause"_s,
+                                      zeittexte::kennzahl(stempeln::pausenSekunden(*tag, jetzt)),
+                                      u"stempeluhrPause"_s,
+                                      zahlen));
+        zeile->addWidget(kennzahlFeld(u"Netto"_s,
+                                      zeittexte::kennzahl(stempeln::nettoSekunden(*tag, jetzt)),
+                                      u"stempeluhrNetto"_s,
+                                      zahlen));
+        karte->fuegeHinzu(zahlen);
+    }
+    return karte;
+}
+
+QWidget *StempeluhrSeite::baueAktionen(const std::optional<ArbeitszeitTag> &tag)
+{
+    auto *leiste = new QWidget(m_koerper);
+    leiste->setObjectName(u"stempeluhrAktionen"_s);
+    auto *spalte = new QVBoxLayout(leiste);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(abstaende::normal);
+    const auto knopf =
+        [leiste](const QString &text, const QString &symbolName, Ton ton, const QString &name) {
+            QPushButton *k = design::primaerKnopf(text, leiste, symbolName, ton);
+            k->setObjectName(name);
+            k->setMinimumHeight(64);
+            return k;
+        };
+    switch (stempeln::zustand(tag)) {
+    case stempeln::Zustand::keiner: {
+        QPushButton *k =
+            knopf(u"Kommen — Tag starten"_s, u"login"_s, Ton::erfolg, u"stempeluhrKommen"_s);
+        connect(k, &QPushButton::clicked, this, &StempeluhrSeite::kommen);
+        spalte->addWidget(k);
+        break;
+    }
+    case stempeln::Zustand::abgeschlossen: {
+        auto *karte = new Karte(leiste);
+        karte->setObjectName(u"stempeluhrAbgeschlossen"_s);
+        auto *zeile = new QWidget(karte);
+        auto *reihe = new QHBoxLayout(zeile);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        reihe->addWidget(design::symbolBild(u"check_circle"_s, Ton::erfolg, 24, zeile));
+        reihe->addWidget(design::text(u"Tag abgeschlossen"_s, TextStil::abschnitt, zeile), 1);
+        karte->fuegeHinzu(zeile);
+        spalte->addWidget(karte);
+        break;
+    }
+    case stempeln::Zustand::laeuft: {
+        auto *reiheWidget = new QWidget(leiste);
+        auto *reihe = new QHBoxLayout(reiheWidget);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        const bool inPause = tag->aktivePhase() && tag->aktivePhase()->istPause();
+        QPushButton *pause = knopf(inPause ? u"Pause beenden"_s : u"Pause"_s,
+                                   inPause ? u"play_arrow"_s : u"pause"_s,
+                                   Ton::warnung,
+                                   u"stempeluhrPause"_s + u"Knopf"_s);
+        connect(pause, &QPushButton::clicked, this, [this] {
+            fuehreAus([this] { m_store.pauseUmschalten(); });
+        });
+        QPushButton *modus = knopf(u"Modus"_s, u"swap_horiz"_s, Ton::primaer, u"stempeluhrModus"_s);
+        connect(modus, &QPushButton::clicked, this, &StempeluhrSeite::modusWechseln);
+        reihe->addWidget(pause);
+        reihe->addWidget(modus);
+        spalte->addWidget(reiheWidget);
+        QPushButton *gehen =
+            knopf(u"Gehen — Tag beenden"_s, u"logout"_s, Ton::fehler, u"stempeluhrGehen"_s);
+        connect(gehen, &QPushButton::clicked, this, &StempeluhrSeite::gehen);
+        spalte->addWidget(gehen);
+        break;
+    }
+    case stempeln::Zustand::beendet: {
+        QPushButton *ab =
+            knopf(u"Tag abschließen"_s, u"lock"_s, Ton::primaer, u"stempeluhrAbschliessen"_s);
+        connect(ab, &QPushButton::clicked, this, &StempeluhrSeite::abschliessen);
+        spalte->addWidget(ab);
+        // a clock-out pressed too early is taken back by working on; the gap is no work
+        if (tag->datum == m_store.heutigesDatum().toString(u"yyyy-MM-dd"_s)) {
+            QPushButton *weiter = design::konturKnopf(u"Weiterarbeiten"_s, leiste, u"replay"_s);
+            weiter->setObjectName(u"stempeluhrWeiter"_s);
+            connect(weiter, &QPushButton::clicked, this, [this] {
+                waehleModus(u"Weiterarbeiten als"_s, [this](ArbeitszeitPhaseTyp typ) {
+                    fuehreAus([this, typ] { m_store.phaseWechseln(typ); });
+                });
+            });
+            spalte->addWidget(weiter);
+        }
+        break;
+    }
+    }
+    return leiste;
+}
+
+QWidget *StempeluhrSeite::bauePhasen(const ArbeitszeitTag &tag, const QDateTime &jetzt)
+{
+    auto *abschnitt = new Abschnitt(u"Heutige Phasen"_s, m_koerper);
+    abschnitt->setObjectName(u"stempeluhrPhasen"_s);
+    const QTimeZone zone = m_store.zone();
+    for (const ArbeitszeitPhase &p : tag.phasen) {
+        auto *karte = new Karte(abschnitt);
+        karte->setObjectName(u"stempeluhrPhase"_s);
+        auto *zeile = new QWidget(karte);
+        auto *reihe = new QHBoxLayout(zeile);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        reihe->addWidget(design::symbolBild(symbolFuer(p.typ), tonFuer(p.typ), 22, zeile));
+        reihe->addWidget(
+            design::text(arbeitszeitform::bezeichnung(p.typ), TextStil::abschnitt, zeile), 1);
+        const QString zeit = p.ende ? uhrzeit(p.start, zone) + u" – "_s + uhrzeit(*p.ende, zone)
+                + u" ("_s + zeittexte::kurzeDauer(p.dauerSekunden(jetzt)) + u')'
+                                    : uhrzeit(p.start, zone) + u" – läuft ("_s
+                + zeittexte::kurzeDauer(p.dauerSekunden(jetzt)) + u')';
+        auto *zeitText = design::text(zeit, TextStil::hinweis, zeile);
+        zeitText->setObjectName(u"stempeluhrPhaseZeit"_s);
+        reihe->addWidget(zeitText);
+        karte->fuegeHinzu(zeile);
+        abschnitt->fuegeHinzu(karte);
+    }
+    return abschnitt;
+}
+
+QWidget *StempeluhrSeite::baueJournal(const std::optional<ArbeitszeitTag> &tag)
+{
+    auto *abschnitt = new Abschnitt(u"Tagesjournal"_s, m_koerper);
+    abschnitt->setObjectName(u"stempeluhrJournal"_s);
+    int gezeigt = 0;
+    for (const ArbeitszeitTag &t : m_store.tage()) {
+        if ((tag && t.id == tag->id) || gezeigt >= 30)
+            continue;
+        ++gezeigt;
+        auto *karte = new Karte(abschnitt);
+        karte->setObjectName(u"stempeluhrJournalZeile"_s);
+        auto *zeile = new QWidget(karte);
+        auto *reihe = new QHBoxLayout(zeile);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        const Ton ton = t.abgeschlossen ? Ton::erfolg : Ton::warnung;
+        reihe->addWidget(
+            design::symbolBild(t.abgeschlossen ? u"lock"_s : u"lock_open"_s, ton, 22, zeile));
+        auto *texte = new QVBoxLayout;
+        texte->addWidget(design::text(zeittexte::datumAusIso(t.datum), TextStil::abschnitt, zeile));
+        if (!t.notiz.isEmpty())
+            texte->addWidget(design::text(t.notiz, TextStil::klein, zeile));
+        reihe->addLayout(texte, 1);
+        const QDateTime ende = t.ende.value_or(m_uhr.jetzt());
+        auto *netto = design::text(
+            zeittexte::stundenAlsUhrzeit(t.nettoStunden(ende)), TextStil::abschnitt, zeile);
+        netto->setObjectName(u"stempeluhrJournalNetto"_s);
+        reihe->addWidget(netto);
+        reihe->addWidget(
+            design::text(u"brutto "_s + QString::number(t.bruttoStunden(), 'f', 1) + u'h',
+                         TextStil::klein,
+                         zeile));
+        karte->fuegeHinzu(zeile);
+        abschnitt->fuegeHinzu(karte);
+    }
+    if (gezeigt == 0) {
+        auto *leer =
+            design::text(u"Noch keine vergangenen Tage erfasst."_s, TextStil::hinweis, abschnitt);
+        leer->setObjectName(u"stempeluhrJournalLeer"_s);
+        abschnitt->fuegeHinzu(leer);
+    }
+    return abschnitt;
+}
+
+void StempeluhrSeite::fuehreAus(const std::function<void()> &schritt)
+{
+    try {
+        schritt();
+    } catch (const std::exception &e) {
+        Hinweisleiste::zeigeIn(this, fehlerText(e), Hinweisleiste::Art::fehler);
+    }
+}
+
+void StempeluhrSeite::kommen()
+{
+    waehleModus(u"Tag starten als"_s, [this](ArbeitszeitPhaseTyp typ) {
+        fuehreAus([this, typ] { (void)m_store.kommen(typ); });
+        if (typ == ArbeitszeitPhaseTyp::aussendienst)
+            pruefeUebernacht();
+    });
+}
+
+void StempeluhrSeite::modusWechseln()
+{
+    waehleModus(u"Modus wechseln zu"_s, [this](ArbeitszeitPhaseTyp typ) {
+        fuehreAus([this, typ] { m_store.phaseWechseln(typ); });
+        if (typ == ArbeitszeitPhaseTyp::aussendienst)
+            pruefeUebernacht();
+    });
+}
+
+void StempeluhrSeite::gehen()
+{
+    bestaetige(u"Tag beenden?"_s, u"Möchtest du jetzt ausstempeln?"_s, [this] {
+        int minuten = 0;
+        fuehreAus([this, &minuten] { minuten = m_store.gehen(); });
+        if (minuten > 0)
+            Hinweisleiste::zeigeIn(this,
+                                   u"Automatisch "_s + QString::number(minuten)
+                                       + u" min Ruhepause eingetragen (ArbZG §4 — Pflicht ab > 6 h "
+                                         u"Arbeitszeit; ab > 9 h: 45 min)."_s,
+                                   Hinweisleiste::Art::warnung,
+                                   6000);
+    });
+}
+
+void StempeluhrSeite::abschliessen()
+{
+    bestaetige(u"Tag abschließen?"_s,
+               u"Nach dem Abschließen sind nur noch Korrekturen mit Begründung möglich "
+               u"(Audit-Trail)."_s,
+               [this] { fuehreAus([this] { m_store.tagAbschliessen(); }); });
+}
+
+void StempeluhrSeite::pruefeUebernacht()
+{
+    const std::optional<QString> gestern = m_store.uebernachtAuswaerts();
+    if (!gestern)
+        return;
+    // Business trips are not part of this build: the hint names the day, so the claim can be
+    // made where trips are kept.
+    Hinweisleiste::zeigeIn(this,
+                           u"Übernacht-Außendienst erkannt: Du warst am "_s + *gestern
+                               + u" im Außendienst und bist heute wieder."_s,
+                           Hinweisleiste::Art::info,
+                           6000);
+}
+
+void StempeluhrSeite::waehleModus(const QString &titel,
+                                  std::function<void(ArbeitszeitPhaseTyp)> gewaehlt)
+{
+    auto *dialog = new QDialog(this);
+    dialog->setObjectName(u"stempeluhrModusDialog"_s);
+    dialog->setWindowTitle(titel);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *spalte = new QVBoxLayout(dialog);
+    spalte->addWidget(design::text(titel, TextStil::untertitel, dialog));
+    for (ArbeitszeitPhaseTyp typ : arbeitszeitform::arbeitsTypen()) {
+        QPushButton *k = design::primaerKnopf(
+            arbeitszeitform::bezeichnung(typ), dialog, symbolFuer(typ), tonFuer(typ));
+        k->setObjectName(u"stempeluhrModus_"_s + arbeitszeitform::typText(typ));
+        k->setMinimumHeight(56);
+        connect(k, &QPushButton::clicked, dialog, [dialog, gewaehlt, typ] {
+            dialog->accept();
+            gewaehlt(typ);
+        });
+        spalte->addWidget(k);
+    }
+    QPushButton *abbrechen = design::textKnopf(u"Abbrechen"_s, dialog);
+    abbrechen->setObjectName(u"stempeluhrModusAbbrechen"_s);
+    connect(abbrechen, &QPushButton::clicked, dialog, &QDialog::reject);
+    spalte->addWidget(abbrechen, 0, Qt::AlignRight);
+    dialog->open();
+}
+
+void StempeluhrSeite::bestaetige(const QString &titel,
+                                 const QString &text,
+                                 std::function<void()> ja)
+{
+    auto *frage = new QMessageBox(QMessageBox::Question, titel, text, QMessageBox::NoButton, this);
+    frage->setObjectName(u"stempeluhrFrage"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    QPushButton *bestaetigen = frage->addButton(u"Bestätigen"_s, QMessageBox::AcceptRole);
+    bestaetigen->setObjectName(u"stempeluhrBestaetigen"_s);
+    design::setzeTon(bestaetigen, Ton::primaer);
+    connect(frage, &QMessageBox::finished, this, [frage, bestaetigen, ja] {
+        if (frage->clickedButton() == bestaetigen)
+            ja();
+    });
+    frage->open();
+}

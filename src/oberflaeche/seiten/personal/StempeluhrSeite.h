@@ -1,0 +1,50 @@
+#pragma once
+
+#include "models/arbeitszeit/ArbeitszeitTag.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ArbeitszeitStore;
+class QVBoxLayout;
+class Router;
+class Uhr;
+class Wecker;
+
+// Where every employee clocks in and out: today's state and figures, the actions today's state
+// allows, today's phases and the journal of earlier days. Everything goes through the store;
+// the page checks no right, everyone works on his own days. It redraws every 30 seconds while
+// it lives, so running durations advance.
+class StempeluhrSeite final : public SeitenRahmen
+{
+public:
+    StempeluhrSeite(ArbeitszeitStore &store, Uhr &uhr, Router *router, QWidget *parent = nullptr);
+    ~StempeluhrSeite() override;
+
+private:
+    void neuZeichnen();
+    QWidget *baueHeute(const std::optional<ArbeitszeitTag> &tag, const QDateTime &jetzt);
+    QWidget *baueAktionen(const std::optional<ArbeitszeitTag> &tag);
+    QWidget *bauePhasen(const ArbeitszeitTag &tag, const QDateTime &jetzt);
+    QWidget *baueJournal(const std::optional<ArbeitszeitTag> &tag);
+    void kommen();
+    void gehen();
+    void abschliessen();
+    void modusWechseln();
+    // The mode dialog; `gewaehlt` runs with the chosen work type.
+    void waehleModus(const QString &titel, std::function<void(ArbeitszeitPhaseTyp)> gewaehlt);
+    void bestaetige(const QString &titel, const QString &text, std::function<void()> ja);
+    // Runs a store step; its refusal is shown as a notice, never lost.
+    void fuehreAus(const std::function<void()> &schritt);
+    void pruefeUebernacht();
+
+    ArbeitszeitStore &m_store;
+    Uhr &m_uhr;
+    Router *m_router;
+    QWidget *m_koerper = nullptr;
+    std::unique_ptr<Wecker> m_takt;
+};

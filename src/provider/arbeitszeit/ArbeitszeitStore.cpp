@@ -1,0 +1,569 @@
+#include "provider/arbeitszeit/ArbeitszeitStore.h"
+
+#include "kern/Fehler.h"
+#include "kern/Id.h"
+#include "kern/Log.h"
+#include "kern/json/Json.h"
+#include "logik/arbeitszeit/AutoPause.h"
+#include "logik/arbeitszeit/Kommen.h"
+#include "logik/arbeitszeit/Soll.h"
+#include "logik/arbeitszeit/Stempeln.h"
+#include "models/arbeitszeit/ArbeitszeitForm.h"
+#include "plattform/Datenbank.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudWert.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
+#include "plattform/cloud/SchreibStapel.h"
+#include "provider/arbeitszeit/Mitarbeiterkreis.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString hrLogTag = u"HrSync"_s;
+
+QString datumText(const QDate &d)
+{
+    return d.toString(u"yyyy-MM-dd"_s);
+}
+
+QString hrPfad(const QString &schluessel, const QString &art, const QString &id)
+{
+    return sammlungen::lizenzen + u'/' + schluessel + u'/' + sammlungen::hrPraefix + art + u'/'
+        + id;
+}
+
+QString textSpalte(const QVariantMap &zeile, const QString &spalte)
+{
+    const QVariant wert = zeile.value(spalte);
+    return wert.isNull() ? QString {} : wert.toString();
+}
+
+// A row whose own times do not read is left out rather than shown with invented ones.
+std::optional<ArbeitszeitTag> tagAusZeile(const QVariantMap &zeile)
+{
+    ArbeitszeitTag tag;
+    tag.id = textSpalte(zeile, u"id"_s);
+    if (tag.id.isEmpty())
+        return std::nullopt;
+    tag.mitarbeiterUid = textSpalte(zeile, u"mitarbeiter_uid"_s);
+    tag.mitarbeiterEmail = textSpalte(zeile, u"mitarbeiter_email"_s);
+    tag.lizenzSchluessel = textSpalte(zeile, u"lizenz_schluessel"_s);
+    tag.datum = textSpalte(zeile, u"datum"_s);
+    tag.zeitzone = textSpalte(zeile, u"zeitzone"_s);
+    const QTimeZone zone = arbeitszeitform::zoneVon(tag);
+    tag.start = arbeitszeitform::liesZeit(textSpalte(zeile, u"start_iso"_s), zone);
+    tag.ende = arbeitszeitform::liesZeit(textSpalte(zeile, u"ende_iso"_s), zone);
+    tag.phasen = arbeitszeitform::phasenAus(zeile.value(u"phasen_json"_s).toByteArray(), zone);
+    tag.gpsLog = arbeitszeitform::gpsAus(zeile.value(u"gps_log_json"_s).toByteArray(), zone);
+    tag.korrekturen =
+        arbeitszeitform::korrekturenAus(zeile.value(u"korrekturen_json"_s).toByteArray(), zone);
+    tag.abgeschlossen = zeile.value(u"abgeschlossen"_s).toLongLong() == 1;
+    tag.notiz = textSpalte(zeile, u"notiz"_s);
+    tag.syncStatus = textSpalte(zeile, u"sync_status"_s) == u"synced"_s
+        ? ArbeitszeitSyncStatus::synced
+        : ArbeitszeitSyncStatus::pending;
+    const auto erstellt = arbeitszeitform::liesZeit(textSpalte(zeile, u"erstellt_iso"_s), zone);
+    const auto geaendert = arbeitszeitform::liesZeit(textSpalte(zeile, u"geaendert_iso"_s), zone);
+    if (!erstellt || !geaendert)
+        return std::nullopt;
+    tag.erstelltAm = *erstellt;
+    tag.geaendertAm = *geaendert;
+    return tag;
+}
+
+// An empty text is stored as one: Qt binds a null QString as NULL, which the NOT NULL columns
+// refuse, and a user without a company has an empty key.
+QString alsText(const QString &text)
+{
+    return text.isNull() ? u""_s : text;
+}
+
+QVariant zeitOderNull(const std::optional<QDateTime> &zeit)
+{
+    return zeit ? QVariant(arbeitszeitform::zeitText(*zeit))
+                : QVariant(QMetaType::fromType<QString>());
+}
+
+CloudMap kontoForm(const ArbeitszeitKonto &k)
+{
+    return {{u"id"_s, k.id},
+            {u"mitarbeiter_uid"_s, k.mitarbeiterUid},
+            {u"lizenz_schluessel"_s, k.lizenzSchluessel},
+            {u"saldo_minuten"_s, k.saldoMinuten},
+            {u"geaendert_iso"_s, arbeitszeitform::zeitText(k.geaendertAm)}};
+}
+
+// The employee's user id travels with the booking, so the rules can tell his own bookings
+// without reading the account.
+CloudMap buchungForm(const KontoBuchung &b, const QString &mitarbeiterUid)
+{
+    return {{u"id"_s, b.id},
+            {u"konto_id"_s, b.kontoId},
+            {u"mitarbeiter_uid"_s, mitarbeiterUid},
+            {u"datum_iso"_s, arbeitszeitform::zeitText(b.datum)},
+            {u"differenz_minuten"_s, b.differenzMinuten},
+            {u"anlass"_s, b.anlass},
+            {u"begruendung"_s, b.begruendung},
+            {u"quell_id"_s, b.quellId ? CloudWert(*b.quellId) : CloudWert(nullptr)},
+            {u"durchgefuehrt_von"_s, b.durchgefuehrtVon},
+            {u"erstellt_iso"_s, arbeitszeitform::zeitText(b.erstelltAm)}};
+}
+
+} // namespace
+
+ArbeitszeitStore::ArbeitszeitStore(Datenbank &db,
+                                   Dokumente &dokumente,
+                                   Mitarbeiterkreis &kreis,
+                                   Uhr &uhr,
+                                   QTimeZone zone,
+                                   QObject *parent)
+    : QObject(parent)
+    , m_db(db)
+    , m_dokumente(dokumente)
+    , m_kreis(kreis)
+    , m_uhr(uhr)
+    , m_zone(std::move(zone))
+{
+    connect(&m_kreis, &Mitarbeiterkreis::geaendert, this, [this] {
+        if (m_kreis.uid() != m_uid)
+            laden();
+        else
+            ladeKonto();
+    });
+    laden();
+}
+
+ArbeitszeitStore::~ArbeitszeitStore() = default;
+
+void ArbeitszeitStore::laden()
+{
+    m_uid = m_kreis.uid();
+    m_tage.clear();
+    m_ladeFehler.reset();
+    // a staff file nobody clocked into yet is not made just to find it empty
+    if (!m_uid.isEmpty() && m_db.offen()) {
+        try {
+            const auto zeilen = m_db.abfrage(
+                u"SELECT * FROM arbeitszeit_tage WHERE mitarbeiter_uid = ? ORDER BY datum DESC"_s,
+                {m_uid});
+            for (const QVariantMap &zeile : zeilen)
+                if (auto tag = tagAusZeile(zeile))
+                    m_tage.append(*tag);
+        } catch (const std::exception &e) {
+            m_ladeFehler = fehlerText(e);
+        }
+    }
+    ladeKonto();
+}
+
+void ArbeitszeitStore::ladeKonto()
+{
+    m_konto.reset();
+    m_buchungen.clear();
+    if (!m_uid.isEmpty() && !m_ladeFehler && m_db.offen()) {
+        try {
+            const auto zeile = m_db.eine(u"SELECT * FROM arbeitszeit_konten "
+                                         "WHERE mitarbeiter_uid = ? AND lizenz_schluessel = ?"_s,
+                                         {m_uid, alsText(m_kreis.lizenzSchluessel())});
+            if (zeile) {
+                ArbeitszeitKonto k;
+                k.id = textSpalte(*zeile, u"id"_s);
+                k.mitarbeiterUid = textSpalte(*zeile, u"mitarbeiter_uid"_s);
+                k.lizenzSchluessel = textSpalte(*zeile, u"lizenz_schluessel"_s);
+                k.saldoMinuten = zeile->value(u"saldo_minuten"_s).toLongLong();
+                k.geaendertAm =
+                    arbeitszeitform::liesZeit(textSpalte(*zeile, u"geaendert_iso"_s), m_zone)
+                        .value_or(QDateTime());
+                m_konto = k;
+                const auto buchungen =
+                    m_db.abfrage(u"SELECT * FROM arbeitszeit_buchungen WHERE konto_id = ? "
+                                 "ORDER BY datum_iso DESC, erstellt_iso DESC"_s,
+                                 {k.id});
+                for (const QVariantMap &b : buchungen) {
+                    KontoBuchung buchung;
+                    buchung.id = textSpalte(b, u"id"_s);
+                    buchung.kontoId = k.id;
+                    buchung.datum = arbeitszeitform::liesZeit(textSpalte(b, u"datum_iso"_s), m_zone)
+                                        .value_or(QDateTime());
+                    buchung.differenzMinuten = b.value(u"differenz_minuten"_s).toLongLong();
+                    buchung.anlass = textSpalte(b, u"anlass"_s);
+                    buchung.begruendung = textSpalte(b, u"begruendung"_s);
+                    if (!b.value(u"quell_id"_s).isNull())
+                        buchung.quellId = textSpalte(b, u"quell_id"_s);
+                    buchung.durchgefuehrtVon = textSpalte(b, u"durchgefuehrt_von"_s);
+                    buchung.erstelltAm =
+                        arbeitszeitform::liesZeit(textSpalte(b, u"erstellt_iso"_s), m_zone)
+                            .value_or(QDateTime());
+                    m_buchungen.append(buchung);
+                }
+            }
+        } catch (const std::exception &e) {
+            m_ladeFehler = fehlerText(e);
+        }
+    }
+    emit geaendert();
+}
+
+QDate ArbeitszeitStore::heutigesDatum() const
+{
+    return m_uhr.jetzt().toTimeZone(m_zone).date();
+}
+
+std::optional<ArbeitszeitTag> ArbeitszeitStore::heute() const
+{
+    return tagVom(heutigesDatum());
+}
+
+std::optional<ArbeitszeitTag> ArbeitszeitStore::tagVom(const QDate &datum) const
+{
+    const QString text = datumText(datum);
+    for (const ArbeitszeitTag &t : m_tage)
+        if (t.datum == text)
+            return t;
+    return std::nullopt;
+}
+
+QList<ArbeitszeitTag> ArbeitszeitStore::tageZwischen(const QDate &von, const QDate &bis) const
+{
+    const QString a = datumText(von);
+    const QString b = datumText(bis);
+    QList<ArbeitszeitTag> ergebnis;
+    for (const ArbeitszeitTag &t : m_tage)
+        if (t.datum >= a && t.datum <= b)
+            ergebnis.prepend(t);
+    return ergebnis;
+}
+
+std::optional<ArbeitszeitTag> ArbeitszeitStore::aktuell() const
+{
+    if (auto h = heute())
+        return h;
+    if (auto gestern = tagVom(heutigesDatum().addDays(-1)); gestern && !gestern->abgeschlossen)
+        return gestern;
+    return std::nullopt;
+}
+
+std::optional<ArbeitszeitTag> ArbeitszeitStore::abzuschliessen() const
+{
+    const auto tag = aktuell();
+    if (tag && tag->ende && !tag->abgeschlossen)
+        return tag;
+    return std::nullopt;
+}
+
+QString ArbeitszeitStore::pruefeAngemeldet() const
+{
+    const QString uid = m_kreis.uid();
+    if (uid.isEmpty() || uid != m_uid)
+        throw Fehler(u"Nicht angemeldet — Stempeln nicht möglich."_s);
+    return uid;
+}
+
+ArbeitszeitTag ArbeitszeitStore::kommen(ArbeitszeitPhaseTyp typ)
+{
+    const QString uid = pruefeAngemeldet();
+    if (auto tag = aktuell(); tag && (tag->datum == datumText(heutigesDatum()) || !tag->ende))
+        return *tag;
+    ArbeitszeitTag tag = kommen::neuerTag(typ, m_kreis.lizenzSchluessel(), uid, m_uhr, m_zone);
+    tag.mitarbeiterEmail = m_kreis.email();
+    schreibeTag(tag);
+    m_tage.prepend(tag);
+    pushe(tag, std::nullopt, std::nullopt);
+    emit geaendert();
+    return tag;
+}
+
+int ArbeitszeitStore::gehen()
+{
+    pruefeAngemeldet();
+    const auto tag = aktuell();
+    if (!tag || tag->abgeschlossen)
+        return 0;
+    const autopause::Ergebnis ergebnis = autopause::tagBeenden(*tag, m_uhr);
+    schreibeTag(ergebnis.tag);
+    ersetze(ergebnis.tag);
+    pushe(ergebnis.tag, std::nullopt, std::nullopt);
+    emit geaendert();
+    return ergebnis.minuten;
+}
+
+void ArbeitszeitStore::phaseWechseln(ArbeitszeitPhaseTyp typ)
+{
+    pruefeAngemeldet();
+    const auto tag = aktuell();
+    // yesterday's day that ended stays ended: work now is today's
+    if (!tag || (tag->ende && tag->datum != datumText(heutigesDatum())))
+        return;
+    const auto neu = stempeln::phaseWechseln(*tag, typ, m_uhr.jetzt().toTimeZone(m_zone));
+    if (!neu)
+        return;
+    schreibeTag(*neu);
+    ersetze(*neu);
+    pushe(*neu, std::nullopt, std::nullopt);
+    emit geaendert();
+}
+
+void ArbeitszeitStore::pauseUmschalten()
+{
+    pruefeAngemeldet();
+    const auto tag = aktuell();
+    if (!tag)
+        return;
+    const auto neu = stempeln::pauseUmschalten(*tag, m_uhr.jetzt().toTimeZone(m_zone));
+    if (!neu)
+        return;
+    schreibeTag(*neu);
+    ersetze(*neu);
+    pushe(*neu, std::nullopt, std::nullopt);
+    emit geaendert();
+}
+
+void ArbeitszeitStore::tagAbschliessen()
+{
+    pruefeAngemeldet();
+    auto tag = aktuell();
+    if (!tag || tag->abgeschlossen)
+        return;
+    if (!tag->ende)
+        throw Fehler(u"Tag kann nicht abgeschlossen werden ohne Gehen-Stempel."_s);
+    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
+    tag->abgeschlossen = true;
+    tag->geaendertAm = jetzt;
+    const std::optional<QDate> datum = stempeln::datumVon(*tag);
+    std::optional<ArbeitszeitKonto> konto;
+    std::optional<KontoBuchung> buchung;
+    m_db.gesperrteTransaktion([&] {
+        schreibeTag(*tag);
+        if (!datum)
+            return;
+        const std::optional<MitgliedsEintrag> eintrag = m_kreis.eigenerEintrag();
+        const qint64 netto = stempeln::nettoMinuten(*tag);
+        const qint64 sollMinuten =
+            soll::sollMinuten(*datum, eintrag ? &*eintrag : nullptr, m_kreis.profilStunden());
+        const qint64 differenz = netto - sollMinuten;
+        if (differenz == 0)
+            return;
+        if (auto gebucht = bucheSaldo(u"tag_buchung"_s,
+                                      soll::tagBuchungText(netto, sollMinuten),
+                                      QDateTime(*datum, QTime(0, 0), m_zone),
+                                      differenz,
+                                      tag->id,
+                                      jetzt)) {
+            konto = gebucht->first;
+            buchung = gebucht->second;
+        }
+    });
+    ersetze(*tag);
+    pushe(*tag, konto, buchung);
+    ladeKonto();
+}
+
+std::optional<std::pair<ArbeitszeitKonto, KontoBuchung>>
+ArbeitszeitStore::bucheSaldo(const QString &anlass,
+                             const QString &begruendung,
+                             const QDateTime &datum,
+                             qint64 differenz,
+                             const std::optional<QString> &quellId,
+                             const QDateTime &jetzt)
+{
+    const QString uid = m_uid;
+    const QString schluessel = m_kreis.lizenzSchluessel();
+    // looked up by the account's unique pair, never by a list that may still load
+    const auto zeile = m_db.eine(u"SELECT id, saldo_minuten FROM arbeitszeit_konten "
+                                 "WHERE mitarbeiter_uid = ? AND lizenz_schluessel = ?"_s,
+                                 {alsText(uid), alsText(schluessel)});
+    ArbeitszeitKonto k;
+    k.mitarbeiterUid = uid;
+    k.lizenzSchluessel = schluessel;
+    if (zeile) {
+        k.id = zeile->value(u"id"_s).toString();
+        k.saldoMinuten = zeile->value(u"saldo_minuten"_s).toLongLong();
+    } else {
+        k.id = ids::uuid();
+        m_db.ausfuehren(
+            u"INSERT INTO arbeitszeit_konten (id, mitarbeiter_uid, "
+            "lizenz_schluessel, saldo_minuten, geaendert_iso) "
+            "VALUES (?, ?, ?, 0, ?)"_s,
+            {k.id, alsText(uid), alsText(schluessel), arbeitszeitform::zeitText(jetzt)});
+    }
+    if (quellId
+        && m_db.eine(u"SELECT 1 FROM arbeitszeit_buchungen WHERE konto_id = ? "
+                     "AND anlass = ? AND quell_id = ?"_s,
+                     {k.id, anlass, *quellId})) {
+        logbuch::eintrag(u"ArbeitszeitKonto"_s,
+                         u"Buchung übersprungen (idempotent): anlass="_s + anlass + u" quellId="_s
+                             + *quellId);
+        return std::nullopt;
+    }
+    k.saldoMinuten += differenz;
+    k.geaendertAm = jetzt;
+    m_db.ausfuehren(u"UPDATE arbeitszeit_konten SET saldo_minuten = saldo_minuten + ?, "
+                    "geaendert_iso = ? WHERE id = ?"_s,
+                    {differenz, arbeitszeitform::zeitText(jetzt), k.id});
+    KontoBuchung b;
+    b.id = ids::uuid();
+    b.kontoId = k.id;
+    b.datum = datum;
+    b.differenzMinuten = differenz;
+    b.anlass = anlass;
+    b.begruendung = begruendung;
+    b.quellId = quellId;
+    b.durchgefuehrtVon = uid.isEmpty() ? u"system"_s : uid;
+    b.erstelltAm = jetzt;
+    m_db.ausfuehren(u"INSERT INTO arbeitszeit_buchungen (id, konto_id, datum_iso, "
+                    "differenz_minuten, anlass, begruendung, quell_id, durchgefuehrt_von, "
+                    "erstellt_iso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    {b.id,
+                     b.kontoId,
+                     arbeitszeitform::zeitText(b.datum),
+                     b.differenzMinuten,
+                     b.anlass,
+                     alsText(b.begruendung),
+                     quellId ? QVariant(*quellId) : QVariant(QMetaType::fromType<QString>()),
+                     b.durchgefuehrtVon,
+                     arbeitszeitform::zeitText(b.erstelltAm)});
+    return std::pair {k, b};
+}
+
+void ArbeitszeitStore::auszahlen(const QString &begruendung, qint64 minuten)
+{
+    pruefeAngemeldet();
+    if (minuten < 1)
+        throw Fehler(u"Auszahlungs-Menge muss positiv sein."_s);
+    if (begruendung.trimmed().isEmpty())
+        throw Fehler(u"Begründung ist Pflicht bei Auszahlung."_s);
+    if (!m_kreis.hrFreigabe())
+        throw Fehler(u"Keine Berechtigung: Auszahlungen gibt nur frei, wer Stempelzeiten freigeben "
+                     u"darf."_s);
+    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
+    std::optional<std::pair<ArbeitszeitKonto, KontoBuchung>> gebucht;
+    m_db.gesperrteTransaktion([&] {
+        gebucht = bucheSaldo(
+            u"auszahlung"_s, begruendung.trimmed(), jetzt, -minuten, std::nullopt, jetzt);
+    });
+    if (gebucht && !gebucht->first.lizenzSchluessel.isEmpty()) {
+        SchreibStapel stapel;
+        const QString schluessel = gebucht->first.lizenzSchluessel;
+        const QString pfad = hrPfad(schluessel, u"arbeitszeit_konto"_s, gebucht->first.id);
+        stapel.setze(pfad, kontoForm(gebucht->first), Schreibart::zusammenfuehren);
+        stapel.setze(hrPfad(schluessel, u"arbeitszeit_buchungen"_s, gebucht->second.id),
+                     buchungForm(gebucht->second, m_uid),
+                     Schreibart::zusammenfuehren);
+        sende(stapel, pfad);
+    }
+    ladeKonto();
+}
+
+QList<ArbeitszeitTag> ArbeitszeitStore::firmenTage(const QString &jahrMonat) const
+{
+    if (!m_kreis.hrFreigabe())
+        throw Fehler(u"Diese Seite ist nur für HR / Geschäftsführung sichtbar."_s);
+    const QString schluessel = m_kreis.lizenzSchluessel();
+    QList<ArbeitszeitTag> tage;
+    // without a company the user's own days are all there is
+    if (schluessel.isEmpty()) {
+        for (const ArbeitszeitTag &t : m_tage)
+            if (t.datum.startsWith(jahrMonat + u'-'))
+                tage.append(t);
+        return tage;
+    }
+    if (!m_db.offen())
+        return tage;
+    // the month's range on the index of company and day, never the company's whole history
+    const auto zeilen = m_db.abfrage(u"SELECT * FROM arbeitszeit_tage WHERE lizenz_schluessel = ? "
+                                     "AND datum >= ? AND datum < ? ORDER BY datum DESC"_s,
+                                     {schluessel, jahrMonat + u"-00"_s, jahrMonat + u"-99"_s});
+    for (const QVariantMap &zeile : zeilen)
+        if (auto tag = tagAusZeile(zeile))
+            tage.append(*tag);
+    return tage;
+}
+
+std::optional<QString> ArbeitszeitStore::uebernachtAuswaerts() const
+{
+    const auto tag = heute();
+    if (!tag)
+        return std::nullopt;
+    return stempeln::uebernachtAuswaerts(*tag, m_tage);
+}
+
+void ArbeitszeitStore::schreibeTag(const ArbeitszeitTag &tag)
+{
+    m_db.ausfuehren(
+        u"INSERT OR REPLACE INTO arbeitszeit_tage (id, mitarbeiter_uid, mitarbeiter_email, "
+        "lizenz_schluessel, datum, zeitzone, start_iso, ende_iso, phasen_json, gps_log_json, "
+        "korrekturen_json, abgeschlossen, notiz, sync_status, erstellt_iso, geaendert_iso) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {tag.id,
+         alsText(tag.mitarbeiterUid),
+         alsText(tag.mitarbeiterEmail),
+         alsText(tag.lizenzSchluessel),
+         alsText(tag.datum),
+         alsText(tag.zeitzone),
+         zeitOderNull(tag.start),
+         zeitOderNull(tag.ende),
+         QString::fromUtf8(json::schreibe(arbeitszeitform::phasenJson(tag.phasen))),
+         QString::fromUtf8(json::schreibe(arbeitszeitform::gpsJson(tag.gpsLog))),
+         QString::fromUtf8(json::schreibe(arbeitszeitform::korrekturenJson(tag.korrekturen))),
+         tag.abgeschlossen ? 1 : 0,
+         alsText(tag.notiz),
+         tag.syncStatus == ArbeitszeitSyncStatus::synced ? u"synced"_s : u"pending"_s,
+         arbeitszeitform::zeitText(tag.erstelltAm),
+         arbeitszeitform::zeitText(tag.geaendertAm)});
+}
+
+void ArbeitszeitStore::ersetze(const ArbeitszeitTag &tag)
+{
+    for (ArbeitszeitTag &t : m_tage)
+        if (t.id == tag.id) {
+            t = tag;
+            return;
+        }
+    m_tage.prepend(tag);
+}
+
+void ArbeitszeitStore::pushe(const ArbeitszeitTag &tag,
+                             const std::optional<ArbeitszeitKonto> &konto,
+                             const std::optional<KontoBuchung> &buchung)
+{
+    const QString schluessel = tag.lizenzSchluessel;
+    if (schluessel.isEmpty())
+        return;
+    SchreibStapel stapel;
+    const QString pfad = hrPfad(schluessel, u"arbeitszeit"_s, tag.id);
+    stapel.setze(
+        pfad, cloud::mapAusJson(arbeitszeitform::cloudForm(tag)), Schreibart::zusammenfuehren);
+    if (konto)
+        stapel.setze(hrPfad(schluessel, u"arbeitszeit_konto"_s, konto->id),
+                     kontoForm(*konto),
+                     Schreibart::zusammenfuehren);
+    if (buchung)
+        stapel.setze(hrPfad(schluessel, u"arbeitszeit_buchungen"_s, buchung->id),
+                     buchungForm(*buchung, tag.mitarbeiterUid),
+                     Schreibart::zusammenfuehren);
+    sende(stapel, pfad);
+}
+
+void ArbeitszeitStore::sende(const SchreibStapel &stapel, const QString &pfad)
+{
+    (void)fortsetzung::wennFertig(m_dokumente.schreibe(stapel), this, [pfad](QFuture<void> f) {
+        try {
+            f.waitForFinished();
+        } catch (const CloudFehler &e) {
+            logbuch::zeile(
+                e.code() == u"permission-denied"_s
+                    ? logbuch::regelBlockiert(hrLogTag, u"push:arbeitszeit"_s, pfad, e.text())
+                    : logbuch::fehlschlag(hrLogTag, u"push:arbeitszeit"_s, pfad, e.text()));
+        } catch (const std::exception &e) {
+            logbuch::zeile(
+                logbuch::fehlschlag(hrLogTag, u"push:arbeitszeit"_s, pfad, fehlerText(e)));
+        }
+    });
+}

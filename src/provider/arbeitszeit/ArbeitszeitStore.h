@@ -1,0 +1,109 @@
+#pragma once
+
+#include "models/arbeitszeit/ArbeitszeitKonto.h"
+#include "models/arbeitszeit/ArbeitszeitTag.h"
+#include "provider/arbeitszeit/StempelLeser.h"
+
+#include <QObject>
+#include <QTimeZone>
+
+#include <optional>
+#include <utility>
+
+class Datenbank;
+class Dokumente;
+class Mitarbeiterkreis;
+class SchreibStapel;
+class Uhr;
+
+// The signed-in employee's time clock: his attendance days, his working-time account and its
+// bookings. Each step writes the staff file first and then the company's mirror without
+// waiting; a closed day and its booking are one transaction and one cloud batch, so a crash
+// between them can neither lose the booking nor book twice. Refusals throw Fehler with the
+// message the page shows.
+class ArbeitszeitStore final : public QObject, public StempelLeser
+{
+    Q_OBJECT
+
+public:
+    // `zone`: the company's zone, whose midnight ends a day.
+    ArbeitszeitStore(Datenbank &db,
+                     Dokumente &dokumente,
+                     Mitarbeiterkreis &kreis,
+                     Uhr &uhr,
+                     QTimeZone zone = QTimeZone::systemTimeZone(),
+                     QObject *parent = nullptr);
+    ~ArbeitszeitStore() override;
+
+    // newest first
+    [[nodiscard]] const QList<ArbeitszeitTag> &tage() const { return m_tage; }
+    [[nodiscard]] std::optional<ArbeitszeitTag> heute() const;
+    // The day the clock works on: today's, else yesterday's while it is not closed, so a shift
+    // across midnight is clocked out, paused and closed as the day it began.
+    [[nodiscard]] std::optional<ArbeitszeitTag> aktuell() const;
+    [[nodiscard]] QDate heutigesDatum() const;
+    [[nodiscard]] const std::optional<ArbeitszeitKonto> &konto() const { return m_konto; }
+    // the account's bookings, latest day first
+    [[nodiscard]] const QList<KontoBuchung> &buchungen() const { return m_buchungen; }
+    [[nodiscard]] const std::optional<QString> &ladeFehler() const { return m_ladeFehler; }
+    [[nodiscard]] const QTimeZone &zone() const { return m_zone; }
+
+    std::optional<ArbeitszeitTag> tagVom(const QDate &datum) const override;
+    QList<ArbeitszeitTag> tageZwischen(const QDate &von, const QDate &bis) const override;
+
+    // Today's day, begun now when there is none.
+    ArbeitszeitTag kommen(ArbeitszeitPhaseTyp typ);
+    // Ends the day now with the statutory break; the break's minutes when one was inserted.
+    int gehen();
+    void phaseWechseln(ArbeitszeitPhaseTyp typ);
+    void pauseUmschalten();
+    // Closes the last day that ended and is still open, also when it began yesterday (a night
+    // shift or a clock-out after midnight), and books its net minutes against the target.
+    void tagAbschliessen();
+    // The ended, not closed day that closing would take.
+    [[nodiscard]] std::optional<ArbeitszeitTag> abzuschliessen() const;
+    [[nodiscard]] std::optional<QString> uebernachtAuswaerts() const;
+    // Pays out overtime: books minus `minuten` on the own account; only with the right to
+    // approve time records.
+    void auszahlen(const QString &begruendung, qint64 minuten);
+
+    // Every day of the company in the month "yyyy-MM" as this machine holds them, newest first;
+    // only for who may approve time records.
+    [[nodiscard]] QList<ArbeitszeitTag> firmenTage(const QString &jahrMonat) const;
+
+    void laden();
+
+signals:
+    void geaendert();
+
+private:
+    void schreibeTag(const ArbeitszeitTag &tag);
+    void ersetze(const ArbeitszeitTag &tag);
+    void pushe(const ArbeitszeitTag &tag,
+               const std::optional<ArbeitszeitKonto> &konto,
+               const std::optional<KontoBuchung> &buchung);
+    void ladeKonto();
+    // Inside the caller's transaction: the account found by its unique pair (made when
+    // missing), its balance moved in place and the booking added; nothing when `quellId`
+    // was booked already.
+    std::optional<std::pair<ArbeitszeitKonto, KontoBuchung>>
+    bucheSaldo(const QString &anlass,
+               const QString &begruendung,
+               const QDateTime &datum,
+               qint64 differenz,
+               const std::optional<QString> &quellId,
+               const QDateTime &jetzt);
+    void sende(const SchreibStapel &stapel, const QString &pfad);
+    QString pruefeAngemeldet() const;
+
+    Datenbank &m_db;
+    Dokumente &m_dokumente;
+    Mitarbeiterkreis &m_kreis;
+    Uhr &m_uhr;
+    QTimeZone m_zone;
+    QString m_uid;
+    QList<ArbeitszeitTag> m_tage;
+    std::optional<ArbeitszeitKonto> m_konto;
+    QList<KontoBuchung> m_buchungen;
+    std::optional<QString> m_ladeFehler;
+};

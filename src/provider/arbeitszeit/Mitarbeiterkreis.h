@@ -1,0 +1,35 @@
+#pragma once
+
+#include "models/firma/MitgliedsEintrag.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// Who works here: the signed-in user, his company and his own member record, as the staff
+// stores need them. The application answers from the account and company areas; tests from a
+// fake. `geaendert` follows every change of any of them.
+class Mitarbeiterkreis : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // "" when nobody is signed in
+    [[nodiscard]] virtual QString uid() const = 0;
+    // trimmed and lower-cased; "" when none
+    [[nodiscard]] virtual QString email() const = 0;
+    // "" without a company
+    [[nodiscard]] virtual QString lizenzSchluessel() const = 0;
+    // the user's own member record; none for the owner and while the records load
+    [[nodiscard]] virtual std::optional<MitgliedsEintrag> eigenerEintrag() const = 0;
+    // the profile's hours per day; none while the profile loads
+    [[nodiscard]] virtual std::optional<double> profilStunden() const = 0;
+    // may approve staff time records: the owner, or a member with approval in the time clock
+    [[nodiscard]] virtual bool hrFreigabe() const = 0;
+
+signals:
+    void geaendert();
+};

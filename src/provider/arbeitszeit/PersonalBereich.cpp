@@ -1,0 +1,84 @@
+#include "provider/arbeitszeit/PersonalBereich.h"
+
+#include "models/profil/NutzerprofilModel.h"
+#include "plattform/Datenbank.h"
+#include "plattform/Pfade.h"
+#include "provider/AppDienste.h"
+#include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/PersonalDatenbank.h"
+#include "provider/firma/EigenerEintragStore.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The signed-in user as the account and company areas know him.
+class AppMitarbeiterkreis final : public Mitarbeiterkreis
+{
+public:
+    AppMitarbeiterkreis(KontoBereich &konto, FirmaBereich &firma)
+        : m_konto(konto)
+        , m_firma(firma)
+    {
+        connect(
+            &konto.anmeldeZustand(), &AnmeldeZustand::gemeldet, this, &Mitarbeiterkreis::geaendert);
+        connect(&konto.nutzerprofil(),
+                &NutzerprofilNotifier::geaendert,
+                this,
+                &Mitarbeiterkreis::geaendert);
+        connect(&firma.eigenerEintrag(),
+                &EigenerEintragStore::geaendert,
+                this,
+                &Mitarbeiterkreis::geaendert);
+        connect(&firma.rechte(), &RechteStore::geaendert, this, &Mitarbeiterkreis::geaendert);
+    }
+
+    QString uid() const override { return m_konto.anmeldeZustand().nutzerUid(); }
+    QString email() const override
+    {
+        return m_konto.anmeldeZustand().nutzerEmail().value_or(QString()).trimmed().toLower();
+    }
+    QString lizenzSchluessel() const override { return m_konto.firmenSchluessel(); }
+    std::optional<MitgliedsEintrag> eigenerEintrag() const override
+    {
+        return m_firma.eigenerEintrag().eintrag();
+    }
+    std::optional<double> profilStunden() const override
+    {
+        const auto &p = m_konto.nutzerprofil().profil();
+        if (!p)
+            return std::nullopt;
+        return p->arbeitsstundenProTag;
+    }
+
+    bool hrFreigabe() const override
+    {
+        return m_firma.rechte().darf(Modul::personalZeit, Recht::freigeben);
+    }
+
+private:
+    KontoBereich &m_konto;
+    FirmaBereich &m_firma;
+};
+
+} // namespace
+
+PersonalBereich::PersonalBereich(const AppDienste &dienste,
+                                 KontoBereich &konto,
+                                 FirmaBereich &firma,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_datei(Datenbank::oeffneBeiBedarf(dienste.pfade.bereichsDatenbank(u"personal"_s),
+                                         personaldb::schema()))
+    , m_kreis(std::make_unique<AppMitarbeiterkreis>(konto, firma))
+    , m_arbeitszeit(
+          std::make_unique<ArbeitszeitStore>(*m_datei, dienste.dokumente, *m_kreis, dienste.uhr))
+{}
+
+PersonalBereich::~PersonalBereich() = default;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class ArbeitszeitStore;
+class Datenbank;
+class FirmaBereich;
+class KontoBereich;
+class Mitarbeiterkreis;
+struct AppDienste;
+
+// The staff area: the staff file, who works here, and the signed-in employee's time clock.
+class PersonalBereich final : public QObject
+{
+public:
+    PersonalBereich(const AppDienste &dienste,
+                    KontoBereich &konto,
+                    FirmaBereich &firma,
+                    QObject *parent = nullptr);
+    ~PersonalBereich() override;
+
+    [[nodiscard]] Mitarbeiterkreis &kreis() const { return *m_kreis; }
+    [[nodiscard]] ArbeitszeitStore &arbeitszeit() const { return *m_arbeitszeit; }
+
+private:
+    std::unique_ptr<Datenbank> m_datei;
+    std::unique_ptr<Mitarbeiterkreis> m_kreis;
+    std::unique_ptr<ArbeitszeitStore> m_arbeitszeit;
+};

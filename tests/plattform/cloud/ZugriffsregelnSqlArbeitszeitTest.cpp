@@ -1,0 +1,90 @@
+#include "kern/json/Json.h"
+#include "plattform/cloud/PostgresTestServer.h"
+#include "plattform/cloud/ZugriffsregelnSql.h"
+#include "plattform/cloud/postgres/PostgresVerbindung.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace zugriffssql {
+
+// Attendance days and accounts of company A: a fitter of A with the time clock's rights but
+// without approval writes and reads only his own, from his own login role and past the
+// functions; the guest nothing; A's owner everything.
+TEST(ZugriffsregelnSql, AngriffeAufArbeitszeiten)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    const QString c = registriere(w, u"mon5@a.de"_s);
+    const QString kollege = registriere(w, u"mon6@a.de"_s);
+    PostgresVerbindung p = sitzung(w, pruefer);
+    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    const json::Json stempeln = {{"ansehen", true},
+                                 {"anlegen", true},
+                                 {"bearbeiten", true},
+                                 {"loeschen", true},
+                                 {"freigeben", false}};
+    int platz = 1;
+    for (const char *email : {"mon5@a.de", "mon6@a.de"})
+        p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                     {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u'_'
+                                   + QString::number(platz++)),
+                      PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                              {"email", email},
+                                              {"status", "aktiv"},
+                                              {"rolle", "monteur"},
+                                              {"rechte", {{"personalZeit", stempeln}}}}),
+                              false}});
+    const QString basis = u"lizenzen/"_s + w.schluesselA + u"/hr_"_s;
+    const auto tag = [&](const char *id, const QString &uid) {
+        return json::Json {
+            {"id", id}, {"mitarbeiterUid", json::utf8(uid)}, {"datum", "2026-03-02"}};
+    };
+    sitzung(w, kollege).ausfuehren(schreibSql(basis + u"arbeitszeit/TK"_s, tag("TK", kollege)));
+    const auto lies = [](const QString &pfad) {
+        return u"SELECT qv.lesen('"_s + pfad + u"')::text"_s;
+    };
+    const std::optional<QString> pd = u"permission-denied"_s;
+    const std::optional<QString> erlaubt = std::nullopt;
+    const QList<RohFall> faelle = {
+        {"Monteur stempelt seinen Tag",
+         c,
+         {schreibSql(basis + u"arbeitszeit/TC"_s, tag("TC", c))},
+         erlaubt},
+        {"Monteur liest seinen Tag", c, {lies(basis + u"arbeitszeit/TC"_s)}, erlaubt},
+        {"Monteur liest den Tag eines Kollegen", c, {lies(basis + u"arbeitszeit/TK"_s)}, pd},
+        {"Monteur überschreibt den Tag eines Kollegen mit seinem Namen",
+         c,
+         {schreibSql(basis + u"arbeitszeit/TK"_s, tag("TK", c))},
+         pd},
+        {"Monteur legt einen Tag für einen Kollegen an",
+         c,
+         {schreibSql(basis + u"arbeitszeit/TX"_s, tag("TX", kollege))},
+         pd},
+        {"Monteur bucht Minuten auf das Konto eines Kollegen",
+         c,
+         {schreibSql(
+             basis + u"arbeitszeit_buchungen/B1"_s,
+             {{"id", "B1"}, {"mitarbeiter_uid", json::utf8(kollege)}, {"differenz_minuten", 600}})},
+         pd},
+        {"Monteur ändert den Tag eines Kollegen an der Funktion vorbei",
+         c,
+         {u"UPDATE qv.dokumente SET daten = '{}'::jsonb WHERE pfad = '"_s + basis
+          + u"arbeitszeit/TK'"_s},
+         pd},
+        {"Inhaber liest den Tag eines Mitarbeiters",
+         w.a,
+         {lies(basis + u"arbeitszeit/TK"_s)},
+         erlaubt},
+        {"Inhaber von B liest A's Arbeitszeiten", w.b, {lies(basis + u"arbeitszeit/TK"_s)}, pd},
+        {"Gast liest eine Arbeitszeit", gast, {lies(basis + u"arbeitszeit/TK"_s)}, pd},
+        {"Gast schreibt eine Arbeitszeit",
+         gast,
+         {schreibSql(basis + u"arbeitszeit/TG"_s, tag("TG", kollege))},
+         pd},
+    };
+    pruefeRoh(w, faelle);
+}
+
+} // namespace zugriffssql
