@@ -18,6 +18,7 @@
 #include "oberflaeche/seiten/bibliothek/BibliotheksSeiten.h"
 #include "oberflaeche/seiten/daten/DatenSeiten.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
+#include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungSeiten.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
 #include "oberflaeche/seiten/elektro/ElektroSeiten.h"
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
@@ -25,6 +26,7 @@
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
 #include "oberflaeche/seiten/lager/LagerSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
+#include "oberflaeche/seiten/lieferantangebote/LieferantAngebotSeiten.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
 #include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
@@ -39,6 +41,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/anfragen/AnfragenBereich.h"
+#include "provider/anfragen/LieferantAngebotListeNotifier.h"
 #include "provider/anfragen/ProjektStueckliste.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
@@ -69,6 +72,7 @@
 #include "provider/normen/NormenKatalogService.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/EingangsRechnungListeNotifier.h"
 #include "provider/rechnungen/FirmenRegie.h"
 #include "provider/rechnungen/Firmenstandort.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
@@ -79,6 +83,7 @@
 #include "provider/wartung/WartungBereich.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFuture>
 #include <QPainter>
@@ -360,7 +365,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          kontext.pfade().dokumente,
          &kontext.konto().nutzerprofil(),
          &kontext.firma().rechte(),
-         nullptr,
+         &kontext.rechnungen().eingang(),
          &kontext.auftraege().liste(),
          &kontext.projekte().liste(),
          &kontext.kunden().liste(),
@@ -380,6 +385,25 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          [belegPdfOeffnen](const QByteArray &pdf, const QString &name) {
              (void)belegPdfOeffnen(pdf, name);
          }});
+    eingangsrechnungseiten::registriereSeiten(
+        *m_router,
+        {kontext.rechnungen().eingang(),
+         kontext.uhr(),
+         &kontext.firma().rechte(),
+         &kontext.lieferanten().liste(),
+         &kontext.lager().bestellungen(),
+         [](QWidget *eltern, const QString &titel) {
+             return QFileDialog::getOpenFileName(
+                 eltern, titel, {}, u"Rechnungen (*.pdf *.xml *.PDF *.XML)"_s);
+         },
+         nullptr,
+         teilen});
+    lieferantangebotseiten::registriereSeiten(*m_router,
+                                              {kontext.anfragen().angebote(),
+                                               kontext.uhr(),
+                                               &kontext.firma().rechte(),
+                                               &kontext.lieferanten().liste(),
+                                               &kontext.anfragen().liste()});
     bestellungseiten::registriereSeiten(
         *m_router,
         {kontext.lager().bestellungen(),
@@ -425,8 +449,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         d.kunden = &kontext.kunden().liste();
         d.bestellungen = &kontext.lager().bestellungen();
         d.datanorm = &kontext.datanorm().quelle();
-        // No wholesaler link or supplier-quote store exist yet: the pages say so where UGL, OCI,
-        // IDS or the capture would be used.
+        d.lieferantAngebote = &kontext.anfragen().angebote();
+        // No wholesaler link exists yet: the pages say so where UGL, OCI or IDS would be used.
         m_anfrageDateiWahl = std::make_unique<DialogDateiWahl>();
         d.dateiWahl = m_anfrageDateiWahl.get();
         m_anfrageDrucken = std::make_unique<DesktopDrucken>();
