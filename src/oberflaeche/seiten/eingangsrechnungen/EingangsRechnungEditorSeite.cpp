@@ -25,6 +25,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -223,6 +224,10 @@ void EingangsRechnungEditorSeite::baue()
     m_speichern->hide();
     m_storno->hide();
 
+    m_reDatum->installEventFilter(this);
+    m_eingangDatum->installEventFilter(this);
+    m_leistung->installEventFilter(this);
+    m_faellig->installEventFilter(this);
     connect(m_lieferant, &QPushButton::clicked, this, [this] { lieferantWaehlen(); });
     connect(m_bestellung, &QPushButton::clicked, this, [this] { bestellungWaehlen(); });
     connect(datei, &QPushButton::clicked, this, [this] { dateiWaehlen(); });
@@ -675,4 +680,14 @@ void EingangsRechnungEditorSeite::speichern()
         if (m_router)
             m_router->pop();
     });
+}
+
+bool EingangsRechnungEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::Wheel) {
+        auto *feld = qobject_cast<QWidget *>(objekt);
+        if (feld && !feld->hasFocus())
+            return true;
+    }
+    return SeitenRahmen::eventFilter(objekt, ereignis);
 }

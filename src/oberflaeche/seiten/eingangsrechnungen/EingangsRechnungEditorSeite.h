@@ -30,6 +30,10 @@ public:
     // an XML e-invoice is read into the copy.
     void dateiUebernehmen(const QString &pfad);
 
+protected:
+    // a wheel turned while scrolling the page past a date changes no date
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
 private:
     void baue();
     void versucheInit();

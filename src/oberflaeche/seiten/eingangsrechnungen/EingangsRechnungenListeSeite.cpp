@@ -218,9 +218,12 @@ EingangsRechnungenListeSeite::EingangsRechnungenListeSeite(
         inhalt()->addStretch();
         return;
     }
-    auto *export_ = design::konturKnopf(u"DATEV-Export"_s, this, u"download"_s);
+    // a symbol with its tooltip, so the bar keeps room for "Neue Rechnung" in a narrow window
+    auto *export_ = design::konturKnopf(QString(), this, u"download"_s);
     export_->setObjectName(u"eingangDatevExport"_s);
     export_->setToolTip(u"DATEV-Export (Buchungsstapel)"_s);
+    export_->setAccessibleName(u"DATEV-Export (Buchungsstapel)"_s);
+    design::setzeNurSymbol(export_, true);
     fuegeAktionHinzu(export_);
     auto *neu = design::primaerKnopf(u"Neue Rechnung"_s, this, u"add"_s);
     neu->setObjectName(u"eingangNeu"_s);

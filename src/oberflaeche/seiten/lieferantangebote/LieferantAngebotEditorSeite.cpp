@@ -23,6 +23,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +171,8 @@ void LieferantAngebotEditorSeite::baue()
     fuegeAktionHinzu(m_speichern);
     m_ablehnen->hide();
 
+    m_angebotsdatum->installEventFilter(this);
+    m_gueltigBis->installEventFilter(this);
     connect(m_lieferant, &QPushButton::clicked, this, [this] { lieferantWaehlen(); });
     connect(m_anfrage, &QPushButton::clicked, this, [this] { anfrageWaehlen(); });
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
@@ -439,4 +442,14 @@ void LieferantAngebotEditorSeite::speichern()
         if (m_router)
             m_router->pop();
     });
+}
+
+bool LieferantAngebotEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::Wheel) {
+        auto *feld = qobject_cast<QWidget *>(objekt);
+        if (feld && !feld->hasFocus())
+            return true;
+    }
+    return SeitenRahmen::eventFilter(objekt, ereignis);
 }

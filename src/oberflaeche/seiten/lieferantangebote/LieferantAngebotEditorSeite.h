@@ -26,6 +26,10 @@ public:
 
     [[nodiscard]] const std::optional<LieferantAngebotModel> &kopie() const { return m_kopie; }
 
+protected:
+    // a wheel turned while scrolling the page past a date changes no date
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
 private:
     void baue();
     void versucheInit();
