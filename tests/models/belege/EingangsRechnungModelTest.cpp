@@ -77,7 +77,8 @@ TEST(EingangsRechnungModel, LiestGespeicherteFormen)
     // a value of another kind keeps the invoice and gives the field's default, so one bad
     // field of another installation's copy does not drop a booked invoice
     EXPECT_EQ(lies(R"(,"lieferantenname":42)").lieferantenname, QString());
-    EXPECT_EQ(lies(R"(,"bruttoSummeInCent":12.5)").bruttoSummeInCent, 0);
+    // a real where cents belong is cut towards zero, not a reason to lose the invoice
+    EXPECT_EQ(lies(R"(,"bruttoSummeInCent":12.5)").bruttoSummeInCent, 12);
     EXPECT_ANY_THROW((void)json::lese<EingangsRechnungModel>(json::lies(QByteArray("{}"))));
 }
 
