@@ -19,6 +19,7 @@
 #include "oberflaeche/seiten/bibliothek/BibliotheksSeiten.h"
 #include "oberflaeche/seiten/daten/DatenSeiten.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
+#include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungSeiten.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
 #include "oberflaeche/seiten/elektro/ElektroSeiten.h"
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
@@ -26,6 +27,7 @@
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
 #include "oberflaeche/seiten/lager/LagerSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
+#include "oberflaeche/seiten/lieferantangebote/LieferantAngebotSeiten.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
 #include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 #include "oberflaeche/seiten/personal/PersonalSeiten.h"
@@ -43,6 +45,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/anfragen/AnfragenBereich.h"
+#include "provider/anfragen/LieferantAngebotListeNotifier.h"
 #include "provider/anfragen/ProjektStueckliste.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
@@ -75,6 +78,7 @@
 #include "provider/normen/NormenKatalogService.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/EingangsRechnungListeNotifier.h"
 #include "provider/rechnungen/FirmenRegie.h"
 #include "provider/rechnungen/Firmenstandort.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
@@ -87,6 +91,7 @@
 #include "provider/wartung/WartungBereich.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFuture>
 #include <QPainter>
@@ -377,7 +382,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         kontext.pfade().dokumente,
         &kontext.konto().nutzerprofil(),
         &kontext.firma().rechte(),
-        nullptr,
+        &kontext.rechnungen().eingang(),
         &kontext.auftraege().liste(),
         &kontext.projekte().liste(),
         &kontext.kunden().liste(),
@@ -400,6 +405,25 @@ HauptFenster::HauptFenster(AppKontext &kontext,
              (void)belegPdfOeffnen(pdf, name);
          },
          &kontext.folgebelege()});
+    eingangsrechnungseiten::registriereSeiten(
+        *m_router,
+        {kontext.rechnungen().eingang(),
+         kontext.uhr(),
+         &kontext.firma().rechte(),
+         &kontext.lieferanten().liste(),
+         &kontext.lager().bestellungen(),
+         [](QWidget *eltern, const QString &titel) {
+             return QFileDialog::getOpenFileName(
+                 eltern, titel, {}, u"Rechnungen (*.pdf *.xml *.PDF *.XML)"_s);
+         },
+         nullptr,
+         teilen});
+    lieferantangebotseiten::registriereSeiten(*m_router,
+                                              {kontext.anfragen().angebote(),
+                                               kontext.uhr(),
+                                               &kontext.firma().rechte(),
+                                               &kontext.lieferanten().liste(),
+                                               &kontext.anfragen().liste()});
     bestellungseiten::registriereSeiten(
         *m_router,
         {kontext.lager().bestellungen(),
@@ -451,8 +475,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         d.bestellungen = &kontext.lager().bestellungen();
         d.datanorm = &kontext.datanorm().quelle();
         d.folgebelege = &kontext.folgebelege();
-        // No wholesaler link or supplier-quote store exist yet: the pages say so where UGL, OCI,
-        // IDS or the capture would be used.
+        d.lieferantAngebote = &kontext.anfragen().angebote();
+        // No wholesaler link exists yet: the pages say so where UGL, OCI or IDS would be used.
         m_anfrageDateiWahl = std::make_unique<DialogDateiWahl>();
         d.dateiWahl = m_anfrageDateiWahl.get();
         m_anfrageDrucken = std::make_unique<DesktopDrucken>();

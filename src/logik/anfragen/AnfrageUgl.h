@@ -2,6 +2,7 @@
 
 #include "models/belege/AnfrageModel.h"
 #include "models/belege/BestellEinheit.h"
+#include "models/belege/LieferantAngebotModel.h"
 #include "models/lieferanten/LieferantModel.h"
 
 #include <QList>
@@ -22,29 +23,6 @@ struct UglImportErgebnis
     QStringList hinweise;
 
     bool operator==(const UglImportErgebnis &) const = default;
-};
-
-// One line of a supplier quote captured from an inquiry line; it points back to that line.
-struct LieferantAngebotPosition
-{
-    QString id;
-    qint64 positionsNummer = 0;
-    QString bezeichnung;
-    QString beschreibung;
-    double menge = 1.0;
-    QString einheit;
-    std::optional<QString> appArtikelId;
-    QString ean;
-    QString lieferantenArtikelnummer;
-    QString herstellerArtNr;
-    BestellEinheit bestellEinheit = BestellEinheit::stueck;
-    double verpackungsmenge = 1.0;
-    qint64 ekProEinheitInCent = 0;
-    QString mengenstaffelHinweis;
-    QString notiz;
-    QString quellAnfragePositionId;
-
-    bool operator==(const LieferantAngebotPosition &) const = default;
 };
 
 // A supplier quote as the inquiry page hands it to the supplier-quote store, which numbers it.

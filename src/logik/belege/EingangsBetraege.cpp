@@ -1,6 +1,7 @@
 #include "logik/belege/EingangsBetraege.h"
 
 #include "kern/Geld.h"
+#include "models/belege/EingangsRechnungModel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +93,30 @@ bool imSkontoFenster(const QDate &letzterTag, const QDateTime &jetzt)
 bool ueberfaellig(const QDate &faelligAm, const QDate &heute)
 {
     return faelligAm.isValid() && heute > faelligAm;
+}
+
+std::optional<QDateTime> skontoFristAm(const QDateTime &rechnungsdatum, qint64 tage)
+{
+    const auto tag = skontoLetzterTag(rechnungsdatum.date(), tage);
+    if (!tag)
+        return std::nullopt;
+    return tag->startOfDay();
+}
+
+bool imSkontoFenster(const EingangsRechnungModel &r, const QDateTime &jetzt)
+{
+    using S = EingangsRechnungStatus;
+    if (r.skontoProzent <= 0 || !r.skontoFristAm)
+        return false;
+    if (r.status == S::bezahlt || r.status == S::mitSkonto || r.status == S::storniert)
+        return false;
+    return imSkontoFenster(r.skontoFristAm->date(), jetzt);
+}
+
+bool ueberfaellig(const EingangsRechnungModel &r, const QDateTime &jetzt)
+{
+    return eingangsrechnung::istOffen(r.status) && r.faelligAm
+        && ueberfaellig(r.faelligAm->date(), jetzt.date());
 }
 
 } // namespace eingangsbetrag

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+struct EingangsRechnungModel;
+
 #include <optional>
 #include <variant>
 
@@ -35,5 +37,13 @@ struct Betraege
 [[nodiscard]] bool imSkontoFenster(const QDate &letzterTag, const QDateTime &jetzt);
 // Paid on its due day is on time: overdue from the day after.
 [[nodiscard]] bool ueberfaellig(const QDate &faelligAm, const QDate &heute);
+
+// The invoice's deadline: the start of its last day, for the record's `skontoFristAm`.
+[[nodiscard]] std::optional<QDateTime> skontoFristAm(const QDateTime &rechnungsdatum, qint64 tage);
+// A rate above 0, a deadline, neither paid nor cancelled (nothing left to take a discount
+// from), and `jetzt` within the deadline's day or before it.
+[[nodiscard]] bool imSkontoFenster(const EingangsRechnungModel &r, const QDateTime &jetzt);
+// Still open and its due day past.
+[[nodiscard]] bool ueberfaellig(const EingangsRechnungModel &r, const QDateTime &jetzt);
 
 } // namespace eingangsbetrag

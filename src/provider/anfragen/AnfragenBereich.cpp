@@ -4,6 +4,8 @@
 #include "provider/AppDienste.h"
 #include "provider/anfragen/AnfrageDefinition.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
+#include "provider/anfragen/LieferantAngebotDefinition.h"
+#include "provider/anfragen/LieferantAngebotListeNotifier.h"
 #include "provider/anfragen/StuecklistenQuelle.h"
 #include "provider/bereich/BereichsModul.h"
 #include "provider/firma/FirmaBereich.h"
@@ -38,12 +40,37 @@ AnfragenBereich::AnfragenBereich(const AppDienste &dienste,
         &m_modul->store(),
     });
     m_modul->folgeNutzer();
+    m_angebotModul = std::make_unique<BereichsModul<LieferantAngebotModel>>(
+        lieferantangebot::definition().dateiName,
+        lieferantangebot::definition().bereich,
+        BereichsModulBasis::Dienste {dienste.pfade.dokumente,
+                                     dienste.dokumente,
+                                     dienste.uhr,
+                                     dienste.anmeldung,
+                                     konto,
+                                     firma});
+    m_angebote =
+        std::make_unique<LieferantAngebotListeNotifier>(LieferantAngebotListeNotifier::Dienste {
+            m_angebotModul->datenbank(),
+            dienste.dokumente,
+            dienste.uhr,
+            m_angebotModul->nutzer(),
+            [f](Modul modul, Recht recht) { f->rechte().verlange(modul, recht); },
+            &m_angebotModul->store(),
+        });
+    m_angebotModul->folgeNutzer();
 
     const auto sync = [this](const QString &) { (void)m_liste->synchronisiere(); };
     dienste.syncs.registriereKurzSync(syncRang::kunden, u"Anfragen"_s, sync);
     dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Anfragen"_s, sync);
     dienste.syncs.registriereVollSync(u"Anfragen"_s, [this] { return m_liste->synchronisiere(); });
     dienste.syncs.registriereKontoLeeren(u"Anfragen"_s, [this] { m_liste->leeren(); });
+    const auto angebotSync = [this](const QString &) { (void)m_angebote->synchronisiere(); };
+    dienste.syncs.registriereKurzSync(syncRang::kunden, u"Lieferant-Angebote"_s, angebotSync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Lieferant-Angebote"_s, angebotSync);
+    dienste.syncs.registriereVollSync(u"Lieferant-Angebote"_s,
+                                      [this] { return m_angebote->synchronisiere(); });
+    dienste.syncs.registriereKontoLeeren(u"Lieferant-Angebote"_s, [this] { m_angebote->leeren(); });
 }
 
 AnfragenBereich::~AnfragenBereich() = default;

@@ -8,13 +8,15 @@ class AnfrageListeNotifier;
 class FirmaBereich;
 class FesteStueckliste;
 class KontoBereich;
+class LieferantAngebotListeNotifier;
 class StuecklistenQuelle;
 struct AnfrageModel;
 struct AppDienste;
+struct LieferantAngebotModel;
 template <typename T> class BereichsModul;
 
-// The supplier-inquiry area: the inquiry file, its store with the sync, and the source of the
-// bill-of-materials rows the wizard reads.
+// The supplier-inquiry area: the inquiry file, its store with the sync, the suppliers' quotes,
+// and the source of the bill-of-materials rows the wizard reads.
 class AnfragenBereich final : public QObject
 {
 public:
@@ -25,6 +27,8 @@ public:
     ~AnfragenBereich() override;
 
     [[nodiscard]] AnfrageListeNotifier &liste() const { return *m_liste; }
+    // the suppliers' answers, in a file of their own
+    [[nodiscard]] LieferantAngebotListeNotifier &angebote() const { return *m_angebote; }
     // Until the bill-of-materials page supplies its own source, the rows handed in here.
     [[nodiscard]] const StuecklistenQuelle &stueckliste() const;
     void setzeStueckliste(const StuecklistenQuelle *quelle) { m_quelle = quelle; }
@@ -33,6 +37,8 @@ public:
 private:
     std::unique_ptr<BereichsModul<AnfrageModel>> m_modul;
     std::unique_ptr<AnfrageListeNotifier> m_liste;
+    std::unique_ptr<BereichsModul<LieferantAngebotModel>> m_angebotModul;
+    std::unique_ptr<LieferantAngebotListeNotifier> m_angebote;
     std::unique_ptr<FesteStueckliste> m_feste;
     const StuecklistenQuelle *m_quelle = nullptr;
 };

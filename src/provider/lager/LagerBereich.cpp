@@ -21,6 +21,8 @@
 #include "provider/lager/LieferscheinListeNotifier.h"
 #include "provider/sync/SyncRegister.h"
 
+#include <QUuid>
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,20 @@ void pruefeMindestbestand(double mindestbestand)
     if (!std::isfinite(mindestbestand) || mindestbestand < 0
         || mindestbestand > zahl::hoechsteMenge)
         throw Fehler(u"Bitte einen gültigen Mindestbestand eingeben (0 bis 99.999.999)."_s);
+}
+
+const QUuid lagerArtikelNamensraum {u"2c9e4d71-58b3-4f0a-8e6d-a1b7c3f40e95"_s};
+
+// One own article has one stock article in a company (or for a user without one), made on
+// whichever device first needs it. Its id follows from the two, so two devices taking the
+// article into stock while offline make the same record, and the bookings of both count on
+// it after the sync instead of one device's landing on an article the other never gets.
+QString lagerArtikelIdFuer(const BereichsNutzer &n, const QString &appArtikelId)
+{
+    const QString bereich =
+        n.lizenzSchluessel.isEmpty() ? u"nutzer:"_s + n.uid : u"firma:"_s + n.lizenzSchluessel;
+    return QUuid::createUuidV5(lagerArtikelNamensraum, bereich + u':' + appArtikelId)
+        .toString(QUuid::WithoutBraces);
 }
 
 } // namespace
@@ -190,7 +206,7 @@ QFuture<LagerArtikelModel> LagerBereich::artikelAnlegen(const NeuerLagerArtikel 
         return QtFuture::makeExceptionalFuture<LagerArtikelModel>(std::current_exception());
     }
     LagerArtikelModel a;
-    a.id = ids::uuid();
+    a.id = lagerArtikelIdFuer(m_modul->nutzer()(), neu.appArtikelId);
     a.appArtikelId = neu.appArtikelId;
     a.mindestbestand = neu.mindestbestand;
     a.lagerort = neu.lagerort;

@@ -8,6 +8,8 @@
 #include "provider/firma/FirmaStore.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/rechnungen/EingangsRechnungDefinition.h"
+#include "provider/rechnungen/EingangsRechnungListeNotifier.h"
 #include "provider/rechnungen/FirmenRegie.h"
 #include "provider/rechnungen/MahnEskalation.h"
 #include "provider/rechnungen/RechnungDefinition.h"
@@ -46,6 +48,25 @@ RechnungenBereich::RechnungenBereich(const AppDienste &dienste,
                                             firmaBereich->rechte().verlange(modul, recht);
                                         }});
     m_wartung = std::make_unique<WartungsRechnungen>(*m_liste, dienste.uhr);
+    m_eingangModul = std::make_unique<BereichsModul<EingangsRechnungModel>>(
+        eingangsrechnung::definition().dateiName,
+        eingangsrechnung::definition().bereich,
+        BereichsModulBasis::Dienste {dienste.pfade.dokumente,
+                                     dienste.dokumente,
+                                     dienste.uhr,
+                                     dienste.anmeldung,
+                                     konto,
+                                     firma});
+    m_eingang = std::make_unique<EingangsRechnungListeNotifier>(
+        EingangsRechnungListeNotifier::Dienste {m_eingangModul->datenbank(),
+                                                dienste.dokumente,
+                                                dienste.uhr,
+                                                m_eingangModul->nutzer(),
+                                                [firmaBereich](Modul modul, Recht recht) {
+                                                    firmaBereich->rechte().verlange(modul, recht);
+                                                },
+                                                &m_eingangModul->store()});
+    m_eingangModul->folgeNutzer();
     m_regie = std::make_unique<FirmenRegieQuelle>(
         dienste.dokumente, [nutzer = m_modul->nutzer()] { return nutzer().lizenzSchluessel; });
     // another company bills other stamps: they are read again for it, and only then, as the
@@ -70,6 +91,12 @@ RechnungenBereich::RechnungenBereich(const AppDienste &dienste,
     dienste.syncs.registriereVollSync(u"Rechnungen"_s,
                                       [this] { return m_liste->synchronisiere(); });
     dienste.syncs.registriereKontoLeeren(u"Rechnungen"_s, [this] { m_liste->leeren(); });
+    const auto eingangSync = [this](const QString &) { (void)m_eingang->synchronisiere(); };
+    dienste.syncs.registriereKurzSync(syncRang::kunden, u"Eingangsrechnungen"_s, eingangSync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Eingangsrechnungen"_s, eingangSync);
+    dienste.syncs.registriereVollSync(u"Eingangsrechnungen"_s,
+                                      [this] { return m_eingang->synchronisiere(); });
+    dienste.syncs.registriereKontoLeeren(u"Eingangsrechnungen"_s, [this] { m_eingang->leeren(); });
 }
 
 RechnungenBereich::~RechnungenBereich() = default;

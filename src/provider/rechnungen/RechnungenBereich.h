@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class EingangsRechnungListeNotifier;
 class MahnEskalation;
 class FirmaBereich;
 class KontoBereich;
@@ -12,11 +13,12 @@ class RechnungListeNotifier;
 class RechnungsMahnPruefung;
 class WartungsRechnungen;
 struct AppDienste;
+struct EingangsRechnungModel;
 struct RechnungModel;
 template <typename T> class BereichsModul;
 
-// The invoice area: the invoice file, the invoice store with its sync, and the issuer the
-// maintenance contracts invoice their periods through.
+// The invoice area: the invoice file, the invoice store with its sync, the issuer the
+// maintenance contracts invoice their periods through, and the incoming invoices.
 class RechnungenBereich final : public QObject
 {
 public:
@@ -27,6 +29,8 @@ public:
     ~RechnungenBereich() override;
 
     [[nodiscard]] RechnungListeNotifier &liste() const { return *m_liste; }
+    // the suppliers' invoices to us, in a file of their own
+    [[nodiscard]] EingangsRechnungListeNotifier &eingang() const { return *m_eingang; }
     [[nodiscard]] WartungsRechnungen &wartung() const { return *m_wartung; }
     // the company's time stamps and site material the invoice editor bills
     [[nodiscard]] FirmenRegieQuelle &regie() const { return *m_regie; }
@@ -36,6 +40,8 @@ public:
 private:
     std::unique_ptr<BereichsModul<RechnungModel>> m_modul;
     std::unique_ptr<RechnungListeNotifier> m_liste;
+    std::unique_ptr<BereichsModul<EingangsRechnungModel>> m_eingangModul;
+    std::unique_ptr<EingangsRechnungListeNotifier> m_eingang;
     std::unique_ptr<WartungsRechnungen> m_wartung;
     std::unique_ptr<MahnEskalation> m_eskalation;
     std::unique_ptr<RechnungsMahnPruefung> m_mahnPruefung;

@@ -1,6 +1,7 @@
 #include "logik/belege/EingangsBetraege.h"
 
 #include "hilfen/TestHilfen.h"
+#include "models/belege/EingangsRechnungModel.h"
 
 #include <QTimeZone>
 
@@ -78,4 +79,52 @@ TEST(EingangsBetraege, SkontoUndFaelligkeit)
     EXPECT_FALSE(eingangsbetrag::ueberfaellig(QDate(2026, 3, 10), QDate(2026, 3, 10)));
     EXPECT_TRUE(eingangsbetrag::ueberfaellig(QDate(2026, 3, 10), QDate(2026, 3, 11)));
     EXPECT_FALSE(eingangsbetrag::ueberfaellig(QDate(), QDate(2026, 3, 11)));
+}
+
+// The record's markers: an invoice at 2 % with its deadline on 10 March is in the window all
+// that day and out from 11 March; at 0 %, paid, paid with discount or cancelled it never is (a
+// cancelled invoice has nothing left to pay). Overdue needs an open state and a past due day.
+TEST(EingangsBetraege, MarkenDerRechnung)
+{
+    using S = EingangsRechnungStatus;
+    const QDateTime zehnter(QDate(2026, 3, 10), QTime(0, 0));
+    EingangsRechnungModel r = EingangsRechnungModel::entwurf(u"L1"_s, zehnter.addDays(-14));
+    r.skontoProzent = 2;
+    r.skontoFristAm =
+        eingangsbetrag::skontoFristAm(QDateTime(QDate(2026, 2, 24), QTime(15, 0)), 14);
+    ASSERT_TRUE(r.skontoFristAm);
+    EXPECT_EQ(*r.skontoFristAm, zehnter);
+    r.faelligAm = zehnter;
+    struct Fall
+    {
+        const char *name;
+        S status;
+        double prozent;
+        QDateTime jetzt;
+        bool skonto;
+        bool ueberfaellig;
+    };
+    const QDateTime spaet(QDate(2026, 3, 10), QTime(23, 59));
+    const QDateTime elfter(QDate(2026, 3, 11), QTime(0, 0));
+    const Fall faelle[] = {
+        {"Entwurf am letzten Tag", S::entwurf, 2, spaet, true, false},
+        {"erfasst am Tag danach", S::erfasst, 2, elfter, false, true},
+        {"ohne Satz", S::erfasst, 0, zehnter, false, false},
+        {"bezahlt", S::bezahlt, 2, zehnter, false, false},
+        {"mit Skonto bezahlt", S::mitSkonto, 2, zehnter, false, false},
+        {"storniert", S::storniert, 2, zehnter, false, false},
+        {"storniert und fällig", S::storniert, 2, elfter, false, false},
+        {"Mahnstufe", S::mahnstufe1, 2, elfter, false, true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        r.status = f.status;
+        r.skontoProzent = f.prozent;
+        EXPECT_EQ(eingangsbetrag::imSkontoFenster(r, f.jetzt), f.skonto);
+        EXPECT_EQ(eingangsbetrag::ueberfaellig(r, f.jetzt), f.ueberfaellig);
+    }
+    r.faelligAm.reset();
+    r.status = S::erfasst;
+    EXPECT_FALSE(eingangsbetrag::ueberfaellig(r, elfter));
+    EXPECT_FALSE(eingangsbetrag::skontoFristAm(zehnter, 0));
 }

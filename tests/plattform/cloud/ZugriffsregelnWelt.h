@@ -221,6 +221,10 @@ inline Quelle welt()
             mit(mit(eigenerSatz(pfad.section(u'/', 1), u"uA"_s), u"lizenzSchluessel"_s, u"K"_s),
                 u"status"_s,
                 status));
+    q.docs.insert(u"eingangs_rechnungen/ER1"_s,
+                  mit(mit(eigenerSatz(u"ER1"_s, u"uA"_s), u"lizenzSchluessel"_s, u"K"_s),
+                      u"status"_s,
+                      u"erfasst"_s));
     q.docs.insert(u"einladungen/E1"_s, einladung(u"f@x.de"_s, u"ausstehend"_s));
     q.docs.insert(u"einladungen/E3"_s,
                   mit(einladung(u"z@x.de"_s, u"angenommen"_s), u"empfaengerUid"_s, u"uZ"_s));

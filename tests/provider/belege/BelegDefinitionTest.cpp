@@ -11,12 +11,14 @@
 #include "plattform/cloud/Belegsammlung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/anfragen/AnfrageDefinition.h"
+#include "provider/anfragen/LieferantAngebotDefinition.h"
 #include "provider/angebote/AngebotDefinition.h"
 #include "provider/auftraege/AuftragDefinition.h"
 #include "provider/belege/Nummernkreis.h"
 #include "provider/firma/ProtokollDokumente.h"
 #include "provider/lager/BestellungDefinition.h"
 #include "provider/lager/LieferscheinDefinition.h"
+#include "provider/rechnungen/EingangsRechnungDefinition.h"
 #include "provider/rechnungen/RechnungDefinition.h"
 #include "provider/wartung/WartungsvertragDefinition.h"
 
@@ -164,6 +166,18 @@ QList<Pruefling> prueflinge()
             [](AnfrageModel &a, int i) {
                 a.positionen << AnfragePosition::neu(u"Zeile %1"_s.arg(i));
             }),
+        // a head without lines
+        pruefling<EingangsRechnungModel, EingangsRechnungOhnePosition>(
+            u"Eingangsrechnung"_s,
+            eingangsrechnung::definition(),
+            [] { return EingangsRechnungModel::entwurf(u"L1"_s, montag); },
+            [](EingangsRechnungModel &, int) {}),
+        // lines numbered by the inquiry they came from
+        pruefling<LieferantAngebotModel, LieferantAngebotPosition>(
+            u"Lieferant-Angebot"_s,
+            lieferantangebot::definition(),
+            [] { return LieferantAngebotModel::entwurf(u"L1"_s, montag); },
+            [](LieferantAngebotModel &, int) {}),
         pruefling<WartungsvertragModel, RechnungPosition>(
             u"Wartungsvertrag"_s,
             wartungsvertrag::definition(),
@@ -206,8 +220,10 @@ TEST(BelegDefinition, JedeArtErfuelltDasRezept)
         ASSERT_EQ(g.eindeutigeIndizes.size(), 1);
         EXPECT_TRUE(g.eindeutigeIndizes.front().contains(u"nummer"_s));
         // a contract's template lines keep the numbers its page gave them
-        const QList<qint64> erwartet =
-            p.name == u"Wartungsvertrag"_s ? QList<qint64> {} : QList<qint64> {10, 20, 30};
+        const QList<qint64> erwartet = p.name == u"Wartungsvertrag"_s
+                || p.name == u"Eingangsrechnung"_s || p.name == u"Lieferant-Angebot"_s
+            ? QList<qint64> {}
+            : QList<qint64> {10, 20, 30};
         EXPECT_EQ(g.positionen, erwartet);
     }
 }

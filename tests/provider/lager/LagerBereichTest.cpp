@@ -169,3 +169,35 @@ TEST_P(LagerZweiGeraete, BuchungOhneArtikelScheitertSichtbar)
     }
     EXPECT_EQ(a->lager().artikel().size(), 1);
 }
+
+// Both devices take the same own article into stock before either has synced, one through
+// the stock page, the other through a goods receipt, and each books a receipt on its own
+// stock article. The two stock articles are one: after syncing both devices show one article
+// holding both receipts, not one article with the other device's receipt gone.
+TEST_P(LagerZweiGeraete, ZweiGeraeteLegenDenselbenArtikelAnOhneBuchungsverlust)
+{
+    auto a = geraet(u"a"_s);
+    auto b = geraet(u"b"_s);
+    cloudtest::warte(a->anmeldung().registrieren(u"lager@licht.de"_s, u"geheim123"_s));
+    cloudtest::warte(b->anmeldung().anmelden(u"lager@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return !a->lager().laedt() && !b->lager().laedt() && darfBuchen(*a) && darfBuchen(*b);
+    }));
+
+    NeuerLagerArtikel neu;
+    neu.appArtikelId = u"QV-00003"_s;
+    const LagerArtikelModel aufA = cloudtest::warte(a->lager().artikelAnlegen(neu));
+    const QString aufB = cloudtest::warte(b->lager().lagerArtikelFuer(neu.appArtikelId, {}));
+    (void)cloudtest::warte(a->lager().buche(wunsch(aufA.id, LagerBuchungTyp::zugang, 5)));
+    (void)cloudtest::warte(b->lager().buche(wunsch(aufB, LagerBuchungTyp::zugang, 3)));
+
+    cloudtest::warte(a->lager().synchronisiere());
+    cloudtest::warte(b->lager().synchronisiere());
+    cloudtest::warte(a->lager().synchronisiere());
+    for (AppKontext *k : {a.get(), b.get()}) {
+        ASSERT_EQ(k->lager().artikel().size(), 1);
+        const QString id = k->lager().artikel().constFirst().id;
+        EXPECT_EQ(k->lager().bestand(id), 8);
+        EXPECT_EQ(k->lager().buchungsAnzahl(id), 2);
+    }
+}

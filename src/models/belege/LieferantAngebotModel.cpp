@@ -1,0 +1,246 @@
+#include "models/belege/LieferantAngebotModel.h"
+
+#include "kern/EnumTabelle.h"
+#include "kern/Id.h"
+#include "kern/json/IsoZeit.h"
+#include "kern/json/Schema.h"
+#include "kern/json/Tolerant.h"
+#include "models/belege/AnfrageModel.h"
+#include "models/belege/BelegListe.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr unsigned laZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
+using LaZeit = json::IsoZeitForm<laZeitform>;
+using LaOptZeit = json::OptionaleIsoZeit<laZeitform>;
+
+const EnumTabelle<LieferantAngebotStatus, quint32> &laStatusTabelle()
+{
+    using T = LieferantAngebotStatus;
+    static const EnumTabelle<T, quint32> t {
+        {enumWert<T::empfangen>, u"Empfangen"_s, 0xFF00ACC1u},
+        {enumWert<T::angenommen>, u"Angenommen → Bestellung"_s, 0xFF2ECC71u},
+        {enumWert<T::abgelehnt>, u"Abgelehnt"_s, 0xFFE74C3Cu},
+        {enumWert<T::abgelaufen>, u"Abgelaufen"_s, 0x61FFFFFFu},
+        {enumWert<T::archiviert>, u"Archiviert"_s, 0x61FFFFFFu},
+    };
+    return t;
+}
+
+BestellEinheit laEinheitLesen(const json::Json &j, const json::LeseKontext &)
+{
+    return bestelleinheit::vonKey(j.is_string() ? json::text(j.get<std::string>()).trimmed()
+                                                : QString());
+}
+
+json::Json laEinheitSchreiben(const BestellEinheit &e)
+{
+    return json::utf8(bestelleinheit::key(e));
+}
+
+using LaEinheitForm = json::FormAus<BestellEinheit, &laEinheitLesen, &laEinheitSchreiben>;
+
+} // namespace
+
+const NamensTabelle<LieferantAngebotStatus> &namensTabelle(LieferantAngebotStatus)
+{
+    return laStatusTabelle().namen();
+}
+
+QString bezeichnung(LieferantAngebotStatus wert)
+{
+    return laStatusTabelle().bezeichnung(wert);
+}
+
+LieferantAngebotModel LieferantAngebotModel::entwurf(const QString &lieferantId,
+                                                     const QDateTime &jetzt)
+{
+    LieferantAngebotModel a;
+    a.id = ids::uuid();
+    a.lieferantId = lieferantId;
+    a.angebotsdatum = jetzt;
+    a.eingangsdatum = jetzt;
+    a.erstelltAm = jetzt;
+    a.geaendertAm = jetzt;
+    return a;
+}
+
+namespace lieferantangebot {
+
+const QList<LieferantAngebotStatus> &alleStatus()
+{
+    static const QList<LieferantAngebotStatus> l = [] {
+        QList<LieferantAngebotStatus> l;
+        for (const auto &z : laStatusTabelle().zeilen())
+            l << z.wert;
+        return l;
+    }();
+    return l;
+}
+
+quint32 farbe(LieferantAngebotStatus s)
+{
+    return laStatusTabelle().daten(s);
+}
+
+bool istNochGueltig(const LieferantAngebotModel &a, const QDateTime &jetzt)
+{
+    // by the calendar, so a change to summer time moves no day
+    return !a.gueltigBis || jetzt.date() <= a.gueltigBis->date();
+}
+
+bool darfAbgelehntWerden(LieferantAngebotStatus s)
+{
+    return s == LieferantAngebotStatus::empfangen || s == LieferantAngebotStatus::abgelaufen;
+}
+
+void anfrageUebernehmen(LieferantAngebotModel &a, const AnfrageModel &anfrage)
+{
+    a.anfrageId = anfrage.id;
+    a.anfrageNummer = anfrage.nummer;
+    if (a.lieferantId.isEmpty())
+        a.lieferantId = anfrage.lieferantId;
+    if (a.lieferantenname.isEmpty())
+        a.lieferantenname = anfrage.lieferantenname;
+    if (a.lieferantenKundennummer.isEmpty())
+        a.lieferantenKundennummer = anfrage.lieferantenKundennummer;
+    if (a.projektId.isEmpty())
+        a.projektId = anfrage.projektId.value_or(QString());
+    a.positionen.clear();
+    qint64 nummer = 0;
+    for (const AnfragePosition &q : anfrage.positionen) {
+        LieferantAngebotPosition p;
+        p.id = ids::uuid();
+        p.positionsNummer = (nummer += 10);
+        p.bezeichnung = q.bezeichnung;
+        p.beschreibung = q.beschreibung;
+        p.menge = q.menge;
+        p.einheit = q.einheit;
+        p.appArtikelId = q.appArtikelId;
+        p.ean = q.ean;
+        p.lieferantenArtikelnummer = q.lieferantenArtikelnummer;
+        p.bestellEinheit = q.bestellEinheit;
+        p.verpackungsmenge = q.verpackungsmenge;
+        p.ekProEinheitInCent = q.ekProEinheitInCent;
+        p.quellAnfragePositionId = q.id;
+        a.positionen << p;
+    }
+}
+
+} // namespace lieferantangebot
+
+const json::Schema<LieferantAngebotPosition> &jsonSchema(const LieferantAngebotPosition *)
+{
+    using P = LieferantAngebotPosition;
+    static const json::Schema<P> s = [] {
+        json::Schema<P> s;
+        const auto text = [&s](const char *name, QString P::*feld) {
+            s.feld(name, feld).sonst({});
+        };
+        s.feld("id", &P::id).pflicht();
+        s.feld<qint64, json::GanzzahlTolerant>("positionsNummer", &P::positionsNummer).sonst(0);
+        text("bezeichnung", &P::bezeichnung);
+        text("beschreibung", &P::beschreibung);
+        s.feld<double, json::RealTolerant>("menge", &P::menge).sonst(1.0);
+        s.feld("einheit", &P::einheit).sonst(u"Stk"_s);
+        s.feld("appArtikelId", &P::appArtikelId).sonst({});
+        text("herstellerArtNr", &P::herstellerArtNr);
+        text("ean", &P::ean);
+        text("lieferantenArtikelnummer", &P::lieferantenArtikelnummer);
+        s.feld<BestellEinheit, LaEinheitForm>("bestellEinheit", &P::bestellEinheit)
+            .sonst(BestellEinheit::stueck);
+        s.feld<double, json::RealTolerant>("verpackungsmenge", &P::verpackungsmenge).sonst(1.0);
+        text("mengenstaffelHinweis", &P::mengenstaffelHinweis);
+        s.feld<qint64, json::GanzzahlTolerant>("ekProEinheitInCent", &P::ekProEinheitInCent)
+            .sonst(0);
+        text("quellAnfragePositionId", &P::quellAnfragePositionId);
+        text("notiz", &P::notiz);
+        s.extras(&P::extras);
+        return s;
+    }();
+    return s;
+}
+
+const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotModel *)
+{
+    using A = LieferantAngebotModel;
+    static const json::Schema<A> s = [] {
+        json::Schema<A> s;
+        const auto text = [&s](const char *name, QString A::*feld) {
+            s.feld(name, feld).sonst({});
+        };
+        const auto ganz = [&s](const char *name, qint64 A::*feld) {
+            s.feld<qint64, json::GanzzahlTolerant>(name, feld).sonst(0);
+        };
+        const auto zeit = [&s](const char *name, QDateTime A::*feld) {
+            s.feld<QDateTime, LaZeit>(name, feld).sonst(QDateTime());
+        };
+        const auto optZeit = [&s](const char *name, std::optional<QDateTime> A::*feld) {
+            s.feld<std::optional<QDateTime>, LaOptZeit>(name, feld);
+        };
+        const auto liste = [&s](const char *name, QList<QString> A::*feld) {
+            s.feld<QList<QString>, json::TextListeTolerant>(name, feld).sonst({});
+        };
+        s.feld("id", &A::id).pflicht();
+        text("nummer", &A::nummer);
+        text("lieferantenAngebotsnummer", &A::lieferantenAngebotsnummer);
+        text("anfrageId", &A::anfrageId);
+        text("anfrageNummer", &A::anfrageNummer);
+        text("bestellungId", &A::bestellungId);
+        text("bestellungNummer", &A::bestellungNummer);
+        text("lieferantId", &A::lieferantId);
+        text("lieferantenname", &A::lieferantenname);
+        text("lieferantenAdresse", &A::lieferantenAdresse);
+        text("lieferantenAnsprechpartner", &A::lieferantenAnsprechpartner);
+        text("lieferantenEmail", &A::lieferantenEmail);
+        text("lieferantenKundennummer", &A::lieferantenKundennummer);
+        zeit("angebotsdatum", &A::angebotsdatum);
+        zeit("eingangsdatum", &A::eingangsdatum);
+        optZeit("gueltigBis", &A::gueltigBis);
+        optZeit("lieferterminVorschlag", &A::lieferterminVorschlag);
+        ganz("nettoSummeInCent", &A::nettoSummeInCent);
+        ganz("mwstInCent", &A::mwstInCent);
+        ganz("bruttoSummeInCent", &A::bruttoSummeInCent);
+        s.feld<double, json::RealTolerant>("mehrwertsteuerProzent", &A::mehrwertsteuerProzent)
+            .sonst(19.0);
+        s.feld<double, json::RealTolerant>("skontoProzent", &A::skontoProzent).sonst(0.0);
+        ganz("skontoFristTage", &A::skontoFristTage);
+        text("incoterms", &A::incoterms);
+        text("versandArt", &A::versandArt);
+        text("zahlungsbedingungen", &A::zahlungsbedingungen);
+        s.feld("status", &A::status).sonst(LieferantAngebotStatus::empfangen);
+        s.feld<QList<LieferantAngebotPosition>, BelegListe<LieferantAngebotPosition>>(
+             "positionen", &A::positionen)
+            .sonst({});
+        text("pdfPfad", &A::pdfPfad);
+        text("xmlPfad", &A::xmlPfad);
+        text("einleitungsText", &A::einleitungsText);
+        text("schlussText", &A::schlussText);
+        text("interneNotiz", &A::interneNotiz);
+        text("projektId", &A::projektId);
+        zeit("erstelltAm", &A::erstelltAm);
+        zeit("geaendertAm", &A::geaendertAm);
+        text("eigentuemerId", &A::eigentuemerId);
+        liste("freigegebeneUids", &A::freigegebeneUids);
+        liste("vollzugriffUids", &A::vollzugriffUids);
+        text("lizenzSchluessel", &A::lizenzSchluessel);
+        s.extras(&A::extras);
+        s.eigeneSchluessel({});
+        s.nachLesen([](A &a, const json::Json &, const json::LeseKontext &) {
+            // An unreadable change time must never win a merge.
+            const QDateTime jetzt = QDateTime::currentDateTime();
+            if (!a.geaendertAm.isValid())
+                a.geaendertAm = QDateTime::fromMSecsSinceEpoch(0);
+            if (!a.erstelltAm.isValid())
+                a.erstelltAm = jetzt;
+            if (!a.angebotsdatum.isValid())
+                a.angebotsdatum = jetzt;
+            if (!a.eingangsdatum.isValid())
+                a.eingangsdatum = jetzt;
+        });
+        return s;
+    }();
+    return s;
+}

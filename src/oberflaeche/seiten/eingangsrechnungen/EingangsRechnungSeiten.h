@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class BestellungListeNotifier;
+class EingangsDatevExport;
+class EingangsRechnungListeNotifier;
+class LieferantenStore;
+class QWidget;
+class RechteStore;
+class Router;
+class Teilen;
+class Uhr;
+
+// What the incoming-invoice pages use; no page gets the whole context.
+struct EingangsRechnungSeitenDienste
+{
+    EingangsRechnungListeNotifier &rechnungen;
+    Uhr &uhr;
+    // without one (pages built alone) the store's own checks still refuse
+    const RechteStore *rechte = nullptr;
+    // the supplier picker's list and the e-invoice's supplier match
+    const LieferantenStore *lieferanten = nullptr;
+    // the purchase orders an invoice links
+    const BestellungListeNotifier *bestellungen = nullptr;
+    // the file-open dialog for the invoice's PDF or XML; an empty answer chose nothing
+    std::function<QString(QWidget *eltern, const QString &titel)> dateiWaehlen = {};
+    // the booking batch's writer and its hand-over; without one the export says so
+    EingangsDatevExport *datev = nullptr;
+    Teilen *teilen = nullptr;
+};
+
+namespace eingangsrechnungseiten {
+
+// "/eingangsrechnungen", "/eingangsrechnung/neu" and "/eingangsrechnung/:id".
+void registriereSeiten(Router &router, const EingangsRechnungSeitenDienste &dienste);
+
+} // namespace eingangsrechnungseiten

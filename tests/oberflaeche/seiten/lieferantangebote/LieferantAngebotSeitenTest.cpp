@@ -1,0 +1,122 @@
+#include "oberflaeche/seiten/lieferantangebote/LieferantAngebotSeiten.h"
+
+#include "../../Bildschirmfotos.h"
+#include "../../FensterDruck.h"
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "logik/anfragen/AnfrageUgl.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/DialogRahmen.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/anfragen/AnfrageListeNotifier.h"
+#include "provider/anfragen/AnfragenBereich.h"
+#include "provider/anfragen/LieferantAngebotListeNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/lieferanten/LieferantenBereich.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace laseitentest {
+
+DialogRahmen *offenerDialog(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return dynamic_cast<DialogRahmen *>(w);
+    return nullptr;
+}
+
+template <typename W> W *laFeld(SeitenUmgebung &u, const QString &name)
+{
+    QWidget *seite = u.stapel->currentWidget();
+    return seite ? seite->findChild<W *>(name) : nullptr;
+}
+
+} // namespace laseitentest
+
+// A quote captured from an inquiry of three lines is listed with its number and the
+// inquiry's, opened, and rejected with a reason typed into the dialog: an empty reason is
+// refused there, the rejection stores the state and its line, and "Ablehnen …" is gone.
+TEST(LieferantAngebotSeiten, AusAnfrageErfasstUndAbgelehnt)
+{
+    using namespace laseitentest;
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"la@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] {
+        return !u.kontext->anfragen().angebote().laedt()
+            && u.kontext->firma().rechte().darf(Modul::anfragen, Recht::bearbeiten);
+    });
+    LieferantAngebotListeNotifier &l = u.kontext->anfragen().angebote();
+    AnfrageModel anfrage;
+    anfrage.id = u"AF1"_s;
+    anfrage.nummer = u"AF-2026-0000003"_s;
+    anfrage.lieferantId = u"L1"_s;
+    anfrage.lieferantenname = u"Elektro Nord"_s;
+    for (const QString &name : {u"Panel"_s, u"Treiber"_s, u"Kabel"_s})
+        anfrage.positionen << AnfragePosition::neu(name);
+    LieferantAngebotAblage &ablage = l;
+    const QString id =
+        cloudtest::warte(ablage.angebotAnlegen(anfrageugl::lieferantAngebot(anfrage, {})));
+    ASSERT_TRUE(l.finde(id));
+    EXPECT_EQ(l.finde(id)->nummer, u"LA-2026-0000001"_s);
+    EXPECT_EQ(l.finde(id)->positionen.size(), 3);
+
+    lieferantangebotseiten::registriereSeiten(*u.router,
+                                              {l,
+                                               u.kontext->uhr(),
+                                               &u.kontext->firma().rechte(),
+                                               &u.kontext->lieferanten().liste(),
+                                               &u.kontext->anfragen().liste()});
+    u.fenster.resize(1000, 1400);
+    u.fenster.show();
+    u.router->gehe(u"/lieferant-angebote"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(laFeld<QLabel>(u, u"laUntertitel"_s)->text(), u"1 Angebote"_s);
+    auto *liste = u.stapel->currentWidget()->findChild<QAbstractItemView *>();
+    ASSERT_TRUE(liste);
+    cloudtest::warteBis([&] { return liste->model()->rowCount() == 1; });
+    fensterdruck::drueckeZeile(liste, 0);
+    cloudtest::warteBis([&] {
+        return u.stapel->currentWidget()->objectName() == u"lieferantAngebotEditorSeite"_s;
+    });
+    EXPECT_TRUE(laFeld<QLabel>(u, u"laPositionen"_s)->text().contains(u"Treiber"_s));
+
+    fensterdruck::druecke(laFeld<QPushButton>(u, u"laAblehnen"_s));
+    DialogRahmen *d = nullptr;
+    cloudtest::warteBis([&] { return (d = offenerDialog(u"laAblehnenDialog"_s)) != nullptr; });
+    fensterdruck::druecke(d->primaerKnopf());
+    EXPECT_TRUE(offenerDialog(u"laAblehnenDialog"_s));
+    fensterdruck::tippe(d->findChild<QWidget *>(u"stornoGrund"_s), u"zu teuer"_s);
+    fensterdruck::druecke(d->primaerKnopf());
+    cloudtest::warteBis([&] { return l.finde(id)->status == LieferantAngebotStatus::abgelehnt; });
+    EXPECT_TRUE(l.finde(id)->interneNotiz.endsWith(u": zu teuer"_s));
+    cloudtest::warteBis([&] { return !laFeld<QPushButton>(u, u"laAblehnen"_s)->isVisible(); });
+
+    if (bildschirmfotos::gewuenscht()) {
+        for (const bool dunkel : {false, true})
+            for (const int breite : {1000, 1400})
+                for (const QString &ort :
+                     {u"/lieferant-angebot/"_s + id, u"/lieferant-angebote"_s}) {
+                    AppDesign::anwenden(*qApp,
+                                        dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                    u.fenster.resize(breite, 900);
+                    u.router->gehe(ort);
+                    for (int i = 0; i < 3; ++i)
+                        QApplication::processEvents();
+                    u.foto((ort == u"/lieferant-angebote"_s ? u"la-liste-"_s : u"la-"_s)
+                           + (dunkel ? u"dunkel-"_s : u"hell-"_s) + QString::number(breite));
+                }
+        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    }
+}

@@ -1,0 +1,240 @@
+#include "provider/rechnungen/EingangsRechnungListeNotifier.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
+#include "plattform/Datenbank.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/PostgresTestServer.h"
+#include "provider/AppKontext.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/ProtokollDokumente.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/rechnungen/EingangsRechnungDefinition.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace eingangslistetest {
+
+struct ErBackend
+{
+    const char *name;
+    bool server;
+};
+
+class EingangGeraete : public ::testing::TestWithParam<ErBackend>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam().server) {
+            QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+            m_datenbank = cloudtest::pgNeueDatenbank();
+        }
+    }
+
+    std::unique_ptr<AppKontext> geraet(const QString &name)
+    {
+        auto optionen = AppKontextOptionen::unter(
+            m_tmp.filePath(name),
+            std::make_unique<TestUhr>(QDateTime(QDate(2026, 3, 5), QTime(9, 0))),
+            m_tmp.filePath(u"heim"_s));
+        if (GetParam().server) {
+            PostgresCloudOptionen server;
+            server.verbindung = m_datenbank;
+            server.passwortRunden = cloudtest::pgTestRunden;
+            optionen.server = server;
+        }
+        auto k = std::make_unique<AppKontext>(std::move(optionen));
+        bool bereit = false;
+        k->starteCloud([&] { bereit = true; });
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+        return k;
+    }
+
+    void anmelden(AppKontext &a, AppKontext *b = nullptr)
+    {
+        cloudtest::warte(a.anmeldung().registrieren(u"er@licht.de"_s, u"geheim123"_s));
+        if (b)
+            cloudtest::warte(b->anmeldung().anmelden(u"er@licht.de"_s, u"geheim123"_s));
+        const auto bereit = [](const AppKontext &k) {
+            return !k.rechnungen().eingang().laedt()
+                && k.firma().rechte().darf(Modul::rechnungen, Recht::bearbeiten);
+        };
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit(a) && (!b || bereit(*b)); }));
+    }
+
+    QTemporaryDir m_tmp;
+    QString m_datenbank;
+};
+
+EingangsRechnungModel erRechnung(const AppKontext &k, const QString &lieferant)
+{
+    EingangsRechnungModel r = EingangsRechnungModel::entwurf(u"L-"_s + lieferant, k.uhr().jetzt());
+    r.lieferantenname = lieferant;
+    r.bruttoSummeInCent = 11900;
+    return r;
+}
+
+void spaeter(AppKontext &k, qint64 ms = 1000)
+{
+    static_cast<TestUhr &>(k.uhr()).vorspulen(ms);
+}
+
+template <typename T> QString fehlerVon(QFuture<T> f)
+{
+    try {
+        cloudtest::warte(f);
+    } catch (const Fehler &e) {
+        return e.meldung();
+    }
+    return {};
+}
+
+} // namespace eingangslistetest
+
+using eingangslistetest::EingangGeraete;
+using eingangslistetest::ErBackend;
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+                         EingangGeraete,
+                         ::testing::Values(ErBackend {"Heim", false}, ErBackend {"Postgres", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Numbers from the company's counter; a cancellation needs a reason and an unpaid invoice,
+// appends its line below the note, and no later save of a copy opened before it winds it back:
+// not the state, not the note, not the amounts. "Storniert" is no state a save can set.
+TEST_P(EingangGeraete, NummernUndStorno)
+{
+    using namespace eingangslistetest;
+    auto a = geraet(u"a"_s);
+    anmelden(*a);
+    EingangsRechnungListeNotifier &l = a->rechnungen().eingang();
+    const EingangsRechnungModel eins =
+        cloudtest::warte(l.rechnungAnlegen(erRechnung(*a, u"Nord"_s)));
+    spaeter(*a);
+    EingangsRechnungModel zwei = erRechnung(*a, u"Rexel"_s);
+    zwei.status = EingangsRechnungStatus::storniert;
+    zwei = cloudtest::warte(l.rechnungAnlegen(zwei));
+    EXPECT_EQ(eins.nummer, u"ER-2026-0000001"_s);
+    EXPECT_EQ(zwei.nummer, u"ER-2026-0000002"_s);
+    EXPECT_EQ(zwei.status, EingangsRechnungStatus::entwurf);
+    EXPECT_FALSE(eins.eigentuemerId.isEmpty());
+
+    EXPECT_EQ(fehlerVon(l.rechnungStornieren(eins.id, u"   "_s)), u"Storno-Grund ist Pflicht."_s);
+    EingangsRechnungModel bezahlt = *l.finde(zwei.id);
+    bezahlt.status = EingangsRechnungStatus::mitSkonto;
+    (void)cloudtest::warte(l.rechnungAktualisieren(bezahlt));
+    EXPECT_EQ(fehlerVon(l.rechnungStornieren(zwei.id, u"doppelt"_s)),
+              u"Eingangsrechnung ER-2026-0000002 kann im Status \"Bezahlt mit Skonto\" nicht "
+              "storniert werden."_s);
+
+    EingangsRechnungModel offen = *l.finde(eins.id);
+    offen.status = EingangsRechnungStatus::erfasst;
+    offen.interneNotiz = u"Lieferung unvollständig"_s;
+    offen = cloudtest::warte(l.rechnungAktualisieren(offen));
+    const EingangsRechnungModel veraltet = offen;
+    cloudtest::warte(l.rechnungStornieren(eins.id, u"  doppelt erfasst "_s));
+    const EingangsRechnungModel storniert = *l.finde(eins.id);
+    EXPECT_EQ(storniert.status, EingangsRechnungStatus::storniert);
+    EXPECT_EQ(storniert.interneNotiz,
+              u"Lieferung unvollständig\nSTORNO am 05.03.2026: doppelt erfasst"_s);
+
+    EingangsRechnungModel zurueck = veraltet;
+    zurueck.bruttoSummeInCent = 1;
+    (void)cloudtest::warte(l.rechnungAktualisieren(zurueck));
+    EXPECT_EQ(l.finde(eins.id)->status, EingangsRechnungStatus::storniert);
+    EXPECT_EQ(l.finde(eins.id)->interneNotiz, storniert.interneNotiz);
+    EXPECT_EQ(l.finde(eins.id)->bruttoSummeInCent, 11900);
+    EXPECT_EQ(fehlerVon(l.rechnungStornieren(eins.id, u"nochmal"_s)),
+              u"Eingangsrechnung ER-2026-0000001 kann im Status \"Storniert\" nicht storniert "
+              "werden."_s);
+
+    EingangsRechnungModel nieGespeichert = erRechnung(*a, u"Sonepar"_s);
+    EXPECT_FALSE(fehlerVon(l.rechnungAktualisieren(nieGespeichert)).isEmpty());
+    EXPECT_EQ(l.rechnungen().size(), 2);
+}
+
+// Two devices enter invoices offline and one cancels an invoice the other edits later: after
+// syncing both devices hold both invoices with different numbers, and the cancellation stands.
+TEST_P(EingangGeraete, ZweiGeraeteOffline)
+{
+    using namespace eingangslistetest;
+    auto a = geraet(u"a"_s);
+    auto b = geraet(u"b"_s);
+    anmelden(*a, b.get());
+    EingangsRechnungListeNotifier &la = a->rechnungen().eingang();
+    EingangsRechnungListeNotifier &lb = b->rechnungen().eingang();
+    EingangsRechnungModel gemeinsam = erRechnung(*a, u"Nord"_s);
+    gemeinsam.status = EingangsRechnungStatus::erfasst;
+    gemeinsam = cloudtest::warte(la.rechnungAnlegen(gemeinsam));
+    cloudtest::warte(la.synchronisiere());
+    cloudtest::warte(lb.synchronisiere());
+    ASSERT_TRUE(lb.finde(gemeinsam.id));
+
+    const EingangsRechnungModel aufA = cloudtest::warte(la.rechnungAnlegen(erRechnung(*a, u"A"_s)));
+    const EingangsRechnungModel aufB = cloudtest::warte(lb.rechnungAnlegen(erRechnung(*b, u"B"_s)));
+    spaeter(*b, 2000);
+    cloudtest::warte(lb.rechnungStornieren(gemeinsam.id, u"Gutschrift folgt"_s));
+    spaeter(*a, 5000);
+    EingangsRechnungModel spaeterBearbeitet = *la.finde(gemeinsam.id);
+    spaeterBearbeitet.lieferantenRechnungsnummer = u"RE-77"_s;
+    (void)cloudtest::warte(la.rechnungAktualisieren(spaeterBearbeitet));
+
+    // the devices' clocks run on while they sync, so a merge made here is newer than the edits
+    spaeter(*a, 10000);
+    spaeter(*b, 10000);
+    for (int runde = 0; runde < 3; ++runde)
+        for (EingangsRechnungListeNotifier *l : {&la, &lb})
+            cloudtest::warte(l->synchronisiere());
+    for (EingangsRechnungListeNotifier *l : {&la, &lb}) {
+        ASSERT_EQ(l->rechnungen().size(), 3);
+        EXPECT_TRUE(l->finde(aufA.id));
+        EXPECT_TRUE(l->finde(aufB.id));
+        EXPECT_EQ(l->finde(gemeinsam.id)->status, EingangsRechnungStatus::storniert);
+        EXPECT_TRUE(l->finde(gemeinsam.id)->interneNotiz.contains(u"Gutschrift folgt"_s));
+    }
+    EXPECT_NE(la.finde(aufA.id)->nummer, la.finde(aufB.id)->nummer);
+}
+
+// Every write asks the invoice module's rights; a refusal stores nothing.
+TEST(EingangsRechnungListe, SchreibenFragtDieRechte)
+{
+    QTemporaryDir tmp;
+    TestUhr uhr {QDateTime(QDate(2026, 3, 5), QTime(9, 0))};
+    ProtokollDokumente dokumente;
+    const auto &d = eingangsrechnung::definition();
+    const auto db = Datenbank::oeffne(tmp.filePath(d.dateiName), d.bereich.schema);
+    QList<Recht> erlaubt {Recht::ansehen};
+    const auto verlange = [&erlaubt](Modul m, Recht r) {
+        EXPECT_EQ(m, Modul::rechnungen);
+        if (!erlaubt.contains(r))
+            throw Fehler(u"Keine Berechtigung: Rechnungen"_s);
+    };
+    EingangsRechnungListeNotifier l({*db,
+                                     dokumente,
+                                     uhr,
+                                     [] {
+                                         return BereichsNutzer {u"U1"_s, u"K1"_s, u"F1"_s};
+                                     },
+                                     verlange});
+    l.store().ladeJetzt();
+    EingangsRechnungModel r = EingangsRechnungModel::entwurf(u"L1"_s, uhr.jetzt());
+    EXPECT_EQ(eingangslistetest::fehlerVon(l.rechnungAnlegen(r)),
+              u"Keine Berechtigung: Rechnungen"_s);
+    EXPECT_TRUE(l.rechnungen().isEmpty());
+    erlaubt << Recht::anlegen;
+    r = cloudtest::warte(l.rechnungAnlegen(r));
+    r.status = EingangsRechnungStatus::erfasst;
+    EXPECT_EQ(eingangslistetest::fehlerVon(l.rechnungAktualisieren(r)),
+              u"Keine Berechtigung: Rechnungen"_s);
+    EXPECT_EQ(eingangslistetest::fehlerVon(l.rechnungStornieren(r.id, u"falsch"_s)),
+              u"Keine Berechtigung: Rechnungen"_s);
+    EXPECT_EQ(l.finde(r.id)->status, EingangsRechnungStatus::entwurf);
+}
