@@ -3,6 +3,8 @@
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtText.h"
 #include "logik/elektro/HakInKraft.h"
+#include "logik/elektro/HakRechner.h"
+#include "logik/verteiler/Besteckung.h"
 #include "logik/verteiler/BesteckungLaden.h"
 #include "models/elemente/HakKonfiguration.h"
 #include "models/elemente/SchaltschrankElement.h"
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +72,12 @@ void huGebaeude(QList<pdf::Block> &bloecke,
     for (const EtageModel &e : b.etagen) {
         for (const UnterverteilungInstanz &uv : e.unterverteilungen) {
             const auto &kf = uv.konfiguration;
-            const auto schutz = verteiler::schutzgeraeteVon(uv);
+            // a board combined with the house connection is fitted in the meter cabinet
+            const bool imZaehlerschrank =
+                &uv == elektro::findeHakErsatzUv(b) && !b.zaehlerKastBesteckung.isEmpty();
+            const auto schutz = imZaehlerschrank
+                ? std::optional(verteiler::schutzgeraete(b.zaehlerKastBesteckung))
+                : verteiler::schutzgeraeteVon(uv);
             const QString name = uv.bezeichnung.value_or(u"UV "_s + e.bezeichnung);
             verteiler.append(
                 {bereinigt((uv.istHakErsatz ? u"[HAK+UV] "_s : QString()) + name),
@@ -82,7 +90,7 @@ void huGebaeude(QList<pdf::Block> &bloecke,
                  kf && kf->knxNetzteil ? u"Ja"_s : u"-"_s});
         }
         for (const RaumModel &r : e.raeume)
-            for (const SonderverbraucherInstanz &s : r.sonderverbraucher)
+            for (const SonderverbraucherInstanz &s : elektro::verbraucherDesRaums(r))
                 verbraucher.append({bereinigt(r.bezeichnung),
                                     elemente::anzeige(s.typ),
                                     QString::number(s.absicherungA) + u" A"_s,

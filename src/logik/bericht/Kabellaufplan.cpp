@@ -4,6 +4,7 @@
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/elektro/Belastbarkeit.h"
 #include "logik/elektro/HakInKraft.h"
+#include "logik/elektro/HakRechner.h"
 #include "logik/kabel/Kabelbezeichnungen.h"
 #include "logik/kabel/ProjektKabelmengen.h"
 #include "models/elemente/HeizkreisverteilerInstanz.h"
@@ -13,6 +14,7 @@
 #include "models/projekt/WandauslassInstanz.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -106,12 +108,21 @@ struct RaumPosten
 RaumPosten postenVon(const RaumModel &r)
 {
     RaumPosten p;
+    // a stripe's support points are one luminaire on one feed, not one each
     const auto n = std::ranges::count_if(r.leuchten, [](const LeuchtenInstanz &l) {
-        return l.kontext == LeuchtenKontext::allgemein;
+        return l.kontext == LeuchtenKontext::allgemein && !l.istStripeStuetzstelle;
     });
+    QSet<QString> stripes;
+    for (const LeuchtenInstanz &l : r.leuchten)
+        if (l.istStripeStuetzstelle && l.kontext == LeuchtenKontext::allgemein)
+            stripes.insert(l.lichtbandGruppenId.value_or(l.id));
     if (n >= 1)
         p.licht.append(
             {QString::number(n) + (n == 1 ? u" Leuchte"_s : u" Leuchten"_s), kabellaufLicht});
+    if (!stripes.isEmpty())
+        p.licht.append({QString::number(stripes.size())
+                            + (stripes.size() == 1 ? u" LED-Stripe"_s : u" LED-Stripes"_s),
+                        kabellaufLicht});
     if (r.steuerungsTyp == SteuerungsTyp::dali
         || r.steuerungsTyp == SteuerungsTyp::daliMitKnxGateway)
         p.licht.append({u"DALI-Bus"_s, kabellaufBus});
@@ -340,7 +351,7 @@ QList<FiGruppe> generiereFiGruppen(const UnterverteilungInstanz &uv,
         }
     }
     for (const RaumModel *r : raeume)
-        for (const SonderverbraucherInstanz &v : r->sonderverbraucher)
+        for (const SonderverbraucherInstanz &v : elektro::verbraucherDesRaums(*r))
             eigene.append(
                 sonderverbraucherKreise(naechste, r, r->bezeichnung, v, uv, pixelProMeter));
     // Manifolds and the board's own consumers (a wallbox in the garage) are real circuits of
@@ -377,6 +388,7 @@ Baum baueBaum(const GrundstueckModel &grundstueck, const GebaeudeModel &gebaeude
     b.hakKonfiguration = elektro::effektiveHakKonfiguration(grundstueck, gebaeude);
     if (const UnterverteilungInstanz *ersatz = elektro::findeHakErsatzUv(gebaeude))
         b.hakErsatzUvId = ersatz->id;
+    b.zaehlerkasten = gebaeude.zaehlerKastBesteckung;
     QHash<QString, QList<const RaumModel *>> raeume;
     for (const elektro::UvRaeume &z : elektro::zuordnungRaumZuUv(gebaeude))
         raeume.insert(z.uvId, z.raeume);

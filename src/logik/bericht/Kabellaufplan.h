@@ -66,6 +66,8 @@ struct Baum
     QString gebaeudeName;
     std::optional<HakKonfiguration> hakKonfiguration;
     std::optional<QString> hakErsatzUvId;
+    // the meter cabinet's fitting: the combined board's breakers sit there
+    QList<SchaltschrankElement> zaehlerkasten;
     QList<UvKnoten> knoten;
 };
 

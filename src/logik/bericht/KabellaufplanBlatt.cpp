@@ -4,6 +4,7 @@
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtText.h"
 #include "logik/pdf/Schrift.h"
+#include "logik/verteiler/Besteckung.h"
 #include "logik/verteiler/BesteckungLaden.h"
 #include "models/elemente/HakKonfiguration.h"
 #include "models/projekt/EtageModel.h"
@@ -12,6 +13,7 @@
 #include <QPageSize>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -110,7 +112,7 @@ pdf::Block hakBox(const kabellauf::Baum &b)
     return kasten(z, pdf::Rahmen::ringsum(1, farbe));
 }
 
-pdf::Block uvBox(const kabellauf::UvKnoten &k, bool ersatz)
+pdf::Block uvBox(const kabellauf::UvKnoten &k, bool ersatz, const kabellauf::Baum &b)
 {
     QList<pdf::Block> z;
     z.append(ktext(uvName(k), kstil(13, true, kopfPetrol)));
@@ -126,7 +128,11 @@ pdf::Block uvBox(const kabellauf::UvKnoten &k, bool ersatz)
             z.append(ktext(u"HLAK "_s + QString::number(*c->hlakGroesse) + u" A"_s, kstil(8.5)));
     }
     // the devices its fitting holds, as the house-connection card and the bill of materials say
-    if (const auto s = verteiler::schutzgeraeteVon(k.uv))
+    // (a board combined with the house connection is fitted in the meter cabinet)
+    const auto s = ersatz && !b.zaehlerkasten.isEmpty()
+        ? std::optional(verteiler::schutzgeraete(b.zaehlerkasten))
+        : verteiler::schutzgeraeteVon(k.uv);
+    if (s)
         z.append(ktext(u"%1× FI · %2× LS"_s.arg(s->fi).arg(s->ls), kstil(8.5)));
     return kasten(z,
                   ersatz ? pdf::Rahmen::ringsum(1.2, tabellenKopfOrange)
@@ -187,7 +193,7 @@ pdf::Block baum(const kabellauf::Baum &b, qreal breitePt)
 {
     QList<pdf::Block> links {hakBox(b), pdf::abstand(8)};
     for (const kabellauf::UvKnoten &k : b.knoten)
-        links << uvBox(k, b.hakErsatzUvId == k.uv.id) << pdf::abstand(6);
+        links << uvBox(k, b.hakErsatzUvId == k.uv.id, b) << pdf::abstand(6);
     const qreal rechtsPt = breitePt - linksSpaltePt - spaltenLueckePt;
     const qreal bezeichnungPt =
         rechtsPt - gruppeRandPt - nummerPt - plakettePt - pfeilPt - kabelPt - laengePt;

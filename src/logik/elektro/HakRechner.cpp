@@ -1,6 +1,8 @@
 #include "logik/elektro/HakRechner.h"
 
 #include "logik/elektro/HakInKraft.h"
+#include "models/elemente/WandauslassFeldTyp.h"
+#include "models/projekt/WandauslassInstanz.h"
 
 #include <algorithm>
 #include <array>
@@ -47,6 +49,71 @@ double leuchtenLeistungW(const RaumModel &raum, const LeuchtenLeistungen &leistu
 int selektivVor(int nachgeordnetA)
 {
     return nachgeordnetA > 0 ? int(std::ceil(selektivitaetsFaktor * nachgeordnetA - 1e-9)) : 0;
+}
+
+std::optional<SonderverbraucherTyp> verbraucherTyp(WandauslassFeldTyp f)
+{
+    using W = WandauslassFeldTyp;
+    using T = SonderverbraucherTyp;
+    switch (f) {
+    case W::svKochfeld:
+        return T::kochfeld;
+    case W::svHerdMitBackofen:
+        return T::herdMitBackofen;
+    case W::svBackofen:
+        return T::backofen;
+    case W::svGeschirrspueler:
+        return T::geschirrspueler;
+    case W::svWaschmaschine:
+        return T::waschmaschine;
+    case W::svTrockner:
+        return T::trockner;
+    case W::svDurchlauferhitzer:
+        return T::durchlauferhitzer;
+    case W::svWarmwasserspeicher:
+        return T::warmwasserspeicher;
+    case W::svWallbox:
+        return T::wallbox;
+    case W::svKlimaanlage:
+        return T::klimaanlage;
+    case W::svSauna:
+        return T::sauna;
+    case W::svWaermepumpe:
+        return T::waermepumpe;
+    case W::svBenutzerdefiniert:
+        return T::benutzerdefiniert;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QList<SonderverbraucherInstanz> verbraucherDesRaums(const RaumModel &raum)
+{
+    QList<SonderverbraucherInstanz> liste = raum.sonderverbraucher;
+    for (const WandauslassInstanz &w : raum.wandauslaesse)
+        for (const auto *felder : {&w.felderOben, &w.felderUnten})
+            for (const WandauslassFeldTyp f : *felder)
+                if (const auto typ = verbraucherTyp(f))
+                    liste.append(SonderverbraucherInstanz::neu(raum.id, *typ));
+    return liste;
+}
+
+namespace {
+
+// A room without a board of its own is fed by the board the building's assignment gives it,
+// as the board editor and the circuit diagram read it.
+int zuleitungFuer(const QList<UvRaeume> &zuordnung, const QString &uvId)
+{
+    QList<RaumModel> raeume;
+    for (const UvRaeume &eintrag : zuordnung)
+        if (eintrag.uvId == uvId)
+            for (const RaumModel *r : eintrag.raeume) {
+                raeume.append(*r);
+                raeume.last().zustaendigeUvId = uvId;
+            }
+    return berechneUvHlakAmpere(raeume, uvId);
 }
 
 template <typename F> void jederRaum(const GrundstueckModel &g, F f)
@@ -172,7 +239,7 @@ HakVorschlag berechneVorschlagAusGrundstueck(const GrundstueckModel &g,
     QList<SonderverbraucherInstanz> alleVerbraucher;
     bool pv = false;
     jederRaum(g, [&](const RaumModel &raum) {
-        for (const auto &v : raum.sonderverbraucher) {
+        for (const auto &v : verbraucherDesRaums(raum)) {
             alleVerbraucher.append(v);
             pv = pv || istPvName(v.bezeichnung);
         }
@@ -185,6 +252,7 @@ HakVorschlag berechneVorschlagAusGrundstueck(const GrundstueckModel &g,
         mindestA = std::max(mindestA, v.absicherungA);
     if (hatUv) {
         for (const auto &geb : g.gebaeude) {
+            const QList<UvRaeume> zuordnung = zuordnungRaumZuUv(geb);
             for (const auto &etage : geb.etagen)
                 for (const auto &uv : etage.unterverteilungen) {
                     for (const auto &v : uv.sonderverbraucher) {
@@ -194,7 +262,7 @@ HakVorschlag berechneVorschlagAusGrundstueck(const GrundstueckModel &g,
                     // a board's feed is a fuse downstream of the house connection, not a load
                     const int zuleitung = uv.konfiguration && uv.konfiguration->hlakGroesse
                         ? *uv.konfiguration->hlakGroesse
-                        : berechneUvHlakAmpere(etage.raeume, uv.id);
+                        : zuleitungFuer(zuordnung, uv.id);
                     mindestA = std::max(mindestA, zuleitung);
                 }
             for (const auto &eintrag : zuordnungRaumZuUv(geb))
@@ -242,7 +310,7 @@ int berechneUvHlakAmpere(const QList<RaumModel> &raeume, const QString &uvId)
         einer = true;
         if (raum.emMittelwert)
             last += raumFlaeche(raum) * fallbackWattProQm(raum.normBereich);
-        for (const auto &v : raum.sonderverbraucher) {
+        for (const auto &v : verbraucherDesRaums(raum)) {
             last += sonderverbraucherLeistungW(v);
             groesste = std::max(groesste, v.absicherungA);
         }

@@ -72,6 +72,10 @@ berechneVorschlag(bool dreiPhasigVorgabe,
 [[nodiscard]] HakVorschlag berechneVorschlagAusGrundstueck(const GrundstueckModel &grundstueck,
                                                            const LeuchtenLeistungen &leistungen);
 
+// A room's special consumers: those entered in the room and, as the plan places them, each
+// special-consumer connection of its wall outlets with the catalogue's fuse and phases.
+[[nodiscard]] QList<SonderverbraucherInstanz> verbraucherDesRaums(const RaumModel &raum);
+
 // Feed current of one board from the rooms of its floor that name it: 35, 50, 63 or 100 A, never
 // below the largest consumer breaker behind it.
 [[nodiscard]] int berechneUvHlakAmpere(const QList<RaumModel> &raeume, const QString &uvId);

@@ -8,9 +8,11 @@
 #include "models/projekt/PlanungsEnums.h"
 
 #include <QHash>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kabel {
 
@@ -58,10 +60,14 @@ double leuchtenleitungen(const RaumModel &raum, QPointF c)
     QList<QPointF> einzelPos;
     QList<double> einzelZuschlag;
     for (const auto &l : raum.leuchten) {
-        if (l.gruppenId) {
-            if (!gruppen.contains(*l.gruppenId))
-                gruppenReihe.append(*l.gruppenId);
-            gruppen[*l.gruppenId].append(&l);
+        // a stripe's support points hang on one feed, as a group's luminaires do
+        const std::optional<QString> gruppe = l.gruppenId
+            ? l.gruppenId
+            : (l.istStripeStuetzstelle ? l.lichtbandGruppenId : std::nullopt);
+        if (gruppe) {
+            if (!gruppen.contains(*gruppe))
+                gruppenReihe.append(*gruppe);
+            gruppen[*gruppe].append(&l);
         } else {
             einzelPos.append(l.position);
             einzelZuschlag.append(std::abs(l.montagehoeheM - 2.0));

@@ -165,9 +165,11 @@ Zeilen schaltplanTab(const verteiler::StromlaufplanDaten &daten)
         z << etageKopf(uv.bezeichnung + (uv.etage.isEmpty() ? QString() : u" · "_s + uv.etage));
         int nr = 0;
         for (const verteiler::StromlaufAbgang &a : uv.abgaenge) {
-            const QString schutz = !a.rcdPflicht ? u"LS"_s
-                : a.drehstrom                    ? u"FI/LS 3P"_s
-                                                 : u"FI/LS"_s;
+            // the same device the paper names
+            const QString schutz = (a.afdd ? u"AFDD+"_s : QString())
+                + (!a.rcdPflicht     ? u"LS"_s
+                       : a.drehstrom ? u"FI/LS 3P"_s
+                                     : u"FI/LS"_s);
             const QString typ = a.kategorie == u"leuchten"_s ? u"Licht"_s
                 : a.kategorie == u"dali"_s                   ? u"DALI"_s
                 : a.kategorie == u"knx"_s                    ? u"KNX"_s

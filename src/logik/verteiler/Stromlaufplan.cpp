@@ -1,6 +1,8 @@
 #include "logik/verteiler/Stromlaufplan.h"
 
+#include "logik/elektro/AfddPflicht.h"
 #include "logik/elektro/Belastbarkeit.h"
+#include "logik/elektro/HakRechner.h"
 #include "logik/pdf/Ausgabe.h"
 #include "logik/pdf/Block.h"
 #include "logik/pdf/Satz.h"
@@ -55,7 +57,7 @@ bool hatSteckdose(const RaumModel &r)
 
 // Every room's final circuits: its switch groups once a wizard made them, else one lighting
 // circuit for its luminaires, and its socket circuit; a diagram without them hides loads.
-QList<StromlaufAbgang> raumKreise(const RaumModel &r)
+QList<StromlaufAbgang> raumKreise(const RaumModel &r, bool afdd)
 {
     QList<StromlaufAbgang> k;
     const bool gruppen = std::ranges::any_of(r.schaltgruppen, [](const SchaltgruppeModel &g) {
@@ -72,9 +74,11 @@ QList<StromlaufAbgang> raumKreise(const RaumModel &r)
                   false,
                   false,
                   u"leuchten"_s,
-                  lichtKabel});
+                  lichtKabel,
+                  afdd});
+    // a DALI group switches over the bus, but its luminaires are fed by a mains circuit
     for (const SchaltgruppeModel &g : r.schaltgruppen) {
-        if (g.leuchtenInstanzIds.isEmpty() || istDali(g.steuerungsArt))
+        if (g.leuchtenInstanzIds.isEmpty())
             continue;
         const bool knx = g.steuerungsArt == SteuerungsArt::knxSchaltkanal
             || g.steuerungsArt == SteuerungsArt::knxDimmkanal
@@ -84,7 +88,8 @@ QList<StromlaufAbgang> raumKreise(const RaumModel &r)
                   false,
                   false,
                   knx ? u"knx"_s : u"leuchten"_s,
-                  lichtKabel});
+                  lichtKabel,
+                  afdd});
     }
     if (hatSteckdose(r))
         k.append({r.bezeichnung + u" – Steckdosen"_s,
@@ -94,22 +99,31 @@ QList<StromlaufAbgang> raumKreise(const RaumModel &r)
                   u"steckdosen"_s,
                   elektro::kabelFuerSchutz(elektro::steckdosenkreisSchutzA,
                                            false,
-                                           elektro::steckdosenkreisQuerschnittMm2)});
+                                           elektro::steckdosenkreisQuerschnittMm2),
+                  afdd});
     return k;
 }
 
-QList<StromlaufAbgang> sonderKreise(const RaumModel &r)
+// The consumers entered in the room and those its wall outlets connect; the duty covers
+// single-phase final circuits up to 16 A, as the board fits them.
+QList<StromlaufAbgang> sonderKreise(const RaumModel &r, bool afdd)
 {
     QList<StromlaufAbgang> k;
-    for (const SonderverbraucherInstanz &s : r.sonderverbraucher)
+    for (const SonderverbraucherInstanz &s : elektro::verbraucherDesRaums(r))
         k.append({r.bezeichnung + u" – "_s + s.bezeichnung,
                   static_cast<double>(s.absicherungA),
                   s.rcdPflicht,
                   s.drehstrom,
                   u"sonder"_s,
                   elektro::kabelFuerSchutz(
-                      s.absicherungA, s.drehstrom, verbraucherQuerschnitt(s.absicherungA))});
+                      s.absicherungA, s.drehstrom, verbraucherQuerschnitt(s.absicherungA)),
+                  afdd && !s.drehstrom && s.absicherungA <= 16});
     return k;
+}
+
+bool afddPflicht(const ProjektModel &p, const RaumModel &r)
+{
+    return elektro::bewerteRaum(p, r).pflicht == elektro::AfddPflicht::pflicht;
 }
 
 } // namespace
@@ -128,8 +142,10 @@ StromlaufplanDaten stromlaufplan(const ProjektModel &p, const ZuleitungsStrom &s
             for (const EtageModel &e : b.etagen) {
                 if (e.unterverteilungen.isEmpty()) {
                     QList<StromlaufAbgang> k;
-                    for (const RaumModel &r : e.raeume)
-                        k << raumKreise(r) << sonderKreise(r);
+                    for (const RaumModel &r : e.raeume) {
+                        const bool afdd = afddPflicht(p, r);
+                        k << raumKreise(r, afdd) << sonderKreise(r, afdd);
+                    }
                     if (!k.isEmpty())
                         d.verteiler.append(
                             {e.bezeichnung + u" – Verteilung"_s, e.bezeichnung, k, {}});
@@ -149,8 +165,11 @@ StromlaufplanDaten stromlaufplan(const ProjektModel &p, const ZuleitungsStrom &s
                     int a = 35;
                     if (strom) {
                         QList<RaumModel> kopie;
-                        for (const RaumModel *r : raeume)
+                        // a room without a board of its own is this one's, here and there
+                        for (const RaumModel *r : raeume) {
                             kopie.append(*r);
+                            kopie.last().zustaendigeUvId = uv.id;
+                        }
                         a = strom(kopie, uv);
                     } else if (uv.konfiguration && uv.konfiguration->hlakGroesse)
                         a = *uv.konfiguration->hlakGroesse;
@@ -160,9 +179,10 @@ StromlaufplanDaten stromlaufplan(const ProjektModel &p, const ZuleitungsStrom &s
                          false,
                          true,
                          u"uv"_s,
-                         elektro::kabelFuerSchutz(a, true, zuleitungsQuerschnitt(a))}};
+                         elektro::kabelFuerSchutz(a, true, zuleitungsQuerschnitt(a)),
+                         false}};
                     for (const RaumModel *r : raeume)
-                        k << raumKreise(*r);
+                        k << raumKreise(*r, afddPflicht(p, *r));
                     const bool dali =
                         p.daliTopologie && std::ranges::any_of(raeume, [](const RaumModel *r) {
                             return std::ranges::any_of(r->schaltgruppen,
@@ -176,9 +196,10 @@ StromlaufplanDaten stromlaufplan(const ProjektModel &p, const ZuleitungsStrom &s
                                   false,
                                   false,
                                   u"dali"_s,
-                                  u"NYM-J 3×1,5"_s});
+                                  u"NYM-J 3×1,5"_s,
+                                  false});
                     for (const RaumModel *r : raeume)
-                        k << sonderKreise(*r);
+                        k << sonderKreise(*r, afddPflicht(p, *r));
                     d.verteiler.append({name, e.bezeichnung, k, uv.besteckung});
                 }
             }
@@ -259,7 +280,10 @@ pdf::Block abgangsTabelle(const StromlaufUv &uv)
     t.zeilenLinie = {0.3, linie};
     for (qsizetype i = 0; i < uv.abgaenge.size(); ++i) {
         const StromlaufAbgang &a = uv.abgaenge[i];
-        const QString schutz = !a.rcdPflicht ? u"LS"_s : a.drehstrom ? u"FI/LS 3P"_s : u"FI/LS"_s;
+        const QString schutz = (a.afdd ? u"AFDD+"_s : QString())
+            + (!a.rcdPflicht     ? u"LS"_s
+                   : a.drehstrom ? u"FI/LS 3P"_s
+                                 : u"FI/LS"_s);
         const QString kat = a.kategorie == u"leuchten"_s ? u"Licht"_s
             : a.kategorie == u"dali"_s                   ? u"DALI"_s
             : a.kategorie == u"knx"_s                    ? u"KNX"_s
@@ -276,7 +300,7 @@ pdf::Block abgangsTabelle(const StromlaufUv &uv)
                                     8.5,
                                     dunkel),
                                text(a.kabel, 8.5, grau),
-                               text(schutz, 8.5, a.rcdPflicht ? orange : grau),
+                               text(schutz, 8.5, a.rcdPflicht || a.afdd ? orange : grau),
                                text(kat, 8.5, katFarbe)},
                               i % 2 == 1 ? std::optional<QColor>(zebra) : std::nullopt));
     }

@@ -21,6 +21,8 @@ struct StromlaufAbgang
     // "uv", "leuchten", "knx", "dali", "steckdosen", "sonder"
     QString kategorie;
     QString kabel;
+    // behind an arc-fault detection device: its room has the duty
+    bool afdd = false;
     bool operator==(const StromlaufAbgang &) const = default;
 };
 

@@ -12,9 +12,15 @@ PasswortPflichtNotifier::PasswortPflichtNotifier(Anmeldung &anmeldung,
     , m_quelle(quelle)
 {}
 
+QString PasswortPflichtNotifier::angemeldet() const
+{
+    const auto nutzer = m_anmeldung.nutzer();
+    return nutzer ? nutzer->uid : QString();
+}
+
 void PasswortPflichtNotifier::setzen(bool wert)
 {
-    if (wert == m_wert)
+    if (wert == m_wert || (wert && m_erledigtFuer == angemeldet()))
         return;
     m_wert = wert;
     emit geaendert(wert);
@@ -23,6 +29,7 @@ void PasswortPflichtNotifier::setzen(bool wert)
 QFuture<void> PasswortPflichtNotifier::alsErledigtMarkieren()
 {
     const auto nutzer = m_anmeldung.nutzer();
+    m_erledigtFuer = angemeldet();
     const QString email = nutzer && nutzer->email ? nutzer->email->trimmed().toLower() : QString();
     QFuture<void> vermerk = QtFuture::makeReadyFuture();
     if (!email.isEmpty()) {
@@ -34,7 +41,7 @@ QFuture<void> PasswortPflichtNotifier::alsErledigtMarkieren()
         try {
             f.waitForFinished();
         } catch (...) {
-            // The record stays as it was; the next lookup raises the duty again if it must.
+            // The record stays as it was; the next program start raises the duty again.
         }
         setzen(false);
     });

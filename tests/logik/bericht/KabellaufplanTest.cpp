@@ -9,6 +9,7 @@
 #include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/projekt/ProjektModel.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -301,4 +302,48 @@ TEST(Kabellaufplan, EinStromkreisAufJederSeiteGleich)
             nennstroeme << e.parameter.value("nennstrom", 0);
     EXPECT_EQ(nennstroeme,
               (QList<int> {elektro::lichtkreisSchutzA, elektro::steckdosenkreisSchutzA}));
+}
+
+// A LED stripe is drawn as support points every 10 cm: the plan names it once and feeds it once,
+// and a wallbox placed as a wall outlet is a circuit of the board like one entered in the room.
+TEST(Kabellaufplan, StripeEinmalUndWallboxAmWandauslass)
+{
+    using F = WandauslassFeldTyp;
+    RaumModel r = knxwelt::raum(u"Wohnen"_s);
+    r.laengeM = 6;
+    r.breiteM = 5;
+    for (int i = 0; i < 40; ++i) {
+        LeuchtenInstanz s = knxwelt::leuchte(u"stripe"_s);
+        s.id = u"s"_s + QString::number(i);
+        s.position = QPointF(50 + 5 * i, 50);
+        s.lichtbandGruppenId = u"band"_s;
+        s.istStripeStuetzstelle = true;
+        r.leuchten.append(s);
+    }
+    r.leuchten.append(knxwelt::leuchte());
+    r.wandauslaesse = {knxwelt::auslass({}, {F::svWallbox})};
+    const QList<FiGruppe> g = generiereFiGruppen(uv(u"u"_s), {&r}, 50);
+    QStringList namen;
+    const LsKreis *licht = nullptr;
+    for (const FiGruppe &gruppe : g)
+        for (const LsKreis &k : gruppe.kreise) {
+            namen << k.bezeichnung;
+            if (k.bezeichnung == u"Wohnen · Licht"_s)
+                licht = &k;
+        }
+    ASSERT_TRUE(licht) << namen.join(u", "_s).toStdString();
+    EXPECT_EQ(texte(*licht),
+              (QStringList {u"1 Leuchte [NYM-J 3×1,5]"_s, u"1 LED-Stripe [NYM-J 3×1,5]"_s}));
+    EXPECT_TRUE(std::ranges::any_of(namen, [](const QString &n) {
+        return n.contains(u"Wallbox"_s);
+    })) << namen.join(u", "_s).toStdString();
+
+    // the take-off: the stripe's 40 points are one run from the board, not 40
+    RaumModel einzeln = r;
+    for (LeuchtenInstanz &l : einzeln.leuchten)
+        l.lichtbandGruppenId.reset();
+    const double alsBand = kabel::berechneRaum(r, std::nullopt).laengen.wert(kabel::nym3x15);
+    const double alsPunkte =
+        kabel::berechneRaum(einzeln, std::nullopt).laengen.wert(kabel::nym3x15);
+    EXPECT_LT(alsBand, alsPunkte / 5) << alsBand << " / " << alsPunkte;
 }

@@ -183,6 +183,24 @@ TEST(HakKarte, UvZeileZaehltDieBestueckung)
     ASSERT_EQ(karte.uvZeilen.size(), 2);
     EXPECT_EQ(karte.uvZeilen[0].unterzeile, u"EG · UP · 2× FI · 3× LS"_s);
     EXPECT_EQ(karte.uvZeilen[1].unterzeile, u"EG · UP · 2× FI · 0× LS"_s);
+
+    // a board combined with the house connection is fitted in the meter cabinet: its line
+    // counts the cabinet's breakers, among them those of its special consumers
+    GrundstueckModel kombiniert;
+    kombiniert.gebaeude = {gebaeude(u"b"_s, {uv(u"u3"_s, u"UV"_s, true)})};
+    kombiniert.gebaeude[0].etagen[0].unterverteilungen[0].konfiguration = k;
+    kombiniert.gebaeude[0].zaehlerKastBesteckung = {
+        SchaltschrankElement::neu(T::sls63),
+        SchaltschrankElement::neu(T::fi4pol),
+        SchaltschrankElement::neu(T::fi4pol),
+        SchaltschrankElement::neu(T::lssB32),
+        SchaltschrankElement::neu(T::lssB32),
+        SchaltschrankElement::neu(T::afddLsB16),
+    };
+    const HakKarte zaehlerschrank = hakKarte(kombiniert, kombiniert.gebaeude[0], v);
+    ASSERT_EQ(zaehlerschrank.uvZeilen.size(), 1);
+    EXPECT_TRUE(zaehlerschrank.uvZeilen[0].istHakErsatz);
+    EXPECT_EQ(zaehlerschrank.uvZeilen[0].unterzeile, u"EG · UP · 2× FI · 3× LS"_s);
 }
 
 } // namespace hakkartetest

@@ -1,6 +1,8 @@
 #include "logik/elektro/HakRechner.h"
 
 #include "hilfen/TestHilfen.h"
+#include "models/elemente/WandauslassFeldTyp.h"
+#include "models/projekt/WandauslassInstanz.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -233,6 +235,42 @@ TEST(HakRechner, UvLastAusRaeumenUndFlaechenschaetzung)
                            {u""_s, 7}};
     for (const auto &f : faelle)
         EXPECT_EQ(fallbackWattProQm(f.bereich), f.w) << f.bereich.toStdString();
+}
+
+// The plan places special consumers as wall outlets: a wallbox and a water heater there are the
+// house's load as the same consumers entered in the room are (catalogue: both 32 A 3~), not
+// only their board's breakers; a socket beside them adds nothing.
+TEST(HakRechner, VerbraucherAmWandauslassSindLast)
+{
+    GrundstueckModel g = grundstueckMitUv(std::nullopt);
+    RaumModel kueche;
+    kueche.id = u"k"_s;
+    kueche.bezeichnung = u"Küche"_s;
+    kueche.zustaendigeUvId = u"uv"_s;
+    WandauslassInstanz wallbox;
+    wallbox.felderUnten = {WandauslassFeldTyp::svWallbox};
+    WandauslassInstanz mehr;
+    mehr.felderUnten = {WandauslassFeldTyp::steckdose230V};
+    mehr.felderOben = {WandauslassFeldTyp::svDurchlauferhitzer};
+    kueche.wandauslaesse = {wallbox, mehr};
+    g.gebaeude[0].etagen[0].raeume = {kueche};
+
+    const auto v = berechneVorschlagAusGrundstueck(g, {});
+    EXPECT_DOUBLE_EQ(v.gesamtLastW, (32 + 32) * 692.0);
+    EXPECT_TRUE(v.konfiguration.dreiPhasig);
+    EXPECT_FALSE(v.drehstromWegenLast);
+    EXPECT_TRUE(v.hatSteuerbareVerbraucher);
+    // 0.6 × 44288 W / 692 V = 38.4 A → a 50 A feed, and the house connection selective to it
+    EXPECT_EQ(berechneUvHlakAmpere({kueche}, u"uv"_s), 50);
+    EXPECT_EQ(v.konfiguration.nennstrom, HakNennstrom::a63);
+    // the same consumers entered in the room count alike
+    RaumModel eingetragen = kueche;
+    eingetragen.wandauslaesse.clear();
+    eingetragen.sonderverbraucher = {
+        SonderverbraucherInstanz::neu(u"k"_s, SonderverbraucherTyp::wallbox),
+        SonderverbraucherInstanz::neu(u"k"_s, SonderverbraucherTyp::durchlauferhitzer)};
+    g.gebaeude[0].etagen[0].raeume = {eingetragen};
+    EXPECT_DOUBLE_EQ(berechneVorschlagAusGrundstueck(g, {}).gesamtLastW, v.gesamtLastW);
 }
 
 } // namespace hakrechnertest

@@ -1,5 +1,7 @@
 #include "logik/verteiler/Stromlaufplan.h"
 
+#include "logik/elektro/Belastbarkeit.h"
+#include "logik/elektro/HakRechner.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/WandauslassInstanz.h"
@@ -77,9 +79,9 @@ TEST(Stromlaufplan, DatenJeVerteiler)
     ASSERT_EQ(d.verteiler.size(), 2);
     const StromlaufUv &erste = d.verteiler[0];
     ASSERT_EQ(erste.abgaenge.size(), 3);
-    EXPECT_EQ(
-        erste.abgaenge[0],
-        (StromlaufAbgang {u"Zuleitung UV UV Küche"_s, 63, false, true, u"uv"_s, u"NYM-J 5×25"_s}));
+    EXPECT_EQ(erste.abgaenge[0],
+              (StromlaufAbgang {
+                  u"Zuleitung UV UV Küche"_s, 63, false, true, u"uv"_s, u"NYM-J 5×25"_s, false}));
     EXPECT_EQ(erste.abgaenge[2].kabel, u"NYM-J 5×10"_s);
     // the unassigned kitchen is on the first board only
     EXPECT_EQ(d.verteiler[1].bezeichnung, u"UV 2"_s);
@@ -113,13 +115,18 @@ TEST(Stromlaufplan, JederRaumMitLichtUndSteckdoseUndTragfaehigenZuleitungen)
         const QList<StromlaufAbgang> &a = d.verteiler[0].abgaenge;
         ASSERT_EQ(a.size(), 4);
         EXPECT_EQ(a[0].kabel, kabel) << strom;
-        EXPECT_EQ(a[1],
-                  (StromlaufAbgang {
-                      u"Küche – Licht"_s, 16, false, false, u"leuchten"_s, u"NYM-J 3×1,5"_s}));
         EXPECT_EQ(
-            a[2],
+            a[1],
             (StromlaufAbgang {
-                u"Küche – Steckdosen"_s, 16, true, false, u"steckdosen"_s, u"NYM-J 3×2,5"_s}));
+                u"Küche – Licht"_s, 16, false, false, u"leuchten"_s, u"NYM-J 3×1,5"_s, false}));
+        EXPECT_EQ(a[2],
+                  (StromlaufAbgang {u"Küche – Steckdosen"_s,
+                                    16,
+                                    true,
+                                    false,
+                                    u"steckdosen"_s,
+                                    u"NYM-J 3×2,5"_s,
+                                    false}));
         EXPECT_EQ(a[3].bezeichnung, u"Küche – Herd"_s);
     }
 }
@@ -137,8 +144,13 @@ TEST(Stromlaufplan, PdfIstGueltigMitEingebettetenSchriften)
     };
     StromlaufplanDaten gross = stromlaufplan(slpProjekt(1));
     for (int i = 0; i < 120; ++i)
-        gross.verteiler.first().abgaenge.append(
-            {u"Kreis "_s + QString::number(i), 16, false, false, u"leuchten"_s, u"NYM-J 3×1,5"_s});
+        gross.verteiler.first().abgaenge.append({u"Kreis "_s + QString::number(i),
+                                                 16,
+                                                 false,
+                                                 false,
+                                                 u"leuchten"_s,
+                                                 u"NYM-J 3×1,5"_s,
+                                                 false});
     const QString pfad = schreibe(gross, u"plan.pdf"_s, 7);
     int code = -1;
     const auto text = slpLauf(u"pdftotext"_s, {u"-layout"_s, pfad, u"-"_s}, &code);
@@ -179,6 +191,68 @@ TEST(Stromlaufplan, PdfIstGueltigMitEingebettetenSchriften)
     ASSERT_TRUE(leerText);
     EXPECT_TRUE(leerText->contains(u"Keine Unterverteilungen oder Schaltgruppen erfasst."_s));
     EXPECT_FALSE(leerText->contains(u"Seite"_s));
+}
+
+// A house in combustible construction (arc-fault duty for every room) with a wallbox and a water
+// heater placed as wall outlets and a DALI group: the diagram lists both consumers' circuits,
+// the DALI luminaires' mains circuit, marks the single-phase final circuits as behind an AFDD,
+// and the feed is reckoned from the rooms the board serves, also those that name no board.
+TEST(Stromlaufplan, VerbraucherAmWandauslassDaliUndBrandschutz)
+{
+    ProjektModel p = slpProjekt(1);
+    GebaeudeModel &b = p.grundstuecke[0].gebaeude[0];
+    b.hatBrennbareKonstruktion = true;
+    RaumModel &r = b.etagen[0].raeume[0];
+    r.id = u"k"_s;
+    r.sonderverbraucher.clear();
+    r.schaltgruppen[0].steuerungsArt = SteuerungsArt::daliKanal;
+    WandauslassInstanz wallbox;
+    wallbox.felderUnten = {WandauslassFeldTyp::svWallbox, WandauslassFeldTyp::steckdose230V};
+    WandauslassInstanz wasser;
+    wasser.felderOben = {WandauslassFeldTyp::svDurchlauferhitzer};
+    r.wandauslaesse = {wallbox, wasser};
+    QStringList gesehen;
+    const StromlaufplanDaten d =
+        stromlaufplan(p, [&](const QList<RaumModel> &raeume, const UnterverteilungInstanz &uv) {
+            for (const RaumModel &raum : raeume)
+                gesehen << raum.zustaendigeUvId.value_or(QString());
+            return elektro::berechneUvHlakAmpere(raeume, uv.id);
+        });
+    EXPECT_EQ(gesehen, QStringList {u"uv0"_s});
+    ASSERT_EQ(d.verteiler.size(), 1);
+    const QList<StromlaufAbgang> &a = d.verteiler[0].abgaenge;
+    ASSERT_EQ(a.size(), 5);
+    // 0.6 × (32 + 32) A × 692 V / 692 V = 38.4 A: a 50 A feed
+    EXPECT_EQ(a[0].absicherungA, 50);
+    EXPECT_EQ(a[1].bezeichnung, u"Küche – Decke"_s);
+    EXPECT_TRUE(a[1].afdd);
+    EXPECT_EQ(a[2].kategorie, u"steckdosen"_s);
+    EXPECT_TRUE(a[2].afdd);
+    EXPECT_EQ(a[3],
+              (StromlaufAbgang {u"Küche – Wallbox / E-Auto"_s,
+                                32,
+                                true,
+                                true,
+                                u"sonder"_s,
+                                elektro::kabelFuerSchutz(32, true, 10),
+                                false}));
+    EXPECT_EQ(a[4].bezeichnung, u"Küche – Durchlauferhitzer"_s);
+    EXPECT_TRUE(a[4].drehstrom);
+    EXPECT_FALSE(a[4].afdd);
+
+    int code = 0;
+    const Ergebnis<QByteArray> pdf = stromlaufplanPdf(d);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    QTemporaryDir dir;
+    QFile f(dir.filePath(u"plan.pdf"_s));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pdf.wert.value_or(QByteArray()));
+    f.close();
+    const auto text = slpLauf(u"pdftotext"_s, {f.fileName(), u"-"_s}, &code);
+    if (!text)
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_TRUE(text->contains(u"AFDD+FI/LS"_s)) << text->toStdString();
+    EXPECT_TRUE(text->contains(u"Wallbox"_s)) << text->toStdString();
 }
 
 } // namespace stromlaufplantest

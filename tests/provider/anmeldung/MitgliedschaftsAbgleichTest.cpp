@@ -128,6 +128,12 @@ TEST(MitgliedschaftsAbgleich, EingeladenerMonteurWirdAktivUndMussDasPasswortSetz
     // The duty ends when the changed password is noted.
     cloudtest::warte(a.kontext->konto().passwortPflicht().alsErledigtMarkieren());
     EXPECT_FALSE(a.kontext->konto().passwortPflicht().wert());
+    // a lookup that read the record before the change was noted (the sign-in with the new
+    // password starts one; on a company server it can answer after the change) sends him
+    // back to the password page no more
+    a.quelle->eintraege.first().passwortGeaendert = false;
+    a.abgleichen(u"max@lichtbau.de"_s);
+    EXPECT_FALSE(a.kontext->konto().passwortPflicht().wert());
 }
 
 TEST(MitgliedschaftsAbgleich, GrosshandelBehaeltDieRolleOhneVermerkKeinePflicht)

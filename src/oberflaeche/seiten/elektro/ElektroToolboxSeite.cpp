@@ -24,6 +24,7 @@ namespace {
 // a chosen size this far above the required one gets the "Rechnerisch" line
 constexpr double querschnittToleranzMm2 = 0.01;
 const QString wechselstromText = u"230"_s;
+const QString drehstromText = u"400"_s;
 const QString gleichstromText = u"24"_s;
 
 QString querschnittText(double q)
@@ -205,12 +206,15 @@ void ElektroToolboxSeite::stromartWaehlen(Stromart art)
 {
     m_art = art;
     const QString text = m_spannung->text();
-    {
+    // a standard voltage follows the kind of current (three-phase reckons with the line
+    // voltage its chip names); a voltage the user typed stays
+    const bool standard =
+        text == wechselstromText || text == drehstromText || text == gleichstromText;
+    if (standard) {
         const QSignalBlocker still(m_spannung);
-        if (art == Stromart::dc && text == wechselstromText)
-            m_spannung->setText(gleichstromText);
-        else if (art != Stromart::dc && text == gleichstromText)
-            m_spannung->setText(wechselstromText);
+        m_spannung->setText(art == Stromart::dc          ? gleichstromText
+                                : art == Stromart::ac3ph ? drehstromText
+                                                         : wechselstromText);
     }
     berechnen();
 }

@@ -169,12 +169,19 @@ TEST(ElektroSeiten, ToolboxVomHubMitStandardwertenUndUngueltigerEingabe)
     ersetze(seite->findChild<QLineEdit *>(u"laenge"_s), u"20"_s);
     ASSERT_TRUE(seite->ergebnis());
 
-    // DC turns 230 into 24, back to AC turns 24 into 230; another voltage stays
+    // DC turns 230 into 24, three-phase into the 400 its chip names, single-phase back into
+    // 230; a typed voltage stays
     auto *spannung = seite->findChild<QLineEdit *>(u"spannung"_s);
     druecke(seite->findChild<QPushButton *>(u"dc"_s));
     EXPECT_EQ(spannung->text(), u"24"_s);
     druecke(seite->findChild<QPushButton *>(u"ac3ph"_s));
+    EXPECT_EQ(spannung->text(), u"400"_s);
+    druecke(seite->findChild<QPushButton *>(u"ac1ph"_s));
     EXPECT_EQ(spannung->text(), u"230"_s);
+    ersetze(spannung, u"240"_s);
+    druecke(seite->findChild<QPushButton *>(u"ac3ph"_s));
+    EXPECT_EQ(spannung->text(), u"240"_s);
+    ersetze(spannung, u"230"_s);
     druecke(seite->findChild<QPushButton *>(u"ac1ph"_s));
     // current mode: the power becomes its current, the result stays
     druecke(seite->findChild<QPushButton *>(u"modusA"_s));
@@ -225,6 +232,19 @@ TEST(ElektroSeiten, ToolboxWaehltDenQuerschnittNachBelastbarkeit)
     ersetze(seite->findChild<QLineEdit *>(u"haeufung"_s), u"0"_s);
     EXPECT_FALSE(seite->ergebnis());
     ersetze(seite->findChild<QLineEdit *>(u"haeufung"_s), u"1"_s);
+
+    // a 22 kW wallbox over 10 m, three-phase as its chip says: 22000 W / (√3 × 400 V × 0.95)
+    // = 33.43 A; 4 mm² carries 32 A, 6 mm² 41 A in method C, three loaded conductors
+    // (IEC 60364-5-52:2009 Table B.52.4)
+    druecke(seite->findChild<QPushButton *>(u"verlegungC"_s));
+    ersetze(seite->findChild<QLineEdit *>(u"laenge"_s), u"10"_s);
+    ersetze(seite->findChild<QLineEdit *>(u"last"_s), u"22000"_s);
+    druecke(seite->findChild<QPushButton *>(u"ac3ph"_s));
+    EXPECT_EQ(seite->findChild<QLineEdit *>(u"spannung"_s)->text(), u"400"_s);
+    EXPECT_EQ(text(seite, u"strom"_s), u"33,43 A"_s);
+    EXPECT_EQ(text(seite, u"querschnitt"_s), u"6 mm²"_s);
+    EXPECT_EQ(text(seite, u"nachStrom"_s), u"6 mm² (C, 30 °C)"_s);
+    druecke(seite->findChild<QPushButton *>(u"ac1ph"_s));
 
     // the tables hold copper only: aluminium is never called sound
     druecke(seite->findChild<QPushButton *>(u"aluminium"_s));
