@@ -197,12 +197,22 @@ TEST_P(ReklamationenGeraete, RetoureBuchtLagerGenauEinmal)
     RetoureModel mehr = *b->reklamationen().retouren().finde(entwurf.id);
     mehr.positionen << zeile(u"p4"_s, u"QV-1"_s, 3);
     EXPECT_EQ(speichereUndBuche(*b, mehr), 1);
-    for (int runde = 0; runde < 2; ++runde)
+    // The company server takes b's upload in its own time: sync until a has seen it.
+    const auto beideGebucht = [&] {
+        for (AppKontext *k : {a.get(), b.get()}) {
+            const auto r = k->reklamationen().retouren().finde(entwurf.id);
+            if (!r || r->gebuchtePositionIds.size() < 3)
+                return false;
+        }
+        return true;
+    };
+    for (int runde = 0; runde < 10 && (runde < 2 || !beideGebucht()); ++runde)
         for (AppKontext *k : {a.get(), b.get()}) {
             cloudtest::warte(k->lager().synchronisiere());
             cloudtest::warte(k->reklamationen().retouren().synchronisiere());
         }
     for (AppKontext *k : {a.get(), b.get()}) {
+        SCOPED_TRACE(k == a.get() ? "Gerät a" : "Gerät b");
         EXPECT_EQ(abgaenge(*k, entwurf.id), 3);
         EXPECT_EQ(bestand(*k, u"QV-1"_s), 5);
         EXPECT_EQ(k->reklamationen().retouren().finde(entwurf.id)->gebuchtePositionIds.size(), 3);

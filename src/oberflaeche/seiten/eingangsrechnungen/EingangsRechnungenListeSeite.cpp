@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "logik/belege/EingangsBetraege.h"
 #include "logik/belege/EingangsListe.h"
 #include "models/firma/Modul.h"
@@ -277,7 +278,7 @@ void EingangsRechnungenListeSeite::aktualisiere()
 {
     const QList<EingangsRechnungModel> &alle = m_dienste.rechnungen.rechnungen();
     const QDateTime jetzt = m_dienste.uhr.jetzt();
-    m_untertitel->setText(QString::number(alle.size()) + u" Rechnungen · "_s
+    m_untertitel->setText(zahl::anzahl(alle.size(), u"Rechnung"_s, u"Rechnungen"_s) + u" · "_s
                           + QString::number(m_dienste.rechnungen.ueberfaellig(jetzt).size())
                           + u" überfällig · "_s
                           + QString::number(m_dienste.rechnungen.imSkontoFenster(jetzt).size())

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngeboteListeSeite.h"
 
 #include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -211,7 +212,7 @@ void LieferantAngeboteListeSeite::aktualisiere()
     std::stable_sort(treffer.begin(), treffer.end(), [](const auto &x, const auto &y) {
         return x.eingangsdatum > y.eingangsdatum;
     });
-    m_untertitel->setText(QString::number(alle.size()) + u" Angebote"_s);
+    m_untertitel->setText(zahl::anzahl(alle.size(), u"Angebot"_s, u"Angebote"_s));
     m_modell->setze(std::move(treffer), m_dienste.uhr.jetzt());
     m_ansicht->setzeZustand(m_dienste.angebote.laedt() && alle.isEmpty(),
                             alle.isEmpty() ? m_dienste.angebote.ladeFehler() : QString());

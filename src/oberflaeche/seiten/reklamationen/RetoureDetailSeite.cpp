@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/reklamationen/RetoureDetailSeite.h"
 
+#include "kern/Zahl.h"
 #include "logik/reklamation/ReklamationPdf.h"
 #include "logik/reklamation/ReklamationRegeln.h"
 #include "models/firma/Modul.h"
@@ -276,7 +277,8 @@ void RetoureDetailSeite::aktualisiere()
          fakten,
          erwartet > 0 ? reklamation::betragText(erwartet) + u" erwartet"_s : QString(),
          {}});
-    statusKopf()->setzeUeberBetrag(QString::number(r.positionen.size()) + u" Positionen"_s);
+    statusKopf()->setzeUeberBetrag(
+        zahl::anzahl(r.positionen.size(), u"Position"_s, u"Positionen"_s));
 
     QStringList text;
     if (r.lieferantenname.isEmpty()) {
