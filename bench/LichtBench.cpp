@@ -69,7 +69,7 @@ RaumEingabe raum(double laenge, double breite, double hoehe, double raster)
     r.deckenhoehe = hoehe;
     for (double x = raster / 2; x < laenge; x += raster)
         for (double y = raster / 2; y < breite; y += raster) {
-            LeuchtenInstanz l;
+            beleuchtung::LeuchtenInstanz l;
             l.id = u"l%1_%2"_s.arg(x).arg(y);
             l.leuchtenId = u"iso"_s;
             l.posX = x;
@@ -94,8 +94,8 @@ RaumEingabe raumMitUmriss(const QList<QPointF> &umrissM, double hoehe, double ra
     for (const QPointF &p : umrissM)
         r.polygon.append(p * 50);
     const QPolygonF flaeche(umrissM);
-    QList<LeuchtenInstanz> drinnen;
-    for (const LeuchtenInstanz &l : std::as_const(r.leuchten))
+    QList<beleuchtung::LeuchtenInstanz> drinnen;
+    for (const beleuchtung::LeuchtenInstanz &l : std::as_const(r.leuchten))
         if (flaeche.containsPoint({l.posX, l.posY}, Qt::OddEvenFill))
             drinnen.append(l);
     r.leuchten = drinnen;

@@ -30,12 +30,25 @@ set(QUORVANE_PCH_KERN <QString> <QList> <QHash> <QMap> <QDateTime> <QObject>
 # Files per unity batch of the libraries and test programs.
 set(QUORVANE_BATCH 32)
 
-# quorvane_schicht(<name> [WIDGETS]) makes the static library of one layer.
+# The layers above `models` and their batches of their own read the shared headers from the one
+# precompiled header `models` makes: the same headers, once instead of once per layer. GCC takes
+# a precompiled header only where every macro it was made with is defined alike, and `models` is
+# made with the fewest (`kern` has simdjson's). `kern` and `models` keep their own, and so does
+# a layer that adds headers to it (EIGENER_KOPF).
+function(quorvane_gemeinsamer_kopf ziel)
+    target_precompile_headers(${ziel} REUSE_FROM models)
+endfunction()
+
+# quorvane_schicht(<name> [EIGENER_KOPF]) makes the static library of one layer.
 function(quorvane_schicht name)
     add_library(${name} STATIC)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC quorvane_optionen)
-    target_precompile_headers(${name} PRIVATE ${QUORVANE_PCH_KERN})
+    if(name STREQUAL "kern" OR name STREQUAL "models" OR "EIGENER_KOPF" IN_LIST ARGN)
+        target_precompile_headers(${name} PRIVATE ${QUORVANE_PCH_KERN})
+    else()
+        quorvane_gemeinsamer_kopf(${name})
+    endif()
     # A unity batch compiles the Qt and codec templates its files share once; batches of 32
     # instead of 16 cost the libraries about a fifth less compiler time (64 would need 2 GB).
     set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${QUORVANE_BATCH})
@@ -44,10 +57,10 @@ endfunction()
 # quorvane_eigene_batches(<layer> <name> <sources...>): sources kept out of the layer's unity
 # batches (so that adding them did not reshuffle those) compile in unity batches of their own,
 # in an object library whose objects join the layer. Compiled one by one, each file would read
-# the layer's headers and instantiate their templates again, at 5 to 8 s of compiler each. No
-# precompiled header: the layer's would make a cycle, and one of its own costs more than the
-# one batch it would serve. The headers stay with the layer, whose moc pass covers them, so a
-# build folder of before keeps one meta-object per class.
+# the layer's headers and instantiate their templates again, at 5 to 8 s of compiler each. Above
+# `models` they read the shared precompiled header; below it the layer's would make a cycle, and
+# one of their own costs more than the one batch it would serve. The headers stay with the
+# layer, whose moc pass covers them, so a build folder of before keeps one meta-object per class.
 function(_quorvane_wie_die_schicht ziel schicht)
     get_target_property(bibliotheken ${schicht} LINK_LIBRARIES)
     target_link_libraries(${ziel} PRIVATE ${bibliotheken})
@@ -67,6 +80,16 @@ function(quorvane_eigene_batches schicht name)
         CALL _quorvane_wie_die_schicht [[${ziel}]] [[${schicht}]])")
     target_include_directories(${ziel} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     set_target_properties(${ziel} PROPERTIES AUTOMOC OFF AUTOUIC OFF UNITY_BUILD_BATCH_SIZE ${QUORVANE_BATCH})
+    if(NOT schicht STREQUAL "kern" AND NOT schicht STREQUAL "models")
+        quorvane_gemeinsamer_kopf(${ziel})
+    endif()
+endfunction()
+
+# quorvane_optimiert(<batches of their own> <flags>...): optimised in every preset. Without the
+# shared precompiled header, which is made at -Og: GCC 12 crashed reading it into an -O2 batch.
+function(quorvane_optimiert ziel)
+    target_compile_options(${ziel} PRIVATE ${ARGN})
+    set_target_properties(${ziel} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # Each area folder of a layer brings its own CMakeLists.txt that adds its files with
