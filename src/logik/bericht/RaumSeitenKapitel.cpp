@@ -459,48 +459,93 @@ bool hatUgrDaten(const BerichtKontext &k)
     return gefunden;
 }
 
+namespace {
+
+// One figure of the statistics box: label above, the count large in its colour.
+pdf::Zelle ugrKennzahl(const QString &label, int wert, const QColor &farbe)
+{
+    pdf::TextStil labelStil;
+    labelStil.groessePt = tabellenPt;
+    labelStil.farbe = hinweisGrau;
+    pdf::TextStil wertStil;
+    wertStil.groessePt = 16;
+    wertStil.fett = true;
+    wertStil.farbe = farbe;
+    return pdf::Zelle {pdf::Breite::anteilig(),
+                       {pdf::text(label, labelStil, pdf::Ausrichtung::mitte),
+                        pdf::abstand(2),
+                        pdf::text(QString::number(wert), wertStil, pdf::Ausrichtung::mitte)}};
+}
+
+} // namespace
+
 Kapitel ugrKapitel(const BerichtKontext &k)
 {
     Kapitel kap;
-    kap.titel = u"Blendungsbewertung (UGR)"_s;
-    kap.fussTitel = u"UGR"_s;
+    kap.titel = u"UGR-Bewertung (DIN EN 12464-1 / CIE 117)"_s;
+    kap.fussTitel = u"UGR-Bewertung"_s;
     kap.inhalt.append(kapitelKopf(kap.titel));
     QList<QList<BerichtZelle>> zeilen;
-    int eingehalten = 0;
-    int bewertet = 0;
+    int erfuellt = 0;
+    int verletzt = 0;
+    int ohneBewertung = 0;
+    // every room is listed, also those without a value, so a missing calculation shows
     fuerJedenRaum(k.projekt, [&](const GebaeudeModel &b, const EtageModel &e, const RaumModel &r) {
+        // the verdict is the room's own, as the project page and the room page judge it
         const raumurteil::Urteil u = raumurteil::beurteile(r);
-        if (!u.ugr)
-            return;
         const raumurteil::Pruefung *p = u.pruefung(raumurteil::Groesse::ugr);
-        BerichtZelle verdikt(u"–"_s);
+        BerichtZelle verdikt(u"–"_s, hinweisGrau);
         if (p) {
-            ++bewertet;
-            eingehalten += p->erfuellt ? 1 : 0;
+            (p->erfuellt ? erfuellt : verletzt) += 1;
             verdikt = p->erfuellt ? BerichtZelle(u"OK"_s, gutGruen)
-                                  : BerichtZelle(u"überschritten"_s, schlechtRot);
+                                  : BerichtZelle(u"verletzt"_s, schlechtRot);
+        } else {
+            ++ohneBewertung;
         }
-        zeilen.append({r.bezeichnung,
-                       etagenTitel(b, e),
-                       zahlText(u.ugr->wert, 1),
-                       raumurteil::verfahrenText(u.ugr->verfahren),
-                       p ? u"≤ "_s + zahlText(p->soll, 0) : u"–"_s,
+        zeilen.append({b.bezeichnung,
+                       e.bezeichnung,
+                       r.bezeichnung,
+                       r.normBereich.trimmed().isEmpty() ? u"–"_s : r.normBereich,
+                       r.ugr ? zahlText(*r.ugr, 1) : u"–"_s,
+                       r.ugrBerechnet ? zahlText(*r.ugrBerechnet, 1) : u"–"_s,
+                       u.aufgabe ? QString::number(u.aufgabe->ugrMax) : u"–"_s,
                        verdikt});
     });
-    kap.inhalt.append(
-        fliesstext(u"%1 von %2 bewerteten Räumen halten ihren UGR-Grenzwert ein. Maßgeblich ist "
-                   u"der UGR nach dem Tabellenverfahren (CIE 117) aus den UGR-Tabellen der "
-                   u"Leuchten; wo eine Leuchte keine Tabelle hat, steht der Punktwert der "
-                   u"Berechnung."_s.arg(eingehalten)
-                       .arg(bewertet)));
-    kap.inhalt.append(pdf::abstand(6));
-    kap.inhalt.append(tabelle({{u"Raum"_s, {}, pdf::Ausrichtung::links},
-                               {u"Etage"_s, 110, pdf::Ausrichtung::links},
-                               {u"UGR"_s, 40, pdf::Ausrichtung::rechts},
-                               {u"Verfahren"_s, 85, pdf::Ausrichtung::links},
-                               {u"Grenzwert"_s, 55, pdf::Ausrichtung::rechts},
-                               {u"Bewertung"_s, 70, pdf::Ausrichtung::links}},
+    kap.inhalt << pdf::abstand(8)
+               << hinweis(u"Bewertung der Direktblendung nach Unified Glare Rating. Soll-Werte "
+                          u"gemäß DIN EN 12464-1 (raumtypabhängig). UGR DB = Datenblatt/"
+                          u"Tabellenverfahren (CIE 190), UGR ber. = real berechnet (CIE 117, "
+                          u"Worst-Case je Raum). Bewertet wird der Tabellenwert; wo eine "
+                          u"Leuchte keine UGR-Tabelle hat, der berechnete Wert."_s)
+               << pdf::abstand(12);
+
+    pdf::Zeile figuren;
+    figuren.zellen = {ugrKennzahl(u"Räume gesamt"_s, int(zeilen.size()), QColor(0, 0, 0)),
+                      ugrKennzahl(u"Norm erfüllt"_s, erfuellt, gutGruen),
+                      ugrKennzahl(u"Norm verletzt"_s, verletzt, schlechtRot),
+                      ugrKennzahl(u"Nicht bewertet"_s, ohneBewertung, hinweisGrau)};
+    pdf::Box statistik;
+    statistik.inhalt = {std::move(figuren)};
+    statistik.innenPt = QMarginsF(8, 8, 8, 8);
+    statistik.fuellung = zebraGrau;
+    statistik.rahmen = pdf::Rahmen::ringsum(0.5, kopfPetrol);
+    kap.inhalt << std::move(statistik) << pdf::abstand(12);
+
+    kap.inhalt.append(tabelle({{u"Gebäude"_s, 60, pdf::Ausrichtung::links},
+                               {u"Etage"_s, 50, pdf::Ausrichtung::links},
+                               {u"Raum"_s, {}, pdf::Ausrichtung::links},
+                               {u"Norm-Bereich"_s, {}, pdf::Ausrichtung::links},
+                               {u"UGR DB"_s, 45, pdf::Ausrichtung::rechts},
+                               {u"UGR ber."_s, 45, pdf::Ausrichtung::rechts},
+                               {u"Limit"_s, 35, pdf::Ausrichtung::rechts},
+                               {u"Norm"_s, 48, pdf::Ausrichtung::links}},
                               zeilen));
+    kap.inhalt << pdf::abstand(14)
+               << hinweis(u"UGR ≤ Limit = Anforderung erfüllt. UGR > Limit = Direktblendung "
+                          u"überschritten — Leuchtenanordnung oder Abschirmung anpassen."_s)
+               << pdf::abstand(4)
+               << hinweis(u"Räume ohne UGR-Wert wurden noch nicht berechnet oder es liegt keine "
+                          u"Norm-Zuordnung vor. „–“ bedeutet: keine Bewertung möglich."_s);
     return kap;
 }
 

@@ -335,7 +335,7 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
                                    u"Haus A -EG"_s,
                                    u"Elektroinstallationsplan: Haus A - EG"_s,
                                    u"Wartungsplan"_s,
-                                   u"Blendungsbewertung (UGR)"_s,
+                                   u"UGR-Bewertung (DIN EN 12464-1 / CIE 117)"_s,
                                    u"DALI / KNX Busversorgung"_s,
                                    u"HAK & Zählerplatz-Übersicht"_s,
                                    u"Stromkreise"_s,
@@ -345,28 +345,46 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
         EXPECT_TRUE(gefunden) << kapitel.toStdString();
     }
 
-    // every room: on its room page, in the result table and in the glare table
-    int ugrSeiten = 0;
+    // every room: on its room page, in the result table and in the glare table, judged there
+    // by its own verdict; the statistics box counts the same rows
+    QStringList ugrSeiten;
     for (const QString &seite : *seiten)
-        if (seite.contains(u"UGR"_s) && seite.contains(u"Grenzwert"_s))
-            ++ugrSeiten;
-    EXPECT_GE(ugrSeiten, 2);
+        if (seite.contains(u"UGR ber."_s) && seite.contains(u"Norm-Bereich"_s))
+            ugrSeiten.append(seite);
+    ASSERT_FALSE(ugrSeiten.isEmpty());
+    const QStringList statistik = [&] {
+        const QStringList z = ugrSeiten.first().split(u'\n');
+        for (qsizetype n = 0; n + 1 < z.size(); ++n)
+            if (z[n].contains(u"Räume gesamt"_s) && z[n].contains(u"Nicht bewertet"_s))
+                for (qsizetype m = n + 1; m < z.size(); ++m)
+                    if (!z[m].trimmed().isEmpty())
+                        return z[m].simplified().split(u' ');
+        return QStringList();
+    }();
+    const int raeume = etagenAnzahl * raeumeJeEtage;
+    const int ueber = etagenAnzahl * (raeumeJeEtage / 10);
+    EXPECT_EQ(statistik,
+              QStringList({QString::number(raeume),
+                           QString::number(raeume - ueber),
+                           QString::number(ueber),
+                           u"0"_s}))
+        << ugrSeiten.first().toStdString();
     for (int e = 0; e < etagenAnzahl; ++e)
         for (int i = 1; i <= raeumeJeEtage; ++i) {
             const QString name = raumName(e, i);
             EXPECT_GE(alles.count(name + u" "_s) + alles.count(name + u"\n"_s), 3)
                 << name.toStdString();
             const QString ugrZeile = [&] {
-                for (const QString &seite : *seiten)
-                    if (seite.contains(u"Grenzwert"_s))
-                        for (const QString &z : seite.split(u'\n'))
-                            if (z.trimmed().startsWith(name + u" "_s) && z.contains(u"≤"_s))
-                                return z;
+                for (const QString &seite : ugrSeiten)
+                    for (const QString &z : seite.split(u'\n'))
+                        if (z.contains(u" "_s + name + u" "_s))
+                            return z.simplified();
                 return QString();
             }();
             ASSERT_FALSE(ugrZeile.isEmpty()) << name.toStdString();
-            EXPECT_TRUE(ugrZeile.trimmed().endsWith(i % 10 == 0 ? u"überschritten"_s : u"OK"_s))
-                << ugrZeile.toStdString();
+            // no tabular value: the computed one is shown and judged against the office's 19
+            const QString erwartet = i % 10 == 0 ? u"– 21,3 19 verletzt"_s : u"– 17,8 19 OK"_s;
+            EXPECT_TRUE(ugrZeile.endsWith(erwartet)) << ugrZeile.toStdString();
         }
     // the bus rows of every floor, not the first floor's alone
     for (const QString &etage : {u"Haus A – EG"_s, u"Haus A – 1. OG"_s, u"Haus A – 2. OG"_s}) {
@@ -682,9 +700,9 @@ TEST(ProjektBerichtGesamt, RaumseiteUrteiltWieDieApp)
     EXPECT_TRUE(kapitelZeileMit({wartung}, u"Büro 0.02"_s).contains(u"12 Monate"_s));
     EXPECT_TRUE(kapitelZeileMit({wartung}, u"Büro 0.02"_s).contains(u"07.03.2026"_s))
         << wartung.toStdString();
-    // the glare table names the method of the value it judged
-    const QString ugr = alles.section(u"Blendungsbewertung (UGR)"_s, -1);
-    EXPECT_TRUE(kapitelZeileMit({ugr}, u"Büro 0.02"_s).contains(u"18,6 Tabellenverfahren"_s))
+    // the glare table shows both values and judges the tabular one, as the room page does
+    const QString ugr = alles.section(u"UGR-Bewertung (DIN EN 12464-1 / CIE 117)"_s, -1);
+    EXPECT_TRUE(kapitelZeileMit({ugr}, u"Büro 0.02"_s).simplified().endsWith(u"18,6 19,6 19 OK"_s))
         << ugr.toStdString();
 }
 
