@@ -9,6 +9,7 @@
 #include "models/belege/AuftragModel.h"
 #include "models/belege/AusgangsLieferscheinModel.h"
 #include "models/belege/RechnungModel.h"
+#include "models/belege/RechnungPosition.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
@@ -29,6 +30,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -87,13 +89,22 @@ fsRechnungAusAuftrag(const FolgebelegQuellen &q, const QString &schritt, const F
         for (const ProjektModel &p : q.projekte->liste())
             if (p.id == *a->projektId)
                 projekt = p;
-    const rechnungausauftrag::Kopf kopf =
+    rechnungausauftrag::Kopf kopf =
         rechnungausauftrag::kopfFuer(*a, projekt, bestehend, q.kunden, wahl);
-    const RechnungModel rechnung = rechnungausauftrag::zuSpeichern(
-        kopf,
-        rechnungausauftrag::zeilen(rechnungausauftrag::quellenFuer(*a, wahl)),
-        bestehend,
-        q.uhr.jetzt());
+    QList<RechnungPosition> zeilen =
+        rechnungausauftrag::zeilen(rechnungausauftrag::quellenFuer(*a, wahl));
+    if (bestehend && !wahl) {
+        // Brought up to date from the order page, which knows the order only: what the invoice
+        // editor put on the draft (time and material, travel, surcharges, own lines, wording,
+        // discount and service dates) is the user's work and stays.
+        zeilen = rechnungausauftrag::abgleichen(bestehend->positionen, zeilen);
+        kopf.skontoProzent = bestehend->skontoProzent;
+        kopf.skontoTage = bestehend->skontoTage;
+        kopf.leistungVon = bestehend->leistungsdatumVon;
+        kopf.leistungBis = bestehend->leistungsdatumBis;
+    }
+    const RechnungModel rechnung =
+        rechnungausauftrag::zuSpeichern(kopf, std::move(zeilen), bestehend, q.uhr.jetzt());
     const bool neu = !bestehend;
     return fortsetzung::wennFertig(q.rechnungen->speichern(rechnung),
                                    q.rechnungen,

@@ -226,6 +226,68 @@ QList<RechnungPosition> zeilen(const Quellen &q)
     return liste;
 }
 
+namespace {
+
+bool ausDemAuftrag(const RechnungPosition &p)
+{
+    return !p.quellPositionId.isEmpty()
+        && (p.typ == RechnungPositionsTyp::auftragsPosition
+            || p.typ == RechnungPositionsTyp::ueberschrift);
+}
+
+} // namespace
+
+QList<RechnungPosition> abgleichen(const QList<RechnungPosition> &bisher,
+                                   const QList<RechnungPosition> &ausAuftrag)
+{
+    QHash<QString, qsizetype> stelle;
+    for (qsizetype i = 0; i < ausAuftrag.size(); ++i)
+        stelle.insert(ausAuftrag[i].quellPositionId, i);
+    QHash<QString, const RechnungPosition *> gespeichert;
+    for (const RechnungPosition &p : bisher)
+        if (ausDemAuftrag(p))
+            gespeichert.insert(p.quellPositionId, &p);
+
+    const auto aktuell = [&](const RechnungPosition &neu) {
+        const auto alt = gespeichert.constFind(neu.quellPositionId);
+        if (alt == gespeichert.constEnd())
+            return neu;
+        RechnungPosition r = neu;
+        r.id = (*alt)->id;
+        r.bezeichnung = (*alt)->bezeichnung;
+        r.beschreibung = (*alt)->beschreibung;
+        r.notizen = (*alt)->notizen;
+        return r;
+    };
+
+    QList<RechnungPosition> liste;
+    QList<bool> gesetzt(ausAuftrag.size(), false);
+    // where lines new on the order go: after the last line of the order placed so far
+    qsizetype nachAuftrag = 0;
+    const auto setzeBis = [&](qsizetype bis) {
+        for (qsizetype i = 0; i <= bis; ++i)
+            if (!gesetzt[i]) {
+                gesetzt[i] = true;
+                liste.insert(nachAuftrag++, aktuell(ausAuftrag[i]));
+            }
+    };
+    for (const RechnungPosition &p : bisher) {
+        if (!ausDemAuftrag(p)) {
+            liste << p;
+            continue;
+        }
+        const auto i = stelle.constFind(p.quellPositionId);
+        // a line the order dropped goes with it
+        if (i == stelle.constEnd())
+            continue;
+        nachAuftrag = liste.size();
+        setzeBis(*i);
+    }
+    setzeBis(ausAuftrag.size() - 1);
+    rechnungsposition::nummeriere(liste);
+    return liste;
+}
+
 QList<BelegNotiz> kopfNotizen(const AuftragsEntwurf &auftrag)
 {
     QList<BelegNotiz> notizen;

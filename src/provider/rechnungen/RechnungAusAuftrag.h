@@ -95,6 +95,14 @@ struct Summen
 // first line, each led by "Pos. " and the position's number.
 [[nodiscard]] QList<RechnungPosition> zeilen(const Quellen &q);
 
+// A draft brought up to date from the order alone: the lines that came from the order (told
+// by their source reference) take the order's quantities, prices, units and rates, keep the
+// invoice's id, wording and notes, and go where the order no longer has them; lines new on the
+// order join after the order's lines before them. Every other line the invoice holds, time and
+// material, travel, surcharges and the user's own lines, stays as it stands. Numbered anew.
+[[nodiscard]] QList<RechnungPosition> abgleichen(const QList<RechnungPosition> &bisher,
+                                                 const QList<RechnungPosition> &ausAuftrag);
+
 // The order's header notes meant for the invoice, each a new note with that one tag.
 [[nodiscard]] QList<BelegNotiz> kopfNotizen(const AuftragsEntwurf &auftrag);
 

@@ -198,6 +198,72 @@ TEST(Folgebelegschritte, RechnungAusAuftrag)
     }
 }
 
+// "Rechnung aktualisieren" on the order page knows the order only; what the invoice editor put
+// on the draft (an hours line, travel, a line of the user's own, a reworded order line, the
+// discount and service date) survives it, while the order's changed quantity and its new line
+// reach the draft and the line the order dropped leaves it.
+TEST(Folgebelegschritte, AktualisierenBehaeltWasDieRechnungHinzufuegte)
+{
+    Umgebung u;
+    RechnungListeNotifier &rechnungen = u.kontext->rechnungen().liste();
+    AuftragModel a = u.auftrag(u"O1"_s, AuftragStatus::bestaetigt);
+    AuftragPosition weg;
+    weg.id = u"O1-weg"_s;
+    weg.bezeichnung = u"Sensor"_s;
+    weg.menge = 1;
+    weg.vkProEinheitInCent = 4000;
+    a.positionen << weg;
+    a = cloudtest::warte(u.kontext->auftraege().liste().auftragSpeichern(a));
+
+    auto wahl = std::make_shared<rechnungausauftrag::Wahl>();
+    wahl->regie = {{u"stunden:1"_s, true, u"Montage"_s, u"Mo"_s, 2, 58.5, true, {u"s1"_s}}};
+    wahl->anfahrt = rechnungausauftrag::Anfahrt {12, 2, 24, u"12 km"_s};
+    wahl->skontoProzent = 2;
+    wahl->skontoTage = 10;
+    wahl->leistungVon = QDate(2026, 1, 12);
+    const Folgebeleg erste = u.schritt(u"auftragZuRechnung"_s, {a.id, {}, wahl});
+    RechnungModel entwurf = *rechnungen.rechnung(erste.id);
+    ASSERT_EQ(entwurf.positionen.size(), 4);
+    entwurf.positionen[0].beschreibung = u"Panels im Flur, wie besprochen"_s;
+    entwurf.positionen << RechnungPosition::neu(u"Entsorgung"_s, 1, u"pauschal"_s, 3500);
+    (void)cloudtest::warte(rechnungen.speichern(entwurf));
+
+    a.positionen[0].menge = 6;
+    a.positionen.removeLast();
+    AuftragPosition dazu;
+    dazu.id = u"O1-dazu"_s;
+    dazu.bezeichnung = u"Netzteil"_s;
+    dazu.menge = 2;
+    dazu.vkProEinheitInCent = 3000;
+    a.positionen << dazu;
+    (void)cloudtest::warte(u.kontext->auftraege().liste().auftragSpeichern(a));
+
+    const Folgebeleg zweite = u.schritt(u"auftragZuRechnung"_s, {a.id});
+    EXPECT_EQ(zweite.id, erste.id);
+    const RechnungModel r = *rechnungen.rechnung(erste.id);
+    QStringList bezeichnungen;
+    for (const RechnungPosition &p : r.positionen)
+        bezeichnungen << p.bezeichnung;
+    EXPECT_EQ(
+        bezeichnungen,
+        (QStringList {u"Panel LED"_s, u"Netzteil"_s, u"Montage"_s, u"Anfahrt"_s, u"Entsorgung"_s}));
+    ASSERT_EQ(r.positionen.size(), 5);
+    EXPECT_EQ(r.positionen[0].id, entwurf.positionen[0].id);
+    EXPECT_EQ(r.positionen[0].beschreibung, u"Panels im Flur, wie besprochen"_s);
+    EXPECT_EQ(r.positionen[0].menge, 6);
+    EXPECT_EQ(r.positionen[0].gesamtInCent, 75000);
+    EXPECT_EQ(r.positionen[1].gesamtInCent, 6000);
+    EXPECT_EQ(r.positionen[2].gesamtInCent, 11700);
+    EXPECT_EQ(r.positionen[2].quellIds, QStringList {u"s1"_s});
+    EXPECT_EQ(r.positionen[3].gesamtInCent, 2400);
+    EXPECT_EQ(r.positionen[4].gesamtInCent, 3500);
+    EXPECT_EQ(r.positionen[4].positionsNummer, 50);
+    EXPECT_DOUBLE_EQ(r.skontoProzent, 2);
+    EXPECT_EQ(r.skontoTage, 10);
+    ASSERT_TRUE(r.leistungsdatumVon);
+    EXPECT_EQ(r.leistungsdatumVon->date(), QDate(2026, 1, 12));
+}
+
 // A quote becomes its order once; the step asked again opens that order. An order's delivery
 // note takes what is still open, and once everything went out the step says so. The note's
 // invoice is the order's, and the note names it.

@@ -241,6 +241,64 @@ TEST(RechnungAusAuftrag, NeuOderAktualisiert)
     EXPECT_EQ(update.positionen, zeilenB);
 }
 
+// Brought up to date from the order alone, the draft's order lines take the order's figures
+// under the invoice's wording, a line new on the order goes before the order line that follows
+// it, the user's line between order lines stays there, and the time-and-material line with
+// its billed records stays untouched.
+TEST(RechnungAusAuftrag, AbgleichBehaeltEigeneZeilen)
+{
+    const auto zeileVon =
+        [](RechnungPositionsTyp typ, const QString &text, const QString &quelle, qint64 cent) {
+            RechnungPosition p = RechnungPosition::neu(text, 1, u"Stk"_s, cent);
+            p.typ = typ;
+            p.quellPositionId = quelle;
+            return p;
+        };
+    using T = RechnungPositionsTyp;
+    RechnungPosition alt = zeileVon(T::auftragsPosition, u"Leuchte"_s, u"a"_s, 1000);
+    alt.beschreibung = u"wie besprochen"_s;
+    RechnungPosition regie = zeileVon(T::regieStunden, u"Montage"_s, u"a"_s, 5850);
+    regie.quellIds = {u"s1"_s};
+    const QList<RechnungPosition> bisher = {zeileVon(T::ueberschrift, u"Flur"_s, u"h"_s, 0),
+                                            alt,
+                                            zeileVon(T::manuell, u"Entsorgung"_s, {}, 3500),
+                                            zeileVon(T::auftragsPosition, u"Dose"_s, u"b"_s, 200),
+                                            zeileVon(T::auftragsPosition, u"Sensor"_s, u"x"_s, 40),
+                                            regie};
+    RechnungPosition neuA = zeileVon(T::auftragsPosition, u"Leuchte LED"_s, u"a"_s, 1200);
+    neuA.menge = 3;
+    neuA.gesamtInCent = 3600;
+    const QList<RechnungPosition> ausAuftrag = {
+        zeileVon(T::ueberschrift, u"Flur"_s, u"h"_s, 0),
+        neuA,
+        zeileVon(T::auftragsPosition, u"Netzteil"_s, u"c"_s, 3000),
+        zeileVon(T::auftragsPosition, u"Dose"_s, u"b"_s, 250)};
+
+    const QList<RechnungPosition> z = abgleichen(bisher, ausAuftrag);
+    QStringList texte;
+    QList<qint64> nummern;
+    for (const RechnungPosition &p : z) {
+        texte << p.bezeichnung;
+        nummern << p.positionsNummer;
+    }
+    EXPECT_EQ(
+        texte,
+        (QStringList {
+            u"Flur"_s, u"Leuchte"_s, u"Entsorgung"_s, u"Netzteil"_s, u"Dose"_s, u"Montage"_s}));
+    EXPECT_EQ(nummern, (QList<qint64> {0, 10, 20, 30, 40, 50}));
+    EXPECT_EQ(z[1].id, alt.id);
+    EXPECT_EQ(z[1].beschreibung, u"wie besprochen"_s);
+    EXPECT_EQ(z[1].menge, 3);
+    EXPECT_EQ(z[1].gesamtInCent, 3600);
+    EXPECT_EQ(z[4].einzelpreisInCent, 250);
+    EXPECT_EQ(z[5].id, regie.id);
+    EXPECT_EQ(z[5].quellIds, QStringList {u"s1"_s});
+
+    // a draft that never held the order's lines gets them on top
+    EXPECT_EQ(abgleichen({bisher[2]}, ausAuftrag).size(), 5);
+    EXPECT_EQ(abgleichen({bisher[2]}, ausAuftrag).last().bezeichnung, u"Entsorgung"_s);
+}
+
 // Construction work moves the VAT to the recipient only when the recipient builds itself (the
 // customer record's flag or VAT status); a private person gets the retention note instead, and
 // an order marked reverse charge stays so whatever the customer.
