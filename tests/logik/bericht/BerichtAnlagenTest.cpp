@@ -1,0 +1,177 @@
+#include "BerichtKapitelHilfen.h"
+
+using namespace Qt::StringLiterals;
+using namespace berichtkapiteltest;
+
+// A circuit cable too thin for its breaker is printed as such, never as if it were fine.
+TEST(BerichtAnlagen, KabelZuKleinFuerDieAbsicherung)
+{
+    const struct
+    {
+        int a;
+        bool drei;
+        QString kabel;
+        bool zuKlein;
+        QString zusatz;
+    } faelle[] = {
+        {16, false, u"NYM-J 3×1,5"_s, false, {}},
+        {20, false, u"NYM-J 3×1,5"_s, true, u"mind. 2,5 mm²"_s},
+        {32, false, u"NYM-J 3×2,5"_s, true, u"zu klein für 32 A, mind. 6 mm²"_s},
+        {32, false, u"NYM-J 3x6"_s, false, {}},
+        {20, true, u"NYM-J 5×2,5"_s, false, {}},
+        {63, true, u"NYM-J 5×10"_s, true, u"mind. 25 mm²"_s},
+        // B2, three loaded (IEC 60364-5-52 Table B.52.4): 35 mm² 99 A, 50 mm² 118 A
+        {100, true, u"NYM-J 5×25"_s, true, u"zu klein für 100 A, mind. 50 mm²"_s},
+        {250, true, u"NYY-J 5×120"_s, true, u"Bemessung im Einzelfall"_s},
+        {16, false, u"Bestand"_s, false, {}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.kabel.toStdString() + " B" + std::to_string(f.a));
+        bericht::Stromkreis s;
+        s.absicherungA = f.a;
+        s.dreiphasig = f.drei;
+        s.kabel = f.kabel;
+        bool zuKlein = !f.zuKlein;
+        const QString text = bericht::kabelUrteil(s, &zuKlein);
+        EXPECT_EQ(zuKlein, f.zuKlein);
+        EXPECT_TRUE(text.startsWith(f.kabel));
+        EXPECT_TRUE(text.contains(f.zusatz)) << text.toStdString();
+    }
+}
+
+// A fitted meter cabinet is the chapter's content even while the house-connection figures
+// come from nowhere yet: one page per fitted building with its picture, in building order.
+TEST(BerichtAnlagen, ZaehlerschrankBildJeGebaeude)
+{
+    bericht::BerichtKontext k;
+    GrundstueckModel g;
+    for (const QString &name : {u"Haus A"_s, u"Haus B"_s, u"Haus C"_s}) {
+        GebaeudeModel b;
+        b.id = name;
+        b.bezeichnung = name;
+        if (name != u"Haus B"_s) {
+            SchaltschrankElement z =
+                SchaltschrankElement::neu(SchaltschrankElementTyp::zaehlerPlatz);
+            z.reiheIndex = -30;
+            z.slotIndex = 0;
+            b.zaehlerKastBesteckung = {z};
+        }
+        g.gebaeude.append(b);
+    }
+    k.projekt.grundstuecke = {g};
+    const bericht::Kapitel kap = bericht::hakKapitel(k);
+    EXPECT_EQ(kap.unterEintraege,
+              (QStringList {u"Zählerschrank – Haus A"_s, u"Zählerschrank – Haus C"_s}));
+    int bilder = 0;
+    for (const pdf::Block &b : kap.inhalt)
+        if (const auto *bild = std::get_if<pdf::Bild>(&b.art)) {
+            ++bilder;
+            EXPECT_EQ(bild->bild.width(), 2400);
+        }
+    EXPECT_EQ(bilder, 2);
+}
+
+// Which floors the bus page lists, read back with pdftotext: a KNX push-button alone brings
+// the floor under "KNX-Bus" and no DALI segment; luminaires without a chosen topology bring
+// nothing; the gateway topology lists the floor under both with its gateway.
+TEST(BerichtAnlagen, BusseiteZeigtNurGeplanteBusse)
+{
+    using namespace knxwelt;
+    RaumModel taster = raum(u"Flur"_s);
+    taster.leuchten = {leuchte(), leuchte()};
+    taster.wandauslaesse = {auslass({WandauslassFeldTyp::knxTaster})};
+    RaumModel schlicht = raum(u"Abstellraum"_s);
+    schlicht.leuchten = {leuchte()};
+    const struct
+    {
+        const char *name;
+        RaumModel raum;
+        std::optional<DaliTopologie> topologie;
+        QStringList enthalten;
+        QStringList fehlt;
+    } faelle[] = {
+        {"nur KNX-Taster",
+         taster,
+         std::nullopt,
+         {u"KNX-Bus"_s, u"Linie 1"_s, u"Linienkoppler: 0"_s},
+         {u"DALI-Bus"_s, u"Kein DALI/KNX-System"_s}},
+        {"nur Schalter",
+         schlicht,
+         std::nullopt,
+         {u"Kein DALI/KNX-System im Projekt geplant."_s},
+         {u"DALI-Bus"_s, u"KNX-Bus"_s}},
+        {"Gateway",
+         schlicht,
+         DaliTopologie::daliMitKnxGateway,
+         {u"DALI-Bus"_s, u"KNX-Bus"_s, u"DALI-KNX-Gateways: 1"_s, u"/64"_s},
+         {u"Kein DALI/KNX-System"_s}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ProjektModel p = projektMit({{gebaeude(u"Haus"_s, {etage(u"EG"_s, {f.raum})})}});
+        p.daliTopologie = f.topologie;
+        bericht::BerichtKontext k = kontextAlles(p);
+        QHash<QString, bool> wahl {{u"daliKnx"_s, true}};
+        k.optionen = bericht::optionenAus(wahl, false);
+        const auto pdf = bericht::erstelleBericht(k);
+        ASSERT_TRUE(pdf.ok());
+        const auto seiten = pdflesen::seiten(*pdf.wert);
+        if (!seiten)
+            GTEST_SKIP() << "pdftotext fehlt";
+        QString seite;
+        for (const QString &s : *seiten)
+            if (s.contains(u"DALI / KNX Busversorgung"_s) && s.contains(u"DALI/KNX Topologie"_s))
+                seite = s;
+        ASSERT_FALSE(seite.isEmpty());
+        for (const QString &t : f.enthalten)
+            EXPECT_TRUE(seite.contains(t)) << t.toStdString() << "\n" << seite.toStdString();
+        for (const QString &t : f.fehlt)
+            EXPECT_FALSE(seite.contains(t)) << t.toStdString() << "\n" << seite.toStdString();
+    }
+}
+
+// The energy page: a rated office lists its room with class and limit mark under the project's
+// figures; a project whose rooms have no catalogue luminaire rates nothing and shows the empty
+// figures with the sum row alone.
+TEST(BerichtAnlagen, EnergieseiteMitUndOhneBewertung)
+{
+    using namespace knxwelt;
+    RaumModel buero = raum(u"Büro 1"_s);
+    buero.flaeche = 20;
+    buero.leuchten = {leuchte(u"typ1"_s), leuchte(u"typ1"_s), leuchte(u"typ1"_s)};
+    RaumModel ohne = raum(u"Lager"_s);
+    ohne.flaeche = 15;
+    ohne.leuchten = {leuchte(u"unbekannt"_s)};
+    for (const bool bewertet : {true, false}) {
+        SCOPED_TRACE(bewertet);
+        ProjektModel p =
+            projektMit({{gebaeude(u"Haus"_s, {etage(u"EG"_s, {bewertet ? buero : ohne})})}});
+        bericht::BerichtKontext k = kontextAlles(p);
+        k.optionen = bericht::optionenAus({{u"energie"_s, true}}, false);
+        const auto pdf = bericht::erstelleBericht(k);
+        ASSERT_TRUE(pdf.ok());
+        const auto seiten = pdflesen::seiten(*pdf.wert);
+        if (!seiten)
+            GTEST_SKIP() << "pdftotext fehlt";
+        QString seite;
+        for (const QString &s : *seiten)
+            if (s.contains(u"Energiebewertung (DIN EN 15193-1)"_s)
+                && s.contains(u"Ergebnisse je Raum"_s))
+                seite = s;
+        ASSERT_FALSE(seite.isEmpty());
+        EXPECT_TRUE(seite.contains(u"LENI Gesamt"_s));
+        EXPECT_TRUE(seite.contains(u"Formel: LENI"_s));
+        EXPECT_FALSE(seite.contains(u"Tageslichtbonus"_s));
+        EXPECT_EQ(seite.contains(u"Büro 1"_s), bewertet) << seite.toStdString();
+        if (!bewertet) {
+            EXPECT_TRUE(seite.contains(u"0,00 kWh/(m²·a)"_s)) << seite.toStdString();
+            EXPECT_TRUE(seite.contains(u"0,00 kW"_s));
+            EXPECT_TRUE(seite.contains(u"0,0 m²"_s));
+            EXPECT_FALSE(seite.contains(u"Lager"_s));
+        } else {
+            // three 28 W luminaires
+            EXPECT_TRUE(seite.contains(u"0,08 kW"_s)) << seite.toStdString();
+            EXPECT_TRUE(seite.contains(u"20,0 m²"_s));
+        }
+    }
+}
