@@ -177,15 +177,6 @@ RaumPosten postenVon(const RaumModel &r)
 
 } // namespace
 
-QString verbraucherKabel(int absicherungA, bool drehstrom)
-{
-    // the thinnest the circuits were always given, so small consumers read as before
-    double mm2 = 2.5;
-    if (drehstrom)
-        mm2 = absicherungA <= 16 ? 2.5 : absicherungA <= 25 ? 4 : absicherungA <= 32 ? 6 : 10;
-    return elektro::kabelFuerSchutz(absicherungA, drehstrom, mm2);
-}
-
 QString waHaupttyp(const QList<WandauslassFeldTyp> &felder)
 {
     if (felder.isEmpty())
@@ -248,7 +239,7 @@ QList<LsKreis> sonderverbraucherKreise(const std::function<QString()> &nummer,
     QList<LsKreis> kreise;
     const QString absicherung =
         u"B"_s + QString::number(v.absicherungA) + (v.drehstrom ? u"/3p"_s : QString());
-    const QString kabel = verbraucherKabel(v.absicherungA, v.drehstrom);
+    const QString kabel = elektro::verbraucherKabel(v.absicherungA, v.drehstrom);
     const double laenge = raum ? schaetzeKabellaenge(uv, *raum, pixelProMeter) : 2.0;
     for (int u = 1; u <= v.anzahl; ++u) {
         QString text = v.bezeichnung + u" ("_s + ort + u")"_s;

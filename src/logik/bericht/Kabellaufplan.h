@@ -99,10 +99,6 @@ generiereFiGruppen(const UnterverteilungInstanz &uv,
                                                      const UnterverteilungInstanz &uv,
                                                      double pixelProMeter);
 
-// The cable of a consumer's home run: never thinner than its breaker needs ("NYM-J 3×6" for
-// a single-phase B32).
-[[nodiscard]] QString verbraucherKabel(int absicherungA, bool drehstrom);
-
 // The label of the most frequent field type, the first one on a tie; "Leer" for none.
 [[nodiscard]] QString waHaupttyp(const QList<WandauslassFeldTyp> &felder);
 

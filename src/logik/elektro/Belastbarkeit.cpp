@@ -225,4 +225,12 @@ QString kabelFuerSchutz(int schutzA, bool drehstrom, double mindestMm2)
     return (mm2 > 35 ? u"NYY-J "_s : u"NYM-J "_s) + adern + zahl::anzeigeKurz(mm2);
 }
 
+QString verbraucherKabel(int absicherungA, bool drehstrom)
+{
+    double mm2 = 2.5;
+    if (drehstrom)
+        mm2 = absicherungA <= 16 ? 2.5 : absicherungA <= 25 ? 4 : absicherungA <= 32 ? 6 : 10;
+    return kabelFuerSchutz(absicherungA, drehstrom, mm2);
+}
+
 } // namespace elektro

@@ -78,5 +78,10 @@ mindestQuerschnitt(int schutzA, bool drehstrom, Verlegeart art = Verlegeart::b2)
 // "NYM-J 5×10" up to 35 mm², the larger sizes as "NYY-J 5×50", which NYM is not made in;
 // "… (Bemessung im Einzelfall)" where no size of the table carries the device.
 [[nodiscard]] QString kabelFuerSchutz(int schutzA, bool drehstrom, double mindestMm2 = 0);
+// A consumer's own circuit, one figure for the circuit diagram and the cable plan: the size
+// that carries its device in B2, at least the 2,5 mm² a consumer outlet is wired in, and for
+// three-phase feeds the sizes that keep the voltage drop of a long run (4 mm² to 25 A, 10 mm²
+// above 32 A).
+[[nodiscard]] QString verbraucherKabel(int absicherungA, bool drehstrom);
 
 } // namespace elektro

@@ -36,8 +36,7 @@ bool istDaliBusTaster(WandauslassFeldTyp t)
 Geraete zaehle(const RaumModel &raum)
 {
     Geraete g;
-    for (const auto &l : raum.leuchten)
-        g.evg += l.kontext == LeuchtenKontext::allgemein ? 1 : 0;
+    g.evg = leuchtenAnzahl(raum);
     for (const auto &s : raum.sensoren)
         g.sensoren += s.protokoll == SensorProtokoll::dali ? 1 : 0;
     for (const auto &wa : raum.wandauslaesse) {
@@ -67,12 +66,9 @@ Last lastVon(const RaumModel &raum)
     Last l;
     const auto art = effektiv(raum);
     if (art == SteuerungsTyp::dali || art == SteuerungsTyp::daliMitKnxGateway) {
-        for (const auto &leuchte : raum.leuchten) {
-            if (leuchte.kontext == LeuchtenKontext::allgemein) {
-                l.n += 1;
-                l.c += 2;
-            }
-        }
+        const int treiber = leuchtenAnzahl(raum);
+        l.n += treiber;
+        l.c += 2 * treiber;
     }
     for (const auto &wa : raum.wandauslaesse) {
         for (qsizetype j = 0; j < wa.felderOben.size(); ++j) {

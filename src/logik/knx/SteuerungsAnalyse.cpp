@@ -1,5 +1,7 @@
 #include "logik/knx/SteuerungsAnalyse.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace knx {
@@ -154,6 +156,21 @@ WizardZweig zweigFuerRaum(const RaumModel &raum, const LeuchtenTypen &typen)
     if (dali)
         return WizardZweig::daliStandalone;
     return WizardZweig::keineKonfig;
+}
+
+int leuchtenAnzahl(const RaumModel &raum, const std::function<bool(const LeuchtenInstanz &)> &nur)
+{
+    QSet<QString> stripes;
+    int n = 0;
+    for (const LeuchtenInstanz &l : raum.leuchten) {
+        if (l.kontext != LeuchtenKontext::allgemein || (nur && !nur(l)))
+            continue;
+        if (!l.istStripeStuetzstelle)
+            ++n;
+        else
+            stripes.insert(l.lichtbandGruppenId.value_or(l.id));
+    }
+    return n + static_cast<int>(stripes.size());
 }
 
 } // namespace knx

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 // How a room's lighting is controlled, derived from what is placed in it. Pure: the group-address
 // plan, the bus sizing and the wizard call it afresh for every room.
 namespace knx {
@@ -33,5 +35,11 @@ enum class WizardZweig { knxDali, knxSchalt, daliStandalone, keineKonfig };
 [[nodiscard]] SteuerungsTyp effektiv(const RaumModel &raum);
 // The stored kind plays no part here.
 [[nodiscard]] WizardZweig zweigFuerRaum(const RaumModel &raum, const LeuchtenTypen &typen);
+
+// The room's general luminaires as they are fed, switched and addressed, all or those `nur`
+// picks: a stripe's support points are one luminaire on one feed and one driver, as the cable
+// plan counts them.
+[[nodiscard]] int leuchtenAnzahl(const RaumModel &raum,
+                                 const std::function<bool(const LeuchtenInstanz &)> &nur = {});
 
 } // namespace knx

@@ -30,11 +30,6 @@ double zuleitungsQuerschnitt(int a)
     return a <= 25 ? 4 : a <= 35 ? 10 : a <= 50 ? 16 : a <= 63 ? 25 : 35;
 }
 
-double verbraucherQuerschnitt(int a)
-{
-    return a <= 10 ? 1.5 : a <= 16 ? 2.5 : a <= 20 ? 4 : a <= 25 ? 6 : 10;
-}
-
 bool istDali(SteuerungsArt s)
 {
     return s == SteuerungsArt::daliKanal || s == SteuerungsArt::daliTwKanal;
@@ -56,7 +51,9 @@ bool hatSteckdose(const RaumModel &r)
 }
 
 // Every room's final circuits: its switch groups once a wizard made them, else one lighting
-// circuit for its luminaires, and its socket circuit; a diagram without them hides loads.
+// circuit for its luminaires, and its socket circuit; a diagram without them hides loads. In a
+// dwelling every final circuit up to 32 A is behind a 30 mA RCD, lighting too, as the board
+// fits it (FI/LS per lighting circuit).
 QList<StromlaufAbgang> raumKreise(const RaumModel &r, bool afdd)
 {
     QList<StromlaufAbgang> k;
@@ -71,7 +68,7 @@ QList<StromlaufAbgang> raumKreise(const RaumModel &r, bool afdd)
     if (!gruppen && leuchten)
         k.append({r.bezeichnung + u" – Licht"_s,
                   elektro::lichtkreisSchutzA,
-                  false,
+                  true,
                   false,
                   u"leuchten"_s,
                   lichtKabel,
@@ -85,7 +82,7 @@ QList<StromlaufAbgang> raumKreise(const RaumModel &r, bool afdd)
             || g.steuerungsArt == SteuerungsArt::knxTwKanal;
         k.append({r.bezeichnung + u" – "_s + g.bezeichnung,
                   elektro::lichtkreisSchutzA,
-                  false,
+                  true,
                   false,
                   knx ? u"knx"_s : u"leuchten"_s,
                   lichtKabel,
@@ -115,8 +112,7 @@ QList<StromlaufAbgang> sonderKreise(const RaumModel &r, bool afdd)
                   s.rcdPflicht,
                   s.drehstrom,
                   u"sonder"_s,
-                  elektro::kabelFuerSchutz(
-                      s.absicherungA, s.drehstrom, verbraucherQuerschnitt(s.absicherungA)),
+                  elektro::verbraucherKabel(s.absicherungA, s.drehstrom),
                   afdd && !s.drehstrom && s.absicherungA <= 16});
     return k;
 }

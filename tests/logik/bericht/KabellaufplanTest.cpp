@@ -9,6 +9,8 @@
 #include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/projekt/ProjektModel.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -83,7 +85,8 @@ TEST(Kabellaufplan, GruppenTeilenEinenZaehler)
 }
 
 // A consumer's cable carries its breaker (DIN VDE 0298-4, B2): the old rule gave every
-// single-phase consumer 3×2,5 and every three-phase one above 32 A 5×10.
+// single-phase consumer 3×2,5 and every three-phase one above 32 A 5×10. B2 three loaded
+// (IEC 60364-5-52:2009 Table B.52.4, Cu/PVC, 30 °C): 4 mm² 28 A, 6 mm² 36 A, so B32 on 6 mm².
 TEST(Kabellaufplan, VerbraucherKabelTraegtDieAbsicherung)
 {
     const struct
@@ -109,7 +112,7 @@ TEST(Kabellaufplan, VerbraucherKabelTraegtDieAbsicherung)
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.a);
-        EXPECT_EQ(verbraucherKabel(f.a, f.drei), f.kabel);
+        EXPECT_EQ(elektro::verbraucherKabel(f.a, f.drei), f.kabel);
     }
 }
 
@@ -302,6 +305,51 @@ TEST(Kabellaufplan, EinStromkreisAufJederSeiteGleich)
             nennstroeme << e.parameter.value("nennstrom", 0);
     EXPECT_EQ(nennstroeme,
               (QList<int> {elektro::lichtkreisSchutzA, elektro::steckdosenkreisSchutzA}));
+}
+
+// A 32 A three-phase wallbox and a water heater read one cable in the circuit diagram and the
+// report's cable plan: 5×6, which carries 36 A in B2 (IEC 60364-5-52:2009 Table B.52.4, three
+// loaded, Cu/PVC, 30 °C) where 4 mm² carries 28 A. The lighting circuit the plan puts into an RCD
+// group is an RCD circuit in the diagram too (30 mA for a dwelling's final circuits up to 32 A,
+// IEC 60364-4-41:2005 411.3.3 / DIN VDE 0100-410:2018-10).
+TEST(Kabellaufplan, VerbraucherUndLichtImSchaltplanWieImKabelplan)
+{
+    RaumModel r = knxwelt::raum(u"Garage"_s);
+    r.leuchten = {knxwelt::leuchte()};
+    r.polygon = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+    SonderverbraucherInstanz wb = verbraucher(SonderverbraucherTyp::wallbox, 32, true);
+    wb.bezeichnung = u"Wallbox"_s;
+    wb.rcdPflicht = true;
+    SonderverbraucherInstanz boiler =
+        verbraucher(SonderverbraucherTyp::benutzerdefiniert, 32, true);
+    boiler.bezeichnung = u"Warmwasser"_s;
+    r.sonderverbraucher = {wb, boiler};
+
+    QHash<QString, QString> plan;
+    QString lichtGruppe;
+    for (const FiGruppe &g : generiereFiGruppen(uv(u"u"_s), {&r}, 50))
+        for (const LsKreis &k : g.kreise) {
+            plan.insert(k.bezeichnung.section(u" ("_s, 0, 0), k.kabel);
+            if (!k.eigenerKreis)
+                lichtGruppe = g.titel;
+        }
+    const verteiler::StromlaufplanDaten schaltplan = verteiler::stromlaufplan(
+        knxwelt::projektMit({{knxwelt::gebaeude(u"Haus"_s, {knxwelt::etage(u"EG"_s, {r})})}}), {});
+    ASSERT_EQ(schaltplan.verteiler.size(), 1);
+    int verbraucherKreise = 0;
+    for (const verteiler::StromlaufAbgang &a : schaltplan.verteiler[0].abgaenge) {
+        SCOPED_TRACE(a.bezeichnung.toStdString());
+        if (a.kategorie == u"sonder"_s) {
+            ++verbraucherKreise;
+            const QString name = a.bezeichnung.section(u" – "_s, 1);
+            EXPECT_EQ(a.kabel, u"NYM-J 5×6"_s);
+            EXPECT_EQ(plan.value(name), a.kabel);
+        } else if (a.kategorie == u"leuchten"_s) {
+            EXPECT_TRUE(a.rcdPflicht);
+            EXPECT_FALSE(lichtGruppe.isEmpty());
+        }
+    }
+    EXPECT_EQ(verbraucherKreise, 2);
 }
 
 // A LED stripe is drawn as support points every 10 cm: the plan names it once and feeds it once,

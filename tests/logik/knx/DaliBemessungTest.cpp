@@ -146,4 +146,21 @@ TEST(DaliBemessung, NetzteilAusRaeumen)
     EXPECT_DOUBLE_EQ(summe.gesamtStromMa, 75 + 2);
 }
 
+// A LED stripe drawn as 70 support points has one driver: one of the 64 short addresses a bus
+// holds (IEC 62386-101/-102), not 70 that would split the room over two buses.
+TEST(DaliBemessung, StripeIstEinTeilnehmer)
+{
+    auto r = daliRaum(u"Flur"_s, 1, SteuerungsTyp::dali);
+    for (int i = 0; i < 70; ++i) {
+        auto p = leuchte();
+        p.id = u"p"_s + QString::number(i);
+        p.istStripeStuetzstelle = true;
+        p.lichtbandGruppenId = u"band"_s;
+        r.leuchten.append(p);
+    }
+    const auto e = knx::daliNetzteilFuer(r);
+    EXPECT_EQ(e.teilnehmer, 2);
+    EXPECT_DOUBLE_EQ(e.gesamtStromMa, 2 * 2);
+}
+
 } // namespace dalibemessungtest

@@ -58,6 +58,37 @@ TEST(KnxWizard, ScreensNachProjekt)
     EXPECT_EQ(knx::aktiveScreens(zwei).first(), knx::screenGebaeude);
 }
 
+// A LED stripe is drawn as 40 support points but is one luminaire on one feed, as the cable
+// plan counts it: the group legend, the controller capacity and "Neue Gruppe" see one.
+TEST(KnxWizard, StripeZaehltAlsEineLeuchte)
+{
+    auto r = wohnen(1);
+    r.id = u"r"_s;
+    for (int i = 0; i < 40; ++i) {
+        auto p = leuchte();
+        p.id = u"s"_s + QString::number(i);
+        p.istStripeStuetzstelle = true;
+        p.lichtbandGruppenId = u"stripe"_s;
+        r.leuchten.append(p);
+    }
+    knx::WizardZustand z;
+    knx::initialisiere(z, einHaus({r}), {});
+    const auto inGruppe = [&](int n) {
+        return knx::leuchtenAnzahl(r, [&](const LeuchtenInstanz &l) {
+            return z.leuchteZuGruppe.value(r.id).wert(l.id) == n;
+        });
+    };
+    EXPECT_EQ(knx::leuchtenAnzahl(r), 2);
+    EXPECT_EQ(inGruppe(1), 2);
+
+    // a second group with the single luminaire leaves the stripe alone in the first
+    knx::neueGruppe(z, r.id);
+    knx::leuchteZuordnen(z, r.id, u"l0"_s);
+    EXPECT_EQ(inGruppe(1), 1);
+    EXPECT_EQ(inGruppe(2), 1);
+    EXPECT_EQ(inGruppe(3), 0);
+}
+
 TEST(KnxWizard, GruppenBehaltenIdsUndArten)
 {
     auto r = wohnen(3);

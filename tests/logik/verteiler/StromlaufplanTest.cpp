@@ -82,7 +82,11 @@ TEST(Stromlaufplan, DatenJeVerteiler)
     EXPECT_EQ(erste.abgaenge[0],
               (StromlaufAbgang {
                   u"Zuleitung UV UV Küche"_s, 63, false, true, u"uv"_s, u"NYM-J 5×25"_s, false}));
-    EXPECT_EQ(erste.abgaenge[2].kabel, u"NYM-J 5×10"_s);
+    // B32 three-phase on 6 mm², 36 A in B2 (IEC 60364-5-52:2009 Table B.52.4, three loaded,
+    // Cu/PVC, 30 °C), as the report's cable plan names it; 4 mm² carries 28 A
+    EXPECT_EQ(erste.abgaenge[2].kabel, u"NYM-J 5×6"_s);
+    // a dwelling's lighting circuit is behind its 30 mA RCD (IEC 60364-4-41:2005 411.3.3)
+    EXPECT_TRUE(erste.abgaenge[1].rcdPflicht);
     // the unassigned kitchen is on the first board only
     EXPECT_EQ(d.verteiler[1].bezeichnung, u"UV 2"_s);
     EXPECT_EQ(d.verteiler[1].abgaenge.size(), 1);
@@ -118,7 +122,7 @@ TEST(Stromlaufplan, JederRaumMitLichtUndSteckdoseUndTragfaehigenZuleitungen)
         EXPECT_EQ(
             a[1],
             (StromlaufAbgang {
-                u"Küche – Licht"_s, 16, false, false, u"leuchten"_s, u"NYM-J 3×1,5"_s, false}));
+                u"Küche – Licht"_s, 16, true, false, u"leuchten"_s, u"NYM-J 3×1,5"_s, false}));
         EXPECT_EQ(a[2],
                   (StromlaufAbgang {u"Küche – Steckdosen"_s,
                                     16,
@@ -228,14 +232,10 @@ TEST(Stromlaufplan, VerbraucherAmWandauslassDaliUndBrandschutz)
     EXPECT_TRUE(a[1].afdd);
     EXPECT_EQ(a[2].kategorie, u"steckdosen"_s);
     EXPECT_TRUE(a[2].afdd);
-    EXPECT_EQ(a[3],
-              (StromlaufAbgang {u"Küche – Wallbox / E-Auto"_s,
-                                32,
-                                true,
-                                true,
-                                u"sonder"_s,
-                                elektro::kabelFuerSchutz(32, true, 10),
-                                false}));
+    EXPECT_EQ(
+        a[3],
+        (StromlaufAbgang {
+            u"Küche – Wallbox / E-Auto"_s, 32, true, true, u"sonder"_s, u"NYM-J 5×6"_s, false}));
     EXPECT_EQ(a[4].bezeichnung, u"Küche – Durchlauferhitzer"_s);
     EXPECT_TRUE(a[4].drehstrom);
     EXPECT_FALSE(a[4].afdd);

@@ -139,10 +139,7 @@ QWidget *hinweisPanel(const Kontext &k,
         }
         s->addWidget(kachel);
     }
-    int n = 0;
-    for (const auto &l : raum.leuchten)
-        n += l.kontext == LeuchtenKontext::allgemein;
-    const auto hinweis = knx::kapazitaet(controller, n);
+    const auto hinweis = knx::kapazitaet(controller, knx::leuchtenAnzahl(raum));
     if (!hinweis.text.isEmpty()) {
         QLabel *t = design::text(hinweis.text, TextStil::klein, w);
         t->setObjectName(u"knxKapazitaet"_s);
@@ -192,9 +189,8 @@ QWidget *gruppenSchritt(const Kontext &k,
     r.rechts->addWidget(design::text(u"Konfiguration"_s, TextStil::klein, r.w));
     r.rechts->addWidget(design::text(knx::zweigText(zweig), TextStil::hinweis, r.w));
     for (const int n : std::as_const(nummern)) {
-        int zahl = 0;
-        for (const auto &e : zuordnung.eintraege)
-            zahl += e.second == n;
+        const int zahl = knx::leuchtenAnzahl(
+            raum, [&](const LeuchtenInstanz &l) { return zuordnung.wert(l.id) == n; });
         QLabel *l =
             design::text(u"● Gruppe "_s + QString::number(n) + u"   "_s + QString::number(zahl)
                              + (zahl == 1 ? u" Leuchte"_s : u" Leuchten"_s),
@@ -223,10 +219,7 @@ QWidget *gruppenSchritt(const Kontext &k,
         });
         pinsel->addWidget(b);
     }
-    int allgemeine = 0;
-    for (const auto &l : raum.leuchten)
-        allgemeine += l.kontext == LeuchtenKontext::allgemein;
-    if (allgemeine > 1) {
+    if (knx::leuchtenAnzahl(raum) > 1) {
         auto *neu = design::konturKnopf(u"Neue Gruppe"_s, r.w, u"add"_s);
         neu->setObjectName(u"knxNeueGruppe"_s);
         QObject::connect(neu, &QPushButton::clicked, neu, [aendere = k.aendere, id] {
