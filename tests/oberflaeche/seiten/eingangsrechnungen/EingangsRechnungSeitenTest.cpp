@@ -155,7 +155,7 @@ TEST(EingangsRechnungSeiten, ErfassenMitSkontoUndExport)
         return u.stapel->currentWidget()->objectName() == u"eingangsRechnungenListeSeite"_s;
     });
     auto *untertitel = erFeld<QLabel>(u, u"eingangUntertitel"_s);
-    EXPECT_EQ(untertitel->text(), u"1 Rechnungen · 0 überfällig · 1 im Skonto-Fenster"_s);
+    EXPECT_EQ(untertitel->text(), u"1 Rechnung · 0 überfällig · 1 im Skonto-Fenster"_s);
 
     fensterdruck::druecke(erFeld<QPushButton>(u, u"eingangDatevExport"_s));
     QWidget *zeitraum = nullptr;

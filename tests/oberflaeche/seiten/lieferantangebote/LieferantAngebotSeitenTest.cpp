@@ -82,7 +82,7 @@ TEST(LieferantAngebotSeiten, AusAnfrageErfasstUndAbgelehnt)
     u.fenster.show();
     u.router->gehe(u"/lieferant-angebote"_s);
     QApplication::processEvents();
-    EXPECT_EQ(laFeld<QLabel>(u, u"laUntertitel"_s)->text(), u"1 Angebote"_s);
+    EXPECT_EQ(laFeld<QLabel>(u, u"laUntertitel"_s)->text(), u"1 Angebot"_s);
     auto *liste = u.stapel->currentWidget()->findChild<QAbstractItemView *>();
     ASSERT_TRUE(liste);
     cloudtest::warteBis([&] { return liste->model()->rowCount() == 1; });
