@@ -1,6 +1,7 @@
 #include "logik/preislisten/Bmecat.h"
 
 #include "kern/Fehler.h"
+#include "kern/Zahl.h"
 #include "logik/austausch/FormatFehler.h"
 
 #include <QHash>
@@ -230,12 +231,11 @@ double preisVon(const Baum &b, int artikel, const Namen &n)
     for (int block : b.unter(artikel, n.preise))
         // a 2005 catalogue names its price elements as 1.2 does
         for (int p : b.unter(block, u"ARTICLE_PRICE")) {
-            QString betrag = b.erstesText(p, u"PRICE_AMOUNT").value_or(u"0"_s);
-            betrag.replace(u',', u'.');
-            bool ok = false;
-            const double wert = betrag.toDouble(&ok);
-            if (!ok || !std::isfinite(wert))
+            const std::optional<double> gelesen =
+                zahl::lese(b.erstesText(p, u"PRICE_AMOUNT").value_or(u"0"_s));
+            if (!gelesen)
                 continue;
+            const double wert = *gelesen;
             const QString &typ = b.k(p).preisTyp;
             if (preis == 0 || typ.contains(u"net_list"_s) || typ.contains(u"net_customer"_s))
                 preis = wert;

@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Runden.h"
+#include "kern/Zahl.h"
 #include "logik/arbeitszeit/Soll.h"
 #include "oberflaeche/design/Abschnitt.h"
 #include "oberflaeche/design/Abstaende.h"
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -65,18 +67,14 @@ public:
         koerper()->addWidget(m_grund);
     }
 
-    [[nodiscard]] double stunden() const
-    {
-        return m_stunden->text().replace(u',', u'.').trimmed().toDouble();
-    }
+    [[nodiscard]] double stunden() const { return zahl::lese(m_stunden->text()).value_or(0.0); }
     [[nodiscard]] QString grund() const { return m_grund->toPlainText().trimmed(); }
 
 protected:
     std::optional<QString> pruefen() override
     {
-        bool ok = false;
-        const double h = m_stunden->text().replace(u',', u'.').trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(h) || h <= 0)
+        const std::optional<double> h = zahl::lese(m_stunden->text());
+        if (!h || !std::isfinite(*h) || *h <= 0)
             return u"Bitte eine positive Stundenzahl eingeben."_s;
         if (grund().isEmpty())
             return u"Bitte eine Begründung eingeben."_s;
