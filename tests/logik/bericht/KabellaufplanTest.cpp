@@ -96,8 +96,7 @@ TEST(Kabellaufplan, VerbraucherKreiseLaufenDasAufmass)
     m.add(u"NYM-J 5×6"_s, 12.1);
     m.add(u"NYM-J 3×4"_s, 7.5);
     const QHash<QString, kabel::Kabelmengen> aufmass {{garage.id, m}};
-    const QList<FiGruppe> g =
-        generiereFiGruppen(uv(u"u"_s), {&garage}, 50, {}, u"EG"_s, &aufmass);
+    const QList<FiGruppe> g = generiereFiGruppen(uv(u"u"_s), {&garage}, 50, {}, u"EG"_s, &aufmass);
     ASSERT_FALSE(g.isEmpty());
     const FiGruppe &eigene = g.last();
     ASSERT_EQ(eigene.titel, gruppeEigene);
