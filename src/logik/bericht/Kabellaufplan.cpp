@@ -355,9 +355,11 @@ QList<FiGruppe> generiereFiGruppen(const UnterverteilungInstanz &uv,
         for (const SonderverbraucherInstanz &v : verbraucher) {
             const QString kabel = elektro::verbraucherKabel(v.absicherungA, v.drehstrom);
             const int teile = kreiseJeKabel.value(kabel);
-            const std::optional<double> jeKreis = aufmass && teile > 0
-                ? std::optional(aufmass->value(r->id).wert(kabel) / teile)
-                : std::nullopt;
+            // a consumer the take-off does not reach (entered on the room, not at an outlet)
+            // keeps its estimate
+            const double gezeichnet = aufmass ? aufmass->value(r->id).wert(kabel) : 0;
+            const std::optional<double> jeKreis =
+                gezeichnet > 0 && teile > 0 ? std::optional(gezeichnet / teile) : std::nullopt;
             eigene.append(sonderverbraucherKreise(
                 naechste, r, r->bezeichnung, v, uv, pixelProMeter, jeKreis));
         }
