@@ -324,8 +324,10 @@ TEST(ProjektSeiten, GrossesProjektOeffnetGeschlossenUndSchubweise)
         return n;
     };
     EXPECT_EQ(zeilen(u"raumZeile_"_s), 0);
-    // The result panel is built once more from the loaded project, sooner or later on a busy
-    // machine: the button a user taps is the one that is still there a moment later.
+    // The page syncs its project when it opens and is built once more from what comes back,
+    // sooner or later on a busy machine: a sync asked for after it ends after it, and the
+    // button a user taps is the one that is still there a moment later.
+    cloudtest::warte(u.liste().einzelnesProjektSyncen(p.id));
     const auto sichtbarerKnopf = [&]() -> QPushButton * {
         for (QPushButton *k : seite->findChildren<QPushButton *>(u"ergebnisWeitere"_s))
             if (k->isVisible())
