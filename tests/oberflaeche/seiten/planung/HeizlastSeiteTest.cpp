@@ -124,7 +124,8 @@ TEST(HeizlastSeite, BauteileZoneUndWaermepumpeAufDruck)
     EXPECT_EQ(json::lese<Bauteil>(gespeichert(u, id)->bauteile[0]).typ, BauteilTyp::aussenwand);
 
     // Garmisch: colder, so the total rises and the zone is stored
-    auto *zone = seite->findChild<QComboBox *>(u"klimazoneWahl"_s);
+    auto *zone = nachRuhe<QComboBox>(u, u"klimazoneWahl"_s);
+    ASSERT_TRUE(zone);
     fensterdruck::waehle(zone, zone->findData(u"garmisch"_s));
     warteAufSeite(u, [&](QWidget *s) { return text(s, u"gesamtHeizlast"_s) != ohne; });
     seite = u.router->aktuelleSeite();
@@ -134,15 +135,17 @@ TEST(HeizlastSeite, BauteileZoneUndWaermepumpeAufDruck)
 
     // the heat pump without underfloor heating: radiators, 50 °C
     EXPECT_TRUE(text(seite, u"wpHinweis"_s).startsWith(u"FBH-System"_s));
-    fensterdruck::haken(seite->findChild<QCheckBox *>(u"fbhSystem"_s), false);
+    auto *fbh = nachRuhe<QCheckBox>(u, u"fbhSystem"_s);
+    ASSERT_TRUE(fbh);
+    fensterdruck::haken(fbh, false);
     warteAufSeite(
         u, [](QWidget *s) { return text(s, u"wpHinweis"_s).startsWith(u"Heizkörper-System"_s); });
     EXPECT_EQ(text(u.router->aktuelleSeite(), u"wp_Max. Vorlauf"_s), u"50 °C"_s);
 
     // deleting the component takes it out of the project
-    fensterdruck::druecke(u.router->aktuelleSeite()
-                              ->findChild<QWidget *>(u"bauteil_0"_s)
-                              ->findChild<QPushButton *>(u"bauteilLoeschen"_s));
+    auto *bauteil = nachRuhe<QWidget>(u, u"bauteil_0"_s);
+    ASSERT_TRUE(bauteil);
+    fensterdruck::druecke(bauteil->findChild<QPushButton *>(u"bauteilLoeschen"_s));
     warteAufSeite(u, [](QWidget *s) { return s->findChild<QLabel *>(u"keineBauteile"_s); });
     EXPECT_EQ(gespeichert(u, id)->bauteile.size(), 0u);
     u.fotosInBeidenThemen(u"heizlast"_s);
