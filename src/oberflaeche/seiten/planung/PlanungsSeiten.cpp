@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/planung/HeizungSeite.h"
 #include "oberflaeche/seiten/planung/KabellaengeSeite.h"
 #include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
+#include "oberflaeche/seiten/planung/PvAnlagenSeite.h"
 #include "oberflaeche/seiten/planung/RaumluftSeiten.h"
 #include "oberflaeche/seiten/planung/RoiSeite.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
@@ -91,6 +92,12 @@ void registriereSeiten(Router &router,
         Route {u"/projekt/:projektId/heizung"_s, u"HeizungSeite"_s, {}, {}},
         [l, operationen](const SeitenAufruf &a) {
             return new HeizungSeite(
+                *l, operationen, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
+        });
+    router.registriere(
+        Route {u"/projekt/:projektId/pv"_s, u"PvAnlagenSeite"_s, {}, {}},
+        [l, operationen](const SeitenAufruf &a) {
+            return new PvAnlagenSeite(
                 *l, operationen, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
         });
     router.registriere(
