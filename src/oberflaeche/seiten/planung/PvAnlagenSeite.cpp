@@ -7,6 +7,7 @@
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/elemente/PvKomponentenPicker.h"
@@ -88,12 +89,12 @@ PvAnlagenSeite::PvAnlagenSeite(const ProjektListeNotifier &liste,
 void PvAnlagenSeite::zeigen()
 {
     const ProjektModel *projekt = projektOderZustand();
-    if (!projekt)
+    if (!projekt) {
+        setzeUntertitel({});
         return;
+    }
     QWidget *w = inhaltsWidget();
-    QLabel *name = design::text(projekt->name, TextStil::hinweis, w);
-    name->setObjectName(u"projektName"_s);
-    inhalt()->addWidget(name);
+    setzeUntertitel(projekt->name);
     QPushButton *neu = design::textKnopf(u"Neue Anlage"_s, w);
     neu->setObjectName(u"neueAnlage"_s);
     neu->setIcon(symbol::icon(u"add"_s, palette().color(QPalette::ButtonText)));
@@ -106,9 +107,9 @@ void PvAnlagenSeite::zeigen()
         l->setSpacing(abstaende::normal);
         l->addWidget(
             design::symbolBild(u"solar_power"_s, Ton::neutral, 64, leer), 0, Qt::AlignHCenter);
-        l->addWidget(design::text(u"Noch keine PV-Anlage angelegt"_s, TextStil::abschnitt, leer),
-                     0,
-                     Qt::AlignHCenter);
+        QLabel *kopf = design::text(u"Noch keine PV-Anlage angelegt"_s, TextStil::abschnitt, leer);
+        kopf->setAlignment(Qt::AlignHCenter);
+        l->addWidget(kopf);
         QLabel *t = design::text(
             u"Tippe auf „Neue Anlage\" um die erste PV-Anlage zu konfigurieren (Dachfläche + "
             u"Module + Wechselrichter + optional Speicher)."_s,
@@ -226,8 +227,10 @@ void PvAnlagenSeite::anlageKarte(QWidget *w, const PvAnlage &a)
     neigung->setFixedWidth(100);
     connect(neigung, &QLineEdit::returnPressed, this, [this, a, neigung] {
         bool ok = false;
-        // a decimal point only: a comma is no number here
-        const double wert = QLocale::c().toDouble(neigung->text().trimmed(), &ok);
+        // a decimal point only: a comma is no number here, neither decimal nor grouping
+        QLocale punktZahl = QLocale::c();
+        punktZahl.setNumberOptions(QLocale::RejectGroupSeparator);
+        const double wert = punktZahl.toDouble(neigung->text().trimmed(), &ok);
         if (!ok || !std::isfinite(wert))
             return;
         PvAnlage neu = a;
@@ -263,22 +266,31 @@ void PvAnlagenSeite::anlageKarte(QWidget *w, const PvAnlage &a)
         l->addWidget(k);
         karte->fuegeHinzu(z);
     };
-    zeile(
-        u"grid_view"_s,
-        a.moduleinheiten.isEmpty() ? u"Keine Module"_s
-                                   : QString::number(a.moduleinheiten.size()) + u" × "_s
-                + a.moduleinheiten.front().modul.anzeige(),
-        a.moduleinheiten.isEmpty() ? u"Module wählen"_s : u"Neu wählen"_s,
-        u"add"_s,
-        u"module"_s,
-        [this, a] {
-            zeigePvModulPicker(this, [this, a](const PvModul &m) {
-                PvAnlage neu = a;
-                neu.moduleinheiten =
-                    pv::autoLayoutAufDach(a.dachPolygonM, m).value_or(QList<PvModulPlatzierung> {});
-                aktualisiere(neu);
-            });
-        });
+    zeile(u"grid_view"_s,
+          a.moduleinheiten.isEmpty() ? u"Keine Module"_s
+                                     : QString::number(a.moduleinheiten.size()) + u" × "_s
+                  + a.moduleinheiten.front().modul.anzeige(),
+          a.moduleinheiten.isEmpty() ? u"Module wählen"_s : u"Neu wählen"_s,
+          u"add"_s,
+          u"module"_s,
+          [this, a] {
+              zeigePvModulPicker(this, [this, a](const PvModul &m) {
+                  auto belegung = pv::autoLayoutAufDach(a.dachPolygonM, m);
+                  if (!belegung) {
+                      // the modules placed so far stay rather than a roof that cannot be laid out
+                      Hinweisleiste::zeigeIn(
+                          this,
+                          u"Die Dachfläche ist zu groß für eine automatische Belegung (mehr als "_s
+                              + QString::number(pv::maxPlatzierungen)
+                              + u" Module). Die bisherigen Module bleiben."_s,
+                          Hinweisleiste::Art::warnung);
+                      return;
+                  }
+                  PvAnlage neu = a;
+                  neu.moduleinheiten = *belegung;
+                  aktualisiere(neu);
+              });
+          });
     QStringList wr;
     for (const PvWechselrichter &x : a.wechselrichter)
         wr.append(x.anzeige());
@@ -364,7 +376,7 @@ void PvAnlagenSeite::neueAnlage()
     a.wechselrichter = {PvStandardkatalog::wechselrichterStandard().front()};
     fortsetzung::wennFertig(TechnikOperationen(*m_operationen).pvAnlageHinzufuegen(projektId(), a),
                             this,
-                            [](const Aenderung &) {});
+                            [this](const Aenderung &e) { gespeichert(e); });
 }
 
 void PvAnlagenSeite::aktualisiere(const PvAnlage &a)
@@ -374,7 +386,7 @@ void PvAnlagenSeite::aktualisiere(const PvAnlage &a)
     fortsetzung::wennFertig(
         TechnikOperationen(*m_operationen).pvAnlageAktualisieren(projektId(), a),
         this,
-        [](const Aenderung &) {});
+        [this](const Aenderung &e) { gespeichert(e); });
 }
 
 void PvAnlagenSeite::loeschen(const PvAnlage &a)
@@ -382,21 +394,36 @@ void PvAnlagenSeite::loeschen(const PvAnlage &a)
     if (!m_operationen)
         return;
     const QString name = a.bezeichnung.value_or(QString());
-    QMessageBox frage(QMessageBox::Question,
-                      u"Anlage löschen?"_s,
-                      u"Soll „"_s + (name.isEmpty() ? u"Anlage"_s : name)
-                          + u"\" gelöscht werden?"_s,
-                      QMessageBox::NoButton,
-                      this);
-    frage.setObjectName(u"anlageLoeschenFrage"_s);
-    frage.addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
-    QPushButton *ja = frage.addButton(u"Löschen"_s, QMessageBox::AcceptRole);
+    auto *frage = new QMessageBox(QMessageBox::Question,
+                                  u"Anlage löschen?"_s,
+                                  u"Soll „"_s + (name.isEmpty() ? u"Anlage"_s : name)
+                                      + u"\" gelöscht werden?"_s,
+                                  QMessageBox::NoButton,
+                                  this);
+    frage->setObjectName(u"anlageLoeschenFrage"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    QPushButton *ja = frage->addButton(u"Löschen"_s, QMessageBox::AcceptRole);
     design::setzeTon(ja, Ton::fehler);
-    frage.exec();
-    if (frage.clickedButton() != ja)
-        return;
     const QString id = a.id;
-    fortsetzung::wennFertig(TechnikOperationen(*m_operationen).pvAnlageLoeschen(projektId(), id),
-                            this,
-                            [](const Aenderung &) {});
+    connect(frage, &QMessageBox::finished, this, [this, frage, ja, id] {
+        if (frage->clickedButton() != ja || !m_operationen)
+            return;
+        fortsetzung::wennFertig(
+            TechnikOperationen(*m_operationen).pvAnlageLoeschen(projektId(), id),
+            this,
+            [this](const Aenderung &e) { gespeichert(e); });
+    });
+    frage->open();
+}
+
+void PvAnlagenSeite::gespeichert(const Aenderung &e)
+{
+    if (e.ausgang == Ausgang::angewendet)
+        return;
+    Hinweisleiste::zeigeIn(
+        this,
+        u"PV-Anlage nicht gespeichert: "_s
+            + (e.fehler.isEmpty() ? u"Das Projekt wurde nicht geändert."_s : e.fehler),
+        Hinweisleiste::Art::fehler);
 }

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+struct Aenderung;
 class ProjektListeNotifier;
 class ProjektOperationen;
 class QWidget;
@@ -29,6 +30,7 @@ private:
     void neueAnlage();
     void aktualisiere(const PvAnlage &a);
     void loeschen(const PvAnlage &a);
+    void gespeichert(const Aenderung &e);
 
     ProjektOperationen *m_operationen;
     // ids of the systems whose body is folded away; they start shown
