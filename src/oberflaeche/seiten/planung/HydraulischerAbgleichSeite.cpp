@@ -21,6 +21,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSize>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -84,6 +85,8 @@ HydraulischerAbgleichSeite::HydraulischerAbgleichSeite(const ProjektListeNotifie
     m_berechnen->setAccessibleName(u"Jetzt berechnen"_s);
     m_berechnen->setIcon(symbol::icon(u"calculate"_s, QColor::fromRgba(farbe::textAufDunkel), 24));
     m_berechnen->setAutoRaise(true);
+    m_berechnen->setFixedSize(40, 40);
+    m_berechnen->setIconSize(QSize(24, 24));
     connect(m_berechnen, &QToolButton::clicked, this, [this] {
         if (!m_store)
             return;
@@ -163,6 +166,7 @@ QWidget *HydraulischerAbgleichSeite::straengeReiter(const HydraulischerAbgleichZ
                                w));
         l->addWidget(
             neuKnopf(u"Strang manuell hinzufügen"_s, u"strangManuell"_s), 0, Qt::AlignHCenter);
+        l->addStretch();
         return w;
     }
     for (const HydraulischerStrang &s : z.straenge) {
@@ -239,6 +243,7 @@ QWidget *HydraulischerAbgleichSeite::ergebnisReiter(const HydraulischerAbgleichZ
             zentriert(u"Noch keine Berechnung. Stränge anlegen und „Berechnen\" drücken."_s,
                       u"ergebnisLeer"_s,
                       w));
+        l->addStretch();
         return w;
     }
     const HydraulischerAbgleichErgebnis &e = *z.ergebnis;
@@ -334,6 +339,7 @@ QWidget *HydraulischerAbgleichSeite::pumpeReiter(const HydraulischerAbgleichZust
         l->addSpacing(abstaende::abschnitt);
         l->addWidget(
             zentriert(u"Noch keine Pumpen-Auslegung. Berechnung ausführen."_s, u"pumpeLeer"_s, w));
+        l->addStretch();
         return w;
     }
     const Pumpe &p = z.ergebnis->pumpe;

@@ -258,6 +258,7 @@ TEST(HydraulischerAbgleichSeite, ErzeugenBerechnenUndBearbeiten)
 
     // a circuit by hand: decimal commas, a section added and taken away again
     s.reiterWaehlen(0);
+    u.fotosInBeidenThemen(u"hydraulik_straenge"_s);
     fensterdruck::druecke(s.teil<QPushButton>(u"strangWeiterer"_s));
     StrangDialog *d = offenerDialog(s.seite);
     ASSERT_TRUE(d);
@@ -303,6 +304,9 @@ TEST(HydraulischerAbgleichSeite, ErzeugenBerechnenUndBearbeiten)
             break;
         }
     ASSERT_TRUE(karte);
+    // 4.25 m from the reference point along the axes, there and back plus 15 %
+    EXPECT_EQ(karte->findChild<QLabel *>(u"strangDaten"_s)->text(),
+              u"Bedarf: 1500 W · 1 Abschnitt · 9.8 m · Danfoss RA-N"_s);
     fensterdruck::druecke(karte->findChild<QToolButton *>(u"strangBearbeiten"_s));
     d = offenerDialog(s.seite);
     ASSERT_TRUE(d);
