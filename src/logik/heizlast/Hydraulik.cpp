@@ -37,6 +37,17 @@ StrangAbschnitt pauschalAbschnitt(RohrTyp typ, double laengeM)
 
 } // namespace
 
+json::Json Pumpe::toJson() const
+{
+    json::Json j = json::Json::object();
+    j["foerderhoeheM"] = foerderhoeheM;
+    j["volumenstromGesamtM3H"] = volumenstromGesamtM3H;
+    j["leistungW"] = leistungW;
+    if (empfehlung)
+        j["empfehlung"] = json::utf8(*empfehlung);
+    return j;
+}
+
 bool HydraulischerAbgleichErgebnis::ausgeglichen() const
 {
     for (const QString &h : hinweise)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/json/Json.h"
 #include "models/elemente/HydraulischerStrang.h"
 
 #include <QList>
@@ -18,6 +19,8 @@ struct Pumpe
     double leistungW = 0;
     std::optional<QString> empfehlung;
 
+    // the recommendation only when there is one
+    [[nodiscard]] json::Json toJson() const;
     bool operator==(const Pumpe &) const = default;
 };
 

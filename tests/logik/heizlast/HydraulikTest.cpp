@@ -116,6 +116,11 @@ TEST(HydraulikEngine, VerfahrenBRandfaelle)
     EXPECT_EQ(leer.hinweise, QStringList {u"FEHLER: Keine Stränge definiert."_s});
     EXPECT_FALSE(leer.ausgeglichen());
     EXPECT_EQ(leer.pumpe, Pumpe {});
+    EXPECT_EQ(json::schreibe(leer.pumpe.toJson()),
+              QByteArray(R"({"foerderhoeheM":0.0,"volumenstromGesamtM3H":0.0,"leistungW":0.0})"));
+    EXPECT_EQ(
+        json::text(hydraulik::pumpeAuslegen(100, 100).toJson().at("empfehlung").get<std::string>()),
+        u"Wilo Para 15/7 oder Grundfos Alpha 3 25-60 (≤ 2 m, ≤ 1 m³/h)"_s);
 
     // a circuit without sections throttles the whole maximum
     auto ohne = hydraulik::verfahrenB({strang(u"A"_s, 800, 12), strang(u"B"_s, 500, 0)}, 7);

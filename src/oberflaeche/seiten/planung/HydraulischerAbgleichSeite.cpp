@@ -15,6 +15,8 @@
 
 #include <QAbstractItemView>
 #include <QBrush>
+#include <QColor>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -274,7 +276,7 @@ QWidget *HydraulischerAbgleichSeite::ergebnisReiter(const HydraulischerAbgleichZ
         zl->addWidget(design::symbolBild(
             fehler ? u"error"_s : u"info"_s, fehler ? Ton::fehler : Ton::warnung, 20, zeile));
         QLabel *t = design::text(h, TextStil::koerper, zeile);
-        t->setObjectName(fehler ? u"fehlerText"_s : u"hinweisText"_s);
+        t->setObjectName(fehler ? u"ergebnisFehler"_s : u"ergebnisHinweis"_s);
         t->setWordWrap(true);
         zl->addWidget(t, 1);
         karte->fuegeHinzu(zeile);

@@ -2,6 +2,7 @@
 
 #include "oberflaeche/design/AppDesign.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QPen>
 

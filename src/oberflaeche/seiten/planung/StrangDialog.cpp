@@ -8,6 +8,7 @@
 #include "oberflaeche/design/Symbol.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>

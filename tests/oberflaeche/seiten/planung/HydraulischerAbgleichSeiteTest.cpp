@@ -326,8 +326,8 @@ TEST(HydraulischerAbgleichSeite, ErzeugenBerechnenUndBearbeiten)
 
     fensterdruck::druecke(s.seite->findChild<QToolButton *>(u"jetztBerechnen"_s));
     s.reiterWaehlen(1);
-    warteBisAn(__LINE__, [&] { return s.teil<QLabel>(u"hinweisText"_s) != nullptr; });
-    EXPECT_EQ(s.teil<QLabel>(u"hinweisText"_s)->text(),
+    warteBisAn(__LINE__, [&] { return s.teil<QLabel>(u"ergebnisHinweis"_s) != nullptr; });
+    EXPECT_EQ(s.teil<QLabel>(u"ergebnisHinweis"_s)->text(),
               u"Hinweis: Strang \"Unbenannter Strang\" hat Bedarf 0 W → wird übersprungen."_s);
 }
 

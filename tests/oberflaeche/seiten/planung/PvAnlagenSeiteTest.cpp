@@ -5,6 +5,7 @@
 #include "kern/Id.h"
 #include "logik/material/PvStandardkatalog.h"
 #include "models/elemente/PvAnlage.h"
+#include "oberflaeche/design/Hinweise.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -125,6 +126,7 @@ TEST(PvAnlagenSeite, AnlageBelegenNeigenSpeicherUndLoeschen)
 
     // a comma is no number here; beyond 90° is 90°; a decimal is kept and shown rounded
     s.neigung(u"32,5"_s);
+    s.neigung(u"1,000"_s);
     EXPECT_DOUBLE_EQ(s.gespeichert()->dachneigungGrad, 30);
     s.neigung(u"95"_s);
     s.warteBis([&] { return s.gespeichert()->dachneigungGrad == 90; });
@@ -225,6 +227,30 @@ TEST(PvAnlagenSeite, SummeZweierAnlagen)
     EXPECT_FALSE(haus->findChild<QLineEdit *>(u"neigung"_s));
     EXPECT_TRUE(haus->findChild<QLabel *>(u"untertitel"_s));
     u.fotosInBeidenThemen(u"pv_zwei"_s);
+}
+
+// A roof far too large for an automatic layout keeps the modules placed so far and says why.
+TEST(PvAnlagenSeite, ZuGrossesDachBehaeltDieModule)
+{
+    PlanungsUmgebung u;
+    ProjektModel p = neuesProjekt(u"Halle"_s, u.kontext->uhr().jetzt());
+    PvAnlage a;
+    a.dachPolygonM = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    PvModulPlatzierung pl;
+    pl.modul = PvStandardkatalog::moduleStandard().front();
+    a.moduleinheiten = {pl, pl};
+    a.moduleinheiten[1].id = ids::uuid();
+    p.pvAnlagen = {a};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    PvSeite s {u, p.id, u.gehe(u"/projekt/"_s + p.id + u"/pv"_s)};
+    s.waehle(u"module"_s, 1);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(s.gespeichert()->moduleinheiten.size(), 2);
+    auto *leiste = s.seite->window()->findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    EXPECT_TRUE(leiste->text().startsWith(u"Die Dachfläche ist zu groß"_s))
+        << leiste->text().toStdString();
 }
 
 TEST(PvAnlagenSeite, ProjektNichtGefunden)
