@@ -7,8 +7,10 @@
 #include "oberflaeche/seiten/planung/FoerderungSeite.h"
 #include "oberflaeche/seiten/planung/HeizlastSeite.h"
 #include "oberflaeche/seiten/planung/HeizungSeite.h"
+#include "oberflaeche/seiten/planung/HydraulischerAbgleichSeite.h"
 #include "oberflaeche/seiten/planung/KabellaengeSeite.h"
 #include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
+#include "oberflaeche/seiten/planung/PvAnlagenSeite.h"
 #include "oberflaeche/seiten/planung/RaumluftSeiten.h"
 #include "oberflaeche/seiten/planung/RoiSeite.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
@@ -16,6 +18,12 @@
 #include "oberflaeche/seiten/planung/TageslichtProSeite.h"
 #include "oberflaeche/seiten/planung/WerkzeugeRechnerSeite.h"
 #include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
+#include "provider/projekte/HydraulischerAbgleichStore.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +99,26 @@ void registriereSeiten(Router &router,
         Route {u"/projekt/:projektId/heizung"_s, u"HeizungSeite"_s, {}, {}},
         [l, operationen](const SeitenAufruf &a) {
             return new HeizungSeite(
+                *l, operationen, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
+        });
+    // one set of circuits per project for as long as the application runs, so a calculation
+    // is still there when the page is opened again
+    auto staende = std::make_shared<QHash<QString, QPointer<HydraulischerAbgleichStore>>>();
+    router.registriere(Route {u"/projekt/:projektId/hydraulischer-abgleich"_s,
+                              u"HydraulischerAbgleichSeite"_s,
+                              {},
+                              {}},
+                       [l, operationen, staende, r = &router](const SeitenAufruf &a) {
+                           const QString id = a.treffer.pfadParameter.value(u"projektId"_s);
+                           QPointer<HydraulischerAbgleichStore> &store = (*staende)[id];
+                           if (!store)
+                               store = new HydraulischerAbgleichStore(*l, operationen, id, r);
+                           return new HydraulischerAbgleichSeite(*l, store, id, a.router, a.eltern);
+                       });
+    router.registriere(
+        Route {u"/projekt/:projektId/pv"_s, u"PvAnlagenSeite"_s, {}, {}},
+        [l, operationen](const SeitenAufruf &a) {
+            return new PvAnlagenSeite(
                 *l, operationen, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
         });
     router.registriere(
