@@ -35,6 +35,10 @@ IncotermsAuswahl::IncotermsAuswahl(const QString &wert, Gewaehlt gewaehlt, QWidg
     spalte->addLayout(reihe);
     m_feld->setObjectName(u"incoterms"_s);
     m_feld->setAccessibleName(u"Incoterms"_s);
+    // the glosses are long: the field takes the row's width, never the longest gloss's, so a
+    // narrow window keeps the page without a sideways scroll
+    m_feld->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_feld->setMinimumContentsLength(12);
     reihe->addWidget(m_feld, 1);
     auto *hilfe = new QToolButton(this);
     hilfe->setObjectName(u"incotermsHilfe"_s);

@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -262,7 +263,14 @@ void LieferantAngebotEditorSeite::zeigeKopie()
             lieferant += u"\nKd-Nr "_s + a.lieferantenKundennummer;
     }
     m_lieferant->setText(lieferant);
-    design::setzeTon(m_lieferant, a.lieferantenname.isEmpty() ? Ton::fehler : Ton::neutral);
+    // red while no supplier is chosen, then the outlined button again
+    if (a.lieferantenname.isEmpty()) {
+        design::setzeTon(m_lieferant, Ton::fehler);
+    } else if (!m_lieferant->property("knopfTon").toString().isEmpty()) {
+        m_lieferant->setProperty("knopfTon", QString());
+        m_lieferant->style()->unpolish(m_lieferant);
+        m_lieferant->style()->polish(m_lieferant);
+    }
     m_kopfZeile->setText(lieferantangebot::kopfZeile(a, m_eingaben.incoterms.trimmed())
                          + u"   Bearbeiten"_s);
     QStringList zeilen;

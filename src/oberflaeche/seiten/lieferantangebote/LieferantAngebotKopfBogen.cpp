@@ -419,7 +419,8 @@ void LieferantAngebotKopfBogen::zeige()
     QString anfrage = a.anfrageNummer.isEmpty() ? u"— keine Anfrage verknüpft —"_s
                                                 : u"Anfrage "_s + a.anfrageNummer;
     if (!a.positionen.isEmpty())
-        anfrage += u"\n"_s + QString::number(a.positionen.size()) + u" Position(en) übernommen"_s;
+        anfrage += u"\n"_s + zahl::anzahl(a.positionen.size(), u"Position"_s, u"Positionen"_s)
+            + u" übernommen"_s;
     m_anfrage->setText(anfrage);
 
     for (auto it = m_daten.cbegin(); it != m_daten.cend(); ++it) {
