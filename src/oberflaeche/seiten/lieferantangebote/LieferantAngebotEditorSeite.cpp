@@ -143,6 +143,8 @@ void LieferantAngebotEditorSeite::baue()
     m_summen->setObjectName(u"laSummen"_s);
     m_summen->setAlignment(Qt::AlignRight);
     spalte->addWidget(m_summen);
+    // the cards keep to their height; the page's room is left below them
+    spalte->addStretch(1);
 
     m_ablehnen = design::konturKnopf(u"Ablehnen …"_s, this, u"block"_s);
     m_ablehnen->setObjectName(u"laAblehnen"_s);
