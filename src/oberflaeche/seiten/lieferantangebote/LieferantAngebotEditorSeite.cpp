@@ -29,6 +29,7 @@
 #include "provider/kollaboration/Sperren.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>

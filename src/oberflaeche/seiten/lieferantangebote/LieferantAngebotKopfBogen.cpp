@@ -7,7 +7,6 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
-#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/projekte/ProjektPicker.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
