@@ -462,7 +462,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          [](QWidget *eltern, const QString &titel) {
              return QFileDialog::getOpenFileName(
                  eltern, titel, {}, u"Angebote (*.pdf *.xml *.PDF *.XML)"_s);
-         }});
+         },
+         &kontext.projekte().liste()});
     BestellungSeitenDienste bestellDienste {
         kontext.lager().bestellungen(),
         kontext.uhr(),
