@@ -11,10 +11,12 @@
 #include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
 #include "oberflaeche/seiten/planung/RaumluftSeiten.h"
 #include "oberflaeche/seiten/planung/RoiSeite.h"
+#include "oberflaeche/seiten/planung/SchallschutzSeite.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/SchnellcheckSeite.h"
 #include "oberflaeche/seiten/planung/TageslichtProSeite.h"
 #include "oberflaeche/seiten/planung/WerkzeugeRechnerSeite.h"
+#include "oberflaeche/seiten/planung/WohnflaechenSeite.h"
 #include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
 
 using namespace Qt::StringLiterals;
@@ -113,6 +115,18 @@ void registriereSeiten(Router &router,
                                                      a.router,
                                                      a.eltern);
                        });
+    router.registriere(
+        Route {u"/projekt/:projektId/wohnflaechen"_s, u"WohnflaechenSeite"_s, {}, {}},
+        [l, operationen](const SeitenAufruf &a) {
+            return new WohnflaechenSeite(
+                *l, operationen, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
+        });
+    router.registriere(
+        Route {u"/projekt/:projektId/schallschutz"_s, u"SchallschutzSeite"_s, {}, {}},
+        [l, operationen](const SeitenAufruf &a) {
+            return new SchallschutzSeite(
+                *l, operationen, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
+        });
     router.registriere(
         Route {u"/projekt/:projektId/tageslicht-pro"_s, u"TageslichtProSeite"_s, {}, {}},
         [l](const SeitenAufruf &a) {
