@@ -168,9 +168,11 @@ QWidget *SchallschutzSeite::leerHinweis()
     l->setSpacing(abstaende::weit);
     QLabel *symbol = design::symbolBild(u"hearing"_s, Ton::neutral, sssLeerSymbolGroesse, box);
     l->addWidget(symbol, 0, Qt::AlignHCenter);
-    l->addWidget(design::text(u"Keine Trennbauteile bewertet"_s, TextStil::hinweis, box),
-                 0,
-                 Qt::AlignHCenter);
+    // the text takes the full width and centres itself: wrapped inside a centred slot it would
+    // be measured too narrow
+    QLabel *text = design::text(u"Keine Trennbauteile bewertet"_s, TextStil::hinweis, box);
+    text->setAlignment(Qt::AlignHCenter);
+    l->addWidget(text);
     auto *set =
         design::primaerKnopf(u"Standard-Set einfügen"_s, box, u"auto_awesome"_s, Ton::warnung);
     set->setObjectName(u"standardSet"_s);

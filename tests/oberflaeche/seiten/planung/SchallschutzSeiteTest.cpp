@@ -30,8 +30,9 @@ const ProjektModel *gespeichert(PlanungsUmgebung &u, const QString &id)
 QStringList texte(QWidget *seite, const QString &name)
 {
     QStringList t;
+    // the rows of the page as drawn last; those of earlier drawings are hidden before they go
     for (QLabel *l : seite->findChildren<QLabel *>(name))
-        if (l->isVisible())
+        if (!l->isHidden())
             t.append(l->text());
     return t;
 }
