@@ -2,6 +2,7 @@
 
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/knx/KnxSeiten.h"
+#include "oberflaeche/seiten/planung/BauteilEditorSeite.h"
 #include "oberflaeche/seiten/planung/EnergiebewertungSeite.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/FoerderungSeite.h"
@@ -27,7 +28,8 @@ void registriereSeiten(Router &router,
                        const ProjektListeNotifier &liste,
                        const LeuchtenStore *leuchten,
                        ProjektOperationen *operationen,
-                       NormaufgabenQuelle normaufgaben)
+                       NormaufgabenQuelle normaufgaben,
+                       MaterialStore *materialien)
 {
     const ProjektListeNotifier *l = &liste;
     knxseiten::registriereSeiten(router, liste, operationen, leuchten);
@@ -89,6 +91,17 @@ void registriereSeiten(Router &router,
     router.registriere(
         Route {u"/heizlast/:projektId/berechnung"_s, u"HeizlastBerechnungSeite"_s, {}, {}},
         heizlast);
+    router.registriere(
+        Route {u"/heizlast/:projektId/bauteil/:bauteilId"_s, u"BauteilEditorSeite"_s, {}, {}},
+        [l, operationen, materialien](const SeitenAufruf &a) {
+            return new BauteilEditorSeite(*l,
+                                          operationen,
+                                          materialien,
+                                          a.treffer.pfadParameter.value(u"projektId"_s),
+                                          a.treffer.pfadParameter.value(u"bauteilId"_s),
+                                          a.router,
+                                          a.eltern);
+        });
     router.registriere(
         Route {u"/projekt/:projektId/heizung"_s, u"HeizungSeite"_s, {}, {}},
         [l, operationen](const SeitenAufruf &a) {
