@@ -20,6 +20,7 @@
 #include "provider/projekte/TechnikOperationen.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
@@ -203,6 +204,13 @@ void BauteilEditorSeite::aufbauen(const Bauteil &b)
         QPushButton *chip = design::segmentKnopf(v.bezeichnung, chips);
         chip->setObjectName(u"vorlage_"_s + v.id);
         chip->setCheckable(true);
+        // the chosen chip is drawn bold; it keeps the width that needs, not the plain one
+        chip->ensurePolished();
+        QFont fett = chip->font();
+        fett.setBold(true);
+        chip->setMinimumWidth(chip->sizeHint().width()
+                              + QFontMetrics(fett).horizontalAdvance(chip->text())
+                              - chip->fontMetrics().horizontalAdvance(chip->text()));
         connect(chip, &QPushButton::clicked, this, [this, id = v.id] {
             std::optional<Bauteil> jetzt = bauteil();
             const VerglasungsPreset *vorlage = heizlast::verglasungsPreset(id);
@@ -299,9 +307,7 @@ void BauteilEditorSeite::auffrischen(const Bauteil &b)
     m_schichtenTeil->setVisible(!fenster);
     const QList<VerglasungsPreset> &vorlagen = heizlast::verglasungsPresets();
     for (qsizetype i = 0; i < m_vorlagen.size() && i < vorlagen.size(); ++i) {
-        const bool gewaehlt = b.verglasungsTyp == vorlagen[i].id;
-        m_vorlagen[i]->setChecked(gewaehlt);
-        design::setzeGewaehlt(m_vorlagen[i], gewaehlt);
+        m_vorlagen[i]->setChecked(b.verglasungsTyp == vorlagen[i].id);
     }
     m_vorlageText->setVisible(b.verglasungsTyp.has_value());
     if (b.verglasungsTyp) {
