@@ -152,6 +152,16 @@ void HeizlastSeite::bauteileKarte(QWidget *w)
     });
     l->addWidget(dazu);
     karte->fuegeHinzu(neu);
+    const QString bauphysik = u"/heizlast/"_s + projektId() + u"/bauphysik"_s;
+    if (router() && router()->fuehrtZuSeite(bauphysik)) {
+        QPushButton *etagen = design::konturKnopf(u"Bauphysik je Etage"_s, karte, u"layers"_s);
+        etagen->setObjectName(u"bauphysikOeffnen"_s);
+        connect(etagen, &QPushButton::clicked, this, [this, bauphysik] {
+            if (router())
+                router()->push(bauphysik);
+        });
+        karte->spalte()->addWidget(etagen, 0, Qt::AlignLeft);
+    }
     inhalt()->addWidget(karte);
 }
 

@@ -6,6 +6,7 @@
 #include "oberflaeche/seiten/planung/EnergiebewertungSeite.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/FoerderungSeite.h"
+#include "oberflaeche/seiten/planung/HeizlastBauphysikSeite.h"
 #include "oberflaeche/seiten/planung/HeizlastSeite.h"
 #include "oberflaeche/seiten/planung/HeizungSeite.h"
 #include "oberflaeche/seiten/planung/KabellaengeSeite.h"
@@ -91,6 +92,12 @@ void registriereSeiten(Router &router,
     router.registriere(
         Route {u"/heizlast/:projektId/berechnung"_s, u"HeizlastBerechnungSeite"_s, {}, {}},
         heizlast);
+    router.registriere(
+        Route {u"/heizlast/:projektId/bauphysik"_s, u"HeizlastBauphysikSeite"_s, {}, {}},
+        [l, operationen](const SeitenAufruf &a) {
+            return new HeizlastBauphysikSeite(
+                *l, operationen, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
+        });
     router.registriere(
         Route {u"/heizlast/:projektId/bauteil/:bauteilId"_s, u"BauteilEditorSeite"_s, {}, {}},
         [l, operationen, materialien](const SeitenAufruf &a) {
