@@ -32,6 +32,11 @@ double wfMitSchraegen(const QList<Dachschraege> &schraegen, double brutto)
     double flaeche = 0;
     double abzug = 0;
     for (const Dachschraege &s : schraegen) {
+        // a stored null reads as no number; such a part cannot be measured and is left out
+        // rather than turning the room's and every sum's living area into no number
+        if (!std::isfinite(s.minHoeheM) || !std::isfinite(s.maxHoeheM)
+            || !std::isfinite(s.grundflaecheM2))
+            continue;
         flaeche += s.grundflaecheM2;
         abzug += WohnflaechenEngine::schraegenAbzugM2(s);
     }
@@ -73,7 +78,12 @@ double WohnflaechenEngine::wohnflaecheM2(const RaumModel &raum,
     case WoFlVRaumTyp::wohnraum:
         return wfMitSchraegen(d.schraegen, brutto);
     case WoFlVRaumTyp::balkonLoggia:
-        return brutto * std::clamp(d.balkonAnrechnung, 0.0, wfBalkonHoechstens);
+        return brutto
+            * std::clamp(std::isfinite(d.balkonAnrechnung)
+                             ? d.balkonAnrechnung
+                             : RaumWohnflaecheDaten {}.balkonAnrechnung,
+                         0.0,
+                         wfBalkonHoechstens);
     case WoFlVRaumTyp::wintergartenKalt:
     case WoFlVRaumTyp::schwimmbad:
         // § 4 Nr. 3: unheatable winter gardens, swimming pools and like rooms closed on all

@@ -10,6 +10,8 @@
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/RaumWohnflaecheDaten.h"
 
+#include <QtNumeric>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -118,6 +120,14 @@ TEST(WohnflaechenEngine, Dachschraegen)
     const RaumWohnflaecheDaten zuViel =
         daten(WoFlVRaumTyp::wohnraum, {{2.0, 2.0, 8.0, {}}, {1.0, 1.0, 6.0, {}}});
     EXPECT_NEAR(WohnflaechenEngine::wohnflaecheM2(raum(10), zuViel), 8 + 3, toleranzM2);
+    // a stored null reads as no number: that part is left out, the room keeps a living area
+    const RaumWohnflaecheDaten ohneZahl =
+        daten(WoFlVRaumTyp::wohnraum,
+              {{qQNaN(), 2.5, 4.0, {}}, {1.0, 2.5, qQNaN(), {}}, {1.0, 1.0, 4.0, {}}});
+    EXPECT_NEAR(WohnflaechenEngine::wohnflaecheM2(raum(20), ohneZahl), 16 + 2, toleranzM2);
+    RaumWohnflaecheDaten balkonOhneZahl = daten(WoFlVRaumTyp::balkonLoggia);
+    balkonOhneZahl.balkonAnrechnung = qQNaN();
+    EXPECT_DOUBLE_EQ(WohnflaechenEngine::wohnflaecheM2(raum(8), balkonOhneZahl), 2);
     // a balcony keeps its slopes in the data, but they do not count for it
     RaumWohnflaecheDaten balkon = daten(WoFlVRaumTyp::balkonLoggia, {{0.5, 0.5, 8.0, {}}});
     EXPECT_DOUBLE_EQ(WohnflaechenEngine::wohnflaecheM2(raum(8), balkon), 2);

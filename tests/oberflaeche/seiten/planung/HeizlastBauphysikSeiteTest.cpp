@@ -109,8 +109,12 @@ TEST(HeizlastBauphysikSeite, AufbautenGlasUndTueren)
     EXPECT_EQ(boden->count(), 3);
     EXPECT_TRUE(boden->itemText(2).startsWith(u"Kellerdecke  ·  U "_s));
 
+    // a change of the floor made elsewhere while the page is open survives the page's save
+    cloudtest::warte(u.kontext->projekte().operationen().aendereEtage(
+        {id, u"g"_s, u"b"_s, u"eg"_s}, {}, [](EtageModel &e) { e.deckenhoehe = 3.1; }));
     fensterdruck::waehle(wand, 1);
     cloudtest::warteBis([&] { return etage(u, id)->aussenwandBauteilId == u"wand"_s; });
+    EXPECT_DOUBLE_EQ(etage(u, id)->deckenhoehe, 3.1);
     fensterdruck::waehle(seite->findChild<QComboBox *>(u"aussenwandAufbau"_s), 0);
     cloudtest::warteBis([&] { return !etage(u, id)->aussenwandBauteilId; });
 
