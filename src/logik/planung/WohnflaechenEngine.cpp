@@ -13,7 +13,7 @@ namespace {
 
 // drawing units per metre, squared
 constexpr double wfEinheitenProM2 = 50.0 * 50.0;
-// WoFlV § 4 Nr. 1 and 2: clear heights from which a part counts half, and in full
+// WoFlV § 4 Nr. 1 and 2: clear heights from which an area counts half, and in full
 constexpr double wfHalbAbM = 1.0;
 constexpr double wfVollAbM = 2.0;
 constexpr double wfHalb = 0.5;
@@ -32,7 +32,7 @@ double wfMitSchraegen(const QList<Dachschraege> &schraegen, double brutto)
     double flaeche = 0;
     double abzug = 0;
     for (const Dachschraege &s : schraegen) {
-        // a stored null reads as no number; such a part cannot be measured and is left out
+        // a stored null reads as no number; such an area cannot be measured and is left out
         // rather than turning the room's and every sum's living area into no number
         if (!std::isfinite(s.minHoeheM) || !std::isfinite(s.maxHoeheM)
             || !std::isfinite(s.grundflaecheM2))
@@ -40,7 +40,7 @@ double wfMitSchraegen(const QList<Dachschraege> &schraegen, double brutto)
         flaeche += s.grundflaecheM2;
         abzug += WohnflaechenEngine::schraegenAbzugM2(s);
     }
-    // the level part never falls below nothing; sloped parts entered larger than the room
+    // the level area never falls below nothing; sloped areas entered larger than the room
     // still count with what they were measured
     return std::clamp(brutto - flaeche, 0.0, std::max(brutto, 0.0)) + (flaeche - abzug);
 }

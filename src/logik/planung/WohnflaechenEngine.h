@@ -31,7 +31,7 @@ public:
     // Each room with its own data.
     [[nodiscard]] static double etageWohnflaecheM2(const EtageModel &etage);
     [[nodiscard]] static double gebaeudeWohnflaecheM2(const GebaeudeModel &gebaeude);
-    // The part of a sloped-ceiling area that does not count: below 1 m clear height all of it,
+    // The share of a sloped-ceiling area that does not count: below 1 m clear height all of it,
     // from 1 m to below 2 m half of it, the height changing linearly across the area.
     [[nodiscard]] static double schraegenAbzugM2(const Dachschraege &schraege);
 };

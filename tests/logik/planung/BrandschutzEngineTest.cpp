@@ -214,7 +214,7 @@ TEST(BrandschutzEngine, AbschnittRaeumeUndZweiterWeg)
 }
 
 // A floor with stored compartments: those naming its rooms are checked with their own second
-// route, the rooms none names form the floor's rest, and without any the floor is one part.
+// route, the rooms none names form the floor's rest, and without any the floor is one compartment.
 TEST(BrandschutzEngine, GespeicherteAbschnitteDerEtage)
 {
     const EtageModel e = etage({masse(u"a"_s, 4, 5), masse(u"b"_s, 6, 5), masse(u"c"_s, 2, 2)});

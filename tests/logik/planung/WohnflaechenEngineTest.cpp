@@ -116,11 +116,11 @@ TEST(WohnflaechenEngine, Dachschraegen)
     // 20 m² with a slope of 4 m² from 1.0 m to 2.5 m: 16 m² level and 2.667 m² of the slope
     const RaumWohnflaecheDaten eine = daten(WoFlVRaumTyp::wohnraum, {{1.0, 2.5, 4.0, {}}});
     EXPECT_NEAR(WohnflaechenEngine::wohnflaecheM2(raum(20), eine), 16 + 4 - 4.0 / 3, toleranzM2);
-    // slopes larger than the room: nothing level, the slopes' counted parts in full
+    // slopes larger than the room: nothing level, the slopes' counted shares in full
     const RaumWohnflaecheDaten zuViel =
         daten(WoFlVRaumTyp::wohnraum, {{2.0, 2.0, 8.0, {}}, {1.0, 1.0, 6.0, {}}});
     EXPECT_NEAR(WohnflaechenEngine::wohnflaecheM2(raum(10), zuViel), 8 + 3, toleranzM2);
-    // a stored null reads as no number: that part is left out, the room keeps a living area
+    // a stored null reads as no number: that area is left out, the room keeps a living area
     const RaumWohnflaecheDaten ohneZahl =
         daten(WoFlVRaumTyp::wohnraum,
               {{qQNaN(), 2.5, 4.0, {}}, {1.0, 2.5, qQNaN(), {}}, {1.0, 1.0, 4.0, {}}});
@@ -141,7 +141,7 @@ TEST(WohnflaechenEngine, VeroeffentlichtesBeispielDachgeschoss)
 {
     const RaumWohnflaecheDaten schraege = daten(WoFlVRaumTyp::wohnraum, {{0.5, 2.0, 15.0, {}}});
     EXPECT_NEAR(WohnflaechenEngine::wohnflaecheM2(raum(35), schraege), 25, toleranzM2);
-    // the same example entered as three level parts
+    // the same example entered as three level areas
     const RaumWohnflaecheDaten stufen =
         daten(WoFlVRaumTyp::wohnraum, {{1.5, 1.5, 10.0, {}}, {0.8, 0.8, 5.0, {}}});
     EXPECT_NEAR(WohnflaechenEngine::wohnflaecheM2(raum(35), stufen), 25, toleranzM2);

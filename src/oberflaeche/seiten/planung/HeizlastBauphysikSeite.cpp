@@ -117,7 +117,7 @@ const GebaeudeModel *hbsGebaeude(const ProjektModel &p, const projekte::KnotenPf
     return nullptr;
 }
 
-// What decides the page's parts: floors, doors and the catalogue; the values shown follow
+// What decides the page's cards: floors, doors and the catalogue; the values shown follow
 // without a rebuild.
 QString hbsGestalt(const ProjektModel &p, const QList<Bauteil> &katalog)
 {

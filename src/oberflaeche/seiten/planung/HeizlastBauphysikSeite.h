@@ -39,7 +39,7 @@ public:
                            QWidget *parent = nullptr);
 
 private:
-    // A part that shows a stored value and follows it after each change.
+    // A control that shows a stored value and follows it after each change.
     using Auffrischer = std::function<void(const ProjektModel &)>;
 
     void zeigen();

@@ -13,7 +13,7 @@ class QVBoxLayout;
 class QWidget;
 
 // Edits how one room counts for the living area and for DIN 277: its kind, its category, the
-// balcony share, the sloped-ceiling parts and two manual values, with the room's gross area and
+// balcony share, the sloped-ceiling areas and two manual values, with the room's gross area and
 // living area following every edit. Stores nothing; "Übernehmen" hands the edited data back.
 class WohnflaecheEditor final : public DialogRahmen
 {
