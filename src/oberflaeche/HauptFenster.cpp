@@ -250,7 +250,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     planungsseiten::registriereSeiten(*m_router,
                                       kontext.projekte().liste(),
                                       &kontext.leuchten().store(),
-                                      &kontext.projekte().operationen());
+                                      &kontext.projekte().operationen(),
+                                      {},
+                                      &kontext.materialien().materialien());
     verteilerseiten::registriereArtikelZuordnung(
         *m_router, kontext.konto().nutzerprofil(), kontext.artikel());
     elektroseiten::registriereSeiten(*m_router,

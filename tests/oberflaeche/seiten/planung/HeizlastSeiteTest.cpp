@@ -116,6 +116,9 @@ TEST(HeizlastSeite, BauteileZoneUndWaermepumpeAufDruck)
     // the WDVS wall: stored and shown with its U-value
     fensterdruck::waehle(seite->findChild<QComboBox *>(u"vorlageWahl"_s), 0);
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"vorlageHinzufuegen"_s));
+    // the new component opens in its editor; back on the hub it is listed
+    warteAufSeite(u, [](QWidget *s) { return s->objectName() == u"BauteilEditorSeite"_s; });
+    u.router->pop();
     warteAufSeite(u, [](QWidget *s) { return s->findChild<QWidget *>(u"bauteil_0"_s); });
     seite = u.router->aktuelleSeite();
     EXPECT_EQ(text(seite->findChild<QWidget *>(u"bauteil_0"_s), u"uWert"_s),
