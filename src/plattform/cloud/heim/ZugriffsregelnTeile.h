@@ -119,6 +119,7 @@ Antwort darfEinladen(const std::optional<CloudMap> &einladung,
 Antwort einladung(const RegelFall &fall, const RegelQuelle &quelle);
 // Per-user data, locks, presence, shared catalogues, chat, forum, data maintenance.
 Antwort nutzerDaten(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
+Antwort kontaktEintrag(const RegelFall &fall, const QStringList &teile);
 const QHash<QString, QString> &sperrBereiche();
 bool istSperrPfad(const QStringList &teile);
 bool istAbgelaufen(const std::optional<CloudMap> &sperre, Zeitstempel jetzt);
