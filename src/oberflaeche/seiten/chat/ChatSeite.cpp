@@ -89,7 +89,7 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
         aktualisieren->setToolTip(u"Aktualisieren"_s);
         fuegeAktionHinzu(aktualisieren);
         connect(aktualisieren, &QPushButton::clicked, this, &ChatSeite::aktualisieren);
-        auto *karte = new Karte({u"Kontakte"_s, u"group"_s}, this);
+        auto *karte = new Karte({u"Firma & Kontakte"_s, u"group"_s}, this);
         m_kontaktListe = new KontaktListePanel(
             *m_dienste.kontakte,
             m_dienste.kollegen,
@@ -204,6 +204,9 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     connect(&m_dienste.chat, &ChatDienst::gesendet, this, [this] {
         ladeNachrichten();
         ladeChats();
+        // the message's preview stands in the contact's entry now
+        if (m_kontaktListe)
+            m_kontaktListe->neuLaden();
     });
     ladeChats();
     if (!partnerUid.isEmpty() && !m_dienste.kontakte)

@@ -100,7 +100,8 @@ TEST(KontakteChatSeite, AnfrageAnnehmenUndSchreiben)
     w.u.foto(u"kontakte_chat"_s);
 }
 
-// A request received: the line under the title counts it, "Annehmen" makes the contact.
+// A request received: the line under the title counts it, "Annehmen" makes the contact, and
+// the route to the contact opens his chat.
 TEST(KontakteChatSeite, AnfrageErhalten)
 {
     ZweiAmChat w;
@@ -115,6 +116,12 @@ TEST(KontakteChatSeite, AnfrageErhalten)
     fensterdruck::druecke(teil<QPushButton>(seite, u"annehmen_"_s + w.berndUid));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !zeile->isVisible(); }));
     EXPECT_TRUE(teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid));
+
+    // by the route with his id the page opens his chat once the list has been read
+    QWidget *direkt = w.oeffne(u"/kontakte-chat/"_s + w.berndUid);
+    auto *kopf = teil<QLabel>(direkt, u"chatKopf"_s);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return kopf->text() == u"Noch keine Nachrichten."_s; }));
 }
 
 } // namespace kontaktechatseitetest
