@@ -8,12 +8,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int archivSeite = 200;
 
 struct ArchivAussehen
 {
@@ -115,7 +120,10 @@ AufgabenArchivTab::AufgabenArchivTab(AufgabenStore &aufgaben, QWidget *parent)
     m_tage->setSpacing(abstaende::eng);
     rollen->setWidget(m_flaeche);
     spalte->addWidget(rollen, 1);
-    connect(m_suche, &QLineEdit::textChanged, this, &AufgabenArchivTab::zeichne);
+    connect(m_suche, &QLineEdit::textChanged, this, [this] {
+        m_grenze = archivSeite;
+        zeichne();
+    });
     connect(&m_aufgaben, &AufgabenStore::geaendert, this, &AufgabenArchivTab::neuLaden);
     neuLaden();
 }
@@ -128,6 +136,7 @@ void AufgabenArchivTab::setzeSuchbegriff(const QString &begriff)
 void AufgabenArchivTab::neuLaden()
 {
     m_ereignisse = m_aufgaben.ereignisse(std::nullopt);
+    m_grenze = std::max(m_grenze, archivSeite);
     zeichne();
 }
 
@@ -150,7 +159,18 @@ void AufgabenArchivTab::zeichne()
         return;
     }
     int nr = 0;
+    int zeilen = 0;
     for (const aufgabenarchiv::ArchivTag &t : tage) {
+        if (zeilen >= m_grenze) {
+            auto *mehr = design::textKnopf(u"Ältere Ereignisse zeigen"_s, m_flaeche);
+            mehr->setObjectName(u"archivMehr"_s);
+            connect(mehr, &QPushButton::clicked, this, [this] {
+                m_grenze += archivSeite;
+                zeichne();
+            });
+            m_tage->addWidget(mehr, 0, Qt::AlignHCenter);
+            break;
+        }
         m_tage->addWidget(design::trenner(m_flaeche));
         auto *kopf =
             design::text(aufgabenarchiv::tagUeberschrift(t.tag), TextStil::hinweis, m_flaeche);
@@ -158,8 +178,10 @@ void AufgabenArchivTab::zeichne()
         kopf->setAlignment(Qt::AlignCenter);
         m_tage->addWidget(kopf);
         m_tage->addWidget(design::trenner(m_flaeche));
-        for (const AufgabenEreignis &e : t.ereignisse)
+        for (const AufgabenEreignis &e : t.ereignisse) {
             m_tage->addWidget(archivZeile(e, m_flaeche));
+            ++zeilen;
+        }
     }
     m_tage->addStretch(1);
 }

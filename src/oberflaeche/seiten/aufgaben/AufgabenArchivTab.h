@@ -30,4 +30,6 @@ private:
     QLineEdit *m_suche = nullptr;
     QWidget *m_flaeche = nullptr;
     QVBoxLayout *m_tage = nullptr;
+    // rows shown; a long history grows by a page at a time instead of building every row
+    int m_grenze = 0;
 };
