@@ -1,6 +1,9 @@
 #include "provider/aufgaben/AufgabenSammelAktionen.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
+#include "kern/json/Schema.h"
+#include "models/aufgaben/AufgabeModel.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dokumente.h"
