@@ -57,7 +57,8 @@ AufgabenBereich::AufgabenBereich(const AppDienste &dienste,
         },
     });
     m_dienst = std::make_unique<AppAufgabenDienst>(*m_store);
-    m_sammel = std::make_unique<AufgabenSammelAktionen>(*m_store, m_modul->store());
+    m_sammel =
+        std::make_unique<AufgabenSammelAktionen>(*m_store, m_modul->store(), m_modul->datenbank());
     backup::registriereAufgaben(dienste.sicherung, *m_sammel);
     m_modul->folgeNutzer([this](const BereichsNutzer &n) {
         // one pull per sign-in; the timed syncs do the rest

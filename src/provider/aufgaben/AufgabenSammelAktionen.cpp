@@ -3,6 +3,7 @@
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
 #include "models/aufgaben/AufgabeModel.h"
+#include "plattform/Datenbank.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/aufgaben/AufgabenStore.h"
 #include "provider/bereich/BereichsStore.h"
@@ -13,10 +14,12 @@ using namespace Qt::StringLiterals;
 
 AufgabenSammelAktionen::AufgabenSammelAktionen(AufgabenStore &aufgaben,
                                                BereichsStore<AufgabeModel> &bereich,
+                                               Datenbank &datenbank,
                                                QObject *parent)
     : QObject(parent)
     , m_aufgaben(aufgaben)
     , m_bereich(bereich)
+    , m_datenbank(datenbank)
 {}
 
 QFuture<void> AufgabenSammelAktionen::aufgabenFuerProjektErledigen(const QString &projektId)
@@ -109,6 +112,23 @@ QFuture<void> AufgabenSammelAktionen::aufgabeHinzufuegen(const json::Json &aufga
 
 QFuture<void> AufgabenSammelAktionen::alleAufgabenLoeschen()
 {
-    m_bereich.leeren();
-    return m_bereich.inReihe([] {});
+    // The file is the computer's, not the account's: another account's rows stay for him.
+    QStringList ids;
+    for (const AufgabeModel &a : m_aufgaben.liste())
+        ids << a.id;
+    Datenbank *db = &m_datenbank;
+    const QString tabelle = AufgabenStore::art().tabelle.tabelle;
+    auto loeschen = m_bereich.inReihe([db, ids, tabelle] {
+        db->transaktion([&] {
+            for (const QString &id : ids)
+                db->ausfuehren(u"DELETE FROM "_s + tabelle + u" WHERE id = ?"_s, {id});
+        });
+    });
+    return fortsetzung::wennFertig(loeschen,
+                                   this,
+                                   [this](const QFuture<void> &f) {
+                                       QFuture<void>(f).waitForFinished();
+                                       return m_bereich.laden();
+                                   })
+        .unwrap();
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class AufgabenStore;
+class Datenbank;
 struct AufgabeModel;
 template <typename T> class BereichsStore;
 
@@ -17,6 +18,7 @@ class AufgabenSammelAktionen final : public QObject, public ProjektAufgaben, pub
 public:
     AufgabenSammelAktionen(AufgabenStore &aufgaben,
                            BereichsStore<AufgabeModel> &bereich,
+                           Datenbank &datenbank,
                            QObject *parent = nullptr);
 
     // Every open task of the project the user may change becomes done, stamped and mirrored
@@ -32,8 +34,8 @@ public:
     [[nodiscard]] json::Json aufgabenAlsJson() const override;
     void pruefeAufgabe(const json::Json &aufgabe) const override;
     [[nodiscard]] QFuture<void> aufgabeHinzufuegen(const json::Json &aufgabe) override;
-    // Empties this device's task table (it holds the signed-in account's tasks alone) without
-    // tombstones, so the next sync brings the cloud copies back.
+    // Removes the signed-in account's tasks from this device without tombstones, so the next
+    // sync brings the cloud copies back; the rows of other accounts on this computer stay.
     [[nodiscard]] QFuture<void> alleAufgabenLoeschen() override;
 
 private:
@@ -41,4 +43,5 @@ private:
 
     AufgabenStore &m_aufgaben;
     BereichsStore<AufgabeModel> &m_bereich;
+    Datenbank &m_datenbank;
 };

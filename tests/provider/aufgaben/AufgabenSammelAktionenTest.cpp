@@ -4,6 +4,7 @@
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
 #include "models/aufgaben/AufgabeModel.h"
+#include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dokumente.h"
@@ -11,8 +12,12 @@
 #include "provider/AppKontext.h"
 #include "provider/NeuesKonto.h"
 #include "provider/aufgaben/AufgabenBereich.h"
+#include "provider/aufgaben/AufgabenDatenbank.h"
 #include "provider/aufgaben/AufgabenStore.h"
+#include "provider/bereich/BereichsCodec.h"
+#include "provider/bereich/BereichsTabelle.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -118,8 +123,9 @@ TEST(AufgabenSammelAktionen, FreieAufgabenLoeschen)
     EXPECT_TRUE(!weg.existiert || weg.daten.value(u"geloescht"_s) == CloudWert(true));
 }
 
-// The device reset empties the table without tombstones: the cloud copies come back with the
-// next sync. A backup holds the tasks in their stored form and reads back equal.
+// The device reset removes the account's tasks without tombstones (the cloud copies come back
+// with the next sync) and leaves another account's rows in the same file. A backup holds the tasks
+// in their stored form and reads back equal.
 TEST(AufgabenSammelAktionen, ZuruecksetzenUndSicherung)
 {
     EinKonto w;
@@ -130,8 +136,19 @@ TEST(AufgabenSammelAktionen, ZuruecksetzenUndSicherung)
     EXPECT_NO_THROW(w.sammel->pruefeAufgabe(gesichert[0]));
     EXPECT_THROW(w.sammel->pruefeAufgabe(json::Json::array()), std::exception);
 
+    // another account's task on this computer, in the same file
+    const auto db = Datenbank::oeffne(QDir(w.k->pfade().dokumente).filePath(aufgabendb::dateiName),
+                                      aufgabendb::schema());
+    const BereichsCodec<AufgabeModel> codec(aufgabendb::tabelle().spaltenNamen());
+    AufgabeModel fremd = aufgabe::neu(u"Bernds Aufgabe"_s, w.store->jetzt());
+    fremd.erstelltVonUid = u"bernd"_s;
+    fremd.eigentuemerId = u"bernd"_s;
+    db->ausfuehren(bereich::upsertSql(aufgabendb::tabelle()), codec.zeile(fremd));
+
     cloudtest::warte(w.sammel->alleAufgabenLoeschen());
     EXPECT_TRUE(w.store->liste().isEmpty());
+    EXPECT_TRUE(db->eine(u"SELECT id FROM todo_aufgaben WHERE id = ?"_s, {fremd.id}));
+    EXPECT_FALSE(db->eine(u"SELECT id FROM todo_aufgaben WHERE id = ?"_s, {id}));
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
         w.sync();
         return w.store->finde(id).has_value();
