@@ -2,7 +2,8 @@
 -- contact writes only the entry named after himself, as the embedded home's rules say: a
 -- request ("ausstehend") where none stands or one is still pending, and the preview of a
 -- message he sends. An accepted or blocked contact is never reset by the other side, a blocked
--- one cannot write at all, and nobody but the owner removes an entry.
+-- one cannot write at all, and nobody but the owner removes an entry. A new chat message goes
+-- only to someone whose list holds the sender, and never from one he blocked.
 SET ROLE qv_verwalter;
 
 CREATE FUNCTION qv.kontakt_eintrag(uid text, zugriff text, teile text[], vorher jsonb,
@@ -50,12 +51,25 @@ CREATE FUNCTION qv.regel_verweigert(uid text, email text, server boolean, zugrif
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     teile text[] := string_to_array(p, '/');
+    grund text;
+    empfaenger text;
+    eintrag jsonb;
 BEGIN
     IF NOT server AND cardinality(teile) = 4 AND teile[1] = 'kontakte' AND teile[3] = 'liste' THEN
         RETURN qv.kontakt_eintrag(uid, zugriff, teile, vorher, nachher);
     END IF;
-    RETURN qv.regel_verweigert_vor_kontakten(uid, email, server, zugriff, p, vorher, nachher,
-                                             jetzt);
+    grund := qv.regel_verweigert_vor_kontakten(uid, email, server, zugriff, p, vorher, nachher,
+                                               jetzt);
+    IF grund IS NOT NULL OR server OR zugriff <> 'anlegen' OR cardinality(teile) <> 4
+       OR teile[1] <> 'chats' OR teile[3] <> 'nachrichten' THEN
+        RETURN grund;
+    END IF;
+    SELECT t INTO empfaenger FROM unnest(string_to_array(teile[2], '_')) t WHERE t <> uid LIMIT 1;
+    eintrag := qv.dok('kontakte/' || coalesce(empfaenger, '') || '/liste/' || uid);
+    IF eintrag IS NULL THEN
+        RETURN 'Nachrichten gehen nur an Kontakte';
+    END IF;
+    RETURN CASE WHEN qv.txt(eintrag, 'status') = 'blockiert' THEN 'Der Kontakt ist blockiert' END;
 END
 $$;
 

@@ -23,7 +23,8 @@ CloudMap eintrag(const QString &status)
 
 // Contact lists on both backends: Lena (uL) owns kontakte/uL/liste; Anna (uA) writes only the
 // entry named after her, a request while none stands or one is pending, and her previews. An
-// accepted or blocked entry is never reset by her, and nobody else writes or reads there.
+// accepted or blocked entry is never reset by her, and nobody else writes or reads there. A
+// message goes only to a contact and never from a blocked one.
 TEST_P(Zugriffsregeln, Kontaktlisten)
 {
     const Quelle quelle = welt();
@@ -173,6 +174,32 @@ TEST_P(Zugriffsregeln, Kontaktlisten)
              false},
         },
         quelle);
+    // messages: only to someone whose list holds the sender, never from one he blocked
+    Quelle mitSperre = welt();
+    mitSperre.docs.insert(u"kontakte/uL/liste/uV"_s, eintrag(u"blockiert"_s));
+    const CloudMap nachricht = {{u"senderUid"_s, u"uA"_s}, {u"gelesen"_s, false}};
+    pruefe({{"Nachricht an einen Kontakt",
+             inhaber,
+             Zugriff::anlegen,
+             u"chats/uA_uL/nachrichten/N9"_s,
+             {},
+             nachricht,
+             true},
+            {"Nachricht an jemanden, der kein Kontakt ist",
+             inhaber,
+             Zugriff::anlegen,
+             u"chats/uA_uM/nachrichten/N9"_s,
+             {},
+             nachricht,
+             false},
+            {"Nachricht vom Blockierten",
+             voll,
+             Zugriff::anlegen,
+             u"chats/uL_uV/nachrichten/N9"_s,
+             {},
+             mit(nachricht, u"senderUid"_s, u"uV"_s),
+             false}},
+           mitSperre);
     EXPECT_FALSE(richter->abfrageVerweigert(leser, Abfrage::auf(u"kontakte/uL/liste"_s), quelle));
     EXPECT_TRUE(richter->abfrageVerweigert(inhaber, Abfrage::auf(u"kontakte/uL/liste"_s), quelle));
 }

@@ -150,6 +150,8 @@ Antwort zaehlerStand(const RegelFall &fall);
 Antwort ausgestellteRechnung(const RegelFall &fall);
 Antwort belegSatz(const RegelFall &fall, const QString &sammlung);
 Antwort firmenZaehlwerk(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
+Antwort
+nachrichtAnKontakt(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
 Antwort chatNachricht(const RegelFall &fall);
 Antwort letzteLuecken(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
 
