@@ -46,6 +46,7 @@
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/material/MaterialBibliothek.h"
+#include "provider/planerdoku/PlanerDokuBereich.h"
 #include "provider/planerdoku/PlanerDokuStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -168,11 +169,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_konto = std::make_unique<KontoBereich>(d, std::move(optionen.mitgliedschaftsQuelle));
     m_firma = std::make_unique<FirmaBereich>(d);
     m_personal = std::make_unique<PersonalBereich>(d, *m_konto, *m_firma);
-    m_planerDoku = std::make_unique<PlanerDokuStore>(
-        Datenbank::oeffneBeiBedarf(d.pfade.bereichsDatenbank(u"planer_doku"_s),
-                                   planerdokudb::schema()),
-        m_personal->kreis(),
-        d.uhr);
+    m_planerDoku = std::make_unique<PlanerDokuBereich>(d, m_personal->kreis());
     m_projekte = std::make_unique<ProjekteBereich>(d, *m_konto);
     m_kollaboration = std::make_unique<KollaborationsBereich>(d, *m_projekte, *m_konto);
 
@@ -315,4 +312,9 @@ void AppKontext::starteCloud(std::function<void()> weiter)
         if (weiter)
             weiter();
     });
+}
+
+PlanerDokuStore &AppKontext::planerDoku() const
+{
+    return m_planerDoku->store();
 }

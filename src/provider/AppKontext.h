@@ -35,6 +35,7 @@ class AusstehendUpload;
 class KollaborationsBereich;
 class KontoBereich;
 class PersonalBereich;
+class PlanerDokuBereich;
 class PlanerDokuStore;
 class KundenBereich;
 class LieferantenBereich;
@@ -135,7 +136,8 @@ public:
     [[nodiscard]] KontoBereich &konto() const { return *m_konto; }
     [[nodiscard]] FirmaBereich &firma() const { return *m_firma; }
     [[nodiscard]] PersonalBereich &personal() const { return *m_personal; }
-    [[nodiscard]] PlanerDokuStore &planerDoku() const { return *m_planerDoku; }
+    [[nodiscard]] PlanerDokuStore &planerDoku() const;
+    [[nodiscard]] PlanerDokuBereich &planerDokuBereich() const { return *m_planerDoku; }
     [[nodiscard]] ProjekteBereich &projekte() const { return *m_projekte; }
     [[nodiscard]] KollaborationsBereich &kollaboration() const { return *m_kollaboration; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
@@ -191,7 +193,7 @@ private:
     std::unique_ptr<KontoBereich> m_konto;
     std::unique_ptr<FirmaBereich> m_firma;
     std::unique_ptr<PersonalBereich> m_personal;
-    std::unique_ptr<PlanerDokuStore> m_planerDoku;
+    std::unique_ptr<PlanerDokuBereich> m_planerDoku;
     std::unique_ptr<ProjekteBereich> m_projekte;
     std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;

@@ -69,6 +69,7 @@ PlanerDokuSeite::PlanerDokuSeite(PlanerDokuStore &store,
             neuZeichnen();
     });
     neuZeichnen();
+    m_store.geoeffnet(m_projektId);
 }
 
 void PlanerDokuSeite::neuZeichnen()
