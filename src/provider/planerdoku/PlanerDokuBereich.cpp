@@ -9,6 +9,7 @@
 #include "provider/sync/StorageService.h"
 #include "provider/sync/SyncRegister.h"
 
+#include <QDir>
 #include <QString>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +22,9 @@ PlanerDokuBereich::PlanerDokuBereich(const AppDienste &dienste,
           Datenbank::oeffneBeiBedarf(dienste.pfade.bereichsDatenbank(u"planer_doku"_s),
                                      planerdokudb::schema()),
           kreis,
-          dienste.uhr))
+          dienste.uhr,
+          nullptr,
+          QDir(dienste.pfade.dokumente).filePath(u"planer_doku"_s)))
     , m_storage(std::make_unique<StorageService>(dienste.dateien, dienste.anmeldung))
 {
     const Anmeldung *anmeldung = &dienste.anmeldung;

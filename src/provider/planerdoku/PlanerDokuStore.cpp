@@ -8,6 +8,7 @@
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -89,11 +90,14 @@ const DatenbankSchema &schema()
 PlanerDokuStore::PlanerDokuStore(std::unique_ptr<Datenbank> db,
                                  Mitarbeiterkreis &kreis,
                                  Uhr &uhr,
-                                 QObject *parent)
+                                 QObject *parent,
+                                 QString anhangOrdner)
     : QObject(parent)
     , m_db(std::move(db))
     , m_kreis(kreis)
     , m_uhr(uhr)
+    , m_anhangOrdner(anhangOrdner.isEmpty() ? QDir::temp().filePath(u"planer_doku"_s)
+                                            : std::move(anhangOrdner))
 {}
 
 PlanerDokuStore::~PlanerDokuStore() = default;

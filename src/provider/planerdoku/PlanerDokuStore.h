@@ -29,8 +29,12 @@ public:
     PlanerDokuStore(std::unique_ptr<Datenbank> db,
                     Mitarbeiterkreis &kreis,
                     Uhr &uhr,
-                    QObject *parent = nullptr);
+                    QObject *parent = nullptr,
+                    QString anhangOrdner = {});
     ~PlanerDokuStore() override;
+
+    // where new attachment files of this computer are kept
+    [[nodiscard]] const QString &anhangOrdner() const { return m_anhangOrdner; }
 
     // newest change first
     [[nodiscard]] QList<PlanerDokuModel> fuerProjekt(const QString &projektId) const;
@@ -75,4 +79,5 @@ private:
     std::unique_ptr<Datenbank> m_db;
     Mitarbeiterkreis &m_kreis;
     Uhr &m_uhr;
+    QString m_anhangOrdner;
 };

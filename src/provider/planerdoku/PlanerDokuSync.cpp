@@ -459,9 +459,7 @@ void PlanerDokuSync::geloescht(const PlanerDokuModel &doku)
         return;
     const QString pfad = dokumentPfad(uid, doku.id);
     (void)fortsetzung::wennFertig(
-        m_dienste.dokumente.loesche(pfad),
-        this,
-        [pfad, titel = doku.bezeichnung](QFuture<void> f) {
+        m_dienste.dokumente.loesche(pfad), this, [pfad, titel = doku.bezeichnung](QFuture<void> f) {
             try {
                 f.waitForFinished();
                 dokuLog(u"🗑 Doku "_s + zitat(titel) + u" → "_s + pfad + u" gelöscht"_s);
