@@ -169,8 +169,20 @@ TEST(SkizzenEditor, SchliessenFragtBeiAenderungen)
     ziehe(flaeche, {30, 30}, {90, 90});
     ASSERT_EQ(e->bearbeitung().objekte().size(), 1) << "drawing works without the photo";
 
+    // keys typed on the editor press no toolbar button, and Enter on the question keeps
+    // the drawing
+    QTest::keyClick(e->windowHandle(), Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_FALSE(finde<QMessageBox>(u"skizzeVerwerfenFrage"_s));
     fensterdruck::druecke(finde(u"skizzeSchliessen"_s));
     auto *frage = finde<QMessageBox>(u"skizzeVerwerfenFrage"_s);
+    ASSERT_TRUE(frage);
+    QTest::keyClick(frage->windowHandle(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(e && e->isVisible());
+    EXPECT_EQ(e->bearbeitung().objekte().size(), 1);
+    fensterdruck::druecke(finde(u"skizzeSchliessen"_s));
+    frage = finde<QMessageBox>(u"skizzeVerwerfenFrage"_s);
     ASSERT_TRUE(frage);
     fensterdruck::druecke(fensterdruck::knopfMitText(frage, u"Weiter bearbeiten"_s));
     ASSERT_TRUE(e && e->isVisible());

@@ -60,6 +60,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(false);
         setMinimumSize(200, 150);
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
@@ -167,6 +168,9 @@ SkizzenEditor::SkizzenEditor(const QString &bildPfad,
     const auto knopf = [&](const QString &name, const QString &symbolName, const QString &tipp) {
         auto *k = new QToolButton(leiste);
         k->setObjectName(name);
+        // a toolbar takes no keyboard focus: a blank typed for a label must never press
+        // "Schließen" or "Speichern"
+        k->setFocusPolicy(Qt::NoFocus);
         k->setToolTip(tipp);
         k->setAccessibleName(tipp);
         if (!symbolName.isEmpty())
@@ -358,7 +362,10 @@ void SkizzenEditor::reject()
                                   this);
     frage->setObjectName(u"skizzeVerwerfenFrage"_s);
     frage->setAttribute(Qt::WA_DeleteOnClose);
-    frage->addButton(u"Weiter bearbeiten"_s, QMessageBox::RejectRole);
+    QPushButton *weiter = frage->addButton(u"Weiter bearbeiten"_s, QMessageBox::RejectRole);
+    // Enter keeps the drawing; only a deliberate choice throws it away
+    frage->setDefaultButton(weiter);
+    frage->setEscapeButton(weiter);
     QPushButton *weg = frage->addButton(u"Verwerfen"_s, QMessageBox::DestructiveRole);
     weg->setObjectName(u"skizzeVerwerfen"_s);
     QPointer<SkizzenEditor> selbst(this);
