@@ -183,9 +183,9 @@ SkizzenEditor::SkizzenEditor(const QString &bildPfad,
         auto *t = new QFrame(leiste);
         t->setFixedSize(1, 24);
         t->setStyleSheet(u"background: rgba(255,255,255,31);"_s);
-        reihe->addSpacing(3);
+        reihe->addSpacing(abstaende::haar);
         reihe->addWidget(t);
-        reihe->addSpacing(3);
+        reihe->addSpacing(abstaende::haar);
     };
     connect(knopf(u"skizzeSchliessen"_s, u"close"_s, u"Schließen"_s),
             &QToolButton::clicked,
