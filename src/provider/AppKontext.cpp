@@ -29,6 +29,7 @@
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
+#include "provider/baustelle/MaterialNachtragStore.h"
 #include "provider/belege/BereichsBelegfluss.h"
 #include "provider/belege/FolgebelegRegister.h"
 #include "provider/belege/FolgebelegSchritte.h"
@@ -268,6 +269,21 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_uhr, [this](const QString &pfad, const CloudMap &daten) {
             return dokumente().setze(pfad, daten, Schreibart::zusammenfuehren);
         });
+    m_material = std::make_unique<MaterialNachtragStore>(MaterialNachtragStore::Dienste {
+        m_firma->datenbank(),
+        m_personal->kreis(),
+        *m_uhr,
+        [konto = m_konto.get()] {
+            const auto &p = konto->nutzerprofil().profil();
+            return p && p->rolle == NutzerRolle::monteur;
+        },
+        [upload = m_ausstehend.get()] { (void)upload->syncJetzt(); },
+    });
+    m_ausstehend->registriere(m_material->ausstehendeZeilen());
+    connect(&m_konto->nutzerprofil(),
+            &NutzerprofilNotifier::geaendert,
+            m_material.get(),
+            &MaterialNachtragStore::laden);
 
     wartung::verbindeLeuchten(m_wartung->ausProjekt(), m_leuchten->store());
     m_datenpflege = std::make_unique<DatenpflegeBereich>(d, *m_firma);

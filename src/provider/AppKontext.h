@@ -22,6 +22,7 @@ class Audiorekorder;
 class BackupBereich;
 class Benachrichtiger;
 class DatenpflegeBereich;
+class MaterialNachtragStore;
 class CloudStarter;
 class DebugFlags;
 class Einstellungen;
@@ -167,6 +168,8 @@ public:
     [[nodiscard]] FolgebelegRegister &folgebelege() const { return *m_folgebelege; }
     [[nodiscard]] BackupBereich &backup() const { return *m_backup; }
     [[nodiscard]] DatenpflegeBereich &datenpflege() const { return *m_datenpflege; }
+    // the fitter's site material, uploaded by `ausstehend()`
+    [[nodiscard]] MaterialNachtragStore &materialNachtraege() const { return *m_material; }
     [[nodiscard]] Benachrichtiger &benachrichtiger() const { return *m_benachrichtiger; }
     // The safety-sign pictures every plan, picker and sheet draws from; loaded on first use.
     [[nodiscard]] PiktogrammCache &piktogramme() const { return *m_piktogramme; }
@@ -219,6 +222,7 @@ private:
     std::unique_ptr<BelegflussQuelle> m_belegfluss;
     std::unique_ptr<FolgebelegRegister> m_folgebelege;
     std::unique_ptr<DatenpflegeBereich> m_datenpflege;
+    std::unique_ptr<MaterialNachtragStore> m_material;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;
     std::unique_ptr<VollSync> m_vollSync;
     std::unique_ptr<AusstehendUpload> m_ausstehend;
