@@ -88,6 +88,22 @@ void maleObjekt(QPainter &maler, const SkizzenObjekt &o)
     maler.drawPath(pfad);
 }
 
+QImage
+objektEbene(const QList<SkizzenObjekt> &objekte, const QSizeF &groesse, double pixelVerhaeltnis)
+{
+    const QSize pixel = (groesse * pixelVerhaeltnis).toSize();
+    if (pixel.isEmpty())
+        return {};
+    QImage ebene(pixel, QImage::Format_ARGB32_Premultiplied);
+    ebene.setDevicePixelRatio(pixelVerhaeltnis);
+    ebene.fill(Qt::transparent);
+    QPainter maler(&ebene);
+    maler.setRenderHint(QPainter::Antialiasing);
+    for (const SkizzenObjekt &o : objekte)
+        maleObjekt(maler, o);
+    return ebene;
+}
+
 void male(QPainter &maler, const QSizeF &flaeche, const MalAuftrag &a)
 {
     maler.save();
@@ -113,8 +129,11 @@ void male(QPainter &maler, const QSizeF &flaeche, const MalAuftrag &a)
             maler.drawLine(QPointF(0, waagrecht[i]), QPointF(ziel.width(), waagrecht[i]));
         }
     }
-    for (const SkizzenObjekt &o : a.objekte)
-        maleObjekt(maler, o);
+    if (!a.ebene.isNull())
+        maler.drawImage(QPointF(0, 0), a.ebene);
+    else
+        for (const SkizzenObjekt &o : a.objekte)
+            maleObjekt(maler, o);
     if (a.aktuellePunkte && !a.aktuellePunkte->isEmpty()) {
         const QList<QPointF> &p = *a.aktuellePunkte;
         if (a.radierModus) {

@@ -28,6 +28,9 @@ struct MalAuftrag
     // none: the area stays black, and the drawing takes the whole area
     QImage bild;
     QList<SkizzenObjekt> objekte;
+    // the objects already drawn at the drawing's size (see objektEbene): drawn in their place,
+    // so a repaint while the pointer moves does not stroke every object again
+    QImage ebene;
     std::optional<QList<QPointF>> aktuellePunkte;
     QColor farbe = QColor::fromRgba(0xFFF44336u);
     double breite = 3;
@@ -48,6 +51,10 @@ struct MalAuftrag
 // One object in drawing coordinates: a label with its top-left corner at its position, at
 // five times its width as pixel size; a stroke of fewer than two points draws nothing.
 void maleObjekt(QPainter &maler, const SkizzenObjekt &objekt);
+// The objects on a transparent layer of the drawing's size, at the screen's pixel ratio.
+[[nodiscard]] QImage objektEbene(const QList<SkizzenObjekt> &objekte,
+                                 const QSizeF &groesse,
+                                 double pixelVerhaeltnis = 1);
 // The whole area of `flaeche`, black where no image is.
 void male(QPainter &maler, const QSizeF &flaeche, const MalAuftrag &auftrag);
 

@@ -185,6 +185,17 @@ TEST(SkizzenMaler, MaltAufDasBild)
     EXPECT_EQ(flaeche.pixelColor(400, 50), QColor(Qt::black));
     EXPECT_EQ(flaeche.pixelColor(400, 400), QColor(Qt::white));
 
+    // the same from the layer the editor keeps of the finished objects
+    a.ebene = planblatt::objektEbene(a.objekte, QSizeF(800, 600));
+    a.objekte.clear();
+    {
+        QPainter p(&flaeche);
+        planblatt::male(p, flaeche.size(), a);
+    }
+    EXPECT_EQ(flaeche.pixelColor(400, 110), QColor(Qt::blue));
+    EXPECT_EQ(flaeche.pixelColor(400, 400), QColor(Qt::white));
+    a.ebene = QImage();
+
     a.objekte.clear();
     a.radierModus = true;
     a.aktuellePunkte = QList<QPointF> {{100, 300}, {300, 300}};

@@ -266,6 +266,15 @@ SkizzenEditor::SkizzenEditor(const QString &bildPfad,
         planblatt::MalAuftrag a;
         a.bild = m_bild;
         a.objekte = m_b.objekte();
+        const QSizeF zeichnung = planblatt::zeichenRechteck(m_bild, g).size();
+        const double dpr = devicePixelRatioF();
+        // comparing the lists costs nothing while they still share their data
+        if (m_ebene.isNull() || m_ebenenObjekte != a.objekte
+            || m_ebene.size() != (zeichnung * dpr).toSize() || m_ebene.devicePixelRatio() != dpr) {
+            m_ebenenObjekte = a.objekte;
+            m_ebene = planblatt::objektEbene(a.objekte, zeichnung, dpr);
+        }
+        a.ebene = m_ebene;
         a.aktuellePunkte = m_b.aktuellePunkte();
         a.farbe = m_b.farbe;
         a.breite = m_b.breite;

@@ -43,6 +43,9 @@ private:
 
     planblatt::SkizzenBearbeitung m_b;
     QImage m_bild;
+    // the finished objects drawn once, until they or the area's size change
+    QImage m_ebene;
+    QList<planblatt::SkizzenObjekt> m_ebenenObjekte;
     bool m_istSkizze;
     Gespeichert m_gespeichert;
     QWidget *m_flaeche = nullptr;
