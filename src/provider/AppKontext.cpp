@@ -30,6 +30,7 @@
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
+#include "provider/baustelle/MaterialNachtragStore.h"
 #include "provider/belege/BereichsBelegfluss.h"
 #include "provider/belege/FolgebelegRegister.h"
 #include "provider/belege/FolgebelegSchritte.h"
@@ -47,6 +48,7 @@
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/material/MaterialBibliothek.h"
+#include "provider/planerdoku/PlanerDokuBereich.h"
 #include "provider/planerdoku/PlanerDokuStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -169,11 +171,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_konto = std::make_unique<KontoBereich>(d, std::move(optionen.mitgliedschaftsQuelle));
     m_firma = std::make_unique<FirmaBereich>(d);
     m_personal = std::make_unique<PersonalBereich>(d, *m_konto, *m_firma);
-    m_planerDoku = std::make_unique<PlanerDokuStore>(
-        Datenbank::oeffneBeiBedarf(d.pfade.bereichsDatenbank(u"planer_doku"_s),
-                                   planerdokudb::schema()),
-        m_personal->kreis(),
-        d.uhr);
+    m_planerDoku = std::make_unique<PlanerDokuBereich>(d, m_personal->kreis());
     m_projekte = std::make_unique<ProjekteBereich>(d, *m_konto);
     m_kollaboration = std::make_unique<KollaborationsBereich>(d, *m_projekte, *m_konto);
 
@@ -274,6 +272,21 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_uhr, [this](const QString &pfad, const CloudMap &daten) {
             return dokumente().setze(pfad, daten, Schreibart::zusammenfuehren);
         });
+    m_material = std::make_unique<MaterialNachtragStore>(MaterialNachtragStore::Dienste {
+        m_firma->datenbank(),
+        m_personal->kreis(),
+        *m_uhr,
+        [konto = m_konto.get()] {
+            const auto &p = konto->nutzerprofil().profil();
+            return p && p->rolle == NutzerRolle::monteur;
+        },
+        [upload = m_ausstehend.get()] { (void)upload->syncJetzt(); },
+    });
+    m_ausstehend->registriere(m_material->ausstehendeZeilen());
+    connect(&m_konto->nutzerprofil(),
+            &NutzerprofilNotifier::geaendert,
+            m_material.get(),
+            &MaterialNachtragStore::laden);
 
     wartung::verbindeLeuchten(m_wartung->ausProjekt(), m_leuchten->store());
     m_datenpflege = std::make_unique<DatenpflegeBereich>(d, *m_firma);
@@ -318,4 +331,9 @@ void AppKontext::starteCloud(std::function<void()> weiter)
         if (weiter)
             weiter();
     });
+}
+
+PlanerDokuStore &AppKontext::planerDoku() const
+{
+    return m_planerDoku->store();
 }

@@ -22,6 +22,7 @@ class Audiorekorder;
 class BackupBereich;
 class Benachrichtiger;
 class DatenpflegeBereich;
+class MaterialNachtragStore;
 class CloudStarter;
 class DebugFlags;
 class Einstellungen;
@@ -35,6 +36,7 @@ class AusstehendUpload;
 class KollaborationsBereich;
 class KontoBereich;
 class PersonalBereich;
+class PlanerDokuBereich;
 class PlanerDokuStore;
 class KundenBereich;
 class LieferantenBereich;
@@ -135,7 +137,8 @@ public:
     [[nodiscard]] KontoBereich &konto() const { return *m_konto; }
     [[nodiscard]] FirmaBereich &firma() const { return *m_firma; }
     [[nodiscard]] PersonalBereich &personal() const { return *m_personal; }
-    [[nodiscard]] PlanerDokuStore &planerDoku() const { return *m_planerDoku; }
+    [[nodiscard]] PlanerDokuStore &planerDoku() const;
+    [[nodiscard]] PlanerDokuBereich &planerDokuBereich() const { return *m_planerDoku; }
     [[nodiscard]] ProjekteBereich &projekte() const { return *m_projekte; }
     [[nodiscard]] KollaborationsBereich &kollaboration() const { return *m_kollaboration; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
@@ -165,6 +168,8 @@ public:
     [[nodiscard]] FolgebelegRegister &folgebelege() const { return *m_folgebelege; }
     [[nodiscard]] BackupBereich &backup() const { return *m_backup; }
     [[nodiscard]] DatenpflegeBereich &datenpflege() const { return *m_datenpflege; }
+    // the fitter's site material, uploaded by `ausstehend()`
+    [[nodiscard]] MaterialNachtragStore &materialNachtraege() const { return *m_material; }
     [[nodiscard]] Benachrichtiger &benachrichtiger() const { return *m_benachrichtiger; }
     // The safety-sign pictures every plan, picker and sheet draws from; loaded on first use.
     [[nodiscard]] PiktogrammCache &piktogramme() const { return *m_piktogramme; }
@@ -191,7 +196,7 @@ private:
     std::unique_ptr<KontoBereich> m_konto;
     std::unique_ptr<FirmaBereich> m_firma;
     std::unique_ptr<PersonalBereich> m_personal;
-    std::unique_ptr<PlanerDokuStore> m_planerDoku;
+    std::unique_ptr<PlanerDokuBereich> m_planerDoku;
     std::unique_ptr<ProjekteBereich> m_projekte;
     std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;
@@ -217,6 +222,7 @@ private:
     std::unique_ptr<BelegflussQuelle> m_belegfluss;
     std::unique_ptr<FolgebelegRegister> m_folgebelege;
     std::unique_ptr<DatenpflegeBereich> m_datenpflege;
+    std::unique_ptr<MaterialNachtragStore> m_material;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;
     std::unique_ptr<VollSync> m_vollSync;
     std::unique_ptr<AusstehendUpload> m_ausstehend;

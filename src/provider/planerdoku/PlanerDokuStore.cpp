@@ -2,10 +2,13 @@
 
 #include "kern/Fehler.h"
 #include "kern/Id.h"
+#include "logik/planblatt/SkizzenFormat.h"
+#include "models/reisen/ReiseZeilen.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -87,11 +90,14 @@ const DatenbankSchema &schema()
 PlanerDokuStore::PlanerDokuStore(std::unique_ptr<Datenbank> db,
                                  Mitarbeiterkreis &kreis,
                                  Uhr &uhr,
-                                 QObject *parent)
+                                 QObject *parent,
+                                 QString anhangOrdner)
     : QObject(parent)
     , m_db(std::move(db))
     , m_kreis(kreis)
     , m_uhr(uhr)
+    , m_anhangOrdner(anhangOrdner.isEmpty() ? QDir::temp().filePath(u"planer_doku"_s)
+                                            : std::move(anhangOrdner))
 {}
 
 PlanerDokuStore::~PlanerDokuStore() = default;
@@ -104,28 +110,94 @@ bool PlanerDokuStore::sichtbar(const PlanerDokuModel &d) const
         && d.lizenzSchluessel == m_kreis.lizenzSchluessel();
 }
 
-QList<PlanerDokuModel> PlanerDokuStore::fuerProjekt(const QString &projektId) const
+QList<PlanerDokuModel> PlanerDokuStore::lade(const QString &bedingung,
+                                             const QVariantList &werte,
+                                             const QString &ordnung) const
 {
     QList<PlanerDokuModel> l;
     if (!m_db->offen())
         return l;
     QHash<QString, QList<PlanerDokuAnhang>> anhaenge;
-    // one query for the attachments of the whole project
-    for (const QVariantMap &z :
-         m_db->abfrage(u"SELECT a.* FROM planer_doku_anhaenge a JOIN planer_dokus d "
-                       "ON a.dokuId = d.id WHERE d.projektId = ? ORDER BY a.position"_s,
-                       {projektId}))
+    // one query for the attachments of all entries asked for
+    for (const QVariantMap &z : m_db->abfrage(
+             u"SELECT a.* FROM planer_doku_anhaenge a JOIN planer_dokus d ON a.dokuId = d.id"_s
+                 + (bedingung.isEmpty() ? QString() : u" WHERE "_s + bedingung)
+                 + u" ORDER BY a.dokuId, a.position"_s,
+             werte))
         if (auto a = planerdoku::anhangAusZeile(z))
             anhaenge[z.value(u"dokuId"_s).toString()].append(*a);
     const QDateTime jetzt = m_uhr.jetzt();
-    for (const QVariantMap &z : m_db->abfrage(u"SELECT * FROM planer_dokus WHERE projektId = ? "
-                                              "ORDER BY zuletztGeaendertAm DESC"_s,
-                                              {projektId})) {
-        auto d = planerdoku::ausZeile(z, anhaenge.value(z.value(u"id"_s).toString()), jetzt);
-        if (d && sichtbar(*d))
+    for (const QVariantMap &z :
+         m_db->abfrage(u"SELECT * FROM planer_dokus d"_s
+                           + (bedingung.isEmpty() ? QString() : u" WHERE "_s + bedingung)
+                           + u" ORDER BY "_s + ordnung,
+                       werte))
+        if (auto d = planerdoku::ausZeile(z, anhaenge.value(z.value(u"id"_s).toString()), jetzt))
             l.append(*d);
-    }
     return l;
+}
+
+QList<PlanerDokuModel> PlanerDokuStore::fuerProjekt(const QString &projektId) const
+{
+    QList<PlanerDokuModel> l;
+    for (PlanerDokuModel &d :
+         lade(u"d.projektId = ?"_s, {projektId}, u"d.zuletztGeaendertAm DESC"_s))
+        if (sichtbar(d))
+            l.append(std::move(d));
+    return l;
+}
+
+QList<PlanerDokuModel> PlanerDokuStore::alleDesProjekts(const QString &projektId) const
+{
+    return lade(u"d.projektId = ?"_s, {projektId}, u"d.erstelltAm DESC"_s);
+}
+
+QList<PlanerDokuModel> PlanerDokuStore::alle() const
+{
+    return lade({}, {}, u"d.erstelltAm DESC"_s);
+}
+
+std::optional<PlanerDokuModel> PlanerDokuStore::finde(const QString &id) const
+{
+    const QList<PlanerDokuModel> l = lade(u"d.id = ?"_s, {id}, u"d.id"_s);
+    if (l.isEmpty())
+        return std::nullopt;
+    return l.first();
+}
+
+QList<PlanerDokuAnhang> PlanerDokuStore::anhaenge(const QString &dokuId) const
+{
+    QList<PlanerDokuAnhang> l;
+    if (!m_db->offen())
+        return l;
+    for (const QVariantMap &z : m_db->abfrage(
+             u"SELECT * FROM planer_doku_anhaenge WHERE dokuId = ? ORDER BY position"_s, {dokuId}))
+        if (auto a = planerdoku::anhangAusZeile(z))
+            l.append(*a);
+    return l;
+}
+
+std::optional<QDateTime> PlanerDokuStore::zuletztGeaendert(const QString &id) const
+{
+    if (!m_db->offen())
+        return std::nullopt;
+    const auto z =
+        m_db->eine(u"SELECT zuletztGeaendertAm FROM planer_dokus WHERE id = ? LIMIT 1"_s, {id});
+    if (!z)
+        return std::nullopt;
+    return reisezeilen::optZeit(*z, u"zuletztGeaendertAm"_s);
+}
+
+void PlanerDokuStore::schreibe(const PlanerDokuModel &doku)
+{
+    m_db->transaktion([&] {
+        dokuUpsert(*m_db, u"planer_dokus"_s, planerdoku::zeile(doku));
+        m_db->ausfuehren(u"DELETE FROM planer_doku_anhaenge WHERE dokuId = ?"_s, {doku.id});
+        for (int i = 0; i < doku.anhaenge.size(); ++i)
+            dokuUpsert(*m_db,
+                       u"planer_doku_anhaenge"_s,
+                       planerdoku::anhangZeile(doku.anhaenge[i], doku.id, i));
+    });
 }
 
 PlanerDokuModel PlanerDokuStore::speichern(PlanerDokuModel doku)
@@ -138,29 +210,49 @@ PlanerDokuModel PlanerDokuStore::speichern(PlanerDokuModel doku)
         doku.eigentuemerUid = m_kreis.uid();
     if (doku.lizenzSchluessel.isEmpty())
         doku.lizenzSchluessel = m_kreis.lizenzSchluessel();
-    const QDateTime jetzt = m_uhr.jetzt();
+    QDateTime jetzt = m_uhr.jetzt();
     if (!doku.erstelltAm.isValid())
         doku.erstelltAm = jetzt;
+    // the cloud merge keeps whichever copy is later: a second save within the same
+    // millisecond must still count as newer than the first
+    if (const auto vorher = zuletztGeaendert(doku.id); vorher && jetzt <= *vorher)
+        jetzt = vorher->addMSecs(1);
     doku.zuletztGeaendertAm = jetzt;
-    m_db->transaktion([&] {
-        dokuUpsert(*m_db, u"planer_dokus"_s, planerdoku::zeile(doku));
-        m_db->ausfuehren(u"DELETE FROM planer_doku_anhaenge WHERE dokuId = ?"_s, {doku.id});
-        for (int i = 0; i < doku.anhaenge.size(); ++i)
-            dokuUpsert(*m_db,
-                       u"planer_doku_anhaenge"_s,
-                       planerdoku::anhangZeile(doku.anhaenge[i], doku.id, i));
-    });
+    schreibe(doku);
     emit geaendert(doku.projektId);
+    emit gespeichert(doku);
     return doku;
+}
+
+void PlanerDokuStore::uebernehmen(const PlanerDokuModel &doku)
+{
+    schreibe(doku);
+    emit geaendert(doku.projektId);
+}
+
+void PlanerDokuStore::setzeStorageUrl(const QString &dokuId,
+                                      const QString &anhangId,
+                                      const QString &url)
+{
+    m_db->ausfuehren(
+        u"UPDATE planer_doku_anhaenge SET storageUrl = ? WHERE id = ? AND dokuId = ?"_s,
+        {url, anhangId, dokuId});
+    const auto z = m_db->eine(u"SELECT projektId FROM planer_dokus WHERE id = ?"_s, {dokuId});
+    if (z)
+        emit geaendert(z->value(u"projektId"_s).toString());
 }
 
 void PlanerDokuStore::loeschen(const QString &id)
 {
-    const auto z = m_db->eine(u"SELECT projektId FROM planer_dokus WHERE id = ?"_s, {id});
-    if (!z)
+    const std::optional<PlanerDokuModel> d = finde(id);
+    if (!d)
         return;
-    m_db->ausfuehren(u"DELETE FROM planer_dokus WHERE id = ?"_s, {id});
-    emit geaendert(z->value(u"projektId"_s).toString());
+    m_db->transaktion([&] {
+        m_db->ausfuehren(u"DELETE FROM planer_doku_anhaenge WHERE dokuId = ?"_s, {id});
+        m_db->ausfuehren(u"DELETE FROM planer_dokus WHERE id = ?"_s, {id});
+    });
+    emit geaendert(d->projektId);
+    emit geloescht(*d);
 }
 
 std::shared_ptr<const bericht::FelddokuQuelle>
@@ -182,9 +274,14 @@ PlanerDokuStore::berichtsQuelle(const QString &projektId) const
             if (a.typ == PlanerDokuAnhangTyp::pdf)
                 e.pdfAnhaenge.append(a.bezeichnung.isEmpty() ? QFileInfo(a.pfad).fileName()
                                                              : a.bezeichnung);
-            else if (a.typ == PlanerDokuAnhangTyp::foto) {
-                e.fotoPfade.append(a.pfad);
-                e.skizzen.append(planblatt::FotoSkizze {});
+            else {
+                // a sheet's own file may be missing on this computer: the report then draws the
+                // sketch on a blank sheet of its own
+                e.fotoPfade.append(
+                    a.typ == PlanerDokuAnhangTyp::skizze && !QFileInfo::exists(a.pfad) ? QString()
+                                                                                       : a.pfad);
+                e.skizzen.append(
+                    planblatt::skizzeAusJson(a.skizzeJson).value_or(planblatt::FotoSkizze {}));
             }
         }
         eintraege.append(e);

@@ -88,6 +88,11 @@ BereichsZahlen VertriebsNachbarn::zahlen() const
     return z;
 }
 
+QFuture<void> VertriebsNachbarn::planerDokusSyncen(const QString &projektId)
+{
+    return m_planerDokus ? m_planerDokus(projektId) : KeineNachbarn::planerDokusSyncen(projektId);
+}
+
 namespace vertriebsnachbarn {
 
 Zaehlung auftraege(const QList<AuftragModel> &liste)

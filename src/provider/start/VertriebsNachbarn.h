@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class AnfrageListeNotifier;
 class AngebotListeNotifier;
 class AufgabenStore;
@@ -35,6 +37,12 @@ public:
     [[nodiscard]] BereichsZahlen zahlen() const override;
     // The user's tasks from the task store; none while it loads.
     [[nodiscard]] Ladestand<StartAufgabe> aufgaben() const override;
+    // The planner documents' pull of one project, once that area is there.
+    void planerDokusDurch(std::function<QFuture<void>(const QString &)> pull)
+    {
+        m_planerDokus = std::move(pull);
+    }
+    [[nodiscard]] QFuture<void> planerDokusSyncen(const QString &projektId) override;
 
 private:
     const AngebotListeNotifier &m_angebote;
@@ -44,6 +52,7 @@ private:
     const LagerBereich *m_lager;
     const BereichsStore<AppArtikel> *m_artikel;
     const AufgabenStore *m_aufgaben;
+    std::function<QFuture<void>(const QString &)> m_planerDokus;
 };
 
 namespace vertriebsnachbarn {

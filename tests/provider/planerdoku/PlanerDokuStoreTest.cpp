@@ -97,3 +97,39 @@ TEST(PlanerDokuStore, SpeichernSichtbarkeitUndBericht)
     EXPECT_EQ(eintraege[0].checkliste, gespeichert.checkliste);
     EXPECT_TRUE(store.fuerProjekt(u"P1"_s).isEmpty());
 }
+
+// The report gets the drawing of each photo and sheet as the sketch text holds it; a sheet
+// whose file is not on this computer is printed on a blank sheet, an unreadable drawing leaves
+// the photo plain.
+TEST(PlanerDokuStore, BerichtLiestSkizzen)
+{
+    QTemporaryDir ordner;
+    TestUhr uhr(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    DokuKreis kreis;
+    PlanerDokuStore store(
+        Datenbank::oeffne(ordner.filePath(u"torvalumen_planer_doku.db"_s), planerdokudb::schema()),
+        kreis,
+        uhr);
+    PlanerDokuModel d;
+    d.projektId = u"P1"_s;
+    d.bezeichnung = u"Halle 3"_s;
+    d.anhaenge = {dokuAnhang(u"f"_s, PlanerDokuAnhangTyp::foto, u"/tmp/halle.jpg"_s),
+                  dokuAnhang(u"s"_s, PlanerDokuAnhangTyp::skizze, ordner.filePath(u"weg.png"_s)),
+                  dokuAnhang(u"k"_s, PlanerDokuAnhangTyp::foto, u"/tmp/kaputt.jpg"_s)};
+    d.anhaenge[0].skizzeJson =
+        u"{\"canvas\":[800.0,600.0],\"objekte\":[{\"punkte\":[[1.0,2.0],[3.0,4.0]]}]}"_s;
+    d.anhaenge[1].skizzeJson = d.anhaenge[0].skizzeJson;
+    d.anhaenge[2].skizzeJson = u"kein JSON"_s;
+    (void)store.speichern(d);
+    ProjektModel p;
+    p.id = u"P1"_s;
+    const auto eintraege = store.berichtsQuelle(u"P1"_s)->eintraege(p);
+    ASSERT_EQ(eintraege.size(), 1);
+    const bericht::DokuEintrag &e = eintraege[0];
+    EXPECT_EQ(e.fotoPfade, (QStringList {u"/tmp/halle.jpg"_s, QString(), u"/tmp/kaputt.jpg"_s}));
+    ASSERT_EQ(e.skizzen.size(), 3);
+    EXPECT_EQ(e.skizzen[0].leinwand, QSizeF(800, 600));
+    EXPECT_EQ(e.skizzen[0].objekte.size(), 1);
+    EXPECT_EQ(e.skizzen[1].objekte.size(), 1);
+    EXPECT_TRUE(e.skizzen[2].objekte.isEmpty());
+}

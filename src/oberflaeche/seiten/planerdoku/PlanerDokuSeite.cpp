@@ -1,17 +1,21 @@
 #include "oberflaeche/seiten/planerdoku/PlanerDokuSeite.h"
 
 #include "kern/Fehler.h"
+#include "logik/planblatt/Skizzenblatt.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "oberflaeche/seiten/planerdoku/SkizzenEditor.h"
 #include "provider/planerdoku/PlanerDokuStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,6 +27,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +74,7 @@ PlanerDokuSeite::PlanerDokuSeite(PlanerDokuStore &store,
             neuZeichnen();
     });
     neuZeichnen();
+    m_store.geoeffnet(m_projektId);
 }
 
 void PlanerDokuSeite::neuZeichnen()
@@ -165,14 +171,83 @@ void PlanerDokuSeite::bearbeite(const std::optional<PlanerDokuModel> &doku)
     auto *anhangText = design::text({}, TextStil::klein, dialog);
     anhangText->setObjectName(u"planerDokuAnhaenge"_s);
     anhangText->setWordWrap(true);
-    const auto zeigeAnhaenge = [anhangText, anhaenge] {
+    // one button per photo or sheet, which opens the drawing over it
+    auto *skizzen = new QWidget(dialog);
+    auto *skizzenReihe = new QHBoxLayout(skizzen);
+    skizzenReihe->setContentsMargins(0, 0, 0, 0);
+    skizzenReihe->setSpacing(abstaende::eng);
+    auto zeigeAnhaenge = std::make_shared<std::function<void()>>();
+    *zeigeAnhaenge = [anhangText,
+                      anhaenge,
+                      skizzen,
+                      skizzenReihe,
+                      dialog,
+                      selbst = std::weak_ptr(zeigeAnhaenge)] {
         QStringList namen;
         for (const auto &a : *anhaenge)
-            namen.append(a.bezeichnung);
+            namen.append(a.bezeichnung + (a.skizzeJson ? u" ✎"_s : QString()));
         anhangText->setText(namen.isEmpty() ? u"Keine Anhänge"_s : namen.join(u", "_s));
+        for (QPushButton *alt : skizzen->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+            alt->deleteLater();
+        for (qsizetype i = 0; i < anhaenge->size(); ++i) {
+            const PlanerDokuAnhang &a = (*anhaenge)[i];
+            if (a.typ == PlanerDokuAnhangTyp::pdf)
+                continue;
+            QPushButton *k = design::konturKnopf(a.bezeichnung, skizzen, u"edit"_s);
+            k->setObjectName(u"planerDokuSkizze"_s + QString::number(i));
+            k->setToolTip(u"Skizze zeichnen"_s);
+            skizzenReihe->addWidget(k);
+            const QString id = a.id;
+            QObject::connect(k, &QPushButton::clicked, dialog, [dialog, anhaenge, selbst, id] {
+                for (const PlanerDokuAnhang &x : *anhaenge) {
+                    if (x.id != id)
+                        continue;
+                    auto *editor = new SkizzenEditor(
+                        x.pfad,
+                        x.skizzeJson,
+                        x.typ == PlanerDokuAnhangTyp::skizze,
+                        [anhaenge, selbst, id](const std::optional<QString> &json) {
+                            for (PlanerDokuAnhang &y : *anhaenge)
+                                if (y.id == id)
+                                    y.skizzeJson = json;
+                            if (const auto zeige = selbst.lock())
+                                (*zeige)();
+                        },
+                        dialog);
+                    editor->setAttribute(Qt::WA_DeleteOnClose);
+                    editor->open();
+                    return;
+                }
+            });
+        }
     };
-    zeigeAnhaenge();
+    (*zeigeAnhaenge)();
     form->addRow(u"Anhänge"_s, anhangText);
+    form->addRow(skizzen);
+    {
+        QPushButton *neueSkizze = design::konturKnopf(u"Neue Skizze"_s, dialog, u"draw"_s);
+        neueSkizze->setObjectName(u"planerDokuNeueSkizze"_s);
+        const QString ordner = m_store.anhangOrdner();
+        connect(neueSkizze, &QPushButton::clicked, dialog, [this, ordner, anhaenge, zeigeAnhaenge] {
+            const std::optional<QByteArray> blatt = planblatt::leeresSkizzenblattPng();
+            PlanerDokuAnhang a;
+            a.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            a.typ = PlanerDokuAnhangTyp::skizze;
+            a.bezeichnung = u"Skizze "_s + QString::number(anhaenge->size() + 1);
+            a.pfad = QDir(ordner).filePath(u"skizze_"_s + a.id + u".png"_s);
+            QFile datei(a.pfad);
+            if (!blatt || !QDir().mkpath(ordner) || !datei.open(QIODevice::WriteOnly)
+                || datei.write(*blatt) != blatt->size()) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"Das Skizzenblatt konnte nicht angelegt werden."_s,
+                                       Hinweisleiste::Art::fehler);
+                return;
+            }
+            anhaenge->append(a);
+            (*zeigeAnhaenge)();
+        });
+        form->addRow(neueSkizze);
+    }
     if (m_dateiWahl) {
         QPushButton *foto = design::konturKnopf(u"Foto / PDF anhängen"_s, dialog, u"attach_file"_s);
         foto->setObjectName(u"planerDokuAnhangen"_s);
@@ -193,7 +268,7 @@ void PlanerDokuSeite::bearbeite(const std::optional<PlanerDokuModel> &doku)
                                   ? PlanerDokuAnhangTyp::pdf
                                   : PlanerDokuAnhangTyp::foto;
                               anhaenge->append(a);
-                              zeigeAnhaenge();
+                              (*zeigeAnhaenge)();
                           });
         });
         form->addRow(foto);

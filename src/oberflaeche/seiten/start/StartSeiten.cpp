@@ -20,6 +20,8 @@
 #include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lager/LagerBereich.h"
 #include "provider/meinprofil/MeinProfilStore.h"
+#include "provider/planerdoku/PlanerDokuBereich.h"
+#include "provider/planerdoku/PlanerDokuSync.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/rechnungen/RechnungsMahnPruefung.h"
@@ -46,6 +48,10 @@ StartSeitenModul::StartSeitenModul(AppKontext &kontext, UrlOeffner &urlOeffner, 
           kontext.einstellungen(), kontext.uhr(), kontext.pfade().dokumente))
 {
     AppKontext *k = &kontext;
+    static_cast<VertriebsNachbarn &>(*m_nachbarn)
+        .planerDokusDurch([sync = &kontext.planerDokuBereich().sync()](const QString &projektId) {
+            return sync->projektSyncen(projektId);
+        });
     m_dienste = std::make_unique<StartSeitenDienste>(StartSeitenDienste {
         kontext.konto(),
         kontext.projekte().liste(),

@@ -1,0 +1,1 @@
+quorvane_benchmark(bench_skizzen SkizzenBench.cpp LINK logik)
