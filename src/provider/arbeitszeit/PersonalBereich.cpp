@@ -9,6 +9,7 @@
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
+#include "provider/arbeitszeit/StempelNachtragStore.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
 #include "provider/firma/EigenerEintragStore.h"
 #include "provider/firma/FirmaBereich.h"
@@ -119,6 +120,8 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
     , m_urlaub(std::make_unique<UrlaubStore>(
           *m_datei, dienste.dokumente, *m_kreis, *m_arbeitszeit, dienste.uhr))
+    , m_nachtraege(std::make_unique<StempelNachtragStore>(
+          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, *m_arbeitszeit, dienste.uhr))
 {}
 
 PersonalBereich::~PersonalBereich() = default;

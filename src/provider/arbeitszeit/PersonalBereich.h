@@ -11,11 +11,12 @@ class FirmaBereich;
 class KontoBereich;
 class Mitarbeiterkreis;
 class ReiseStore;
+class StempelNachtragStore;
 class UrlaubStore;
 struct AppDienste;
 
 // The staff area: the staff file, who works here, the signed-in employee's time clock, the
-// company's leave and sick days, and its business trips and cars.
+// company's leave and sick days, correction requests, and its business trips and cars.
 class PersonalBereich final : public QObject
 {
 public:
@@ -30,6 +31,7 @@ public:
     [[nodiscard]] ReiseStore &reisen() const { return *m_reisen; }
     [[nodiscard]] DienstwagenStore &dienstwagen() const { return *m_dienstwagen; }
     [[nodiscard]] UrlaubStore &urlaub() const { return *m_urlaub; }
+    [[nodiscard]] StempelNachtragStore &nachtraege() const { return *m_nachtraege; }
 
 private:
     std::unique_ptr<Datenbank> m_datei;
@@ -38,4 +40,5 @@ private:
     std::unique_ptr<ReiseStore> m_reisen;
     std::unique_ptr<DienstwagenStore> m_dienstwagen;
     std::unique_ptr<UrlaubStore> m_urlaub;
+    std::unique_ptr<StempelNachtragStore> m_nachtraege;
 };

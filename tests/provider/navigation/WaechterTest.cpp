@@ -50,6 +50,9 @@ TEST(Waechter, RegelnInIhrerReihenfolge)
         {{u"/personal/stempeln"_s, true, false, monteur}, std::nullopt},
         {{u"/personal/konto"_s, true, false, monteur}, std::nullopt},
         {{u"/personal/auswertung"_s, true, false, monteur}, u"/baustelle"_s},
+        // his correction requests
+        {{u"/personal/nachtraege"_s, true, false, monteur}, std::nullopt},
+        {{u"/personal/nachtraege/x"_s, true, false, monteur}, u"/baustelle"_s},
         // and his leave
         {{u"/urlaub"_s, true, false, monteur}, std::nullopt},
         {{u"/urlaub/neu"_s, true, false, monteur}, std::nullopt},

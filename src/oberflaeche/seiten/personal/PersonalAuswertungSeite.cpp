@@ -238,7 +238,7 @@ void PersonalAuswertungSeite::neuZeichnen()
     // approved absences of the chosen employee, by the days that fall in this month
     QList<UrlaubsAntrag> eigene;
     QString land;
-    for (const UrlaubsAntrag &u : m_personal.urlaub().alle()) {
+    for (const UrlaubsAntrag &u : m_personal.urlaub().genehmigteDerFirma()) {
         const bool passt = m_gewaehlt.isEmpty()
             ? u.mitarbeiterUid == kreis.uid()
             : u.mitarbeiterEmail.trimmed().toLower() == m_gewaehlt;
@@ -294,28 +294,16 @@ void PersonalAuswertungSeite::exportiereLodas()
         for (const MitgliedsEintrag &m : m_mitglieder.fuer(kreis.lizenzSchluessel()).liste())
             if (m.status == u"aktiv"_s && !m.email.isEmpty())
                 aktive.append(m);
-    const QDateTime jetzt = m_uhr.jetzt();
-    QList<lodas::Zeile> zeilen;
-    // Leave and sickness are not recorded here yet; the month's worked hours are what is sent.
-    if (aktive.isEmpty()) {
-        QList<ArbeitszeitTag> eigene;
-        for (const ArbeitszeitTag &t : std::as_const(tage))
-            if (t.mitarbeiterUid == kreis.uid())
-                eigene.append(t);
-        zeilen = lodas::zeilenFuerMitarbeiter(
-            monat::berechnen(jahrMonat, eigene, jetzt), {}, QString(), 8);
-    }
-    for (const MitgliedsEintrag &m : std::as_const(aktive)) {
-        const QString email = m.email.trimmed().toLower();
-        QList<ArbeitszeitTag> seine;
-        for (const ArbeitszeitTag &t : std::as_const(tage))
-            if (t.mitarbeiterEmail.trimmed().toLower() == email)
-                seine.append(t);
-        zeilen += lodas::zeilenFuerMitarbeiter(monat::berechnen(jahrMonat, seine, jetzt),
-                                               {},
-                                               m.personalnummer,
-                                               m.sollStundenProTag.value_or(8));
-    }
+    lodas::MonatsEingabe eingabe;
+    eingabe.jahr = m_jahr;
+    eingabe.monat = m_monat;
+    eingabe.aktive = aktive;
+    eingabe.tage = tage;
+    eingabe.antraege = m_personal.urlaub().genehmigteDerFirma();
+    eingabe.eigeneUid = kreis.uid();
+    eingabe.eigenesLand = m_personal.urlaub().bundeslandFuer(kreis.uid(), kreis.email());
+    eingabe.jetzt = m_uhr.jetzt();
+    const QList<lodas::Zeile> zeilen = lodas::monatsZeilen(eingabe);
     if (zeilen.isEmpty()) {
         Hinweisleiste::zeigeIn(
             this, u"Keine Daten für den gewählten Monat."_s, Hinweisleiste::Art::warnung);

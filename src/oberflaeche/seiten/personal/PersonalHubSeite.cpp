@@ -7,6 +7,7 @@
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalBereich.h"
+#include "provider/arbeitszeit/StempelNachtragStore.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
 #include "provider/firma/RechteStore.h"
 
@@ -35,6 +36,8 @@ PersonalHubSeite::PersonalHubSeite(PersonalBereich &personal,
     connect(&rechte, &RechteStore::geaendert, this, &PersonalHubSeite::zeige);
     connect(&personal.arbeitszeit(), &ArbeitszeitStore::geaendert, this, &PersonalHubSeite::zeige);
     connect(&personal.urlaub(), &UrlaubStore::geaendert, this, &PersonalHubSeite::zeige);
+    connect(
+        &personal.nachtraege(), &StempelNachtragStore::geaendert, this, &PersonalHubSeite::zeige);
     zeige();
 }
 
@@ -75,7 +78,8 @@ void PersonalHubSeite::zeige()
                             urlaub::tageText(saldo.restTage) + u" Tage verfügbar"_s,
                             u"tile_urlaub"_s}}});
     }
-    if (m_personal.kreis().hrFreigabe())
+    if (m_personal.kreis().hrFreigabe()) {
+        const qsizetype offen = m_personal.nachtraege().offene().size();
         sektionen.append({u"HR-Verwaltung"_s,
                           {{u"people"_s,
                             u"Mitarbeiter"_s,
@@ -89,11 +93,19 @@ void PersonalHubSeite::zeige()
                             u"/personal/auswertung"_s,
                             u"Monatsstunden"_s,
                             u"tile_auswertung"_s},
+                           {u"more_time"_s,
+                            u"Nachtrags-Anträge"_s,
+                            akzentFarbe::orange,
+                            u"/personal/nachtraege"_s,
+                            offen == 0 ? u"Keine offenen Anträge"_s
+                                       : QString::number(offen) + u" offen — bitte prüfen"_s,
+                            u"tile_nachtraege"_s},
                            {u"directions_car"_s,
                             u"Dienstwagen"_s,
                             akzentFarbe::teal,
                             u"/personal/dienstwagen"_s,
                             u"Fuhrpark · Fahrtenbuch"_s,
                             u"tile_dienstwagen"_s}}});
+    }
     setzeSektionen(sektionen);
 }

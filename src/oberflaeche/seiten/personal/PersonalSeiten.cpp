@@ -7,6 +7,7 @@
 #include "oberflaeche/seiten/personal/MitarbeiterStammdatenSeite.h"
 #include "oberflaeche/seiten/personal/PersonalAuswertungSeite.h"
 #include "oberflaeche/seiten/personal/PersonalHubSeite.h"
+#include "oberflaeche/seiten/personal/StempelNachtraegeSeite.h"
 #include "oberflaeche/seiten/personal/StempeluhrSeite.h"
 #include "oberflaeche/seiten/personal/UrlaubsAntragEditorSeite.h"
 #include "oberflaeche/seiten/personal/UrlaubsListeSeite.h"
@@ -64,10 +65,21 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
         Route {u"/personal"_s, u"PersonalHubSeite"_s, {}, {}}, [k](const SeitenAufruf &a) {
             return new PersonalHubSeite(k->personal(), k->firma().rechte(), a.router, a.eltern);
         });
-    router.registriere(
-        Route {u"/personal/stempeln"_s, u"StempeluhrSeite"_s, {}, {}}, [k](const SeitenAufruf &a) {
-            return new StempeluhrSeite(k->personal().arbeitszeit(), k->uhr(), a.router, a.eltern);
-        });
+    router.registriere(Route {u"/personal/stempeln"_s, u"StempeluhrSeite"_s, {}, {}},
+                       [k](const SeitenAufruf &a) {
+                           return new StempeluhrSeite(k->personal().arbeitszeit(),
+                                                      &k->personal().nachtraege(),
+                                                      k->uhr(),
+                                                      a.router,
+                                                      a.eltern);
+                       });
+    router.registriere(Route {u"/personal/nachtraege"_s, u"StempelNachtraegeSeite"_s, {}, {}},
+                       [k](const SeitenAufruf &a) {
+                           return new StempelNachtraegeSeite(k->personal().nachtraege(),
+                                                             k->personal().kreis(),
+                                                             a.router,
+                                                             a.eltern);
+                       });
     router.registriere(Route {u"/personal/konto"_s, u"ArbeitszeitKontoSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {
                            return new ArbeitszeitKontoSeite(k->personal().arbeitszeit(),
