@@ -7,6 +7,7 @@
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/EinsatzTermineStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
 #include "provider/arbeitszeit/StempelNachtragStore.h"
@@ -122,6 +123,8 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
           *m_datei, dienste.dokumente, *m_kreis, *m_arbeitszeit, dienste.uhr))
     , m_nachtraege(std::make_unique<StempelNachtragStore>(
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, *m_arbeitszeit, dienste.uhr))
+    , m_termine(std::make_unique<EinsatzTermineStore>(
+          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
 {}
 
 PersonalBereich::~PersonalBereich() = default;

@@ -6,6 +6,7 @@
 
 class ArbeitszeitStore;
 class DienstwagenStore;
+class EinsatzTermineStore;
 class Datenbank;
 class FirmaBereich;
 class KontoBereich;
@@ -16,7 +17,8 @@ class UrlaubStore;
 struct AppDienste;
 
 // The staff area: the staff file, who works here, the signed-in employee's time clock, the
-// company's leave and sick days, correction requests, and its business trips and cars.
+// company's leave and sick days, correction requests, deployment appointments, and its
+// business trips and cars.
 class PersonalBereich final : public QObject
 {
 public:
@@ -32,6 +34,7 @@ public:
     [[nodiscard]] DienstwagenStore &dienstwagen() const { return *m_dienstwagen; }
     [[nodiscard]] UrlaubStore &urlaub() const { return *m_urlaub; }
     [[nodiscard]] StempelNachtragStore &nachtraege() const { return *m_nachtraege; }
+    [[nodiscard]] EinsatzTermineStore &termine() const { return *m_termine; }
 
 private:
     std::unique_ptr<Datenbank> m_datei;
@@ -41,4 +44,5 @@ private:
     std::unique_ptr<DienstwagenStore> m_dienstwagen;
     std::unique_ptr<UrlaubStore> m_urlaub;
     std::unique_ptr<StempelNachtragStore> m_nachtraege;
+    std::unique_ptr<EinsatzTermineStore> m_termine;
 };

@@ -189,6 +189,35 @@ void nachtraegeAnlegen(Datenbank &db)
                   "ON stempel_nachtraege(mitarbeiter_uid, status)"_s);
 }
 
+// Deployment appointments of the company's members.
+void termineAnlegen(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS einsatz_termine ("
+                  "id TEXT PRIMARY KEY, "
+                  "lizenz_schluessel TEXT NOT NULL, "
+                  "titel TEXT NOT NULL DEFAULT '', "
+                  "ort_text TEXT NOT NULL DEFAULT '', "
+                  "beginn_iso TEXT NOT NULL, "
+                  "ende_iso TEXT NOT NULL, "
+                  "ganztaegig INTEGER NOT NULL DEFAULT 0, "
+                  "slot_ids_json TEXT NOT NULL DEFAULT '[]', "
+                  "projekt_id TEXT, "
+                  "projekt_name TEXT NOT NULL DEFAULT '', "
+                  "kunde_id TEXT, "
+                  "kunde_name TEXT NOT NULL DEFAULT '', "
+                  "todo_ids_json TEXT NOT NULL DEFAULT '[]', "
+                  "aufgaben_text TEXT NOT NULL DEFAULT '', "
+                  "status TEXT NOT NULL DEFAULT 'geplant', "
+                  "farbe_hex TEXT NOT NULL DEFAULT '', "
+                  "erstellt_von_uid TEXT NOT NULL DEFAULT '', "
+                  "notiz TEXT NOT NULL DEFAULT '', "
+                  "sync_status TEXT NOT NULL DEFAULT 'pending', "
+                  "erstellt_iso TEXT NOT NULL, "
+                  "geaendert_iso TEXT NOT NULL)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_termin_lizenz "
+                  "ON einsatz_termine(lizenz_schluessel, beginn_iso)"_s);
+}
+
 void anlegen(Datenbank &db)
 {
     db.ausfuehren(u"CREATE TABLE IF NOT EXISTS arbeitszeit_tage ("
@@ -238,6 +267,7 @@ void anlegen(Datenbank &db)
     anlegenReisen(db);
     urlaubAnlegen(db);
     nachtraegeAnlegen(db);
+    termineAnlegen(db);
 }
 
 } // namespace
@@ -256,6 +286,7 @@ const DatenbankSchema &schema()
             urlaubAnlegen(db);
         });
         s.schritte.insert(4, &nachtraegeAnlegen);
+        s.schritte.insert(5, &termineAnlegen);
         return s;
     }();
     return s;

@@ -365,7 +365,7 @@ TEST(StempelNachtragStore, AlteDateiBekommtDieTabelle)
         ASSERT_FALSE(db->hatTabelle(u"stempel_nachtraege"_s));
     }
     auto db = Datenbank::oeffne(pfad, personaldb::schema());
-    EXPECT_EQ(db->version(), 4);
+    EXPECT_EQ(db->version(), personaldb::schemaVersion);
     EXPECT_TRUE(db->hatTabelle(u"stempel_nachtraege"_s));
     EXPECT_TRUE(db->eine(u"SELECT 1 FROM arbeitszeit_tage WHERE id = 't1'"_s));
 }

@@ -50,8 +50,10 @@ TEST(Waechter, RegelnInIhrerReihenfolge)
         {{u"/personal/stempeln"_s, true, false, monteur}, std::nullopt},
         {{u"/personal/konto"_s, true, false, monteur}, std::nullopt},
         {{u"/personal/auswertung"_s, true, false, monteur}, u"/baustelle"_s},
-        // his correction requests
+        // his correction requests and appointments, not the dispatcher's plan
         {{u"/personal/nachtraege"_s, true, false, monteur}, std::nullopt},
+        {{u"/personal/meine-termine"_s, true, false, monteur}, std::nullopt},
+        {{u"/personal/einsatzplan"_s, true, false, monteur}, u"/baustelle"_s},
         {{u"/personal/nachtraege/x"_s, true, false, monteur}, u"/baustelle"_s},
         // and his leave
         {{u"/urlaub"_s, true, false, monteur}, std::nullopt},

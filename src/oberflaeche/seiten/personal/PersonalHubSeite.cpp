@@ -5,6 +5,7 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/EinsatzTermineStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalBereich.h"
 #include "provider/arbeitszeit/StempelNachtragStore.h"
@@ -59,6 +60,22 @@ void PersonalHubSeite::zeige()
                             u"/personal/konto"_s,
                             konto ? soll::zeitText(konto->saldoMinuten) : u"Saldo · Auszahlung"_s,
                             u"tile_konto"_s}}});
+    }
+    if (m_rechte.modulSichtbar(Modul::personalEinsatzplan)) {
+        QList<Kachel> kacheln {{u"event_available"_s,
+                                u"Meine Termine"_s,
+                                akzentFarbe::teal,
+                                u"/personal/meine-termine"_s,
+                                u"Diese Woche · meine Einsätze"_s,
+                                u"tile_meine_termine"_s}};
+        if (m_personal.termine().darfPlanen())
+            kacheln.append({u"event_note"_s,
+                            u"Einsatzplan"_s,
+                            akzentFarbe::indigo,
+                            u"/personal/einsatzplan"_s,
+                            u"Disposition · Termine zuweisen"_s,
+                            u"tile_einsatzplan"_s});
+        sektionen.append({u"Einsätze"_s, kacheln});
     }
     if (m_rechte.modulSichtbar(Modul::personalReise))
         sektionen.append({u"Reisen"_s,

@@ -3,6 +3,8 @@
 #include "models/profil/NutzerprofilModel.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/personal/ArbeitszeitKontoSeite.h"
+#include "oberflaeche/seiten/personal/EinsatzplanSeite.h"
+#include "oberflaeche/seiten/personal/MeineTermineSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterListeSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterStammdatenSeite.h"
 #include "oberflaeche/seiten/personal/PersonalAuswertungSeite.h"
@@ -21,6 +23,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmenAdminStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/reisen/DienstwagenStore.h"
 
@@ -72,6 +75,22 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
                                                       k->uhr(),
                                                       a.router,
                                                       a.eltern);
+                       });
+    router.registriere(Route {u"/personal/einsatzplan"_s, u"EinsatzplanSeite"_s, {}, {}},
+                       [k](const SeitenAufruf &a) {
+                           return new EinsatzplanSeite(k->personal().termine(),
+                                                       k->personal().kreis(),
+                                                       &k->projekte().liste(),
+                                                       a.router,
+                                                       a.eltern);
+                       });
+    router.registriere(Route {u"/personal/meine-termine"_s, u"MeineTermineSeite"_s, {}, {}},
+                       [k](const SeitenAufruf &a) {
+                           return new MeineTermineSeite(k->personal().termine(),
+                                                        k->personal().kreis(),
+                                                        &k->projekte().liste(),
+                                                        a.router,
+                                                        a.eltern);
                        });
     router.registriere(Route {u"/personal/nachtraege"_s, u"StempelNachtraegeSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {
