@@ -49,8 +49,8 @@ QPlainTextEdit *textFeld(const QString &name, const QString &hinweis, QWidget *e
     e->setObjectName(name);
     e->setPlaceholderText(hinweis);
     e->setTabChangesFocus(true);
-    // two lines
-    e->setFixedHeight(e->fontMetrics().lineSpacing() * 2 + 2 * abstaende::weit);
+    // two lines, and a third's room for the field's own padding
+    e->setFixedHeight(e->fontMetrics().lineSpacing() * 3 + 2 * abstaende::weit);
     return e;
 }
 

@@ -148,13 +148,17 @@ void EinsatzTermineStore::laden()
     m_schluessel = m_kreis.lizenzSchluessel();
     m_liste.clear();
     m_ladeFehler.reset();
-    // without a company there is no plan, and a file nobody used is not made to find it empty
-    if (!m_schluessel.isEmpty() && m_db.offen()) {
+    // a file nobody used is not made to find it empty
+    if (!m_uid.isEmpty() && m_db.offen()) {
         try {
-            for (const QVariantMap &z :
-                 m_db.abfrage(u"SELECT * FROM einsatz_termine WHERE lizenz_schluessel = ? "
-                              "ORDER BY beginn_iso"_s,
-                              {m_schluessel}))
+            // without a company the user's own appointments are kept all the same, so one
+            // made then is still there at the next start
+            const QString wo = m_schluessel.isEmpty()
+                ? u"lizenz_schluessel = '' AND erstellt_von_uid = ?"_s
+                : u"lizenz_schluessel = ?"_s;
+            for (const QVariantMap &z : m_db.abfrage(
+                     u"SELECT * FROM einsatz_termine WHERE "_s + wo + u" ORDER BY beginn_iso"_s,
+                     {m_schluessel.isEmpty() ? m_uid : m_schluessel}))
                 m_liste.append(terminstore::ausZeile(z, m_zone));
         } catch (const std::exception &e) {
             m_liste.clear();

@@ -207,7 +207,7 @@ TEST(EinsatzTermineStore, AnlegenAendernLoeschen)
 }
 
 // Planning needs the right; an assigned member confirms his own planned appointment only.
-// Without a company nothing is planned or loaded.
+// Without a company the user keeps what he planned himself.
 TEST(EinsatzTermineStore, RechteUndBestaetigen)
 {
     TerminUmgebung u;
@@ -225,11 +225,16 @@ TEST(EinsatzTermineStore, RechteUndBestaetigen)
     EXPECT_EQ(u.neu()->liste().front().status, TerminStatus::bestaetigt);
     EXPECT_EQ(u.store->liste().size(), 2);
 
+    // without a company only what the user made without one, kept across a restart
     u.kreis.schluessel.clear();
     u.kreis.uidWert = u"u1"_s;
     u.kreis.planen = true;
     emit u.kreis.geaendert();
     EXPECT_TRUE(u.store->liste().isEmpty());
+    const EinsatzTermin eigener = u.lege(um(QDate(2026, 3, 13), 9), um(QDate(2026, 3, 13), 10));
+    EXPECT_EQ(eigener.lizenzSchluessel, u""_s);
+    ASSERT_EQ(u.neu()->liste().size(), 1);
+    EXPECT_EQ(u.neu()->liste().front().id, eigener.id);
 }
 
 // Damaged list columns give no members rather than wrong ones; numbers are cut to whole ones,

@@ -80,8 +80,8 @@ public:
         m_grund->setObjectName(u"nachtragAblehnenGrund"_s);
         m_grund->setPlaceholderText(u"z.B. „Datum schon erfasst\", „Falsche Zeiten\""_s);
         m_grund->setTabChangesFocus(true);
-        // three lines
-        m_grund->setFixedHeight(m_grund->fontMetrics().lineSpacing() * 3 + 2 * abstaende::weit);
+        // three lines, and a fourth's room for the field's own padding
+        m_grund->setFixedHeight(m_grund->fontMetrics().lineSpacing() * 4 + 2 * abstaende::weit);
         koerper()->addWidget(m_grund);
         m_grund->setFocus();
     }
