@@ -1,6 +1,7 @@
 #include "logik/arbeitszeit/Lodas.h"
 
 #include "kern/Zahl.h"
+#include "logik/arbeitszeit/Urlaub.h"
 
 #include <QStringList>
 
@@ -86,6 +87,55 @@ QList<Zeile> zeilenFuerMitarbeiter(const monat::Aggregat &monat,
                        0,
                        0,
                        u"Urlaubstage × "_s + hText + u" h"_s});
+    return zeilen;
+}
+
+QList<Zeile> monatsZeilen(const MonatsEingabe &e)
+{
+    const QString jahrMonat =
+        QString::number(e.jahr) + u'-' + QString::number(e.monat).rightJustified(2, u'0');
+    const auto abwesenheit = [&e](const QList<UrlaubsAntrag> &antraege, const QString &land) {
+        const urlaub::MonatsAbwesenheit ab =
+            urlaub::abwesenheitImMonat(antraege, e.jahr, e.monat, land);
+        return Abwesenheit {double(ab.krankTage), double(ab.urlaubTage)};
+    };
+    if (e.aktive.isEmpty()) {
+        QList<ArbeitszeitTag> tage;
+        for (const ArbeitszeitTag &t : e.tage)
+            if (t.mitarbeiterUid == e.eigeneUid)
+                tage.append(t);
+        QList<UrlaubsAntrag> antraege;
+        for (const UrlaubsAntrag &a : e.antraege)
+            if (a.mitarbeiterUid == e.eigeneUid
+                || (!e.eigeneEmail.isEmpty()
+                    && a.mitarbeiterEmail.trimmed().toLower() == e.eigeneEmail))
+                antraege.append(a);
+        return zeilenFuerMitarbeiter(monat::berechnen(jahrMonat, tage, e.jetzt),
+                                     abwesenheit(antraege, e.eigenesLand),
+                                     u"0000"_s,
+                                     8);
+    }
+    QList<Zeile> zeilen;
+    for (const MitgliedsEintrag &m : e.aktive) {
+        const QString email = m.email.trimmed().toLower();
+        if (email.isEmpty())
+            continue;
+        QList<ArbeitszeitTag> tage;
+        for (const ArbeitszeitTag &t : e.tage)
+            if (t.mitarbeiterEmail.trimmed().toLower() == email)
+                tage.append(t);
+        QList<UrlaubsAntrag> antraege;
+        for (const UrlaubsAntrag &a : e.antraege)
+            if (a.mitarbeiterEmail.trimmed().toLower() == email)
+                antraege.append(a);
+        const QString nummer = m.personalnummer.trimmed().isEmpty()
+            ? QString::number(m.slotNr).rightJustified(4, u'0')
+            : m.personalnummer.trimmed();
+        zeilen += zeilenFuerMitarbeiter(monat::berechnen(jahrMonat, tage, e.jetzt),
+                                        abwesenheit(antraege, m.bundesland.trimmed()),
+                                        nummer,
+                                        m.sollStundenProTag.value_or(8));
+    }
     return zeilen;
 }
 

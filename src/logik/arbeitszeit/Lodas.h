@@ -1,8 +1,11 @@
 #pragma once
 
 #include "logik/arbeitszeit/Monat.h"
+#include "models/arbeitszeit/UrlaubsAntrag.h"
+#include "models/firma/MitgliedsEintrag.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -38,6 +41,31 @@ struct Abwesenheit
                                                  const Abwesenheit &abwesenheit,
                                                  const QString &personalnummer,
                                                  double stundenProTag);
+
+// What a month's payroll file is made of.
+struct MonatsEingabe
+{
+    int jahr = 0;
+    int monat = 0;
+    // the company's active members; empty without a company
+    QList<MitgliedsEintrag> aktive;
+    // the company's days of the month and its approved leave and sick records
+    QList<ArbeitszeitTag> tage;
+    QList<UrlaubsAntrag> antraege;
+    // without members: the signed-in user's own records, with his state; the sick days HR
+    // entered for him carry his address, not his id
+    QString eigeneUid;
+    QString eigeneEmail;
+    QString eigenesLand;
+    QDateTime jetzt;
+};
+
+// The lines of every active member, each found by his address on the days and records and
+// exported under his own personnel number (else his member number, four digits) with his own
+// hours per day; a member away all month gets his absences all the same. Absences count by the
+// working days of his state that fall in the month. Unpaid leave earns no hours and time off in
+// lieu is paid from the working-time account, so neither is sent as leave.
+[[nodiscard]] QList<Zeile> monatsZeilen(const MonatsEingabe &e);
 
 [[nodiscard]] QByteArray csv(const QList<Zeile> &zeilen);
 

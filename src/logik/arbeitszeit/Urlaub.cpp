@@ -83,11 +83,23 @@ ResturlaubsSaldo saldo(int jahr,
     ResturlaubsSaldo s;
     s.anspruchTage = konto ? konto->anspruchTage : anspruchOhneKonto;
     s.uebertragVorjahr = konto ? konto->uebertragVorjahr : 0;
+    if (konto && konto->uebertragVerfaelltAm && s.uebertragVorjahr > 0)
+        s.uebertragVerfaelltAm = konto->uebertragVerfaelltAm->date();
     for (const UrlaubsAntrag &a : eigene)
         if (a.status == UrlaubsStatus::genehmigt && zaehltGegenAnspruch(a.art))
             s.genommenTage += arbeitstageImJahr(a, jahr, land);
     s.restTage = std::max(0.0, s.anspruchTage + s.uebertragVorjahr - s.genommenTage);
     return s;
+}
+
+Uebertrag uebertrag(int jahr, double vorjahresRest, const std::optional<QString> &regel)
+{
+    const double rest = std::max(0.0, vorjahresRest);
+    if (regel == u"verfaellt_31_12"_s || rest == 0)
+        return {};
+    if (regel == u"kein_verfall"_s)
+        return {rest, std::nullopt};
+    return {rest, QDate(jahr, 3, 31)};
 }
 
 KrankheitsBilanz

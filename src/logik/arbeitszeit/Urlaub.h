@@ -37,6 +37,18 @@ namespace urlaub {
                                      const QList<UrlaubsAntrag> &eigene,
                                      const QString &land);
 
+// The days carried into `jahr` from the year before and the day they lapse, by the member's
+// rule: "verfaellt_31_12" carries nothing, "kein_verfall" carries all without end, any other
+// rule ("verfaellt_31_03", none) carries all until 31 March. Lapsing needs the employer's
+// notice under the case law, so the balance keeps counting them; the date is a reminder.
+struct Uebertrag
+{
+    double tage = 0;
+    std::optional<QDate> verfaelltAm;
+};
+[[nodiscard]] Uebertrag
+uebertrag(int jahr, double vorjahresRest, const std::optional<QString> &regel);
+
 // Approved sick days whose first day lies within the 365 days before `jetzt`, of the employee
 // named by his e-mail address or user id (trimmed, without regard to case).
 [[nodiscard]] KrankheitsBilanz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -75,6 +76,8 @@ struct ResturlaubsSaldo
     double uebertragVorjahr = 0;
     // never below 0
     double restTage = 0;
+    // the day the carry-over lapses, when the member's rule has one
+    std::optional<QDate> uebertragVerfaelltAm;
 
     friend bool operator==(const ResturlaubsSaldo &, const ResturlaubsSaldo &) = default;
 };

@@ -211,14 +211,16 @@ QString stilBlatt(bool dunkel)
             .arg(css(w.appBarText));
     s +=
         u"QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit,"
-        " QTimeEdit {"
+        " QTimeEdit, QDateTimeEdit {"
         " background: %1; border: 1px solid %2; border-radius: 10px; padding: %3px; }"_s.arg(
             css(w.flaeche), css(w.eingabeRand, w.eingabeRandDeckkraft), dunkel ? u"14"_s : u"10"_s);
     // the drop-down button of a date or choice field sits inside the rounded field, without the
     // desktop's separate dark box
-    s += u"QComboBox::drop-down, QDateEdit::drop-down, QTimeEdit::drop-down { border: none;"
+    s += u"QComboBox::drop-down, QDateEdit::drop-down, QTimeEdit::drop-down,"
+         " QDateTimeEdit::drop-down { border: none;"
          " background: transparent; width: 28px; }"_s;
-    s += u"QComboBox::down-arrow, QDateEdit::down-arrow, QTimeEdit::down-arrow {"
+    s += u"QComboBox::down-arrow, QDateEdit::down-arrow, QTimeEdit::down-arrow,"
+         " QDateTimeEdit::down-arrow {"
          " image: url(:/assets/oberflaeche/pfeil_%1.svg); width: 12px; height: 12px; }"_s.arg(
              dunkel ? u"dunkel"_s : u"hell"_s);
     s += u"QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus {"

@@ -506,6 +506,52 @@ void ArbeitszeitStore::freizeitausgleichBuchen(const QString &antragId,
         ladeKonto();
 }
 
+void ArbeitszeitStore::tagNachtragen(const ArbeitszeitTag &tag,
+                                     const std::optional<MitgliedsEintrag> &mitglied,
+                                     const std::function<void()> &imSelbenSchritt)
+{
+    const std::optional<QDate> datum = stempeln::datumVon(tag);
+    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
+    std::optional<ArbeitszeitKonto> konto;
+    std::optional<KontoBuchung> buchung;
+    // the check inside the write lock: two approvals of one day cannot both pass it
+    m_db.gesperrteTransaktion([&] {
+        if (m_db.eine(u"SELECT 1 FROM arbeitszeit_tage WHERE mitarbeiter_uid = ? AND datum = ? "
+                      "LIMIT 1"_s,
+                      {alsText(tag.mitarbeiterUid), alsText(tag.datum)}))
+            throw Fehler(u"Für "_s + tag.datum
+                         + u" existiert bereits ein Arbeitszeit-Tag des Mitarbeiters. Bitte den "
+                           u"vorhandenen Tag korrigieren statt einen Nachtrag zu genehmigen, um "
+                           u"Datenverlust zu vermeiden."_s);
+        schreibeTag(tag);
+        if (datum) {
+            // an approver's own profile never decides another employee's target
+            const std::optional<double> profil =
+                tag.mitarbeiterUid == m_uid ? m_kreis.profilStunden() : std::optional<double>();
+            const qint64 netto = stempeln::nettoMinuten(tag);
+            const qint64 sollMinuten =
+                soll::sollMinuten(*datum, mitglied ? &*mitglied : nullptr, profil);
+            if (netto != sollMinuten)
+                if (auto gebucht = bucheSaldo(tag.mitarbeiterUid,
+                                              u"tag_buchung"_s,
+                                              soll::tagBuchungText(netto, sollMinuten),
+                                              QDateTime(*datum, QTime(0, 0), m_zone),
+                                              netto - sollMinuten,
+                                              tag.id,
+                                              jetzt)) {
+                    konto = gebucht->first;
+                    buchung = gebucht->second;
+                }
+        }
+        imSelbenSchritt();
+    });
+    pushe(tag, konto, buchung);
+    if (tag.mitarbeiterUid == m_uid)
+        laden();
+    else
+        emit geaendert();
+}
+
 QList<ArbeitszeitTag> ArbeitszeitStore::firmenTage(const QString &jahrMonat) const
 {
     if (!m_kreis.hrFreigabe())

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimeZone>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -76,6 +77,14 @@ public:
                                  const QString &mitarbeiterUid,
                                  const std::optional<MitgliedsEintrag> &mitglied,
                                  const QDate &ersterTag);
+
+    // An approved correction: inserts the closed `tag` and books its net minutes against that
+    // day's target on the employee's account, in one transaction with `imSelbenSchritt` (the
+    // decision on the request), then mirrors day, account and booking. A day the employee
+    // already has is refused, never overwritten. `mitglied` is the employee's member record.
+    void tagNachtragen(const ArbeitszeitTag &tag,
+                       const std::optional<MitgliedsEintrag> &mitglied,
+                       const std::function<void()> &imSelbenSchritt);
 
     // Every day of the company in the month "yyyy-MM" as this machine holds them, newest first;
     // only for who may approve time records.

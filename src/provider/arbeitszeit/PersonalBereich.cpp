@@ -7,8 +7,10 @@
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/EinsatzTermineStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
+#include "provider/arbeitszeit/StempelNachtragStore.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
 #include "provider/firma/EigenerEintragStore.h"
 #include "provider/firma/FirmaBereich.h"
@@ -119,6 +121,10 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
     , m_urlaub(std::make_unique<UrlaubStore>(
           *m_datei, dienste.dokumente, *m_kreis, *m_arbeitszeit, dienste.uhr))
+    , m_nachtraege(std::make_unique<StempelNachtragStore>(
+          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, *m_arbeitszeit, dienste.uhr))
+    , m_termine(std::make_unique<EinsatzTermineStore>(
+          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
 {}
 
 PersonalBereich::~PersonalBereich() = default;

@@ -6,16 +6,19 @@
 
 class ArbeitszeitStore;
 class DienstwagenStore;
+class EinsatzTermineStore;
 class Datenbank;
 class FirmaBereich;
 class KontoBereich;
 class Mitarbeiterkreis;
 class ReiseStore;
+class StempelNachtragStore;
 class UrlaubStore;
 struct AppDienste;
 
 // The staff area: the staff file, who works here, the signed-in employee's time clock, the
-// company's leave and sick days, and its business trips and cars.
+// company's leave and sick days, correction requests, deployment appointments, and its
+// business trips and cars.
 class PersonalBereich final : public QObject
 {
 public:
@@ -30,6 +33,8 @@ public:
     [[nodiscard]] ReiseStore &reisen() const { return *m_reisen; }
     [[nodiscard]] DienstwagenStore &dienstwagen() const { return *m_dienstwagen; }
     [[nodiscard]] UrlaubStore &urlaub() const { return *m_urlaub; }
+    [[nodiscard]] StempelNachtragStore &nachtraege() const { return *m_nachtraege; }
+    [[nodiscard]] EinsatzTermineStore &termine() const { return *m_termine; }
 
 private:
     std::unique_ptr<Datenbank> m_datei;
@@ -38,4 +43,6 @@ private:
     std::unique_ptr<ReiseStore> m_reisen;
     std::unique_ptr<DienstwagenStore> m_dienstwagen;
     std::unique_ptr<UrlaubStore> m_urlaub;
+    std::unique_ptr<StempelNachtragStore> m_nachtraege;
+    std::unique_ptr<EinsatzTermineStore> m_termine;
 };

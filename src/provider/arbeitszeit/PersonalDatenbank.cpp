@@ -159,6 +159,65 @@ void urlaubAnlegen(Datenbank &db)
                   "ON resturlaubs_konten(lizenz_schluessel)"_s);
 }
 
+// Correction requests: days an employee forgot to clock, waiting for an approver.
+void nachtraegeAnlegen(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS stempel_nachtraege ("
+                  "id TEXT PRIMARY KEY, "
+                  "mitarbeiter_uid TEXT NOT NULL, "
+                  "mitarbeiter_email TEXT NOT NULL DEFAULT '', "
+                  "lizenz_schluessel TEXT NOT NULL, "
+                  "datum TEXT NOT NULL, "
+                  "zeitzone TEXT NOT NULL DEFAULT '', "
+                  "kommen_iso TEXT NOT NULL, "
+                  "gehen_iso TEXT NOT NULL, "
+                  "phase_typ TEXT NOT NULL DEFAULT 'buero', "
+                  "begruendung TEXT NOT NULL DEFAULT '', "
+                  "notiz TEXT NOT NULL DEFAULT '', "
+                  "status TEXT NOT NULL DEFAULT 'eingereicht', "
+                  "entscheider_uid TEXT NOT NULL DEFAULT '', "
+                  "entscheider_name TEXT NOT NULL DEFAULT '', "
+                  "entschieden_iso TEXT, "
+                  "ablehnungs_begruendung TEXT NOT NULL DEFAULT '', "
+                  "erzeugter_tag_id TEXT, "
+                  "sync_status TEXT NOT NULL DEFAULT 'pending', "
+                  "erstellt_iso TEXT NOT NULL, "
+                  "geaendert_iso TEXT NOT NULL)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_nachtrag_lizenz "
+                  "ON stempel_nachtraege(lizenz_schluessel, erstellt_iso)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_nachtrag_mitarbeiter "
+                  "ON stempel_nachtraege(mitarbeiter_uid, status)"_s);
+}
+
+// Deployment appointments of the company's members.
+void termineAnlegen(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS einsatz_termine ("
+                  "id TEXT PRIMARY KEY, "
+                  "lizenz_schluessel TEXT NOT NULL, "
+                  "titel TEXT NOT NULL DEFAULT '', "
+                  "ort_text TEXT NOT NULL DEFAULT '', "
+                  "beginn_iso TEXT NOT NULL, "
+                  "ende_iso TEXT NOT NULL, "
+                  "ganztaegig INTEGER NOT NULL DEFAULT 0, "
+                  "slot_ids_json TEXT NOT NULL DEFAULT '[]', "
+                  "projekt_id TEXT, "
+                  "projekt_name TEXT NOT NULL DEFAULT '', "
+                  "kunde_id TEXT, "
+                  "kunde_name TEXT NOT NULL DEFAULT '', "
+                  "todo_ids_json TEXT NOT NULL DEFAULT '[]', "
+                  "aufgaben_text TEXT NOT NULL DEFAULT '', "
+                  "status TEXT NOT NULL DEFAULT 'geplant', "
+                  "farbe_hex TEXT NOT NULL DEFAULT '', "
+                  "erstellt_von_uid TEXT NOT NULL DEFAULT '', "
+                  "notiz TEXT NOT NULL DEFAULT '', "
+                  "sync_status TEXT NOT NULL DEFAULT 'pending', "
+                  "erstellt_iso TEXT NOT NULL, "
+                  "geaendert_iso TEXT NOT NULL)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_termin_lizenz "
+                  "ON einsatz_termine(lizenz_schluessel, beginn_iso)"_s);
+}
+
 void anlegen(Datenbank &db)
 {
     db.ausfuehren(u"CREATE TABLE IF NOT EXISTS arbeitszeit_tage ("
@@ -207,6 +266,8 @@ void anlegen(Datenbank &db)
                   "ON arbeitszeit_buchungen(datum_iso)"_s);
     anlegenReisen(db);
     urlaubAnlegen(db);
+    nachtraegeAnlegen(db);
+    termineAnlegen(db);
 }
 
 } // namespace
@@ -224,6 +285,8 @@ const DatenbankSchema &schema()
             anlegenReisen(db);
             urlaubAnlegen(db);
         });
+        s.schritte.insert(4, &nachtraegeAnlegen);
+        s.schritte.insert(5, &termineAnlegen);
         return s;
     }();
     return s;

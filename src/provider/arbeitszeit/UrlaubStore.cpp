@@ -142,10 +142,13 @@ UrlaubStore::UrlaubStore(Datenbank &db,
     , m_zone(std::move(zone))
 {
     connect(&m_kreis, &Mitarbeiterkreis::geaendert, this, [this] {
-        if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel)
+        if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel) {
             laden();
-        else
-            emit geaendert();
+            return;
+        }
+        // the member record or the profile may just have arrived
+        kontoSichern();
+        emit geaendert();
     });
     laden();
 }
@@ -184,7 +187,88 @@ void UrlaubStore::laden()
     std::stable_sort(m_liste.begin(), m_liste.end(), [](const auto &a, const auto &b) {
         return a.eingereichtAm > b.eingereichtAm;
     });
+    kontoSichern();
     emit geaendert();
+}
+
+bool UrlaubStore::kontoSichern()
+{
+    // a file nobody used yet is not made for an account, and a failed load writes nothing
+    if (m_uid.isEmpty() || m_ladeFehler || !m_db.offen())
+        return false;
+    const auto eintrag = m_kreis.eigenerEintrag();
+    const std::optional<int> anspruch = eintrag
+        ? std::optional<int>(eintrag->urlaubsanspruchProJahr)
+        : m_kreis.profilUrlaubsanspruch();
+    // while neither has arrived the entitlement is unknown: nothing is made up
+    if (!anspruch)
+        return false;
+    const int jahr = heute().year();
+    const auto finde = [this](int j) -> ResturlaubsKonto * {
+        for (ResturlaubsKonto &k : m_konten)
+            if (k.mitarbeiterUid == m_uid && k.jahr == j)
+                return &k;
+        return nullptr;
+    };
+    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
+    if (ResturlaubsKonto *k = finde(jahr)) {
+        if (k->anspruchTage == *anspruch)
+            return false;
+        ResturlaubsKonto neu = *k;
+        neu.anspruchTage = *anspruch;
+        neu.geaendertAm = jetzt;
+        speichereKonto(neu);
+        *finde(jahr) = neu;
+        return true;
+    }
+    ResturlaubsKonto k;
+    k.id = ids::uuid();
+    k.mitarbeiterUid = m_uid;
+    k.lizenzSchluessel = m_schluessel;
+    k.jahr = jahr;
+    k.anspruchTage = *anspruch;
+    k.geaendertAm = jetzt;
+    if (const ResturlaubsKonto *vorjahr = finde(jahr - 1)) {
+        const QString land = bundeslandFuer(m_uid, m_kreis.email());
+        const double rest =
+            urlaub::saldo(jahr - 1, *vorjahr, vorjahr->anspruchTage, eigene(), land).restTage;
+        const urlaub::Uebertrag u = urlaub::uebertrag(
+            jahr, rest, eintrag ? eintrag->resturlaubsVerfallTyp : std::optional<QString>());
+        k.uebertragVorjahr = u.tage;
+        if (u.verfaelltAm)
+            k.uebertragVerfaelltAm = QDateTime(*u.verfaelltAm, QTime(0, 0), m_zone);
+    }
+    speichereKonto(k);
+    m_konten.append(k);
+    return true;
+}
+
+void UrlaubStore::speichereKonto(const ResturlaubsKonto &k)
+{
+    m_db.ausfuehren(
+        u"INSERT OR REPLACE INTO resturlaubs_konten (id, mitarbeiter_uid, lizenz_schluessel, "
+        "jahr, anspruch_tage, genommen_tage, uebertrag_vorjahr, uebertrag_verfaellt_iso, "
+        "geaendert_iso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {k.id,
+         urlaubstore::alsText(k.mitarbeiterUid),
+         urlaubstore::alsText(k.lizenzSchluessel),
+         k.jahr,
+         k.anspruchTage,
+         k.genommenTage,
+         k.uebertragVorjahr,
+         urlaubstore::zeitOderNull(k.uebertragVerfaelltAm),
+         arbeitszeitform::zeitText(k.geaendertAm)});
+    CloudMap m {{u"id"_s, k.id},
+                {u"mitarbeiterUid"_s, k.mitarbeiterUid},
+                {u"lizenzSchluessel"_s, k.lizenzSchluessel},
+                {u"jahr"_s, k.jahr},
+                {u"anspruchTage"_s, k.anspruchTage},
+                {u"genommenTage"_s, k.genommenTage},
+                {u"uebertragVorjahr"_s, k.uebertragVorjahr},
+                {u"geaendertAm"_s, arbeitszeitform::zeitText(k.geaendertAm)}};
+    if (k.uebertragVerfaelltAm)
+        m.insert(u"uebertragVerfaelltAm"_s, arbeitszeitform::zeitText(*k.uebertragVerfaelltAm));
+    spiegle(u"resturlaubs_konten"_s, k.id, k.lizenzSchluessel, m);
 }
 
 QDate UrlaubStore::heute() const
@@ -200,6 +284,17 @@ bool UrlaubStore::darfFreigeben() const
 QList<UrlaubsAntrag> UrlaubStore::alle() const
 {
     return darfFreigeben() ? m_liste : QList<UrlaubsAntrag> {};
+}
+
+QList<UrlaubsAntrag> UrlaubStore::genehmigteDerFirma() const
+{
+    QList<UrlaubsAntrag> r;
+    if (m_kreis.uid().isEmpty() || (!m_kreis.hrFreigabe() && !m_kreis.urlaubFreigabe()))
+        return r;
+    for (const UrlaubsAntrag &a : m_liste)
+        if (a.status == UrlaubsStatus::genehmigt)
+            r.append(a);
+    return r;
 }
 
 QList<UrlaubsAntrag> UrlaubStore::eigene() const
@@ -487,24 +582,33 @@ void UrlaubStore::speichere(const UrlaubsAntrag &a)
          a.synced ? u"synced"_s : u"pending"_s,
          arbeitszeitform::zeitText(a.eingereichtAm),
          arbeitszeitform::zeitText(a.geaendertAm)});
-    if (a.lizenzSchluessel.isEmpty())
+    spiegle(u"urlaub"_s, a.id, a.lizenzSchluessel, urlaubstore::cloudForm(a));
+}
+
+void UrlaubStore::spiegle(const QString &art,
+                          const QString &id,
+                          const QString &schluessel,
+                          CloudMap daten)
+{
+    if (schluessel.isEmpty())
         return;
-    const QString pfad = sammlungen::lizenzen + u'/' + a.lizenzSchluessel + u'/'
-        + sammlungen::hrPraefix + u"urlaub/"_s + a.id;
+    const QString pfad =
+        sammlungen::lizenzen + u'/' + schluessel + u'/' + sammlungen::hrPraefix + art + u'/' + id;
+    const QString operation = u"push:"_s + art;
     SchreibStapel stapel;
-    stapel.setze(pfad, urlaubstore::cloudForm(a), Schreibart::zusammenfuehren);
-    (void)fortsetzung::wennFertig(m_dokumente.schreibe(stapel), this, [pfad](QFuture<void> f) {
-        try {
-            f.waitForFinished();
-        } catch (const CloudFehler &e) {
-            logbuch::zeile(
-                e.code() == u"permission-denied"_s
-                    ? logbuch::regelBlockiert(
-                        urlaubstore::hrLogTag, u"push:urlaub"_s, pfad, e.text())
-                    : logbuch::fehlschlag(urlaubstore::hrLogTag, u"push:urlaub"_s, pfad, e.text()));
-        } catch (const std::exception &e) {
-            logbuch::zeile(
-                logbuch::fehlschlag(urlaubstore::hrLogTag, u"push:urlaub"_s, pfad, fehlerText(e)));
-        }
-    });
+    stapel.setze(pfad, daten, Schreibart::zusammenfuehren);
+    (void)fortsetzung::wennFertig(
+        m_dokumente.schreibe(stapel), this, [pfad, operation](QFuture<void> f) {
+            try {
+                f.waitForFinished();
+            } catch (const CloudFehler &e) {
+                logbuch::zeile(
+                    e.code() == u"permission-denied"_s
+                        ? logbuch::regelBlockiert(urlaubstore::hrLogTag, operation, pfad, e.text())
+                        : logbuch::fehlschlag(urlaubstore::hrLogTag, operation, pfad, e.text()));
+            } catch (const std::exception &e) {
+                logbuch::zeile(
+                    logbuch::fehlschlag(urlaubstore::hrLogTag, operation, pfad, fehlerText(e)));
+            }
+        });
 }

@@ -2,6 +2,7 @@
 
 #include "models/arbeitszeit/UrlaubsAntrag.h"
 #include "models/firma/MitgliedsEintrag.h"
+#include "plattform/cloud/CloudWert.h"
 
 #include <QDate>
 #include <QList>
@@ -42,6 +43,9 @@ public:
     [[nodiscard]] QList<UrlaubsAntrag> eigene() const;
     // submitted requests waiting for a decision; empty without approval
     [[nodiscard]] QList<UrlaubsAntrag> offene() const;
+    // The approved leave and sick records of the company, for the month's evaluation and the
+    // payroll: only for who may approve time records or leave, else empty.
+    [[nodiscard]] QList<UrlaubsAntrag> genehmigteDerFirma() const;
     // The record, when the signed-in user may see it: his own, or any for an approver.
     [[nodiscard]] std::optional<UrlaubsAntrag> antrag(const QString &id) const;
     [[nodiscard]] bool darfFreigeben() const;
@@ -83,6 +87,12 @@ private:
                                                                const QString &email) const;
     [[nodiscard]] UrlaubsAntrag *finde(const QString &id);
     void speichere(const UrlaubsAntrag &a);
+    // The signed-in employee's account of this year, made when missing and carrying the rest
+    // of last year's account, its entitlement kept to his member record's (else the
+    // profile's). Writes only what changed; false when nothing did.
+    bool kontoSichern();
+    void speichereKonto(const ResturlaubsKonto &k);
+    void spiegle(const QString &art, const QString &id, const QString &schluessel, CloudMap daten);
 
     Datenbank &m_db;
     Dokumente &m_dokumente;

@@ -1,6 +1,7 @@
 #include "logik/arbeitszeit/Lodas.h"
 
 #include <QStringList>
+#include <QTimeZone>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -63,6 +64,83 @@ TEST(Lodas, DateiUndMaskierung)
                          "Notiz\n"));
     EXPECT_TRUE(lodas::csv({z}).endsWith("\"sagt \"\"hi\"\"\"\n"));
     EXPECT_EQ(lodas::dateiname(2026, 3), u"lodas_2026-03.csv"_s);
+}
+
+} // namespace lodastest
+
+namespace lodastest {
+
+namespace {
+
+MitgliedsEintrag lohnMitglied(const QString &email, const QString &nummer, int slot, double h)
+{
+    MitgliedsEintrag m;
+    m.email = email;
+    m.personalnummer = nummer;
+    m.slotNr = slot;
+    m.sollStundenProTag = h;
+    m.bundesland = u"BY"_s;
+    m.status = u"aktiv"_s;
+    return m;
+}
+
+UrlaubsAntrag abwesend(const QString &email, UrlaubsArt art, const QString &von, const QString &bis)
+{
+    UrlaubsAntrag a;
+    a.id = von + email;
+    a.mitarbeiterUid = u"uid-"_s + email;
+    a.mitarbeiterEmail = email;
+    a.art = art;
+    a.status = UrlaubsStatus::genehmigt;
+    a.vonDatum = von;
+    a.bisDatum = bis;
+    return a;
+}
+
+} // namespace
+
+// Every member under his own number and hours; a member away all month still gets his rows.
+// Absences count the working days of Bayern that fall in March 2026 (Good Friday is 3 April):
+// 30.03.–03.04. gives 2 in March. Unpaid leave and time off in lieu send no leave hours.
+TEST(Lodas, MonatAllerMitglieder)
+{
+    const QTimeZone zone("Europe/Berlin");
+    ArbeitszeitTag tag;
+    tag.id = u"t1"_s;
+    tag.mitarbeiterUid = u"a1"_s;
+    tag.mitarbeiterEmail = u"anna@x.de"_s;
+    tag.datum = u"2026-03-02"_s;
+    ArbeitszeitPhase p;
+    p.start = QDateTime(QDate(2026, 3, 2), QTime(8, 0), zone);
+    p.ende = QDateTime(QDate(2026, 3, 2), QTime(12, 0), zone);
+    tag.phasen = {p};
+    tag.start = p.start;
+    tag.ende = p.ende;
+
+    lodas::MonatsEingabe e;
+    e.jahr = 2026;
+    e.monat = 3;
+    e.aktive = {lohnMitglied(u"Anna@X.de"_s, u"1001"_s, 1, 8),
+                lohnMitglied(u"ben@x.de"_s, {}, 7, 6)};
+    e.tage = {tag};
+    e.antraege = {
+        abwesend(u"anna@x.de"_s, UrlaubsArt::erholung, u"2026-03-30"_s, u"2026-04-03"_s),
+        abwesend(u"anna@x.de"_s, UrlaubsArt::unbezahlt, u"2026-03-10"_s, u"2026-03-10"_s),
+        abwesend(u"ben@x.de"_s, UrlaubsArt::krankheit, u"2026-03-02"_s, u"2026-03-04"_s),
+        abwesend(u"ben@x.de"_s, UrlaubsArt::freizeitausgleich, u"2026-03-16"_s, u"2026-03-16"_s)};
+    e.jetzt = QDateTime(QDate(2026, 4, 1), QTime(9, 0), zone);
+    EXPECT_EQ(lodasZeilen(lodas::monatsZeilen(e)),
+              (QStringList {u"1001;0100;4,00;0,00;0,00;Büro (auto)"_s,
+                            u"1001;0150;16,00;0,00;0,00;Urlaubstage × 8 h"_s,
+                            u"0007;0200;18,00;0,00;0,00;Krankheitstage × 6 h"_s}));
+
+    // April holds the rest of the leave; without members the user's own records count
+    e.monat = 4;
+    e.aktive.clear();
+    e.eigeneUid = u"uid-anna@x.de"_s;
+    e.eigenesLand = u"BY"_s;
+    EXPECT_EQ(lodasZeilen(lodas::monatsZeilen(e)),
+              (QStringList {u"0000;0150;16,00;0,00;0,00;Urlaubstage × 8 h"_s}));
 }
 
 } // namespace lodastest

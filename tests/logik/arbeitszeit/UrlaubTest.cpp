@@ -63,7 +63,8 @@ TEST(Urlaub, ResturlaubAusKontoOderAnspruch)
     // no account: the entitlement given, minus approved leave of the year
     const QList<UrlaubsAntrag> zwei {antrag(u"2026-02-02"_s, u"2026-02-06"_s, 5),
                                      antrag(u"2026-05-04"_s, u"2026-05-06"_s, 3)};
-    EXPECT_EQ(urlaub::saldo(2026, std::nullopt, 30, zwei, {}), (ResturlaubsSaldo {30, 8, 0, 22}));
+    EXPECT_EQ(urlaub::saldo(2026, std::nullopt, 30, zwei, {}),
+              (ResturlaubsSaldo {30, 8, 0, 22, std::nullopt}));
 
     // the year's account overrides it, carry-over included
     ResturlaubsKonto konto;
@@ -71,7 +72,8 @@ TEST(Urlaub, ResturlaubAusKontoOderAnspruch)
     konto.anspruchTage = 28;
     konto.uebertragVorjahr = 2.5;
     const QList<UrlaubsAntrag> zehn {antrag(u"2026-07-06"_s, u"2026-07-17"_s, 10)};
-    EXPECT_EQ(urlaub::saldo(2026, konto, 30, zehn, {}), (ResturlaubsSaldo {28, 10, 2.5, 20.5}));
+    EXPECT_EQ(urlaub::saldo(2026, konto, 30, zehn, {}),
+              (ResturlaubsSaldo {28, 10, 2.5, 20.5, std::nullopt}));
 
     // what was not approved, sick days and time off in lieu take nothing
     const QList<UrlaubsAntrag> nichts {
@@ -171,3 +173,28 @@ TEST(Urlaub, TageUndDatumAlsText)
 }
 
 } // namespace urlaubtest
+
+// What last year's rest carries into the new year under each of the member's rules.
+TEST(Urlaub, UebertragNachRegel)
+{
+    const struct
+    {
+        double rest;
+        std::optional<QString> regel;
+        double tage;
+        std::optional<QDate> verfaellt;
+    } faelle[] = {
+        {3.5, std::nullopt, 3.5, QDate(2027, 3, 31)},
+        {3.5, QStringLiteral("verfaellt_31_03"), 3.5, QDate(2027, 3, 31)},
+        {3.5, QStringLiteral("verfaellt_31_12"), 0, std::nullopt},
+        {3.5, QStringLiteral("kein_verfall"), 3.5, std::nullopt},
+        {0, std::nullopt, 0, std::nullopt},
+        {-2, QStringLiteral("kein_verfall"), 0, std::nullopt},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.regel.value_or(QStringLiteral("-")).toStdString());
+        const urlaub::Uebertrag u = urlaub::uebertrag(2027, f.rest, f.regel);
+        EXPECT_EQ(u.tage, f.tage);
+        EXPECT_EQ(u.verfaelltAm, f.verfaellt);
+    }
+}

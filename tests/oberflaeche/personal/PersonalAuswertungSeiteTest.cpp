@@ -54,8 +54,8 @@ TEST(PersonalAuswertungSeite, MonatAlsLodasDatei)
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(),
               QByteArray("\xEF\xBB\xBFPersonal-Nr;Lohnart;Stundenanzahl;Stundensatz;Gesamtbetrag;"
-                         "Notiz\n;0100;2,00;0,00;0,00;B\xC3\xBCro (auto)\n"
-                         ";0110;1,00;0,00;0,00;Schulung (auto)\n"));
+                         "Notiz\n0000;0100;2,00;0,00;0,00;B\xC3\xBCro (auto)\n"
+                         "0000;0110;1,00;0,00;0,00;Schulung (auto)\n"));
     auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
     ASSERT_TRUE(leiste);
     EXPECT_EQ(leiste->text(), u"2 Zeilen exportiert: "_s + ziel);

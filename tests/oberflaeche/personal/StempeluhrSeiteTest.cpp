@@ -79,7 +79,7 @@ struct StempelSeite
 TEST(StempeluhrSeite, KommenPauseGehenAbschliessen)
 {
     StempelSeite s;
-    auto *seite = new StempeluhrSeite(s.store, s.uhr, s.u.router.get());
+    auto *seite = new StempeluhrSeite(s.store, nullptr, s.uhr, s.u.router.get());
     s.u.zeige(seite, 1000, 900);
     EXPECT_EQ(s.text(u"stempeluhrZustand"_s), u"Noch nicht eingestempelt"_s);
     EXPECT_TRUE(s.finde(u"stempeluhrJournalLeer"_s));

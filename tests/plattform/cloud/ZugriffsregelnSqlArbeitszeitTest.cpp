@@ -9,9 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace zugriffssql {
 
-// Attendance days and accounts of company A: a fitter of A with the time clock's rights but
-// without approval writes and reads only his own, from his own login role and past the
-// functions; the guest nothing; A's owner everything.
+// Attendance days, accounts and correction requests of company A: a fitter of A with the time
+// clock's rights but without approval writes and reads only his own, from his own login role and
+// past the functions; the guest nothing; A's owner everything.
 TEST(ZugriffsregelnSql, AngriffeAufArbeitszeiten)
 {
     QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
@@ -42,6 +42,15 @@ TEST(ZugriffsregelnSql, AngriffeAufArbeitszeiten)
             {"id", id}, {"mitarbeiterUid", json::utf8(uid)}, {"datum", "2026-03-02"}};
     };
     sitzung(w, kollege).ausfuehren(schreibSql(basis + u"arbeitszeit/TK"_s, tag("TK", kollege)));
+    const auto nachtrag = [](const char *id, const QString &uid, const char *status) {
+        return json::Json {{"id", id},
+                           {"mitarbeiterUid", json::utf8(uid)},
+                           {"datum", "2026-03-02"},
+                           {"status", status}};
+    };
+    sitzung(w, kollege)
+        .ausfuehren(
+            schreibSql(basis + u"stempel_nachtraege/NK"_s, nachtrag("NK", kollege, "eingereicht")));
     const auto lies = [](const QString &pfad) {
         return u"SELECT qv.lesen('"_s + pfad + u"')::text"_s;
     };
@@ -78,6 +87,23 @@ TEST(ZugriffsregelnSql, AngriffeAufArbeitszeiten)
          {lies(basis + u"arbeitszeit/TK"_s)},
          erlaubt},
         {"Inhaber von B liest A's Arbeitszeiten", w.b, {lies(basis + u"arbeitszeit/TK"_s)}, pd},
+        {"Monteur reicht einen Nachtrag ein",
+         c,
+         {schreibSql(basis + u"stempel_nachtraege/NC"_s, nachtrag("NC", c, "eingereicht"))},
+         erlaubt},
+        {"Monteur genehmigt den Nachtrag eines Kollegen",
+         c,
+         {schreibSql(basis + u"stempel_nachtraege/NK"_s, nachtrag("NK", kollege, "genehmigt"))},
+         pd},
+        {"Monteur liest den Nachtrag eines Kollegen",
+         c,
+         {lies(basis + u"stempel_nachtraege/NK"_s)},
+         pd},
+        {"Inhaber genehmigt den Nachtrag eines Mitarbeiters",
+         w.a,
+         {schreibSql(basis + u"stempel_nachtraege/NK"_s, nachtrag("NK", kollege, "genehmigt"))},
+         erlaubt},
+        {"Gast liest einen Nachtrag", gast, {lies(basis + u"stempel_nachtraege/NK"_s)}, pd},
         {"Gast liest eine Arbeitszeit", gast, {lies(basis + u"arbeitszeit/TK"_s)}, pd},
         {"Gast schreibt eine Arbeitszeit",
          gast,

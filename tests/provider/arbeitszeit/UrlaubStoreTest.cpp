@@ -283,6 +283,55 @@ TEST(UrlaubStore, OhneFirmaBleibtDerAntragUndAnspruchAusDemEintrag)
     EXPECT_EQ(wieder->saldo().genommenTage, 0) << "submitted, not approved";
 }
 
+// The year's account is made when the balance is first needed, with the entitlement HR keeps on
+// the member record, and follows it; reading it again writes nothing. The next year's account
+// carries last year's rest, with the day it lapses.
+TEST(UrlaubStore, JahreskontoMitUebertrag)
+{
+    UrlaubUmgebung u;
+    u.kreis.liste[0].urlaubsanspruchProJahr = 26;
+    u.kreis.werde(u"u1"_s, u"anna@x.de"_s, false);
+    const auto konto2026 = u.db->eine(
+        u"SELECT * FROM resturlaubs_konten WHERE mitarbeiter_uid = 'u1' AND jahr = 2026"_s);
+    ASSERT_TRUE(konto2026);
+    EXPECT_EQ(konto2026->value(u"anspruch_tage"_s).toInt(), 26);
+    EXPECT_EQ(konto2026->value(u"uebertrag_vorjahr"_s).toDouble(), 0);
+    QCoreApplication::processEvents();
+    const auto kopie = u.dokumente.daten(u"lizenzen/K/hr_resturlaubs_konten/"_s
+                                         + konto2026->value(u"id"_s).toString());
+    ASSERT_TRUE(kopie);
+    EXPECT_EQ(kopie->value(u"anspruchTage"_s), CloudWert(26));
+    EXPECT_EQ(kopie->value(u"mitarbeiterUid"_s), CloudWert(u"u1"_s));
+
+    u.dokumente.protokollLeeren();
+    auto wieder = u.neuGelesen();
+    QCoreApplication::processEvents();
+    for (const QString &zeile : u.dokumente.protokoll())
+        EXPECT_TRUE(zeile.startsWith(u"lies"_s) || zeile.startsWith(u"abfrage"_s))
+            << zeile.toStdString() << ": reading an unchanged account writes nothing";
+    wieder.reset();
+
+    const UrlaubsAntrag a =
+        u.store->einreichen(UrlaubsArt::erholung, {}, QDate(2026, 2, 2), QDate(2026, 2, 6));
+    u.kreis.werde(u"uH"_s, u"hr@x.de"_s, true);
+    u.store->genehmigen(a.id, u"hr@x.de"_s);
+    u.kreis.werde(u"u1"_s, u"anna@x.de"_s, false);
+    EXPECT_EQ(u.store->saldo().restTage, 21);
+
+    u.uhr.vorspulen(qint64(QDate(2026, 1, 2).daysTo(QDate(2027, 1, 4))) * 24 * 3600 * 1000);
+    const auto neuesJahr = u.neuGelesen();
+    const ResturlaubsSaldo s = neuesJahr->saldo();
+    EXPECT_EQ(s.anspruchTage, 26);
+    EXPECT_EQ(s.uebertragVorjahr, 21);
+    EXPECT_EQ(s.restTage, 47);
+    EXPECT_EQ(s.uebertragVerfaelltAm, QDate(2027, 3, 31));
+    EXPECT_EQ(u.db->eine(u"SELECT COUNT(*) AS n FROM resturlaubs_konten "
+                         "WHERE mitarbeiter_uid = 'u1'"_s)
+                  ->value(u"n"_s)
+                  .toInt(),
+              2);
+}
+
 } // namespace urlaubstoretest
 
 namespace urlaubstoretest {

@@ -50,6 +50,11 @@ TEST(Waechter, RegelnInIhrerReihenfolge)
         {{u"/personal/stempeln"_s, true, false, monteur}, std::nullopt},
         {{u"/personal/konto"_s, true, false, monteur}, std::nullopt},
         {{u"/personal/auswertung"_s, true, false, monteur}, u"/baustelle"_s},
+        // his correction requests and appointments, not the dispatcher's plan
+        {{u"/personal/nachtraege"_s, true, false, monteur}, std::nullopt},
+        {{u"/personal/meine-termine"_s, true, false, monteur}, std::nullopt},
+        {{u"/personal/einsatzplan"_s, true, false, monteur}, u"/baustelle"_s},
+        {{u"/personal/nachtraege/x"_s, true, false, monteur}, u"/baustelle"_s},
         // and his leave
         {{u"/urlaub"_s, true, false, monteur}, std::nullopt},
         {{u"/urlaub/neu"_s, true, false, monteur}, std::nullopt},

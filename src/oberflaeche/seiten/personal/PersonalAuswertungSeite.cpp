@@ -298,32 +298,17 @@ void PersonalAuswertungSeite::exportiereLodas()
         for (const MitgliedsEintrag &m : m_mitglieder.fuer(kreis.lizenzSchluessel()).liste())
             if (m.status == u"aktiv"_s && !m.email.isEmpty())
                 aktive.append(m);
-    const QDateTime jetzt = m_uhr.jetzt();
-    QList<lodas::Zeile> zeilen;
-    // paid leave and sickness as whole working days; unpaid leave and time off in lieu are no
-    // wage the payroll pays for a day
-    const auto abwesend = [](const urlaub::MonatsAbwesenheit &ab) {
-        return lodas::Abwesenheit {double(ab.krankTage), double(ab.urlaubTage)};
-    };
-    if (aktive.isEmpty()) {
-        QList<ArbeitszeitTag> eigene;
-        for (const ArbeitszeitTag &t : std::as_const(tage))
-            if (t.mitarbeiterUid == kreis.uid())
-                eigene.append(t);
-        zeilen = lodas::zeilenFuerMitarbeiter(
-            monat::berechnen(jahrMonat, eigene, jetzt), abwesend(abwesenheit({})), QString(), 8);
-    }
-    for (const MitgliedsEintrag &m : std::as_const(aktive)) {
-        const QString email = m.email.trimmed().toLower();
-        QList<ArbeitszeitTag> seine;
-        for (const ArbeitszeitTag &t : std::as_const(tage))
-            if (t.mitarbeiterEmail.trimmed().toLower() == email)
-                seine.append(t);
-        zeilen += lodas::zeilenFuerMitarbeiter(monat::berechnen(jahrMonat, seine, jetzt),
-                                               abwesend(abwesenheit(email)),
-                                               m.personalnummer,
-                                               m.sollStundenProTag.value_or(8));
-    }
+    lodas::MonatsEingabe eingabe;
+    eingabe.jahr = m_jahr;
+    eingabe.monat = m_monat;
+    eingabe.aktive = aktive;
+    eingabe.tage = tage;
+    eingabe.antraege = m_personal.urlaub().genehmigteDerFirma();
+    eingabe.eigeneUid = kreis.uid();
+    eingabe.eigeneEmail = kreis.email().trimmed().toLower();
+    eingabe.eigenesLand = m_personal.urlaub().bundeslandFuer(kreis.uid(), kreis.email());
+    eingabe.jetzt = m_uhr.jetzt();
+    const QList<lodas::Zeile> zeilen = lodas::monatsZeilen(eingabe);
     if (zeilen.isEmpty()) {
         Hinweisleiste::zeigeIn(
             this, u"Keine Daten für den gewählten Monat."_s, Hinweisleiste::Art::warnung);

@@ -5,8 +5,10 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/EinsatzTermineStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalBereich.h"
+#include "provider/arbeitszeit/StempelNachtragStore.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
 #include "provider/firma/RechteStore.h"
 
@@ -35,6 +37,8 @@ PersonalHubSeite::PersonalHubSeite(PersonalBereich &personal,
     connect(&rechte, &RechteStore::geaendert, this, &PersonalHubSeite::zeige);
     connect(&personal.arbeitszeit(), &ArbeitszeitStore::geaendert, this, &PersonalHubSeite::zeige);
     connect(&personal.urlaub(), &UrlaubStore::geaendert, this, &PersonalHubSeite::zeige);
+    connect(
+        &personal.nachtraege(), &StempelNachtragStore::geaendert, this, &PersonalHubSeite::zeige);
     zeige();
 }
 
@@ -57,6 +61,22 @@ void PersonalHubSeite::zeige()
                             konto ? soll::zeitText(konto->saldoMinuten) : u"Saldo · Auszahlung"_s,
                             u"tile_konto"_s}}});
     }
+    if (m_rechte.modulSichtbar(Modul::personalEinsatzplan)) {
+        QList<Kachel> kacheln {{u"event_available"_s,
+                                u"Meine Termine"_s,
+                                akzentFarbe::teal,
+                                u"/personal/meine-termine"_s,
+                                u"Diese Woche · meine Einsätze"_s,
+                                u"tile_meine_termine"_s}};
+        if (m_personal.termine().darfPlanen())
+            kacheln.append({u"event_note"_s,
+                            u"Einsatzplan"_s,
+                            akzentFarbe::indigo,
+                            u"/personal/einsatzplan"_s,
+                            u"Disposition · Termine zuweisen"_s,
+                            u"tile_einsatzplan"_s});
+        sektionen.append({u"Einsätze"_s, kacheln});
+    }
     if (m_rechte.modulSichtbar(Modul::personalReise))
         sektionen.append({u"Reisen"_s,
                           {{u"flight"_s,
@@ -75,7 +95,8 @@ void PersonalHubSeite::zeige()
                             urlaub::tageText(saldo.restTage) + u" Tage verfügbar"_s,
                             u"tile_urlaub"_s}}});
     }
-    if (m_personal.kreis().hrFreigabe())
+    if (m_personal.kreis().hrFreigabe()) {
+        const qsizetype offen = m_personal.nachtraege().offene().size();
         sektionen.append({u"HR-Verwaltung"_s,
                           {{u"people"_s,
                             u"Mitarbeiter"_s,
@@ -89,11 +110,19 @@ void PersonalHubSeite::zeige()
                             u"/personal/auswertung"_s,
                             u"Monatsstunden"_s,
                             u"tile_auswertung"_s},
+                           {u"more_time"_s,
+                            u"Nachtrags-Anträge"_s,
+                            akzentFarbe::orange,
+                            u"/personal/nachtraege"_s,
+                            offen == 0 ? u"Keine offenen Anträge"_s
+                                       : QString::number(offen) + u" offen — bitte prüfen"_s,
+                            u"tile_nachtraege"_s},
                            {u"directions_car"_s,
                             u"Dienstwagen"_s,
                             akzentFarbe::teal,
                             u"/personal/dienstwagen"_s,
                             u"Fuhrpark · Fahrtenbuch"_s,
                             u"tile_dienstwagen"_s}}});
+    }
     setzeSektionen(sektionen);
 }

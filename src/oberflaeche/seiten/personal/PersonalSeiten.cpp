@@ -3,10 +3,13 @@
 #include "models/profil/NutzerprofilModel.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/personal/ArbeitszeitKontoSeite.h"
+#include "oberflaeche/seiten/personal/EinsatzplanSeite.h"
+#include "oberflaeche/seiten/personal/MeineTermineSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterListeSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterStammdatenSeite.h"
 #include "oberflaeche/seiten/personal/PersonalAuswertungSeite.h"
 #include "oberflaeche/seiten/personal/PersonalHubSeite.h"
+#include "oberflaeche/seiten/personal/StempelNachtraegeSeite.h"
 #include "oberflaeche/seiten/personal/StempeluhrSeite.h"
 #include "oberflaeche/seiten/personal/UrlaubsAntragEditorSeite.h"
 #include "oberflaeche/seiten/personal/UrlaubsListeSeite.h"
@@ -20,6 +23,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmenAdminStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/reisen/DienstwagenStore.h"
 
@@ -64,10 +68,37 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
         Route {u"/personal"_s, u"PersonalHubSeite"_s, {}, {}}, [k](const SeitenAufruf &a) {
             return new PersonalHubSeite(k->personal(), k->firma().rechte(), a.router, a.eltern);
         });
-    router.registriere(
-        Route {u"/personal/stempeln"_s, u"StempeluhrSeite"_s, {}, {}}, [k](const SeitenAufruf &a) {
-            return new StempeluhrSeite(k->personal().arbeitszeit(), k->uhr(), a.router, a.eltern);
-        });
+    router.registriere(Route {u"/personal/stempeln"_s, u"StempeluhrSeite"_s, {}, {}},
+                       [k](const SeitenAufruf &a) {
+                           return new StempeluhrSeite(k->personal().arbeitszeit(),
+                                                      &k->personal().nachtraege(),
+                                                      k->uhr(),
+                                                      a.router,
+                                                      a.eltern);
+                       });
+    router.registriere(Route {u"/personal/einsatzplan"_s, u"EinsatzplanSeite"_s, {}, {}},
+                       [k](const SeitenAufruf &a) {
+                           return new EinsatzplanSeite(k->personal().termine(),
+                                                       k->personal().kreis(),
+                                                       &k->projekte().liste(),
+                                                       a.router,
+                                                       a.eltern);
+                       });
+    router.registriere(Route {u"/personal/meine-termine"_s, u"MeineTermineSeite"_s, {}, {}},
+                       [k](const SeitenAufruf &a) {
+                           return new MeineTermineSeite(k->personal().termine(),
+                                                        k->personal().kreis(),
+                                                        &k->projekte().liste(),
+                                                        a.router,
+                                                        a.eltern);
+                       });
+    router.registriere(Route {u"/personal/nachtraege"_s, u"StempelNachtraegeSeite"_s, {}, {}},
+                       [k](const SeitenAufruf &a) {
+                           return new StempelNachtraegeSeite(k->personal().nachtraege(),
+                                                             k->personal().kreis(),
+                                                             a.router,
+                                                             a.eltern);
+                       });
     router.registriere(Route {u"/personal/konto"_s, u"ArbeitszeitKontoSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {
                            return new ArbeitszeitKontoSeite(k->personal().arbeitszeit(),

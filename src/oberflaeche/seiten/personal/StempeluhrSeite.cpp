@@ -10,9 +10,11 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/elemente/StempelNachtragSheet.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/StempelNachtragStore.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -85,7 +87,11 @@ kennzahlFeld(const QString &titel, const QString &wert, const QString &name, QWi
 
 } // namespace
 
-StempeluhrSeite::StempeluhrSeite(ArbeitszeitStore &store, Uhr &uhr, Router *router, QWidget *parent)
+StempeluhrSeite::StempeluhrSeite(ArbeitszeitStore &store,
+                                 StempelNachtragStore *nachtraege,
+                                 Uhr &uhr,
+                                 Router *router,
+                                 QWidget *parent)
     : SeitenRahmen({u"Stempeluhr"_s,
                     1100,
                     [router] {
@@ -95,11 +101,24 @@ StempeluhrSeite::StempeluhrSeite(ArbeitszeitStore &store, Uhr &uhr, Router *rout
                     true},
                    parent)
     , m_store(store)
+    , m_nachtraege(nachtraege)
     , m_uhr(uhr)
     , m_router(router)
 {
     setObjectName(u"stempeluhrSeite"_s);
     setzeSymbol(u"timer"_s, Ton::primaer);
+    if (m_nachtraege) {
+        auto *nachtragen = new QToolButton(this);
+        nachtragen->setObjectName(u"stempeluhrNachtragen"_s);
+        nachtragen->setIcon(symbol::icon(u"more_time"_s, Qt::white, 20));
+        nachtragen->setToolTip(u"Tag nachtragen"_s);
+        connect(nachtragen, &QToolButton::clicked, this, [this] {
+            zeigeStempelNachtragSheet(this, *m_nachtraege);
+        });
+        fuegeAktionHinzu(nachtragen);
+        connect(
+            m_nachtraege, &StempelNachtragStore::geaendert, this, &StempeluhrSeite::neuZeichnen);
+    }
     auto *konto = new QToolButton(this);
     konto->setObjectName(u"stempeluhrKonto"_s);
     konto->setIcon(symbol::icon(u"account_balance_wallet"_s, Qt::white, 20));
@@ -138,6 +157,8 @@ void StempeluhrSeite::neuZeichnen()
     } else {
         const std::optional<ArbeitszeitTag> tag = m_store.aktuell();
         spalte->addWidget(baueHeute(tag, jetzt));
+        if (QWidget *hinweis = baueNachtragsHinweis())
+            spalte->addWidget(hinweis);
         spalte->addWidget(baueAktionen(tag));
         if (tag && !tag->phasen.isEmpty())
             spalte->addWidget(bauePhasen(*tag, jetzt));
@@ -204,6 +225,33 @@ QWidget *StempeluhrSeite::baueHeute(const std::optional<ArbeitszeitTag> &tag,
                                       zahlen));
         karte->fuegeHinzu(zahlen);
     }
+    return karte;
+}
+
+QWidget *StempeluhrSeite::baueNachtragsHinweis()
+{
+    const qsizetype anzahl = m_nachtraege ? m_nachtraege->eigeneOffene().size() : 0;
+    if (anzahl == 0)
+        return nullptr;
+    auto *karte = new Karte({{}, {}, Ton::warnung, Karte::Grund::getoent}, m_koerper);
+    auto *zeile = new QWidget(karte);
+    auto *reihe = new QHBoxLayout(zeile);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->addWidget(design::symbolBild(u"pending_actions"_s, Ton::warnung, 24, zeile));
+    auto *knopf = design::textKnopf(QString::number(anzahl) + u" Nachtrag"_s
+                                        + (anzahl == 1 ? u""_s : u"s-Anträge"_s)
+                                        + u" wartet auf HR-Entscheidung"_s,
+                                    zeile,
+                                    design::TextKnopfArt::akzent,
+                                    TextStil::abschnitt);
+    knopf->setObjectName(u"stempeluhrNachtragsHinweis"_s);
+    connect(knopf, &QPushButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/personal/nachtraege"_s);
+    });
+    reihe->addWidget(knopf, 1, Qt::AlignLeft);
+    reihe->addWidget(design::symbolBild(u"chevron_right"_s, Ton::warnung, 20, zeile));
+    karte->fuegeHinzu(zeile);
     return karte;
 }
 

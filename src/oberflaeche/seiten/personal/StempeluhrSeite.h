@@ -12,6 +12,7 @@
 class ArbeitszeitStore;
 class QVBoxLayout;
 class Router;
+class StempelNachtragStore;
 class Uhr;
 class Wecker;
 
@@ -22,7 +23,12 @@ class Wecker;
 class StempeluhrSeite final : public SeitenRahmen
 {
 public:
-    StempeluhrSeite(ArbeitszeitStore &store, Uhr &uhr, Router *router, QWidget *parent = nullptr);
+    // `nachtraege`: where a forgotten day is asked for; without it the page offers none.
+    StempeluhrSeite(ArbeitszeitStore &store,
+                    StempelNachtragStore *nachtraege,
+                    Uhr &uhr,
+                    Router *router,
+                    QWidget *parent = nullptr);
     ~StempeluhrSeite() override;
 
 private:
@@ -31,6 +37,8 @@ private:
     QWidget *baueAktionen(const std::optional<ArbeitszeitTag> &tag);
     QWidget *bauePhasen(const ArbeitszeitTag &tag, const QDateTime &jetzt);
     QWidget *baueJournal(const std::optional<ArbeitszeitTag> &tag);
+    // The own requests still waiting, as one row that opens their page; none without any.
+    QWidget *baueNachtragsHinweis();
     void kommen();
     void gehen();
     void abschliessen();
@@ -43,6 +51,7 @@ private:
     void pruefeUebernacht();
 
     ArbeitszeitStore &m_store;
+    StempelNachtragStore *m_nachtraege;
     Uhr &m_uhr;
     Router *m_router;
     QWidget *m_koerper = nullptr;

@@ -217,6 +217,8 @@ void UrlaubsListeSeite::neuZeichnen()
         + urlaub::tageText(s.genommenTage);
     if (s.uebertragVorjahr > 0)
         zeile += u" · Übertrag "_s + urlaub::tageText(s.uebertragVorjahr);
+    if (s.uebertragVerfaelltAm)
+        zeile += u" (verfällt "_s + s.uebertragVerfaelltAm->toString(u"dd.MM.yyyy"_s) + u')';
     auto *details = design::text(zeile, TextStil::hinweis, saldo);
     details->setObjectName(u"urlaubSaldoZeile"_s);
     saldo->fuegeHinzu(details);

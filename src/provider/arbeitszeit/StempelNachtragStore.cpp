@@ -1,0 +1,401 @@
+#include "provider/arbeitszeit/StempelNachtragStore.h"
+
+#include "kern/Fehler.h"
+#include "kern/Id.h"
+#include "kern/json/Json.h"
+#include "logik/arbeitszeit/Nachtrag.h"
+#include "models/arbeitszeit/ArbeitszeitForm.h"
+#include "plattform/Datenbank.h"
+#include "plattform/Uhr.h"
+#include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/Mitarbeiterkreis.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace nachtragstore {
+
+QString textSpalte(const QVariantMap &zeile, const QString &spalte)
+{
+    const QVariant wert = zeile.value(spalte);
+    return wert.isNull() ? u""_s : wert.toString();
+}
+
+// Qt binds a null QString as NULL, which the NOT NULL columns refuse.
+QString alsText(const QString &text)
+{
+    return text.isNull() ? u""_s : text;
+}
+
+QVariant zeitOderNull(const std::optional<QDateTime> &zeit)
+{
+    return zeit ? QVariant(arbeitszeitform::zeitText(*zeit))
+                : QVariant(QMetaType::fromType<QString>());
+}
+
+QTimeZone zoneVon(const QString &name, const QTimeZone &ersatz)
+{
+    const QTimeZone zone(name.toUtf8());
+    return zone.isValid() ? zone : ersatz;
+}
+
+// A row whose own times do not read fails the load: it is not shown with invented ones.
+StempelNachtrag ausZeile(const QVariantMap &z, const QTimeZone &firmenZone)
+{
+    StempelNachtrag a;
+    a.id = textSpalte(z, u"id"_s);
+    a.mitarbeiterUid = textSpalte(z, u"mitarbeiter_uid"_s);
+    a.mitarbeiterEmail = textSpalte(z, u"mitarbeiter_email"_s);
+    a.lizenzSchluessel = textSpalte(z, u"lizenz_schluessel"_s);
+    a.datum = textSpalte(z, u"datum"_s);
+    a.zeitzone = textSpalte(z, u"zeitzone"_s);
+    const QTimeZone zone = zoneVon(a.zeitzone, firmenZone);
+    a.phaseTyp = arbeitszeitform::typAus(textSpalte(z, u"phase_typ"_s));
+    a.begruendung = textSpalte(z, u"begruendung"_s);
+    a.notiz = textSpalte(z, u"notiz"_s);
+    a.status = nachtrag::statusVon(textSpalte(z, u"status"_s));
+    a.entscheiderUid = textSpalte(z, u"entscheider_uid"_s);
+    a.entscheiderName = textSpalte(z, u"entscheider_name"_s);
+    a.entschiedenAm = arbeitszeitform::liesZeit(textSpalte(z, u"entschieden_iso"_s), zone);
+    a.ablehnungsBegruendung = textSpalte(z, u"ablehnungs_begruendung"_s);
+    if (!z.value(u"erzeugter_tag_id"_s).isNull())
+        a.erzeugterTagId = textSpalte(z, u"erzeugter_tag_id"_s);
+    a.synced = textSpalte(z, u"sync_status"_s) == u"synced"_s;
+    const auto kommen = arbeitszeitform::liesZeit(textSpalte(z, u"kommen_iso"_s), zone);
+    const auto gehen = arbeitszeitform::liesZeit(textSpalte(z, u"gehen_iso"_s), zone);
+    const auto erstellt = arbeitszeitform::liesZeit(textSpalte(z, u"erstellt_iso"_s), zone);
+    const auto geaendert = arbeitszeitform::liesZeit(textSpalte(z, u"geaendert_iso"_s), zone);
+    if (a.id.isEmpty() || !kommen || !gehen || !erstellt || !geaendert)
+        throw Fehler(u"Nachtrag "_s + a.id + u" hat keine lesbare Zeit."_s);
+    a.kommen = *kommen;
+    a.gehen = *gehen;
+    a.erstelltAm = *erstellt;
+    a.geaendertAm = *geaendert;
+    return a;
+}
+
+// The mirror's copy: keys in a fixed order, optional ones only when set, no sync marker.
+json::Json cloudForm(const StempelNachtrag &a)
+{
+    json::Json j = {{"id", json::utf8(a.id)},
+                    {"mitarbeiterUid", json::utf8(a.mitarbeiterUid)},
+                    {"mitarbeiterEmail", json::utf8(a.mitarbeiterEmail)},
+                    {"lizenzSchluessel", json::utf8(a.lizenzSchluessel)},
+                    {"datum", json::utf8(a.datum)},
+                    {"zeitzone", json::utf8(a.zeitzone)},
+                    {"kommen", json::utf8(arbeitszeitform::zeitText(a.kommen))},
+                    {"gehen", json::utf8(arbeitszeitform::zeitText(a.gehen))},
+                    {"phaseTyp", json::utf8(arbeitszeitform::typText(a.phaseTyp))},
+                    {"begruendung", json::utf8(a.begruendung)},
+                    {"notiz", json::utf8(a.notiz)},
+                    {"status", json::utf8(nachtrag::name(a.status))},
+                    {"entscheiderUid", json::utf8(a.entscheiderUid)},
+                    {"entscheiderName", json::utf8(a.entscheiderName)}};
+    if (a.entschiedenAm)
+        j["entschiedenAm"] = json::utf8(arbeitszeitform::zeitText(*a.entschiedenAm));
+    j["ablehnungsBegruendung"] = json::utf8(a.ablehnungsBegruendung);
+    if (a.erzeugterTagId)
+        j["erzeugterTagId"] = json::utf8(*a.erzeugterTagId);
+    j["erstelltAm"] = json::utf8(arbeitszeitform::zeitText(a.erstelltAm));
+    j["geaendertAm"] = json::utf8(arbeitszeitform::zeitText(a.geaendertAm));
+    return j;
+}
+
+bool gleicheAdresse(const QString &a, const QString &b)
+{
+    const QString x = a.trimmed().toLower();
+    return !x.isEmpty() && x == b.trimmed().toLower();
+}
+
+} // namespace nachtragstore
+
+StempelNachtragStore::StempelNachtragStore(Datenbank &db,
+                                           Dokumente &dokumente,
+                                           const Anmeldung &anmeldung,
+                                           Mitarbeiterkreis &kreis,
+                                           ArbeitszeitStore &arbeitszeit,
+                                           Uhr &uhr,
+                                           QTimeZone zone,
+                                           QObject *parent)
+    : QObject(parent)
+    , m_db(db)
+    , m_kreis(kreis)
+    , m_arbeitszeit(arbeitszeit)
+    , m_uhr(uhr)
+    , m_zone(std::move(zone))
+    , m_sync(dokumente,
+             anmeldung,
+             u"stempel_nachtraege"_s,
+             &nachtragstore::cloudForm,
+             [](const StempelNachtrag &a) { return a.id; })
+{
+    connect(&m_kreis, &Mitarbeiterkreis::geaendert, this, [this] {
+        if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel)
+            laden();
+        else
+            emit geaendert();
+    });
+    laden();
+}
+
+StempelNachtragStore::~StempelNachtragStore() = default;
+
+void StempelNachtragStore::laden()
+{
+    m_uid = m_kreis.uid();
+    m_schluessel = m_kreis.lizenzSchluessel();
+    m_liste.clear();
+    m_ladeFehler.reset();
+    // a staff file nobody used yet is not made just to find it empty
+    if (!m_uid.isEmpty() && m_db.offen()) {
+        try {
+            // without a company the user's own requests are kept all the same, so one filed
+            // then is still there at the next start
+            const QString wo = m_schluessel.isEmpty()
+                ? u"lizenz_schluessel = '' AND mitarbeiter_uid = ?"_s
+                : u"lizenz_schluessel = ?"_s;
+            for (const QVariantMap &z :
+                 m_db.abfrage(u"SELECT * FROM stempel_nachtraege WHERE "_s + wo
+                                  + u" ORDER BY erstellt_iso DESC"_s,
+                              {m_schluessel.isEmpty() ? m_uid : m_schluessel}))
+                m_liste.append(nachtragstore::ausZeile(z, m_zone));
+        } catch (const std::exception &e) {
+            m_liste.clear();
+            m_ladeFehler = fehlerText(e);
+        }
+    }
+    m_liste.removeIf([this](const StempelNachtrag &a) {
+        if (!m_zurueckgezogen.contains(a.id))
+            return false;
+        (void)m_sync.loesche(a.id, a.lizenzSchluessel);
+        return true;
+    });
+    sortiere();
+    emit geaendert();
+}
+
+void StempelNachtragStore::sortiere()
+{
+    std::stable_sort(m_liste.begin(), m_liste.end(), [](const auto &a, const auto &b) {
+        return a.erstelltAm > b.erstelltAm;
+    });
+}
+
+QDate StempelNachtragStore::heute() const
+{
+    return m_uhr.jetzt().toTimeZone(m_zone).date();
+}
+
+bool StempelNachtragStore::darfEntscheiden() const
+{
+    return !m_kreis.uid().isEmpty() && m_kreis.hrFreigabe();
+}
+
+QList<StempelNachtrag> StempelNachtragStore::sichtbare() const
+{
+    if (darfEntscheiden())
+        return m_liste;
+    QList<StempelNachtrag> r;
+    if (m_uid.isEmpty())
+        return r;
+    for (const StempelNachtrag &a : m_liste)
+        if (a.mitarbeiterUid == m_uid)
+            r.append(a);
+    return r;
+}
+
+QList<StempelNachtrag> StempelNachtragStore::eigeneOffene() const
+{
+    QList<StempelNachtrag> r;
+    if (m_uid.isEmpty())
+        return r;
+    for (const StempelNachtrag &a : m_liste)
+        if (a.mitarbeiterUid == m_uid && a.status == StempelNachtragStatus::eingereicht)
+            r.append(a);
+    return r;
+}
+
+QList<StempelNachtrag> StempelNachtragStore::offene() const
+{
+    QList<StempelNachtrag> r;
+    for (const StempelNachtrag &a : sichtbare())
+        if (a.status == StempelNachtragStatus::eingereicht)
+            r.append(a);
+    return r;
+}
+
+QString StempelNachtragStore::pruefeAngemeldet() const
+{
+    const QString uid = m_kreis.uid();
+    if (uid.isEmpty() || uid != m_uid)
+        throw Fehler(u"Nicht angemeldet."_s);
+    return uid;
+}
+
+std::optional<MitgliedsEintrag> StempelNachtragStore::mitgliedFuer(const StempelNachtrag &a) const
+{
+    if (m_kreis.lizenzSchluessel().isEmpty())
+        return std::nullopt;
+    if (a.mitarbeiterUid == m_kreis.uid())
+        if (auto eigener = m_kreis.eigenerEintrag())
+            return eigener;
+    for (const MitgliedsEintrag &m : m_kreis.mitglieder())
+        if (nachtragstore::gleicheAdresse(m.email, a.mitarbeiterEmail))
+            return m;
+    return std::nullopt;
+}
+
+StempelNachtrag *StempelNachtragStore::finde(const QString &id)
+{
+    for (StempelNachtrag &a : m_liste)
+        if (a.id == id)
+            return &a;
+    return nullptr;
+}
+
+StempelNachtrag StempelNachtragStore::einreichen(const QString &begruendung,
+                                                 const QDate &datum,
+                                                 const QTime &kommen,
+                                                 const QTime &gehen,
+                                                 const QString &notiz,
+                                                 ArbeitszeitPhaseTyp typ)
+{
+    const QString uid = pruefeAngemeldet();
+    if (begruendung.trimmed().isEmpty())
+        throw Fehler(u"Begründung ist Pflicht."_s);
+    if (!datum.isValid() || !kommen.isValid() || !gehen.isValid())
+        throw Fehler(u"Bitte Datum, Kommen- und Gehen-Zeit wählen."_s);
+    const QDateTime von(datum, kommen, m_zone);
+    const QDateTime bis(datum, gehen, m_zone);
+    if (bis < von)
+        throw Fehler(u"Gehen-Zeit muss nach Kommen-Zeit liegen."_s);
+    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
+    StempelNachtrag a;
+    a.id = ids::uuid();
+    a.mitarbeiterUid = uid;
+    a.mitarbeiterEmail = m_kreis.email();
+    a.lizenzSchluessel = m_kreis.lizenzSchluessel();
+    a.datum = datum.toString(u"yyyy-MM-dd"_s);
+    a.zeitzone = QString::fromUtf8(m_zone.id());
+    a.kommen = von;
+    a.gehen = bis;
+    a.phaseTyp = typ;
+    a.begruendung = begruendung.trimmed();
+    a.notiz = notiz.trimmed();
+    a.erstelltAm = jetzt;
+    a.geaendertAm = jetzt;
+    schreibe(a);
+    m_liste.prepend(a);
+    emit geaendert();
+    return a;
+}
+
+std::optional<QString> StempelNachtragStore::genehmigen(const QString &id,
+                                                        const QString &entscheiderName)
+{
+    const QString uid = pruefeAngemeldet();
+    if (!darfEntscheiden())
+        throw Fehler(u"Keine Berechtigung: Nachträge entscheidet nur, wer Stempelzeiten "
+                     u"freigeben darf."_s);
+    StempelNachtrag *alt = finde(id);
+    if (!alt || alt->status != StempelNachtragStatus::eingereicht)
+        return std::nullopt;
+    const ArbeitszeitTag tag = nachtrag::tagAusAntrag(*alt, uid, entscheiderName, m_uhr);
+    StempelNachtrag neu = *alt;
+    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
+    neu.status = StempelNachtragStatus::genehmigt;
+    neu.entscheiderUid = uid;
+    neu.entscheiderName = entscheiderName;
+    neu.entschiedenAm = jetzt;
+    neu.erzeugterTagId = tag.id;
+    neu.geaendertAm = jetzt;
+    // the day, its booking and the decision stand or fall together
+    m_arbeitszeit.tagNachtragen(tag, mitgliedFuer(neu), [&] { zeileSchreiben(neu); });
+    m_sync.unawaitedPush(neu, neu.lizenzSchluessel);
+    if (StempelNachtrag *ziel = finde(id))
+        *ziel = neu;
+    sortiere();
+    emit geaendert();
+    return tag.id;
+}
+
+bool StempelNachtragStore::ablehnen(const QString &id,
+                                    const QString &begruendung,
+                                    const QString &entscheiderName)
+{
+    const QString uid = pruefeAngemeldet();
+    if (!darfEntscheiden())
+        throw Fehler(u"Keine Berechtigung: Nachträge entscheidet nur, wer Stempelzeiten "
+                     u"freigeben darf."_s);
+    if (begruendung.trimmed().isEmpty())
+        throw Fehler(u"Ablehnungs-Begründung ist Pflicht."_s);
+    StempelNachtrag *alt = finde(id);
+    if (!alt || alt->status != StempelNachtragStatus::eingereicht)
+        return false;
+    StempelNachtrag neu = *alt;
+    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
+    neu.status = StempelNachtragStatus::abgelehnt;
+    neu.entscheiderUid = uid;
+    neu.entscheiderName = entscheiderName;
+    neu.entschiedenAm = jetzt;
+    neu.ablehnungsBegruendung = begruendung.trimmed();
+    neu.geaendertAm = jetzt;
+    schreibe(neu);
+    *finde(id) = neu;
+    sortiere();
+    emit geaendert();
+    return true;
+}
+
+void StempelNachtragStore::zurueckziehen(const QString &id)
+{
+    const QString uid = pruefeAngemeldet();
+    const StempelNachtrag *alt = finde(id);
+    // only his own, and only while nobody decided it
+    if (!alt || alt->status != StempelNachtragStatus::eingereicht || alt->mitarbeiterUid != uid)
+        return;
+    const QString schluessel = alt->lizenzSchluessel;
+    m_db.ausfuehren(u"DELETE FROM stempel_nachtraege WHERE id = ?"_s, {id});
+    m_zurueckgezogen.insert(id);
+    (void)m_sync.loesche(id, schluessel);
+    m_liste.removeIf([&id](const StempelNachtrag &a) { return a.id == id; });
+    emit geaendert();
+}
+
+void StempelNachtragStore::schreibe(const StempelNachtrag &a)
+{
+    zeileSchreiben(a);
+    m_sync.unawaitedPush(a, a.lizenzSchluessel);
+}
+
+void StempelNachtragStore::zeileSchreiben(const StempelNachtrag &a)
+{
+    m_db.ausfuehren(
+        u"INSERT OR REPLACE INTO stempel_nachtraege (id, mitarbeiter_uid, mitarbeiter_email, "
+        "lizenz_schluessel, datum, zeitzone, kommen_iso, gehen_iso, phase_typ, begruendung, "
+        "notiz, status, entscheider_uid, entscheider_name, entschieden_iso, "
+        "ablehnungs_begruendung, erzeugter_tag_id, sync_status, erstellt_iso, geaendert_iso) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {a.id,
+         nachtragstore::alsText(a.mitarbeiterUid),
+         nachtragstore::alsText(a.mitarbeiterEmail),
+         nachtragstore::alsText(a.lizenzSchluessel),
+         nachtragstore::alsText(a.datum),
+         nachtragstore::alsText(a.zeitzone),
+         arbeitszeitform::zeitText(a.kommen),
+         arbeitszeitform::zeitText(a.gehen),
+         arbeitszeitform::typText(a.phaseTyp),
+         nachtragstore::alsText(a.begruendung),
+         nachtragstore::alsText(a.notiz),
+         nachtrag::name(a.status),
+         nachtragstore::alsText(a.entscheiderUid),
+         nachtragstore::alsText(a.entscheiderName),
+         nachtragstore::zeitOderNull(a.entschiedenAm),
+         nachtragstore::alsText(a.ablehnungsBegruendung),
+         a.erzeugterTagId ? QVariant(nachtragstore::alsText(*a.erzeugterTagId))
+                          : QVariant(QMetaType::fromType<QString>()),
+         a.synced ? u"synced"_s : u"pending"_s,
+         arbeitszeitform::zeitText(a.erstelltAm),
+         arbeitszeitform::zeitText(a.geaendertAm)});
+}

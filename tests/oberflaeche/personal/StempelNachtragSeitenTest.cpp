@@ -1,0 +1,254 @@
+#include "../FensterDruck.h"
+#include "../SeitenUmgebung.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/personal/StempelNachtraegeSeite.h"
+#include "oberflaeche/seiten/personal/StempeluhrSeite.h"
+#include "plattform/Datenbank.h"
+#include "plattform/TestUhr.h"
+#include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/PersonalDatenbank.h"
+#include "provider/arbeitszeit/StempelNachtragStore.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimeEdit>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace nachtragseitentest {
+
+const QTimeZone nachtragSeitenZone("Europe/Berlin");
+
+MitgliedsEintrag mitglied(const QString &vorname, const QString &email)
+{
+    MitgliedsEintrag m;
+    m.vorname = vorname;
+    m.email = email;
+    m.lizenzSchluessel = u"K"_s;
+    m.status = u"aktiv"_s;
+    m.bundesland = u"BY"_s;
+    return m;
+}
+
+class NachtragSeitenKreis final : public Mitarbeiterkreis
+{
+public:
+    QString uidWert = u"u1"_s;
+    QString emailWert = u"anna@x.de"_s;
+    bool freigabe = false;
+    QList<MitgliedsEintrag> liste {mitglied(u"Anna"_s, u"Anna@X.de"_s)};
+
+    QString uid() const override { return uidWert; }
+    QString email() const override { return emailWert; }
+    QString lizenzSchluessel() const override { return u"K"_s; }
+    std::optional<MitgliedsEintrag> eigenerEintrag() const override { return std::nullopt; }
+    std::optional<double> profilStunden() const override { return 8; }
+    bool hrFreigabe() const override { return freigabe; }
+    QList<MitgliedsEintrag> mitglieder() const override { return liste; }
+
+    void werde(const QString &uid, const QString &email, bool darf)
+    {
+        uidWert = uid;
+        emailWert = email;
+        freigabe = darf;
+        emit geaendert();
+    }
+};
+
+struct NachtragSeiten
+{
+    SeitenUmgebung u;
+    // Tuesday 10 March 2026
+    TestUhr uhr {QDateTime(QDate(2026, 3, 10), QTime(9, 0), nachtragSeitenZone)};
+    NachtragSeitenKreis kreis;
+    std::unique_ptr<Datenbank> db =
+        Datenbank::oeffne(u.tmp.filePath(u"personal.db"_s), personaldb::schema());
+    ArbeitszeitStore zeit {*db, u.kontext->dokumente(), kreis, uhr, nachtragSeitenZone};
+    StempelNachtragStore store {
+        *db, u.kontext->dokumente(), u.kontext->anmeldung(), kreis, zeit, uhr, nachtragSeitenZone};
+
+    template <typename W = QWidget> W *finde(const QString &name)
+    {
+        QApplication::processEvents();
+        // a page rebuilt keeps its old parts hidden until they are deleted
+        for (QWidget *fenster : QApplication::topLevelWidgets())
+            if (fenster->isVisible())
+                for (W *w : fenster->findChildren<W *>(name))
+                    if (w->isVisible())
+                        return w;
+        return nullptr;
+    }
+    void druecke(const QString &name)
+    {
+        QWidget *w = finde(name);
+        ASSERT_TRUE(w) << name.toStdString();
+        fensterdruck::druecke(w);
+        QApplication::processEvents();
+    }
+    QString text(const QString &name)
+    {
+        auto *l = finde<QLabel>(name);
+        return l ? l->text() : QString {};
+    }
+    QString hinweis()
+    {
+        auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+        return leiste ? leiste->text() : QString {};
+    }
+    StempelNachtrag antrag(int tageZurueck, const QString &grund = u"vergessen"_s)
+    {
+        return store.einreichen(grund,
+                                QDate(2026, 3, 10).addDays(-tageZurueck),
+                                QTime(8, 0),
+                                QTime(12, 0),
+                                {},
+                                ArbeitszeitPhaseTyp::buero);
+    }
+};
+
+// Sets a time field with the arrow keys, hours first, then minutes, as a user does.
+void zeitStellen(QTimeEdit *feld, QTime ziel)
+{
+    fensterdruck::druecke(feld);
+    QWindow *fenster = feld->window()->windowHandle();
+    QTest::keyClick(fenster, Qt::Key_Home);
+    const auto stelle = [fenster](int von, int nach) {
+        for (int i = von; i < nach; ++i)
+            QTest::keyClick(fenster, Qt::Key_Up);
+        for (int i = von; i > nach; --i)
+            QTest::keyClick(fenster, Qt::Key_Down);
+    };
+    stelle(feld->time().hour(), ziel.hour());
+    QTest::keyClick(fenster, Qt::Key_Tab);
+    stelle(feld->time().minute(), ziel.minute());
+    QApplication::processEvents();
+}
+
+// From the time clock the employee opens the sheet: a blank reason and a span of no length
+// keep it open with their message and store nothing; a filed request closes it, and the clock
+// shows it waiting.
+TEST(StempelNachtragSeiten, SheetVonDerStempeluhr)
+{
+    NachtragSeiten s;
+    auto *uhrSeite = new StempeluhrSeite(s.zeit, &s.store, s.uhr, s.u.router.get());
+    s.u.zeige(uhrSeite, 1000, 900);
+    EXPECT_FALSE(s.finde(u"stempeluhrNachtragsHinweis"_s));
+    s.druecke(u"stempeluhrNachtragen"_s);
+    auto *datum = s.finde<QDateEdit>(u"nachtragDatum"_s);
+    ASSERT_TRUE(datum);
+    EXPECT_EQ(datum->date(), QDate(2026, 3, 9));
+    EXPECT_EQ(datum->minimumDate(), QDate(2026, 1, 9)) << "60 days back, no further";
+    EXPECT_EQ(datum->maximumDate(), QDate(2026, 3, 10)) << "never tomorrow";
+    s.u.foto(u"nachtrag-sheet"_s);
+
+    s.druecke(u"nachtragEinreichen"_s);
+    EXPECT_EQ(s.text(u"dialogFehler"_s), u"Bitte Begründung angeben."_s);
+    fensterdruck::tippe(s.finde(u"nachtragBegruendung"_s), u"Handy-Akku leer"_s);
+    auto *gehen = s.finde<QTimeEdit>(u"nachtragGehen"_s);
+    ASSERT_TRUE(gehen);
+    zeitStellen(gehen, QTime(8, 0));
+    ASSERT_EQ(gehen->time(), QTime(8, 0));
+    s.druecke(u"nachtragEinreichen"_s);
+    EXPECT_EQ(s.text(u"dialogFehler"_s), u"Fehler: Gehen-Zeit muss nach Kommen-Zeit liegen."_s);
+    EXPECT_TRUE(s.store.sichtbare().isEmpty());
+
+    zeitStellen(gehen, QTime(15, 45));
+    ASSERT_EQ(gehen->time(), QTime(15, 45));
+    fensterdruck::tippe(s.finde(u"nachtragNotiz"_s), u"Baustelle Nord"_s);
+    s.druecke(u"nachtragEinreichen"_s);
+    EXPECT_FALSE(s.finde(u"stempelNachtragSheet"_s));
+    EXPECT_EQ(s.hinweis(), u"Antrag eingereicht — wartet auf HR-Entscheidung."_s);
+    ASSERT_EQ(s.store.eigeneOffene().size(), 1);
+    const StempelNachtrag a = s.store.eigeneOffene().front();
+    EXPECT_EQ(a.datum, u"2026-03-09"_s);
+    EXPECT_EQ(a.begruendung, u"Handy-Akku leer"_s);
+    EXPECT_EQ(a.notiz, u"Baustelle Nord"_s);
+    EXPECT_EQ(a.gehen, QDateTime(QDate(2026, 3, 9), QTime(15, 45), nachtragSeitenZone));
+    auto *hinweis = s.finde<QPushButton>(u"stempeluhrNachtragsHinweis"_s);
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(hinweis->text(), u"1 Nachtrag wartet auf HR-Entscheidung"_s);
+    s.antrag(3);
+    s.antrag(4);
+    EXPECT_EQ(s.finde<QPushButton>(u"stempeluhrNachtragsHinweis"_s)->text(),
+              u"3 Nachtrags-Anträge wartet auf HR-Entscheidung"_s);
+}
+
+// Without the approval right a member sees only his own requests and withdraws a waiting one;
+// an approver sees them all under the employee's name and decides them.
+TEST(StempelNachtragSeiten, EigeneZurueckziehenUndEntscheiden)
+{
+    NachtragSeiten s;
+    const StempelNachtrag eins = s.antrag(1, u"Akku leer"_s);
+    const StempelNachtrag zwei = s.antrag(2, u"Notfall"_s);
+    s.kreis.werde(u"u2"_s, u"ben@x.de"_s, false);
+    const StempelNachtrag ben = s.antrag(5);
+    s.kreis.werde(u"u1"_s, u"anna@x.de"_s, false);
+
+    auto *seite = new StempelNachtraegeSeite(s.store, s.kreis, s.u.router.get());
+    s.u.zeige(seite, 1100, 900);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"seitenUntertitel"_s)->text(), u"Meine Anträge"_s);
+    EXPECT_EQ(s.text(u"nachtraegeOffenKopf"_s), u"Offene Anträge (2)"_s);
+    EXPECT_FALSE(s.finde(u"nachtragKarte_"_s + ben.id));
+    EXPECT_FALSE(s.finde(u"nachtragGenehmigen_"_s + eins.id));
+    EXPECT_TRUE(s.finde(u"nachtraegeErledigtLeer"_s));
+    s.druecke(u"nachtragZurueckziehen_"_s + zwei.id);
+    EXPECT_EQ(s.text(u"nachtraegeOffenKopf"_s), u"Offene Anträge (1)"_s);
+    EXPECT_EQ(s.store.eigeneOffene().size(), 1);
+
+    s.kreis.werde(u"uH"_s, u"hr@x.de"_s, true);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"seitenUntertitel"_s)->text(),
+              u"Anträge auf nachträgliche Stempel-Tage"_s);
+    EXPECT_EQ(s.text(u"nachtraegeOffenKopf"_s), u"Offene Anträge (2)"_s);
+    EXPECT_EQ(s.text(u"nachtragWer_"_s + eins.id), u"Anna  ·  09.03.2026"_s)
+        << "the member's name, not his user id";
+    EXPECT_EQ(s.text(u"nachtragWer_"_s + ben.id), u"ben@x.de  ·  05.03.2026"_s)
+        << "no member record: his address";
+    s.u.foto(u"nachtraege-hr"_s);
+
+    s.druecke(u"nachtragGenehmigen_"_s + eins.id);
+    s.druecke(u"dialogPrimaer"_s);
+    EXPECT_EQ(s.hinweis(), u"Nachtrag genehmigt + Tag angelegt."_s);
+    EXPECT_TRUE(s.db->eine(
+        u"SELECT 1 FROM arbeitszeit_tage WHERE mitarbeiter_uid = 'u1' AND datum = '2026-03-09'"_s));
+    EXPECT_EQ(s.text(u"nachtragStand_"_s + eins.id), u"Genehmigt durch hr@x.de"_s);
+
+    // a blank reason closes the dialog and decides nothing
+    s.druecke(u"nachtragAblehnen_"_s + ben.id);
+    s.druecke(u"dialogPrimaer"_s);
+    EXPECT_FALSE(s.finde(u"nachtragAblehnenDialog"_s));
+    EXPECT_EQ(s.store.offene().size(), 1);
+    s.druecke(u"nachtragAblehnen_"_s + ben.id);
+    fensterdruck::tippe(s.finde(u"nachtragAblehnenGrund"_s), u"Falsche Zeiten"_s);
+    s.druecke(u"dialogPrimaer"_s);
+    EXPECT_EQ(s.hinweis(), u"Nachtrag abgelehnt."_s);
+    EXPECT_EQ(s.text(u"nachtragStand_"_s + ben.id), u"Abgelehnt durch hr@x.de — Falsche Zeiten"_s);
+    EXPECT_TRUE(s.finde(u"nachtraegeOffenLeer"_s));
+    s.u.foto(u"nachtraege-erledigt"_s);
+}
+
+// Of 45 decided requests the 30 newest are listed.
+TEST(StempelNachtragSeiten, ErledigtNurDieLetzten30)
+{
+    NachtragSeiten s;
+    s.kreis.werde(u"uH"_s, u"hr@x.de"_s, true);
+    for (int i = 0; i < 45; ++i) {
+        s.uhr.vorspulen(60000);
+        const StempelNachtrag a = s.antrag(1 + i % 50);
+        ASSERT_TRUE(s.store.ablehnen(a.id, u"doppelt"_s, u"HR"_s));
+    }
+    auto *seite = new StempelNachtraegeSeite(s.store, s.kreis, s.u.router.get());
+    s.u.zeige(seite, 1100, 900);
+    EXPECT_EQ(s.text(u"nachtraegeErledigtKopf"_s), u"Erledigt (letzte 30) (30)"_s);
+    EXPECT_EQ(seite->findChildren<QWidget *>(QRegularExpression(u"^nachtragErledigt_"_s)).size(),
+              30);
+}
+
+} // namespace nachtragseitentest
