@@ -250,7 +250,8 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Reklamationen"_s,
                             u"Lieferanten"_s,
                             u"App-Artikel"_s,
-                            u"Aufgaben"_s}));
+                            u"Aufgaben"_s,
+                            u"Reisen"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
                             u"Kunden"_s,
@@ -268,7 +269,8 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Lieferanten"_s,
                             u"App-Artikel"_s,
                             u"Leuchten"_s,
-                            u"Profil"_s}));
+                            u"Profil"_s,
+                            u"Reisen"_s}));
     EXPECT_EQ(kontext.syncs().kontoLeerenNamen(),
               (QStringList {u"Profil"_s,
                             u"Kunden"_s,

@@ -18,6 +18,7 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/reisen/DienstwagenStore.h"
 #include "provider/reisen/ReiseStore.h"
+#include "provider/sync/SyncRegister.h"
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +120,12 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
     , m_urlaub(std::make_unique<UrlaubStore>(
           *m_datei, dienste.dokumente, *m_kreis, *m_arbeitszeit, dienste.uhr))
-{}
+{
+    // trips and their items made on another device come in with every sync
+    const auto reiseSync = [this](const QString &) { (void)m_reisen->synchronisiere(); };
+    dienste.syncs.registriereKurzSync(syncRang::reisen, u"Reisen"_s, reiseSync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::reisen, u"Reisen"_s, reiseSync);
+    dienste.syncs.registriereVollSync(u"Reisen"_s, [this] { return m_reisen->synchronisiere(); });
+}
 
 PersonalBereich::~PersonalBereich() = default;
