@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -88,7 +90,10 @@ struct ReiseSeite
                                      nullptr,
                                      {},
                                      [this] { return dienstwagen; },
-                                     [] { return u"max@x.de"_s; }};
+                                     [] { return u"max@x.de"_s; },
+                                     {},
+                                     {}};
+        d.dokumentenOrdner = u.tmp.filePath(u"dokumente"_s);
         auto *seite = new ReiseEditorSeite(std::move(d), id, u.router.get());
         zeige(seite);
         return seite;
@@ -187,6 +192,40 @@ TEST(ReiseEditorSeite, ZweiTageVomEntwurfBisZumPdf)
     s.druecke(u"reisePdf"_s);
     ASSERT_EQ(s.drucken.auftraege, QStringList {u"Reisekosten GR-2026-0000001"_s});
     EXPECT_GT(s.drucken.groesse, 1000);
+
+    // the booking file of this one trip, read back as the accountant's import reads it; the
+    // trip stays approved
+    s.druecke(u"reiseDatev"_s);
+    QFile datei(s.u.tmp.filePath(u"dokumente/datev_reise_GR-2026-0000001.csv"_s));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromLatin1(datei.readAll()).split(u"\r\n"_s);
+    ASSERT_EQ(zeilen.size(), 7)
+        << "header, headings, hotel and its breakfast, allowance and its lunch";
+    EXPECT_TRUE(zeilen[2].startsWith(u"1070,00;\"S\";\"EUR\";;;;4666;1700;\"8\";0203;"_s))
+        << zeilen[2].toStdString();
+    EXPECT_TRUE(zeilen[3].startsWith(u"5,60;\"H\";\"EUR\";;;;4664;1700;\"\""_s))
+        << zeilen[3].toStdString();
+    // the allowance, then its lunch cut
+    EXPECT_TRUE(zeilen[4].startsWith(u"56,00;\"S\";\"EUR\";;;;4664;1700;\"\""_s))
+        << zeilen[4].toStdString();
+    EXPECT_TRUE(zeilen[5].startsWith(u"11,20;\"H\""_s)) << zeilen[5].toStdString();
+    EXPECT_EQ(s.store.reise(id)->status, GeschaeftsreiseStatus::genehmigt);
+}
+
+// An approved trip without items has nothing to book: a message, and no file.
+TEST(ReiseEditorSeite, EinzelCsvOhnePositionen)
+{
+    ReiseSeite s;
+    const QDateTime von(QDate(2026, 3, 2), QTime(7, 0));
+    const Geschaeftsreise r = s.store.entwurfAnlegen(von, von, u"Messe"_s);
+    s.store.einreichen(r.id);
+    s.store.genehmigen(r.id, u"chef"_s);
+    s.editor(r.id);
+    s.druecke(u"reiseDatev"_s);
+    auto *leiste = s.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    EXPECT_EQ(leiste->text(), u"Keine Positionen vorhanden — nichts zu exportieren."_s);
+    EXPECT_FALSE(QDir(s.u.tmp.filePath(u"dokumente"_s)).exists());
 }
 
 TEST(ReiseEditorSeite, BewirtungOhneOrtUndAblehnungOhneGrund)

@@ -31,7 +31,8 @@ namespace {
 
 ReiseEditorSeite *reiseEditor(AppKontext *k, const QString &id, const SeitenAufruf &a)
 {
-    ReiseEditorSeite::Dienste d {k->personal().reisen(), k->uhr(), nullptr, nullptr, {}, {}, {}};
+    ReiseEditorSeite::Dienste d {
+        k->personal().reisen(), k->uhr(), nullptr, nullptr, {}, {}, {}, {}, {}};
     d.eingang = &k->rechnungen().eingang();
     d.saetze = [k] {
         reisevorgaben::Saetze s;
@@ -51,6 +52,11 @@ ReiseEditorSeite *reiseEditor(AppKontext *k, const QString &id, const SeitenAufr
     d.genehmigerName = [k] {
         const QString email = k->personal().kreis().email();
         return email.isEmpty() ? u"Admin"_s : email;
+    };
+    d.dokumentenOrdner = k->pfade().dokumente;
+    d.profil = [k]() -> const NutzerprofilModel * {
+        const auto &p = k->konto().nutzerprofil().profil();
+        return p ? &*p : nullptr;
     };
     return new ReiseEditorSeite(std::move(d), id, a.router, a.eltern);
 }

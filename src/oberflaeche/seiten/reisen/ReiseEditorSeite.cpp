@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Id.h"
+#include "logik/belege/DatevExport.h"
 #include "logik/reisen/ReisePauschalen.h"
 #include "logik/reisen/ReisePdf.h"
 #include "logik/reisen/ReiseUebergabe.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -453,6 +456,15 @@ void ReiseEditorSeite::baueAktionen(QVBoxLayout *spalte)
               Ton::fehler,
               u"reisePdf"_s,
               [this] { pdf(); });
+    const bool gebucht = reise->status == GeschaeftsreiseStatus::genehmigt
+        || reise->status == GeschaeftsreiseStatus::abrechnungsbereit
+        || reise->status == GeschaeftsreiseStatus::abgerechnet;
+    if (gebucht && freigeber)
+        knopf(u"CSV einer Reise (Einzel-Prüfung)"_s,
+              u"download"_s,
+              Ton::neutral,
+              u"reiseDatev"_s,
+              [this] { datevEinzeln(); });
 }
 
 void ReiseEditorSeite::kopfGeaendert()
@@ -618,6 +630,37 @@ void ReiseEditorSeite::pdf()
         return;
     }
     m_d.drucken->drucke(reisepdf::auftragsName(*reise), *ergebnis.wert);
+}
+
+// The trip's booking file, for the accountant to check before the collective run; the trip's
+// status stays as it is.
+void ReiseEditorSeite::datevEinzeln()
+{
+    const auto reise = m_d.store.reise(m_id);
+    if (!reise)
+        return;
+    const QList<datev::ReiseBuchung> buchung {{*reise, m_d.store.positionen(m_id)}};
+    if (const auto problem = datev::reiseZeitraumProblem(buchung)) {
+        Hinweisleiste::zeigeIn(this, *problem, Hinweisleiste::Art::fehler);
+        return;
+    }
+    const NutzerprofilModel *profil = m_d.profil ? m_d.profil() : nullptr;
+    const QByteArray csv = datev::reiseJournal(
+        buchung, datev::kontenAus(profil), datev::stapelAus(profil, m_d.uhr.jetzt()));
+    const QString pfad = QDir(m_d.dokumentenOrdner).filePath(datev::reiseDateiname(reise->nummer));
+    QSaveFile datei(pfad);
+    if (m_d.dokumentenOrdner.isEmpty() || !QDir().mkpath(m_d.dokumentenOrdner)
+        || !datei.open(QIODevice::WriteOnly) || datei.write(csv) != csv.size() || !datei.commit()) {
+        Hinweisleiste::zeigeIn(this,
+                               u"DATEV-Export fehlgeschlagen: "_s
+                                   + (datei.errorString().isEmpty() ? pfad : datei.errorString()),
+                               Hinweisleiste::Art::fehler);
+        return;
+    }
+    Hinweisleiste::zeigeIn(this,
+                           u"DATEV-Buchungsstapel Reise "_s + reise->nummer + u" gespeichert: "_s
+                               + pfad,
+                           Hinweisleiste::Art::erfolg);
 }
 
 void ReiseEditorSeite::uebergeben()
