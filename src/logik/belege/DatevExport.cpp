@@ -550,7 +550,7 @@ QString reiseDateiname(const QString &nummer)
 
 QString sammelReiseDateiname(const QDate &tag)
 {
-    return u"datev_reisekosten_lauf_"_s + tag.toString(u"yyyyMMdd"_s) + u".csv"_s;
+    return u"datev_reisekosten_lauf_"_s + tag.toString(u"yyyy-MM-dd"_s) + u".csv"_s;
 }
 
 } // namespace datev

@@ -99,7 +99,7 @@ reiseJournal(const QList<ReiseBuchung> &reisen, const Konten &konten, const Stap
 [[nodiscard]] std::optional<QString> reiseZeitraumProblem(const QList<ReiseBuchung> &reisen);
 // "datev_reise_GR-2026-0000001.csv"
 [[nodiscard]] QString reiseDateiname(const QString &nummer);
-// "datev_reisekosten_lauf_20260331.csv"
+// "datev_reisekosten_lauf_2026-03-31.csv"
 [[nodiscard]] QString sammelReiseDateiname(const QDate &tag);
 
 // A batch covers one fiscal year (the calendar year here): its document dates carry no year,

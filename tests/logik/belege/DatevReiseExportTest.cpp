@@ -155,7 +155,7 @@ TEST(DatevReiseExport, ReihenfolgeUndDateiname)
     // a number that came from another device never leads out of the documents folder
     EXPECT_EQ(datev::reiseDateiname(u"../../x"_s), u"datev_reise_______x.csv"_s);
     EXPECT_EQ(datev::sammelReiseDateiname(QDate(2026, 3, 31)),
-              u"datev_reisekosten_lauf_20260331.csv"_s);
+              u"datev_reisekosten_lauf_2026-03-31.csv"_s);
 
     EXPECT_EQ(datev::reiseZeitraumProblem({{reise(u"GR-1"_s), {}}}).value_or(QString()),
               u"Keine Positionen vorhanden — nichts zu exportieren."_s);

@@ -1,8 +1,10 @@
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
+#include "../seiten/daten/FakeDateiWahl.h"
 #include "oberflaeche/seiten/reisen/DienstwagenSeiten.h"
 #include "oberflaeche/seiten/reisen/ReiseEditorSeite.h"
 #include "oberflaeche/seiten/reisen/ReiseListeSeite.h"
+#include "oberflaeche/seiten/reisen/ReisekostenSeite.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Drucken.h"
 #include "plattform/TestUhr.h"
@@ -336,4 +338,96 @@ TEST(DienstwagenSeiten, AnlegenUndFahrtenbuch)
     s.druecke(u"eintragSpeichern"_s);
     EXPECT_EQ(s.wagen.wagen(id)->kmStandAktuell, 15230);
     EXPECT_TRUE(s.finde(u"dienstwagenEintrag"_s));
+}
+
+// The collective run: an empty card offers nothing; released trips are listed with their
+// total, a trip of an earlier month marked late, approved ones counted in a hint. Cancelling
+// the file dialog changes nothing; saving writes one batch of both trips (one without items)
+// and settles them.
+TEST(BuchhaltungReisekostenSeite, SammelLaufBuchtUndRechnetAb)
+{
+    ReiseSeite s;
+    FakeDateiWahl wahl;
+    const auto seite = [&] {
+        auto *p = new BuchhaltungReisekostenSeite({s.store, s.kreis, s.uhr, &wahl, {}}, nullptr);
+        s.zeige(p);
+        return p;
+    };
+    seite();
+    EXPECT_TRUE(s.finde(u"sammelLeer"_s));
+    EXPECT_FALSE(s.finde(u"sammelSumme"_s));
+    auto *buchen = s.finde<QPushButton>(u"sammelBuchen"_s);
+    ASSERT_TRUE(buchen);
+    EXPECT_EQ(buchen->text(), u"Nichts zu buchen"_s);
+    EXPECT_FALSE(buchen->isEnabled());
+
+    const auto reise = [&](const QDate &tag, const QString &zweck, qint64 cent, bool freigeben) {
+        const QDateTime von(tag, QTime(8, 0));
+        const Geschaeftsreise r = s.store.entwurfAnlegen(von, von, zweck);
+        if (cent > 0) {
+            ReisePosition p;
+            p.id = u"P-"_s + zweck;
+            p.reiseId = r.id;
+            p.typ = ReisePositionTyp::beleg;
+            p.kategorie = ReiseKategorie::nebenkosten;
+            p.bezeichnung = u"Parken"_s;
+            p.betragInCent = cent;
+            p.datum = von;
+            p.erstelltAm = von;
+            p.geaendertAm = von;
+            s.store.positionHinzufuegen(p);
+        }
+        s.store.einreichen(r.id);
+        s.store.genehmigen(r.id, u"chef"_s);
+        if (freigeben)
+            s.store.zurAbrechnungFreigeben(r.id);
+        return r.id;
+    };
+    const QString spaet = reise(QDate(2026, 2, 28), u"Messe"_s, 12345, true);
+    const QString leer = reise(QDate(2026, 3, 1), u"Abnahme"_s, 0, true);
+    reise(QDate(2026, 3, 2), u"Service"_s, 500, false);
+    reise(QDate(2026, 3, 2), u"Wartung"_s, 500, false);
+
+    buchen = s.finde<QPushButton>(u"sammelBuchen"_s);
+    ASSERT_TRUE(buchen);
+    EXPECT_EQ(buchen->text(), u"2 Reisen jetzt buchen (123.45 €)"_s);
+    EXPECT_EQ(s.finde<QLabel>(u"sammelSumme"_s)->text(), u"123.45 €"_s);
+    EXPECT_TRUE(s.finde<QLabel>(u"sammelHinweisGenehmigtText"_s)
+                    ->text()
+                    .startsWith(u"2 Reisen sind genehmigt aber noch nicht"_s));
+    EXPECT_TRUE(s.finde<QLabel>(u"sammelHinweisSpaetText"_s)
+                    ->text()
+                    .startsWith(u"1 verspätet eingetragene Reise aus Vormonaten dabei."_s));
+    QWidget *zeile = s.finde(u"sammelReise_GR-2026-0000001"_s);
+    ASSERT_TRUE(zeile);
+    EXPECT_TRUE(zeile->findChild<QLabel *>(u"sammelVerspaetet"_s));
+    EXPECT_FALSE(
+        s.finde(u"sammelReise_GR-2026-0000002"_s)->findChild<QLabel *>(u"sammelVerspaetet"_s));
+
+    // the dialog cancelled: nothing settled
+    const auto laufen = [&] {
+        s.druecke(u"sammelBuchen"_s);
+        auto *frage = s.finde<QMessageBox>(u"sammelFrage"_s);
+        ASSERT_TRUE(frage);
+        fensterdruck::druecke(fensterdruck::knopfMitText(frage, u"Exportieren"_s));
+        QApplication::processEvents();
+    };
+    laufen();
+    EXPECT_EQ(wahl.letzterVorschlag, u"datev_reisekosten_lauf_2026-03-02.csv"_s);
+    EXPECT_EQ(s.store.reise(spaet)->status, GeschaeftsreiseStatus::abrechnungsbereit);
+
+    wahl.speichernAntwort = s.u.tmp.filePath(u"lauf.csv"_s);
+    laufen();
+    QFile datei(*wahl.speichernAntwort);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(datei.readAll());
+    EXPECT_TRUE(
+        text.contains(u"123,45;\"S\";\"EUR\";;;;4670;1700;\"9\";2802;\"GR-2026-0000001\""_s))
+        << text.toStdString();
+    EXPECT_EQ(s.store.reise(spaet)->status, GeschaeftsreiseStatus::abgerechnet);
+    EXPECT_EQ(s.store.reise(leer)->status, GeschaeftsreiseStatus::abgerechnet);
+    auto *leiste = s.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    EXPECT_EQ(leiste->text(), u"2 Reisen exportiert + auf abgerechnet gesetzt."_s);
+    EXPECT_TRUE(s.finde(u"sammelLeer"_s)) << "the settled trips left the card";
 }

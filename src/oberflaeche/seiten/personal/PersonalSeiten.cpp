@@ -13,6 +13,7 @@
 #include "oberflaeche/seiten/reisen/DienstwagenSeiten.h"
 #include "oberflaeche/seiten/reisen/ReiseEditorSeite.h"
 #include "oberflaeche/seiten/reisen/ReiseListeSeite.h"
+#include "oberflaeche/seiten/reisen/ReisekostenSeite.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
@@ -100,6 +101,17 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
                                                              a.router,
                                                              a.eltern);
                        });
+    router.registriere(
+        Route {u"/buchhaltung/reisekosten"_s, u"BuchhaltungReisekostenSeite"_s, {}, {}},
+        [k, dateiWahl](const SeitenAufruf &a) {
+            BuchhaltungReisekostenSeite::Dienste d {
+                k->personal().reisen(), k->personal().kreis(), k->uhr(), dateiWahl, {}};
+            d.profil = [k]() -> const NutzerprofilModel * {
+                const auto &p = k->konto().nutzerprofil().profil();
+                return p ? &*p : nullptr;
+            };
+            return new BuchhaltungReisekostenSeite(std::move(d), a.router, a.eltern);
+        });
     router.registriere(Route {u"/reisen"_s, u"ReiseListeSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {
                            return new ReiseListeSeite(k->personal().reisen(), a.router, a.eltern);
