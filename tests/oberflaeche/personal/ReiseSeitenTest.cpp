@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -70,6 +71,7 @@ struct ReiseSeite
     ReiseStore store {*db, u.kontext->dokumente(), u.kontext->anmeldung(), kreis, uhr};
     DienstwagenStore wagen {*db, u.kontext->dokumente(), u.kontext->anmeldung(), kreis, uhr};
     MerkDrucken drucken;
+    FakeDateiWahl wahl;
     std::optional<QString> dienstwagen;
     QList<QPointer<QWidget>> seiten;
 
@@ -94,7 +96,8 @@ struct ReiseSeite
                                      [this] { return dienstwagen; },
                                      [] { return u"max@x.de"_s; },
                                      {},
-                                     {}};
+                                     {},
+                                     &wahl};
         d.dokumentenOrdner = u.tmp.filePath(u"dokumente"_s);
         auto *seite = new ReiseEditorSeite(std::move(d), id, u.router.get());
         zeige(seite);
@@ -212,6 +215,55 @@ TEST(ReiseEditorSeite, ZweiTageVomEntwurfBisZumPdf)
         << zeilen[4].toStdString();
     EXPECT_TRUE(zeilen[5].startsWith(u"11,20;\"H\""_s)) << zeilen[5].toStdString();
     EXPECT_EQ(s.store.reise(id)->status, GeschaeftsreiseStatus::genehmigt);
+}
+
+// A receipt picture is kept as a copy at most 1600 pixels wide in the app's documents, so the
+// item survives the original being moved; "entfernen" empties the path, and a file that is no
+// picture leaves the item without one and the form says so.
+TEST(ReiseEditorSeite, BelegFotoWirdVerkleinertAbgelegt)
+{
+    ReiseSeite s;
+    const QString original = s.u.tmp.filePath(u"quittung.png"_s);
+    QImage gross(3200, 1000, QImage::Format_RGB32);
+    gross.fill(Qt::white);
+    ASSERT_TRUE(gross.save(original));
+    s.wahl.oeffnenAntwort = original;
+    s.editor();
+    const QString id = s.store.liste()[0].id;
+
+    s.druecke(u"reisePositionHinzufuegen"_s);
+    fensterdruck::waehle(s.finde<QComboBox>(u"positionTyp"_s), 3);
+    fensterdruck::tippe(s.finde(u"positionBetrag"_s), u"12,50"_s);
+    EXPECT_FALSE(s.finde(u"positionBelegErfasst"_s));
+    s.druecke(u"positionBelegFoto"_s);
+    ASSERT_TRUE(s.finde(u"positionBelegErfasst"_s));
+    EXPECT_EQ(s.finde<QPushButton>(u"positionBelegFoto"_s)->text(), u"Beleg ändern"_s);
+    s.druecke(u"positionSpeichern"_s);
+    ASSERT_EQ(s.store.positionen(id).size(), 1);
+    const QString pfad = s.store.positionen(id)[0].belegPfad;
+    EXPECT_TRUE(pfad.startsWith(s.u.tmp.filePath(u"dokumente/reise_belege/"_s)))
+        << pfad.toStdString();
+    EXPECT_TRUE(pfad.endsWith(u".jpg"_s));
+    EXPECT_EQ(QImage(pfad).size(), QSize(1600, 500));
+
+    s.druecke(u"reisePositionOeffnen"_s);
+    ASSERT_TRUE(s.finde(u"positionBelegErfasst"_s));
+    s.druecke(u"positionBelegEntfernen"_s);
+    EXPECT_FALSE(s.finde(u"positionBelegErfasst"_s));
+    s.druecke(u"positionSpeichern"_s);
+    EXPECT_TRUE(s.store.positionen(id)[0].belegPfad.isEmpty());
+
+    QFile kein(s.u.tmp.filePath(u"kein.png"_s));
+    ASSERT_TRUE(kein.open(QIODevice::WriteOnly));
+    kein.write("kein Bild");
+    kein.close();
+    s.wahl.oeffnenAntwort = kein.fileName();
+    s.druecke(u"reisePositionOeffnen"_s);
+    s.druecke(u"positionBelegGalerie"_s);
+    EXPECT_FALSE(s.finde(u"positionBelegErfasst"_s));
+    auto *fehler = s.finde<QLabel>(u"positionFehler"_s);
+    ASSERT_TRUE(fehler);
+    EXPECT_TRUE(fehler->text().startsWith(u"Kein lesbares Bild: "_s));
 }
 
 // An approved trip without items has nothing to book: a message, and no file.

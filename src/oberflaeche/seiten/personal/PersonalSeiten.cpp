@@ -30,10 +30,11 @@ namespace personalseiten {
 
 namespace {
 
-ReiseEditorSeite *reiseEditor(AppKontext *k, const QString &id, const SeitenAufruf &a)
+ReiseEditorSeite *
+reiseEditor(AppKontext *k, DateiWahl *dateiWahl, const QString &id, const SeitenAufruf &a)
 {
     ReiseEditorSeite::Dienste d {
-        k->personal().reisen(), k->uhr(), nullptr, nullptr, {}, {}, {}, {}, {}};
+        k->personal().reisen(), k->uhr(), nullptr, nullptr, {}, {}, {}, {}, {}, nullptr};
     d.eingang = &k->rechnungen().eingang();
     d.saetze = [k] {
         reisevorgaben::Saetze s;
@@ -55,6 +56,7 @@ ReiseEditorSeite *reiseEditor(AppKontext *k, const QString &id, const SeitenAufr
         return email.isEmpty() ? u"Admin"_s : email;
     };
     d.dokumentenOrdner = k->pfade().dokumente;
+    d.dateiWahl = dateiWahl;
     d.profil = [k]() -> const NutzerprofilModel * {
         const auto &p = k->konto().nutzerprofil().profil();
         return p ? &*p : nullptr;
@@ -116,11 +118,13 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
                        [k](const SeitenAufruf &a) {
                            return new ReiseListeSeite(k->personal().reisen(), a.router, a.eltern);
                        });
-    router.registriere(Route {u"/reise/neu"_s, u"ReiseEditorSeite"_s, {}, {}},
-                       [k](const SeitenAufruf &a) { return reiseEditor(k, QString(), a); });
+    router.registriere(
+        Route {u"/reise/neu"_s, u"ReiseEditorSeite"_s, {}, {}},
+        [k, dateiWahl](const SeitenAufruf &a) { return reiseEditor(k, dateiWahl, QString(), a); });
     router.registriere(Route {u"/reise/:id"_s, u"ReiseEditorSeite"_s, {}, {}},
-                       [k](const SeitenAufruf &a) {
-                           return reiseEditor(k, a.treffer.pfadParameter.value(u"id"_s), a);
+                       [k, dateiWahl](const SeitenAufruf &a) {
+                           return reiseEditor(
+                               k, dateiWahl, a.treffer.pfadParameter.value(u"id"_s), a);
                        });
     // the creation path before its ":id" sibling, so it wins the match
     router.registriere(Route {u"/urlaub"_s, u"UrlaubsListeSeite"_s, {}, {}},

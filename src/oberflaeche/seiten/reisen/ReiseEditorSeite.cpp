@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "logik/belege/DatevExport.h"
+#include "logik/reisen/ReiseBeleg.h"
 #include "logik/reisen/ReisePauschalen.h"
 #include "logik/reisen/ReisePdf.h"
 #include "logik/reisen/ReiseUebergabe.h"
@@ -12,6 +13,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/reisen/ReisePositionDialog.h"
 #include "oberflaeche/seiten/reisen/ReiseTexte.h"
 #include "plattform/Fortsetzung.h"
@@ -549,6 +551,23 @@ void ReiseEditorSeite::positionOeffnen(const std::optional<QString> &positionId)
             return fehlerText(e);
         }
     };
+    if (m_d.dateiWahl) {
+        // The desktop has no camera of its own: both ways pick a picture file, which is kept
+        // as a scaled copy in the app's documents, so the item never points at the original.
+        u.belegWaehlen = [wahl = m_d.dateiWahl, ordner = m_d.dokumentenOrdner](
+                             QWidget *eltern, bool kamera, auto antwort) {
+            wahl->oeffnen(eltern,
+                          kamera ? u"Beleg fotografieren"_s : u"Beleg aus Galerie"_s,
+                          u"Bilder (*.jpg *.jpeg *.png *.webp *.bmp)"_s,
+                          [ordner, antwort](const std::optional<QString> &pfad) {
+                              if (!pfad)
+                                  return;
+                              const auto kopie = reisebeleg::legeAb(
+                                  *pfad, QDir(ordner).filePath(u"reise_belege"_s), ids::uuid());
+                              antwort(kopie, kopie ? QString() : u"Kein lesbares Bild: "_s + *pfad);
+                          });
+        };
+    }
     auto *dialog = new ReisePositionDialog(u, bestehend, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

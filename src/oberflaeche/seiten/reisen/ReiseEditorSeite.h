@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class DateiWahl;
 class Drucken;
 class EingangsRechnungListeNotifier;
 class QComboBox;
@@ -46,6 +47,8 @@ public:
         QString dokumentenOrdner;
         // the profile's adviser and client numbers for the batch header; none without
         std::function<const NutzerprofilModel *()> profil;
+        // the picture picker for receipts; without it items take no receipt
+        DateiWahl *dateiWahl = nullptr;
     };
 
     // An empty id starts a new draft at once.
