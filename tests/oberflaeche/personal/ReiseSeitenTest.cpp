@@ -97,7 +97,8 @@ struct ReiseSeite
                                      [] { return u"max@x.de"_s; },
                                      {},
                                      {},
-                                     &wahl};
+                                     &wahl,
+                                     nullptr};
         d.dokumentenOrdner = u.tmp.filePath(u"dokumente"_s);
         auto *seite = new ReiseEditorSeite(std::move(d), id, u.router.get());
         zeige(seite);

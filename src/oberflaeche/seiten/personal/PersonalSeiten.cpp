@@ -23,6 +23,9 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/reisen/DienstwagenStore.h"
+#include "provider/sync/StorageService.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -30,11 +33,14 @@ namespace personalseiten {
 
 namespace {
 
-ReiseEditorSeite *
-reiseEditor(AppKontext *k, DateiWahl *dateiWahl, const QString &id, const SeitenAufruf &a)
+ReiseEditorSeite *reiseEditor(AppKontext *k,
+                              DateiWahl *dateiWahl,
+                              StorageService *speicher,
+                              const QString &id,
+                              const SeitenAufruf &a)
 {
     ReiseEditorSeite::Dienste d {
-        k->personal().reisen(), k->uhr(), nullptr, nullptr, {}, {}, {}, {}, {}, nullptr};
+        k->personal().reisen(), k->uhr(), nullptr, nullptr, {}, {}, {}, {}, {}, nullptr, nullptr};
     d.eingang = &k->rechnungen().eingang();
     d.saetze = [k] {
         reisevorgaben::Saetze s;
@@ -57,6 +63,7 @@ reiseEditor(AppKontext *k, DateiWahl *dateiWahl, const QString &id, const Seiten
     };
     d.dokumentenOrdner = k->pfade().dokumente;
     d.dateiWahl = dateiWahl;
+    d.speicher = speicher;
     d.profil = [k]() -> const NutzerprofilModel * {
         const auto &p = k->konto().nutzerprofil().profil();
         return p ? &*p : nullptr;
@@ -69,6 +76,8 @@ reiseEditor(AppKontext *k, DateiWahl *dateiWahl, const QString &id, const Seiten
 void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl)
 {
     AppKontext *k = &kontext;
+    // the trip pages' receipts; shared by the routes, so it lives as long as they do
+    const auto speicher = std::make_shared<StorageService>(kontext.dateien(), kontext.anmeldung());
     router.registriere(
         Route {u"/personal"_s, u"PersonalHubSeite"_s, {}, {}}, [k](const SeitenAufruf &a) {
             return new PersonalHubSeite(k->personal(), k->firma().rechte(), a.router, a.eltern);
@@ -118,14 +127,16 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
                        [k](const SeitenAufruf &a) {
                            return new ReiseListeSeite(k->personal().reisen(), a.router, a.eltern);
                        });
-    router.registriere(
-        Route {u"/reise/neu"_s, u"ReiseEditorSeite"_s, {}, {}},
-        [k, dateiWahl](const SeitenAufruf &a) { return reiseEditor(k, dateiWahl, QString(), a); });
-    router.registriere(Route {u"/reise/:id"_s, u"ReiseEditorSeite"_s, {}, {}},
-                       [k, dateiWahl](const SeitenAufruf &a) {
-                           return reiseEditor(
-                               k, dateiWahl, a.treffer.pfadParameter.value(u"id"_s), a);
+    router.registriere(Route {u"/reise/neu"_s, u"ReiseEditorSeite"_s, {}, {}},
+                       [k, dateiWahl, speicher](const SeitenAufruf &a) {
+                           return reiseEditor(k, dateiWahl, speicher.get(), QString(), a);
                        });
+    router.registriere(
+        Route {u"/reise/:id"_s, u"ReiseEditorSeite"_s, {}, {}},
+        [k, dateiWahl, speicher](const SeitenAufruf &a) {
+            return reiseEditor(
+                k, dateiWahl, speicher.get(), a.treffer.pfadParameter.value(u"id"_s), a);
+        });
     // the creation path before its ":id" sibling, so it wins the match
     router.registriere(Route {u"/urlaub"_s, u"UrlaubsListeSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {

@@ -19,6 +19,7 @@
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/rechnungen/EingangsRechnungListeNotifier.h"
+#include "provider/reisen/ReiseBelegeHochladen.h"
 #include "provider/reisen/ReiseStore.h"
 
 #include <QComboBox>
@@ -698,25 +699,37 @@ void ReiseEditorSeite::uebergeben()
             return;
         }
     m_uebergabeLaeuft = true;
-    const auto positionen = m_d.store.positionen(m_id);
-    const EingangsRechnungModel entwurf =
-        reiseuebergabe::eingangsRechnung(*reise, positionen, ids::uuid(), m_d.uhr.jetzt());
-    const qint64 auszahlbar = entwurf.bruttoSummeInCent;
-    EingangsRechnungListeNotifier *eingang = m_d.eingang;
-    fortsetzung::frage(
-        this,
-        u"Reisen"_s,
-        [eingang, entwurf] { return eingang->rechnungAnlegen(entwurf); },
-        [this, auszahlbar](const EingangsRechnungModel &gespeichert) {
+    // the receipts go up first, so the invoice's note and accounting see their addresses
+    const auto anlegen = [this] {
+        const auto reise = m_d.store.reise(m_id);
+        if (!reise) {
             m_uebergabeLaeuft = false;
-            fuehreAus([this, &gespeichert] { m_d.store.abrechnen(m_id, gespeichert.id); });
-            Hinweisleiste::zeigeIn(this,
-                                   u"Eingangsrechnung "_s + gespeichert.nummer + u" angelegt ("_s
-                                       + reisetexte::betrag(auszahlbar) + u")"_s,
-                                   Hinweisleiste::Art::erfolg);
-        },
-        [this](const QString &fehler) {
-            m_uebergabeLaeuft = false;
-            Hinweisleiste::zeigeIn(this, fehler, Hinweisleiste::Art::fehler);
-        });
+            return;
+        }
+        const EingangsRechnungModel entwurf = reiseuebergabe::eingangsRechnung(
+            *reise, m_d.store.positionen(m_id), ids::uuid(), m_d.uhr.jetzt());
+        const qint64 auszahlbar = entwurf.bruttoSummeInCent;
+        EingangsRechnungListeNotifier *eingang = m_d.eingang;
+        fortsetzung::frage(
+            this,
+            u"Reisen"_s,
+            [eingang, entwurf] { return eingang->rechnungAnlegen(entwurf); },
+            [this, auszahlbar](const EingangsRechnungModel &gespeichert) {
+                m_uebergabeLaeuft = false;
+                fuehreAus([this, &gespeichert] { m_d.store.abrechnen(m_id, gespeichert.id); });
+                Hinweisleiste::zeigeIn(this,
+                                       u"Eingangsrechnung "_s + gespeichert.nummer
+                                           + u" angelegt ("_s + reisetexte::betrag(auszahlbar)
+                                           + u")"_s,
+                                       Hinweisleiste::Art::erfolg);
+            },
+            [this](const QString &fehler) {
+                m_uebergabeLaeuft = false;
+                Hinweisleiste::zeigeIn(this, fehler, Hinweisleiste::Art::fehler);
+            });
+    };
+    if (m_d.speicher)
+        reisebelege::hochladen(this, *m_d.speicher, m_d.store, m_id, anlegen);
+    else
+        anlegen();
 }

@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QVBoxLayout;
 class ReiseStore;
 class Router;
+class StorageService;
 class Uhr;
 class Wecker;
 struct NutzerprofilModel;
@@ -49,6 +50,8 @@ public:
         std::function<const NutzerprofilModel *()> profil;
         // the picture picker for receipts; without it items take no receipt
         DateiWahl *dateiWahl = nullptr;
+        // cloud file storage for the receipts of a trip handed over; without it they stay here
+        StorageService *speicher = nullptr;
     };
 
     // An empty id starts a new draft at once.
