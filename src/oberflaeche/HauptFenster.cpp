@@ -58,6 +58,7 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/anmeldung/SyncAusloeser.h"
+#include "provider/arbeitszeit/PersonalBereich.h"
 #include "provider/artikel/ArtikelBereich.h"
 #include "provider/aufgaben/AppAufgabenDienst.h"
 #include "provider/aufgaben/AufgabenBereich.h"
@@ -423,6 +424,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         new LieferscheinZuRechnung(kontext.lager().lieferscheine(), this)};
     rechnungsDienste.folgebelege = &kontext.folgebelege();
     rechnungsDienste.ausgangsLieferscheine = &kontext.lager().lieferscheine();
+    rechnungsDienste.reisen = &kontext.personal().reisen();
     rechnungsseiten::registriereSeiten(*m_router, rechnungsDienste);
     lieferscheinseiten::registriereSeiten(
         *m_router,

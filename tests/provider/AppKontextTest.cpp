@@ -251,6 +251,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Lieferanten"_s,
                             u"App-Artikel"_s,
                             u"Aufgaben"_s,
+                            u"Reisen"_s,
                             u"Planer-Doku"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
@@ -270,6 +271,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"App-Artikel"_s,
                             u"Leuchten"_s,
                             u"Profil"_s,
+                            u"Reisen"_s,
                             u"Planer-Doku"_s}));
     EXPECT_EQ(kontext.syncs().kontoLeerenNamen(),
               (QStringList {u"Profil"_s,

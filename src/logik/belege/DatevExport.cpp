@@ -2,6 +2,8 @@
 
 #include "kern/Geld.h"
 #include "logik/belege/Rechnungsbetraege.h"
+#include "logik/reisen/ReiseAbrechnung.h"
+#include "logik/reisen/ReisePauschalen.h"
 #include "models/profil/NutzerprofilModel.h"
 
 #include <QStringList>
@@ -76,6 +78,8 @@ struct Buchung
     QString feld1;
     QString feld2;
     QString text;
+    // "9" input tax 19 %, "8" 7 %, empty for an automatic account or none
+    QString bu;
 };
 
 QString zeile(const Buchung &b)
@@ -90,7 +94,7 @@ QString zeile(const Buchung &b)
                         {},
                         QString::number(b.konto),
                         QString::number(b.gegenkonto),
-                        textFeld({}),
+                        textFeld(b.bu),
                         b.datum.toString(u"ddMM"_s),
                         textFeld(belegfeld(b.feld1, 36)),
                         textFeld(belegfeld2(b.feld2)),
@@ -431,6 +435,160 @@ QByteArray eingangsJournal(const QList<EingangsRechnungModel> &rechnungen,
         }
     }
     return windows1252(text);
+}
+
+namespace {
+
+QString steuerschluessel(double satz)
+{
+    return satz >= 18.5 ? u"9"_s : satz >= 6.5 ? u"8"_s : QString();
+}
+
+// cent × zaehler ÷ nenner to the nearest cent, halves away from zero
+qint64 gerundet(qint64 cent, qint64 zaehler, qint64 nenner)
+{
+    const qint64 a = qAbs(cent) * zaehler;
+    const qint64 r = (2 * a + nenner) / (2 * nenner);
+    return cent < 0 ? -r : r;
+}
+
+void reiseZeilen(QString &text, const ReiseBuchung &rb, const Konten &k)
+{
+    const Geschaeftsreise &r = rb.reise;
+    const qint64 gegen = r.erstattungsModus == ReiseErstattungsModus::mitarbeiterVerrechnung
+        ? k.reiseVerrechnung
+        : k.reiseVerbindlichkeit;
+    const reiseabrechnung::Abrechnung abrechnung = reiseabrechnung::berechne(r, rb.positionen);
+    // the cut never takes off more than the allowances claimed, as on the statement
+    qint64 kuerzungOffen = abrechnung.kuerzungCent;
+    for (const ReisePosition &p : abrechnung.sortiert) {
+        Buchung b;
+        b.konto = reiseposition::effektivesDatevKonto(p);
+        b.gegenkonto = gegen;
+        b.datum = p.datum.date();
+        b.feld1 = r.nummer;
+        b.bu = steuerschluessel(reiseabrechnung::steuersatz(p));
+        const QString t = u"Reise "_s + r.nummer + u" · "_s
+            + reiseposition::anzeigename(p.kategorie) + u" · "_s
+            + (p.bezeichnung.isEmpty() ? reiseposition::typName(p.typ) : p.bezeichnung);
+        // the field holds 60 characters: a suffix shortens the text before it, so it is kept
+        const auto mitZusatz = [&t](const QString &zusatz) {
+            return t.left(std::max<qsizetype>(0, 60 - zusatz.size())) + zusatz;
+        };
+        if (p.kategorie == ReiseKategorie::bewirtung) {
+            const qint64 g = p.bewirtungAnzahlGeschaeftspartner;
+            const qint64 m = p.bewirtungAnzahlMitarbeiter;
+            const bool gemischt = g >= 1 && m > 0;
+            const qint64 partner = gemischt ? gerundet(p.betragInCent, g, g + m) : p.betragInCent;
+            const qint64 abziehbar = gerundet(partner, 70, 100);
+            const QString x = gemischt
+                ? u" [GP "_s + QString::number(g) + u"/MA "_s + QString::number(m) + u"]"_s
+                : QString();
+            b.feld2 = p.bewirtungAnlass;
+            const auto buche = [&](qint64 cent, qint64 konto, const QString &zusatz) {
+                if (cent == 0)
+                    return;
+                Buchung z = b;
+                z.cent = cent;
+                z.konto = konto;
+                z.text = mitZusatz(zusatz + x);
+                text += zeile(z);
+            };
+            buche(abziehbar, k.bewirtungAbziehbar, u" (70% abziehbar)"_s);
+            buche(partner - abziehbar, k.bewirtungNichtAbziehbar, u" (30% nicht abziehbar)"_s);
+            if (gemischt && p.betragInCent - partner > 0)
+                buche(p.betragInCent - partner,
+                      k.bewirtungMitarbeiter,
+                      u" (Mitarbeiter-Anteil 100% absetzbar)"_s);
+            continue;
+        }
+        b.cent = p.betragInCent;
+        b.text = t.left(60);
+        if (b.cent != 0)
+            text += zeile(b);
+        const auto kuerze = [&](bool wenn, qint64 cent, const QString &grund) {
+            const qint64 betrag = std::min(cent, kuerzungOffen);
+            if (!wenn || betrag <= 0)
+                return;
+            kuerzungOffen -= betrag;
+            Buchung z = b;
+            z.haben = true;
+            z.cent = betrag;
+            z.konto = k.verpflegungKuerzung;
+            z.bu.clear();
+            z.text = grund;
+            text += zeile(z);
+        };
+        kuerze(p.kategorie == ReiseKategorie::uebernachtung && p.inklusiveFruehstueck,
+               reisepauschalen::fruehstuecksKuerzungInCent(r.zielLand),
+               u"Frühstücks-Kürzung §9 Abs.4a EStG"_s);
+        kuerze(p.inklusiveMittag,
+               reisepauschalen::mittagOderAbendKuerzungInCent(r.zielLand),
+               u"Mittagessen-Kürzung §9 Abs.4a EStG"_s);
+        kuerze(p.inklusiveAbend,
+               reisepauschalen::mittagOderAbendKuerzungInCent(r.zielLand),
+               u"Abendessen-Kürzung §9 Abs.4a EStG"_s);
+    }
+}
+
+std::pair<QDate, QDate> reiseZeitraum(const QList<ReiseBuchung> &reisen)
+{
+    QDate von;
+    QDate bis;
+    for (const ReiseBuchung &rb : reisen)
+        for (const ReisePosition &p : rb.positionen) {
+            const QDate d = p.datum.date();
+            if (!von.isValid() || d < von)
+                von = d;
+            if (!bis.isValid() || d > bis)
+                bis = d;
+        }
+    return {von, bis};
+}
+
+} // namespace
+
+std::optional<QString> reiseZeitraumProblem(const QList<ReiseBuchung> &reisen)
+{
+    const auto [von, bis] = reiseZeitraum(reisen);
+    if (!von.isValid())
+        return u"Keine Positionen vorhanden — nichts zu exportieren."_s;
+    return zeitraumProblem(von, bis);
+}
+
+QByteArray
+reiseJournal(const QList<ReiseBuchung> &reisen, const Konten &konten, const Stapel &stapel)
+{
+    QList<const ReiseBuchung *> folge;
+    for (const ReiseBuchung &rb : reisen)
+        folge << &rb;
+    std::stable_sort(folge.begin(), folge.end(), [](const auto *a, const auto *b) {
+        return a->reise.nummer < b->reise.nummer;
+    });
+    const auto [von, bis] = reiseZeitraum(reisen);
+    Stapel s = stapel;
+    if (s.bezeichnung.isEmpty())
+        s.bezeichnung =
+            reisen.size() == 1 ? u"Reise "_s + reisen.first().reise.nummer : u"Reisekosten"_s;
+    const QDate heute = s.erzeugtAm.date();
+    QString text = kopf(s, von.isValid() ? von : heute, bis.isValid() ? bis : heute);
+    for (const ReiseBuchung *rb : std::as_const(folge))
+        reiseZeilen(text, *rb, konten);
+    return windows1252(text);
+}
+
+QString reiseDateiname(const QString &nummer)
+{
+    // the number may come from another device: nothing in it may lead out of the folder
+    QString sicher;
+    for (const QChar c : nummer)
+        sicher += c.isLetterOrNumber() || c == u'-' || c == u'_' ? c : u'_';
+    return u"datev_reise_"_s + sicher + u".csv"_s;
+}
+
+QString sammelReiseDateiname(const QDate &tag)
+{
+    return u"datev_reisekosten_lauf_"_s + tag.toString(u"yyyy-MM-dd"_s) + u".csv"_s;
 }
 
 } // namespace datev

@@ -2,6 +2,8 @@
 
 #include "models/belege/EingangsRechnungModel.h"
 #include "models/belege/RechnungModel.h"
+#include "models/reisen/Geschaeftsreise.h"
+#include "models/reisen/ReisePosition.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -38,6 +40,17 @@ struct Konten
     qint64 skontoErhalten19 = 3736;
     qint64 skontoErhalten7 = 3731;
     qint64 skontoErhaltenSteuerfrei = 3730;
+    // trips: the contra account of a trip paid out by bank, and of one settled through the
+    // employee's wage account
+    qint64 reiseVerbindlichkeit = 1700;
+    qint64 reiseVerrechnung = 1755;
+    // the meal cut reduces the per-diem allowances
+    qint64 verpflegungKuerzung = 4664;
+    // business entertainment: 70 % deductible, 30 % not (§ 4 Abs. 5 Nr. 2 EStG), the
+    // employees' share in full
+    qint64 bewirtungAbziehbar = 4674;
+    qint64 bewirtungNichtAbziehbar = 4675;
+    qint64 bewirtungMitarbeiter = 4980;
 };
 
 // What the header record names: whose books, which fiscal year and period, when made.
@@ -73,6 +86,27 @@ struct Stapel
                                          const QDate &bis,
                                          const Konten &konten,
                                          const Stapel &stapel);
+
+// One business trip and its expense items.
+struct ReiseBuchung
+{
+    Geschaeftsreise reise;
+    QList<ReisePosition> positionen;
+};
+
+// The expense items of the trips, trip by trip in the order of their numbers, each trip's items
+// by category, rate and date, against the trip's contra account; input tax by key, meal cuts
+// on the credit side up to the allowances claimed, entertainment split into its deductible and
+// non-deductible parts (and the employees' share). The period runs from the first item's date
+// to the last's.
+[[nodiscard]] QByteArray
+reiseJournal(const QList<ReiseBuchung> &reisen, const Konten &konten, const Stapel &stapel);
+// Why the trips cannot go into one batch: no items at all, or items in two fiscal years.
+[[nodiscard]] std::optional<QString> reiseZeitraumProblem(const QList<ReiseBuchung> &reisen);
+// "datev_reise_GR-2026-0000001.csv"
+[[nodiscard]] QString reiseDateiname(const QString &nummer);
+// "datev_reisekosten_lauf_2026-03-31.csv"
+[[nodiscard]] QString sammelReiseDateiname(const QDate &tag);
 
 // A batch covers one fiscal year (the calendar year here): its document dates carry no year,
 // so a period across the turn of the year would book January in the old year. The German

@@ -202,4 +202,50 @@ json::Json alsJson(const Geschaeftsreise &r)
     return j;
 }
 
+std::optional<Geschaeftsreise> ausJson(const json::Json &dokument)
+{
+    if (!dokument.is_object())
+        return std::nullopt;
+    // the cloud's field names beside the columns they fill
+    static const std::pair<const char *, QString> felder[] = {
+        {"id", u"id"_s},
+        {"nummer", u"nummer"_s},
+        {"mitarbeiterUid", u"mitarbeiter_uid"_s},
+        {"lizenzSchluessel", u"lizenz_schluessel"_s},
+        {"zweck", u"zweck"_s},
+        {"abfahrtsOrt", u"abfahrts_ort"_s},
+        {"zielOrt", u"ziel_ort"_s},
+        {"zielLand", u"ziel_land"_s},
+        {"vonDatum", u"von_iso"_s},
+        {"bisDatum", u"bis_iso"_s},
+        {"abfahrtsZeit", u"abfahrts_iso"_s},
+        {"rueckkehrZeit", u"rueckkehr_iso"_s},
+        {"kundeId", u"kunde_id"_s},
+        {"kundeName", u"kunde_name"_s},
+        {"projektId", u"projekt_id"_s},
+        {"projektName", u"projekt_name"_s},
+        {"status", u"status"_s},
+        {"genehmigerUid", u"genehmiger_uid"_s},
+        {"genehmigerName", u"genehmiger_name"_s},
+        {"genehmigtAm", u"genehmigt_iso"_s},
+        {"ablehnungsBegruendung", u"ablehnungs_begruendung"_s},
+        {"abgerechnetAm", u"abgerechnet_iso"_s},
+        {"eingangsRechnungId", u"eingangs_rechnung_id"_s},
+        {"bemerkung", u"bemerkung"_s},
+        {"gesamtBetragInCent", u"gesamt_betrag_cent"_s},
+        {"erstattungsModus", u"erstattungs_modus"_s},
+        {"erstelltAm", u"erstellt_iso"_s},
+        {"geaendertAm", u"geaendert_iso"_s},
+    };
+    QVariantMap z;
+    for (const auto &[schluessel, spalte] : felder) {
+        const auto it = dokument.find(schluessel);
+        if (it != dokument.end())
+            z.insert(spalte, zelleAusJson(*it));
+    }
+    // what the cloud holds is in step with it
+    z.insert(u"sync_status"_s, u"synced"_s);
+    return ausZeile(z);
+}
+
 } // namespace reise

@@ -84,6 +84,8 @@ namespace reise {
 [[nodiscard]] std::optional<Geschaeftsreise> ausZeile(const QVariantMap &zeile);
 // The cloud document; optional fields only when set, no sync status.
 [[nodiscard]] json::Json alsJson(const Geschaeftsreise &r);
+// The trip from its cloud document; nothing when ausZeile would refuse its fields.
+[[nodiscard]] std::optional<Geschaeftsreise> ausJson(const json::Json &dokument);
 
 [[nodiscard]] QString statusName(GeschaeftsreiseStatus s);
 [[nodiscard]] GeschaeftsreiseStatus statusAus(const QString &text);

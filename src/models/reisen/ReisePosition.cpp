@@ -232,4 +232,15 @@ json::Json alsJson(const ReisePosition &p)
     return j;
 }
 
+std::optional<ReisePosition> ausJson(const json::Json &dokument)
+{
+    if (!dokument.is_object())
+        return std::nullopt;
+    // the keys are the columns; one the row does not know is left out by ausZeile
+    QVariantMap z;
+    for (auto it = dokument.begin(); it != dokument.end(); ++it)
+        z.insert(json::text(it.key()), zelleAusJson(it.value()));
+    return ausZeile(z);
+}
+
 } // namespace reiseposition

@@ -86,5 +86,8 @@ namespace reiseposition {
 // Nothing when the id or one of the required dates does not read.
 [[nodiscard]] std::optional<ReisePosition> ausZeile(const QVariantMap &zeile);
 [[nodiscard]] json::Json alsJson(const ReisePosition &p);
+// The item from its cloud document (the row, column names as keys); nothing when ausZeile
+// would refuse it.
+[[nodiscard]] std::optional<ReisePosition> ausJson(const json::Json &dokument);
 
 } // namespace reiseposition

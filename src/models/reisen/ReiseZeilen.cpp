@@ -1,6 +1,9 @@
 #include "models/reisen/ReiseZeilen.h"
 
+#include "kern/json/Json.h"
+
 #include <cmath>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +86,21 @@ std::optional<QDateTime> optZeit(const QVariantMap &zeile, const QString &spalte
 QString alsText(const QString &text)
 {
     return text.isNull() ? u""_s : text;
+}
+
+QVariant zelleAusJson(const json::Json &wert)
+{
+    if (wert.is_string())
+        return json::text(wert.get<std::string>());
+    if (wert.is_number_unsigned() && wert.get<quint64>() > quint64(INT64_MAX))
+        return static_cast<double>(wert.get<quint64>());
+    if (wert.is_number_integer())
+        return QVariant::fromValue<qint64>(wert.get<qint64>());
+    if (wert.is_number_float())
+        return wert.get<double>();
+    if (wert.is_boolean())
+        return wert.get<bool>() ? 1 : 0;
+    return {};
 }
 
 } // namespace reisezeilen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kern/json/JsonFwd.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -27,5 +29,9 @@ text(const QVariantMap &zeile, const QString &spalte, const QString &ersatz = {}
 [[nodiscard]] std::optional<QDateTime> optZeit(const QVariantMap &zeile, const QString &spalte);
 // An empty text bound as NULL would break a NOT NULL column.
 [[nodiscard]] QString alsText(const QString &text);
+
+// A cloud value as a cell: text, whole number, real or (for a flag) 0 or 1; NULL for null,
+// lists and objects, which no column of these rows holds.
+[[nodiscard]] QVariant zelleAusJson(const json::Json &wert);
 
 } // namespace reisezeilen

@@ -20,6 +20,7 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/reisen/DienstwagenStore.h"
 #include "provider/reisen/ReiseStore.h"
+#include "provider/sync/SyncRegister.h"
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +126,12 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, *m_arbeitszeit, dienste.uhr))
     , m_termine(std::make_unique<EinsatzTermineStore>(
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
-{}
+{
+    // trips and their items made on another device come in with every sync
+    const auto reiseSync = [this](const QString &) { (void)m_reisen->synchronisiere(); };
+    dienste.syncs.registriereKurzSync(syncRang::reisen, u"Reisen"_s, reiseSync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::reisen, u"Reisen"_s, reiseSync);
+    dienste.syncs.registriereVollSync(u"Reisen"_s, [this] { return m_reisen->synchronisiere(); });
+}
 
 PersonalBereich::~PersonalBereich() = default;

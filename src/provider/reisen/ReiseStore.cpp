@@ -5,9 +5,15 @@
 #include "kern/json/Json.h"
 #include "models/reisen/ReiseZeilen.h"
 #include "plattform/Datenbank.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "plattform/cloud/CloudWert.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/bereich/BereichsAbgleich.h"
 #include "provider/sync/Aufbewahrungsfristen.h"
+
+#include <QFuture>
+#include <QSet>
 
 #include <algorithm>
 
@@ -221,7 +227,7 @@ void ReiseStore::kopfAendern(const QString &id,
     neu.geaendertAm = alt.geaendertAm;
     if (neu == alt)
         return;
-    neu.geaendertAm = m_uhr.jetzt();
+    neu.geaendertAm = bereich::folgeZeit(alt.geaendertAm, m_uhr.jetzt());
     schreibe(neu);
     m_reiseSync.unawaitedPush(neu, neu.lizenzSchluessel);
     ersetze(neu);
@@ -242,7 +248,7 @@ void ReiseStore::wechsle(const QString &id,
     if (!r || r->status != von)
         return;
     aenderung(*r);
-    r->geaendertAm = m_uhr.jetzt();
+    r->geaendertAm = bereich::folgeZeit(r->geaendertAm, m_uhr.jetzt());
     schreibe(*r);
     m_reiseSync.unawaitedPush(*r, r->lizenzSchluessel);
     ersetze(*r);
@@ -341,7 +347,7 @@ int ReiseStore::mehrereAlsAbgerechnetMarkieren(const QStringList &ids)
                 continue;
             r->status = GeschaeftsreiseStatus::abgerechnet;
             r->abgerechnetAm = jetzt;
-            r->geaendertAm = jetzt;
+            r->geaendertAm = bereich::folgeZeit(r->geaendertAm, jetzt);
             schreibe(*r);
             erledigt.append(*r);
         }
@@ -416,7 +422,7 @@ void ReiseStore::positionAendern(ReisePosition p)
     p.geaendertAm = it->geaendertAm;
     if (p == *it)
         return;
-    p.geaendertAm = m_uhr.jetzt();
+    p.geaendertAm = bereich::folgeZeit(it->geaendertAm, m_uhr.jetzt());
     m_db.schreibeZeile(u"reise_positionen"_s, reiseposition::zeile(p));
     m_positionSync.unawaitedPush(p, reise(p.reiseId)->lizenzSchluessel);
     *it = p;
@@ -445,7 +451,7 @@ void ReiseStore::gesamtNeuBerechnen(const QString &reiseId)
     if (!r || r->gesamtBetragInCent == summe)
         return;
     r->gesamtBetragInCent = summe;
-    r->geaendertAm = m_uhr.jetzt();
+    r->geaendertAm = bereich::folgeZeit(r->geaendertAm, m_uhr.jetzt());
     schreibe(*r);
     m_reiseSync.unawaitedPush(*r, r->lizenzSchluessel);
     ersetze(*r);
@@ -474,4 +480,192 @@ QList<ReisePosition> ReiseStore::ladeAllePositionenFuerReisen(const QStringList 
         if (auto p = reiseposition::ausZeile(z))
             l.append(*p);
     return l;
+}
+
+// What the cloud answered for one company: the records that read and the ids of tombstones.
+struct ReiseStore::Abgleich
+{
+    QString schluessel;
+    QHash<QString, Geschaeftsreise> reisen;
+    QSet<QString> reiseGraeber;
+    QHash<QString, ReisePosition> positionen;
+    QSet<QString> positionGraeber;
+};
+
+namespace {
+
+QList<Dokument> dokumenteVon(const QFuture<QList<Dokument>> &f)
+{
+    return f.result();
+}
+
+template <typename T, typename Leser>
+QHash<QString, T> lies(const QList<Dokument> &dokumente, Leser leser)
+{
+    QHash<QString, T> saetze;
+    for (const Dokument &d : dokumente) {
+        auto satz = leser(cloud::zuJson(d.daten));
+        // a copy that does not read, or names another record than its path, is left alone
+        if (satz && satz->id == d.id)
+            saetze.insert(d.id, *satz);
+        else
+            logbuch::eintrag(u"Reisen"_s, u"Cloud-Kopie nicht lesbar: "_s + d.pfad);
+    }
+    return saetze;
+}
+
+QSet<QString> idsVon(const QList<Dokument> &dokumente)
+{
+    QSet<QString> ids;
+    for (const Dokument &d : dokumente)
+        ids.insert(d.id);
+    return ids;
+}
+
+} // namespace
+
+QFuture<void> ReiseStore::synchronisiere()
+{
+    const QString schluessel = m_kreis.lizenzSchluessel();
+    // a staff file not made yet is made by the first record that comes in
+    if (m_kreis.uid().isEmpty() || schluessel.isEmpty()) {
+        QPromise<void> p;
+        p.start();
+        p.finish();
+        return p.future();
+    }
+    QList<QFuture<QList<Dokument>>> anfragen = {m_reiseSync.hole(schluessel),
+                                                m_reiseSync.holeGrabsteine(schluessel),
+                                                m_positionSync.hole(schluessel),
+                                                m_positionSync.holeGrabsteine(schluessel)};
+    return fortsetzung::wennFertig(
+        QtFuture::whenAll(anfragen.begin(), anfragen.end()),
+        this,
+        [this, schluessel](const QList<QFuture<QList<Dokument>>> &antworten) {
+            // a refused or failed read ends the sync here; nothing local changes
+            Abgleich a;
+            a.schluessel = schluessel;
+            a.reisen = lies<Geschaeftsreise>(dokumenteVon(antworten[0]), reise::ausJson);
+            a.reiseGraeber = idsVon(dokumenteVon(antworten[1]));
+            a.positionen = lies<ReisePosition>(dokumenteVon(antworten[2]), reiseposition::ausJson);
+            a.positionGraeber = idsVon(dokumenteVon(antworten[3]));
+            // the account or its company changed meanwhile: the answer is for another list
+            if (m_kreis.lizenzSchluessel() != schluessel || m_kreis.uid() != m_uid)
+                return;
+            const bool reisenNeu = nimmReisenAuf(a);
+            const bool positionenNeu = nimmPositionenAuf(a);
+            if (reisenNeu || positionenNeu)
+                laden();
+        });
+}
+
+bool ReiseStore::nimmReisenAuf(const Abgleich &a)
+{
+    QHash<QString, Geschaeftsreise> lokal;
+    for (const QVariantMap &z : m_db.abfrage(
+             u"SELECT * FROM geschaeftsreisen WHERE lizenz_schluessel = ?"_s, {a.schluessel}))
+        if (auto r = reise::ausZeile(z))
+            lokal.insert(r->id, *r);
+    QHash<QString, Geschaeftsreise> hoch;
+    bool geaendert = false;
+    m_db.transaktion([&] {
+        for (Geschaeftsreise wolke : a.reisen) {
+            const auto hier = lokal.constFind(wolke.id);
+            if (hier != lokal.cend() && hier->geaendertAm >= wolke.geaendertAm)
+                continue;
+            wolke.lizenzSchluessel = a.schluessel;
+            // Numbers are drawn on each device, so two devices offline can draw the same one.
+            // The later trip of the two gives way while it is a draft; a number already on a
+            // submitted trip is never changed.
+            const auto halter =
+                m_db.eine(u"SELECT * FROM geschaeftsreisen WHERE nummer = ? AND id <> ?"_s,
+                          {wolke.nummer, wolke.id});
+            if (halter) {
+                auto anderer = reise::ausZeile(*halter);
+                const bool wolkeSpaeter = anderer
+                    && std::pair(wolke.erstelltAm, wolke.id)
+                        > std::pair(anderer->erstelltAm, anderer->id);
+                Geschaeftsreise &weicht = wolkeSpaeter ? wolke : *anderer;
+                if (!anderer || weicht.status != GeschaeftsreiseStatus::entwurf) {
+                    logbuch::eintrag(u"Reisen"_s,
+                                     u"Nummer doppelt, Reise nicht übernommen: "_s + wolke.nummer);
+                    continue;
+                }
+                weicht.nummer = naechsteNummer();
+                weicht.geaendertAm = bereich::folgeZeit(weicht.geaendertAm, m_uhr.jetzt());
+                if (!wolkeSpaeter) {
+                    schreibe(weicht);
+                    lokal.insert(weicht.id, weicht);
+                }
+                hoch.insert(weicht.id, weicht);
+            }
+            schreibe(wolke);
+            lokal.insert(wolke.id, wolke);
+            geaendert = true;
+        }
+        for (const Geschaeftsreise &hier : std::as_const(lokal)) {
+            const auto wolke = a.reisen.constFind(hier.id);
+            if (wolke != a.reisen.cend()) {
+                if (hier.geaendertAm > wolke->geaendertAm)
+                    hoch.insert(hier.id, hier);
+                continue;
+            }
+            if (a.reiseGraeber.contains(hier.id) && hier.status == GeschaeftsreiseStatus::entwurf) {
+                m_db.ausfuehren(u"DELETE FROM geschaeftsreisen WHERE id = ?"_s, {hier.id});
+                geaendert = true;
+                continue;
+            }
+            // never written up, or deleted there while it went on here: it goes up again
+            hoch.insert(hier.id, hier);
+        }
+    });
+    for (const Geschaeftsreise &r : hoch)
+        m_reiseSync.unawaitedPush(r, a.schluessel);
+    return geaendert;
+}
+
+bool ReiseStore::nimmPositionenAuf(const Abgleich &a)
+{
+    QSet<QString> reisen;
+    for (const QVariantMap &z : m_db.abfrage(
+             u"SELECT id FROM geschaeftsreisen WHERE lizenz_schluessel = ?"_s, {a.schluessel}))
+        reisen.insert(z.value(u"id"_s).toString());
+    QHash<QString, ReisePosition> lokal;
+    for (const QVariantMap &z :
+         m_db.abfrage(u"SELECT p.* FROM reise_positionen p JOIN geschaeftsreisen r "
+                      "ON r.id = p.reise_id WHERE r.lizenz_schluessel = ?"_s,
+                      {a.schluessel}))
+        if (auto p = reiseposition::ausZeile(z))
+            lokal.insert(p->id, *p);
+    QList<ReisePosition> hoch;
+    bool geaendert = false;
+    m_db.transaktion([&] {
+        for (const ReisePosition &wolke : a.positionen) {
+            // an item of a trip this company's file does not hold has nowhere to go
+            if (!reisen.contains(wolke.reiseId))
+                continue;
+            const auto hier = lokal.constFind(wolke.id);
+            if (hier != lokal.cend() && hier->geaendertAm >= wolke.geaendertAm)
+                continue;
+            m_db.schreibeZeile(u"reise_positionen"_s, reiseposition::zeile(wolke));
+            geaendert = true;
+        }
+        for (const ReisePosition &hier : std::as_const(lokal)) {
+            const auto wolke = a.positionen.constFind(hier.id);
+            if (wolke != a.positionen.cend()) {
+                if (hier.geaendertAm > wolke->geaendertAm)
+                    hoch.append(hier);
+                continue;
+            }
+            if (a.positionGraeber.contains(hier.id)) {
+                m_db.ausfuehren(u"DELETE FROM reise_positionen WHERE id = ?"_s, {hier.id});
+                geaendert = true;
+                continue;
+            }
+            hoch.append(hier);
+        }
+    });
+    for (const ReisePosition &p : hoch)
+        m_positionSync.unawaitedPush(p, a.schluessel);
+    return geaendert;
 }

@@ -4,6 +4,7 @@
 #include "models/reisen/ReisePosition.h"
 #include "provider/sync/HrCloudSync.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -51,6 +52,11 @@ public:
     [[nodiscard]] bool gesperrt(const Geschaeftsreise &r) const;
 
     void laden();
+    // Takes in the company's trips and items from the cloud that are missing here or newer
+    // there, sends up those newer here, and drops what another device deleted: a trip only
+    // while it is a draft here, as only drafts are ever deleted. Fails when the cloud does not
+    // answer; what it had taken in by then stays.
+    [[nodiscard]] QFuture<void> synchronisiere();
 
     // Throws Fehler "Nicht angemeldet." without a user.
     Geschaeftsreise
@@ -91,6 +97,9 @@ private:
     void verlangeFreigabe() const;
     void verlangeAenderbar(const QString &reiseId) const;
     void gesamtNeuBerechnen(const QString &reiseId);
+    struct Abgleich;
+    bool nimmReisenAuf(const Abgleich &a);
+    bool nimmPositionenAuf(const Abgleich &a);
     QString uid() const;
 
     Datenbank &m_db;

@@ -2,6 +2,8 @@
 
 #include "logik/belege/Rechnungsbetraege.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace hub {
@@ -200,6 +202,14 @@ void zaehleLieferscheine(BuchhaltungsZahlen &z, const QList<AusgangsLieferschein
             ++z.offeneLieferscheine;
 }
 
+void zaehleReisen(BuchhaltungsZahlen &z, const QList<Geschaeftsreise> &reisen)
+{
+    z.reisenBereit = static_cast<int>(
+        std::count_if(reisen.cbegin(), reisen.cend(), [](const Geschaeftsreise &r) {
+            return r.status == GeschaeftsreiseStatus::abrechnungsbereit;
+        }));
+}
+
 HubInhalt buchhaltung(const BuchhaltungsZahlen &z, const Sichtbar &sichtbar, bool vollzugriff)
 {
     using namespace akzentFarbe;
@@ -248,7 +258,10 @@ HubInhalt buchhaltung(const BuchhaltungsZahlen &z, const Sichtbar &sichtbar, boo
                           u"Reisekosten DATEV-Lauf"_s,
                           gruen,
                           u"/buchhaltung/reisekosten"_s,
-                          u"Sammel-Export · keine offenen"_s,
+                          z.reisenBereit > 0 ? zahl(z.reisenBereit) + u" Reise"_s
+                                  + (z.reisenBereit == 1 ? QString() : u"n"_s)
+                                  + u" bereit zum Buchen"_s
+                                             : u"Sammel-Export · keine offenen"_s,
                           u"tile_reisekosten"_s});
     if (vollzugriff) {
         h.kacheln.append({u"settings"_s,

@@ -4,6 +4,7 @@
 #include "models/belege/EingangsRechnungModel.h"
 #include "models/belege/RechnungModel.h"
 #include "models/firma/Modul.h"
+#include "models/reisen/Geschaeftsreise.h"
 #include "provider/start/StartDaten.h"
 
 #include <QDateTime>
@@ -50,6 +51,8 @@ struct BuchhaltungsZahlen
     int lieferscheine = 0;
     // neither delivered nor cancelled
     int offeneLieferscheine = 0;
+    // business trips released for accounting, waiting for the collective run
+    int reisenBereit = 0;
 };
 
 // Open receivables are what the customer still owes on an issued invoice after payments and
@@ -63,6 +66,7 @@ void zaehleEingang(BuchhaltungsZahlen &zahlen,
                    const QDateTime &jetzt);
 void zaehleLieferscheine(BuchhaltungsZahlen &zahlen,
                          const QList<AusgangsLieferscheinModel> &lieferscheine);
+void zaehleReisen(BuchhaltungsZahlen &zahlen, const QList<Geschaeftsreise> &reisen);
 // The bookkeeping hub's tiles, in the order shown, each behind the right that opens its page.
 [[nodiscard]] HubInhalt
 buchhaltung(const BuchhaltungsZahlen &zahlen, const Sichtbar &sichtbar, bool vollzugriff);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/Json.h"
+#include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
@@ -57,6 +58,18 @@ public:
         return saetze;
     }
 
+    // Every record of the kind the company holds in the cloud, as stored there; without a user
+    // or a company key, none.
+    [[nodiscard]] QFuture<QList<Dokument>> hole(const QString &lizenzSchluessel) const
+    {
+        return holeAus(lizenzSchluessel, QString());
+    }
+    // The tombstones of the kind: the ids of records deleted on some device.
+    [[nodiscard]] QFuture<QList<Dokument>> holeGrabsteine(const QString &lizenzSchluessel) const
+    {
+        return holeAus(lizenzSchluessel, QStringLiteral("_tombstones"));
+    }
+
     // Writes the tombstone, then deletes the record; without a tombstone nothing is deleted.
     QFuture<void> loesche(const QString &id, const QString &lizenzSchluessel) const
     {
@@ -78,6 +91,19 @@ public:
     }
 
 private:
+    [[nodiscard]] QFuture<QList<Dokument>> holeAus(const QString &lizenzSchluessel,
+                                                   const QString &endung) const
+    {
+        if (!m_anmeldung.nutzer() || lizenzSchluessel.isEmpty()) {
+            QPromise<QList<Dokument>> p;
+            p.start();
+            p.addResult(QList<Dokument>());
+            p.finish();
+            return p.future();
+        }
+        return m_dokumente.abfragen(Abfrage::auf(QStringLiteral("lizenzen/") + lizenzSchluessel
+                                                 + QStringLiteral("/hr_") + m_art + endung));
+    }
     [[nodiscard]] QString dokumentPfad(const QString &lizenzSchluessel, const QString &id) const
     {
         return QStringLiteral("lizenzen/") + lizenzSchluessel + QStringLiteral("/hr_") + m_art

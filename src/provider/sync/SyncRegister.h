@@ -16,6 +16,7 @@ inline constexpr int lieferanten = 25;
 inline constexpr int leuchten = 30;
 inline constexpr int profil = 40;
 inline constexpr int aufgaben = 50;
+inline constexpr int reisen = 55;
 inline constexpr int planerDoku = 60;
 } // namespace syncRang
 

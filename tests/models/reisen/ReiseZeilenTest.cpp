@@ -105,6 +105,40 @@ TEST(Geschaeftsreise, CloudFormOhneUngesetzteFelder)
     EXPECT_TRUE(reise::alsJson(volleReise()).contains("kundeId"));
 }
 
+// Another device reads the trip and its item back from their cloud forms as they were written;
+// a copy without its change time, or no object at all, is refused rather than half read.
+TEST(Geschaeftsreise, CloudFormenHinUndZurueck)
+{
+    Geschaeftsreise r = volleReise();
+    r.syncStatus = GeschaeftsreiseSyncStatus::synced;
+    auto wieder = reise::ausJson(reise::alsJson(r));
+    ASSERT_TRUE(wieder);
+    EXPECT_EQ(*wieder, r);
+    const Geschaeftsreise leer = reise::entwurf(
+        reiseZeit(2), reiseZeit(2), u""_s, u"GR-2026-0000002"_s, u"u1"_s, u"K"_s, reiseZeit(1));
+    wieder = reise::ausJson(reise::alsJson(leer));
+    ASSERT_TRUE(wieder);
+    EXPECT_FALSE(wieder->kundeId);
+    EXPECT_FALSE(wieder->genehmigtAm);
+
+    ReisePosition p = reisePos(7, 12345);
+    p.menge = 2.5;
+    p.notiz = u"Hotel \"Zur Post\""_s;
+    p.inklusiveFruehstueck = true;
+    p.datevKonto = 4666;
+    const auto pw = reiseposition::ausJson(reiseposition::alsJson(p));
+    ASSERT_TRUE(pw);
+    EXPECT_EQ(*pw, p);
+
+    json::Json ohneZeit = reise::alsJson(r);
+    ohneZeit.erase("geaendertAm");
+    EXPECT_FALSE(reise::ausJson(ohneZeit));
+    EXPECT_FALSE(reise::ausJson(json::Json::array()));
+    json::Json posKaputt = reiseposition::alsJson(p);
+    posKaputt["datum_iso"] = 17;
+    EXPECT_FALSE(reiseposition::ausJson(posKaputt));
+}
+
 TEST(ReisePosition, NettoBetraege)
 {
     struct Fall

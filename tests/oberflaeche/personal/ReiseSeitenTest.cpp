@@ -1,8 +1,10 @@
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
+#include "../seiten/daten/FakeDateiWahl.h"
 #include "oberflaeche/seiten/reisen/DienstwagenSeiten.h"
 #include "oberflaeche/seiten/reisen/ReiseEditorSeite.h"
 #include "oberflaeche/seiten/reisen/ReiseListeSeite.h"
+#include "oberflaeche/seiten/reisen/ReisekostenSeite.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Drucken.h"
 #include "plattform/TestUhr.h"
@@ -14,6 +16,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -66,6 +71,7 @@ struct ReiseSeite
     ReiseStore store {*db, u.kontext->dokumente(), u.kontext->anmeldung(), kreis, uhr};
     DienstwagenStore wagen {*db, u.kontext->dokumente(), u.kontext->anmeldung(), kreis, uhr};
     MerkDrucken drucken;
+    FakeDateiWahl wahl;
     std::optional<QString> dienstwagen;
     QList<QPointer<QWidget>> seiten;
 
@@ -88,7 +94,12 @@ struct ReiseSeite
                                      nullptr,
                                      {},
                                      [this] { return dienstwagen; },
-                                     [] { return u"max@x.de"_s; }};
+                                     [] { return u"max@x.de"_s; },
+                                     {},
+                                     {},
+                                     &wahl,
+                                     nullptr};
+        d.dokumentenOrdner = u.tmp.filePath(u"dokumente"_s);
         auto *seite = new ReiseEditorSeite(std::move(d), id, u.router.get());
         zeige(seite);
         return seite;
@@ -187,6 +198,89 @@ TEST(ReiseEditorSeite, ZweiTageVomEntwurfBisZumPdf)
     s.druecke(u"reisePdf"_s);
     ASSERT_EQ(s.drucken.auftraege, QStringList {u"Reisekosten GR-2026-0000001"_s});
     EXPECT_GT(s.drucken.groesse, 1000);
+
+    // the booking file of this one trip, read back as the accountant's import reads it; the
+    // trip stays approved
+    s.druecke(u"reiseDatev"_s);
+    QFile datei(s.u.tmp.filePath(u"dokumente/datev_reise_GR-2026-0000001.csv"_s));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromLatin1(datei.readAll()).split(u"\r\n"_s);
+    ASSERT_EQ(zeilen.size(), 7)
+        << "header, headings, hotel and its breakfast, allowance and its lunch";
+    EXPECT_TRUE(zeilen[2].startsWith(u"1070,00;\"S\";\"EUR\";;;;4666;1700;\"8\";0203;"_s))
+        << zeilen[2].toStdString();
+    EXPECT_TRUE(zeilen[3].startsWith(u"5,60;\"H\";\"EUR\";;;;4664;1700;\"\""_s))
+        << zeilen[3].toStdString();
+    // the allowance, then its lunch cut
+    EXPECT_TRUE(zeilen[4].startsWith(u"56,00;\"S\";\"EUR\";;;;4664;1700;\"\""_s))
+        << zeilen[4].toStdString();
+    EXPECT_TRUE(zeilen[5].startsWith(u"11,20;\"H\""_s)) << zeilen[5].toStdString();
+    EXPECT_EQ(s.store.reise(id)->status, GeschaeftsreiseStatus::genehmigt);
+}
+
+// A receipt picture is kept as a copy at most 1600 pixels wide in the app's documents, so the
+// item survives the original being moved; "entfernen" empties the path, and a file that is no
+// picture leaves the item without one and the form says so.
+TEST(ReiseEditorSeite, BelegFotoWirdVerkleinertAbgelegt)
+{
+    ReiseSeite s;
+    const QString original = s.u.tmp.filePath(u"quittung.png"_s);
+    QImage gross(3200, 1000, QImage::Format_RGB32);
+    gross.fill(Qt::white);
+    ASSERT_TRUE(gross.save(original));
+    s.wahl.oeffnenAntwort = original;
+    s.editor();
+    const QString id = s.store.liste()[0].id;
+
+    s.druecke(u"reisePositionHinzufuegen"_s);
+    fensterdruck::waehle(s.finde<QComboBox>(u"positionTyp"_s), 3);
+    fensterdruck::tippe(s.finde(u"positionBetrag"_s), u"12,50"_s);
+    EXPECT_FALSE(s.finde(u"positionBelegErfasst"_s));
+    s.druecke(u"positionBelegFoto"_s);
+    ASSERT_TRUE(s.finde(u"positionBelegErfasst"_s));
+    EXPECT_EQ(s.finde<QPushButton>(u"positionBelegFoto"_s)->text(), u"Beleg ändern"_s);
+    s.druecke(u"positionSpeichern"_s);
+    ASSERT_EQ(s.store.positionen(id).size(), 1);
+    const QString pfad = s.store.positionen(id)[0].belegPfad;
+    EXPECT_TRUE(pfad.startsWith(s.u.tmp.filePath(u"dokumente/reise_belege/"_s)))
+        << pfad.toStdString();
+    EXPECT_TRUE(pfad.endsWith(u".jpg"_s));
+    EXPECT_EQ(QImage(pfad).size(), QSize(1600, 500));
+
+    s.druecke(u"reisePositionOeffnen"_s);
+    ASSERT_TRUE(s.finde(u"positionBelegErfasst"_s));
+    s.druecke(u"positionBelegEntfernen"_s);
+    EXPECT_FALSE(s.finde(u"positionBelegErfasst"_s));
+    s.druecke(u"positionSpeichern"_s);
+    EXPECT_TRUE(s.store.positionen(id)[0].belegPfad.isEmpty());
+
+    QFile kein(s.u.tmp.filePath(u"kein.png"_s));
+    ASSERT_TRUE(kein.open(QIODevice::WriteOnly));
+    kein.write("kein Bild");
+    kein.close();
+    s.wahl.oeffnenAntwort = kein.fileName();
+    s.druecke(u"reisePositionOeffnen"_s);
+    s.druecke(u"positionBelegGalerie"_s);
+    EXPECT_FALSE(s.finde(u"positionBelegErfasst"_s));
+    auto *fehler = s.finde<QLabel>(u"positionFehler"_s);
+    ASSERT_TRUE(fehler);
+    EXPECT_TRUE(fehler->text().startsWith(u"Kein lesbares Bild: "_s));
+}
+
+// An approved trip without items has nothing to book: a message, and no file.
+TEST(ReiseEditorSeite, EinzelCsvOhnePositionen)
+{
+    ReiseSeite s;
+    const QDateTime von(QDate(2026, 3, 2), QTime(7, 0));
+    const Geschaeftsreise r = s.store.entwurfAnlegen(von, von, u"Messe"_s);
+    s.store.einreichen(r.id);
+    s.store.genehmigen(r.id, u"chef"_s);
+    s.editor(r.id);
+    s.druecke(u"reiseDatev"_s);
+    auto *leiste = s.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    EXPECT_EQ(leiste->text(), u"Keine Positionen vorhanden — nichts zu exportieren."_s);
+    EXPECT_FALSE(QDir(s.u.tmp.filePath(u"dokumente"_s)).exists());
 }
 
 TEST(ReiseEditorSeite, BewirtungOhneOrtUndAblehnungOhneGrund)
@@ -297,4 +391,96 @@ TEST(DienstwagenSeiten, AnlegenUndFahrtenbuch)
     s.druecke(u"eintragSpeichern"_s);
     EXPECT_EQ(s.wagen.wagen(id)->kmStandAktuell, 15230);
     EXPECT_TRUE(s.finde(u"dienstwagenEintrag"_s));
+}
+
+// The collective run: an empty card offers nothing; released trips are listed with their
+// total, a trip of an earlier month marked late, approved ones counted in a hint. Cancelling
+// the file dialog changes nothing; saving writes one batch of both trips (one without items)
+// and settles them.
+TEST(BuchhaltungReisekostenSeite, SammelLaufBuchtUndRechnetAb)
+{
+    ReiseSeite s;
+    FakeDateiWahl wahl;
+    const auto seite = [&] {
+        auto *p = new BuchhaltungReisekostenSeite({s.store, s.kreis, s.uhr, &wahl, {}}, nullptr);
+        s.zeige(p);
+        return p;
+    };
+    seite();
+    EXPECT_TRUE(s.finde(u"sammelLeer"_s));
+    EXPECT_FALSE(s.finde(u"sammelSumme"_s));
+    auto *buchen = s.finde<QPushButton>(u"sammelBuchen"_s);
+    ASSERT_TRUE(buchen);
+    EXPECT_EQ(buchen->text(), u"Nichts zu buchen"_s);
+    EXPECT_FALSE(buchen->isEnabled());
+
+    const auto reise = [&](const QDate &tag, const QString &zweck, qint64 cent, bool freigeben) {
+        const QDateTime von(tag, QTime(8, 0));
+        const Geschaeftsreise r = s.store.entwurfAnlegen(von, von, zweck);
+        if (cent > 0) {
+            ReisePosition p;
+            p.id = u"P-"_s + zweck;
+            p.reiseId = r.id;
+            p.typ = ReisePositionTyp::beleg;
+            p.kategorie = ReiseKategorie::nebenkosten;
+            p.bezeichnung = u"Parken"_s;
+            p.betragInCent = cent;
+            p.datum = von;
+            p.erstelltAm = von;
+            p.geaendertAm = von;
+            s.store.positionHinzufuegen(p);
+        }
+        s.store.einreichen(r.id);
+        s.store.genehmigen(r.id, u"chef"_s);
+        if (freigeben)
+            s.store.zurAbrechnungFreigeben(r.id);
+        return r.id;
+    };
+    const QString spaet = reise(QDate(2026, 2, 28), u"Messe"_s, 12345, true);
+    const QString leer = reise(QDate(2026, 3, 1), u"Abnahme"_s, 0, true);
+    reise(QDate(2026, 3, 2), u"Service"_s, 500, false);
+    reise(QDate(2026, 3, 2), u"Wartung"_s, 500, false);
+
+    buchen = s.finde<QPushButton>(u"sammelBuchen"_s);
+    ASSERT_TRUE(buchen);
+    EXPECT_EQ(buchen->text(), u"2 Reisen jetzt buchen (123.45 €)"_s);
+    EXPECT_EQ(s.finde<QLabel>(u"sammelSumme"_s)->text(), u"123.45 €"_s);
+    EXPECT_TRUE(s.finde<QLabel>(u"sammelHinweisGenehmigtText"_s)
+                    ->text()
+                    .startsWith(u"2 Reisen sind genehmigt aber noch nicht"_s));
+    EXPECT_TRUE(s.finde<QLabel>(u"sammelHinweisSpaetText"_s)
+                    ->text()
+                    .startsWith(u"1 verspätet eingetragene Reise aus Vormonaten dabei."_s));
+    QWidget *zeile = s.finde(u"sammelReise_GR-2026-0000001"_s);
+    ASSERT_TRUE(zeile);
+    EXPECT_TRUE(zeile->findChild<QLabel *>(u"sammelVerspaetet"_s));
+    EXPECT_FALSE(
+        s.finde(u"sammelReise_GR-2026-0000002"_s)->findChild<QLabel *>(u"sammelVerspaetet"_s));
+
+    // the dialog cancelled: nothing settled
+    const auto laufen = [&] {
+        s.druecke(u"sammelBuchen"_s);
+        auto *frage = s.finde<QMessageBox>(u"sammelFrage"_s);
+        ASSERT_TRUE(frage);
+        fensterdruck::druecke(fensterdruck::knopfMitText(frage, u"Exportieren"_s));
+        QApplication::processEvents();
+    };
+    laufen();
+    EXPECT_EQ(wahl.letzterVorschlag, u"datev_reisekosten_lauf_2026-03-02.csv"_s);
+    EXPECT_EQ(s.store.reise(spaet)->status, GeschaeftsreiseStatus::abrechnungsbereit);
+
+    wahl.speichernAntwort = s.u.tmp.filePath(u"lauf.csv"_s);
+    laufen();
+    QFile datei(*wahl.speichernAntwort);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(datei.readAll());
+    EXPECT_TRUE(
+        text.contains(u"123,45;\"S\";\"EUR\";;;;4670;1700;\"9\";2802;\"GR-2026-0000001\""_s))
+        << text.toStdString();
+    EXPECT_EQ(s.store.reise(spaet)->status, GeschaeftsreiseStatus::abgerechnet);
+    EXPECT_EQ(s.store.reise(leer)->status, GeschaeftsreiseStatus::abgerechnet);
+    auto *leiste = s.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    EXPECT_EQ(leiste->text(), u"2 Reisen exportiert + auf abgerechnet gesetzt."_s);
+    EXPECT_TRUE(s.finde(u"sammelLeer"_s)) << "the settled trips left the card";
 }

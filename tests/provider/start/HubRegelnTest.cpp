@@ -264,3 +264,31 @@ TEST(HubRegeln, BuchhaltungZaehltWasWirLieferantenSchulden)
     EXPECT_EQ(hubUntertitel(hub::buchhaltung(leer, alleModuleSichtbar, true), u"Mahnwesen"_s),
               u"Aus- + Eingehende Mahnungen"_s);
 }
+
+// The travel tile counts the trips released for accounting, nothing else.
+TEST(HubRegeln, ReisekostenKachelZaehltFreigegebeneReisen)
+{
+    const auto reisen = [](QList<GeschaeftsreiseStatus> status) {
+        QList<Geschaeftsreise> l;
+        for (const GeschaeftsreiseStatus s : status) {
+            Geschaeftsreise r;
+            r.status = s;
+            l << r;
+        }
+        return l;
+    };
+    using S = GeschaeftsreiseStatus;
+    const std::pair<QList<S>, QString> faelle[] = {
+        {{}, u"Sammel-Export · keine offenen"_s},
+        {{S::genehmigt, S::abgerechnet, S::eingereicht}, u"Sammel-Export · keine offenen"_s},
+        {{S::abrechnungsbereit, S::genehmigt}, u"1 Reise bereit zum Buchen"_s},
+        {{S::abrechnungsbereit, S::abrechnungsbereit}, u"2 Reisen bereit zum Buchen"_s},
+    };
+    for (const auto &[status, text] : faelle) {
+        hub::BuchhaltungsZahlen z;
+        hub::zaehleReisen(z, reisen(status));
+        EXPECT_EQ(hubUntertitel(hub::buchhaltung(z, alleModuleSichtbar, false),
+                                u"Reisekosten DATEV-Lauf"_s),
+                  text);
+    }
+}

@@ -16,6 +16,7 @@
 #include "oberflaeche/seiten/reisen/DienstwagenSeiten.h"
 #include "oberflaeche/seiten/reisen/ReiseEditorSeite.h"
 #include "oberflaeche/seiten/reisen/ReiseListeSeite.h"
+#include "oberflaeche/seiten/reisen/ReisekostenSeite.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
@@ -26,6 +27,9 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/reisen/DienstwagenStore.h"
+#include "provider/sync/StorageService.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -33,9 +37,14 @@ namespace personalseiten {
 
 namespace {
 
-ReiseEditorSeite *reiseEditor(AppKontext *k, const QString &id, const SeitenAufruf &a)
+ReiseEditorSeite *reiseEditor(AppKontext *k,
+                              DateiWahl *dateiWahl,
+                              StorageService *speicher,
+                              const QString &id,
+                              const SeitenAufruf &a)
 {
-    ReiseEditorSeite::Dienste d {k->personal().reisen(), k->uhr(), nullptr, nullptr, {}, {}, {}};
+    ReiseEditorSeite::Dienste d {
+        k->personal().reisen(), k->uhr(), nullptr, nullptr, {}, {}, {}, {}, {}, nullptr, nullptr};
     d.eingang = &k->rechnungen().eingang();
     d.saetze = [k] {
         reisevorgaben::Saetze s;
@@ -56,6 +65,13 @@ ReiseEditorSeite *reiseEditor(AppKontext *k, const QString &id, const SeitenAufr
         const QString email = k->personal().kreis().email();
         return email.isEmpty() ? u"Admin"_s : email;
     };
+    d.dokumentenOrdner = k->pfade().dokumente;
+    d.dateiWahl = dateiWahl;
+    d.speicher = speicher;
+    d.profil = [k]() -> const NutzerprofilModel * {
+        const auto &p = k->konto().nutzerprofil().profil();
+        return p ? &*p : nullptr;
+    };
     return new ReiseEditorSeite(std::move(d), id, a.router, a.eltern);
 }
 
@@ -64,6 +80,8 @@ ReiseEditorSeite *reiseEditor(AppKontext *k, const QString &id, const SeitenAufr
 void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl)
 {
     AppKontext *k = &kontext;
+    // the trip pages' receipts; shared by the routes, so it lives as long as they do
+    const auto speicher = std::make_shared<StorageService>(kontext.dateien(), kontext.anmeldung());
     router.registriere(
         Route {u"/personal"_s, u"PersonalHubSeite"_s, {}, {}}, [k](const SeitenAufruf &a) {
             return new PersonalHubSeite(k->personal(), k->firma().rechte(), a.router, a.eltern);
@@ -125,16 +143,31 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
                                                              a.router,
                                                              a.eltern);
                        });
+    router.registriere(
+        Route {u"/buchhaltung/reisekosten"_s, u"BuchhaltungReisekostenSeite"_s, {}, {}},
+        [k, dateiWahl](const SeitenAufruf &a) {
+            BuchhaltungReisekostenSeite::Dienste d {
+                k->personal().reisen(), k->personal().kreis(), k->uhr(), dateiWahl, {}};
+            d.profil = [k]() -> const NutzerprofilModel * {
+                const auto &p = k->konto().nutzerprofil().profil();
+                return p ? &*p : nullptr;
+            };
+            return new BuchhaltungReisekostenSeite(std::move(d), a.router, a.eltern);
+        });
     router.registriere(Route {u"/reisen"_s, u"ReiseListeSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {
                            return new ReiseListeSeite(k->personal().reisen(), a.router, a.eltern);
                        });
     router.registriere(Route {u"/reise/neu"_s, u"ReiseEditorSeite"_s, {}, {}},
-                       [k](const SeitenAufruf &a) { return reiseEditor(k, QString(), a); });
-    router.registriere(Route {u"/reise/:id"_s, u"ReiseEditorSeite"_s, {}, {}},
-                       [k](const SeitenAufruf &a) {
-                           return reiseEditor(k, a.treffer.pfadParameter.value(u"id"_s), a);
+                       [k, dateiWahl, speicher](const SeitenAufruf &a) {
+                           return reiseEditor(k, dateiWahl, speicher.get(), QString(), a);
                        });
+    router.registriere(
+        Route {u"/reise/:id"_s, u"ReiseEditorSeite"_s, {}, {}},
+        [k, dateiWahl, speicher](const SeitenAufruf &a) {
+            return reiseEditor(
+                k, dateiWahl, speicher.get(), a.treffer.pfadParameter.value(u"id"_s), a);
+        });
     // the creation path before its ":id" sibling, so it wins the match
     router.registriere(Route {u"/urlaub"_s, u"UrlaubsListeSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {

@@ -10,6 +10,7 @@
 #include "provider/lager/LieferscheinListeNotifier.h"
 #include "provider/rechnungen/EingangsRechnungQuelle.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/reisen/ReiseStore.h"
 #include "provider/start/HubRegeln.h"
 
 #include <QHBoxLayout>
@@ -83,6 +84,8 @@ BuchhaltungSeite::BuchhaltungSeite(const Quellen &quellen, Router *router, QWidg
                 &BuchhaltungSeite::zeige);
     if (m_q.rechte)
         connect(m_q.rechte, &RechteStore::geaendert, this, &BuchhaltungSeite::zeige);
+    if (m_q.reisen)
+        connect(m_q.reisen, &ReiseStore::geaendert, this, &BuchhaltungSeite::zeige);
     zeige();
 }
 
@@ -96,6 +99,8 @@ void BuchhaltungSeite::zeige()
         hub::zaehleEingang(z, m_q.eingang->liste(), jetzt);
     if (m_q.lieferscheine && (!m_q.rechte || m_q.rechte->modulSichtbar(Modul::bestellungen)))
         hub::zaehleLieferscheine(z, m_q.lieferscheine->liste());
+    if (m_q.reisen && rechnungenSichtbar)
+        hub::zaehleReisen(z, m_q.reisen->liste());
     const auto setze = [](const Betragszeile &b, qint64 gesamt, qint64 ueberfaellig) {
         b.betrag->setText(geld::formatiere(gesamt));
         b.ueberfaellig->setText(u"Davon überfällig: "_s + geld::formatiere(ueberfaellig));

@@ -7,6 +7,7 @@ class LieferscheinListeNotifier;
 class QLabel;
 class RechnungListeNotifier;
 class RechteStore;
+class ReiseStore;
 class Router;
 class Uhr;
 
@@ -24,6 +25,8 @@ public:
         const LieferscheinListeNotifier *lieferscheine = nullptr;
         const RechteStore *rechte = nullptr;
         Uhr &uhr;
+        // the trips released for accounting, counted on the travel-expense tile
+        const ReiseStore *reisen = nullptr;
     };
 
     BuchhaltungSeite(const Quellen &quellen, Router *router, QWidget *parent = nullptr);

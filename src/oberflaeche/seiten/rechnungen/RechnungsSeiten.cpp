@@ -41,7 +41,8 @@ void registriereSeiten(Router &router, const RechnungsSeitenDienste &dienste)
                                                         dienste.eingang,
                                                         dienste.ausgangsLieferscheine,
                                                         dienste.rechte,
-                                                        dienste.uhr},
+                                                        dienste.uhr,
+                                                        dienste.reisen},
                                                        a.router,
                                                        a.eltern);
                        });

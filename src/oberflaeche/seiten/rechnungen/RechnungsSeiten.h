@@ -13,6 +13,7 @@ class ProjektListeNotifier;
 class NutzerprofilNotifier;
 class RechnungListeNotifier;
 class RechteStore;
+class ReiseStore;
 class Routenplaner;
 class Teilen;
 class Router;
@@ -55,6 +56,8 @@ struct RechnungsSeitenDienste
     const FolgebelegRegister *folgebelege = nullptr;
     // the bookkeeping hub's count of open delivery notes; without it the tile counts none
     const LieferscheinListeNotifier *ausgangsLieferscheine = nullptr;
+    // the business trips the bookkeeping hub counts
+    const ReiseStore *reisen = nullptr;
 };
 
 namespace rechnungsseiten {

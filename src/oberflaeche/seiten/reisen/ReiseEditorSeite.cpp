@@ -2,6 +2,8 @@
 
 #include "kern/Fehler.h"
 #include "kern/Id.h"
+#include "logik/belege/DatevExport.h"
+#include "logik/reisen/ReiseBeleg.h"
 #include "logik/reisen/ReisePauschalen.h"
 #include "logik/reisen/ReisePdf.h"
 #include "logik/reisen/ReiseUebergabe.h"
@@ -11,16 +13,19 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/reisen/ReisePositionDialog.h"
 #include "oberflaeche/seiten/reisen/ReiseTexte.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/rechnungen/EingangsRechnungListeNotifier.h"
+#include "provider/reisen/ReiseBelegeHochladen.h"
 #include "provider/reisen/ReiseStore.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -453,6 +459,15 @@ void ReiseEditorSeite::baueAktionen(QVBoxLayout *spalte)
               Ton::fehler,
               u"reisePdf"_s,
               [this] { pdf(); });
+    const bool gebucht = reise->status == GeschaeftsreiseStatus::genehmigt
+        || reise->status == GeschaeftsreiseStatus::abrechnungsbereit
+        || reise->status == GeschaeftsreiseStatus::abgerechnet;
+    if (gebucht && freigeber)
+        knopf(u"CSV einer Reise (Einzel-Prüfung)"_s,
+              u"download"_s,
+              Ton::neutral,
+              u"reiseDatev"_s,
+              [this] { datevEinzeln(); });
 }
 
 void ReiseEditorSeite::kopfGeaendert()
@@ -537,6 +552,23 @@ void ReiseEditorSeite::positionOeffnen(const std::optional<QString> &positionId)
             return fehlerText(e);
         }
     };
+    if (m_d.dateiWahl) {
+        // The desktop has no camera of its own: both ways pick a picture file, which is kept
+        // as a scaled copy in the app's documents, so the item never points at the original.
+        u.belegWaehlen = [wahl = m_d.dateiWahl, ordner = m_d.dokumentenOrdner](
+                             QWidget *eltern, bool kamera, auto antwort) {
+            wahl->oeffnen(eltern,
+                          kamera ? u"Beleg fotografieren"_s : u"Beleg aus Galerie"_s,
+                          u"Bilder (*.jpg *.jpeg *.png *.webp *.bmp)"_s,
+                          [ordner, antwort](const std::optional<QString> &pfad) {
+                              if (!pfad)
+                                  return;
+                              const auto kopie = reisebeleg::legeAb(
+                                  *pfad, QDir(ordner).filePath(u"reise_belege"_s), ids::uuid());
+                              antwort(kopie, kopie ? QString() : u"Kein lesbares Bild: "_s + *pfad);
+                          });
+        };
+    }
     auto *dialog = new ReisePositionDialog(u, bestehend, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
@@ -620,6 +652,37 @@ void ReiseEditorSeite::pdf()
     m_d.drucken->drucke(reisepdf::auftragsName(*reise), *ergebnis.wert);
 }
 
+// The trip's booking file, for the accountant to check before the collective run; the trip's
+// status stays as it is.
+void ReiseEditorSeite::datevEinzeln()
+{
+    const auto reise = m_d.store.reise(m_id);
+    if (!reise)
+        return;
+    const QList<datev::ReiseBuchung> buchung {{*reise, m_d.store.positionen(m_id)}};
+    if (const auto problem = datev::reiseZeitraumProblem(buchung)) {
+        Hinweisleiste::zeigeIn(this, *problem, Hinweisleiste::Art::fehler);
+        return;
+    }
+    const NutzerprofilModel *profil = m_d.profil ? m_d.profil() : nullptr;
+    const QByteArray csv = datev::reiseJournal(
+        buchung, datev::kontenAus(profil), datev::stapelAus(profil, m_d.uhr.jetzt()));
+    const QString pfad = QDir(m_d.dokumentenOrdner).filePath(datev::reiseDateiname(reise->nummer));
+    QSaveFile datei(pfad);
+    if (m_d.dokumentenOrdner.isEmpty() || !QDir().mkpath(m_d.dokumentenOrdner)
+        || !datei.open(QIODevice::WriteOnly) || datei.write(csv) != csv.size() || !datei.commit()) {
+        Hinweisleiste::zeigeIn(this,
+                               u"DATEV-Export fehlgeschlagen: "_s
+                                   + (datei.errorString().isEmpty() ? pfad : datei.errorString()),
+                               Hinweisleiste::Art::fehler);
+        return;
+    }
+    Hinweisleiste::zeigeIn(this,
+                           u"DATEV-Buchungsstapel Reise "_s + reise->nummer + u" gespeichert: "_s
+                               + pfad,
+                           Hinweisleiste::Art::erfolg);
+}
+
 void ReiseEditorSeite::uebergeben()
 {
     if (m_uebergabeLaeuft || !m_d.eingang)
@@ -636,25 +699,37 @@ void ReiseEditorSeite::uebergeben()
             return;
         }
     m_uebergabeLaeuft = true;
-    const auto positionen = m_d.store.positionen(m_id);
-    const EingangsRechnungModel entwurf =
-        reiseuebergabe::eingangsRechnung(*reise, positionen, ids::uuid(), m_d.uhr.jetzt());
-    const qint64 auszahlbar = entwurf.bruttoSummeInCent;
-    EingangsRechnungListeNotifier *eingang = m_d.eingang;
-    fortsetzung::frage(
-        this,
-        u"Reisen"_s,
-        [eingang, entwurf] { return eingang->rechnungAnlegen(entwurf); },
-        [this, auszahlbar](const EingangsRechnungModel &gespeichert) {
+    // the receipts go up first, so the invoice's note and accounting see their addresses
+    const auto anlegen = [this] {
+        const auto reise = m_d.store.reise(m_id);
+        if (!reise) {
             m_uebergabeLaeuft = false;
-            fuehreAus([this, &gespeichert] { m_d.store.abrechnen(m_id, gespeichert.id); });
-            Hinweisleiste::zeigeIn(this,
-                                   u"Eingangsrechnung "_s + gespeichert.nummer + u" angelegt ("_s
-                                       + reisetexte::betrag(auszahlbar) + u")"_s,
-                                   Hinweisleiste::Art::erfolg);
-        },
-        [this](const QString &fehler) {
-            m_uebergabeLaeuft = false;
-            Hinweisleiste::zeigeIn(this, fehler, Hinweisleiste::Art::fehler);
-        });
+            return;
+        }
+        const EingangsRechnungModel entwurf = reiseuebergabe::eingangsRechnung(
+            *reise, m_d.store.positionen(m_id), ids::uuid(), m_d.uhr.jetzt());
+        const qint64 auszahlbar = entwurf.bruttoSummeInCent;
+        EingangsRechnungListeNotifier *eingang = m_d.eingang;
+        fortsetzung::frage(
+            this,
+            u"Reisen"_s,
+            [eingang, entwurf] { return eingang->rechnungAnlegen(entwurf); },
+            [this, auszahlbar](const EingangsRechnungModel &gespeichert) {
+                m_uebergabeLaeuft = false;
+                fuehreAus([this, &gespeichert] { m_d.store.abrechnen(m_id, gespeichert.id); });
+                Hinweisleiste::zeigeIn(this,
+                                       u"Eingangsrechnung "_s + gespeichert.nummer
+                                           + u" angelegt ("_s + reisetexte::betrag(auszahlbar)
+                                           + u")"_s,
+                                       Hinweisleiste::Art::erfolg);
+            },
+            [this](const QString &fehler) {
+                m_uebergabeLaeuft = false;
+                Hinweisleiste::zeigeIn(this, fehler, Hinweisleiste::Art::fehler);
+            });
+    };
+    if (m_d.speicher)
+        reisebelege::hochladen(this, *m_d.speicher, m_d.store, m_id, anlegen);
+    else
+        anlegen();
 }

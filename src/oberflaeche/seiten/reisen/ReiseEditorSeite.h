@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class DateiWahl;
 class Drucken;
 class EingangsRechnungListeNotifier;
 class QComboBox;
@@ -19,8 +20,10 @@ class QPlainTextEdit;
 class QVBoxLayout;
 class ReiseStore;
 class Router;
+class StorageService;
 class Uhr;
 class Wecker;
+struct NutzerprofilModel;
 
 // One business trip: its header, its expense items with their total, and the actions of its
 // status. The header has no save button: a change is stored 600 ms after the last key, and
@@ -41,6 +44,14 @@ public:
         std::function<std::optional<QString>()> dienstwagen;
         // what an approval is signed with: the user's e-mail or "Admin"
         std::function<QString()> genehmigerName;
+        // where the booking file of one trip is written
+        QString dokumentenOrdner;
+        // the profile's adviser and client numbers for the batch header; none without
+        std::function<const NutzerprofilModel *()> profil;
+        // the picture picker for receipts; without it items take no receipt
+        DateiWahl *dateiWahl = nullptr;
+        // cloud file storage for the receipts of a trip handed over; without it they stay here
+        StorageService *speicher = nullptr;
     };
 
     // An empty id starts a new draft at once.
@@ -63,6 +74,7 @@ private:
     void bestaetige(const QString &titel, const QString &text, std::function<void()> ja);
     void ablehnen();
     void pdf();
+    void datevEinzeln();
     void uebergeben();
 
     Dienste m_d;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -151,6 +152,50 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
     bw->addRow(u"Trinkgeld €"_s, m_trinkgeld);
     form->addRow(m_bewirtung);
 
+    if (m_umfeld.belegWaehlen) {
+        auto *belege = new QWidget(this);
+        auto *reihe = new QHBoxLayout(belege);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        m_foto = design::konturKnopf(u"Beleg fotografieren"_s, belege, u"photo_camera"_s);
+        m_foto->setObjectName(u"positionBelegFoto"_s);
+        QPushButton *galerie = design::konturKnopf(u"aus Galerie"_s, belege, u"image"_s);
+        galerie->setObjectName(u"positionBelegGalerie"_s);
+        reihe->addWidget(m_foto);
+        reihe->addWidget(galerie);
+        form->addRow(belege);
+        const auto waehle = [this](bool kamera) {
+            QPointer<ReisePositionDialog> dialog(this);
+            m_umfeld.belegWaehlen(
+                this, kamera, [dialog](const std::optional<QString> &pfad, const QString &fehler) {
+                    if (!dialog)
+                        return;
+                    dialog->m_fehler->setText(fehler);
+                    dialog->m_fehler->setVisible(!fehler.isEmpty());
+                    if (!pfad)
+                        return;
+                    dialog->m_belegPfad = *pfad;
+                    dialog->belegZeigen();
+                });
+        };
+        connect(m_foto, &QPushButton::clicked, this, [waehle] { waehle(true); });
+        connect(galerie, &QPushButton::clicked, this, [waehle] { waehle(false); });
+        m_belegZeile = new QWidget(this);
+        m_belegZeile->setObjectName(u"positionBelegErfasst"_s);
+        auto *erfasst = new QHBoxLayout(m_belegZeile);
+        erfasst->setContentsMargins(0, 0, 0, 0);
+        erfasst->addWidget(design::symbolBild(u"check_circle"_s, Ton::erfolg, 16, m_belegZeile));
+        erfasst->addWidget(design::text(u"Beleg erfasst"_s, TextStil::klein, m_belegZeile));
+        QPushButton *entfernen = design::textKnopf(u"entfernen"_s, m_belegZeile);
+        entfernen->setObjectName(u"positionBelegEntfernen"_s);
+        connect(entfernen, &QPushButton::clicked, this, [this] {
+            m_belegPfad.clear();
+            belegZeigen();
+        });
+        erfasst->addWidget(entfernen);
+        erfasst->addStretch(1);
+        form->addRow(m_belegZeile);
+    }
+
     m_notiz = new QPlainTextEdit(this);
     m_notiz->setObjectName(u"positionNotiz"_s);
     m_notiz->setTabChangesFocus(true);
@@ -177,6 +222,9 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
     knoepfe->addWidget(ok);
     aussen->addLayout(knoepfe);
 
+    if (bestehend)
+        m_belegPfad = bestehend->belegPfad;
+    belegZeigen();
     if (bestehend) {
         const ReisePosition &p = *bestehend;
         m_typ->setCurrentIndex(static_cast<int>(typen.indexOf(p.typ)));
@@ -320,8 +368,11 @@ std::variant<ReisePosition, QString> ReisePositionDialog::position() const
     p.menge = *menge;
     p.einheit = m_einheit.isEmpty() ? u"Stk"_s : m_einheit;
     p.betragInCent = *betrag;
-    p.belegPfad = m_bestehend ? m_bestehend->belegPfad : QString();
-    p.belegStorageUrl = m_bestehend ? m_bestehend->belegStorageUrl : QString();
+    p.belegPfad = m_belegPfad;
+    // an upload address belongs to the picture it was made of; a new picture goes up anew
+    p.belegStorageUrl = m_bestehend && m_bestehend->belegPfad == m_belegPfad
+        ? m_bestehend->belegStorageUrl
+        : QString();
     p.notiz = m_notiz->toPlainText().trimmed();
     p.kategorie = k;
     p.mwstProzent = m_mwst->isEnabled() ? m_mwst->currentData().toDouble() : 0.0;
@@ -348,6 +399,14 @@ std::variant<ReisePosition, QString> ReisePositionDialog::position() const
     p.erstelltAm = m_bestehend ? m_bestehend->erstelltAm : m_umfeld.jetzt;
     p.geaendertAm = m_umfeld.jetzt;
     return p;
+}
+
+void ReisePositionDialog::belegZeigen()
+{
+    if (!m_foto)
+        return;
+    m_foto->setText(m_belegPfad.isEmpty() ? u"Beleg fotografieren"_s : u"Beleg ändern"_s);
+    m_belegZeile->setVisible(!m_belegPfad.isEmpty());
 }
 
 void ReisePositionDialog::speichern()

@@ -14,6 +14,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 // One expense item of a trip, new or edited. The type presets description, unit, quantity and
@@ -33,6 +34,12 @@ public:
         // the allowance days the trip's times give, when both times are set
         std::optional<std::pair<int, int>> tage;
         std::function<std::optional<QString>(const ReisePosition &)> speichern;
+        // Asks for a picture of the receipt (`kamera`: taken now, else from the pictures) and
+        // answers the path of the copy kept for the item, or nothing when cancelled, with the
+        // message when the picture could not be kept. Without it the form offers no receipt.
+        using BelegAntwort =
+            std::function<void(const std::optional<QString> &pfad, const QString &fehler)>;
+        std::function<void(QWidget *eltern, bool kamera, BelegAntwort antwort)> belegWaehlen;
     };
 
     ReisePositionDialog(Umfeld umfeld,
@@ -48,6 +55,7 @@ private:
     void mengeGeaendert();
     void sichtbarkeit();
     void speichern();
+    void belegZeigen();
     [[nodiscard]] ReisePositionTyp typ() const;
     [[nodiscard]] ReiseKategorie kategorie() const;
 
@@ -77,5 +85,8 @@ private:
     QLineEdit *m_trinkgeld = nullptr;
     QPlainTextEdit *m_notiz = nullptr;
     QLabel *m_fehler = nullptr;
+    QPushButton *m_foto = nullptr;
+    QWidget *m_belegZeile = nullptr;
+    QString m_belegPfad;
     QString m_einheit;
 };
