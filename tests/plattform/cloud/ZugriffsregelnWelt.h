@@ -11,14 +11,13 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-
-#include <utility>
 #include <QPair>
 #include <QString>
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // One world of companies, members, invitations and records, asked of the embedded home's rule
 // module and of the company server's rule functions alike. The suite's cases live in more than
