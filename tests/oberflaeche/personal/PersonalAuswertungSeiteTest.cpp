@@ -52,6 +52,7 @@ TEST(PersonalAuswertungSeite, MonatAlsLodasDatei)
     EXPECT_EQ(wahl.letzterVorschlag, u"lodas_"_s + heute.toString(u"yyyy-MM"_s) + u".csv"_s);
     QFile datei(ziel);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    // without a company the user has no personnel number: the export's placeholder "0000"
     EXPECT_EQ(datei.readAll(),
               QByteArray("\xEF\xBB\xBFPersonal-Nr;Lohnart;Stundenanzahl;Stundensatz;Gesamtbetrag;"
                          "Notiz\n0000;0100;2,00;0,00;0,00;B\xC3\xBCro (auto)\n"
@@ -113,7 +114,7 @@ TEST(PersonalAuswertungSeite, UrlaubUndKrankheitInDerLodasDatei)
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(),
               QByteArray("\xEF\xBB\xBFPersonal-Nr;Lohnart;Stundenanzahl;Stundensatz;Gesamtbetrag;"
-                         "Notiz\n;0100;2,00;0,00;0,00;B\xC3\xBCro (auto)\n"
-                         ";0200;8,00;0,00;0,00;Krankheitstage \xC3\x97 8 h\n"
-                         ";0150;32,00;0,00;0,00;Urlaubstage \xC3\x97 8 h\n"));
+                         "Notiz\n0000;0100;2,00;0,00;0,00;B\xC3\xBCro (auto)\n"
+                         "0000;0200;8,00;0,00;0,00;Krankheitstage \xC3\x97 8 h\n"
+                         "0000;0150;32,00;0,00;0,00;Urlaubstage \xC3\x97 8 h\n"));
 }
