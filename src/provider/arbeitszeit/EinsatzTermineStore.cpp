@@ -7,6 +7,7 @@
 #include "plattform/Datenbank.h"
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/PersonalDatenbank.h"
 
 #include <algorithm>
 
@@ -151,14 +152,12 @@ void EinsatzTermineStore::laden()
     // a file nobody used is not made to find it empty
     if (!m_uid.isEmpty() && m_db.offen()) {
         try {
-            // without a company the user's own appointments are kept all the same, so one
-            // made then is still there at the next start
-            const QString wo = m_schluessel.isEmpty()
-                ? u"lizenz_schluessel = '' AND erstellt_von_uid = ?"_s
-                : u"lizenz_schluessel = ?"_s;
-            for (const QVariantMap &z : m_db.abfrage(
-                     u"SELECT * FROM einsatz_termine WHERE "_s + wo + u" ORDER BY beginn_iso"_s,
-                     {m_schluessel.isEmpty() ? m_uid : m_schluessel}))
+            for (const QVariantMap &z : personaldb::sichtbareZeilen(m_db,
+                                                                    u"einsatz_termine"_s,
+                                                                    u"erstellt_von_uid"_s,
+                                                                    m_uid,
+                                                                    m_schluessel,
+                                                                    u"beginn_iso"_s))
                 m_liste.append(terminstore::ausZeile(z, m_zone));
         } catch (const std::exception &e) {
             m_liste.clear();

@@ -292,4 +292,19 @@ const DatenbankSchema &schema()
     return s;
 }
 
+QList<QVariantMap> sichtbareZeilen(Datenbank &db,
+                                   const QString &tabelle,
+                                   const QString &uidSpalte,
+                                   const QString &uid,
+                                   const QString &schluessel,
+                                   const QString &ordnung)
+{
+    const QString wo = schluessel.isEmpty()
+        ? u"lizenz_schluessel = '' AND "_s + uidSpalte + u" = ?"_s
+        : u"lizenz_schluessel = ?"_s;
+    return db.abfrage(u"SELECT * FROM "_s + tabelle + u" WHERE "_s + wo
+                          + (ordnung.isEmpty() ? QString() : u" ORDER BY "_s + ordnung),
+                      {schluessel.isEmpty() ? uid : schluessel});
+}
+
 } // namespace personaldb

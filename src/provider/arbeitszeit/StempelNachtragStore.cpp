@@ -9,6 +9,7 @@
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/PersonalDatenbank.h"
 
 #include <algorithm>
 
@@ -150,15 +151,12 @@ void StempelNachtragStore::laden()
     // a staff file nobody used yet is not made just to find it empty
     if (!m_uid.isEmpty() && m_db.offen()) {
         try {
-            // without a company the user's own requests are kept all the same, so one filed
-            // then is still there at the next start
-            const QString wo = m_schluessel.isEmpty()
-                ? u"lizenz_schluessel = '' AND mitarbeiter_uid = ?"_s
-                : u"lizenz_schluessel = ?"_s;
-            for (const QVariantMap &z :
-                 m_db.abfrage(u"SELECT * FROM stempel_nachtraege WHERE "_s + wo
-                                  + u" ORDER BY erstellt_iso DESC"_s,
-                              {m_schluessel.isEmpty() ? m_uid : m_schluessel}))
+            for (const QVariantMap &z : personaldb::sichtbareZeilen(m_db,
+                                                                    u"stempel_nachtraege"_s,
+                                                                    u"mitarbeiter_uid"_s,
+                                                                    m_uid,
+                                                                    m_schluessel,
+                                                                    u"erstellt_iso DESC"_s))
                 m_liste.append(nachtragstore::ausZeile(z, m_zone));
         } catch (const std::exception &e) {
             m_liste.clear();

@@ -15,6 +15,7 @@
 #include "plattform/cloud/SchreibStapel.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/PersonalDatenbank.h"
 
 #include <algorithm>
 
@@ -165,18 +166,15 @@ void UrlaubStore::laden()
     // a staff file nobody used yet is not made just to find it empty
     if (!m_uid.isEmpty() && m_db.offen()) {
         try {
-            // without a company the user's own records are kept all the same, so a request
-            // made then is still there at the next start
-            const QString wo = m_schluessel.isEmpty()
-                ? u"lizenz_schluessel = '' AND mitarbeiter_uid = ?"_s
-                : u"lizenz_schluessel = ?"_s;
-            const QVariantList wert {m_schluessel.isEmpty() ? m_uid : m_schluessel};
-            for (const QVariantMap &z : m_db.abfrage(u"SELECT * FROM urlaubs_antraege WHERE "_s + wo
-                                                         + u" ORDER BY eingereicht_iso DESC"_s,
-                                                     wert))
+            for (const QVariantMap &z : personaldb::sichtbareZeilen(m_db,
+                                                                    u"urlaubs_antraege"_s,
+                                                                    u"mitarbeiter_uid"_s,
+                                                                    m_uid,
+                                                                    m_schluessel,
+                                                                    u"eingereicht_iso DESC"_s))
                 m_liste.append(urlaubstore::antragAusZeile(z, m_zone));
-            for (const QVariantMap &z :
-                 m_db.abfrage(u"SELECT * FROM resturlaubs_konten WHERE "_s + wo, wert))
+            for (const QVariantMap &z : personaldb::sichtbareZeilen(
+                     m_db, u"resturlaubs_konten"_s, u"mitarbeiter_uid"_s, m_uid, m_schluessel))
                 m_konten.append(urlaubstore::kontoAusZeile(z, m_zone));
         } catch (const std::exception &e) {
             m_liste.clear();
