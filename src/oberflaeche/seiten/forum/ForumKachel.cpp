@@ -117,10 +117,13 @@ void pruefe(const QFuture<void> &f)
 void leere(QLayout *l)
 {
     while (QLayoutItem *teil = l->takeAt(0)) {
-        if (QWidget *w = teil->widget())
+        if (QWidget *w = teil->widget()) {
+            // gone from sight at once, not only once the event loop deletes it
+            w->hide();
             w->deleteLater();
-        else if (QLayout *innen = teil->layout())
+        } else if (QLayout *innen = teil->layout()) {
             leere(innen);
+        }
         delete teil;
     }
 }
@@ -233,7 +236,12 @@ ForumKachel::ForumKachel(ForumKontext &kontext,
     }
     kopf->addLayout(zeit);
 
-    auto *menue = new QMenu(this);
+    m_menue = new QPushButton(u"⋮"_s, this);
+    m_menue->setObjectName(u"forumBeitragMenue"_s);
+    m_menue->setToolTip(u"Aktionen"_s);
+    m_menue->setFlat(true);
+    m_menue->setFixedWidth(32);
+    auto *menue = new QMenu(m_menue);
     const QString uid = m_kontext.stand.dienst().uid();
     if (forum::darfBearbeiten(beitrag, uid, m_kontext.stand.dienst().jetzt()))
         connect(
@@ -246,11 +254,6 @@ ForumKachel::ForumKachel(ForumKontext &kontext,
     }
     if (!eigener)
         connect(menue->addAction(u"Melden"_s), &QAction::triggered, this, [this] { melden(); });
-    m_menue = new QPushButton(u"⋮"_s, this);
-    m_menue->setObjectName(u"forumBeitragMenue"_s);
-    m_menue->setToolTip(u"Aktionen"_s);
-    m_menue->setFlat(true);
-    m_menue->setFixedWidth(32);
     m_menue->setMenu(menue);
     m_menue->setVisible(!menue->isEmpty());
     kopf->addWidget(m_menue, 0, Qt::AlignTop);
