@@ -157,7 +157,8 @@ ReaktionsKnopf::ReaktionsKnopf(ForumKontext &kontext,
                              "background: %2; color: %1; padding: 2px 10px; }"_s.arg(
                                  akzent.name(), akzent.lighter(185).name())
                            : u"QPushButton { border: 1px solid rgba(128,128,128,0.4); "
-                             "border-radius: 12px; padding: 2px 10px; }"_s);
+                             "border-radius: 12px; padding: 2px 10px; background: transparent; "
+                             "color: palette(text); }"_s);
     setEnabled(!uid.isEmpty());
     ForumStand *stand = &kontext.stand;
     const QString id = beitrag.id;
@@ -240,6 +241,7 @@ ForumKachel::ForumKachel(ForumKontext &kontext,
     m_menue->setObjectName(u"forumBeitragMenue"_s);
     m_menue->setToolTip(u"Aktionen"_s);
     m_menue->setFlat(true);
+    m_menue->setProperty("kontur", true);
     m_menue->setFixedWidth(32);
     auto *menue = new QMenu(m_menue);
     const QString uid = m_kontext.stand.dienst().uid();
@@ -289,6 +291,7 @@ ForumKachel::ForumKachel(ForumKontext &kontext,
     antworten->setObjectName(u"forumAntworten"_s);
     antworten->setToolTip(u"Antworten"_s);
     antworten->setFlat(true);
+    antworten->setProperty("textKnopf", true);
     connect(antworten, &QPushButton::clicked, this, [this] { zeigeDetail(); });
     fuss->addWidget(antworten);
     fuss->addStretch();
@@ -297,8 +300,9 @@ ForumKachel::ForumKachel(ForumKontext &kontext,
     merken->setObjectName(u"forumLesezeichen"_s);
     merken->setToolTip(gemerkt ? u"Lesezeichen entfernen"_s : u"Lesezeichen setzen"_s);
     merken->setFlat(true);
-    merken->setStyleSheet(gemerkt ? u"color: #ef6c00; font-size: 18px;"_s
-                                  : u"color: grey; font-size: 18px;"_s);
+    merken->setProperty("textKnopf", true);
+    merken->setStyleSheet(gemerkt ? u"color: #ef6c00; font-size: 18px; background: transparent;"_s
+                                  : u"color: grey; font-size: 18px; background: transparent;"_s);
     ForumStand *stand = &m_kontext.stand;
     const QString id = beitrag.id;
     connect(merken, &QPushButton::clicked, this, [stand, id] { stand->lesezeichenUmschalten(id); });

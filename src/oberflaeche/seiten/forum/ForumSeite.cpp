@@ -2,6 +2,7 @@
 
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/OeffnendeKarte.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
@@ -54,9 +55,9 @@ QWidget *forumBanner(const BroadcastNachricht &n, QWidget *eltern)
     s->setContentsMargins(abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
     auto *kopf = new QPushButton(u"📣 "_s + n.titel + u"  ▾"_s, rahmen);
     kopf->setObjectName(u"forumBannerKopf"_s);
-    kopf->setFlat(true);
+    kopf->setProperty("textKnopf", true);
     kopf->setCheckable(true);
-    kopf->setStyleSheet(u"text-align: left; font-weight: bold;"_s);
+    kopf->setStyleSheet(u"text-align: left; font-weight: bold; background: transparent;"_s);
     s->addWidget(kopf);
     auto *inhalt = new QWidget(rahmen);
     auto *is = new QVBoxLayout(inhalt);
@@ -172,13 +173,21 @@ QWidget *ForumSeite::themenKarte(const QString &titel,
                                  const QString &symbol,
                                  const std::optional<ForumThema> &thema)
 {
-    auto *karte = new QPushButton(m_uebersicht);
+    auto *karte = new OeffnendeKarte(
+        [this, thema] {
+            if (thema) {
+                oeffneThema(thema);
+            } else {
+                m_alle = true;
+                zeige();
+            }
+        },
+        m_uebersicht);
     karte->setObjectName(thema ? u"forumThemaKarte"_s : u"forumAlleBeitraege"_s);
     karte->setProperty("themaId", thema ? thema->id : QString());
     karte->setAccessibleName(titel);
-    karte->setCursor(Qt::PointingHandCursor);
-    auto *r = new QHBoxLayout(karte);
-    r->setContentsMargins(abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
+    auto *r = new QHBoxLayout;
+    karte->spalte()->addLayout(r);
     auto *kachel = design::text(symbol, TextStil::titel, karte);
     kachel->setFixedSize(40, 40);
     kachel->setAlignment(Qt::AlignCenter);
@@ -200,15 +209,6 @@ QWidget *ForumSeite::themenKarte(const QString &titel,
     }
     r->addLayout(s, 1);
     r->addWidget(design::text(u"›"_s, TextStil::titel, karte));
-    karte->setMinimumHeight(r->sizeHint().height());
-    connect(karte, &QPushButton::clicked, this, [this, thema] {
-        if (thema) {
-            oeffneThema(thema);
-        } else {
-            m_alle = true;
-            zeige();
-        }
-    });
     if (thema && m_kontext.stand.istAdmin()) {
         karte->setContextMenuPolicy(Qt::CustomContextMenu);
         const ForumThema t = *thema;
