@@ -1,5 +1,7 @@
 #include "provider/forum/ForumSaetze.h"
 
+#include "provider/forum/ForumStand.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -113,6 +115,57 @@ TEST(ForumSaetze, BearbeitenNurDerAutorUnterFuenfzehnMinuten)
     };
     for (const auto &f : faelle)
         EXPECT_EQ(forum::darfBearbeiten(b, f.uid, jetzt.addMSecs(f.ms)), f.darf) << f.name;
+}
+
+// Topic, subtopic and search, as the topic view filters the 200 newest posts.
+TEST(ForumSaetze, FilterDerThemenansicht)
+{
+    ForumThema licht;
+    licht.id = u"T1"_s;
+    ForumThema dali;
+    dali.id = u"T2"_s;
+    dali.istOberthema = false;
+    dali.oberthemaId = u"T1"_s;
+    const QList<ForumThema> themen {licht, dali};
+    const auto beitrag = [](const char *id, std::optional<QString> thema, const char *text) {
+        ForumBeitrag b;
+        b.id = QString::fromLatin1(id);
+        b.themaId = std::move(thema);
+        b.text = QString::fromUtf8(text);
+        b.autorName = u"Max"_s;
+        b.optInBestaetigt = b.id != u"B3"_s;
+        b.autorFachgebiet = b.id == u"B2"_s ? u"KNX"_s : QString();
+        return b;
+    };
+    const QList<ForumBeitrag> beitraege {beitrag("B1", u"T1"_s, "Leuchten im Flur"),
+                                         beitrag("B2", u"T2"_s, "Dimmen bis 1 %"),
+                                         beitrag("B3", std::nullopt, "Ohne Thema"),
+                                         // its topic was deleted
+                                         beitrag("B4", u"T9"_s, "Alt")};
+    const struct
+    {
+        const char *name;
+        forum::ForumFilter filter;
+        QStringList ids;
+    } faelle[] = {
+        {"Alle Beiträge, auch ohne und mit gelöschtem Thema",
+         {},
+         {u"B1"_s, u"B2"_s, u"B3"_s, u"B4"_s}},
+        {"Oberthema mit seinen Unterthemen", {u"T1"_s, std::nullopt, {}}, {u"B1"_s, u"B2"_s}},
+        {"Nur das Unterthema", {u"T1"_s, u"T2"_s, {}}, {u"B2"_s}},
+        {"Suche nach Fachgebiet, ohne Groß und klein",
+         {std::nullopt, std::nullopt, u"knx"_s},
+         {u"B2"_s}},
+        {"Suche nach dem anonymen Namen", {std::nullopt, std::nullopt, u"anonym"_s}, {u"B3"_s}},
+        {"Leerzeichen filtern nichts", {u"T1"_s, std::nullopt, u"   "_s}, {u"B1"_s, u"B2"_s}},
+        {"Die Nadel wird nicht gekürzt", {std::nullopt, std::nullopt, u"im "_s}, {u"B1"_s}},
+    };
+    for (const auto &f : faelle) {
+        QStringList ids;
+        for (const ForumBeitrag &b : forum::gefiltert(beitraege, themen, f.filter))
+            ids << b.id;
+        EXPECT_EQ(ids, f.ids) << f.name;
+    }
 }
 
 } // namespace forumsaetzetest
