@@ -70,7 +70,7 @@ forumBildStreifen(StorageService &dateien, const QStringList &adressen, int kant
 {
     QHBoxLayout *r = nullptr;
     QWidget *w = forumReihe(eltern, &r);
-    r->setSpacing(6);
+    r->setSpacing(abstaende::normal);
     for (const QString &a : adressen) {
         auto *bild = new QLabel(w);
         bild->setObjectName(u"forumBild"_s);
