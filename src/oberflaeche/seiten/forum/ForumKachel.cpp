@@ -13,6 +13,7 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -21,6 +22,10 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -40,17 +45,92 @@ QWidget *forumReihe(QWidget *eltern, QHBoxLayout **layout)
     return w;
 }
 
-// Loads an image of the forum's storage into the label; a grey square when it fails.
-void forumLadeBild(StorageService &dateien, const QString &adresse, QLabel *bild, int kante)
+// The image whole on black: the wheel with Ctrl, or "+" and "−", zooms; the scroll bars and
+// a drag pan.
+class ForumBildAnsicht final : public QDialog
+{
+public:
+    ForumBildAnsicht(const QPixmap &bild, QWidget *parent)
+        : QDialog(parent)
+        , m_bild(bild)
+    {
+        setObjectName(u"forumBildAnsicht"_s);
+        setWindowTitle(u"Bild"_s);
+        setStyleSheet(u"QDialog, QScrollArea, QLabel { background: black; }"_s);
+        resize(900, 700);
+        auto *s = new QVBoxLayout(this);
+        m_flaeche = new QScrollArea(this);
+        m_flaeche->setAlignment(Qt::AlignCenter);
+        m_flaeche->setFrameShape(QFrame::NoFrame);
+        m_label = new QLabel(m_flaeche);
+        m_label->setAlignment(Qt::AlignCenter);
+        m_flaeche->setWidget(m_label);
+        s->addWidget(m_flaeche, 1);
+        auto *leiste = new QHBoxLayout;
+        for (const auto &[text, faktor] :
+             {std::pair {u"−"_s, 0.8}, std::pair {u"Einpassen"_s, 0.0}, std::pair {u"+"_s, 1.25}}) {
+            auto *k = design::konturKnopf(text, this);
+            connect(k, &QPushButton::clicked, this, [this, f = faktor] {
+                f == 0.0 ? einpassen() : zoome(f);
+            });
+            leiste->addWidget(k);
+        }
+        leiste->addStretch();
+        auto *zu = design::konturKnopf(u"Schließen"_s, this);
+        connect(zu, &QPushButton::clicked, this, &QDialog::reject);
+        leiste->addWidget(zu);
+        s->addLayout(leiste);
+        einpassen();
+    }
+
+protected:
+    void wheelEvent(QWheelEvent *e) override
+    {
+        if (e->modifiers() & Qt::ControlModifier)
+            zoome(e->angleDelta().y() > 0 ? 1.25 : 0.8);
+        else
+            QDialog::wheelEvent(e);
+    }
+
+private:
+    void einpassen()
+    {
+        const QSize platz(860, 600);
+        m_massstab = std::min(1.0,
+                              std::min(double(platz.width()) / std::max(1, m_bild.width()),
+                                       double(platz.height()) / std::max(1, m_bild.height())));
+        zeige();
+    }
+    void zoome(double faktor)
+    {
+        m_massstab = std::clamp(m_massstab * faktor, 0.05, 8.0);
+        zeige();
+    }
+    void zeige()
+    {
+        const QSize groesse = (QSizeF(m_bild.size()) * m_massstab).toSize();
+        m_label->setPixmap(m_bild.scaled(groesse, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_label->resize(groesse);
+    }
+
+    QPixmap m_bild;
+    QScrollArea *m_flaeche = nullptr;
+    QLabel *m_label = nullptr;
+    double m_massstab = 1.0;
+};
+
+// Loads an image of the forum's storage into the button; a grey square when it fails. Once
+// loaded, a press shows it whole.
+void forumLadeBild(StorageService &dateien, const QString &adresse, QPushButton *bild, int kante)
 {
     bild->setFixedSize(kante, kante);
-    bild->setAlignment(Qt::AlignCenter);
     bild->setText(u"🖼"_s);
+    bild->setToolTip(u"Bild nicht verfügbar"_s);
     bild->setStyleSheet(u"background: #9e9e9e; border-radius: 6px;"_s);
     const auto pfad = StorageService::pfadAusDownloadAdresse(adresse);
     if (!pfad)
         return;
-    QPointer<QLabel> ziel(bild);
+    QPointer<QPushButton> ziel(bild);
     fortsetzung::wennFertig(
         dateien.herunterladenBytes(*pfad),
         bild,
@@ -59,9 +139,18 @@ void forumLadeBild(StorageService &dateien, const QString &adresse, QLabel *bild
             QPixmap p;
             if (!ziel || !bytes || !p.loadFromData(*bytes))
                 return;
-            ziel->setStyleSheet(QString());
-            ziel->setPixmap(
-                p.scaled(kante, kante, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+            ziel->setText(QString());
+            ziel->setToolTip(u"Bild vergrößern"_s);
+            ziel->setStyleSheet(u"background: transparent; border: none; padding: 0;"_s);
+            ziel->setIcon(QIcon(
+                p.scaled(kante, kante, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                    .copy(0, 0, kante, kante)));
+            ziel->setIconSize(QSize(kante, kante));
+            QObject::connect(ziel, &QPushButton::clicked, ziel, [ziel, p] {
+                auto *ansicht = new ForumBildAnsicht(p, ziel->window());
+                ansicht->setAttribute(Qt::WA_DeleteOnClose);
+                ansicht->open();
+            });
         });
 }
 
@@ -72,7 +161,7 @@ forumBildStreifen(StorageService &dateien, const QStringList &adressen, int kant
     QWidget *w = forumReihe(eltern, &r);
     r->setSpacing(abstaende::normal);
     for (const QString &a : adressen) {
-        auto *bild = new QLabel(w);
+        auto *bild = new QPushButton(w);
         bild->setObjectName(u"forumBild"_s);
         forumLadeBild(dateien, a, bild, kante);
         r->addWidget(bild);

@@ -229,6 +229,15 @@ TEST_F(ForumSeiteWelt, BeitragMitEinwilligungUndBildSchreiben)
     fensterdruck::druecke(verfassen->findChild<QPushButton *>(u"forumVeroeffentlichen"_s));
     cloudtest::warteBis([&] { return anna->kacheln().size() == 1; });
 
+    // the tile loads its image from the cloud; a press shows it whole
+    auto *bildKnopf = anna->teil<QPushButton>(u"forumBild"_s);
+    cloudtest::warteBis([&] {
+        QApplication::processEvents();
+        return !bildKnopf->icon().isNull();
+    });
+    fensterdruck::druecke(bildKnopf);
+    fensterdruck::abbrechen(anna->dialog(u"forumBildAnsicht"_s));
+
     const ForumBeitrag b = cloudtest::warte(admin->dienst->beitraege()).eintraege.value(0);
     EXPECT_EQ(b.text, u"Wer dimmt DALI-2?"_s);
     EXPECT_EQ(b.autorFachgebiet, u"KNX"_s);
