@@ -324,7 +324,8 @@ void ForumSeite::zeigeAnsicht()
     if (m_thema) {
         const auto unter =
             forum::unterthemen(m_kontext.stand.themen().liste.eintraege, m_thema->id);
-        if (!unter.isEmpty()) {
+        // shown also without subtopics: "+ Unterthema" is the only way to the first one
+        {
             auto *leiste = new QWidget(eltern);
             leiste->setObjectName(u"forumUnterthemen"_s);
             auto *r = new design::UmbruchReihe(abstaende::eng, leiste);

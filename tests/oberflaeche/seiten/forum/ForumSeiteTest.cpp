@@ -303,4 +303,27 @@ TEST_F(ForumSeiteWelt, ModeratorLoeschtEinenFremdenBeitrag)
     EXPECT_TRUE(cloudtest::warte(anna->dienst->beitraege()).eintraege.isEmpty());
 }
 
+// A user opens a top topic that has no subtopic yet and makes its first one.
+TEST_F(ForumSeiteWelt, ErstesUnterthemaAnlegen)
+{
+    ASSERT_EQ(cloudtest::warte(admin->dienst->themaErstellen(
+                  u"Notlicht"_s, {}, adminAdresse, admin->uid, std::nullopt)),
+              QString());
+    anna->neu();
+    fensterdruck::druecke(anna->teil(u"forumThemaKarte"_s));
+    fensterdruck::druecke(anna->teil(u"forumNeuesUnterthema"_s));
+    auto *dialog = anna->dialog<DialogRahmen>(u"forumNeuesThema"_s);
+    EXPECT_EQ(dialog->windowTitle(), u"Neues Unterthema in „Notlicht\""_s);
+    fenstereingabe::tippe(dialog->findChild<QLineEdit *>(u"forumThemaBezeichnung"_s),
+                          u" Pruefung "_s);
+    fensterdruck::druecke(dialog->primaerKnopf());
+    cloudtest::warteBis([&] {
+        QApplication::processEvents();
+        for (QPushButton *k : anna->fenster.findChildren<QPushButton *>(u"forumUnterthema"_s))
+            if (k->isVisible() && k->text() == u"Pruefung"_s)
+                return true;
+        return false;
+    });
+}
+
 } // namespace forumseitetest
