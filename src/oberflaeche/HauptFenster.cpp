@@ -251,7 +251,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     planungsseiten::registriereSeiten(*m_router,
                                       kontext.projekte().liste(),
                                       &kontext.leuchten().store(),
-                                      &kontext.projekte().operationen());
+                                      &kontext.projekte().operationen(),
+                                      {},
+                                      &kontext.materialien().materialien());
     verteilerseiten::registriereArtikelZuordnung(
         *m_router, kontext.konto().nutzerprofil(), kontext.artikel());
     elektroseiten::registriereSeiten(*m_router,
@@ -464,7 +466,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          [](QWidget *eltern, const QString &titel) {
              return QFileDialog::getOpenFileName(
                  eltern, titel, {}, u"Angebote (*.pdf *.xml *.PDF *.XML)"_s);
-         }});
+         },
+         &kontext.projekte().liste()});
     BestellungSeitenDienste bestellDienste {
         kontext.lager().bestellungen(),
         kontext.uhr(),

@@ -26,6 +26,7 @@
 #include "provider/arbeitszeit/PersonalBereich.h"
 #include "provider/artikel/ArtikelBereich.h"
 #include "provider/aufgaben/AufgabenBereich.h"
+#include "provider/aufgaben/AufgabenSammelAktionen.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
@@ -204,6 +205,8 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     });
     m_anhaenge = std::make_unique<AnhaengeBereich>(d, *m_konto, *m_firma);
     m_aufgaben = std::make_unique<AufgabenBereich>(d, *m_konto, *m_firma);
+    // a finished project closes its open tasks, one taken up again reopens them
+    m_projekte->liste().setzeAufgaben(&m_aufgaben->sammel());
     m_lager = std::make_unique<LagerBereich>(d, *m_konto, *m_firma);
     m_lager->lieferscheine().setzeAuftragsQuelle(
         [this](const QString &id) { return m_auftraege->liste().auftrag(id); });

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegion>
 #include <QScrollArea>
+#include <QString>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionButton>
@@ -262,12 +264,36 @@ inline void menueEintragDruecken(QMenu *menue, const QString &text)
 }
 
 // Ticks or clears a box with a press on its indicator, only where it stands otherwise.
+// The button a press left in the window: the pressed one, or the one of its name and kind a
+// page built in its place on the change the press made.
+inline QAbstractButton *nachDemDruck(const QPointer<QAbstractButton> &gedrueckt,
+                                     QWidget *fenster,
+                                     const QString &name,
+                                     const QByteArray &klasse)
+{
+    if (gedrueckt)
+        return gedrueckt;
+    if (name.isEmpty())
+        return nullptr;
+    for (QAbstractButton *k : fenster->findChildren<QAbstractButton *>(name))
+        if (k->inherits(klasse.constData()))
+            return k;
+    return nullptr;
+}
+
 inline void haken(QCheckBox *box, bool an)
 {
     ASSERT_TRUE(box);
-    if (box->isChecked() != an)
-        druecke(box);
-    ASSERT_EQ(box->isChecked(), an) << qPrintable(box->objectName());
+    if (box->isChecked() == an)
+        return;
+    const QPointer<QAbstractButton> gedrueckt(box);
+    const QString name = box->objectName();
+    const QByteArray klasse = box->metaObject()->className();
+    QWidget *fenster = box->window();
+    druecke(box);
+    QAbstractButton *danach = nachDemDruck(gedrueckt, fenster, name, klasse);
+    ASSERT_TRUE(danach) << qPrintable(name);
+    ASSERT_EQ(danach->isChecked(), an) << qPrintable(name);
 }
 
 // A press on a checkbox or radio button that must change it to `an`.
@@ -275,8 +301,14 @@ inline void schalte(QAbstractButton *b, bool an)
 {
     ASSERT_TRUE(b);
     ASSERT_NE(b->isChecked(), an) << qPrintable(b->objectName());
+    const QPointer<QAbstractButton> gedrueckt(b);
+    const QString name = b->objectName();
+    const QByteArray klasse = b->metaObject()->className();
+    QWidget *fenster = b->window();
     druecke(b);
-    EXPECT_EQ(b->isChecked(), an) << qPrintable(b->objectName());
+    QAbstractButton *danach = nachDemDruck(gedrueckt, fenster, name, klasse);
+    ASSERT_TRUE(danach) << qPrintable(name);
+    EXPECT_EQ(danach->isChecked(), an) << qPrintable(name);
 }
 
 // The question's button that reads `text`, looked up before the press: pressing it may close
@@ -353,16 +385,30 @@ inline void waehle(QComboBox *box, int zeile)
 {
     ASSERT_TRUE(box);
     ASSERT_TRUE(zeile >= 0 && zeile < box->count()) << zeile;
-    // the page may rebuild its controls once the choice is made, the box among them
-    const QPointer<QComboBox> offen(box);
+    // the page may rebuild its controls at any round of events, the box among them: before it
+    // opens, a user opens the new one of the same name; after the choice it is simply gone
     const QString name = box->objectName();
-    druecke(box);
-    QAbstractItemView *liste = box->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, 2000))
-        << qPrintable(box->objectName()) << " klappt nicht auf";
-    liste->scrollTo(box->model()->index(zeile, box->modelColumn()));
+    QWidget *fenster = box->window();
+    QPointer<QComboBox> offen(box);
+    QPointer<QAbstractItemView> liste;
+    for (int versuch = 0; versuch < 3 && !(offen && liste && liste->isVisible()); ++versuch) {
+        if (!offen && !name.isEmpty())
+            for (QComboBox *k : fenster->findChildren<QComboBox *>(name))
+                if (k->isVisible())
+                    offen = k;
+        ASSERT_TRUE(offen) << qPrintable(name) << " ist weg";
+        druecke(offen);
+        if (!offen)
+            continue;
+        liste = offen->view();
+        (void)QTest::qWaitFor([&] { return !offen || !liste || liste->isVisible(); }, 2000);
+    }
+    ASSERT_TRUE(offen && liste && liste->isVisible()) << qPrintable(name) << " klappt nicht auf";
+    ASSERT_TRUE(zeile < offen->count()) << zeile;
+    liste->scrollTo(offen->model()->index(zeile, offen->modelColumn()));
     QApplication::processEvents();
-    const QRect feld = liste->visualRect(box->model()->index(zeile, box->modelColumn()));
+    ASSERT_TRUE(offen && liste) << qPrintable(name) << " ist weg";
+    const QRect feld = liste->visualRect(offen->model()->index(zeile, offen->modelColumn()));
     ASSERT_TRUE(liste->viewport()->rect().contains(feld.center())) << zeile;
     QWidget *klappe = liste->window();
     QTest::mouseClick(klappe->windowHandle(),
@@ -370,7 +416,7 @@ inline void waehle(QComboBox *box, int zeile)
                       {},
                       liste->viewport()->mapTo(klappe, feld.center()),
                       QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    (void)QTest::qWaitFor([&] { return !offen || !liste->isVisible(); }, 2000);
+    (void)QTest::qWaitFor([&] { return !offen || !liste || !liste->isVisible(); }, 2000);
     if (offen) {
         ASSERT_EQ(offen->currentIndex(), zeile) << qPrintable(name);
     }

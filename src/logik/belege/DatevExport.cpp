@@ -180,6 +180,8 @@ std::pair<QDateTime, QDateTime> zeitraum(const QDate &von, const QDate &bis)
     return {QDateTime(von, QTime(0, 0)), QDateTime(bis.addDays(1), QTime(0, 0))};
 }
 
+__extension__ using Breit = __int128;
+
 // The Windows-1252 characters outside Latin-1, at 0x80 to 0x9F.
 constexpr std::array<char16_t, 32> cp1252Oben {
     u'€', 0,    u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š', u'‹', u'Œ', 0, u'Ž', 0,
@@ -384,12 +386,48 @@ QByteArray eingangsJournal(const QList<EingangsRechnungModel> &rechnungen,
         const qint64 aufgeteilt =
             r.netto19InCent + r.mwst19InCent + r.netto7InCent + r.mwst7InCent + r.netto0InCent;
         // the split by rate where the invoice was entered with one and it adds up to the total
-        if (aufgeteilt != 0 && aufgeteilt == r.bruttoSummeInCent) {
-            buche(r.netto19InCent + r.mwst19InCent, konten.wareneingang19);
-            buche(r.netto7InCent + r.mwst7InCent, konten.wareneingang7);
+        const bool nachSatz = aufgeteilt != 0 && aufgeteilt == r.bruttoSummeInCent;
+        const qint64 brutto19 = r.netto19InCent + r.mwst19InCent;
+        const qint64 brutto7 = r.netto7InCent + r.mwst7InCent;
+        if (nachSatz) {
+            buche(brutto19, konten.wareneingang19);
+            buche(brutto7, konten.wareneingang7);
             buche(r.netto0InCent, konten.wareneingangSteuerfrei);
         } else {
             buche(r.bruttoSummeInCent, aufwandKonto(konten, r.mehrwertsteuerProzent));
+        }
+        if (!r.mitSkontoGezahlt || r.skontoBetragInCent <= 0 || storniert)
+            continue;
+        // the discount account of each rate corrects that rate's input tax, so the discount is
+        // shared out as the gross amounts are, the cent left by rounding on the untaxed part
+        const auto bucheSkonto = [&](qint64 cent, qint64 konto) {
+            if (cent <= 0)
+                return;
+            Buchung z = b;
+            z.haben = true;
+            z.cent = cent;
+            z.konto = konto;
+            z.text = u"Skonto "_s + b.text;
+            text += zeile(z);
+        };
+        const qint64 skonto = r.skontoBetragInCent;
+        if (nachSatz) {
+            // skonto × teil / gross, half up, exact in cents whatever the amounts
+            const auto anteil = [&](qint64 teil) {
+                const Breit g = r.bruttoSummeInCent;
+                return static_cast<qint64>((Breit(skonto) * teil * 2 + g) / (2 * g));
+            };
+            const qint64 anteil19 = anteil(brutto19);
+            const qint64 anteil7 = anteil(brutto7);
+            bucheSkonto(anteil19, konten.skontoErhalten19);
+            bucheSkonto(anteil7, konten.skontoErhalten7);
+            bucheSkonto(skonto - anteil19 - anteil7, konten.skontoErhaltenSteuerfrei);
+        } else {
+            const double satz = r.mehrwertsteuerProzent;
+            bucheSkonto(skonto,
+                        satz >= 18.5      ? konten.skontoErhalten19
+                            : satz >= 6.5 ? konten.skontoErhalten7
+                                          : konten.skontoErhaltenSteuerfrei);
         }
     }
     return windows1252(text);

@@ -34,6 +34,10 @@ struct Konten
     qint64 wareneingang19 = 3400;
     qint64 wareneingang7 = 3300;
     qint64 wareneingangSteuerfrei = 3000;
+    // discounts taken on purchases, by the rate of what was bought
+    qint64 skontoErhalten19 = 3736;
+    qint64 skontoErhalten7 = 3731;
+    qint64 skontoErhaltenSteuerfrei = 3730;
 };
 
 // What the header record names: whose books, which fiscal year and period, when made.
@@ -61,7 +65,9 @@ struct Stapel
                                          const Stapel &stapel);
 
 // Incoming invoices (not drafts, with our or the supplier's number) received in the period,
-// earliest first; a cancelled one books back on the credit side.
+// earliest first; a cancelled one books back on the credit side. A cash discount taken is a
+// booking of its own that takes it off what the supplier is owed: the format's Skonto field
+// belongs to payment bookings that settle an open item, and this journal holds none.
 [[nodiscard]] QByteArray eingangsJournal(const QList<EingangsRechnungModel> &rechnungen,
                                          const QDate &von,
                                          const QDate &bis,

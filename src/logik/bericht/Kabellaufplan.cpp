@@ -234,13 +234,16 @@ QList<LsKreis> sonderverbraucherKreise(const std::function<QString()> &nummer,
                                        const QString &ort,
                                        const SonderverbraucherInstanz &v,
                                        const UnterverteilungInstanz &uv,
-                                       double pixelProMeter)
+                                       double pixelProMeter,
+                                       std::optional<double> aufmassJeKreis)
 {
     QList<LsKreis> kreise;
     const QString absicherung =
         u"B"_s + QString::number(v.absicherungA) + (v.drehstrom ? u"/3p"_s : QString());
     const QString kabel = elektro::verbraucherKabel(v.absicherungA, v.drehstrom);
-    const double laenge = raum ? schaetzeKabellaenge(uv, *raum, pixelProMeter) : 2.0;
+    const double laenge = aufmassJeKreis ? *aufmassJeKreis
+        : raum                           ? schaetzeKabellaenge(uv, *raum, pixelProMeter)
+                                         : 2.0;
     for (int u = 1; u <= v.anzahl; ++u) {
         QString text = v.bezeichnung + u" ("_s + ort + u")"_s;
         if (v.anzahl >= 2)
@@ -341,10 +344,26 @@ QList<FiGruppe> generiereFiGruppen(const UnterverteilungInstanz &uv,
                               p.daten));
         }
     }
-    for (const RaumModel *r : raeume)
-        for (const SonderverbraucherInstanz &v : elektro::verbraucherDesRaums(*r))
-            eigene.append(
-                sonderverbraucherKreise(naechste, r, r->bezeichnung, v, uv, pixelProMeter));
+    for (const RaumModel *r : raeume) {
+        const QList<SonderverbraucherInstanz> verbraucher = elektro::verbraucherDesRaums(*r);
+        // The take-off holds a room's metres per cable, not per circuit: the circuits on one
+        // cable share them, so the cable plan sums to the take-off like every other circuit.
+        QHash<QString, int> kreiseJeKabel;
+        for (const SonderverbraucherInstanz &v : verbraucher)
+            kreiseJeKabel[elektro::verbraucherKabel(v.absicherungA, v.drehstrom)] +=
+                std::max(v.anzahl, 0);
+        for (const SonderverbraucherInstanz &v : verbraucher) {
+            const QString kabel = elektro::verbraucherKabel(v.absicherungA, v.drehstrom);
+            const int teile = kreiseJeKabel.value(kabel);
+            // a consumer the take-off does not reach (entered on the room, not at an outlet)
+            // keeps its estimate
+            const double gezeichnet = aufmass ? aufmass->value(r->id).wert(kabel) : 0;
+            const std::optional<double> jeKreis =
+                gezeichnet > 0 && teile > 0 ? std::optional(gezeichnet / teile) : std::nullopt;
+            eigene.append(sonderverbraucherKreise(
+                naechste, r, r->bezeichnung, v, uv, pixelProMeter, jeKreis));
+        }
+    }
     // Manifolds and the board's own consumers (a wallbox in the garage) are real circuits of
     // the board; leaving them out would hide loads from the plan.
     for (qsizetype k = 0; k < verteiler.size(); ++k) {

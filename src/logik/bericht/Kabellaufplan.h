@@ -92,12 +92,15 @@ generiereFiGruppen(const UnterverteilungInstanz &uv,
                    const QHash<QString, kabel::Kabelmengen> *aufmass = nullptr);
 
 // The circuits of one consumer, one per unit; `nummer` gives the next number on each call.
-[[nodiscard]] QList<LsKreis> sonderverbraucherKreise(const std::function<QString()> &nummer,
-                                                     const RaumModel *raum,
-                                                     const QString &ort,
-                                                     const SonderverbraucherInstanz &verbraucher,
-                                                     const UnterverteilungInstanz &uv,
-                                                     double pixelProMeter);
+// `aufmassJeKreis` is what the take-off gives each circuit; without it the length is estimated.
+[[nodiscard]] QList<LsKreis>
+sonderverbraucherKreise(const std::function<QString()> &nummer,
+                        const RaumModel *raum,
+                        const QString &ort,
+                        const SonderverbraucherInstanz &verbraucher,
+                        const UnterverteilungInstanz &uv,
+                        double pixelProMeter,
+                        std::optional<double> aufmassJeKreis = std::nullopt);
 
 // The label of the most frequent field type, the first one on a tie; "Leer" for none.
 [[nodiscard]] QString waHaupttyp(const QList<WandauslassFeldTyp> &felder);

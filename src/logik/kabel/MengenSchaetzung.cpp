@@ -311,26 +311,38 @@ Kabelmengen zusatzKabelSchaetzung(const EtageModel &etage)
             }
         }
     }
-    if (!uvs.isEmpty()) {
-        const double va = std::clamp(he - 0.3, 0.5, 3.5);
-        const double vb = std::clamp(he - 1.5, 0.5, 3.5);
-        for (const auto &r : etage.raeume) {
-            for (const auto &w : r.wandauslaesse) {
-                for (const auto f : w.felderOben + w.felderUnten) {
-                    const std::optional<SonderverbraucherTyp> typ = elektro::verbraucherTypVon(f);
-                    if (!typ)
-                        continue;
-                    // the cable its breaker needs, as the circuit diagram and the cable plan
-                    // name it (a 32 A wallbox on 5×4 was overloaded)
-                    const SonderverbraucherInstanz v = SonderverbraucherInstanz::neu(r.id, *typ);
-                    const QPointF uv = *naechste(uvs, w.position);
-                    m.add(elektro::verbraucherKabel(v.absicherungA, v.drehstrom),
-                          (manhattan(w.position, uv) + va + vb) * aufmassFaktor);
-                }
-            }
-        }
-    }
+    // in the floor's room order, so the rows keep their order from one run to the next
+    const QHash<QString, Kabelmengen> verbraucher = verbraucherKabelJeRaum(etage);
+    for (const auto &r : etage.raeume)
+        for (const auto &[bezeichnung, meter] : verbraucher.value(r.id).eintraege)
+            m.add(bezeichnung, meter);
     return m;
+}
+
+QHash<QString, Kabelmengen> verbraucherKabelJeRaum(const EtageModel &etage)
+{
+    QHash<QString, Kabelmengen> raeume;
+    QList<QPointF> uvs;
+    for (const auto &uv : etage.unterverteilungen)
+        uvs.append(uv.position);
+    if (uvs.isEmpty())
+        return raeume;
+    const double va = std::clamp(etage.deckenhoehe - 0.3, 0.5, 3.5);
+    const double vb = std::clamp(etage.deckenhoehe - 1.5, 0.5, 3.5);
+    for (const auto &r : etage.raeume)
+        for (const auto &w : r.wandauslaesse)
+            for (const auto f : w.felderOben + w.felderUnten) {
+                const std::optional<SonderverbraucherTyp> typ = elektro::verbraucherTypVon(f);
+                if (!typ)
+                    continue;
+                // the cable its breaker needs, as the circuit diagram and the cable plan
+                // name it (a 32 A wallbox on 5×4 was overloaded)
+                const SonderverbraucherInstanz v = SonderverbraucherInstanz::neu(r.id, *typ);
+                const QPointF uv = *naechste(uvs, w.position);
+                raeume[r.id].add(elektro::verbraucherKabel(v.absicherungA, v.drehstrom),
+                                 (manhattan(w.position, uv) + va + vb) * aufmassFaktor);
+            }
+    return raeume;
 }
 
 bool nutztAufmass(const EtageModel &etage)

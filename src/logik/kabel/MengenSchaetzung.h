@@ -2,8 +2,10 @@
 
 #include "logik/kabel/Kabelmengen.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointF>
+#include <QString>
 
 struct EtageModel;
 struct RaumModel;
@@ -19,6 +21,8 @@ namespace kabel {
 // Cables that run from the boards and heating manifolds: actuators, thermostats, special
 // consumers.
 [[nodiscard]] Kabelmengen zusatzKabelSchaetzung(const EtageModel &etage);
+// The special consumers' part of it, by the id of the room whose outlet feeds them.
+[[nodiscard]] QHash<QString, Kabelmengen> verbraucherKabelJeRaum(const EtageModel &etage);
 
 // The floor's cable quantities as the bill of materials, quotes and the cable page read them:
 // the take-off once the floor has strands, the estimate before.

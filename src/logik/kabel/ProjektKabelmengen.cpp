@@ -53,11 +53,20 @@ ProjektKabelmengen projektKabelmengen(const ProjektModel &projekt)
 QHash<QString, Kabelmengen> raumKabelmengen(const EtageModel &etage)
 {
     const EtageKabelmengen schaetzung = berechneEtage(etage);
+    // A consumer's home run is counted outside the rooms' split; it belongs to the room of
+    // the outlet that feeds it, so the cable plan's circuit reads the metres the totals hold.
+    const QHash<QString, Kabelmengen> verbraucher = verbraucherKabelJeRaum(etage);
+    const auto mitVerbrauchern = [&verbraucher](const QString &raumId, Kabelmengen m) {
+        for (const auto &[bezeichnung, meter] : verbraucher.value(raumId).eintraege)
+            m.add(bezeichnung, meter);
+        return m;
+    };
     QHash<QString, Kabelmengen> raeume;
     const auto n = std::min(schaetzung.raeume.size(), etage.raeume.size());
     if (!nutztAufmass(etage)) {
         for (qsizetype i = 0; i < n; ++i)
-            raeume.insert(etage.raeume[i].id, schaetzung.raeume[i].laengen);
+            raeume.insert(etage.raeume[i].id,
+                          mitVerbrauchern(etage.raeume[i].id, schaetzung.raeume[i].laengen));
         return raeume;
     }
     const EtageKabelmengen aufmass = etageKabelmengen(etage);
@@ -72,7 +81,7 @@ QHash<QString, Kabelmengen> raumKabelmengen(const EtageModel &etage)
             const double raumlos = aufmass.gesamt.wert(bezeichnung) - zusatz.wert(bezeichnung);
             anteil.add(bezeichnung, raumlos * meter / geschaetzt.wert(bezeichnung));
         }
-        raeume.insert(etage.raeume[i].id, anteil);
+        raeume.insert(etage.raeume[i].id, mitVerbrauchern(etage.raeume[i].id, anteil));
     }
     return raeume;
 }

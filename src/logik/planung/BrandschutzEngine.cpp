@@ -7,6 +7,8 @@
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/RaumModel.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -105,6 +107,34 @@ QList<BrandschutzAbschnittErgebnis> BrandschutzEngine::pruefeEtage(const EtageMo
         ganz.raumIds.append(r.id);
     ganz.hatZweiteFluchtmoeglichkeit = false;
     return {pruefeAbschnitt(ganz, etage, klasse)};
+}
+
+QList<BrandschutzAbschnittErgebnis> BrandschutzEngine::pruefeEtage(
+    const EtageModel &etage, GebaeudeKlasse klasse, const QList<Brandabschnitt> &abschnitte)
+{
+    QList<BrandschutzAbschnittErgebnis> ergebnisse;
+    QSet<QString> erfasst;
+    for (const Brandabschnitt &a : abschnitte) {
+        Brandabschnitt hier = a;
+        hier.raumIds.clear();
+        for (const RaumModel &r : etage.raeume)
+            if (a.raumIds.contains(r.id)) {
+                hier.raumIds.append(r.id);
+                erfasst.insert(r.id);
+            }
+        if (!hier.raumIds.isEmpty())
+            ergebnisse.append(pruefeAbschnitt(hier, etage, klasse));
+    }
+    if (ergebnisse.isEmpty())
+        return pruefeEtage(etage, klasse);
+    Brandabschnitt rest;
+    rest.bezeichnung = bsEtagenName(etage);
+    for (const RaumModel &r : etage.raeume)
+        if (!erfasst.contains(r.id))
+            rest.raumIds.append(r.id);
+    if (!rest.raumIds.isEmpty())
+        ergebnisse.append(pruefeAbschnitt(rest, etage, klasse));
+    return ergebnisse;
 }
 
 BrandschutzAbschnittErgebnis BrandschutzEngine::pruefeAbschnitt(const Brandabschnitt &abschnitt,

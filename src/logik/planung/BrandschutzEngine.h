@@ -19,6 +19,12 @@ public:
     // One compartment "Etage <name>" of all the floor's rooms, without a second escape route.
     [[nodiscard]] static QList<BrandschutzAbschnittErgebnis> pruefeEtage(const EtageModel &etage,
                                                                          GebaeudeKlasse klasse);
+    // The same with the project's stored compartments: each that names rooms of this floor is
+    // checked on those rooms with its own second escape route, and the floor's rooms no
+    // compartment names make up "Etage <name>" as above. A stored second route is thus not
+    // reported missing. A compartment naming no rooms belongs to no floor and is left out.
+    [[nodiscard]] static QList<BrandschutzAbschnittErgebnis> pruefeEtage(
+        const EtageModel &etage, GebaeudeKlasse klasse, const QList<Brandabschnitt> &abschnitte);
     // The compartment's rooms are the floor's rooms it names, or all of them when it names none.
     [[nodiscard]] static BrandschutzAbschnittErgebnis pruefeAbschnitt(
         const Brandabschnitt &abschnitt, const EtageModel &etage, GebaeudeKlasse klasse);

@@ -2,6 +2,7 @@
 
 #include "logik/elektro/AfddPflicht.h"
 #include "logik/elektro/Belastbarkeit.h"
+#include "logik/elektro/HakRechner.h"
 #include "logik/verteiler/ElementTypen.h"
 #include "logik/verteiler/Stichworte.h"
 #include "models/elemente/WandauslassFeldTyp.h"
@@ -26,6 +27,9 @@ struct Kreis
     bool drehstrom = false;
     int gruppe = 0;
     QString hinweis;
+    // an RCBO of its own, not a breaker behind the group's RCD
+    bool eigenerFiLs = false;
+    bool wallbox = false;
 };
 
 SchaltschrankElement element(Typ typ, json::Json parameter = json::Json::object())
@@ -119,6 +123,10 @@ Besteckung mindestmengeRaumKreise(const QList<RaumModel> &raeume, const AfddPrue
                     k.afddPflicht = pflicht && !k.drehstrom && k.absicherungA <= 16;
                     k.gruppe = kueche ? 1 : (technik || nass ? 2 : gruppe);
                     k.hinweis = wandauslassBezeichnung(f);
+                    // every charging point has an RCD of its own (IEC 60364-7-722:2018
+                    // 722.531.2.101), type B or type A beside the charger's DC detection
+                    k.wallbox = elektro::verbraucherTypVon(f) == SonderverbraucherTyp::wallbox;
+                    k.eigenerFiLs = k.wallbox;
                     kreise.append(k);
                 }
     }
@@ -128,7 +136,7 @@ Besteckung mindestmengeRaumKreise(const QList<RaumModel> &raeume, const AfddPrue
     for (int g = 0; g < 3; ++g) {
         QList<const Kreis *> inGruppe;
         for (const Kreis &k : kreise)
-            if (k.gruppe == g)
+            if (k.gruppe == g && !k.eigenerFiLs)
                 inGruppe.append(&k);
         if (inGruppe.isEmpty())
             continue;
@@ -153,6 +161,19 @@ Besteckung mindestmengeRaumKreise(const QList<RaumModel> &raeume, const AfddPrue
             for (int n = 0; n < (k->drehstrom ? 3 : 1); ++n)
                 ergebnis.append(element(typ, p));
         }
+    }
+    // A charging point is not put behind a group's type-A RCD; a three-phase one is switched
+    // on all poles by one device.
+    for (const Kreis &k : kreise) {
+        if (!k.eigenerFiLs)
+            continue;
+        json::Json fi {{"nennstrom", k.absicherungA},
+                       {"ma", 30},
+                       {"polig", k.drehstrom ? 4 : 2},
+                       {"hinweis", k.hinweis.toStdString()}};
+        if (k.wallbox)
+            fi["hinweis"] = (k.hinweis + u" – Typ B/F erforderlich (VDE 0100-722)"_s).toStdString();
+        ergebnis.append(element(k.drehstrom ? Typ::fiLs4pol : Typ::fiLs2pol, fi));
     }
     return ergebnis;
 }

@@ -170,7 +170,9 @@ StromlaufplanDaten stromlaufplan(const ProjektModel &p, const ZuleitungsStrom &s
                     } else if (uv.konfiguration && uv.konfiguration->hlakGroesse)
                         a = *uv.konfiguration->hlakGroesse;
                     QList<StromlaufAbgang> k {
-                        {u"Zuleitung UV "_s + name,
+                        {u"Zuleitung "_s
+                             + (name.startsWith(u"UV"_s, Qt::CaseInsensitive) ? name
+                                                                              : u"UV "_s + name),
                          static_cast<double>(a),
                          false,
                          true,

@@ -151,6 +151,7 @@ const json::Schema<AufgabeModel> &jsonSchema(const AufgabeModel *)
         s.feld<std::optional<QDateTime>, AufgabeOptZeit>("erledigtAm", &A::erledigtAm);
         s.feld("erledigtVonUid", &A::erledigtVonUid);
         s.feld("erledigtVonName", &A::erledigtVonName);
+        s.feld("erledigtMitProjekt", &A::erledigtMitProjekt);
         s.feld<QList<QString>, json::TextListeTolerant>("freigegebeneUids", &A::freigegebeneUids);
         s.feld<QList<QString>, json::TextListeTolerant>("vollzugriffUids", &A::vollzugriffUids);
         s.feld("freigabeEmails", &A::freigabeEmails);

@@ -86,6 +86,9 @@ struct AufgabeModel
     std::optional<QDateTime> erledigtAm;
     std::optional<QString> erledigtVonUid;
     std::optional<QString> erledigtVonName;
+    // The project whose completion closed the task: taking the project up again reopens only
+    // these, not tasks that were done long before.
+    std::optional<QString> erledigtMitProjekt;
     // who the task is shared with; the addresses by uid are what the detail page names
     QList<QString> freigegebeneUids;
     QList<QString> vollzugriffUids;

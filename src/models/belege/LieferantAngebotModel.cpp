@@ -2,11 +2,14 @@
 
 #include "kern/EnumTabelle.h"
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 #include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
 #include "models/belege/AnfrageModel.h"
 #include "models/belege/BelegListe.h"
+
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -127,6 +130,22 @@ void anfrageUebernehmen(LieferantAngebotModel &a, const AnfrageModel &anfrage)
         p.quellAnfragePositionId = q.id;
         a.positionen << p;
     }
+}
+
+QString kopfZeile(const LieferantAngebotModel &a, const QString &incoterms)
+{
+    QStringList teile;
+    if (!a.anfrageNummer.isEmpty())
+        teile << u"Anfrage "_s + a.anfrageNummer;
+    if (a.skontoProzent > 0)
+        teile << u"Skonto "_s + zahl::fest(a.skontoProzent, 1) + u" % / "_s
+                + QString::number(a.skontoFristTage) + u" Tg"_s;
+    if (!incoterms.isEmpty())
+        teile << incoterms;
+    QString zeile = u"Eingang: "_s + a.eingangsdatum.date().toString(u"dd.MM.yyyy"_s);
+    if (!teile.isEmpty())
+        zeile += u" · "_s + teile.join(u" · "_s);
+    return zeile;
 }
 
 } // namespace lieferantangebot

@@ -120,5 +120,8 @@ namespace lieferantangebot {
 // The inquiry's lines as the quote's: new ids, numbered 10, 20, 30, with their source line;
 // supplier, project and the link to the inquiry taken over. The totals stay as entered.
 void anfrageUebernehmen(LieferantAngebotModel &a, const AnfrageModel &anfrage);
+// The head card's summary: "Eingang: 03.03.2026", then what there is of the inquiry, the
+// cash discount ("Skonto 2.5 % / 10 Tg") and `incoterms`, each after " · ".
+[[nodiscard]] QString kopfZeile(const LieferantAngebotModel &a, const QString &incoterms);
 
 } // namespace lieferantangebot

@@ -147,7 +147,7 @@ const EnumTabelle<WoFlVRaumTyp> &tabelle(WoFlVRaumTyp)
         {enumWert<T::balkonLoggia>, u"Balkon/Loggia (25-50 %)"_s},
         {enumWert<T::wintergartenKalt>, u"Wintergarten unbeheizt (50 %)"_s},
         {enumWert<T::wintergartenWarm>, u"Wintergarten beheizt (100 %)"_s},
-        {enumWert<T::schwimmbad>, u"Schwimmbad (0 %)"_s},
+        {enumWert<T::schwimmbad>, u"Schwimmbad (50 %)"_s},
         {enumWert<T::kellerAbseits>, u"Keller/Abstellraum (0 %)"_s},
         {enumWert<T::garage>, u"Garage (0 %)"_s},
         {enumWert<T::treppenhaus>, u"Treppenhaus/Flur (0 %)"_s},

@@ -52,9 +52,11 @@ const EnumTabelle<TrennbauteilTyp, TrennbauteilDaten> &tabelle(TrennbauteilTyp)
         {enumWert<TrennbauteilTyp::wohnungstrenndeckeTrittschall>,
          u"Wohnungs-Trenndecke (Trittsch.)"_s,
          {u"L'_n,w"_s, {50, 46, 39, 35}}},
+        // DIN 4109-1:2018 asks the same 53 dB of stairwell walls as of party walls (its 1989
+        // edition asked 52)
         {enumWert<TrennbauteilTyp::treppenhauswand>,
          u"Treppenhauswand"_s,
-         {luftschall, {52, 55, 58, 62}}},
+         {luftschall, {53, 55, 58, 62}}},
         {enumWert<TrennbauteilTyp::wohnungseingangstuer>,
          u"Wohnungs-Eingangstür"_s,
          {luftschall, {27, 30, 33, 37}}},

@@ -7,7 +7,9 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/aufgaben/AppAufgabenDienst.h"
 #include "provider/aufgaben/AufgabenDatenbank.h"
+#include "provider/aufgaben/AufgabenSammelAktionen.h"
 #include "provider/aufgaben/AufgabenStore.h"
+#include "provider/backup/AufgabenSicherung.h"
 #include "provider/bereich/BereichsModul.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/sync/StorageService.h"
@@ -55,6 +57,9 @@ AufgabenBereich::AufgabenBereich(const AppDienste &dienste,
         },
     });
     m_dienst = std::make_unique<AppAufgabenDienst>(*m_store);
+    m_sammel =
+        std::make_unique<AufgabenSammelAktionen>(*m_store, m_modul->store(), m_modul->datenbank());
+    backup::registriereAufgaben(dienste.sicherung, *m_sammel);
     m_modul->folgeNutzer([this](const BereichsNutzer &n) {
         // one pull per sign-in; the timed syncs do the rest
         if (!n.uid.isEmpty() && n.uid != m_abgeglichenFuer) {

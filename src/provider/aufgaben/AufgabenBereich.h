@@ -6,6 +6,7 @@
 #include <memory>
 
 class AppAufgabenDienst;
+class AufgabenSammelAktionen;
 class AufgabenStore;
 class KontoBereich;
 class FirmaBereich;
@@ -28,11 +29,13 @@ public:
 
     [[nodiscard]] AufgabenStore &store() const { return *m_store; }
     [[nodiscard]] AppAufgabenDienst &dienst() const { return *m_dienst; }
+    [[nodiscard]] AufgabenSammelAktionen &sammel() const { return *m_sammel; }
 
 private:
     std::unique_ptr<BereichsModul<AufgabeModel>> m_modul;
     std::unique_ptr<StorageService> m_dateien;
     std::unique_ptr<AufgabenStore> m_store;
     std::unique_ptr<AppAufgabenDienst> m_dienst;
+    std::unique_ptr<AufgabenSammelAktionen> m_sammel;
     QString m_abgeglichenFuer;
 };

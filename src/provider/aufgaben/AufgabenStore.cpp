@@ -204,11 +204,13 @@ QFuture<void> AufgabenStore::erledigenUmschalten(const QString &id)
             a.erledigtAm = jetzt();
             a.erledigtVonUid = wer.uid;
             a.erledigtVonName = name;
+            a.erledigtMitProjekt.reset();
             *spawn = wiederholung::folgeAufgabe(a, wer.uid, jetzt());
         } else {
             a.erledigtAm.reset();
             a.erledigtVonUid.reset();
             a.erledigtVonName.reset();
+            a.erledigtMitProjekt.reset();
         }
     });
     return fortsetzung::wennFertig(schritt,
@@ -243,6 +245,34 @@ QFuture<void> AufgabenStore::loeschen(const QString &id)
                                    [this, weg = *alt](const QFuture<void> &f) {
                                        QFuture<void>(f).waitForFinished();
                                        loescheDateien(weg);
+                                       return synchronisiere();
+                                   })
+        .unwrap();
+}
+
+QFuture<void> AufgabenStore::loeschenAlle(const QStringList &ids)
+{
+    const QString uid = akteur().uid;
+    QList<AufgabeModel> weg;
+    QList<QFuture<void>> schritte;
+    for (const QString &id : ids) {
+        const auto a = finde(id);
+        if (!a || !aufgabe::darfAendern(*a, uid))
+            continue;
+        weg << *a;
+        schritte << m_dienste.store.entferne(id);
+    }
+    if (weg.isEmpty())
+        return aufgabeFertig();
+    // The queue runs them in order: once the last is through, all are.
+    return fortsetzung::wennFertig(m_dienste.store.inReihe([] {}),
+                                   this,
+                                   [this, weg, schritte](const QFuture<void> &f) {
+                                       QFuture<void>(f).waitForFinished();
+                                       for (const QFuture<void> &s : schritte)
+                                           QFuture<void>(s).waitForFinished();
+                                       for (const AufgabeModel &a : weg)
+                                           loescheDateien(a);
                                        return synchronisiere();
                                    })
         .unwrap();

@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -65,6 +66,8 @@ public:
     QFuture<void> erledigenUmschalten(const QString &id);
     // Removes the task with a tombstone, and the files only it named.
     QFuture<void> loeschen(const QString &id);
+    // The same for many, with one sync after the last; tasks the user may only read stay.
+    QFuture<void> loeschenAlle(const QStringList &ids);
 
     // Shares the task with the account of `email` (letter case and blanks do not matter):
     // `aendern` lets him change it, else he only reads it. The answer is none, or the German

@@ -115,9 +115,9 @@ QString ChatDienst::vorschau(const NachrichtModel &n)
 {
     switch (n.typ) {
     case NachrichtTyp::text:
-        return n.text.value_or(QString()).left(80);
+        return n.text.value_or(QString());
     case NachrichtTyp::bild:
-        return u"📷 Foto"_s;
+        return u"📷 Bild"_s;
     case NachrichtTyp::audio:
         return u"🎤 Sprachnachricht"_s;
     case NachrichtTyp::projektLink:
@@ -264,6 +264,14 @@ QFuture<void> ChatDienst::senden(const QString &partnerUid, NachrichtModel n)
                   {u"letzteNachricht"_s, vorschau(n)},
                   {u"letzteAktivitaet"_s, datum::isoText(n.gesendtAm)}},
                  Schreibart::zusammenfuehren);
+    // The previews in both contact lists: updates of entries that must be there, so a message
+    // to someone who is no contact stores nothing at all.
+    const CloudMap vorschauFelder = {{u"letzteNachricht"_s, vorschau(n)},
+                                     {u"letzteAktivitaet"_s, datum::isoText(n.gesendtAm)}};
+    stapel.aktualisiere(sammlungen::kontakte + u'/' + partnerUid + u"/liste/"_s + ich,
+                        vorschauFelder);
+    stapel.aktualisiere(sammlungen::kontakte + u'/' + ich + u"/liste/"_s + partnerUid,
+                        vorschauFelder);
     return fortsetzung::wennFertig(
         m_dienste.dokumente.schreibe(stapel), this, [this, chat](const QFuture<void> &f) {
             QFuture<void>(f).waitForFinished();

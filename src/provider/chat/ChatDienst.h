@@ -49,6 +49,7 @@ struct ChatUebersicht
 
 // The one-to-one chat against the cloud: only the two parties read and write a chat (the
 // cloud's rule on chats/{a_b}); its files lie in chat_dateien/{a_b}/, which only they read.
+// A message goes only to a contact: it carries its preview into both contact lists.
 class ChatDienst : public QObject
 {
     Q_OBJECT
@@ -68,7 +69,7 @@ public:
 
     // The two ids sorted and joined by "_": both sides name one chat.
     [[nodiscard]] static QString chatId(const QString &a, const QString &b);
-    // "📷 Foto", "🎤 Sprachnachricht", "📁 Projekt: Halle 3" or the text
+    // "📷 Bild", "🎤 Sprachnachricht", "📁 Projekt: Halle 3" or the text
     [[nodiscard]] static QString vorschau(const NachrichtModel &n);
     [[nodiscard]] QString uid() const;
 

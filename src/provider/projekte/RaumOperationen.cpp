@@ -39,6 +39,12 @@ QFuture<Aenderung> RaumOperationen::raumAktualisieren(const projekte::KnotenPfad
     });
 }
 
+QFuture<Aenderung> RaumOperationen::wohnflaecheDatenSetzen(const projekte::KnotenPfad &pfad,
+                                                           const RaumWohnflaecheDaten &daten)
+{
+    return m_rahmen.aendereRaum(pfad, {}, [daten](RaumModel &r) { r.wohnflaecheDaten = daten; });
+}
+
 QFuture<Aenderung> RaumOperationen::raumLoeschen(const projekte::KnotenPfad &pfad)
 {
     const QString raumId = pfad.raumId.value_or(QString());

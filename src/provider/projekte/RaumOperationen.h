@@ -22,6 +22,10 @@ public:
     QFuture<Aenderung> raumHinzufuegen(const projekte::KnotenPfad &pfad, const RaumModel &raum);
     // Walls and links stay as they are.
     QFuture<Aenderung> raumAktualisieren(const projekte::KnotenPfad &pfad, const RaumModel &raum);
+    // Only the room's living-area data, on the room as it stands when the change runs: an edit
+    // of the room made while the data was being edited is kept.
+    QFuture<Aenderung> wohnflaecheDatenSetzen(const projekte::KnotenPfad &pfad,
+                                              const RaumWohnflaecheDaten &daten);
     QFuture<Aenderung> raumLoeschen(const projekte::KnotenPfad &pfad);
     // Refused while the cloud holds a newer version.
     QFuture<Aenderung> raumPolygonAktualisieren(const projekte::KnotenPfad &pfad,

@@ -1,6 +1,7 @@
 #include "provider/zeichnen/InstallationsOperationen.h"
 
 #include "kern/Id.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <array>
@@ -49,6 +50,15 @@ QMap<ZeichenEbene, bool> installationsEbenen(InstallationsPhase phase)
     return karte;
 }
 
+// A step hands over to another tool: the snap point the last tool showed belongs to it, and a
+// tap of the next one would land there (an outlet placed on the board's spot).
+void werkzeugWechseln(ZeichenZustand &z, ZeichenWerkzeug werkzeug)
+{
+    z.aktivesWerkzeug = werkzeug;
+    z.cursorPosition.reset();
+    zeichnen::leereFang(z);
+}
+
 void kabelLook(CadPolyline &p)
 {
     p.farbe = CadPolyline::standardFarbe;
@@ -68,7 +78,7 @@ void InstallationsOperationen::installationsModusStarten(const QStringList &raum
         z.installationsRaumIds = raumIds;
         z.ebeneSichtbar = installationsEbenen(InstallationsPhase::start);
         z.aktiveEbene = ZeichenEbene::leuchten;
-        z.aktivesWerkzeug = ZeichenWerkzeug::uvSetzen;
+        werkzeugWechseln(z, ZeichenWerkzeug::uvSetzen);
     });
 }
 
@@ -85,7 +95,7 @@ void InstallationsOperationen::installationsRaumAktivieren(int n)
         z.hervorgehobenerWaId.reset();
         z.ebeneSichtbar = installationsEbenen(InstallationsPhase::raum);
         z.aktiveEbene = ZeichenEbene::wandauslass;
-        z.aktivesWerkzeug = ZeichenWerkzeug::wandauslassSetzen;
+        werkzeugWechseln(z, ZeichenWerkzeug::wandauslassSetzen);
     });
 }
 
@@ -99,7 +109,7 @@ void InstallationsOperationen::installationsWaPhaseAktivieren()
         z.hervorgehobenerWaId.reset();
         z.ebeneSichtbar = installationsEbenen(InstallationsPhase::wandauslass);
         z.aktiveEbene = ZeichenEbene::wandauslass;
-        z.aktivesWerkzeug = ZeichenWerkzeug::wandauslassSetzen;
+        werkzeugWechseln(z, ZeichenWerkzeug::wandauslassSetzen);
     });
 }
 
@@ -133,7 +143,7 @@ void InstallationsOperationen::installationsKabelPfadAktivieren(
         z.kabelstrangHauptId = hauptId;
         z.ebeneSichtbar = installationsEbenen(InstallationsPhase::kabel);
         z.aktiveEbene = ZeichenEbene::kabelstrang;
-        z.aktivesWerkzeug = ZeichenWerkzeug::polygonZeichnen;
+        werkzeugWechseln(z, ZeichenWerkzeug::polygonZeichnen);
     });
 }
 
@@ -172,7 +182,7 @@ void InstallationsOperationen::installationsModusBeenden()
         z.auswahl.leere(ElementArt::sensor);
         z.auswahl.leere(ElementArt::kabelstrang);
         z.ebeneSichtbar = installationsEbenen(InstallationsPhase::ende);
-        z.aktivesWerkzeug = ZeichenWerkzeug::auswaehlen;
+        werkzeugWechseln(z, ZeichenWerkzeug::auswaehlen);
     });
 }
 
@@ -181,7 +191,7 @@ void InstallationsOperationen::kabelmodusKabelzeichnenAktivieren(
 {
     m_n.aendere([&](ZeichenZustand &z) {
         z.aktiveEbene = ZeichenEbene::kabelstrang;
-        z.aktivesWerkzeug = ZeichenWerkzeug::polygonZeichnen;
+        werkzeugWechseln(z, ZeichenWerkzeug::polygonZeichnen);
         z.kabelSchritt = 1;
         zeichnen::leereKabelstrangAst(z);
         if (zielraumId) {
@@ -206,7 +216,7 @@ void InstallationsOperationen::kabelmodusBeenden()
         z.auswahl.leere(ElementArt::sensor);
         z.kabelAstVerlegungsarten.clear();
         z.aktiveEbene = ZeichenEbene::unterverteilung;
-        z.aktivesWerkzeug = ZeichenWerkzeug::auswaehlen;
+        werkzeugWechseln(z, ZeichenWerkzeug::auswaehlen);
     });
 }
 

@@ -113,8 +113,10 @@ constexpr std::array<WerkzeugRegel, 29> regeln {{
     {W::notleuchteSetzen, A::notleuchte, true, true, S::notleuchteTap},
     // an exit sign sits on the wall it is tapped at and never snaps
     {W::rettungszeichenleuchteSetzen, A::rettungszeichen, false, true, S::rettungszeichenTap},
-    {W::oeffnungSetzen, A::oeffnung, true, true, S::oeffnungTap},
-    {W::wandauslassSetzen, A::wandauslass, true, true, S::wandauslassTap},
+    // openings and outlets find their wall from the tapped point; their hover shows no
+    // point snap
+    {W::oeffnungSetzen, A::oeffnung, false, true, S::oeffnungTap},
+    {W::wandauslassSetzen, A::wandauslass, false, true, S::wandauslassTap},
     {W::uvSetzen, A::uv, true, true, S::uvTap},
     // a manifold stands where it is tapped
     {W::hkvSetzen, A::hkv, false, true, S::hkvTap},

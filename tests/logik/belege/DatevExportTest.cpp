@@ -234,4 +234,54 @@ TEST(DatevExport, JournalDerEingangsrechnungen)
               u"EXTF_Buchungsstapel_Eingang_20260101_20260131.csv"_s);
 }
 
+// A cash discount taken leaves the journal as a booking of its own on the received-discount
+// account of the rate, against the supplier's account: SKR03 (DATEV, Kontenrahmen SKR03) 3736
+// "Erhaltene Skonti 19 % Vorsteuer", 3731 "Erhaltene Skonti 7 % Vorsteuer", 3730 "Erhaltene
+// Skonti". An invoice split by rate shares it out as its gross amounts; one not paid with the
+// discount, or cancelled, books none.
+TEST(DatevExport, SkontoDerEingangsrechnungen)
+{
+    const QDate von(2026, 3, 1);
+    const QDate bis(2026, 3, 31);
+    EingangsRechnungModel neunzehn =
+        dvEingang(u"L-19"_s, QDateTime(QDate(2026, 3, 2), QTime(10, 0)), 11900);
+    neunzehn.lieferantenKreditorenkonto = 70001;
+    neunzehn.mitSkontoGezahlt = true;
+    neunzehn.skontoBetragInCent = 238;
+    EingangsRechnungModel gemischt =
+        dvEingang(u"L-M"_s, QDateTime(QDate(2026, 3, 3), QTime(10, 0)), 11900 + 1070 + 500);
+    gemischt.netto19InCent = 10000;
+    gemischt.mwst19InCent = 1900;
+    gemischt.netto7InCent = 1000;
+    gemischt.mwst7InCent = 70;
+    gemischt.netto0InCent = 500;
+    gemischt.mitSkontoGezahlt = true;
+    // 2 % of 134,70 € is 2,69 €: 2,38 € on the 19 % part, 0,21 € on 7 %, 0,10 € untaxed
+    gemischt.skontoBetragInCent = 269;
+    EingangsRechnungModel ohneSkonto =
+        dvEingang(u"L-O"_s, QDateTime(QDate(2026, 3, 4), QTime(10, 0)), 11900);
+    ohneSkonto.skontoBetragInCent = 238;
+    EingangsRechnungModel storniert =
+        dvEingang(u"L-S"_s, QDateTime(QDate(2026, 3, 5), QTime(10, 0)), 11900);
+    storniert.status = EingangsRechnungStatus::storniert;
+    storniert.mitSkontoGezahlt = true;
+    storniert.skontoBetragInCent = 238;
+
+    const QStringList z = dvZeilen(
+        datev::eingangsJournal({neunzehn, gemischt, ohneSkonto, storniert}, von, bis, {}, {}));
+    ASSERT_EQ(z.size(), 11) << z.join(u'\n').toStdString();
+    EXPECT_EQ(z[1],
+              u"2,38;\"H\";\"EUR\";;;;3736;70001;\"\";0203;\"L-19\";\"\";;"
+              u"\"Skonto Elektro Nord\""_s);
+    QStringList skonto;
+    for (int i = 5; i <= 7; ++i)
+        skonto << z[i].section(u';', 0, 7);
+    EXPECT_EQ(skonto,
+              (QStringList {u"2,38;\"H\";\"EUR\";;;;3736;1600"_s,
+                            u"0,21;\"H\";\"EUR\";;;;3731;1600"_s,
+                            u"0,10;\"H\";\"EUR\";;;;3730;1600"_s}));
+    EXPECT_EQ(z[8].section(u';', 0, 10), u"119,00;\"S\";\"EUR\";;;;3400;1600;\"\";0403;\"L-O\""_s);
+    EXPECT_EQ(z[10].section(u';', 0, 10), u"119,00;\"H\";\"EUR\";;;;3400;1600;\"\";0503;\"L-S\""_s);
+}
+
 } // namespace datevexporttest

@@ -84,6 +84,31 @@ TEST(Kabellaufplan, GruppenTeilenEinenZaehler)
     EXPECT_TRUE(generiereFiGruppen(uv(u"leer"_s), {}, 50).isEmpty());
 }
 
+// With drawn strands every circuit runs the metres of the take-off, the consumers' too: the
+// report's cable plan gave a wallbox the estimate (8,3 m) beside the take-off's 12,1 m. Two
+// circuits on one cable in one room share its metres.
+TEST(Kabellaufplan, VerbraucherKreiseLaufenDasAufmass)
+{
+    RaumModel garage = knxwelt::raum(u"Garage"_s);
+    garage.sonderverbraucher = {verbraucher(SonderverbraucherTyp::wallbox, 32, true, 2),
+                                verbraucher(SonderverbraucherTyp::sauna, 25, false)};
+    kabel::Kabelmengen m;
+    m.add(u"NYM-J 5×6"_s, 12.1);
+    m.add(u"NYM-J 3×4"_s, 7.5);
+    const QHash<QString, kabel::Kabelmengen> aufmass {{garage.id, m}};
+    const QList<FiGruppe> g = generiereFiGruppen(uv(u"u"_s), {&garage}, 50, {}, u"EG"_s, &aufmass);
+    ASSERT_FALSE(g.isEmpty());
+    const FiGruppe &eigene = g.last();
+    ASSERT_EQ(eigene.titel, gruppeEigene);
+    ASSERT_EQ(eigene.kreise.size(), 3);
+    EXPECT_DOUBLE_EQ(eigene.kreise[0].laengeM, 6.05);
+    EXPECT_DOUBLE_EQ(eigene.kreise[1].laengeM, 6.05);
+    EXPECT_DOUBLE_EQ(eigene.kreise[2].laengeM, 7.5);
+    // without a take-off the estimate stands
+    const QList<FiGruppe> ohne = generiereFiGruppen(uv(u"u"_s), {&garage}, 50);
+    EXPECT_GT(ohne.last().kreise[0].laengeM, 2.0);
+}
+
 // A consumer's cable carries its breaker (DIN VDE 0298-4, B2): the old rule gave every
 // single-phase consumer 3×2,5 and every three-phase one above 32 A 5×10. B2 three loaded
 // (IEC 60364-5-52:2009 Table B.52.4, Cu/PVC, 30 °C): 4 mm² 28 A, 6 mm² 36 A, so B32 on 6 mm².

@@ -51,6 +51,9 @@ TEST(Pv, ErtragUndWirtschaftlichkeit)
                      7.94);
 }
 
+// The steps are the partial feed-in tariffs the Bundesnetzagentur published for systems on
+// buildings commissioned 1 Feb to 31 Jul 2025 (EEG 2023): up to 10 kWp 7.94, up to 40 kWp
+// 6.88, up to 100 kWp 5.62 ct/kWh.
 TEST(Pv, TarifstufenSpeicherNeigungWechselrichter)
 {
     const struct

@@ -174,6 +174,22 @@ TEST(ProjektKabelmengen, VerbraucherAmWandauslassMitDemKabelSeinerSicherung)
     for (const auto &f : faelle)
         erwartet.append(f.kabel);
     EXPECT_EQ(imPlan, erwartet);
+
+    // the room of the outlets holds their metres, and the report's cable plan gives its
+    // circuits those metres, not a second estimate (8,3 m beside the take-off's 12,1 m)
+    const kabel::Kabelmengen imRaum = kabel::raumKabelmengen(e).value(r.id);
+    const bericht::kabellauf::Baum baum = bericht::kabellauf::baueBaum(g, b);
+    for (const QString &kabel :
+         {u"NYM-J 5×6"_s, u"NYM-J 5×4"_s, u"NYM-J 3×4"_s, u"NYM-J 5×2,5"_s}) {
+        EXPECT_NEAR(imRaum.wert(kabel), m.gesamt.wert(kabel), 1e-9) << kabel.toStdString();
+        double imKabelplan = 0;
+        for (const auto &k : baum.knoten)
+            for (const auto &gruppe : k.fiGruppen)
+                for (const auto &c : gruppe.kreise)
+                    if (c.kabel == kabel)
+                        imKabelplan += c.laengeM;
+        EXPECT_NEAR(imKabelplan, m.gesamt.wert(kabel), 1e-9) << kabel.toStdString();
+    }
 }
 
 // The bill of materials, the cable page and the project page's tile read that one take-off.

@@ -213,6 +213,37 @@ TEST(BrandschutzEngine, AbschnittRaeumeUndZweiterWeg)
                            u"Zweiter Rettungsweg Pflicht für GK 4"_s}));
 }
 
+// A floor with stored compartments: those naming its rooms are checked with their own second
+// route, the rooms none names form the floor's rest, and without any the floor is one compartment.
+TEST(BrandschutzEngine, GespeicherteAbschnitteDerEtage)
+{
+    const EtageModel e = etage({masse(u"a"_s, 4, 5), masse(u"b"_s, 6, 5), masse(u"c"_s, 2, 2)});
+    Brandabschnitt wohnung;
+    wohnung.bezeichnung = u"Wohnung 1"_s;
+    wohnung.raumIds = {u"a"_s, u"b"_s, u"anderswo"_s};
+    wohnung.hatZweiteFluchtmoeglichkeit = true;
+    Brandabschnitt fremd;
+    fremd.bezeichnung = u"OG"_s;
+    fremd.raumIds = {u"anderswo"_s};
+    const Brandabschnitt ohneRaeume;
+    const QList<BrandschutzAbschnittErgebnis> teile =
+        BrandschutzEngine::pruefeEtage(e, GebaeudeKlasse::gk3, {wohnung, fremd, ohneRaeume});
+    ASSERT_EQ(teile.size(), 2);
+    EXPECT_EQ(teile[0].bezeichnung, u"Wohnung 1"_s);
+    EXPECT_DOUBLE_EQ(teile[0].bgfM2, 50);
+    EXPECT_TRUE(teile[0].erfuellt);
+    EXPECT_EQ(teile[1].bezeichnung, u"Etage EG"_s);
+    EXPECT_DOUBLE_EQ(teile[1].bgfM2, 4);
+    EXPECT_EQ(teile[1].hinweise, QStringList {u"Zweiter Rettungsweg Pflicht für GK 3"_s});
+
+    // every room in a stored compartment: no rest
+    wohnung.raumIds.append(u"c"_s);
+    ASSERT_EQ(BrandschutzEngine::pruefeEtage(e, GebaeudeKlasse::gk3, {wohnung}).size(), 1);
+    // none that names a room of the floor: the floor as one compartment
+    EXPECT_EQ(BrandschutzEngine::pruefeEtage(e, GebaeudeKlasse::gk3, {fremd}),
+              BrandschutzEngine::pruefeEtage(e, GebaeudeKlasse::gk3));
+}
+
 // The gross floor area the check sums: a manual value first, then an outline of three or more
 // points in either direction, then length × width, then the stored area.
 TEST(WohnflaechenEngine, BruttoGrundflaeche)

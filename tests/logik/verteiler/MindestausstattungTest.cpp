@@ -59,15 +59,24 @@ TEST(Mindestausstattung, RaumKreiseUndFehlerstromGruppen)
     EXPECT_EQ(typen(k),
               (QList<Typ> {Typ::fi4pol, Typ::lssB16, Typ::lssB25, Typ::lssB25, Typ::lssB25}));
 
-    // a room with the duty: light and sockets get AFDD, a 32 A three-phase wallbox not
+    // a room with the duty: light and sockets get AFDD, a 32 A three-phase wallbox not. The
+    // wallbox is not behind the group's type-A RCD but has a four-pole RCBO of its own: every
+    // charging point its own RCD (IEC 60364-7-722:2018 722.531.2.101), three phases switched
+    // by one device; three single-pole breakers behind the group RCD were the old answer.
     RaumModel schlafen = raum(u"Schlafen"_s);
     WandauslassInstanz wallbox;
     wallbox.felderOben = {WandauslassFeldTyp::svWallbox};
     schlafen.wandauslaesse = {wallbox};
     const Besteckung s = mindestmengeRaumKreise({schlafen}, [](const RaumModel &) { return true; });
-    EXPECT_EQ(typen(s),
-              (QList<Typ> {Typ::fi4pol, Typ::afddLsB16, Typ::lssB32, Typ::lssB32, Typ::lssB32}));
+    ASSERT_EQ(typen(s), (QList<Typ> {Typ::fi4pol, Typ::afddLsB16, Typ::fiLs4pol}));
     EXPECT_EQ(hinweis(s[1]), u"Schlafen Licht (AFDD-Pflicht)"_s);
+    EXPECT_EQ(s[2].parameter.value("nennstrom", 0), 32);
+    EXPECT_TRUE(hinweis(s[2]).contains(u"Typ B/F"_s)) << hinweis(s[2]).toStdString();
+    // a wallbox alone needs no group RCD
+    RaumModel garage = raum(u"Garage"_s);
+    garage.wandauslaesse = {wallbox, WandauslassInstanz {}};
+    const Besteckung gb = mindestmengeRaumKreise({garage}, {});
+    EXPECT_EQ(typen(gb), (QList<Typ> {Typ::fi4pol, Typ::lssB16, Typ::fiLs4pol}));
 }
 
 TEST(Mindestausstattung, AktorenDerUnterverteilung)

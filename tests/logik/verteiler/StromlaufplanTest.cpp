@@ -79,9 +79,11 @@ TEST(Stromlaufplan, DatenJeVerteiler)
     ASSERT_EQ(d.verteiler.size(), 2);
     const StromlaufUv &erste = d.verteiler[0];
     ASSERT_EQ(erste.abgaenge.size(), 3);
+    // a board already named "UV …" is not called "UV UV …"
     EXPECT_EQ(erste.abgaenge[0],
               (StromlaufAbgang {
-                  u"Zuleitung UV UV Küche"_s, 63, false, true, u"uv"_s, u"NYM-J 5×25"_s, false}));
+                  u"Zuleitung UV Küche"_s, 63, false, true, u"uv"_s, u"NYM-J 5×25"_s, false}));
+    EXPECT_EQ(d.verteiler[1].abgaenge[0].bezeichnung, u"Zuleitung UV 2"_s);
     // B32 three-phase on 6 mm², 36 A in B2 (IEC 60364-5-52:2009 Table B.52.4, three loaded,
     // Cu/PVC, 30 °C), as the report's cable plan names it; 4 mm² carries 28 A
     EXPECT_EQ(erste.abgaenge[2].kabel, u"NYM-J 5×6"_s);

@@ -7,6 +7,7 @@
 #include "provider/NeuesKonto.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/PersonalBereich.h"
+#include "provider/arbeitszeit/UrlaubStore.h"
 #include "provider/firma/FirmaBereich.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -73,4 +75,45 @@ TEST(PersonalAuswertungSeite, MonatAlsLodasDatei)
     fensterdruck::druecke(vorher);
     EXPECT_EQ(leiste->text(), u"Keine Daten für den gewählten Monat."_s);
     EXPECT_FALSE(QFile::exists(ziel));
+}
+
+// Approved leave and sick days go into the file as days × 8 h, each day in the month it falls
+// in: 19–20 January and the two January days of 29 January – 3 February are four days of leave
+// (no public holiday in between), 21 January one sick day. A request not approved counts not.
+TEST(PersonalAuswertungSeite, UrlaubUndKrankheitInDerLodasDatei)
+{
+    SeitenUmgebung u;
+    cloudtest::registriereMitRechten(*u.kontext, u"hr@licht.de"_s, u"geheim123"_s);
+    ArbeitszeitStore &zeit = u.kontext->personal().arbeitszeit();
+    auto &uhr = static_cast<TestUhr &>(u.kontext->uhr());
+    (void)zeit.kommen(ArbeitszeitPhaseTyp::buero);
+    uhr.vorspulen(2LL * 3600 * 1000);
+    (void)zeit.gehen();
+    UrlaubStore &urlaub = u.kontext->personal().urlaub();
+    for (const auto &[von, bis] : {std::pair {QDate(2026, 1, 19), QDate(2026, 1, 20)},
+                                   std::pair {QDate(2026, 1, 29), QDate(2026, 2, 3)}})
+        urlaub.genehmigen(urlaub.einreichen(UrlaubsArt::erholung, {}, von, bis).id, u"HR"_s);
+    (void)urlaub.einreichen(UrlaubsArt::erholung, {}, QDate(2026, 1, 26), QDate(2026, 1, 27));
+    (void)urlaub.krankheitEintragen(
+        u"HR"_s, {}, QDate(2026, 1, 21), QDate(2026, 1, 21), u"hr@licht.de"_s);
+
+    FakeDateiWahl wahl;
+    const QString ziel = u.tmp.filePath(u"lodas.csv"_s);
+    wahl.speichernAntwort = ziel;
+    auto *seite = new PersonalAuswertungSeite(u.kontext->personal(),
+                                              u.kontext->firma().firmenSlots(),
+                                              u.kontext->uhr(),
+                                              u.router.get(),
+                                              nullptr,
+                                              &wahl);
+    u.zeige(seite, 1100, 800);
+    QApplication::processEvents();
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"auswertungLodas"_s));
+    QFile datei(ziel);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(),
+              QByteArray("\xEF\xBB\xBFPersonal-Nr;Lohnart;Stundenanzahl;Stundensatz;Gesamtbetrag;"
+                         "Notiz\n;0100;2,00;0,00;0,00;B\xC3\xBCro (auto)\n"
+                         ";0200;8,00;0,00;0,00;Krankheitstage \xC3\x97 8 h\n"
+                         ";0150;32,00;0,00;0,00;Urlaubstage \xC3\x97 8 h\n"));
 }

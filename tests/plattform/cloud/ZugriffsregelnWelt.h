@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+
+#include <utility>
 #include <QPair>
 #include <QString>
 
@@ -178,6 +180,10 @@ inline CloudMap beitrag(Zeitstempel erstellt)
 inline Quelle welt()
 {
     Quelle q;
+    // contacts: a message goes only to someone whose list holds the sender
+    for (const auto &[besitzer, kontakt] : {std::pair {u"uL"_s, u"uA"_s}, {u"uA"_s, u"uF"_s}})
+        q.docs.insert(u"kontakte/"_s + besitzer + u"/liste/"_s + kontakt,
+                      {{u"status"_s, u"aktiv"_s}, {u"hinzugefuegtAm"_s, u"2026-03-01T08:00:00"_s}});
     q.docs.insert(u"firmenLizenzen/K"_s,
                   {{u"adminEmail"_s, u"a@x.de"_s},
                    {u"eigentuemerUid"_s, u"uA"_s},

@@ -12,6 +12,7 @@
 #include "provider/NeuesKonto.h"
 #include "provider/aufgaben/AufgabenBereich.h"
 #include "provider/aufgaben/AufgabenStore.h"
+#include "provider/chat/KontaktDienst.h"
 #include "provider/sync/StorageService.h"
 
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ struct ChatGeraet
     std::unique_ptr<AppKontext> kontext;
     std::unique_ptr<StorageService> dateien;
     std::unique_ptr<ChatDienst> chat;
+    std::unique_ptr<KontaktDienst> kontakte;
     QString uid;
 
     ChatGeraet(const QString &wurzel, const QString &heim, const QString &email)
@@ -49,6 +51,18 @@ struct ChatGeraet
             kontext->dokumente(), kontext->anmeldung(), *dateien, kontext->uhr(), [email] {
                 return email;
             }});
+        kontakte = std::make_unique<KontaktDienst>(KontaktDienst::Dienste {
+            kontext->dokumente(), kontext->anmeldung(), kontext->uhr(), [email] {
+                return KontaktPerson {{}, {}, u"Licht GmbH"_s, email.section(u'@', 0, 0)};
+            }});
+        cloudtest::warte(kontakte->verzeichnisEintragen());
+    }
+    std::optional<KontaktModel> kontakt(const QString &andere)
+    {
+        for (const KontaktModel &k : cloudtest::warte(kontakte->kontakte()))
+            if (k.uid == andere)
+                return k;
+        return std::nullopt;
     }
 };
 
@@ -72,6 +86,12 @@ TEST(ChatDienst, ZweiParteienUndUngelesene)
     EXPECT_EQ(cloudtest::warte(anna.chat->findeKonto(u" Bernd@Licht.de"_s)), bernd.uid);
     EXPECT_EQ(cloudtest::warte(anna.chat->findeKonto(u"niemand@licht.de"_s)), std::nullopt);
     auto &uhr = static_cast<TestUhr &>(anna.kontext->uhr());
+    // no contact yet: nothing is stored, and Anna hears of it
+    EXPECT_THROW(cloudtest::warte(anna.chat->text(bernd.uid, u"Vorab"_s)), std::exception);
+    EXPECT_EQ(cloudtest::warte(bernd.chat->ungelesen()), 0);
+    // a request is enough to write, before Bernd accepts
+    EXPECT_EQ(cloudtest::warte(anna.kontakte->anfragen({bernd.uid, u"bernd@licht.de"_s, {}, {}})),
+              std::nullopt);
     cloudtest::warte(anna.chat->text(bernd.uid, u"Hallo Bernd"_s));
     uhr.vorspulen(1000);
     cloudtest::warte(anna.chat->bild(bernd.uid, "JPEGDATEN"));
@@ -89,6 +109,10 @@ TEST(ChatDienst, ZweiParteienUndUngelesene)
     EXPECT_EQ(liste[2].typ, NachrichtTyp::audio);
     EXPECT_EQ(liste[3].projektName, u"Halle 3"_s);
     EXPECT_EQ(ChatDienst::vorschau(liste[3]), u"📁 Projekt: Halle 3"_s);
+    EXPECT_EQ(ChatDienst::vorschau(liste[1]), u"📷 Bild"_s);
+    // the preview in the chat and in both contact lists
+    EXPECT_EQ(anna.kontakt(bernd.uid)->letzteNachricht, u"📁 Projekt: Halle 3"_s);
+    EXPECT_EQ(bernd.kontakt(anna.uid)->letzteNachricht, u"📁 Projekt: Halle 3"_s);
     EXPECT_EQ(cloudtest::warte(bernd.chat->datei(liste[1])),
               std::optional(QByteArray("JPEGDATEN")));
 
@@ -110,6 +134,83 @@ TEST(ChatDienst, ZweiParteienUndUngelesene)
                      {{u"senderUid"_s, anna.uid}, {u"gesendtAm"_s, u"2026-01-01T00:00:00"_s}},
                      Schreibart::ersetzen)),
                  std::exception);
+}
+
+// A request, its acceptance and a second request: the second one resets nothing, so both keep
+// their contact and previews. Reading the list skips an entry it cannot read, and nobody but
+// the two writes their entries.
+TEST(KontaktDienst, AnfrageAnnahmeUndZweiteAnfrage)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    ChatGeraet anna(tmp.filePath(u"a"_s), heim, u"anna@licht.de"_s);
+    ChatGeraet bernd(tmp.filePath(u"b"_s), heim, u"bernd@licht.de"_s);
+    ChatGeraet clara(tmp.filePath(u"c"_s), heim, u"clara@licht.de"_s);
+
+    EXPECT_EQ(cloudtest::warte(anna.kontakte->perEmailHinzufuegen(u"  Bernd@Licht.DE "_s)),
+              std::nullopt);
+    ASSERT_TRUE(anna.kontakt(bernd.uid));
+    EXPECT_EQ(anna.kontakt(bernd.uid)->status, KontaktStatus::aktiv);
+    EXPECT_EQ(anna.kontakt(bernd.uid)->displayName, u"bernd"_s);
+    EXPECT_EQ(anna.kontakt(bernd.uid)->firma, u"Licht GmbH"_s);
+    const auto offen = KontaktDienst::ausstehende(cloudtest::warte(bernd.kontakte->kontakte()));
+    ASSERT_EQ(offen.size(), 1);
+    EXPECT_EQ(offen[0].uid, anna.uid);
+    EXPECT_EQ(offen[0].email, u"anna@licht.de"_s);
+
+    cloudtest::warte(bernd.kontakte->annehmen(anna.uid));
+    EXPECT_EQ(bernd.kontakt(anna.uid)->status, KontaktStatus::aktiv);
+    cloudtest::warte(bernd.chat->text(anna.uid, u"Servus"_s));
+    EXPECT_EQ(cloudtest::warte(anna.kontakte->anfragen({bernd.uid, u"bernd@licht.de"_s, {}, {}})),
+              std::nullopt);
+    EXPECT_EQ(bernd.kontakt(anna.uid)->status, KontaktStatus::aktiv);
+    EXPECT_EQ(bernd.kontakt(anna.uid)->letzteNachricht, u"Servus"_s);
+    EXPECT_EQ(anna.kontakt(bernd.uid)->letzteNachricht, u"Servus"_s);
+
+    // Clara can neither make herself Bernd's contact nor touch Anna's entry there
+    const QString annaBeiBernd = sammlungen::kontakte + u'/' + bernd.uid + u"/liste/"_s + anna.uid;
+    EXPECT_THROW(cloudtest::warte(clara.kontext->dokumente().aktualisiere(
+                     annaBeiBernd, {{u"letzteNachricht"_s, u"Spam"_s}})),
+                 std::exception);
+    EXPECT_THROW(cloudtest::warte(clara.kontext->dokumente().setze(
+                     sammlungen::kontakte + u'/' + bernd.uid + u"/liste/"_s + clara.uid,
+                     {{u"status"_s, u"aktiv"_s}},
+                     Schreibart::ersetzen)),
+                 std::exception);
+    // an entry of a later build's status is left out, the others stay
+    cloudtest::warte(
+        bernd.kontext->dokumente().setze(sammlungen::kontakte + u'/' + bernd.uid + u"/liste/x"_s,
+                                         {{u"status"_s, u"stumm"_s}},
+                                         Schreibart::ersetzen));
+    EXPECT_EQ(cloudtest::warte(bernd.kontakte->kontakte()).size(), 1);
+}
+
+// What the add dialog answers before and instead of a request.
+TEST(KontaktDienst, HinzufuegenPruefungen)
+{
+    QTemporaryDir tmp;
+    ChatGeraet anna(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s), u"anna@licht.de"_s);
+    const struct
+    {
+        QString eingabe;
+        QString meldung;
+    } faelle[] = {
+        {u"   "_s, u"Bitte E-Mail eingeben."_s},
+        {u"ANNA@Licht.de"_s, u"Das ist deine eigene E-Mail-Adresse."_s},
+        {u"niemand@licht.de"_s, u"Kein Nutzer mit dieser E-Mail gefunden."_s},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.eingabe.toStdString());
+        EXPECT_EQ(cloudtest::warte(anna.kontakte->perEmailHinzufuegen(f.eingabe)), f.meldung);
+    }
+    EXPECT_TRUE(cloudtest::warte(anna.kontakte->kontakte()).isEmpty());
+    const auto eintrag = cloudtest::warte(anna.kontakte->nutzerZuEmail(u"Anna@Licht.de"_s));
+    ASSERT_TRUE(eintrag);
+    EXPECT_EQ(eintrag->value(u"uid"_s).textOder(), anna.uid);
+    cloudtest::warte(anna.kontext->anmeldung().abmelden());
+    EXPECT_EQ(cloudtest::warte(anna.kontakte->perEmailHinzufuegen(u"b@x.de"_s)),
+              u"Nicht angemeldet."_s);
+    EXPECT_TRUE(cloudtest::warte(anna.kontakte->kontakte()).isEmpty());
 }
 
 } // namespace chatdiensttest

@@ -4,6 +4,7 @@
 #include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/PlanBedienungUmgebung.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
@@ -300,6 +301,39 @@ TEST(PlanBedienung, NeuerWandauslassFragtNachSeinenFeldern)
     u.abwarten();
     EXPECT_EQ(titel.size(), 1);
     EXPECT_EQ(u.raum(0).wandauslaesse.size(), 2);
+}
+
+// The guided installation hands from the board to the outlets and on to the cable: the snap
+// point shown for the board must not carry over, or every outlet lands on the board's spot.
+TEST(PlanBedienung, NachDerUvLandetDerWandauslassWoGetipptWird)
+{
+    BedienUmgebung u;
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    InstallationsOperationen inst {u.n};
+    inst.installationsModusStarten({});
+    ASSERT_EQ(u.z().aktivesWerkzeug, ZeichenWerkzeug::uvSetzen);
+    u.bedienung.schweben({196, 140}, false);
+    ASSERT_TRUE(u.z().snapPosition);
+
+    inst.installationsWaPhaseAktivieren();
+    EXPECT_FALSE(u.z().snapPosition);
+    u.bedienung.schweben({100, 2}, false);
+    u.bedienung.tippen({100, 2});
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).wandauslaesse.size(), 1);
+    EXPECT_NEAR(u.raum(0).wandauslaesse[0].position.x(), 2.0, 1e-9);
+    EXPECT_NEAR(u.raum(0).wandauslaesse[0].position.y(), 0.0, 1e-9);
+
+    // a point snap left in the state by any other way is not taken by the outlet either
+    u.n.aendere([](ZeichenZustand &z) {
+        z.snapPosition = QPointF(196, 140);
+        z.snapAktiv = true;
+    });
+    u.bedienung.tippen({198, 75});
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).wandauslaesse.size(), 2);
+    EXPECT_NEAR(u.raum(0).wandauslaesse[1].position.x(), 4.0, 1e-9);
+    EXPECT_NEAR(u.raum(0).wandauslaesse[1].position.y(), 1.5, 1e-9);
 }
 
 TEST(PlanBedienung, WandauslassAnDerWandMitNummerOderAuswahl)

@@ -4,6 +4,7 @@
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
+#include "oberflaeche/seiten/belege/IncotermsAuswahl.h"
 #include "oberflaeche/seiten/belege/KopfFormular.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 
@@ -13,26 +14,6 @@ namespace {
 
 // an inquiry asks a supplier: its forms word the head for that side
 constexpr belegkopf::Gegenseite akfSeite = belegkopf::Gegenseite::lieferant;
-
-// the Incoterms 2020 rules; an older code the inquiry carries stays choosable
-QStringList akfIncoterms(const QString &jetzt)
-{
-    QStringList l {QString(),
-                   u"EXW"_s,
-                   u"FCA"_s,
-                   u"FAS"_s,
-                   u"FOB"_s,
-                   u"CFR"_s,
-                   u"CIF"_s,
-                   u"CPT"_s,
-                   u"CIP"_s,
-                   u"DAP"_s,
-                   u"DPU"_s,
-                   u"DDP"_s};
-    if (!l.contains(jetzt))
-        l << jetzt;
-    return l;
-}
 
 } // namespace
 
@@ -54,13 +35,21 @@ AnfrageKopfBogen::AnfrageKopfBogen(const AnfrageModel &anfrage,
             {{.schluessel = "kommission", .platzhalter = u"z.B. „Bürogebäude Musterstraße 1\""_s},
              {"unsereReferenz"},
              {.schluessel = "verkaeuferIntern", .platzhalter = u"Wer im Haus die Anfrage stellt"_s},
-             {.schluessel = "versandArt", .platzhalter = u"z.B. Spedition"_s},
-             {.schluessel = "incoterms", .auswahl = akfIncoterms(a.incoterms)}},
+             {.schluessel = "versandArt", .platzhalter = u"z.B. Spedition"_s}},
             akfSeite),
         geschaeft);
     m_geschaeft->setObjectName(u"kopfGeschaeft"_s);
     m_geschaeft->setEnabled(geschaeftOffen);
     geschaeft->fuegeHinzu(m_geschaeft);
+    auto *incoterms = new IncotermsAuswahl(
+        a.incoterms,
+        [this](const QString &wert) {
+            m_kopie.incoterms = wert;
+            uebernimm();
+        },
+        geschaeft);
+    incoterms->setEnabled(geschaeftOffen);
+    geschaeft->fuegeHinzu(incoterms);
 
     auto *termine = karte(u"Termine"_s, u"event"_s);
     for (const auto &[name, label, wert] :

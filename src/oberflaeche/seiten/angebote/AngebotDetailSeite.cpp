@@ -27,6 +27,7 @@
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
+#include "oberflaeche/seiten/belege/IncotermsAuswahl.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/belege/VerfuegbarkeitDialog.h"
 #include "oberflaeche/seiten/kunden/KundenPickerDialog.h"
@@ -121,7 +122,10 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     connect(m_statusAendern, &QPushButton::clicked, this, &AngebotDetailSeite::statusWaehlen);
     connect(m_loeschen, &QPushButton::clicked, this, &AngebotDetailSeite::loesche);
 
-    baueKopfFormular(m_angebot);
+    baueKopfFormular(m_angebot, [this](const QString &wert) {
+        m_angebot.incoterms = wert;
+        speichere();
+    });
     m_kunde = kopfFormulare().value(0);
     m_daten = kopfFormulare().value(1);
 
@@ -389,6 +393,7 @@ void AngebotDetailSeite::zeigeKopf()
         m_datanorm->setEnabled(offen && darfBearbeiten);
     for (Formular *f : {m_kunde, m_daten, m_notiz})
         f->setEnabled(offen && darfBearbeiten);
+    kopfIncoterms()->setEnabled(offen && darfBearbeiten);
 }
 
 void AngebotDetailSeite::zeigeSummen()

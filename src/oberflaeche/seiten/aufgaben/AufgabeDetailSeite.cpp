@@ -7,6 +7,8 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/aufgaben/KundenZuordnungSektion.h"
+#include "oberflaeche/seiten/aufgaben/SchnellErinnerungChips.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/aufgaben/AufgabenStore.h"
@@ -156,6 +158,13 @@ void AufgabeDetailSeite::baueFormular(const AufgabeModel &a)
     m_faelligkeit->setEnabled(a.faelligkeitDatum.has_value());
     connect(m_mitFaelligkeit, &QCheckBox::toggled, m_faelligkeit, &QWidget::setEnabled);
     form->addRow(m_mitFaelligkeit, m_faelligkeit);
+    form->addRow(QString(),
+                 new SchnellErinnerungChips([this] { return m_dienste.aufgaben.jetzt(); },
+                                            [this](const QDateTime &moment) {
+                                                m_mitFaelligkeit->setChecked(true);
+                                                m_faelligkeit->setDateTime(moment);
+                                            },
+                                            m_formular));
     m_prioritaet = new QComboBox(m_formular);
     m_prioritaet->setObjectName(u"aufgabePrioritaet"_s);
     for (const TodoPrioritaet p : aufgabe::prioritaeten())
@@ -182,11 +191,9 @@ void AufgabeDetailSeite::baueFormular(const AufgabeModel &a)
     m_projekt = new QComboBox(m_formular);
     m_projekt->setObjectName(u"aufgabeProjekt"_s);
     form->addRow(u"Projekt"_s, m_projekt);
-    m_kunde = new QComboBox(m_formular);
-    m_kunde->setObjectName(u"aufgabeKunde"_s);
-    form->addRow(u"Kunde"_s, m_kunde);
+    m_kunde = new KundenZuordnungSektion(m_dienste.kunden, a.kundeId, m_formular);
+    form->addRow(m_kunde);
     m_projekt->setProperty("gewaehlt", a.projektId.value_or(QString()));
-    m_kunde->setProperty("gewaehlt", a.kundeId.value_or(QString()));
     fuelleAuswahl();
     inhalt()->addWidget(m_formular);
     m_formular->setEnabled(darf);
@@ -238,15 +245,6 @@ void AufgabeDetailSeite::fuelleAuswahl()
     if (!projekt.isEmpty() && m_projekt->findData(projekt) < 0)
         m_projekt->addItem(u"Projekt "_s + projekt, projekt);
     m_projekt->setCurrentIndex(std::max(0, m_projekt->findData(projekt)));
-    const QString kunde = m_kunde->property("gewaehlt").toString();
-    m_kunde->addItem(u"Kein Kunde"_s, QString());
-    if (m_dienste.kunden)
-        for (const KundeModel &k : m_dienste.kunden->liste())
-            if (!k.archiviert || k.id == kunde)
-                m_kunde->addItem(k.firma, k.id);
-    if (!kunde.isEmpty() && m_kunde->findData(kunde) < 0)
-        m_kunde->addItem(u"Kunde "_s + kunde, kunde);
-    m_kunde->setCurrentIndex(std::max(0, m_kunde->findData(kunde)));
 }
 
 AufgabeModel AufgabeDetailSeite::ausFormular(AufgabeModel a) const
@@ -264,8 +262,7 @@ AufgabeModel AufgabeDetailSeite::ausFormular(AufgabeModel a) const
         : std::nullopt;
     const QString p = m_projekt->currentData().toString();
     a.projektId = p.isEmpty() ? std::nullopt : std::optional(p);
-    const QString k = m_kunde->currentData().toString();
-    a.kundeId = k.isEmpty() ? std::nullopt : std::optional(k);
+    a.kundeId = m_kunde->kundeId();
     return a;
 }
 

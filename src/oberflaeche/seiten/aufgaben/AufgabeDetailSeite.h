@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QPointer>
 
+class KundenZuordnungSektion;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -68,7 +69,7 @@ private:
     QCheckBox *m_mitEnde = nullptr;
     QDateEdit *m_ende = nullptr;
     QComboBox *m_projekt = nullptr;
-    QComboBox *m_kunde = nullptr;
+    KundenZuordnungSektion *m_kunde = nullptr;
     QPushButton *m_speichern = nullptr;
     QPushButton *m_umschalten = nullptr;
     QPushButton *m_loeschen = nullptr;

@@ -1,14 +1,17 @@
 #include "oberflaeche/seiten/aufgaben/AufgabenListeSeite.h"
 
 #include "kern/Fehler.h"
+#include "logik/aufgaben/AufgabenArchiv.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/aufgaben/AufgabenArchivTab.h"
 #include "oberflaeche/seiten/aufgaben/AufgabenKachel.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/aufgaben/AufgabenSammelAktionen.h"
 #include "provider/aufgaben/AufgabenStore.h"
 
 #include <QComboBox>
@@ -18,6 +21,9 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +66,35 @@ AufgabenListeSeite::AufgabenListeSeite(const AufgabenSeitenDienste &dienste,
     setObjectName(u"aufgabenListeSeite"_s);
     setzeSymbol(u"checklist"_s, Ton::primaer);
 
+    m_tabs = new QTabBar(this);
+    m_tabs->setObjectName(u"aufgabenTabs"_s);
+    m_tabs->setExpanding(false);
+    m_tabs->addTab(u"Aufgaben"_s);
+    m_tabs->addTab(u"Archiv"_s);
+    inhalt()->addWidget(m_tabs);
+    m_reiter = new QStackedWidget(this);
+    inhalt()->addWidget(m_reiter, 1);
+    auto *aufgabenReiter = new QWidget(m_reiter);
+    auto *spalte = new QVBoxLayout(aufgabenReiter);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(abstaende::normal);
+    m_reiter->addWidget(aufgabenReiter);
+    m_archiv = new AufgabenArchivTab(dienste.aufgaben, m_reiter);
+    m_reiter->addWidget(m_archiv);
+    m_csv = design::konturKnopf(u"Als CSV exportieren"_s, this, u"download"_s);
+    m_csv->setObjectName(u"aufgabenCsv"_s);
+    m_csv->setToolTip(u"Als CSV exportieren"_s);
+    m_csv->hide();
+    fuegeAktionHinzu(m_csv);
+    connect(m_csv, &QPushButton::clicked, this, &AufgabenListeSeite::csvExportieren);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int i) {
+        m_reiter->setCurrentIndex(i);
+        // the history opens with the term the list was searched for
+        if (i == 1)
+            m_archiv->setzeSuchbegriff(m_ansicht->suchText());
+        m_csv->setVisible(i == 1);
+    });
+
     auto *leistenFlaeche = new QWidget(this);
     auto *leiste = new design::UmbruchReihe(abstaende::normal, leistenFlaeche);
     leiste->setContentsMargins(0, 0, 0, 0);
@@ -81,12 +116,12 @@ AufgabenListeSeite::AufgabenListeSeite(const AufgabenSeitenDienste &dienste,
         m_prioritaeten << k;
         leiste->addWidget(k);
     }
-    inhalt()->addWidget(leistenFlaeche);
+    spalte->addWidget(leistenFlaeche);
     connect(m_sortierung, &QComboBox::currentIndexChanged, this, [this] { filterNeu(); });
 
     m_zahlen = design::text(QString(), TextStil::hinweis, this);
     m_zahlen->setObjectName(u"aufgabenZahlen"_s);
-    inhalt()->addWidget(m_zahlen);
+    spalte->addWidget(m_zahlen);
 
     m_ansicht = new ListenAnsicht({u"aufgaben"_s,
                                    {u"checklist"_s,
@@ -127,8 +162,19 @@ AufgabenListeSeite::AufgabenListeSeite(const AufgabenSeitenDienste &dienste,
     neu->setObjectName(u"neueAufgabe"_s);
     for (QPushButton *k : {m_erledigt, m_bearbeiten, m_loeschen, neu})
         aktionen->addWidget(k);
-    inhalt()->addWidget(aktionsFlaeche);
-    inhalt()->addWidget(m_ansicht, 1);
+    if (m_dienste.sammel) {
+        auto *erledigteWeg = design::konturKnopf(u"Erledigte löschen"_s, this, u"done_all"_s);
+        erledigteWeg->setObjectName(u"erledigteLoeschen"_s);
+        auto *alleWeg = design::konturKnopf(u"Alle löschen"_s, this, u"delete_sweep"_s);
+        alleWeg->setObjectName(u"alleLoeschen"_s);
+        design::setzeTon(alleWeg, Ton::fehler);
+        aktionen->addWidget(erledigteWeg);
+        aktionen->addWidget(alleWeg);
+        connect(erledigteWeg, &QPushButton::clicked, this, [this] { freieLoeschen(true); });
+        connect(alleWeg, &QPushButton::clicked, this, [this] { freieLoeschen(false); });
+    }
+    spalte->addWidget(aktionsFlaeche);
+    spalte->addWidget(m_ansicht, 1);
     connect(m_erledigt, &QPushButton::clicked, this, &AufgabenListeSeite::umschalten);
     connect(m_bearbeiten, &QPushButton::clicked, this, [this] {
         if (const QString id = gewaehlteId(); !id.isEmpty() && m_router)
@@ -219,4 +265,47 @@ void AufgabenListeSeite::loeschen()
         meldeAufgabenFehler(this, m_dienste.aufgaben.loeschen(id), u"Aufgabe gelöscht"_s);
     });
     frage->open();
+}
+
+void AufgabenListeSeite::freieLoeschen(bool nurErledigte)
+{
+    auto *frage = new QMessageBox(this);
+    frage->setObjectName(u"freieLoeschenFrage"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->setWindowTitle(nurErledigte ? u"Erledigte löschen?"_s : u"Alle löschen?"_s);
+    frage->setText(nurErledigte
+                       ? u"Alle erledigten freien Aufgaben (ohne Projektzuordnung) werden gelöscht."
+                         "\n\nProjekt-gebundene Aufgaben bleiben erhalten bis das Projekt "
+                         "abgeschlossen wird."_s
+                       : u"Alle freien Aufgaben (ohne Projektzuordnung) werden gelöscht.\n\n"
+                         "Projekt-gebundene Aufgaben bleiben erhalten."_s);
+    QPushButton *ja = frage->addButton(nurErledigte ? u"Löschen"_s : u"Alle löschen"_s,
+                                       QMessageBox::DestructiveRole);
+    ja->setObjectName(u"freieLoeschenJa"_s);
+    frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    connect(ja, &QPushButton::clicked, this, [this, nurErledigte] {
+        if (!m_dienste.sammel)
+            return;
+        // a failure is told, never taken for done
+        meldeAufgabenFehler(this,
+                            nurErledigte ? m_dienste.sammel->erledigteStandaloneAufgabenLoeschen()
+                                         : m_dienste.sammel->alleStandaloneAufgabenLoeschen(),
+                            {});
+    });
+    frage->open();
+}
+
+void AufgabenListeSeite::csvExportieren()
+{
+    m_archiv->neuLaden();
+    const QList<AufgabenEreignis> &ereignisse = m_archiv->ereignisse();
+    if (ereignisse.isEmpty()) {
+        Hinweisleiste::zeigeIn(this, u"Keine Ereignisse vorhanden."_s, Hinweisleiste::Art::info);
+        return;
+    }
+    const auto g = aufgabenarchiv::speichereCsv(m_dienste.dokumente, ereignisse);
+    if (!g.fehler.isEmpty())
+        Hinweisleiste::zeigeIn(this, u"Fehler: "_s + g.fehler, Hinweisleiste::Art::fehler);
+    else
+        Hinweisleiste::zeigeIn(this, u"CSV gespeichert: "_s + g.pfad, Hinweisleiste::Art::erfolg);
 }

@@ -5,16 +5,20 @@
 
 #include <QPointer>
 
+class AufgabenArchivTab;
 class AufgabenListenModell;
 class ListenAnsicht;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
+class QTabBar;
 class Router;
 
 // The user's tasks and those shared with him: search, filter chips (open, today, overdue, no
 // date), priorities and order; the chosen task's actions ("Erledigt", "Bearbeiten",
-// "Löschen") stand as buttons above the list, where a phone would swipe.
+// "Löschen") stand as buttons above the list, where a phone would swipe. The second tab holds
+// the history, which the user can export as a semicolon file.
 class AufgabenListeSeite final : public SeitenRahmen
 {
 public:
@@ -29,6 +33,8 @@ private:
     [[nodiscard]] QString gewaehlteId() const;
     void umschalten();
     void loeschen();
+    void freieLoeschen(bool nurErledigte);
+    void csvExportieren();
 
     AufgabenSeitenDienste m_dienste;
     QPointer<Router> m_router;
@@ -40,4 +46,8 @@ private:
     QPushButton *m_erledigt = nullptr;
     QPushButton *m_bearbeiten = nullptr;
     QPushButton *m_loeschen = nullptr;
+    QTabBar *m_tabs = nullptr;
+    QStackedWidget *m_reiter = nullptr;
+    AufgabenArchivTab *m_archiv = nullptr;
+    QPushButton *m_csv = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "provider/AppKontext.h"
 #include "provider/aufgaben/AufgabenBereich.h"
+#include "provider/aufgaben/AufgabenSammelAktionen.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/projekte/ProjekteBereich.h"
 
@@ -42,7 +43,9 @@ void registriereSeiten(Router &router, AppKontext &kontext)
                                              &kontext.projekte().liste(),
                                              &kontext.kunden().liste(),
                                              std::make_shared<DialogDateiWahl>(),
-                                             nullptr});
+                                             nullptr,
+                                             kontext.pfade().dokumente,
+                                             &kontext.aufgaben().sammel()});
 }
 
 } // namespace aufgabenseiten

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
+class AufgabenSammelAktionen;
 class AufgabenStore;
 class DateiWahl;
 class KundenListeNotifier;
@@ -19,4 +22,8 @@ struct AufgabenSeitenDienste
     std::shared_ptr<DateiWahl> dateiWahl = {};
     // opening a link attachment; none: links are shown only
     UrlOeffner *urlOeffner = nullptr;
+    // where the history export goes: the user's documents folder
+    QString dokumente = {};
+    // clearing the free tasks at once; none: the list offers it not
+    AufgabenSammelAktionen *sammel = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/seiten/belege/IncotermsAuswahl.h"
 #include "oberflaeche/seiten/belege/KopfFormular.h"
 
 #include <QCalendarWidget>
@@ -183,10 +184,16 @@ AuftragKopfBogen::AuftragKopfBogen(const AuftragModel &auftrag,
                                            {"mehrwertsteuerProzent"},
                                            {"kleinunternehmer", {}, u"Keine MwSt im Beleg"_s},
                                            {"reverseCharge", {}, u"Steuerschuld beim Empfänger"_s},
-                                           {"versandArt"},
-                                           {"incoterms"}}),
+                                           {"versandArt"}}),
                      konditionen);
     konditionen->fuegeHinzu(m_konditionen);
+    konditionen->fuegeHinzu(new IncotermsAuswahl(
+        a.incoterms,
+        [this](const QString &wert) {
+            m_kopie.incoterms = wert;
+            uebernimm();
+        },
+        konditionen));
 
     auto *rollen = karte(u"Adress-Rollen"_s, u"location_on"_s);
     const auto rolle = [&](const char *schalter, const QList<FormularZeile> &felder) {

@@ -11,6 +11,7 @@
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "oberflaeche/seiten/belege/IncotermsAuswahl.h"
 #include "oberflaeche/seiten/belege/KopfFormular.h"
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
@@ -151,7 +152,9 @@ void BelegEditor::papierBauen(QPushButton *knopf,
         });
 }
 
-void BelegEditor::baueKopfFormular(const BelegKopf &kopf, const QList<FormularZeile> &zusatz)
+void BelegEditor::baueKopfFormular(const BelegKopf &kopf,
+                                   IncotermsAuswahl::Gewaehlt incoterms,
+                                   const QList<FormularZeile> &zusatz)
 {
     auto *kunde = new Karte(Karte::Optionen {u"Kunde"_s, u"person"_s}, this);
     auto *kundenFormular = new Formular(belegeditor::kundenZeilen(kopf), kunde);
@@ -159,6 +162,9 @@ void BelegEditor::baueKopfFormular(const BelegKopf &kopf, const QList<FormularZe
     auto *daten = new Karte(Karte::Optionen {u"Geschäftsdaten"_s, u"work"_s}, this);
     auto *datenFormular = new Formular(belegeditor::geschaeftsZeilen(kopf) + zusatz, daten);
     daten->fuegeHinzu(datenFormular);
+    m_incoterms = new IncotermsAuswahl(kopf.incoterms, std::move(incoterms), daten);
+    m_incoterms->setObjectName(m_name + u"Incoterms"_s);
+    daten->fuegeHinzu(m_incoterms);
     auto *spalten = new design::SpaltenPaar(kunde, daten, abstaende::abschnitt, this);
     spalten->setObjectName(m_name + u"KopfSpalten"_s);
     inhalt()->addWidget(spalten);

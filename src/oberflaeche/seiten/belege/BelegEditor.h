@@ -3,6 +3,7 @@
 #include "kern/Ergebnis.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/belege/IncotermsAuswahl.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/belege/FolgebelegRegister.h"
@@ -127,9 +128,13 @@ protected:
     QPushButton *aktion(QPushButton *knopf, const QString &suffix);
 
     // The editable head: customer and business data side by side, each a form from rows;
-    // `zusatz` are rows of the kind's own below the business data.
-    void baueKopfFormular(const BelegKopf &kopf, const QList<FormularZeile> &zusatz = {});
+    // `zusatz` are rows of the kind's own below the business data, and under them the delivery
+    // terms, whose choice goes to `incoterms`.
+    void baueKopfFormular(const BelegKopf &kopf,
+                          IncotermsAuswahl::Gewaehlt incoterms,
+                          const QList<FormularZeile> &zusatz = {});
     [[nodiscard]] QList<Formular *> kopfFormulare() const { return m_kopfFormulare; }
+    [[nodiscard]] IncotermsAuswahl *kopfIncoterms() const { return m_incoterms; }
     // The read-only head of a stored document: the recipient and one line of facts.
     Karte *baueEmpfaenger(const QString &titel = QStringLiteral("Empfänger"));
     void zeigeEmpfaenger(const BelegKopf &kopf, const QString &ohneEmpfaenger, QString fakten);
@@ -326,6 +331,7 @@ private:
     QPushButton *m_pdf = nullptr;
     QPushButton *m_mail = nullptr;
     QList<Formular *> m_kopfFormulare;
+    IncotermsAuswahl *m_incoterms = nullptr;
     QLabel *m_empfaenger = nullptr;
     QLabel *m_kopfFakten = nullptr;
     QTableWidget *m_tabelle = nullptr;

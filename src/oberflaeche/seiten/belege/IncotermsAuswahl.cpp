@@ -26,11 +26,19 @@ IncotermsAuswahl::IncotermsAuswahl(const QString &wert, Gewaehlt gewaehlt, QWidg
     , m_feld(new QComboBox(this))
     , m_gewaehlt(std::move(gewaehlt))
 {
-    auto *reihe = new QHBoxLayout(this);
-    reihe->setContentsMargins(0, 0, 0, 0);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(abstaende::eng);
+    spalte->addWidget(design::text(u"Incoterms"_s, TextStil::hinweis, this));
+    auto *reihe = new QHBoxLayout;
     reihe->setSpacing(abstaende::eng);
+    spalte->addLayout(reihe);
     m_feld->setObjectName(u"incoterms"_s);
     m_feld->setAccessibleName(u"Incoterms"_s);
+    // the glosses are long: the field takes the row's width, never the longest gloss's, so a
+    // narrow window keeps the page without a sideways scroll
+    m_feld->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_feld->setMinimumContentsLength(12);
     reihe->addWidget(m_feld, 1);
     auto *hilfe = new QToolButton(this);
     hilfe->setObjectName(u"incotermsHilfe"_s);

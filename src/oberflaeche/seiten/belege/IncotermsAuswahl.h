@@ -8,10 +8,10 @@
 class QComboBox;
 class QDialog;
 
-// The delivery terms of a document as an Incoterms 2020 code: the eleven rules with their
-// gloss, any other stored text kept as a choice of its own instead of being lost, and a help
-// button that explains the rules. It stores nothing: the owner shows its value and stores what
-// `gewaehlt` hands back, the empty text or one of the eleven codes.
+// The delivery terms of a document as an Incoterms 2020 code, labelled "Incoterms": the eleven
+// rules with their gloss, any other stored text kept as a choice of its own instead of being lost,
+// and a help button that explains the rules. It stores nothing: the owner shows its value and
+// stores what `gewaehlt` hands back, the empty text or one of the eleven codes.
 class IncotermsAuswahl final : public QWidget
 {
 public:

@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/chat/KontaktListePanel.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "plattform/Fortsetzung.h"
@@ -14,6 +15,8 @@
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/chat/ChatDienst.h"
+#include "provider/chat/KontaktDienst.h"
+#include "provider/firma/FirmaBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
@@ -46,7 +49,7 @@ QWidget *chatReihe(QWidget *eltern, const QList<QWidget *> &teile)
     return w;
 }
 
-void leereSpalte(QVBoxLayout *spalte)
+void leereChatSpalte(QVBoxLayout *spalte)
 {
     while (QLayoutItem *teil = spalte->takeAt(0)) {
         if (QWidget *w = teil->widget())
@@ -85,6 +88,41 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     m_ungelesen = design::text(QString(), TextStil::hinweis, this);
     m_ungelesen->setObjectName(u"chatUngelesen"_s);
     inhalt()->addWidget(m_ungelesen);
+    m_anfragen = design::text(QString(), TextStil::hinweis, this);
+    m_anfragen->setObjectName(u"chatAnfragen"_s);
+    design::setzeTon(m_anfragen, Ton::warnung);
+    m_anfragen->hide();
+    inhalt()->addWidget(m_anfragen);
+    if (m_dienste.kontakte) {
+        auto *aktualisieren = design::konturKnopf(u"Aktualisieren"_s, this, u"refresh"_s);
+        aktualisieren->setObjectName(u"chatAktualisieren"_s);
+        aktualisieren->setToolTip(u"Aktualisieren"_s);
+        fuegeAktionHinzu(aktualisieren);
+        connect(aktualisieren, &QPushButton::clicked, this, &ChatSeite::aktualisieren);
+        auto *karte = new Karte({u"Firma & Kontakte"_s, u"group"_s}, this);
+        m_kontaktListe = new KontaktListePanel(
+            *m_dienste.kontakte,
+            m_dienste.kollegen,
+            [this](const KontaktModel &k) { oeffne(k.uid); },
+            karte);
+        karte->fuegeHinzu(m_kontaktListe);
+        inhalt()->addWidget(karte);
+        m_vorwahl = partnerUid;
+        m_kontaktListe->beiGeladen([this] {
+            anfragenNeu();
+            // the route's contact, once the list is there (not while it loads)
+            if (m_vorwahl.isEmpty())
+                return;
+            for (const KontaktModel &k : m_kontaktListe->kontakte())
+                if (k.uid == m_vorwahl) {
+                    m_kontaktListe->setzeGewaehlt(k.uid);
+                    oeffne(k.uid);
+                }
+            m_vorwahl.clear();
+        });
+        // colleagues find the user by his address once he has opened the page
+        (void)m_dienste.kontakte->verzeichnisEintragen();
+    }
 
     auto *liste = new Karte({u"Chats"_s, u"forum"_s}, this);
     m_chatFlaeche = new QWidget(liste);
@@ -121,6 +159,9 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     };
     connect(neu, &QPushButton::clicked, this, oeffneNachAdresse);
     connect(m_email, &QLineEdit::returnPressed, this, oeffneNachAdresse);
+    // with contacts a chat is opened from the list: a message goes only to a contact
+    if (m_dienste.kontakte)
+        m_email->parentWidget()->hide();
 
     auto *chat = new Karte({u"Nachrichten"_s, u"chat"_s}, this);
     m_kopf = design::text(u"Wählen Sie einen Chat."_s, TextStil::hinweis, chat);
@@ -173,10 +214,30 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     connect(&m_dienste.chat, &ChatDienst::gesendet, this, [this] {
         ladeNachrichten();
         ladeChats();
+        // the message's preview stands in the contact's entry now
+        if (m_kontaktListe)
+            m_kontaktListe->neuLaden();
     });
     ladeChats();
-    if (!partnerUid.isEmpty())
+    if (!partnerUid.isEmpty() && !m_dienste.kontakte)
         oeffne(partnerUid);
+}
+
+void ChatSeite::anfragenNeu()
+{
+    const qsizetype n = KontaktDienst::ausstehende(m_kontaktListe->kontakte()).size();
+    m_anfragen->setText(QString::number(n)
+                        + (n == 1 ? u" Kontaktanfrage"_s : u" Kontaktanfragen"_s));
+    m_anfragen->setVisible(n > 0);
+}
+
+void ChatSeite::aktualisieren()
+{
+    if (m_kontaktListe)
+        m_kontaktListe->neuLaden();
+    ladeChats();
+    ladeNachrichten();
+    Hinweisleiste::zeigeIn(this, u"Aktualisiert"_s, Hinweisleiste::Art::info, 1000);
 }
 
 void ChatSeite::melde(const QFuture<void> &zukunft)
@@ -197,7 +258,7 @@ void ChatSeite::ladeChats()
         u"Chat"_s,
         [this] { return m_dienste.chat.chats(); },
         [this](const QList<ChatUebersicht> &chats) {
-            leereSpalte(m_chats);
+            leereChatSpalte(m_chats);
             int ungelesen = 0;
             for (const ChatUebersicht &c : chats) {
                 ungelesen += c.ungelesen;
@@ -238,7 +299,7 @@ void ChatSeite::ladeNachrichten()
         u"Chat"_s,
         [this] { return m_dienste.chat.nachrichten(m_partner); },
         [this](const QList<NachrichtModel> &liste) {
-            leereSpalte(m_nachrichten);
+            leereChatSpalte(m_nachrichten);
             const QString ich = m_dienste.chat.uid();
             m_kopf->setText(
                 liste.isEmpty() ? u"Noch keine Nachrichten."_s
@@ -292,6 +353,7 @@ struct ChatTeile
 {
     std::unique_ptr<StorageService> dateien;
     std::unique_ptr<ChatDienst> chat;
+    std::unique_ptr<KontaktDienst> kontakte;
 };
 
 } // namespace
@@ -301,6 +363,15 @@ void registriereSeiten(Router &router, AppKontext &kontext)
     auto teile = std::make_shared<ChatTeile>();
     teile->dateien = std::make_unique<StorageService>(kontext.dateien(), kontext.anmeldung());
     AppKontext *k = &kontext;
+    teile->kontakte = std::make_unique<KontaktDienst>(
+        KontaktDienst::Dienste {kontext.dokumente(), kontext.anmeldung(), kontext.uhr(), [k] {
+                                    KontaktPerson p;
+                                    if (const auto &profil = k->konto().nutzerprofil().profil()) {
+                                        p.name = profil->name;
+                                        p.firma = profil->firma;
+                                    }
+                                    return p;
+                                }});
     teile->chat = std::make_unique<ChatDienst>(ChatDienst::Dienste {
         kontext.dokumente(), kontext.anmeldung(), *teile->dateien, kontext.uhr(), [k] {
             const auto &p = k->konto().nutzerprofil().profil();
@@ -311,8 +382,9 @@ void registriereSeiten(Router &router, AppKontext &kontext)
         }});
     auto wahl = std::make_shared<DialogDateiWahl>();
     const ProjektListeNotifier *projekte = &kontext.projekte().liste();
-    const auto fabrik = [teile, wahl, projekte](const SeitenAufruf &a) {
-        return new ChatSeite({*teile->chat, projekte, wahl},
+    const FirmaMitgliederStore *kollegen = &kontext.firma().mitglieder();
+    const auto fabrik = [teile, wahl, projekte, kollegen](const SeitenAufruf &a) {
+        return new ChatSeite({*teile->chat, projekte, wahl, teile->kontakte.get(), kollegen},
                              a.treffer.pfadParameter.value(u"uid"_s),
                              a.router,
                              a.eltern);

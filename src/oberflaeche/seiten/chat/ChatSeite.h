@@ -10,6 +10,9 @@
 class AppKontext;
 class ChatDienst;
 class DateiWahl;
+class FirmaMitgliederStore;
+class KontaktDienst;
+class KontaktListePanel;
 class ProjektListeNotifier;
 class QComboBox;
 class QLabel;
@@ -24,11 +27,14 @@ struct ChatSeitenDienste
     ChatDienst &chat;
     const ProjektListeNotifier *projekte = nullptr;
     std::shared_ptr<DateiWahl> dateiWahl = {};
+    // the contact lists; none: the page has no contacts (a chat opened by address only)
+    KontaktDienst *kontakte = nullptr;
+    const FirmaMitgliederStore *kollegen = nullptr;
 };
 
-// Contacts and the one-to-one chat: the user's chats with their unread counts, a chat opened
-// by a colleague's address, its messages and what to send: text, an image, a voice message
-// (a recorded file) and a link to one of the user's projects.
+// Contacts and the one-to-one chat: the company's colleagues and the user's contacts with
+// their requests, the chat with the chosen one, its messages and what to send: text, an
+// image, a voice message (a recorded file) and a link to one of the user's projects.
 class ChatSeite final : public SeitenRahmen
 {
 public:
@@ -39,6 +45,8 @@ public:
 
 private:
     void ladeChats();
+    void aktualisieren();
+    void anfragenNeu();
     void oeffne(const QString &partnerUid);
     void ladeNachrichten();
     void sendeDatei(bool bild);
@@ -48,6 +56,10 @@ private:
     QPointer<Router> m_router;
     QString m_partner;
     QLabel *m_ungelesen = nullptr;
+    QLabel *m_anfragen = nullptr;
+    KontaktListePanel *m_kontaktListe = nullptr;
+    // the route's contact, opened once the list has been read
+    QString m_vorwahl;
     QVBoxLayout *m_chats = nullptr;
     QWidget *m_chatFlaeche = nullptr;
     QLabel *m_kopf = nullptr;

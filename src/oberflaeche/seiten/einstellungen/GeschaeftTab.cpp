@@ -145,7 +145,6 @@ private:
                 s->aendere([&](einstellungen::Formular &g) { g.incotermsStandard = wert; });
             },
             this);
-        m_spalte->addWidget(design::text(u"Incoterms"_s, TextStil::hinweis, this));
         m_spalte->addWidget(inco);
         m_spalte->addWidget(design::text(
             u"Wird automatisch in neue Angebote, Aufträge und Anfragen übernommen. Pro Beleg überschreibbar."_s,

@@ -10,9 +10,11 @@
 #include "models/belege/EingangsRechnungModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
@@ -27,21 +29,17 @@
 #include "provider/kollaboration/Sperren.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
-#include <QComboBox>
-#include <QDateEdit>
+#include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFile>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,8 +47,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QDate laLeer {2000, 1, 1};
 
 QString laBetrag(qint64 cent)
 {
@@ -124,102 +120,32 @@ void LieferantAngebotEditorSeite::baue()
     auto *kopf = new Karte({u"Lieferant und Anfrage"_s, u"warehouse"_s}, m_koerper);
     m_lieferant = design::konturKnopf(QString(), kopf, u"add_business"_s);
     m_lieferant->setObjectName(u"laLieferant"_s);
-    m_anfrage = design::konturKnopf(QString(), kopf, u"link"_s);
-    m_anfrage->setObjectName(u"laAnfrage"_s);
     kopf->fuegeHinzu(m_lieferant);
-    kopf->fuegeHinzu(m_anfrage);
+    // the summary of the head; a tap opens the sheet that edits all of it
+    m_kopfZeile = design::textKnopf(QString(), kopf);
+    m_kopfZeile->setObjectName(u"laKopfZeile"_s);
+    m_kopfZeile->setIcon(symbol::icon(u"calendar_today"_s, QColor(farbe::akzent), 18));
+    m_kopfZeile->setToolTip(u"Kopfdaten bearbeiten"_s);
+    kopf->fuegeHinzu(m_kopfZeile);
     // beside the supplier and the inquiry it came from rather than in the app bar, where a narrow
     // window leaves it no room beside "Ablehnen …" and "Speichern"
     if (!m_id.isEmpty())
         kopf->fuegeHinzu(belegfluss::anzeigenKnopf(kopf, m_router, u"lieferantangebot"_s, m_id));
     spalte->addWidget(kopf);
 
-    auto *daten = new Karte({u"Angebotsdaten"_s, u"receipt_long"_s}, m_koerper);
-    auto *form = new QFormLayout;
-    // a field goes below its label where the window is too narrow for both side by side
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    m_nummer = new QLineEdit(daten);
-    m_nummer->setObjectName(u"laNummer"_s);
-    m_angebotsdatum = new QDateEdit(daten);
-    m_angebotsdatum->setObjectName(u"laAngebotsdatum"_s);
-    m_gueltigBis = new QDateEdit(daten);
-    m_gueltigBis->setObjectName(u"laGueltigBis"_s);
-    m_eingangsdatum = new QDateEdit(daten);
-    m_eingangsdatum->setObjectName(u"laEingangsdatum"_s);
-    m_liefertermin = new QDateEdit(daten);
-    m_liefertermin->setObjectName(u"laLiefertermin"_s);
-    for (QDateEdit *e : {m_angebotsdatum, m_gueltigBis, m_eingangsdatum, m_liefertermin}) {
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(u"dd.MM.yyyy"_s);
-        e->setDateRange(laLeer, QDate(2099, 1, 1));
-    }
-    m_gueltigBis->setSpecialValueText(u"—"_s);
-    m_liefertermin->setSpecialValueText(u"—"_s);
-    const auto zahlFeld = [daten](const QString &name) {
-        auto *e = new QLineEdit(daten);
-        e->setObjectName(name);
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9.,]*"_s), e));
-        return e;
-    };
-    m_netto = zahlFeld(u"laNetto"_s);
-    m_satz = zahlFeld(u"laSatz"_s);
-    m_brutto = zahlFeld(u"laBrutto"_s);
-    m_zahlung = new QLineEdit(daten);
-    m_zahlung->setObjectName(u"laZahlung"_s);
-    m_incoterms = new QLineEdit(daten);
-    m_incoterms->setObjectName(u"laIncoterms"_s);
-    m_incoterms->setPlaceholderText(u"z.B. DAP, FCA"_s);
-    m_versand = new QLineEdit(daten);
-    m_versand->setObjectName(u"laVersand"_s);
-    m_versand->setPlaceholderText(u"z.B. Spedition, Paketdienst"_s);
-    m_statusWahl = new QComboBox(daten);
-    m_statusWahl->setObjectName(u"laStatusWahl"_s);
-    m_pdfPfad = new QLineEdit(daten);
-    m_pdfPfad->setObjectName(u"laPdfPfad"_s);
-    m_pdfPfad->setPlaceholderText(u"Datei wählen oder Pfad eintippen"_s);
-    auto *datei = design::konturKnopf(u"PDF/XML wählen"_s, daten, u"attach_file"_s);
-    datei->setObjectName(u"laDatei"_s);
-    auto *pfadReihe = new QHBoxLayout;
-    pfadReihe->addWidget(m_pdfPfad, 1);
-    pfadReihe->addWidget(datei);
-    connect(datei, &QPushButton::clicked, this, [this] {
-        if (!m_dienste.dateiWaehlen || !m_kopie)
-            return;
-        const QPointer<LieferantAngebotEditorSeite> seite(this);
-        const QString pfad =
-            m_dienste.dateiWaehlen(window(), u"Lieferant-Angebot-PDF/XML wählen"_s);
-        if (seite && !pfad.isEmpty())
-            dateiUebernehmen(pfad);
-    });
-    m_notiz = new QPlainTextEdit(daten);
-    m_notiz->setObjectName(u"laNotiz"_s);
-    m_notiz->setFixedHeight(m_notiz->fontMetrics().lineSpacing() * 4 + 12);
-    form->addRow(u"Angebotsnummer (Lieferant)"_s, m_nummer);
-    form->addRow(u"Angebotsdatum"_s, m_angebotsdatum);
-    form->addRow(u"Eingangsdatum"_s, m_eingangsdatum);
-    form->addRow(u"Gültig bis"_s, m_gueltigBis);
-    form->addRow(u"Liefertermin-Vorschlag"_s, m_liefertermin);
-    form->addRow(u"Netto €"_s, m_netto);
-    form->addRow(u"MwSt %"_s, m_satz);
-    form->addRow(u"Brutto €"_s, m_brutto);
-    form->addRow(u"Zahlungsbedingungen"_s, m_zahlung);
-    form->addRow(u"Incoterms"_s, m_incoterms);
-    form->addRow(u"Versandart"_s, m_versand);
-    form->addRow(u"Status"_s, m_statusWahl);
-    form->addRow(u"PDF/XML-Pfad"_s, pfadReihe);
-    form->addRow(u"Interne Notiz"_s, m_notiz);
-    daten->spalte()->addLayout(form);
-    m_fehler = design::text(QString(), TextStil::hinweis, daten);
-    design::setzeTon(m_fehler, Ton::fehler);
-    m_fehler->hide();
-    daten->fuegeHinzu(m_fehler);
-    spalte->addWidget(daten);
-
     auto *zeilen = new Karte({u"Positionen (aus der Anfrage)"_s, u"list"_s}, m_koerper);
     m_positionen = design::text(QString(), TextStil::koerper, zeilen);
     m_positionen->setObjectName(u"laPositionen"_s);
+    m_positionen->setWordWrap(true);
     zeilen->fuegeHinzu(m_positionen);
     spalte->addWidget(zeilen);
+    // the quote's own totals, never summed from its lines
+    m_summen = design::text(QString(), TextStil::abschnitt, m_koerper);
+    m_summen->setObjectName(u"laSummen"_s);
+    m_summen->setAlignment(Qt::AlignRight);
+    spalte->addWidget(m_summen);
+    // the cards keep to their height; the page's room is left below them
+    spalte->addStretch(1);
 
     m_ablehnen = design::konturKnopf(u"Ablehnen …"_s, this, u"block"_s);
     m_ablehnen->setObjectName(u"laAblehnen"_s);
@@ -227,44 +153,74 @@ void LieferantAngebotEditorSeite::baue()
     m_speichern = design::primaerKnopf(u"Speichern"_s, this, u"save"_s);
     m_speichern->setObjectName(u"laSpeichern"_s);
     fuegeAktionHinzu(m_speichern);
+    auto *mehr = design::konturKnopf(u"Mehr"_s, this, u"more_vert"_s);
+    mehr->setObjectName(u"laMehr"_s);
+    mehr->setToolTip(u"Weitere Aktionen"_s);
+    m_menue = new QMenu(mehr);
+    m_menue->setObjectName(u"laMenue"_s);
+    mehr->setMenu(m_menue);
+    connect(m_menue, &QMenu::aboutToShow, this, [this] { baueMenue(); });
+    fuegeAktionHinzu(mehr);
     m_ablehnen->hide();
 
-    m_angebotsdatum->installEventFilter(this);
-    m_gueltigBis->installEventFilter(this);
-    m_eingangsdatum->installEventFilter(this);
-    m_liefertermin->installEventFilter(this);
     connect(m_lieferant, &QPushButton::clicked, this, [this] { lieferantWaehlen(); });
-    connect(m_anfrage, &QPushButton::clicked, this, [this] { anfrageWaehlen(); });
+    connect(m_kopfZeile, &QPushButton::clicked, this, [this] { (void)kopfBearbeiten(); });
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
     connect(m_ablehnen, &QPushButton::clicked, this, [this] { ablehnen(); });
-    connect(m_netto, &QLineEdit::textEdited, this, [this] { betraege(true); });
-    connect(m_satz, &QLineEdit::textEdited, this, [this] { betraege(true); });
-    connect(m_brutto, &QLineEdit::textEdited, this, [this] { betraege(false); });
-    connect(m_angebotsdatum, &QDateEdit::dateChanged, this, [this](const QDate &d) {
-        if (!m_fuellt && m_kopie)
-            m_kopie->angebotsdatum = d.startOfDay();
-    });
-    connect(m_gueltigBis, &QDateEdit::dateChanged, this, [this](const QDate &d) {
-        if (m_fuellt || !m_kopie)
-            return;
-        m_kopie->gueltigBis = d <= laLeer ? std::nullopt : std::optional(d.startOfDay());
-        zeigeKopie();
-    });
-    connect(m_eingangsdatum, &QDateEdit::dateChanged, this, [this](const QDate &d) {
-        if (!m_fuellt && m_kopie)
-            m_kopie->eingangsdatum = d.startOfDay();
-    });
-    connect(m_liefertermin, &QDateEdit::dateChanged, this, [this](const QDate &d) {
-        if (m_fuellt || !m_kopie)
-            return;
-        m_kopie->lieferterminVorschlag = d <= laLeer ? std::nullopt : std::optional(d.startOfDay());
-    });
-    connect(m_statusWahl, &QComboBox::activated, this, [this](int i) {
-        if (m_fuellt || !m_kopie)
-            return;
-        m_kopie->status = static_cast<LieferantAngebotStatus>(m_statusWahl->itemData(i).toInt());
-        zeigeKopie();
-    });
+}
+
+void LieferantAngebotEditorSeite::baueMenue()
+{
+    m_menue->clear();
+    if (!m_kopie)
+        return;
+    QAction *kopf = m_menue->addAction(u"Kopfdaten bearbeiten …"_s);
+    kopf->setObjectName(u"laMenueKopf"_s);
+    connect(kopf, &QAction::triggered, this, [this] { (void)kopfBearbeiten(); });
+    m_menue->addSeparator();
+    // "Abgelehnt" is reached through the rejection with its reason only
+    for (LieferantAngebotStatus s : lieferantangebot::alleStatus()) {
+        if (s == LieferantAngebotStatus::abgelehnt && m_kopie->status != s)
+            continue;
+        QAction *eintrag = m_menue->addAction(bezeichnung(s));
+        eintrag->setCheckable(true);
+        eintrag->setChecked(m_kopie->status == s);
+        connect(eintrag, &QAction::triggered, this, [this, s] {
+            if (!m_kopie)
+                return;
+            m_kopie->status = s;
+            zeigeKopie();
+        });
+    }
+}
+
+LieferantAngebotKopfBogen *LieferantAngebotEditorSeite::kopfBearbeiten()
+{
+    if (!m_kopie)
+        return nullptr;
+    if (m_bogen) {
+        m_bogen->raise();
+        return m_bogen;
+    }
+    m_bogen =
+        new LieferantAngebotKopfBogen({*m_kopie,
+                                       m_eingaben,
+                                       m_dienste.projekte,
+                                       [this] { zeigeKopie(); },
+                                       [this] { anfrageWaehlen(); },
+                                       [this] {
+                                           if (!m_dienste.dateiWaehlen || !m_kopie)
+                                               return;
+                                           const QPointer<LieferantAngebotEditorSeite> seite(this);
+                                           const QString pfad = m_dienste.dateiWaehlen(
+                                               window(), u"Lieferant-Angebot-PDF/XML wählen"_s);
+                                           if (seite && !pfad.isEmpty())
+                                               dateiUebernehmen(pfad);
+                                       }},
+                                      this);
+    m_bogen->setAttribute(Qt::WA_DeleteOnClose);
+    m_bogen->open();
+    return m_bogen;
 }
 
 void LieferantAngebotEditorSeite::versucheInit()
@@ -282,27 +238,9 @@ void LieferantAngebotEditorSeite::versucheInit()
 void LieferantAngebotEditorSeite::felderAusKopie()
 {
     const LieferantAngebotModel &a = *m_kopie;
-    m_fuellt = true;
-    m_nummer->setText(a.lieferantenAngebotsnummer);
-    m_angebotsdatum->setDate(a.angebotsdatum.date());
-    m_gueltigBis->setDate(a.gueltigBis ? a.gueltigBis->date() : laLeer);
-    m_eingangsdatum->setDate(a.eingangsdatum.date());
-    m_liefertermin->setDate(a.lieferterminVorschlag ? a.lieferterminVorschlag->date() : laLeer);
-    m_incoterms->setText(a.incoterms);
-    m_versand->setText(a.versandArt);
-    m_pdfPfad->setText(a.pdfPfad);
-    m_netto->setText(a.nettoSummeInCent ? laBetrag(a.nettoSummeInCent) : QString());
-    m_satz->setText(zahl::anzeigeKurz(a.mehrwertsteuerProzent));
-    m_brutto->setText(a.bruttoSummeInCent ? laBetrag(a.bruttoSummeInCent) : QString());
-    m_zahlung->setText(a.zahlungsbedingungen);
-    m_notiz->setPlainText(a.interneNotiz);
-    // "Abgelehnt" is reached through the rejection with its reason only
-    m_statusWahl->clear();
-    for (LieferantAngebotStatus s : lieferantangebot::alleStatus())
-        if (s != LieferantAngebotStatus::abgelehnt || a.status == s)
-            m_statusWahl->addItem(bezeichnung(s), static_cast<int>(s));
-    m_statusWahl->setCurrentIndex(m_statusWahl->findData(static_cast<int>(a.status)));
-    m_fuellt = false;
+    m_eingaben = LieferantAngebotKopfBogen::Eingaben::aus(a);
+    if (m_bogen)
+        m_bogen->zeigeEingaben();
     zeigeKopie();
 }
 
@@ -318,42 +256,42 @@ void LieferantAngebotEditorSeite::zeigeKopie()
             ? u" · gültig bis "_s + laDatum(*a.gueltigBis)
             : u" · abgelaufen seit "_s + laDatum(*a.gueltigBis);
     m_status->setText(status);
-    m_lieferant->setText(a.lieferantenname.isEmpty() ? u"Lieferant auswählen — tippe hier"_s
-                                                     : a.lieferantenname);
-    m_anfrage->setText(
-        u"Anfrage (optional): "_s
-        + (a.anfrageNummer.isEmpty() ? u"— keine Anfrage verknüpft —"_s : a.anfrageNummer));
+    QString lieferant = a.lieferantenname;
+    if (lieferant.isEmpty()) {
+        lieferant = u"Lieferant auswählen — tippe hier"_s;
+    } else {
+        if (!a.lieferantenAdresse.isEmpty())
+            lieferant += u"\n"_s + a.lieferantenAdresse;
+        if (!a.lieferantenKundennummer.isEmpty())
+            lieferant += u"\nKd-Nr "_s + a.lieferantenKundennummer;
+    }
+    m_lieferant->setText(lieferant);
+    // red while no supplier is chosen, then the outlined button again
+    if (a.lieferantenname.isEmpty()) {
+        design::setzeTon(m_lieferant, Ton::fehler);
+    } else if (!m_lieferant->property("knopfTon").toString().isEmpty()) {
+        m_lieferant->setProperty("knopfTon", QString());
+        m_lieferant->style()->unpolish(m_lieferant);
+        m_lieferant->style()->polish(m_lieferant);
+    }
+    m_kopfZeile->setText(lieferantangebot::kopfZeile(a, m_eingaben.incoterms.trimmed())
+                         + u"   Bearbeiten"_s);
     QStringList zeilen;
     for (const LieferantAngebotPosition &p : a.positionen)
         zeilen << QString::number(p.positionsNummer) + u"  "_s + zahl::anzeigeKurz(p.menge) + u" "_s
                 + p.einheit + u"  "_s + p.bezeichnung + u"  "_s + laBetrag(p.ekProEinheitInCent)
                 + u" €"_s;
-    m_positionen->setText(zeilen.isEmpty() ? u"Keine Positionen — eine Anfrage verknüpfen."_s
+    m_positionen->setText(zeilen.isEmpty() ? u"Keine Positionen — durch Verknüpfung mit einer "
+                                             u"Anfrage werden die Positionen automatisch "
+                                             u"übernommen."_s
                                            : zeilen.join(u"\n"_s));
+    m_summen->setText(u"EK-Summe netto "_s + laBetrag(a.nettoSummeInCent) + u" €   MwSt "_s
+                      + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" % "_s
+                      + laBetrag(a.mwstInCent) + u" €   Brutto (EK) "_s
+                      + laBetrag(a.bruttoSummeInCent) + u" €"_s);
     m_ablehnen->setVisible(!m_id.isEmpty() && lieferantangebot::darfAbgelehntWerden(a.status));
-}
-
-void LieferantAngebotEditorSeite::betraege(bool ausNetto)
-{
-    if (!m_kopie)
-        return;
-    const auto b = ausNetto ? eingangsbetrag::ausNetto(m_netto->text(), m_satz->text())
-                            : eingangsbetrag::ausBrutto(m_brutto->text(), m_satz->text());
-    if (const QString *f = std::get_if<QString>(&b)) {
-        m_fehler->setText(*f);
-        m_fehler->show();
-        return;
-    }
-    m_fehler->hide();
-    const auto &w = std::get<eingangsbetrag::Betraege>(b);
-    m_kopie->nettoSummeInCent = w.nettoInCent;
-    m_kopie->mwstInCent = w.mwstInCent;
-    m_kopie->bruttoSummeInCent = w.bruttoInCent;
-    m_kopie->mehrwertsteuerProzent = double(w.satzBasispunkte) / 100.0;
-    if (ausNetto)
-        m_brutto->setText(w.bruttoInCent > 0 ? laBetrag(w.bruttoInCent) : QString());
-    else
-        m_netto->setText(laBetrag(w.nettoInCent));
+    if (m_bogen)
+        m_bogen->zeige();
 }
 
 void LieferantAngebotEditorSeite::lieferantWaehlen()
@@ -373,10 +311,16 @@ void LieferantAngebotEditorSeite::lieferantWaehlen()
                 m_kopie->lieferantenAdresse = QString(e.adresse).replace(u'\n', u", "_s);
                 m_kopie->lieferantenKundennummer = e.kundennummer;
                 m_kopie->lieferantenEmail = e.email;
-                if (e.skontoProzent > 0)
+                if (e.skontoProzent > 0) {
                     m_kopie->skontoProzent = e.skontoProzent;
-                if (e.skontoFristTage > 0)
+                    m_eingaben.skonto = zahl::anzeige(e.skontoProzent, 2);
+                }
+                if (e.skontoFristTage > 0) {
                     m_kopie->skontoFristTage = e.skontoFristTage;
+                    m_eingaben.frist = QString::number(e.skontoFristTage);
+                }
+                if (m_bogen)
+                    m_bogen->zeigeEingaben();
                 zeigeKopie();
             });
     picker->open();
@@ -446,8 +390,10 @@ void LieferantAngebotEditorSeite::dateiUebernehmen(const QString &pfad)
         return;
     const QString klein = pfad.toLower();
     const bool xml = klein.endsWith(u".xml"_s);
-    m_pdfPfad->setText(pfad);
+    m_eingaben.pdfPfad = pfad;
     m_kopie->pdfPfad = pfad;
+    if (m_bogen)
+        m_bogen->zeigeEingaben();
     if (xml)
         m_kopie->xmlPfad = pfad;
     if (!xml && !klein.endsWith(u".pdf"_s))
@@ -487,11 +433,7 @@ void LieferantAngebotEditorSeite::inhaltUebernehmen(const QByteArray &xml, const
     }
     LieferantAngebotModel &a = *m_kopie;
     // what is typed but not yet in the copy stays typed when the fields are filled again
-    a.lieferantenAngebotsnummer = m_nummer->text().trimmed();
-    a.zahlungsbedingungen = m_zahlung->text();
-    a.incoterms = m_incoterms->text();
-    a.versandArt = m_versand->text();
-    a.interneNotiz = m_notiz->toPlainText();
+    m_eingaben.texteIn(a);
     EingangsRechnungModel r = EingangsRechnungModel::entwurf(a.lieferantId, a.angebotsdatum);
     r.lieferantenRechnungsnummer = a.lieferantenAngebotsnummer;
     r.rechnungsdatum = a.angebotsdatum;
@@ -522,13 +464,17 @@ void LieferantAngebotEditorSeite::inhaltUebernehmen(const QByteArray &xml, const
     a.skontoProzent = n.skontoProzent;
     a.skontoFristTage = n.skontoFristTage;
     // a field that holds text keeps it, the rate follows the file
-    const QString netto = m_netto->text();
-    const QString brutto = m_brutto->text();
+    const QString netto = m_eingaben.netto;
+    const QString brutto = m_eingaben.brutto;
+    const QString pfad = m_eingaben.pdfPfad;
     felderAusKopie();
     if (!netto.isEmpty())
-        m_netto->setText(netto);
+        m_eingaben.netto = netto;
     if (!brutto.isEmpty())
-        m_brutto->setText(brutto);
+        m_eingaben.brutto = brutto;
+    m_eingaben.pdfPfad = pfad;
+    if (m_bogen)
+        m_bogen->zeigeEingaben();
     Hinweisleiste::zeigeIn(this,
                            u.meldung,
                            u.warnung ? Hinweisleiste::Art::warnung : Hinweisleiste::Art::erfolg,
@@ -593,17 +539,13 @@ void LieferantAngebotEditorSeite::speichern()
             this, u"Bitte einen Lieferanten auswählen."_s, Hinweisleiste::Art::warnung);
         return;
     }
-    if (m_fehler->isVisible()) {
-        Hinweisleiste::zeigeIn(this, m_fehler->text(), Hinweisleiste::Art::fehler);
+    if (const QString fehler = m_eingaben.fehler(); !fehler.isEmpty()) {
+        Hinweisleiste::zeigeIn(this, fehler, Hinweisleiste::Art::fehler);
         return;
     }
     LieferantAngebotModel a = *m_kopie;
-    a.lieferantenAngebotsnummer = m_nummer->text().trimmed();
-    a.zahlungsbedingungen = m_zahlung->text().trimmed();
-    a.incoterms = m_incoterms->text().trimmed();
-    a.versandArt = m_versand->text().trimmed();
-    a.pdfPfad = m_pdfPfad->text().trimmed();
-    a.interneNotiz = m_notiz->toPlainText().trimmed();
+    // `xmlPfad` keeps what the file choice set: no field edits it
+    m_eingaben.texteIn(a);
     m_speichern->setEnabled(false);
     const auto schritt = m_id.isEmpty() ? m_dienste.angebote.angebotAnlegen(a)
                                         : m_dienste.angebote.angebotAktualisieren(a);
@@ -624,14 +566,4 @@ void LieferantAngebotEditorSeite::speichern()
         if (m_router)
             m_router->pop();
     });
-}
-
-bool LieferantAngebotEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
-{
-    if (ereignis->type() == QEvent::Wheel) {
-        auto *feld = qobject_cast<QWidget *>(objekt);
-        if (feld && !feld->hasFocus())
-            return true;
-    }
-    return SeitenRahmen::eventFilter(objekt, ereignis);
 }

@@ -2,6 +2,7 @@
 
 #include "models/belege/LieferantAngebotModel.h"
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/lieferantangebote/LieferantAngebotKopfBogen.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotSeiten.h"
 
 #include <QByteArray>
@@ -11,16 +12,14 @@
 #include <optional>
 
 class LockGuard;
-class QComboBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
+class QMenu;
 class QPushButton;
 
 // "/lieferant-angebot/neu" and "/lieferant-angebot/:id": a supplier's quote kept on a working
 // copy and stored by "Speichern"; its lines come only from the linked inquiry and are shown as
-// they are. A rejection goes to the store at once, with its reason.
+// they are. The head is edited in one sheet, opened from the menu or the head card's summary.
+// A rejection goes to the store at once, with its reason.
 class LieferantAngebotEditorSeite final : public SeitenRahmen
 {
 public:
@@ -30,20 +29,18 @@ public:
                                 QWidget *parent = nullptr);
 
     [[nodiscard]] const std::optional<LieferantAngebotModel> &kopie() const { return m_kopie; }
+    // "Kopfdaten bearbeiten …": the head sheet, or the one already open
+    LieferantAngebotKopfBogen *kopfBearbeiten();
     // What the file button does once a file is chosen: the path is kept, and an e-invoice in
     // it (XML, or embedded in a PDF) fills the head where it is still empty.
     void dateiUebernehmen(const QString &pfad);
 
-protected:
-    // a wheel turned while scrolling the page past a date changes no date
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
-
 private:
     void baue();
+    void baueMenue();
     void versucheInit();
     void felderAusKopie();
     void zeigeKopie();
-    void betraege(bool ausNetto);
     void lieferantWaehlen();
     void anfrageWaehlen();
     // true and the notice when another user holds the quote's lock
@@ -62,24 +59,13 @@ private:
     QWidget *m_koerper = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_lieferant = nullptr;
-    QPushButton *m_anfrage = nullptr;
-    QLineEdit *m_nummer = nullptr;
-    QDateEdit *m_angebotsdatum = nullptr;
-    QDateEdit *m_gueltigBis = nullptr;
+    QPushButton *m_kopfZeile = nullptr;
     QPointer<LockGuard> m_guard;
-    QDateEdit *m_eingangsdatum = nullptr;
-    QDateEdit *m_liefertermin = nullptr;
-    QLineEdit *m_netto = nullptr;
-    QLineEdit *m_satz = nullptr;
-    QLineEdit *m_brutto = nullptr;
-    QLabel *m_fehler = nullptr;
-    QLineEdit *m_zahlung = nullptr;
-    QLineEdit *m_incoterms = nullptr;
-    QLineEdit *m_versand = nullptr;
-    QLineEdit *m_pdfPfad = nullptr;
-    QComboBox *m_statusWahl = nullptr;
-    QPlainTextEdit *m_notiz = nullptr;
+    LieferantAngebotKopfBogen::Eingaben m_eingaben;
+    QPointer<LieferantAngebotKopfBogen> m_bogen;
+    QMenu *m_menue = nullptr;
     QLabel *m_positionen = nullptr;
+    QLabel *m_summen = nullptr;
     QPushButton *m_speichern = nullptr;
     QPushButton *m_ablehnen = nullptr;
 };

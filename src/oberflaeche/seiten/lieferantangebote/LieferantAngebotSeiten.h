@@ -8,6 +8,7 @@ class AnfrageListeNotifier;
 class KollaborationsBereich;
 class LieferantAngebotListeNotifier;
 class LieferantenStore;
+class ProjektListeNotifier;
 class QWidget;
 class RechteStore;
 class Router;
@@ -27,6 +28,8 @@ struct LieferantAngebotSeitenDienste
     KollaborationsBereich *kollaboration = nullptr;
     // the file-open dialog for the quote's PDF or XML; an empty answer chose nothing
     std::function<QString(QWidget *eltern, const QString &titel)> dateiWaehlen = {};
+    // the projects a quote can be linked to; without them the link is shown, not changed
+    const ProjektListeNotifier *projekte = nullptr;
 };
 
 namespace lieferantangebotseiten {

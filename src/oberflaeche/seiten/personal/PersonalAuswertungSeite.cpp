@@ -100,6 +100,24 @@ void PersonalAuswertungSeite::blaettern(int monate)
     neuZeichnen();
 }
 
+urlaub::MonatsAbwesenheit PersonalAuswertungSeite::abwesenheit(const QString &email) const
+{
+    const Mitarbeiterkreis &kreis = m_personal.kreis();
+    // the user's own requests carry his id, the sick days HR entered for him his address
+    const QString adresse = email.isEmpty() ? kreis.email().trimmed().toLower() : email;
+    QList<UrlaubsAntrag> seine;
+    for (const UrlaubsAntrag &u : m_personal.urlaub().alle()) {
+        const bool passt = (email.isEmpty() && u.mitarbeiterUid == kreis.uid())
+            || (!adresse.isEmpty() && u.mitarbeiterEmail.trimmed().toLower() == adresse);
+        if (passt)
+            seine.append(u);
+    }
+    const QString land = email.isEmpty()
+        ? m_personal.urlaub().bundeslandFuer(kreis.uid(), kreis.email())
+        : m_personal.urlaub().bundeslandFuer(QString {}, email);
+    return urlaub::abwesenheitImMonat(seine, m_jahr, m_monat, land);
+}
+
 void PersonalAuswertungSeite::neuZeichnen()
 {
     if (m_koerper) {
@@ -235,21 +253,7 @@ void PersonalAuswertungSeite::neuZeichnen()
     }
     spalte->addWidget(karte);
 
-    // approved absences of the chosen employee, by the days that fall in this month
-    QList<UrlaubsAntrag> eigene;
-    QString land;
-    for (const UrlaubsAntrag &u : m_personal.urlaub().alle()) {
-        const bool passt = m_gewaehlt.isEmpty()
-            ? u.mitarbeiterUid == kreis.uid()
-            : u.mitarbeiterEmail.trimmed().toLower() == m_gewaehlt;
-        if (passt)
-            eigene.append(u);
-    }
-    if (m_gewaehlt.isEmpty())
-        land = m_personal.urlaub().bundeslandFuer(kreis.uid(), kreis.email());
-    else
-        land = m_personal.urlaub().bundeslandFuer(QString {}, m_gewaehlt);
-    const urlaub::MonatsAbwesenheit ab = urlaub::abwesenheitImMonat(eigene, m_jahr, m_monat, land);
+    const urlaub::MonatsAbwesenheit ab = abwesenheit(m_gewaehlt);
     auto *abwesend = new Karte(m_koerper);
     abwesend->setObjectName(u"auswertungAbwesenheit"_s);
     abwesend->fuegeHinzu(design::text(u"Abwesenheit"_s, TextStil::abschnitt, abwesend));
@@ -296,14 +300,18 @@ void PersonalAuswertungSeite::exportiereLodas()
                 aktive.append(m);
     const QDateTime jetzt = m_uhr.jetzt();
     QList<lodas::Zeile> zeilen;
-    // Leave and sickness are not recorded here yet; the month's worked hours are what is sent.
+    // paid leave and sickness as whole working days; unpaid leave and time off in lieu are no
+    // wage the payroll pays for a day
+    const auto abwesend = [](const urlaub::MonatsAbwesenheit &ab) {
+        return lodas::Abwesenheit {double(ab.krankTage), double(ab.urlaubTage)};
+    };
     if (aktive.isEmpty()) {
         QList<ArbeitszeitTag> eigene;
         for (const ArbeitszeitTag &t : std::as_const(tage))
             if (t.mitarbeiterUid == kreis.uid())
                 eigene.append(t);
         zeilen = lodas::zeilenFuerMitarbeiter(
-            monat::berechnen(jahrMonat, eigene, jetzt), {}, QString(), 8);
+            monat::berechnen(jahrMonat, eigene, jetzt), abwesend(abwesenheit({})), QString(), 8);
     }
     for (const MitgliedsEintrag &m : std::as_const(aktive)) {
         const QString email = m.email.trimmed().toLower();
@@ -312,7 +320,7 @@ void PersonalAuswertungSeite::exportiereLodas()
             if (t.mitarbeiterEmail.trimmed().toLower() == email)
                 seine.append(t);
         zeilen += lodas::zeilenFuerMitarbeiter(monat::berechnen(jahrMonat, seine, jetzt),
-                                               {},
+                                               abwesend(abwesenheit(email)),
                                                m.personalnummer,
                                                m.sollStundenProTag.value_or(8));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/arbeitszeit/Urlaub.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 
 #include <QString>
@@ -26,6 +27,9 @@ public:
 
 private:
     void neuZeichnen();
+    // The approved absences of the month, by the days that fall in it, of the employee with
+    // this address; the signed-in user's own for an empty one.
+    [[nodiscard]] urlaub::MonatsAbwesenheit abwesenheit(const QString &email) const;
     void blaettern(int monate);
     void exportiereLodas();
 

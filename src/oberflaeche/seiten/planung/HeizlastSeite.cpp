@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/router/Router.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -118,6 +119,16 @@ void HeizlastSeite::bauteileKarte(QWidget *w)
                                  zeile);
         u->setObjectName(u"uWert"_s);
         l->addWidget(u);
+        const QString editor = u"/heizlast/"_s + projektId() + u"/bauteil/"_s + b.id;
+        if (router() && router()->fuehrtZuSeite(editor)) {
+            QPushButton *bearbeiten = design::textKnopf(u"Bearbeiten"_s, zeile);
+            bearbeiten->setObjectName(u"bauteilBearbeiten"_s);
+            connect(bearbeiten, &QPushButton::clicked, this, [this, editor] {
+                if (router())
+                    router()->push(editor);
+            });
+            l->addWidget(bearbeiten);
+        }
         QPushButton *weg = design::textKnopf(u"Löschen"_s, zeile);
         weg->setObjectName(u"bauteilLoeschen"_s);
         connect(weg, &QPushButton::clicked, this, [this, id = b.id] { bauteilLoeschen(id); });
@@ -141,6 +152,16 @@ void HeizlastSeite::bauteileKarte(QWidget *w)
     });
     l->addWidget(dazu);
     karte->fuegeHinzu(neu);
+    const QString bauphysik = u"/heizlast/"_s + projektId() + u"/bauphysik"_s;
+    if (router() && router()->fuehrtZuSeite(bauphysik)) {
+        QPushButton *etagen = design::konturKnopf(u"Bauphysik je Etage"_s, karte, u"layers"_s);
+        etagen->setObjectName(u"bauphysikOeffnen"_s);
+        connect(etagen, &QPushButton::clicked, this, [this, bauphysik] {
+            if (router())
+                router()->push(bauphysik);
+        });
+        karte->spalte()->addWidget(etagen, 0, Qt::AlignLeft);
+    }
     inhalt()->addWidget(karte);
 }
 
@@ -302,8 +323,12 @@ void HeizlastSeite::vorlageHinzufuegen(int index)
     fortsetzung::wennFertig(
         TechnikOperationen(*m_operationen).bauteilHinzufuegen(projektId(), json::schreibe(neu)),
         this,
-        [this](const Aenderung &a) {
+        [this, id = neu.id](const Aenderung &a) {
             gespeichert(u"Bauteil"_s, a.ausgang == Ausgang::angewendet, a.fehler);
+            // the new component opens for its layers or glazing at once
+            const QString editor = u"/heizlast/"_s + projektId() + u"/bauteil/"_s + id;
+            if (a.ausgang == Ausgang::angewendet && router() && router()->fuehrtZuSeite(editor))
+                router()->push(editor);
         });
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 class LeuchtenStore;
+class MaterialStore;
 class ProjektOperationen;
 class ProjektListeNotifier;
 class Router;
@@ -22,6 +23,7 @@ void registriereSeiten(Router &router,
                        const ProjektListeNotifier &liste,
                        const LeuchtenStore *leuchten,
                        ProjektOperationen *operationen = nullptr,
-                       NormaufgabenQuelle normaufgaben = {});
+                       NormaufgabenQuelle normaufgaben = {},
+                       MaterialStore *materialien = nullptr);
 
 } // namespace planungsseiten

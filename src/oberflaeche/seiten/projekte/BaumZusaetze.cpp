@@ -452,6 +452,12 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
          u"hearing"_s,
          Ton::akzent,
          basis + u"/schallschutz"_s},
+        // the living-area page has no entry of its own elsewhere; beside the other area checks
+        {u"Wohnflächen WoFlV"_s,
+         u"Wohnfläche + DIN 277 je Raum"_s,
+         u"square_foot"_s,
+         Ton::erfolg,
+         basis + u"/wohnflaechen"_s},
         {u"Tageslicht-Pro EN 17037"_s,
          u"Tageslichtbereitstellung pro Raum"_s,
          u"wb_sunny"_s,

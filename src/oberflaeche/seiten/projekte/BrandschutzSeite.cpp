@@ -5,6 +5,7 @@
 #include "logik/planblatt/Fluchtplan.h"
 #include "logik/planung/BrandschutzEngine.h"
 #include "models/elemente/Brandwand.h"
+#include "models/projekt/Brandabschnitt.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
@@ -124,7 +125,7 @@ void BrandschutzSeite::zeigen()
         for (const GebaeudeModel &b : g.gebaeude)
             for (const EtageModel &e : b.etagen)
                 if (!e.raeume.isEmpty())
-                    inhalt()->addWidget(etagenKarte(b, e, klasse));
+                    inhalt()->addWidget(etagenKarte(b, e, klasse, p->brandabschnitte));
     inhalt()->addStretch();
 }
 
@@ -174,10 +175,11 @@ QWidget *BrandschutzSeite::klassenKarte(const ProjektModel &p)
 
 QWidget *BrandschutzSeite::etagenKarte(const GebaeudeModel &gebaeude,
                                        const EtageModel &etage,
-                                       GebaeudeKlasse klasse)
+                                       GebaeudeKlasse klasse,
+                                       const QList<Brandabschnitt> &abschnitte)
 {
     const QList<BrandschutzAbschnittErgebnis> ergebnisse =
-        BrandschutzEngine::pruefeEtage(etage, klasse);
+        BrandschutzEngine::pruefeEtage(etage, klasse, abschnitte);
     bool erfuellt = true;
     for (const BrandschutzAbschnittErgebnis &e : ergebnisse)
         erfuellt = erfuellt && e.erfuellt;

@@ -5,8 +5,10 @@
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 
 #include <QByteArray>
+#include <QList>
 
 class QToolButton;
+struct Brandabschnitt;
 struct EtageModel;
 struct GebaeudeModel;
 
@@ -25,8 +27,10 @@ public:
 private:
     void zeigen();
     QWidget *klassenKarte(const ProjektModel &p);
-    QWidget *
-    etagenKarte(const GebaeudeModel &gebaeude, const EtageModel &etage, GebaeudeKlasse klasse);
+    QWidget *etagenKarte(const GebaeudeModel &gebaeude,
+                         const EtageModel &etage,
+                         GebaeudeKlasse klasse,
+                         const QList<Brandabschnitt> &abschnitte);
     void klasseWaehlen(int index);
     void exportiereRettungsplan();
     void speichern(const QString &projektName, const QByteArray &pdf);

@@ -100,6 +100,24 @@ Antwort firmenZaehlwerk(const RegelFall &fall, const QStringList &teile, const R
     return erlaubt;
 }
 
+// A new message goes only to someone whose list holds the sender, and never from one he
+// blocked: a chat is opened by a contact request, not by knowing a user id.
+Antwort
+nachrichtAnKontakt(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
+{
+    if (fall.zugriff != Zugriff::anlegen)
+        return erlaubt;
+    QString empfaenger;
+    for (const QString &t : teile[1].split(u'_'))
+        if (t != fall.wer.uid)
+            empfaenger = t;
+    const auto eintrag =
+        quelle.dokument(sammlungen::kontakte + u'/' + empfaenger + u"/liste/"_s + fall.wer.uid);
+    if (!eintrag)
+        return nein(u"Nachrichten gehen nur an Kontakte"_s);
+    return wenn(text(eintrag, u"status"_s) != u"blockiert"_s, u"Der Kontakt ist blockiert"_s);
+}
+
 Antwort chatNachricht(const RegelFall &fall)
 {
     const QSet<QString> lesemarke = {u"gelesen"_s, u"gelesenAm"_s};
@@ -211,8 +229,11 @@ Antwort letzteLuecken(const RegelFall &fall, const QStringList &teile, const Reg
     if (teile[0] == sammlungen::firmen
         && (teile[2] == u"nummernkreise"_s || teile[2] == u"wartungsReservierungen"_s))
         return firmenZaehlwerk(fall, teile, quelle);
-    if (teile[0] == sammlungen::chats && teile[2] == u"nachrichten"_s)
+    if (teile[0] == sammlungen::chats && teile[2] == u"nachrichten"_s) {
+        if (const auto grund = nachrichtAnKontakt(fall, teile, quelle))
+            return grund;
         return chatNachricht(fall);
+    }
     if (teile[0] == sammlungen::projektePresence && teile[2] == sammlungen::nutzer
         && (fall.zugriff == Zugriff::anlegen || fall.zugriff == Zugriff::aendern)
         && fall.nachher->contains(u"letzteAktivitaet"_s)) {

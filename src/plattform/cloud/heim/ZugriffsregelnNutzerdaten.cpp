@@ -15,6 +15,37 @@ namespace heim::regeln {
 // Per-user data, locks, presence, shared catalogues, chat, forum.
 // ---------------------------------------------------------------------------------------------
 
+// kontakte/{owner}/liste/{contact}: the owner keeps his list as he likes. The contact writes
+// only the entry named after himself: a request ("ausstehend") where none stands or one is
+// still pending, and the preview of a message he sends; an accepted or blocked contact is
+// never reset by the other side, and a blocked one cannot write at all.
+Antwort kontaktEintrag(const RegelFall &fall, const QStringList &teile)
+{
+    const QString &uid = fall.wer.uid;
+    if (uid.isEmpty())
+        return nein(u"Nicht angemeldet"_s);
+    if (uid == teile[1])
+        return erlaubt;
+    if (istPlatzhalter(teile[3]) || teile[3] != uid)
+        return nein(u"Nur die eigene Kontaktliste"_s);
+    if (fall.zugriff == Zugriff::lesen)
+        return erlaubt;
+    const QString bisher = text(fall.vorher, u"status"_s);
+    if (bisher == u"blockiert"_s)
+        return nein(u"Der Kontakt ist blockiert"_s);
+    if (fall.zugriff == Zugriff::loeschen)
+        return nein(u"Nur der Besitzer entfernt einen Kontakt"_s);
+    if (fall.vorher && bisher != u"ausstehend"_s)
+        return wenn(
+            nurFelder(geaenderteFelder(fall), {u"letzteNachricht"_s, u"letzteAktivitaet"_s}),
+            u"Ein bestehender Kontakt wird nicht neu angefragt"_s);
+    const QSet<QString> vorschau = {u"letzteNachricht"_s, u"letzteAktivitaet"_s};
+    if (fall.vorher && nurFelder(geaenderteFelder(fall), vorschau))
+        return erlaubt;
+    return wenn(text(fall.nachher, u"status"_s) == u"ausstehend"_s,
+                u"Eine Kontaktanfrage ist ausstehend, bis der Empfänger sie annimmt"_s);
+}
+
 Antwort nutzerDaten(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
 {
     const Aufrufer &wer = fall.wer;
@@ -36,6 +67,8 @@ Antwort nutzerDaten(const RegelFall &fall, const QStringList &teile, const Regel
                 || (!wer.uid.isEmpty() && text(fall.vorher, u"erstelltVonUid"_s) == wer.uid),
             u"Nur der Empfänger und der Ersteller ändern eine geteilte Aufgabe"_s);
     }
+    if (sammlung == sammlungen::kontakte && teile.size() == 4 && teile[2] == u"liste"_s)
+        return kontaktEintrag(fall, teile);
     if (sammlung == sammlungen::planerDokus && fall.zugriff == Zugriff::lesen
         && istMitglied(text(fall.vorher, lizenzSchluessel), wer, quelle))
         return erlaubt;

@@ -119,6 +119,7 @@ Antwort darfEinladen(const std::optional<CloudMap> &einladung,
 Antwort einladung(const RegelFall &fall, const RegelQuelle &quelle);
 // Per-user data, locks, presence, shared catalogues, chat, forum, data maintenance.
 Antwort nutzerDaten(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
+Antwort kontaktEintrag(const RegelFall &fall, const QStringList &teile);
 const QHash<QString, QString> &sperrBereiche();
 bool istSperrPfad(const QStringList &teile);
 bool istAbgelaufen(const std::optional<CloudMap> &sperre, Zeitstempel jetzt);
@@ -149,6 +150,8 @@ Antwort zaehlerStand(const RegelFall &fall);
 Antwort ausgestellteRechnung(const RegelFall &fall);
 Antwort belegSatz(const RegelFall &fall, const QString &sammlung);
 Antwort firmenZaehlwerk(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
+Antwort
+nachrichtAnKontakt(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
 Antwort chatNachricht(const RegelFall &fall);
 Antwort letzteLuecken(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
 

@@ -25,9 +25,11 @@
 #include "provider/rechnungen/RechnungenBereich.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
@@ -430,6 +432,42 @@ TEST(AngebotSeiten, StatusAendernUndEntwurfLoeschen)
         cloudtest::warteBisHoechstens([&] { return !angebote.angebot(entwurf.id).has_value(); }));
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return u.router->ort() == u"/angebote"_s; }));
     EXPECT_TRUE(angebote.angebot(gesendet.id).has_value());
+}
+
+// The quote's delivery terms: a stored "FCA Hamburg" is shown and stays stored while another
+// head field is typed; a chosen rule is stored in its place.
+TEST(AngebotSeiten, IncotermsBehaltenAnderenText)
+{
+    SeitenUmgebung u;
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    angebotseiten::registriereSeiten(
+        *u.router,
+        u.mitFolgebelegen(AngebotSeitenDienste {angebote,
+                                                u.kontext->firma().rechte(),
+                                                u.kontext->uhr(),
+                                                nullptr,
+                                                [] { return pdf::Absender {}; },
+                                                {}}));
+    AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    a.kundenname = u"Huber GmbH"_s;
+    a.incoterms = u"FCA Hamburg"_s;
+    a = cloudtest::warte(angebote.angebotSpeichern(a));
+
+    u.router->gehe(u"/angebot/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1280, 900);
+    auto *feld = seite->findChild<QWidget *>(u"angebotIncoterms"_s)->findChild<QComboBox *>();
+    ASSERT_TRUE(feld);
+    EXPECT_EQ(feld->currentText(), u"Sonstige: FCA Hamburg"_s);
+    fensterdruck::tippe(seite->findChild<QLineEdit *>(u"kommission"_s), u"Halle 3"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return angebote.angebot(a.id)->kommission == u"Halle 3"_s; }));
+    EXPECT_EQ(angebote.angebot(a.id)->incoterms, u"FCA Hamburg"_s);
+    fensterdruck::waehle(feld, feld->findData(u"DDP"_s));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return angebote.angebot(a.id)->incoterms == u"DDP"_s; }));
+    EXPECT_EQ(feld->findData(u"__sonstige__"_s), -1);
 }
 
 } // namespace angebotseitentest

@@ -12,8 +12,10 @@
 #include "oberflaeche/seiten/aufgaben/AufgabenSeitenDienste.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/aufgaben/AufgabenBereich.h"
+#include "provider/aufgaben/AufgabenSammelAktionen.h"
 #include "provider/aufgaben/AufgabenStore.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/start/StartNachbarn.h"
 
@@ -23,7 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +51,9 @@ struct AufgabenUmgebung
                                                                  &u.kontext->projekte().liste(),
                                                                  &u.kontext->kunden().liste(),
                                                                  wahl,
-                                                                 nullptr});
+                                                                 nullptr,
+                                                                 u.kontext->pfade().dokumente,
+                                                                 &u.kontext->aufgaben().sammel()});
     }
     QWidget *oeffne(const QString &ort)
     {
@@ -148,6 +154,94 @@ TEST(AufgabenSeiten, UnbekannteAufgabe)
     EXPECT_EQ(teil<QLabel>(seite, u"aufgabeZustand"_s)->text(),
               u"Diese Aufgabe gibt es nicht mehr."_s);
     EXPECT_FALSE(seite->findChild<QLineEdit *>(u"aufgabeTitel"_s));
+}
+
+// One tap sets the due moment relative to now; the customer is chosen among those not
+// archived, shown with its number, and the task then names it.
+TEST(AufgabenSeiten, SchnellErinnerungUndKunde)
+{
+    AufgabenUmgebung w;
+    KundeModel muster = KundeModel::neu(u"K-1001"_s, u"Elektro Muster"_s, w.store->jetzt());
+    KundeModel alt = KundeModel::neu(u"K-0001"_s, u"Alt GmbH"_s, w.store->jetzt());
+    alt.archiviert = true;
+    cloudtest::warte(w.u.kontext->kunden().liste().kundeHinzufuegen(muster));
+    cloudtest::warte(w.u.kontext->kunden().liste().kundeHinzufuegen(alt));
+
+    QWidget *seite = w.oeffne(u"/todo/neu"_s);
+    fensterdruck::tippe(teil<QLineEdit>(seite, u"aufgabeTitel"_s), u"Kunde anrufen"_s);
+    const QDateTime vorher = w.store->jetzt();
+    // "Morgen früh"
+    fensterdruck::druecke(teil<QPushButton>(seite, u"schnellErinnerung_3"_s));
+    auto *kunde = teil<QComboBox>(seite, u"aufgabeKunde"_s);
+    ASSERT_EQ(kunde->count(), 2);
+    EXPECT_EQ(kunde->itemText(1), u"Elektro Muster · K-1001"_s);
+    EXPECT_FALSE(teil<QLabel>(seite, u"aufgabeKundeHinweis"_s)->isVisible());
+    fensterdruck::waehle(kunde, u"Elektro Muster · K-1001"_s);
+    EXPECT_EQ(teil<QLabel>(seite, u"aufgabeKundeHinweis"_s)->text(),
+              u"Aufgabe erscheint im Kunden-Tab von Elektro Muster."_s);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"aufgabeSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return w.store->liste().size() == 1; }));
+    const AufgabeModel a = w.store->liste().first();
+    EXPECT_EQ(a.faelligkeitDatum, QDateTime(vorher.date().addDays(1), QTime(8, 0)));
+    EXPECT_EQ(a.kundeId, muster.id);
+
+    // a link to a customer archived since reads "Kein Kunde" and stays until one is chosen
+    AufgabeModel mitAltem = aufgabe::neu(u"Alte Sache"_s, w.store->jetzt());
+    mitAltem.kundeId = alt.id;
+    cloudtest::warte(w.store->hinzufuegen(mitAltem));
+    QWidget *detail = w.oeffne(u"/todo/"_s + mitAltem.id);
+    EXPECT_EQ(teil<QComboBox>(detail, u"aufgabeKunde"_s)->currentText(), u"Kein Kunde"_s);
+    fensterdruck::ersetze(teil<QLineEdit>(detail, u"aufgabeTitel"_s), u"Alte Sache neu"_s);
+    fensterdruck::druecke(teil<QPushButton>(detail, u"aufgabeSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return w.store->finde(mitAltem.id)->titel == u"Alte Sache neu"_s; }));
+    EXPECT_EQ(w.store->finde(mitAltem.id)->kundeId, alt.id);
+    w.u.foto(u"aufgabe_schnellerinnerung"_s);
+}
+
+// The history tab lists what was done by day and exports it; the list clears its free tasks
+// after asking, and leaves the project's.
+TEST(AufgabenSeiten, ArchivCsvUndFreieLoeschen)
+{
+    AufgabenUmgebung w;
+    AufgabeModel frei = aufgabe::neu(u"Werkzeug \"Bosch\" holen"_s, w.store->jetzt());
+    AufgabeModel projekt = aufgabe::neu(u"Abnahme"_s, w.store->jetzt());
+    projekt.projektId = u"P1"_s;
+    cloudtest::warte(w.store->hinzufuegen(frei));
+    cloudtest::warte(w.store->hinzufuegen(projekt));
+    cloudtest::warte(w.store->erledigenUmschalten(frei.id));
+
+    QWidget *liste = w.oeffne(u"/todo"_s);
+    auto *csv = teil<QPushButton>(liste, u"aufgabenCsv"_s);
+    EXPECT_FALSE(csv->isVisible());
+    fensterdruck::drueckeReiter(teil<QTabBar>(liste, u"aufgabenTabs"_s), 1);
+    EXPECT_TRUE(csv->isVisible());
+    EXPECT_TRUE(liste->findChild<QLabel *>(u"archivTag_0"_s));
+    QStringList titel;
+    for (const QLabel *l : liste->findChildren<QLabel *>(u"ereignisTitel"_s))
+        titel << l->text();
+    EXPECT_EQ(titel.size(), 3);
+    fensterdruck::tippe(teil<QLineEdit>(liste, u"archivSuche"_s), u"ABNAHME"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return liste->findChildren<QLabel *>(u"ereignisTitel"_s).size() == 1; }));
+    fensterdruck::druecke(csv);
+    QFile datei(w.u.kontext->pfade().dokumente + u"/aufgaben_archiv.csv"_s);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromUtf8(datei.readAll());
+    EXPECT_TRUE(inhalt.startsWith(u"Zeitpunkt;Typ;Aufgabe;Nutzer;Details;ProjektId\n"_s));
+    // the export holds every event, whatever the search
+    EXPECT_EQ(inhalt.count(u'\n'), 4);
+    EXPECT_TRUE(inhalt.contains(u"\"Werkzeug \"\"Bosch\"\" holen\""_s));
+    w.u.foto(u"aufgaben_archiv"_s);
+
+    fensterdruck::drueckeReiter(teil<QTabBar>(liste, u"aufgabenTabs"_s), 0);
+    fensterdruck::druecke(teil<QPushButton>(liste, u"alleLoeschen"_s));
+    auto *frage = liste->findChild<QMessageBox *>(u"freieLoeschenFrage"_s);
+    ASSERT_TRUE(frage);
+    EXPECT_EQ(frage->windowTitle(), u"Alle löschen?"_s);
+    fensterdruck::druecke(teil<QPushButton>(frage, u"freieLoeschenJa"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !w.store->finde(frei.id); }));
+    EXPECT_TRUE(w.store->finde(projekt.id));
 }
 
 } // namespace aufgabenseitentest

@@ -2,14 +2,19 @@
 
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
+#include "logik/belege/Incoterms.h"
+#include "oberflaeche/seiten/anfragen/AnfrageKopfBogen.h"
+#include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QToolButton>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -75,4 +80,53 @@ TEST(IncotermsAuswahl, ErklaerungDerElfRegeln)
     EXPECT_EQ(regeln, 11);
     EXPECT_EQ(see, (QStringList {u"FAS"_s, u"FOB"_s, u"CFR"_s, u"CIF"_s}));
     erklaerung->reject();
+}
+
+// The inquiry's and the order's head sheets offer the same control: a stored other text is
+// shown and survives an edit of another field; a chosen rule replaces it in the record.
+TEST(IncotermsAuswahl, KopfBoegenBehaltenAnderenText)
+{
+    SeitenUmgebung u;
+    struct Fall
+    {
+        const char *name;
+        std::function<QDialog *(const QString &, std::function<void(const QString &)>)> baue;
+    };
+    const Fall faelle[] = {
+        {"Anfrage",
+         [](const QString &wert, std::function<void(const QString &)> meldet) -> QDialog * {
+             AnfrageModel a;
+             a.incoterms = wert;
+             return new AnfrageKopfBogen(
+                 a, true, [meldet](const AnfrageModel &k) { meldet(k.incoterms); });
+         }},
+        {"Auftrag",
+         [](const QString &wert, std::function<void(const QString &)> meldet) -> QDialog * {
+             AuftragModel a;
+             a.incoterms = wert;
+             return new AuftragKopfBogen(a,
+                                         [meldet](const AuftragModel &k) { meldet(k.incoterms); });
+         }},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QStringList gemeldet;
+        QDialog *bogen = fall.baue(u"FCA Hamburg"_s, [&](const QString &w) { gemeldet << w; });
+        bogen->setAttribute(Qt::WA_DeleteOnClose);
+        bogen->show();
+        QApplication::processEvents();
+        auto *feld = bogen->findChild<QComboBox *>(u"incoterms"_s);
+        ASSERT_TRUE(feld);
+        EXPECT_EQ(feld->currentText(), u"Sonstige: FCA Hamburg"_s);
+        ASSERT_TRUE(bogen->findChild<QLineEdit *>(u"versandArt"_s));
+        fensterdruck::tippe(bogen->findChild<QLineEdit *>(u"versandArt"_s), u"Spedition"_s);
+        ASSERT_FALSE(gemeldet.isEmpty());
+        EXPECT_EQ(gemeldet.last(), u"FCA Hamburg"_s);
+        fensterdruck::waehle(feld, feld->findData(u"DAP"_s));
+        EXPECT_EQ(gemeldet.last(), u"DAP"_s);
+        EXPECT_EQ(feld->findData(incoterms::sonstigeMarke), -1);
+        fensterdruck::waehle(feld, 0);
+        EXPECT_EQ(gemeldet.last(), QString());
+        bogen->close();
+    }
 }

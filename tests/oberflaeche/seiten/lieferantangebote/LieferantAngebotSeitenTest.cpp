@@ -46,6 +46,24 @@ template <typename W> W *laFeld(SeitenUmgebung &u, const QString &name)
     return seite ? seite->findChild<W *>(name) : nullptr;
 }
 
+// The head sheet opened from the head card's summary, as the user taps it.
+QWidget *laKopfOeffnen(SeitenUmgebung &u)
+{
+    fensterdruck::druecke(laFeld<QPushButton>(u, u"laKopfZeile"_s));
+    QWidget *bogen = nullptr;
+    cloudtest::warteBis([&] {
+        bogen = laFeld<QWidget>(u, u"laKopfBogen"_s);
+        return bogen && bogen->isVisible();
+    });
+    return bogen;
+}
+
+void laKopfSchliessen(SeitenUmgebung &u)
+{
+    fensterdruck::druecke(laFeld<QWidget>(u, u"laKopfSchliessen"_s));
+    cloudtest::warteBis([&] { return !laFeld<QWidget>(u, u"laKopfBogen"_s); });
+}
+
 } // namespace laseitentest
 
 // A quote captured from an inquiry of three lines is listed with its number and the
@@ -95,17 +113,27 @@ TEST(LieferantAngebotSeiten, AusAnfrageErfasstUndAbgelehnt)
     });
     EXPECT_TRUE(laFeld<QLabel>(u, u"laPositionen"_s)->text().contains(u"Treiber"_s));
 
-    // the delivery terms are saved trimmed and shown again when the quote is opened anew
+    // the delivery terms are saved trimmed and shown again when the quote is opened anew; what
+    // is typed in the head sheet outlasts closing it
+    laKopfOeffnen(u);
     fensterdruck::tippe(laFeld<QLineEdit>(u, u"laIncoterms"_s), u"  DAP "_s);
     fensterdruck::tippe(laFeld<QLineEdit>(u, u"laVersand"_s), u"Spedition"_s);
+    laKopfSchliessen(u);
+    EXPECT_TRUE(laFeld<QPushButton>(u, u"laKopfZeile"_s)->text().contains(u" · DAP"_s));
+    laKopfOeffnen(u);
+    EXPECT_EQ(laFeld<QLineEdit>(u, u"laVersand"_s)->text(), u"Spedition"_s);
+    laKopfSchliessen(u);
     fensterdruck::druecke(laFeld<QPushButton>(u, u"laSpeichern"_s));
     cloudtest::warteBis([&] { return l.finde(id)->incoterms == u"DAP"_s; });
     EXPECT_EQ(l.finde(id)->versandArt, u"Spedition"_s);
     u.router->gehe(u"/lieferant-angebot/"_s + id);
     cloudtest::warteBis([&] {
         return u.stapel->currentWidget()->objectName() == u"lieferantAngebotEditorSeite"_s
-            && laFeld<QLineEdit>(u, u"laIncoterms"_s)->text() == u"DAP"_s;
+            && laFeld<QPushButton>(u, u"laKopfZeile"_s)->text().contains(u"DAP"_s);
     });
+    laKopfOeffnen(u);
+    EXPECT_EQ(laFeld<QLineEdit>(u, u"laIncoterms"_s)->text(), u"DAP"_s);
+    laKopfSchliessen(u);
 
     fensterdruck::druecke(laFeld<QPushButton>(u, u"laAblehnen"_s));
     DialogRahmen *d = nullptr;
@@ -175,6 +203,7 @@ TEST(LieferantAngebotSeiten, ERechnungEinlesen)
     u.router->gehe(u"/lieferant-angebot/neu"_s);
     QApplication::processEvents();
     auto *hinweis = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    laKopfOeffnen(u);
 
     QFile kopie(u.tmp.filePath(u"keine.xml"_s));
     ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
@@ -192,6 +221,7 @@ TEST(LieferantAngebotSeiten, ERechnungEinlesen)
     EXPECT_EQ(hinweis->text(), u"ZUGFeRD-PDF (CII) übernommen"_s);
     EXPECT_EQ(laFeld<QLineEdit>(u, u"laBrutto"_s)->text(), u"854.42"_s);
     EXPECT_EQ(laFeld<QLineEdit>(u, u"laNummer"_s)->text(), u"RE-2026-0000042"_s);
+    laKopfSchliessen(u);
     fensterdruck::druecke(laFeld<QPushButton>(u, u"laSpeichern"_s));
     cloudtest::warteBis([&] { return l.liste().size() == 1; });
     const LieferantAngebotModel a = l.liste().front();

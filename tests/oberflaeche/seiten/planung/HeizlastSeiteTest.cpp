@@ -116,6 +116,9 @@ TEST(HeizlastSeite, BauteileZoneUndWaermepumpeAufDruck)
     // the WDVS wall: stored and shown with its U-value
     fensterdruck::waehle(seite->findChild<QComboBox *>(u"vorlageWahl"_s), 0);
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"vorlageHinzufuegen"_s));
+    // the new component opens in its editor; back on the hub it is listed
+    warteAufSeite(u, [](QWidget *s) { return s->objectName() == u"BauteilEditorSeite"_s; });
+    u.router->pop();
     warteAufSeite(u, [](QWidget *s) { return s->findChild<QWidget *>(u"bauteil_0"_s); });
     seite = u.router->aktuelleSeite();
     EXPECT_EQ(text(seite->findChild<QWidget *>(u"bauteil_0"_s), u"uWert"_s),
@@ -124,7 +127,8 @@ TEST(HeizlastSeite, BauteileZoneUndWaermepumpeAufDruck)
     EXPECT_EQ(json::lese<Bauteil>(gespeichert(u, id)->bauteile[0]).typ, BauteilTyp::aussenwand);
 
     // Garmisch: colder, so the total rises and the zone is stored
-    auto *zone = seite->findChild<QComboBox *>(u"klimazoneWahl"_s);
+    auto *zone = nachRuhe<QComboBox>(u, u"klimazoneWahl"_s);
+    ASSERT_TRUE(zone);
     fensterdruck::waehle(zone, zone->findData(u"garmisch"_s));
     warteAufSeite(u, [&](QWidget *s) { return text(s, u"gesamtHeizlast"_s) != ohne; });
     seite = u.router->aktuelleSeite();
@@ -134,15 +138,17 @@ TEST(HeizlastSeite, BauteileZoneUndWaermepumpeAufDruck)
 
     // the heat pump without underfloor heating: radiators, 50 °C
     EXPECT_TRUE(text(seite, u"wpHinweis"_s).startsWith(u"FBH-System"_s));
-    fensterdruck::haken(seite->findChild<QCheckBox *>(u"fbhSystem"_s), false);
+    auto *fbh = nachRuhe<QCheckBox>(u, u"fbhSystem"_s);
+    ASSERT_TRUE(fbh);
+    fensterdruck::haken(fbh, false);
     warteAufSeite(
         u, [](QWidget *s) { return text(s, u"wpHinweis"_s).startsWith(u"Heizkörper-System"_s); });
     EXPECT_EQ(text(u.router->aktuelleSeite(), u"wp_Max. Vorlauf"_s), u"50 °C"_s);
 
     // deleting the component takes it out of the project
-    fensterdruck::druecke(u.router->aktuelleSeite()
-                              ->findChild<QWidget *>(u"bauteil_0"_s)
-                              ->findChild<QPushButton *>(u"bauteilLoeschen"_s));
+    auto *bauteil = nachRuhe<QWidget>(u, u"bauteil_0"_s);
+    ASSERT_TRUE(bauteil);
+    fensterdruck::druecke(bauteil->findChild<QPushButton *>(u"bauteilLoeschen"_s));
     warteAufSeite(u, [](QWidget *s) { return s->findChild<QLabel *>(u"keineBauteile"_s); });
     EXPECT_EQ(gespeichert(u, id)->bauteile.size(), 0u);
     u.fotosInBeidenThemen(u"heizlast"_s);

@@ -14,6 +14,7 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/material/MaterialBibliothek.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
@@ -40,13 +41,18 @@ struct PlanungsUmgebung : SeitenUmgebung
             [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
         cloudtest::warteBis([&] { return liste().listeGehalten(); });
         planungsseiten::registriereSeiten(
-            *router, liste(), &kontext->leuchten().store(), &kontext->projekte().operationen(), [] {
+            *router,
+            liste(),
+            &kontext->leuchten().store(),
+            &kontext->projekte().operationen(),
+            [] {
                 return QList<NormaufgabeEintrag> {
                     {u"Schreiben, Lesen, Datenverarbeitung"_s, u"Büro"_s, 500},
                     {u"Verkehrsflächen"_s, u"Flure"_s, 100},
                     {u"Technisches Zeichnen"_s, u"Büro"_s, 750},
                 };
-            });
+            },
+            &kontext->materialien().materialien());
     }
     ~PlanungsUmgebung()
     {

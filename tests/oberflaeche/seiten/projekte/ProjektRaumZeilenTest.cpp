@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -322,13 +324,26 @@ TEST(ProjektSeiten, GrossesProjektOeffnetGeschlossenUndSchubweise)
         return n;
     };
     EXPECT_EQ(zeilen(u"raumZeile_"_s), 0);
-    EXPECT_EQ(zeilen(u"ergebnis_r"_s), 100);
-    // the result panel is built once more from the loaded project before anyone could tap it
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    EXPECT_EQ(zeilen(u"ergebnis_r"_s), 100);
-    auto *weitere = seite->findChild<QPushButton *>(u"ergebnisWeitere"_s);
+    // The page syncs its project when it opens and is built once more from what comes back,
+    // sooner or later on a busy machine: a sync asked for after it ends after it, and the
+    // button a user taps is the one that is still there a moment later.
+    cloudtest::warte(u.liste().einzelnesProjektSyncen(p.id));
+    const auto sichtbarerKnopf = [&]() -> QPushButton * {
+        for (QPushButton *k : seite->findChildren<QPushButton *>(u"ergebnisWeitere"_s))
+            if (k->isVisible())
+                return k;
+        return nullptr;
+    };
+    QPointer<QPushButton> weitere;
+    for (int versuch = 0; versuch < 50; ++versuch) {
+        QPushButton *jetzt = sichtbarerKnopf();
+        if (jetzt && jetzt == weitere)
+            break;
+        weitere = jetzt;
+        QTest::qWait(100);
+    }
     ASSERT_TRUE(weitere && weitere->isVisible());
+    EXPECT_EQ(zeilen(u"ergebnis_r"_s), 100);
     EXPECT_EQ(weitere->text(), u"Weitere 50 von 50 anzeigen"_s);
     fensterdruck::druecke(weitere);
     EXPECT_EQ(zeilen(u"ergebnis_r"_s), 150);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class KundenListeNotifier;
+class QComboBox;
+class QLabel;
+
+// The task's customer: a choice among the customers not archived ("Firma · Kundennummer") and
+// the hint where the task then shows. Without such customers it shows nothing at all. A link
+// to a customer archived since reads "Kein Kunde" but stays stored until the user picks.
+class KundenZuordnungSektion final : public QWidget
+{
+public:
+    KundenZuordnungSektion(const KundenListeNotifier *kunden,
+                           const std::optional<QString> &kundeId,
+                           QWidget *parent);
+
+    // The choice of the user, or the stored link while he has not chosen.
+    [[nodiscard]] std::optional<QString> kundeId() const;
+
+private:
+    void fuelle();
+    void hinweisNeu();
+
+    const KundenListeNotifier *m_kunden;
+    std::optional<QString> m_gespeichert;
+    bool m_gewaehlt = false;
+    QComboBox *m_auswahl = nullptr;
+    QLabel *m_hinweis = nullptr;
+};

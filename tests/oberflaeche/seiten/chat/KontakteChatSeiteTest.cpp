@@ -1,0 +1,127 @@
+#include "../../FensterDruck.h"
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/seiten/chat/ChatSeite.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
+#include "provider/chat/KontaktDienst.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kontaktechatseitetest {
+
+// Anna on the page, Bernd on a device of his own on the same cloud.
+struct ZweiAmChat
+{
+    SeitenUmgebung u;
+    std::unique_ptr<AppKontext> b;
+    std::unique_ptr<KontaktDienst> bernd;
+    QString annaUid;
+    QString berndUid;
+
+    ZweiAmChat()
+    {
+        b = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+            u.tmp.filePath(u"b"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s)));
+        bool bereit = false;
+        b->starteCloud([&] { bereit = true; });
+        cloudtest::warteBis([&] { return bereit; });
+        berndUid = cloudtest::registriereMitRechten(*b, u"bernd@licht.de"_s, u"geheim123"_s).uid;
+        bernd = std::make_unique<KontaktDienst>(
+            KontaktDienst::Dienste {b->dokumente(), b->anmeldung(), b->uhr(), [] {
+                                        return KontaktPerson {{}, {}, u"Licht GmbH"_s, u"Bernd"_s};
+                                    }});
+        cloudtest::warte(bernd->verzeichnisEintragen());
+        annaUid =
+            cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s).uid;
+        chatseiten::registriereSeiten(*u.router, *u.kontext);
+    }
+    QWidget *oeffne(const QString &ort)
+    {
+        u.router->gehe(ort);
+        QWidget *seite = u.router->aktuelleSeite();
+        u.zeige(seite, 1280, 900);
+        return seite;
+    }
+};
+
+template <typename T> T *teil(QWidget *seite, const QString &name)
+{
+    T *t = nullptr;
+    (void)cloudtest::warteBisHoechstens(
+        [&] { return (t = seite->findChild<T *>(name)) != nullptr; });
+    EXPECT_TRUE(t) << name.toStdString();
+    return t;
+}
+
+// Anna adds Bernd by his address (her own address is refused first); Bernd
+// accepts, and she opens his chat from her list and writes; the preview reaches his list.
+TEST(KontakteChatSeite, AnfrageAnnehmenUndSchreiben)
+{
+    ZweiAmChat w;
+    QWidget *seite = w.oeffne(u"/kontakte-chat"_s);
+    EXPECT_TRUE(teil<QLabel>(seite, u"kontakteLeer"_s));
+
+    fensterdruck::druecke(teil<QPushButton>(seite, u"kontaktHinzufuegen"_s));
+    auto *dialog = teil<QDialog>(seite, u"kontaktDialog"_s);
+    ASSERT_TRUE(dialog);
+    fensterdruck::tippe(teil<QLineEdit>(dialog, u"kontaktEmail"_s), u"ANNA@licht.de"_s);
+    fensterdruck::druecke(teil<QPushButton>(dialog, u"kontaktHinzufuegenOk"_s));
+    auto *fehler = teil<QLabel>(dialog, u"kontaktFehler"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return fehler->isVisible(); }));
+    EXPECT_EQ(fehler->text(), u"Das ist deine eigene E-Mail-Adresse."_s);
+    fensterdruck::ersetze(teil<QLineEdit>(dialog, u"kontaktEmail"_s), u"Bernd@Licht.de"_s);
+    QPointer<QDialog> offen(dialog);
+    fensterdruck::druecke(teil<QPushButton>(dialog, u"kontaktHinzufuegenOk"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !offen || !offen->isVisible(); }));
+    ASSERT_TRUE(teil<QWidget>(seite, u"kontakt_"_s + w.berndUid));
+    // on Bernd's side Anna waits as a request
+    const auto beiBernd = cloudtest::warte(w.bernd->kontakte());
+    ASSERT_EQ(KontaktDienst::ausstehende(beiBernd).size(), 1);
+
+    // Bernd accepts on his side; Anna opens his chat from her list and writes
+    cloudtest::warte(w.bernd->annehmen(w.annaUid));
+    fensterdruck::druecke(teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid));
+    fensterdruck::tippe(teil<QLineEdit>(seite, u"chatText"_s), u"Hallo Bernd"_s);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"chatSenden"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        for (const KontaktModel &k : cloudtest::warte(w.bernd->kontakte()))
+            if (k.uid == w.annaUid && k.letzteNachricht == u"Hallo Bernd"_s)
+                return true;
+        return false;
+    }));
+    w.u.foto(u"kontakte_chat"_s);
+}
+
+// A request received: the line under the title counts it, "Annehmen" makes the contact, and
+// the route to the contact opens his chat.
+TEST(KontakteChatSeite, AnfrageErhalten)
+{
+    ZweiAmChat w;
+    QWidget *seite = w.oeffne(u"/kontakte-chat"_s);
+    EXPECT_EQ(cloudtest::warte(w.bernd->anfragen({w.annaUid, u"anna@licht.de"_s, {}, u"Anna"_s})),
+              std::nullopt);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"chatAktualisieren"_s));
+    auto *zeile = teil<QLabel>(seite, u"chatAnfragen"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return zeile->isVisible(); }));
+    EXPECT_EQ(zeile->text(), u"1 Kontaktanfrage"_s);
+    w.u.foto(u"kontakte_anfrage"_s);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"annehmen_"_s + w.berndUid));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !zeile->isVisible(); }));
+    EXPECT_TRUE(teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid));
+
+    // by the route with his id the page opens his chat once the list has been read
+    QWidget *direkt = w.oeffne(u"/kontakte-chat/"_s + w.berndUid);
+    auto *kopf = teil<QLabel>(direkt, u"chatKopf"_s);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return kopf->text() == u"Noch keine Nachrichten."_s; }));
+}
+
+} // namespace kontaktechatseitetest

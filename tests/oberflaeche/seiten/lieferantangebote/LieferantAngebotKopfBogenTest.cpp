@@ -1,0 +1,183 @@
+#include "oberflaeche/seiten/lieferantangebote/LieferantAngebotKopfBogen.h"
+
+#include "../../FensterDruck.h"
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/lieferantangebote/LieferantAngebotEditorSeite.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/anfragen/AnfragenBereich.h"
+#include "provider/anfragen/LieferantAngebotListeNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace lakopfbogentest {
+
+struct Umgebung
+{
+    SeitenUmgebung u;
+    LieferantAngebotEditorSeite *seite = nullptr;
+    LieferantAngebotKopfBogen *bogen = nullptr;
+
+    Umgebung()
+    {
+        LieferantAngebotSeitenDienste d {u.kontext->anfragen().angebote(), u.kontext->uhr()};
+        d.projekte = &u.kontext->projekte().liste();
+        seite = new LieferantAngebotEditorSeite(d, {}, nullptr);
+        u.zeige(seite, 1000, 900);
+        // the page menu's first entry, as the user picks it
+        auto *mehr = seite->findChild<QPushButton *>(u"laMehr"_s);
+        fensterdruck::menueEintragDruecken(mehr->menu(), u"Kopfdaten bearbeiten …"_s);
+        cloudtest::warteBis([&] {
+            bogen = seite->findChild<LieferantAngebotKopfBogen *>();
+            return bogen && bogen->isVisible();
+        });
+    }
+
+    template <typename W> W *feld(const QString &name) { return bogen->findChild<W *>(name); }
+    const LieferantAngebotModel &kopie() const { return *seite->kopie(); }
+    QString summen() const { return seite->findChild<QLabel *>(u"laSummen"_s)->text(); }
+};
+
+// The amount arithmetic: net and rate give VAT and gross, gross and rate give the net, an
+// empty rate counts as 19 % while the field stays empty, an empty net stores nothing but leaves
+// the gross as typed; the sum bar shows the head's amounts. A text that is no amount is named
+// and refused at saving, never stored as 0.
+TEST(LieferantAngebotKopfBogen, BetraegeRechnen)
+{
+    Umgebung t;
+    ASSERT_TRUE(t.bogen);
+    EXPECT_EQ(t.feld<QLineEdit>(u"laSatz"_s)->text(), u"19"_s);
+    struct Fall
+    {
+        const char *feld;
+        QString text;
+        qint64 netto, mwst, brutto;
+        double satz;
+        QString nettoText, bruttoText;
+    };
+    const Fall faelle[] = {
+        {"laNetto", u"100"_s, 10000, 1900, 11900, 19, u"100"_s, u"119.00"_s},
+        {"laSatz", u"7"_s, 10000, 700, 10700, 7, u"100"_s, u"107.00"_s},
+        {"laNetto", u"250"_s, 25000, 1750, 26750, 7, u"250"_s, u"267.50"_s},
+        {"laSatz", QString(), 25000, 4750, 29750, 19, u"250"_s, u"297.50"_s},
+        {"laSatz", u"0"_s, 25000, 0, 25000, 0, u"250"_s, u"250.00"_s},
+        {"laBrutto", u"119"_s, 11900, 0, 11900, 0, u"119.00"_s, u"119"_s},
+        {"laSatz", u"19"_s, 11900, 2261, 14161, 19, u"119.00"_s, u"141.61"_s},
+        {"laBrutto", u"119"_s, 10000, 1900, 11900, 19, u"100.00"_s, u"119"_s},
+        {"laNetto", QString(), 0, 0, 0, 19, QString(), u"119"_s},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.feld) + " " + f.text.toStdString());
+        fensterdruck::ersetze(t.feld<QLineEdit>(QString::fromLatin1(f.feld)), f.text);
+        EXPECT_EQ(t.kopie().nettoSummeInCent, f.netto);
+        EXPECT_EQ(t.kopie().mwstInCent, f.mwst);
+        EXPECT_EQ(t.kopie().bruttoSummeInCent, f.brutto);
+        EXPECT_DOUBLE_EQ(t.kopie().mehrwertsteuerProzent, f.satz);
+        EXPECT_EQ(t.feld<QLineEdit>(u"laNetto"_s)->text(), f.nettoText);
+        EXPECT_EQ(t.feld<QLineEdit>(u"laBrutto"_s)->text(), f.bruttoText);
+    }
+    EXPECT_EQ(t.feld<QLineEdit>(u"laSatz"_s)->text(), u"19"_s);
+
+    fensterdruck::ersetze(t.feld<QLineEdit>(u"laSatz"_s), u"7"_s);
+    fensterdruck::ersetze(t.feld<QLineEdit>(u"laNetto"_s), u"250"_s);
+    EXPECT_EQ(t.summen(), u"EK-Summe netto 250.00 €   MwSt 7 % 17.50 €   Brutto (EK) 267.50 €"_s);
+
+    fensterdruck::ersetze(t.feld<QLineEdit>(u"laNetto"_s), u"1,2,3"_s);
+    EXPECT_TRUE(t.feld<QLabel>(u"laBetragFehler"_s)->isVisible());
+    EXPECT_EQ(t.kopie().nettoSummeInCent, 120) << "the last readable entry, 1,2, stays";
+    fensterdruck::ersetze(t.feld<QLineEdit>(u"laNetto"_s), u"1.234,50"_s);
+    EXPECT_FALSE(t.feld<QLabel>(u"laBetragFehler"_s)->isVisible());
+    EXPECT_EQ(t.kopie().nettoSummeInCent, 123450);
+}
+
+// Cash discount and days go into the copy as typed ("2,5" is 2.5) and the head card's summary
+// names them; a picked date is taken at once, and an empty validity or delivery date opens the
+// picker 30 or 14 days after the quote's date.
+TEST(LieferantAngebotKopfBogen, SkontoUndDaten)
+{
+    Umgebung t;
+    ASSERT_TRUE(t.bogen);
+    fensterdruck::tippe(t.feld<QLineEdit>(u"laSkonto"_s), u"2,5"_s);
+    fensterdruck::tippe(t.feld<QLineEdit>(u"laFrist"_s), u"10"_s);
+    EXPECT_DOUBLE_EQ(t.kopie().skontoProzent, 2.5);
+    EXPECT_EQ(t.kopie().skontoFristTage, 10);
+    EXPECT_TRUE(t.seite->findChild<QPushButton *>(u"laKopfZeile"_s)
+                    ->text()
+                    .contains(u" · Skonto 2.5 % / 10 Tg"_s));
+
+    const auto waehleTag = [&](const QString &feld, const QDate &tag) -> QDate {
+        fensterdruck::druecke(t.feld<QPushButton>(feld));
+        QCalendarWidget *kalender = nullptr;
+        cloudtest::warteBis([&] {
+            for (QCalendarWidget *k : t.bogen->findChildren<QCalendarWidget *>())
+                if (k->isVisible())
+                    kalender = k;
+            return kalender != nullptr;
+        });
+        const QDate start = kalender->selectedDate();
+        kalender->setSelectedDate(tag);
+        QTest::keyClick(kalender->window()->windowHandle(), Qt::Key_Return);
+        QApplication::processEvents();
+        return start;
+    };
+    (void)waehleTag(u"laAngebotsdatum"_s, QDate(2026, 3, 1));
+    EXPECT_EQ(t.kopie().angebotsdatum.date(), QDate(2026, 3, 1));
+    EXPECT_EQ(t.feld<QPushButton>(u"laAngebotsdatum"_s)->text(), u"01.03.2026"_s);
+    EXPECT_EQ(t.feld<QPushButton>(u"laGueltigBis"_s)->text(), u"—"_s);
+    EXPECT_EQ(waehleTag(u"laGueltigBis"_s, QDate(2026, 4, 2)), QDate(2026, 3, 31));
+    EXPECT_EQ(t.kopie().gueltigBis->date(), QDate(2026, 4, 2));
+    EXPECT_EQ(waehleTag(u"laLiefertermin"_s, QDate(2026, 3, 20)), QDate(2026, 3, 15));
+    EXPECT_EQ(t.kopie().lieferterminVorschlag->date(), QDate(2026, 3, 20));
+    EXPECT_EQ(t.feld<QPushButton>(u"laLiefertermin"_s)->text(), u"20.03.2026"_s);
+    EXPECT_EQ(waehleTag(u"laGueltigBis"_s, QDate(2026, 4, 9)), QDate(2026, 4, 2))
+        << "a set date opens the picker on itself";
+}
+
+// A project is picked from the list into the copy and named with its customer; a linked
+// project that is not loaded reads "kein Projekt" while the link itself stays.
+TEST(LieferantAngebotKopfBogen, ProjektVerknuepfen)
+{
+    Umgebung t;
+    ASSERT_TRUE(t.bogen);
+    ProjektModel p;
+    p.id = u"P-7"_s;
+    p.name = u"Schule Nord"_s;
+    p.kundenname = u"Stadt Kiel"_s;
+    cloudtest::warte(t.u.kontext->projekte().liste().projektHinzufuegen(p));
+    auto *kachel = t.feld<QPushButton>(u"laProjekt"_s);
+    EXPECT_EQ(kachel->text(), u"— kein Projekt verknüpft —"_s);
+    fensterdruck::druecke(kachel);
+    QAbstractItemView *liste = nullptr;
+    cloudtest::warteBis([&] {
+        liste = t.bogen->findChild<QAbstractItemView *>(u"pickerListe"_s);
+        return liste && liste->isVisible();
+    });
+    fensterdruck::drueckeZeile(liste, 0);
+    cloudtest::warteBis([&] { return t.kopie().projektId == u"P-7"_s; });
+    EXPECT_EQ(kachel->text(), u"Schule Nord\nStadt Kiel"_s);
+
+    LieferantAngebotModel fremd = t.kopie();
+    fremd.projektId = u"P-fehlt"_s;
+    LieferantAngebotKopfBogen::Eingaben e;
+    LieferantAngebotKopfBogen zweiter({fremd, e, &t.u.kontext->projekte().liste(), [] {}, {}, {}},
+                                      t.seite);
+    EXPECT_EQ(zweiter.findChild<QPushButton *>(u"laProjekt"_s)->text(),
+              u"— kein Projekt verknüpft —"_s);
+    EXPECT_EQ(fremd.projektId, u"P-fehlt"_s);
+}
+
+} // namespace lakopfbogentest
