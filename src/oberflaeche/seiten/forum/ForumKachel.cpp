@@ -410,6 +410,7 @@ QStringList ForumKachel::menueEintraege() const
 void ForumKachel::bearbeiten()
 {
     auto *dialog = new DialogRahmen({u"Beitrag bearbeiten"_s, u"Speichern"_s, 440}, window());
+    dialog->setObjectName(u"forumBearbeiten"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto *feld = new QPlainTextEdit(m_beitrag.text, dialog);
     feld->setObjectName(u"forumBearbeitenText"_s);

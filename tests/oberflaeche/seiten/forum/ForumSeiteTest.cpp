@@ -303,6 +303,38 @@ TEST_F(ForumSeiteWelt, ModeratorLoeschtEinenFremdenBeitrag)
     EXPECT_TRUE(cloudtest::warte(anna->dienst->beitraege()).eintraege.isEmpty());
 }
 
+// Within the first 15 minutes the author corrects his post through its menu; another user's
+// report is noted once.
+TEST_F(ForumSeiteWelt, AutorBearbeitetUndFremderMeldet)
+{
+    cloudtest::warte(anna->dienst->beitragPosten(
+        {anna->uid, u"Anna"_s, anna->email, {}, {}}, {}, u"Frage"_s, {}, {}));
+    for (ForumNutzer *n : {anna.get(), admin.get()}) {
+        n->neu();
+        fensterdruck::druecke(n->teil(u"forumAlleBeitraege"_s));
+        cloudtest::warteBis([&] { return n->kacheln().size() == 1; });
+    }
+    fensterdruck::menueEintragDruecken(
+        anna->kacheln().value(0)->findChild<QPushButton *>(u"forumBeitragMenue"_s)->menu(),
+        [](const QAction *a) { return a->text() == u"Bearbeiten"_s; });
+    auto *dialog = anna->dialog<DialogRahmen>(u"forumBearbeiten"_s);
+    fenstereingabe::tippe(dialog->findChild<QPlainTextEdit *>(u"forumBearbeitenText"_s),
+                          u" genauer"_s);
+    fensterdruck::druecke(dialog->primaerKnopf());
+    cloudtest::warteBis([&] {
+        return cloudtest::warte(admin->dienst->beitraege()).eintraege.value(0).text
+            == u"Frage genauer"_s;
+    });
+
+    fensterdruck::menueEintragDruecken(
+        admin->kacheln().value(0)->findChild<QPushButton *>(u"forumBeitragMenue"_s)->menu(),
+        [](const QAction *a) { return a->text() == u"Melden"_s; });
+    cloudtest::warteBis([&] {
+        return cloudtest::warte(anna->dienst->beitraege()).eintraege.value(0).gemeldetVon
+            == QStringList {admin->uid};
+    });
+}
+
 // A user opens a top topic that has no subtopic yet and makes its first one.
 TEST_F(ForumSeiteWelt, ErstesUnterthemaAnlegen)
 {
