@@ -26,6 +26,7 @@
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
 #include "oberflaeche/seiten/elektro/ElektroSeiten.h"
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
+#include "oberflaeche/seiten/forum/ForumSeite.h"
 #include "oberflaeche/seiten/gaeb/GaebSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
@@ -327,6 +328,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     kundenseiten::registriereSeiten(*m_router, kundenDienste);
     aufgabenseiten::registriereSeiten(*m_router, kontext);
     chatseiten::registriereSeiten(*m_router, kontext);
+    forumseiten::registriereSeiten(*m_router, kontext);
     projektbesprechungen::registriereSeiten(*m_router,
                                             {kontext.projekte().liste(),
                                              kontext.firma().rechte(),

@@ -51,10 +51,10 @@ struct AnwendungsRouter
 } // namespace
 
 // Moving a route from the table into its page's folder loses none and doubles none.
-TEST(RoutenDerAnwendung, Hat141RoutenJedesMusterEinmal)
+TEST(RoutenDerAnwendung, Hat142RoutenJedesMusterEinmal)
 {
     AnwendungsRouter a;
-    EXPECT_EQ(navigation::anzahlRouten(a.routen()), 141);
+    EXPECT_EQ(navigation::anzahlRouten(a.routen()), 142);
     QSet<QString> muster;
     for (const Route &r : a.routen()) {
         EXPECT_FALSE(muster.contains(r.muster)) << r.muster.toStdString();

@@ -80,6 +80,10 @@ inline const Aufrufer neuling {u"uN"_s, u"n@x.de"_s};
 inline const Aufrufer bestaetigt {u"uC"_s, u"c@x.de"_s};
 // a second account on the confirmed address, after its first was deleted
 inline const Aufrufer zweitesKonto {u"uC2"_s, u"c@x.de"_s};
+// appointed forum moderator
+inline const Aufrufer moderator {u"uR"_s, u"r@x.de"_s};
+// signed up with an address that was appointed before anyone had it
+inline const Aufrufer nachErnennung {u"uW"_s, u"w@x.de"_s};
 
 inline const Zeitstempel jetzt =
     Zeitstempel::aus(QDateTime(QDate(2026, 1, 15), QTime(9, 0), Qt::UTC));
@@ -235,6 +239,9 @@ inline Quelle welt()
                   mit(einladung(u"z@x.de"_s, u"angenommen"_s), u"empfaengerUid"_s, u"uZ"_s));
     q.docs.insert(u"einladungen/E4"_s, einladung(u"l@x.de"_s, u"widerrufen"_s));
     q.docs.insert(u"administratoren/o@x.de"_s, {{u"email"_s, u"o@x.de"_s}});
+    q.docs.insert(u"moderatoren/r@x.de"_s, {{u"email"_s, u"r@x.de"_s}, {u"uid"_s, u"uR"_s}});
+    q.docs.insert(u"moderatoren/w@x.de"_s, {{u"email"_s, u"w@x.de"_s}, {u"uid"_s, u"uAlt"_s}});
+    q.docs.insert(u"forum/P1"_s, beitrag(um(-1800)));
     // Invited before they signed up: n@x.de unconfirmed, c@x.de confirmed for uC.
     q.docs.insert(u"einladungen/E5"_s, einladung(u"n@x.de"_s, u"ausstehend"_s));
     q.docs.insert(u"einladungen/E6"_s,
@@ -250,7 +257,9 @@ inline Quelle welt()
                               zweiteFirma,
                               fremd,
                               entfernt,
-                              betreiber})
+                              betreiber,
+                              moderator,
+                              nachErnennung})
         q.konten.insert(a.uid, {a.email, um(-7200)});
     q.konten.insert(u"uN"_s, {u"n@x.de"_s, um(-60)});
     q.konten.insert(u"uC"_s, {u"c@x.de"_s, um(-60)});
@@ -406,5 +415,6 @@ protected:
 [[nodiscard]] QList<Fall> firmenFaelle(const Quelle &quelle);
 [[nodiscard]] QList<Fall> kontenFaelle(const Quelle &quelle);
 [[nodiscard]] QList<Fall> modulFaelle(const Quelle &quelle);
+[[nodiscard]] QList<Fall> forumFaelle(const Quelle &quelle);
 
 } // namespace zugriffsregelnwelt

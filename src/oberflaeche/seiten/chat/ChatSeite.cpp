@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +76,15 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
 {
     setObjectName(u"chatSeite"_s);
     setzeSymbol(u"chat"_s, Ton::primaer);
+    auto *forum = new QToolButton(appBar());
+    forum->setObjectName(u"chatForum"_s);
+    forum->setText(u"Forum"_s);
+    forum->setToolTip(u"Community-Forum"_s);
+    connect(forum, &QToolButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/forum"_s);
+    });
+    fuegeAktionHinzu(forum);
     m_ungelesen = design::text(QString(), TextStil::hinweis, this);
     m_ungelesen->setObjectName(u"chatUngelesen"_s);
     inhalt()->addWidget(m_ungelesen);

@@ -229,13 +229,26 @@ Antwort chat(const RegelFall &fall, const QStringList &teile)
     return erlaubt;
 }
 
-// Administrators and the moderators they appoint delete any post and reply.
+// Administrators and the moderators they appoint delete any post and reply. An appointment
+// names the account the address belonged to: whoever signs up later with an appointed address
+// that nobody had is no moderator.
 bool hatModerationsrecht(const Aufrufer &wer, const RegelQuelle &quelle)
 {
     if (istAdministrator(wer, quelle))
         return true;
-    return !wer.email.isEmpty() && !wer.email.contains(u'/')
-        && quelle.dokument(sammlungen::moderatoren + u'/' + wer.email).has_value();
+    if (wer.uid.isEmpty() || wer.email.isEmpty() || wer.email.contains(u'/'))
+        return false;
+    const auto ernennung = quelle.dokument(sammlungen::moderatoren + u'/' + wer.email);
+    return ernennung && text(ernennung, u"uid"_s) == wer.uid;
+}
+
+// The author of a post removes the replies below it, so that his post goes with them.
+bool istAutorDesBeitrags(const Aufrufer &wer, const QString &beitragId, const RegelQuelle &quelle)
+{
+    if (wer.uid.isEmpty())
+        return false;
+    const auto beitrag = quelle.dokument(sammlungen::forum + u'/' + beitragId);
+    return beitrag && text(beitrag, u"autorUid"_s) == wer.uid;
 }
 
 bool imBearbeitungsfenster(const std::optional<CloudMap> &beitrag, Zeitstempel jetzt)
@@ -335,7 +348,8 @@ Antwort forumBeitrag(const RegelFall &fall, const QStringList &teile, const Rege
     case Zugriff::anlegen:
         return neuerBeitrag(fall);
     case Zugriff::loeschen:
-        return wenn(!fall.vorher || autor || hatModerationsrecht(fall.wer, quelle),
+        return wenn(!fall.vorher || autor || hatModerationsrecht(fall.wer, quelle)
+                        || (antwort && istAutorDesBeitrags(fall.wer, teile[1], quelle)),
                     u"Nur der Autor und die Moderatoren löschen einen Beitrag"_s);
     case Zugriff::aendern: {
         const QSet<QString> geaendert = geaenderteFelder(fall);

@@ -1,0 +1,1 @@
+quorvane_benchmark(bench_forum ForumBench.cpp LINK provider)
