@@ -11,6 +11,7 @@
 #include "oberflaeche/seiten/aufgaben/AufgabenListeSeite.h"
 #include "oberflaeche/seiten/aufgaben/AufgabenSeitenDienste.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/aufgaben/AufgabenBereich.h"
 #include "provider/aufgaben/AufgabenSammelAktionen.h"
 #include "provider/aufgaben/AufgabenStore.h"
@@ -21,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +166,8 @@ TEST(AufgabenSeiten, SchnellErinnerungUndKunde)
     KundeModel muster = KundeModel::neu(u"K-1001"_s, u"Elektro Muster"_s, w.store->jetzt());
     KundeModel alt = KundeModel::neu(u"K-0001"_s, u"Alt GmbH"_s, w.store->jetzt());
     alt.archiviert = true;
+    // a customer is written once the account's rights are known
+    cloudtest::warteAufRechte(*w.u.kontext);
     cloudtest::warte(w.u.kontext->kunden().liste().kundeHinzufuegen(muster));
     cloudtest::warte(w.u.kontext->kunden().liste().kundeHinzufuegen(alt));
 
@@ -217,10 +221,12 @@ TEST(AufgabenSeiten, ArchivCsvUndFreieLoeschen)
     fensterdruck::drueckeReiter(teil<QTabBar>(liste, u"aufgabenTabs"_s), 1);
     EXPECT_TRUE(csv->isVisible());
     EXPECT_TRUE(liste->findChild<QLabel *>(u"archivTag_0"_s));
-    QStringList titel;
-    for (const QLabel *l : liste->findChildren<QLabel *>(u"ereignisTitel"_s))
-        titel << l->text();
-    EXPECT_EQ(titel.size(), 3);
+    // the tab may have been built once more on a late signal of the store: the rows of the
+    // first build go with the next deferred deletion
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return liste->findChildren<QLabel *>(u"ereignisTitel"_s).size() == 3;
+    })) << liste->findChildren<QLabel *>(u"ereignisTitel"_s).size();
     fensterdruck::tippe(teil<QLineEdit>(liste, u"archivSuche"_s), u"ABNAHME"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return liste->findChildren<QLabel *>(u"ereignisTitel"_s).size() == 1; }));
