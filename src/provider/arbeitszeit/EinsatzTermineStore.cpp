@@ -151,18 +151,15 @@ void EinsatzTermineStore::laden()
     m_ladeFehler.reset();
     // a file nobody used is not made to find it empty
     if (!m_uid.isEmpty() && m_db.offen()) {
-        try {
-            for (const QVariantMap &z : personaldb::sichtbareZeilen(m_db,
-                                                                    u"einsatz_termine"_s,
-                                                                    u"erstellt_von_uid"_s,
-                                                                    m_uid,
-                                                                    m_schluessel,
-                                                                    u"beginn_iso"_s))
-                m_liste.append(terminstore::ausZeile(z, m_zone));
-        } catch (const std::exception &e) {
-            m_liste.clear();
-            m_ladeFehler = fehlerText(e);
-        }
+        m_ladeFehler = personaldb::sichtbareLesen(
+            m_liste,
+            m_db,
+            u"einsatz_termine"_s,
+            u"erstellt_von_uid"_s,
+            m_uid,
+            m_schluessel,
+            u"beginn_iso"_s,
+            [this](const QVariantMap &z) { return terminstore::ausZeile(z, m_zone); });
     }
     m_liste.removeIf([this](const EinsatzTermin &t) {
         if (!m_geloescht.contains(t.id))

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "kern/Fehler.h"
 #include "plattform/Datenbank.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+
+#include <exception>
+#include <optional>
 
 // The staff file: attendance days, working-time accounts and their bookings, business trips
 // and company cars, leave requests with sick days and the yearly leave accounts, correction
@@ -24,5 +28,27 @@ inline constexpr int schemaVersion = 5;
                                                  const QString &uid,
                                                  const QString &schluessel,
                                                  const QString &ordnung = {});
+
+// Those rows read into records, or the reason they could not be read (then no records).
+template <typename T, typename Leser>
+[[nodiscard]] std::optional<QString> sichtbareLesen(QList<T> &liste,
+                                                    Datenbank &db,
+                                                    const QString &tabelle,
+                                                    const QString &uidSpalte,
+                                                    const QString &uid,
+                                                    const QString &schluessel,
+                                                    const QString &ordnung,
+                                                    Leser leser)
+{
+    try {
+        for (const QVariantMap &z :
+             sichtbareZeilen(db, tabelle, uidSpalte, uid, schluessel, ordnung))
+            liste.append(leser(z));
+    } catch (const std::exception &e) {
+        liste.clear();
+        return fehlerText(e);
+    }
+    return std::nullopt;
+}
 
 } // namespace personaldb

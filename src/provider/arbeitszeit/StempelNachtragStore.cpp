@@ -150,18 +150,15 @@ void StempelNachtragStore::laden()
     m_ladeFehler.reset();
     // a staff file nobody used yet is not made just to find it empty
     if (!m_uid.isEmpty() && m_db.offen()) {
-        try {
-            for (const QVariantMap &z : personaldb::sichtbareZeilen(m_db,
-                                                                    u"stempel_nachtraege"_s,
-                                                                    u"mitarbeiter_uid"_s,
-                                                                    m_uid,
-                                                                    m_schluessel,
-                                                                    u"erstellt_iso DESC"_s))
-                m_liste.append(nachtragstore::ausZeile(z, m_zone));
-        } catch (const std::exception &e) {
-            m_liste.clear();
-            m_ladeFehler = fehlerText(e);
-        }
+        m_ladeFehler = personaldb::sichtbareLesen(
+            m_liste,
+            m_db,
+            u"stempel_nachtraege"_s,
+            u"mitarbeiter_uid"_s,
+            m_uid,
+            m_schluessel,
+            u"erstellt_iso DESC"_s,
+            [this](const QVariantMap &z) { return nachtragstore::ausZeile(z, m_zone); });
     }
     m_liste.removeIf([this](const StempelNachtrag &a) {
         if (!m_zurueckgezogen.contains(a.id))
