@@ -9,6 +9,7 @@
 #include "provider/anfragen/AnfragenBereich.h"
 #include "provider/anfragen/LieferantAngebotListeNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

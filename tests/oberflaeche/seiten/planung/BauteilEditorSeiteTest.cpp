@@ -2,6 +2,7 @@
 
 #include "../../FensterDruck.h"
 #include "PlanungsUmgebung.h"
+#include "kern/Zahl.h"
 #include "kern/json/Schema.h"
 #include "logik/heizlast/Bauteil.h"
 #include "oberflaeche/elemente/MaterialPickerSheet.h"

@@ -5,6 +5,7 @@
 #include "kern/json/Schema.h"
 #include "logik/heizlast/Bauteil.h"
 #include "models/projekt/WandOeffnung.h"
+#include "provider/projekte/ProjektOperationen.h"
 
 #include <QComboBox>
 #include <QLabel>
