@@ -183,15 +183,25 @@ void ProjektListeSync::pushen(const ProjektModel &projekt)
 QFuture<void> ProjektListeSync::hochladenUndUebernehmen(const ProjektModel &kopie)
 {
     const quint64 generation = m_halter.nutzerGeneration();
-    QFuture<void> f = fortsetzung::wennFertig(
-        m_sync.hochladen(kopie),
-        &m_wache,
-        [this, kopie, generation](const std::optional<qint64> &serverVersion) {
-            if (aktuell(generation))
-                hochgeladen(kopie, serverVersion);
-        });
     QList<QFuture<void>> &laufend = m_laufend[kopie.id];
     laufend.removeIf([](const QFuture<void> &u) { return u.isFinished(); });
+    // One upload of a project after the other, whatever became of the one before: side by
+    // side, the older one's metadata could land last and leave the cloud naming an older
+    // version than the file and the record hold.
+    const QFuture<void> vorher = laufend.isEmpty() ? QtFuture::makeReadyFuture() : laufend.last();
+    QFuture<void> f =
+        fortsetzung::wennFertig(vorher, &m_wache, [this, kopie, generation](const QFuture<void> &) {
+            // an account signed out meanwhile: its project goes to no other account's storage
+            if (!aktuell(generation))
+                return QtFuture::makeReadyFuture();
+            return fortsetzung::wennFertig(
+                m_sync.hochladen(kopie),
+                &m_wache,
+                [this, kopie, generation](const std::optional<qint64> &version) {
+                    if (aktuell(generation))
+                        hochgeladen(kopie, version);
+                });
+        }).unwrap();
     laufend.append(f);
     return f;
 }
