@@ -15,28 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace terminstore {
 
-QString textSpalte(const QVariantMap &zeile, const QString &spalte)
-{
-    const QVariant wert = zeile.value(spalte);
-    return wert.isNull() ? u""_s : wert.toString();
-}
-
-std::optional<QString> optionalSpalte(const QVariantMap &zeile, const QString &spalte)
-{
-    const QVariant wert = zeile.value(spalte);
-    return wert.isNull() ? std::nullopt : std::optional<QString>(wert.toString());
-}
-
-// Qt binds a null QString as NULL, which the NOT NULL columns refuse.
-QString alsText(const QString &text)
-{
-    return text.isNull() ? u""_s : text;
-}
-
-QVariant textOderNull(const std::optional<QString> &text)
-{
-    return text ? QVariant(alsText(*text)) : QVariant(QMetaType::fromType<QString>());
-}
+using personaldb::alsText;
+using personaldb::optionalSpalte;
+using personaldb::textOderNull;
+using personaldb::textSpalte;
 
 // A row whose own times do not read fails the load: it is not shown with invented ones.
 EinsatzTermin ausZeile(const QVariantMap &z, const QTimeZone &zone)

@@ -1,5 +1,7 @@
 #include "provider/arbeitszeit/PersonalDatenbank.h"
 
+#include "models/arbeitszeit/ArbeitszeitForm.h"
+
 using namespace Qt::StringLiterals;
 
 namespace personaldb {
@@ -290,6 +292,34 @@ const DatenbankSchema &schema()
         return s;
     }();
     return s;
+}
+
+QString textSpalte(const QVariantMap &zeile, const QString &spalte)
+{
+    const QVariant wert = zeile.value(spalte);
+    return wert.isNull() ? u""_s : wert.toString();
+}
+
+std::optional<QString> optionalSpalte(const QVariantMap &zeile, const QString &spalte)
+{
+    const QVariant wert = zeile.value(spalte);
+    return wert.isNull() ? std::nullopt : std::optional<QString>(wert.toString());
+}
+
+QString alsText(const QString &text)
+{
+    return text.isNull() ? u""_s : text;
+}
+
+QVariant textOderNull(const std::optional<QString> &text)
+{
+    return text ? QVariant(alsText(*text)) : QVariant(QMetaType::fromType<QString>());
+}
+
+QVariant zeitOderNull(const std::optional<QDateTime> &zeit)
+{
+    return zeit ? QVariant(arbeitszeitform::zeitText(*zeit))
+                : QVariant(QMetaType::fromType<QString>());
 }
 
 QList<QVariantMap> sichtbareZeilen(Datenbank &db,

@@ -3,8 +3,10 @@
 #include "kern/Fehler.h"
 #include "plattform/Datenbank.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 #include <exception>
@@ -18,6 +20,16 @@ namespace personaldb {
 
 inline constexpr int schemaVersion = 5;
 [[nodiscard]] const DatenbankSchema &schema();
+
+// Reading and writing the file's columns. A text column reads as "" when NULL; Qt binds a null
+// QString as NULL, which the NOT NULL columns refuse, so a text written goes through `alsText`;
+// an absent optional text or time is written as a typed NULL, a time as an instant in UTC.
+[[nodiscard]] QString textSpalte(const QVariantMap &zeile, const QString &spalte);
+[[nodiscard]] std::optional<QString> optionalSpalte(const QVariantMap &zeile,
+                                                    const QString &spalte);
+[[nodiscard]] QString alsText(const QString &text);
+[[nodiscard]] QVariant textOderNull(const std::optional<QString> &text);
+[[nodiscard]] QVariant zeitOderNull(const std::optional<QDateTime> &zeit);
 
 // The rows of one table of the file that the signed-in user sees: his company's, or without a
 // company his own by `uidSpalte` (kept all the same, so what he made then is there at the next

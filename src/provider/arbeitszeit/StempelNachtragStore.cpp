@@ -17,23 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace nachtragstore {
 
-QString textSpalte(const QVariantMap &zeile, const QString &spalte)
-{
-    const QVariant wert = zeile.value(spalte);
-    return wert.isNull() ? u""_s : wert.toString();
-}
-
-// Qt binds a null QString as NULL, which the NOT NULL columns refuse.
-QString alsText(const QString &text)
-{
-    return text.isNull() ? u""_s : text;
-}
-
-QVariant zeitOderNull(const std::optional<QDateTime> &zeit)
-{
-    return zeit ? QVariant(arbeitszeitform::zeitText(*zeit))
-                : QVariant(QMetaType::fromType<QString>());
-}
+using personaldb::alsText;
+using personaldb::textSpalte;
+using personaldb::zeitOderNull;
 
 QTimeZone zoneVon(const QString &name, const QTimeZone &ersatz)
 {

@@ -23,30 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace urlaubstore {
 
+using personaldb::alsText;
+using personaldb::textOderNull;
+using personaldb::textSpalte;
+using personaldb::zeitOderNull;
+
 const QString hrLogTag = u"HrSync"_s;
-
-QString textSpalte(const QVariantMap &zeile, const QString &spalte)
-{
-    const QVariant wert = zeile.value(spalte);
-    return wert.isNull() ? u""_s : wert.toString();
-}
-
-// Qt binds a null QString as NULL, which the NOT NULL columns refuse.
-QString alsText(const QString &text)
-{
-    return text.isNull() ? u""_s : text;
-}
-
-QVariant textOderNull(const std::optional<QString> &text)
-{
-    return text ? QVariant(alsText(*text)) : QVariant(QMetaType::fromType<QString>());
-}
-
-QVariant zeitOderNull(const std::optional<QDateTime> &zeit)
-{
-    return zeit ? QVariant(arbeitszeitform::zeitText(*zeit))
-                : QVariant(QMetaType::fromType<QString>());
-}
 
 // A row whose own times do not read fails the load: it is not shown with invented ones.
 UrlaubsAntrag antragAusZeile(const QVariantMap &z, const QTimeZone &zone)
