@@ -118,7 +118,7 @@ TEST(HeizlastSeite, BauteileZoneUndWaermepumpeAufDruck)
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"vorlageHinzufuegen"_s));
     // the new component opens in its editor; back on the hub it is listed
     warteAufSeite(u, [](QWidget *s) { return s->objectName() == u"BauteilEditorSeite"_s; });
-    u.router->pop();
+    fensterdruck::druecke(u.router->aktuelleSeite()->findChild<QWidget *>(u"zurueckKnopf"_s));
     warteAufSeite(u, [](QWidget *s) { return s->findChild<QWidget *>(u"bauteil_0"_s); });
     seite = u.router->aktuelleSeite();
     EXPECT_EQ(text(seite->findChild<QWidget *>(u"bauteil_0"_s), u"uWert"_s),
