@@ -259,6 +259,9 @@ TEST(HydraulischerAbgleichSeite, ErzeugenBerechnenUndBearbeiten)
     // a circuit by hand: decimal commas, a section added and taken away again
     s.reiterWaehlen(0);
     u.fotosInBeidenThemen(u"hydraulik_straenge"_s);
+    // the tab is built anew when the list changes (a late answer of the save): the button is
+    // pressed once it is there
+    warteBisAn(__LINE__, [&] { return s.teil<QPushButton>(u"strangWeiterer"_s) != nullptr; });
     fensterdruck::druecke(s.teil<QPushButton>(u"strangWeiterer"_s));
     StrangDialog *d = offenerDialog(s.seite);
     ASSERT_TRUE(d);
