@@ -18,24 +18,65 @@ namespace datev {
 
 namespace {
 
-// The column headings of the booking batch, format version 13, up to the booking text: the
-// fields this system fills. Later fields may be left off the end of a line.
+// The column headings of the booking batch, format version 13, all 125 of them: an import
+// whose heading line is shorter than the format's asks the accountant about the file each
+// time. This system fills the first fourteen; every line still carries all fields.
 const QStringList &spalten()
 {
-    static const QStringList s {u"Umsatz (ohne Soll/Haben-Kz)"_s,
-                                u"Soll/Haben-Kennzeichen"_s,
-                                u"WKZ Umsatz"_s,
-                                u"Kurs"_s,
-                                u"Basis-Umsatz"_s,
-                                u"WKZ Basis-Umsatz"_s,
-                                u"Konto"_s,
-                                u"Gegenkonto (ohne BU-Schlüssel)"_s,
-                                u"BU-Schlüssel"_s,
-                                u"Belegdatum"_s,
-                                u"Belegfeld 1"_s,
-                                u"Belegfeld 2"_s,
-                                u"Skonto"_s,
-                                u"Buchungstext"_s};
+    static const QStringList s = [] {
+        QStringList k {u"Umsatz (ohne Soll/Haben-Kz)"_s,
+                       u"Soll/Haben-Kennzeichen"_s,
+                       u"WKZ Umsatz"_s,
+                       u"Kurs"_s,
+                       u"Basis-Umsatz"_s,
+                       u"WKZ Basis-Umsatz"_s,
+                       u"Konto"_s,
+                       u"Gegenkonto (ohne BU-Schlüssel)"_s,
+                       u"BU-Schlüssel"_s,
+                       u"Belegdatum"_s,
+                       u"Belegfeld 1"_s,
+                       u"Belegfeld 2"_s,
+                       u"Skonto"_s,
+                       u"Buchungstext"_s,
+                       u"Postensperre"_s,
+                       u"Diverse Adressnummer"_s,
+                       u"Geschäftspartnerbank"_s,
+                       u"Sachverhalt"_s,
+                       u"Zinssperre"_s,
+                       u"Beleglink"_s};
+        for (int i = 1; i <= 8; ++i)
+            k << u"Beleginfo - Art "_s + QString::number(i)
+              << u"Beleginfo - Inhalt "_s + QString::number(i);
+        k << u"KOST1 - Kostenstelle"_s << u"KOST2 - Kostenstelle"_s << u"Kost-Menge"_s
+          << u"EU-Land u. UStID (Bestimmung)"_s << u"EU-Steuersatz (Bestimmung)"_s
+          << u"Abw. Versteuerungsart"_s << u"Sachverhalt L+L"_s << u"Funktionsergänzung L+L"_s
+          << u"BU 49 Hauptfunktionstyp"_s << u"BU 49 Hauptfunktionsnummer"_s
+          << u"BU 49 Funktionsergänzung"_s;
+        for (int i = 1; i <= 20; ++i)
+            k << u"Zusatzinformation - Art "_s + QString::number(i)
+              << u"Zusatzinformation - Inhalt "_s + QString::number(i);
+        k << u"Stück"_s << u"Gewicht"_s << u"Zahlweise"_s << u"Forderungsart"_s
+          << u"Veranlagungsjahr"_s << u"Zugeordnete Fälligkeit"_s << u"Skontotyp"_s
+          << u"Auftragsnummer"_s << u"Buchungstyp"_s << u"USt-Schlüssel (Anzahlungen)"_s
+          << u"EU-Mitgliedstaat (Anzahlungen)"_s << u"Sachverhalt L+L (Anzahlungen)"_s
+          << u"EU-Steuersatz (Anzahlungen)"_s << u"Erlöskonto (Anzahlungen)"_s << u"Herkunft-Kz"_s
+          << u"Buchungs GUID"_s << u"KOST-Datum"_s << u"SEPA-Mandatsreferenz"_s << u"Skontosperre"_s
+          << u"Gesellschaftername"_s << u"Beteiligtennummer"_s << u"Identifikationsnummer"_s
+          << u"Zeichnernummer"_s << u"Postensperre bis"_s << u"Bezeichnung SoBil-Sachverhalt"_s
+          << u"Kennzeichen SoBil-Buchung"_s << u"Festschreibung"_s << u"Leistungsdatum"_s
+          << u"Datum Zuord. Steuerperiode"_s << u"Fälligkeit"_s << u"Generalumkehr (GU)"_s
+          << u"Steuersatz"_s << u"Land"_s << u"Abrechnungsreferenz"_s << u"BVV-Position"_s
+          << u"EU-Land u. UStID (Ursprung)"_s << u"EU-Steuersatz (Ursprung)"_s
+          << u"Abw. Skontokonto"_s;
+        return k;
+    }();
+    return s;
+}
+
+// the empty fields after the booking text, up to the last heading
+const QString &leereFelder()
+{
+    static const QString s(spalten().size() - 14, u';');
     return s;
 }
 
@@ -101,7 +142,7 @@ QString zeile(const Buchung &b)
                         {},
                         textFeld(b.text.left(60))}
                .join(u';')
-        + u"\r\n"_s;
+        + leereFelder() + u"\r\n"_s;
 }
 
 QString kopf(const Stapel &s, const QDate &von, const QDate &bis)

@@ -39,7 +39,14 @@ QStringList dvZeilen(const QByteArray &csv)
     EXPECT_FALSE(csv.contains("\r\n\n"));
     QStringList z = QString::fromLatin1(csv).split(u"\r\n"_s);
     z.removeLast();
-    return z.mid(2);
+    z = z.mid(2);
+    // every booking carries all 125 fields; those past the booking text stay empty
+    const QString leer(111, u';');
+    for (QString &zeile : z) {
+        EXPECT_TRUE(zeile.endsWith(u'"' + leer)) << zeile.toStdString();
+        zeile.chop(leer.size());
+    }
+    return z;
 }
 
 EingangsRechnungModel dvEingang(const QString &nummer, const QDateTime &am, qint64 brutto)
@@ -79,7 +86,17 @@ TEST(DatevExport, KopfsatzUndSpalten)
     EXPECT_EQ(kopf[16], u"\"Ausgangsrechnungen\""_s);
     EXPECT_EQ(kopf.mid(18, 4).join(u';'), u"1;0;0;\"EUR\""_s);
     EXPECT_EQ(kopf[26], u"\"03\""_s);
-    EXPECT_EQ(zeilen[1],
+    const QStringList koepfe = zeilen[1].split(u';');
+    ASSERT_EQ(koepfe.size(), 125);
+    EXPECT_EQ(koepfe[19], u"\"Beleglink\""_s);
+    EXPECT_EQ(koepfe[36], u"\"KOST1 - Kostenstelle\""_s);
+    EXPECT_EQ(koepfe[47], u"\"Zusatzinformation - Art 1\""_s);
+    EXPECT_EQ(koepfe[87], u"\"St\u00fcck\""_s);
+    EXPECT_EQ(koepfe[113], u"\"Festschreibung\""_s);
+    EXPECT_EQ(koepfe[116], u"\"F\u00e4lligkeit\""_s);
+    EXPECT_EQ(koepfe[117], u"\"Generalumkehr (GU)\""_s);
+    EXPECT_EQ(koepfe[124], u"\"Abw. Skontokonto\""_s);
+    EXPECT_EQ(koepfe.mid(0, 14).join(u';'),
               u"\"Umsatz (ohne Soll/Haben-Kz)\";\"Soll/Haben-Kennzeichen\";\"WKZ Umsatz\";"
               u"\"Kurs\";\"Basis-Umsatz\";\"WKZ Basis-Umsatz\";\"Konto\";"
               u"\"Gegenkonto (ohne BU-Schl\u00fcssel)\";\"BU-Schl\u00fcssel\";\"Belegdatum\";"
