@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +81,8 @@ void DokumentSperre::lockGelesen(const std::optional<DokumentLock> &lock)
 {
     m_gespeichert = lock;
     ablaufPlanen();
+    if (m_fragt && !this->lock())
+        m_freiWaehrendFrage = true;
     emit geaendert();
     // The holder gave the document up: the user need not wait for the next round.
     if (m_antwort == LockAntwort::abgelehnt && !this->lock())
@@ -98,6 +101,8 @@ void DokumentSperre::ablaufPlanen()
     // Without another write the lock lapses here: the pages learn it without a new snapshot.
     m_ablauf = m_uhr.einmal(int(std::min<qint64>(restMs + 1, 24LL * 3600 * 1000)), [this] {
         m_ablauf.reset();
+        if (m_fragt)
+            m_freiWaehrendFrage = true;
         emit geaendert();
         if (m_antwort == LockAntwort::abgelehnt)
             nochmalAnfordern();
@@ -144,6 +149,7 @@ void DokumentSperre::beantwortet(LockAntwort antwort, const QString &uid)
         return;
     }
     m_antwort = antwort;
+    const bool verpasst = std::exchange(m_freiWaehrendFrage, false);
     if (antwort == LockAntwort::gewaehrt) {
         m_nochmal.reset();
         gehalten(uid);
@@ -160,6 +166,8 @@ void DokumentSperre::beantwortet(LockAntwort antwort, const QString &uid)
     m_gehaltenFuer.clear();
     m_zustand = {};
     emit geaendert();
+    if (verpasst && antwort == LockAntwort::abgelehnt && !lock())
+        nochmalAnfordern();
 }
 
 void DokumentSperre::nochmalAnfordern()

@@ -88,6 +88,9 @@ private:
     std::unique_ptr<Wecker> m_nochmal;
     std::optional<LockAntwort> m_antwort;
     bool m_fragt = false;
+    // The lock fell free while a request was under way: a refusal that then arrives was given
+    // for the old holder, so it is asked once more at once instead of at the next round.
+    bool m_freiWaehrendFrage = false;
     // The uid the lock was taken for: a release after the user changed must not touch it.
     QString m_gehaltenFuer;
 };
