@@ -56,9 +56,13 @@ bool adAenderbar(const AuftragModel &a)
 }
 
 // Goods leave for an order that is confirmed and not yet delivered in full.
+// Goods leave for a confirmed order until it is cancelled or archived: an order billed in
+// advance or marked delivered may still have lines open, and the step itself says when nothing
+// is left to deliver.
 bool adLieferbar(const AuftragModel &a)
 {
-    return a.status == AuftragStatus::bestaetigt || a.status == AuftragStatus::inAusfuehrung;
+    return a.status == AuftragStatus::bestaetigt || a.status == AuftragStatus::inAusfuehrung
+        || a.status == AuftragStatus::geliefert || a.status == AuftragStatus::abgerechnet;
 }
 
 Ton adTon(AuftragStatus s)
@@ -382,7 +386,7 @@ void AuftragDetailSeite::aktualisiere()
     m_reklamation->setVisible(sperre);
     // The header is open in every status, to whoever may edit orders and holds the lock.
     m_kopfBearbeiten->setVisible(sperre && darfKopfSchreiben());
-    // Goods leave only for a confirmed order, and only for whoever may book stock.
+    // Goods leave only for whoever may book stock.
     m_lieferschein->setVisible(
         sperre && adLieferbar(*a)
         && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::lager, Recht::anlegen)));

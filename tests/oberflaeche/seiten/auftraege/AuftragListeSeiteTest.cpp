@@ -496,7 +496,8 @@ TEST(AuftragSeiten, StatusSchritteMitDerMaus)
         [&] { return auftraege.auftrag(a.id)->status == AuftragStatus::geliefert; }));
     EXPECT_TRUE(auftraege.auftrag(a.id)->geliefertAm.has_value());
     EXPECT_FALSE(weiter->isVisible());
-    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisible());
+    // marked delivered by hand, its lines may still be open: the delivery note stays offered
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisible());
     EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragStornieren"_s)->isVisible());
 }
 
