@@ -113,6 +113,12 @@ bool aenderbar(AuftragStatus s)
         || s == AuftragStatus::inAusfuehrung || s == AuftragStatus::geliefert;
 }
 
+bool lieferbar(AuftragStatus s)
+{
+    return s == AuftragStatus::bestaetigt || s == AuftragStatus::inAusfuehrung
+        || s == AuftragStatus::geliefert || s == AuftragStatus::abgerechnet;
+}
+
 void schritt(AuftragModel &auftrag, AuftragStatus neu, const QDateTime &jetzt)
 {
     auftrag.status = neu;

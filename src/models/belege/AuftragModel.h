@@ -133,6 +133,10 @@ namespace auftragstatus {
 [[nodiscard]] std::optional<AuftragStatus> naechster(AuftragStatus s);
 // Whether the order's lines may still change: not once it is billed, cancelled or archived.
 [[nodiscard]] bool aenderbar(AuftragStatus s);
+// Whether goods may still leave for it: from its confirmation until it is cancelled or
+// archived. An order billed in advance or marked delivered by hand may have lines open; what
+// is open the delivery note works out.
+[[nodiscard]] bool lieferbar(AuftragStatus s);
 // The order with the next status and, on the way, the date it was confirmed or delivered,
 // where it has none yet.
 void schritt(AuftragModel &auftrag, AuftragStatus neu, const QDateTime &jetzt);

@@ -146,9 +146,9 @@ QFuture<Folgebeleg> fsLieferscheinAusAuftrag(const FolgebelegQuellen &q, const F
     const auto a = q.auftraege->auftrag(f.quellId);
     if (!a)
         return fsFehlschlag<Folgebeleg>(u"Der Auftrag ist nicht mehr vorhanden."_s);
-    if (a->status != AuftragStatus::bestaetigt && a->status != AuftragStatus::inAusfuehrung)
+    if (!auftragstatus::lieferbar(a->status))
         return fsFehlschlag<Folgebeleg>(
-            u"Geliefert wird nur zu einem bestätigten Auftrag, der noch nicht geliefert ist."_s);
+            u"Geliefert wird nur zu einem bestätigten Auftrag, der nicht storniert ist."_s);
     const QHash<QString, double> geliefert = q.lieferscheine->geliefert(a->id);
     if (lieferschein::vollstaendigGeliefert(*a, geliefert))
         return fsFehlschlag<Folgebeleg>(

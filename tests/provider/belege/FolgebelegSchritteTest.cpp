@@ -314,6 +314,42 @@ TEST(Folgebelegschritte, AngebotAuftragLieferscheinRechnung)
     EXPECT_FALSE(u.schritt(u"lieferscheinZuRechnung"_s, {note.id}).neu);
 }
 
+// Goods leave from the confirmation until the order is cancelled or archived: an order billed
+// in advance or marked delivered by hand still has its lines open.
+TEST(Folgebelegschritte, LieferscheinNachAuftragsstatus)
+{
+    Umgebung u;
+    const struct
+    {
+        AuftragStatus status;
+        bool geht;
+    } faelle[] = {
+        {AuftragStatus::entwurf, false},
+        {AuftragStatus::bestaetigt, true},
+        {AuftragStatus::inAusfuehrung, true},
+        {AuftragStatus::geliefert, true},
+        {AuftragStatus::abgerechnet, true},
+        {AuftragStatus::storniert, false},
+        {AuftragStatus::archiviert, false},
+    };
+    int n = 0;
+    for (const auto &f : faelle) {
+        const AuftragModel a = u.auftrag(u"L"_s + QString::number(++n), f.status);
+        if (f.geht) {
+            const Folgebeleg note = u.schritt(u"auftragZuLieferschein"_s, {a.id});
+            const auto gespeichert = u.kontext->lager().lieferscheine().finde(note.id);
+            ASSERT_TRUE(gespeichert) << int(f.status);
+            EXPECT_EQ(gespeichert->auftragId, a.id);
+            ASSERT_EQ(gespeichert->positionen.size(), 1);
+        } else {
+            EXPECT_EQ(
+                u.verweigert(u"auftragZuLieferschein"_s, {a.id}),
+                u"Geliefert wird nur zu einem bestätigten Auftrag, der nicht storniert ist."_s)
+                << int(f.status);
+        }
+    }
+}
+
 // Two answered inquiries go into one quote, each marked with it; an inquiry without its
 // answer is refused. The purchase order is made from a sent inquiry as stored and named by it.
 TEST(Folgebelegschritte, AusAnfragenAngebotUndBestellung)

@@ -56,15 +56,6 @@ bool adAenderbar(const AuftragModel &a)
 }
 
 // Goods leave for an order that is confirmed and not yet delivered in full.
-// Goods leave for a confirmed order until it is cancelled or archived: an order billed in
-// advance or marked delivered may still have lines open, and the step itself says when nothing
-// is left to deliver.
-bool adLieferbar(const AuftragModel &a)
-{
-    return a.status == AuftragStatus::bestaetigt || a.status == AuftragStatus::inAusfuehrung
-        || a.status == AuftragStatus::geliefert || a.status == AuftragStatus::abgerechnet;
-}
-
 Ton adTon(AuftragStatus s)
 {
     switch (s) {
@@ -263,7 +254,7 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     });
     connect(m_lieferschein, &QPushButton::clicked, this, [this] {
         const auto a = m_dienste.auftraege.auftrag(m_id);
-        if (a && adLieferbar(*a) && haeltSperre())
+        if (a && auftragstatus::lieferbar(a->status) && haeltSperre())
             folgeschritt(u"auftragZuLieferschein"_s, {m_id}, u"Lieferschein nicht angelegt: "_s);
     });
     connect(m_angebot, &QPushButton::clicked, this, [this] {
@@ -388,7 +379,7 @@ void AuftragDetailSeite::aktualisiere()
     m_kopfBearbeiten->setVisible(sperre && darfKopfSchreiben());
     // Goods leave only for whoever may book stock.
     m_lieferschein->setVisible(
-        sperre && adLieferbar(*a)
+        sperre && auftragstatus::lieferbar(a->status)
         && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::lager, Recht::anlegen)));
     m_lieferschein->setEnabled(!speichert());
     // a draft nobody confirmed yet shows when it was made
