@@ -135,7 +135,7 @@ berichtPdf(const ProjektModel &projekt, const HeizlastProjektErgebnis &e, const 
                            zahl::anzeige(z.ergebnis.gesamtW(), 0),
                            zahl::anzeige(z.ergebnis.spezifischWm2, 1)});
         k.inhalt << tabelle(
-            {fest(u"Etage"_s, 60.0),
+            {fest(u"Etage"_s, 78.0),
              frei(u"Raum"_s),
              fest(u"θi °C"_s, 36.0, pdf::Ausrichtung::rechts),
              fest(u"Φ_T W"_s, 46.0, pdf::Ausrichtung::rechts),

@@ -21,6 +21,7 @@
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/TechnikOperationen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -29,6 +30,9 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -154,7 +158,16 @@ void HeizlastBerechnungSeite::spaeterZeigen()
 
 void HeizlastBerechnungSeite::zeigen()
 {
+    // the page is built anew on every change: it stays where the user was, and the focus of a
+    // control taken away does not wander down the page and drag the view along
+    QScrollArea *rollen = findChild<QScrollArea *>();
+    const int stand = rollen ? rollen->verticalScrollBar()->value() : 0;
+    if (QWidget *fokus = QApplication::focusWidget(); fokus && inhaltsWidget()->isAncestorOf(fokus))
+        fokus->clearFocus();
     const ProjektModel *projekt = projektOderZustand();
+    if (rollen)
+        QTimer::singleShot(
+            0, rollen, [rollen, stand] { rollen->verticalScrollBar()->setValue(stand); });
     appBar()->setVisible(projekt != nullptr);
     if (!projekt) {
         m_ergebnis = {};

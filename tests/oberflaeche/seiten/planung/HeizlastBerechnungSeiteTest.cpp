@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -97,8 +99,16 @@ TEST(HeizlastBerechnungSeite, ZoneUndStandardBauteileAufDruck)
     EXPECT_EQ(wand->itemText(0), u"Auto (erstes passendes Bauteil)"_s);
     EXPECT_EQ(seiteJetzt(u)->findChild<QComboBox *>(u"standardDach"_s)->count(), 1);
     EXPECT_EQ(seiteJetzt(u)->findChild<QComboBox *>(u"standardBoden"_s)->count(), 2);
+    const auto rollen = [&] {
+        return seiteJetzt(u)->findChild<QScrollArea *>()->verticalScrollBar()->value();
+    };
+    const int stand = rollen();
     fensterdruck::waehle(wand, 2);
     cloudtest::warteBis([&] { return einstellungen(u, id).defaultAussenwandId == b.id; });
+    // the rebuilt page stays where the user was; the focus of the lost drop-down once dragged
+    // the view down the page
+    QTest::qWait(300);
+    EXPECT_EQ(rollen(), stand);
     EXPECT_EQ(einstellungen(u, id).klimazoneId, u"garmisch"_s);
     // the section stays open over the rebuild and shows the choice
     wand = nachRuhe<QComboBox>(u, u"standardAussenwand"_s);
