@@ -118,7 +118,10 @@ HeizlastBerechnungSeite::HeizlastBerechnungSeite(const ProjektListeNotifier &lis
                                                  Router *router,
                                                  QWidget *parent,
                                                  PdfZiel pdfZiel)
-    : PlanungsSeite({.titel = u"Heizlast-Berechnung"_s, .maxBreite = 1000, .rueckfall = u"/"_s},
+    : PlanungsSeite({.titel = u"Heizlast-Berechnung"_s,
+                     .maxBreite = 1000,
+                     .rueckfall = u"/"_s,
+                     .textNichtGefunden = u"Projekt nicht gefunden"_s},
                     &liste,
                     std::move(projektId),
                     router,

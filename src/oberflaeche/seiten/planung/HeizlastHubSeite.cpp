@@ -125,12 +125,14 @@ HeizlastHubSeite::HeizlastHubSeite(const ProjektListeNotifier &liste,
                                    QString projektId,
                                    Router *router,
                                    QWidget *parent)
-    : PlanungsSeite(
-        {.titel = u"Heizlast — Bauteilkatalog"_s, .maxBreite = 1000, .rueckfall = u"/"_s},
-        &liste,
-        std::move(projektId),
-        router,
-        parent)
+    : PlanungsSeite({.titel = u"Heizlast — Bauteilkatalog"_s,
+                     .maxBreite = 1000,
+                     .rueckfall = u"/"_s,
+                     .textNichtGefunden = u"Projekt nicht gefunden"_s},
+                    &liste,
+                    std::move(projektId),
+                    router,
+                    parent)
     , m_operationen(operationen)
     , m_materialien(materialien)
 {

@@ -58,7 +58,7 @@ TEST(HeizlastBerechnungSeite, OhneRaeumeNullUndPdfGesperrt)
     EXPECT_EQ(text(s, u"klimaZeile"_s), u"θ_e = -14.0 °C  ·  HGT = 3550 K·d/a"_s);
 
     QWidget *fremd = u.gehe(u"/heizlast/gibtsnicht/berechnung"_s);
-    EXPECT_TRUE(fremd->findChild<QLabel *>(u"projektNichtGefunden"_s));
+    EXPECT_EQ(text(fremd, u"projektNichtGefunden"_s), u"Projekt nicht gefunden"_s);
     EXPECT_FALSE(fremd->findChild<QWidget *>(u"summenKasten"_s));
 }
 

@@ -194,7 +194,7 @@ TEST(HeizlastHubSeite, WegeUndMaterialKatalog)
 
     // an id that matches no project shows only the centred text, without the bars
     QWidget *fremd = u.gehe(u"/heizlast/gibtsnicht"_s);
-    EXPECT_TRUE(fremd->findChild<QLabel *>(u"projektNichtGefunden"_s));
+    EXPECT_EQ(text(fremd, u"projektNichtGefunden"_s), u"Projekt nicht gefunden"_s);
     EXPECT_FALSE(fremd->findChild<QWidget *>(u"appBar"_s)->isVisible());
     EXPECT_FALSE(fremd->findChild<QPushButton *>(u"bauteilHinzufuegen"_s)->isVisible());
 }
