@@ -29,9 +29,16 @@ namespace heizlast {
 
 HeizlastProjektErgebnis berechneProjekt(const ProjektModel &projekt)
 {
+    const HeizlastKatalog katalog = HeizlastKatalog::aus(projekt);
+    return berechneProjekt(projekt,
+                           klima::zoneFuer(katalog.einstellungen.klimazoneId, projekt.plz));
+}
+
+HeizlastProjektErgebnis berechneProjekt(const ProjektModel &projekt, const KlimaZone &zone)
+{
     HeizlastProjektErgebnis e;
     e.katalog = HeizlastKatalog::aus(projekt);
-    e.zone = klima::zoneFuer(e.katalog.einstellungen.klimazoneId, projekt.plz);
+    e.zone = zone;
     e.parameter = HeizlastParameter::aus(e.katalog.einstellungen, e.zone);
     for (const GrundstueckModel &g : projekt.grundstuecke)
         for (const GebaeudeModel &geb : g.gebaeude)
@@ -45,6 +52,9 @@ HeizlastProjektErgebnis berechneProjekt(const ProjektModel &projekt)
                 for (const RaumModel &raum : etage.raeume) {
                     HeizlastRaumZeile z;
                     z.etage = etage.bezeichnung;
+                    z.grundstueckId = g.id;
+                    z.gebaeudeId = geb.id;
+                    z.etageId = etage.id;
                     z.raumId = raum.id;
                     z.raum = raum.bezeichnung;
                     z.huelle = huelleMitWaenden(etage, e.katalog, raum, waende.value(raum.id));
@@ -125,7 +135,7 @@ berichtPdf(const ProjektModel &projekt, const HeizlastProjektErgebnis &e, const 
                            zahl::anzeige(z.ergebnis.gesamtW(), 0),
                            zahl::anzeige(z.ergebnis.spezifischWm2, 1)});
         k.inhalt << tabelle(
-            {fest(u"Etage"_s, 60.0),
+            {fest(u"Etage"_s, 78.0),
              frei(u"Raum"_s),
              fest(u"θi °C"_s, 36.0, pdf::Ausrichtung::rechts),
              fest(u"Φ_T W"_s, 46.0, pdf::Ausrichtung::rechts),

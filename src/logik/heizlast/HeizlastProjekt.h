@@ -15,6 +15,10 @@ struct ProjektModel;
 struct HeizlastRaumZeile
 {
     QString etage;
+    // where the room lies in the tree, for a change of the room itself
+    QString grundstueckId;
+    QString gebaeudeId;
+    QString etageId;
     QString raumId;
     QString raum;
     RaumHuelle huelle;
@@ -37,7 +41,11 @@ struct HeizlastProjektErgebnis
 
 namespace heizlast {
 
+// In the project's stored zone or, without one, the zone of its postcode.
 [[nodiscard]] HeizlastProjektErgebnis berechneProjekt(const ProjektModel &projekt);
+// In the given zone, whatever the project stores.
+[[nodiscard]] HeizlastProjektErgebnis berechneProjekt(const ProjektModel &projekt,
+                                                      const KlimaZone &zone);
 
 // A bathroom by its use or its name ("Bad", "Dusche")
 [[nodiscard]] bool istBad(const HeizlastRaumZeile &zeile);

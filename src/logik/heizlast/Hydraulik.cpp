@@ -90,6 +90,21 @@ double reibungsbeiwert(double innendurchmesserM, double rauheitM, double reynold
         + (reynoldszahl - laminarBis) / (turbulentAb - laminarBis) * (turbulent - laminar);
 }
 
+double rohrreibungPaProM(double innendurchmesserM,
+                         double rauheitM,
+                         double volumenstromLh,
+                         double dichteKgM3,
+                         double viskositaetM2S)
+{
+    if (!(innendurchmesserM > 0) || !(volumenstromLh > 0) || !(viskositaetM2S > 0))
+        return 0;
+    const double strom = volumenstromLh / 3600 / 1000;
+    const double v = strom / (std::numbers::pi / 4 * innendurchmesserM * innendurchmesserM);
+    const double re = v * innendurchmesserM / viskositaetM2S;
+    return reibungsbeiwert(innendurchmesserM, rauheitM, re) / innendurchmesserM * dichteKgM3 / 2 * v
+        * v;
+}
+
 double strangDruckverlustPa(const HydraulischerStrang &strang, double volumenstromLh)
 {
     if (!(volumenstromLh > 0))
@@ -102,9 +117,7 @@ double strangDruckverlustPa(const HydraulischerStrang &strang, double volumenstr
             continue;
         const double k = elemente::rauheitMm(a.rohrTyp) / 1000;
         const double v = strom / (std::numbers::pi / 4 * d * d);
-        const double re = v * d / viskositaet;
-        const double laenge = std::max(0.0, a.laengeM);
-        summe += reibungsbeiwert(d, k, re) * (laenge / d) * staudruckFaktor * v * v;
+        summe += rohrreibungPaProM(d, k, volumenstromLh) * std::max(0.0, a.laengeM);
         const double zeta = zetaSumme(a);
         if (zeta > 0)
             summe += zeta * staudruckFaktor * v * v;

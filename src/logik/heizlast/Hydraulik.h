@@ -80,6 +80,13 @@ inline constexpr double ersatzSpreizungK = 7;
 [[nodiscard]] HydraulischerAbgleichErgebnis verfahrenA(const QList<RaumLast> &raumLasten,
                                                        double spreizungK);
 
+// The friction gradient R of a straight pipe, Pa per metre (Darcy–Weisbach); 0 without flow.
+// The fluid defaults to the heating water above.
+[[nodiscard]] double rohrreibungPaProM(double innendurchmesserM,
+                                       double rauheitM,
+                                       double volumenstromLh,
+                                       double dichteKgM3 = dichte,
+                                       double viskositaetM2S = viskositaet);
 // Friction and fittings of all sections at the circuit's flow, Pa.
 [[nodiscard]] double strangDruckverlustPa(const HydraulischerStrang &strang, double volumenstromLh);
 // Darcy friction factor: laminar 64/Re up to 2300, Swamee–Jain above 5000, blended between.

@@ -2,6 +2,7 @@
 
 #include "models/elemente/StrangAbschnitt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,57 @@ TEST(HydraulikEngine, ReibungsbeiwertGegenMoodyDiagramm)
         const double rechts = hydraulik::reibungsbeiwert(0.012, 7e-6, re + 1e-6);
         EXPECT_NEAR(links, rechts, 1e-6) << re;
     }
+}
+
+// Friction gradients R against published pipe tables:
+// - REHAU, "Tabellen Druckverluste Trinkwasser" (RAUTITAN stabil, DIN 1988-300, water at
+//   10 °C: ρ 999.7 kg/m³, ν 1.307·10⁻⁶ m²/s; pipe roughness 0.007 mm): 16.2 × 2.6 (inside
+//   11.0 mm), 20 × 2.9 (14.2 mm) and 25 × 3.7 (17.6 mm) at 0.10, 0.20 and 0.50 l/s;
+// - The Engineering ToolBox, "Steel pipes – pressure loss diagram, hot water heating systems":
+//   a 2" BS 1387 pipe (inside 53.0 mm, roughness 0.045 mm) carrying 100 kW at 20 K, 1.2 l/s
+//   at 0.54 m/s, loses 60 Pa/m; the diagram is for heating water of about 80 °C (ρ 971.8,
+//   ν 0.365·10⁻⁶), read off to a few Pa/m.
+// Our heating water is that of about 50 °C (a heat pump's or condensing boiler's range): the
+// same steel pipe gives some 8 % more there, from the viscosity alone.
+TEST(HydraulikEngine, RohrreibungGegenVeroeffentlichteTabellen)
+{
+    struct Zeile
+    {
+        double innenMm;
+        double literProSekunde;
+        double mbarProM;
+    };
+    for (const Zeile &z : {Zeile {11.0, 0.10, 16.5},
+                           Zeile {11.0, 0.20, 56.2},
+                           Zeile {11.0, 0.50, 294.7},
+                           Zeile {14.2, 0.10, 4.9},
+                           Zeile {14.2, 0.20, 16.5},
+                           Zeile {14.2, 0.50, 84.6},
+                           Zeile {17.6, 0.20, 5.9},
+                           Zeile {17.6, 0.50, 29.9}}) {
+        const double r = hydraulik::rohrreibungPaProM(
+            z.innenMm / 1000, 0.007e-3, z.literProSekunde * 3600, 999.7, 1.307e-6);
+        // the table's own rounding is 0.1 mbar/m; 2 % covers the chart's formula
+        EXPECT_NEAR(r / 100, z.mbarProM, std::max(0.1, 0.02 * z.mbarProM))
+            << z.innenMm << " mm, " << z.literProSekunde << " l/s";
+    }
+    const double heizung80 =
+        hydraulik::rohrreibungPaProM(0.053, 0.045e-3, 1.2 * 3600, 971.8, 0.365e-6);
+    EXPECT_NEAR(heizung80, 60, 3);
+    const double heizung50 = hydraulik::rohrreibungPaProM(0.053, 0.045e-3, 1.2 * 3600);
+    EXPECT_GT(heizung50, heizung80);
+    EXPECT_LT(heizung50, 1.12 * heizung80);
+    // a circuit of one straight section is its length times R
+    HydraulischerStrang s = strang(u"Flur"_s, 1000, 10);
+    EXPECT_NEAR(
+        hydraulik::strangDruckverlustPa(s, 124.5),
+        10
+            * hydraulik::rohrreibungPaProM(elemente::innendurchmesserM(RohrTyp::mehrschicht16),
+                                           elemente::rauheitMm(RohrTyp::mehrschicht16) / 1000,
+                                           124.5),
+        1e-9);
+    EXPECT_EQ(hydraulik::rohrreibungPaProM(0.012, 7e-6, 0), 0);
+    EXPECT_EQ(hydraulik::rohrreibungPaProM(0, 7e-6, 100), 0);
 }
 
 TEST(HydraulikEngine, VoreinstellungStufen)

@@ -94,7 +94,9 @@ const ProjektModel *PlanungsSeite::projektOderZustand()
     }
     setzeTitel(m_optionen.titelNichtGefunden.isEmpty() ? m_optionen.titel
                                                        : m_optionen.titelNichtGefunden);
-    zentriert(u"Projekt nicht gefunden."_s, u"projektNichtGefunden"_s);
+    zentriert(m_optionen.textNichtGefunden.isEmpty() ? u"Projekt nicht gefunden."_s
+                                                     : m_optionen.textNichtGefunden,
+              u"projektNichtGefunden"_s);
     return nullptr;
 }
 

@@ -29,6 +29,8 @@ public:
         bool zustaendeGetrennt = false;
         // The title of the not-found state; the page's title when empty.
         QString titelNichtGefunden = {};
+        // The centred text of that state; "Projekt nicht gefunden." when empty.
+        QString textNichtGefunden = {};
     };
 
     // The question the back arrow asks while `verwerfenFrage()` gives one.

@@ -7,7 +7,8 @@
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/FoerderungSeite.h"
 #include "oberflaeche/seiten/planung/HeizlastBauphysikSeite.h"
-#include "oberflaeche/seiten/planung/HeizlastSeite.h"
+#include "oberflaeche/seiten/planung/HeizlastBerechnungSeite.h"
+#include "oberflaeche/seiten/planung/HeizlastHubSeite.h"
 #include "oberflaeche/seiten/planung/HeizungSeite.h"
 #include "oberflaeche/seiten/planung/HydraulischerAbgleichSeite.h"
 #include "oberflaeche/seiten/planung/KabellaengeSeite.h"
@@ -91,15 +92,22 @@ void registriereSeiten(Router &router,
     router.registriere(
         Route {u"/werkzeuge-rechner/flaechen-beleuchtung"_s, u"FlaechenBeleuchtungSeite"_s, {}, {}},
         flaechen);
-    // the components and the calculation on one page, entered from the project tree
-    const Router::Fabrik heizlast = [l, operationen](const SeitenAufruf &a) {
-        return new HeizlastSeite(
-            *l, operationen, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
-    };
-    router.registriere(Route {u"/heizlast/:projektId"_s, u"HeizlastHubSeite"_s, {}, {}}, heizlast);
+    router.registriere(Route {u"/heizlast/:projektId"_s, u"HeizlastHubSeite"_s, {}, {}},
+                       [l, operationen, materialien](const SeitenAufruf &a) {
+                           return new HeizlastHubSeite(
+                               *l,
+                               operationen,
+                               materialien,
+                               a.treffer.pfadParameter.value(u"projektId"_s),
+                               a.router,
+                               a.eltern);
+                       });
     router.registriere(
         Route {u"/heizlast/:projektId/berechnung"_s, u"HeizlastBerechnungSeite"_s, {}, {}},
-        heizlast);
+        [l, operationen](const SeitenAufruf &a) {
+            return new HeizlastBerechnungSeite(
+                *l, operationen, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
+        });
     router.registriere(
         Route {u"/heizlast/:projektId/bauphysik"_s, u"HeizlastBauphysikSeite"_s, {}, {}},
         [l, operationen](const SeitenAufruf &a) {
