@@ -343,7 +343,10 @@ void LieferantAngebotEditorSeite::zeigeKopie()
     if (lieferant.isEmpty()) {
         lieferant = u"Lieferant auswählen — tippe hier"_s;
     } else {
-        if (!a.lieferantenAdresse.isEmpty())
+        // the address block of a supplier taken from an inquiry begins with its name
+        if (a.lieferantenAdresse.startsWith(a.lieferantenname))
+            lieferant = a.lieferantenAdresse;
+        else if (!a.lieferantenAdresse.isEmpty())
             lieferant += u"\n"_s + a.lieferantenAdresse;
         if (!a.lieferantenKundennummer.isEmpty())
             lieferant += u"\nKd-Nr "_s + a.lieferantenKundennummer;
@@ -610,12 +613,18 @@ void LieferantAngebotEditorSeite::ablehnen()
 {
     if (!m_kopie || fremdGesperrt())
         return;
-    StornoDialog::Texte t = StornoDialog::stornoTexte(u"Lieferanten-Angebot "_s + m_kopie->nummer);
-    t.titel = u"Lieferanten-Angebot "_s + m_kopie->nummer + u" ablehnen?"_s;
-    t.aktion = u"Ablehnen"_s;
-    t.feld = u"Ablehnungs-Grund"_s;
-    t.fehlt = u"Ablehnungs-Grund ist Pflicht."_s;
-    t.name = u"laAblehnenDialog"_s;
+    // a rejection keeps the quote, so the cancellation's words ("storniert") would mislead
+    const QString titel = u"Lieferant-Angebot "_s + m_kopie->nummer;
+    StornoDialog::Texte t {titel + u" ablehnen?"_s,
+                           u"Ablehnen"_s,
+                           u"Das Angebot wird als „abgelehnt“ markiert und bleibt erhalten. Bitte "
+                           u"gib einen nachvollziehbaren Grund ein."_s,
+                           u"Grund"_s,
+                           QString(),
+                           u"Status wird auf \"abgelehnt\" gesetzt. Den Lieferanten ggf. separat "
+                           u"informieren."_s,
+                           u"Grund ist Pflicht."_s,
+                           u"laAblehnenDialog"_s};
     auto *dialog = new StornoDialog(t, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &StornoDialog::bestaetigt, this, [this](const QString &grund) {
@@ -626,7 +635,7 @@ void LieferantAngebotEditorSeite::ablehnen()
                 } catch (...) {
                     Hinweisleiste::zeigeIn(
                         this,
-                        u"Ablehnen fehlgeschlagen: "_s
+                        u"Ablehnung fehlgeschlagen: "_s
                             + fortsetzung::fehlerTextVon(std::current_exception()),
                         Hinweisleiste::Art::fehler,
                         8000);

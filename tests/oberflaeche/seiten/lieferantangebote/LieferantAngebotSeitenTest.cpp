@@ -166,6 +166,14 @@ TEST(LieferantAngebotSeiten, AusAnfrageErfasstUndAbgelehnt)
     fensterdruck::menueEintragDruecken(laMenue(u), u"Ablehnen …"_s);
     DialogRahmen *d = nullptr;
     cloudtest::warteBis([&] { return (d = offenerDialog(u"laAblehnenDialog"_s)) != nullptr; });
+    // the words of a rejection, not of a cancellation
+    QStringList worte;
+    for (const QLabel *t : d->findChildren<QLabel *>())
+        worte << t->text();
+    EXPECT_TRUE(worte.contains(u"Lieferant-Angebot LA-2026-0000001 ablehnen?"_s));
+    EXPECT_TRUE(worte.contains(u"Das Angebot wird als „abgelehnt“ markiert und bleibt erhalten. "
+                               u"Bitte gib einen nachvollziehbaren Grund ein."_s));
+    EXPECT_FALSE(worte.join(u' ').contains(u"storniert"_s));
     fensterdruck::druecke(d->primaerKnopf());
     EXPECT_TRUE(offenerDialog(u"laAblehnenDialog"_s));
     fensterdruck::tippe(d->findChild<QWidget *>(u"stornoGrund"_s), u"zu teuer"_s);
@@ -364,6 +372,21 @@ TEST(LieferantAngebotSeiten, StatusKopfKachelnUndMenue)
     });
     fensterdruck::druecke(laFeld<QPushButton>(u, u"laSpeichern"_s));
     cloudtest::warteBis([&] { return l.finde(id)->status == LieferantAngebotStatus::archiviert; });
+
+    // the copy set back to "Abgelaufen" offers the rejection, the store refuses it for the
+    // archived quote, and the page says so in red
+    u.router->gehe(u"/lieferant-angebot/"_s + id);
+    cloudtest::warteBis([&] { return !texteVon(u, u"laPosMenge"_s).isEmpty(); });
+    fensterdruck::menueEintragDruecken(laMenue(u), u"Abgelaufen"_s);
+    fensterdruck::menueEintragDruecken(laMenue(u), u"Ablehnen …"_s);
+    DialogRahmen *d = nullptr;
+    cloudtest::warteBis([&] { return (d = offenerDialog(u"laAblehnenDialog"_s)) != nullptr; });
+    fensterdruck::tippe(d->findChild<QWidget *>(u"stornoGrund"_s), u"zu spät"_s);
+    fensterdruck::druecke(d->primaerKnopf());
+    auto *hinweis = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    cloudtest::warteBis(
+        [&] { return hinweis->text().startsWith(u"Ablehnung fehlgeschlagen: "_s); });
+    EXPECT_EQ(l.finde(id)->status, LieferantAngebotStatus::archiviert);
 }
 
 // A new quote: its title, the state "Empfangen", the rate preset to 19 with empty amounts, the
