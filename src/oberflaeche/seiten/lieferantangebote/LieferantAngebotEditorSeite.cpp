@@ -38,6 +38,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFont>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
@@ -45,6 +46,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -118,7 +120,9 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
                     [router] {
                         if (router)
                             router->pop();
-                    }},
+                    },
+                    // the body scrolls above the totals, which stay in sight
+                    false},
                    parent)
     , m_dienste(dienste)
     , m_id(id)
@@ -131,6 +135,7 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
         m_kopie = LieferantAngebotModel::entwurf(QString(), m_dienste.uhr.jetzt());
         m_laden->hide();
         m_koerper->show();
+        m_summen->show();
         felderAusKopie();
     } else {
         connect(&m_dienste.angebote, &LieferantAngebotListeNotifier::geaendert, this, [this] {
@@ -148,17 +153,29 @@ void LieferantAngebotEditorSeite::baue()
 {
     m_laden = design::text(u"Wird geladen oder nicht gefunden …"_s, TextStil::hinweis, this);
     inhalt()->addWidget(m_laden);
-    m_koerper = new QWidget(this);
+    auto *rollen = new QScrollArea(this);
+    rollen->setObjectName(u"laRollen"_s);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    auto *flaeche = new QWidget(rollen);
+    auto *fuss = new QVBoxLayout(flaeche);
+    fuss->setContentsMargins(0, 0, 0, 0);
+    m_koerper = new QWidget(flaeche);
     m_koerper->hide();
     // A stored quote is locked while it is edited; a new one is nobody else's until stored.
     if (m_dienste.kollaboration && !m_id.isEmpty()) {
         m_guard = new LockGuard(
             *m_dienste.kollaboration, DokumentArt::lieferant_angebot, m_id, m_koerper);
-        inhalt()->addWidget(new DokumentLockBanner(
+        fuss->addWidget(new DokumentLockBanner(
             *m_dienste.kollaboration, DokumentArt::lieferant_angebot, m_id, m_guard));
     } else {
-        inhalt()->addWidget(m_koerper);
+        fuss->addWidget(m_koerper);
     }
+    // room at the end, so the last tile does not end against the totals
+    fuss->addSpacing(abstaende::fussFreiraum);
+    fuss->addStretch(1);
+    rollen->setWidget(flaeche);
+    inhalt()->addWidget(rollen, 1);
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
     m_statusKopf = new BelegStatusKopf(m_koerper);
@@ -192,11 +209,12 @@ void LieferantAngebotEditorSeite::baue()
     m_positionen->setContentsMargins(0, 0, 0, 0);
     m_positionen->setSpacing(abstaende::normal);
     spalte->addWidget(zeilen);
-    // the quote's own totals, never summed from its lines
-    m_summen = design::text(QString(), TextStil::abschnitt, m_koerper);
+    // the quote's own totals, never summed from its lines, below the scrolling body
+    m_summen = design::text(QString(), TextStil::abschnitt, this);
     m_summen->setObjectName(u"laSummen"_s);
     m_summen->setAlignment(Qt::AlignRight);
-    spalte->addWidget(m_summen);
+    m_summen->hide();
+    inhalt()->addWidget(m_summen);
     // the cards keep to their height; the page's room is left below them
     spalte->addStretch(1);
 
@@ -318,6 +336,7 @@ void LieferantAngebotEditorSeite::versucheInit()
         m_kopie = *a;
         m_laden->hide();
         m_koerper->show();
+        m_summen->show();
         felderAusKopie();
     }
 }
