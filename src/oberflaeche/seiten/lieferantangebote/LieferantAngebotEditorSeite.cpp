@@ -404,9 +404,10 @@ void LieferantAngebotEditorSeite::zeigeStatusKopf()
             && !lieferantangebot::istNochGueltig(a, m_dienste.uhr.jetzt())
         ? u"Gültigkeit abgelaufen seit "_s + laDatum(*a.gueltigBis)
         : QString();
+    // the bar above names kind and number; a narrow window keeps its room for the state
     m_statusKopf->setze(
-        {u"Lieferant-Angebot"_s,
-         a.nummer,
+        {QString(),
+         QString(),
          bezeichnung(a.status),
          laStatusTon(a.status),
          fakten,
