@@ -98,6 +98,7 @@ const QList<BelegArt> &arten()
                        {u"abgelehnt"_s, u"Abgelehnt"_s},
                        {u"abgelaufen"_s, u"Abgelaufen"_s},
                        {u"archiviert"_s, u"Archiviert"_s}});
+        l.last().listenRoute = u"/lieferant-angebote"_s;
         l << flussArt(u"eingangsrechnung"_s,
                       sammlungen::eingangsRechnungen,
                       u"/eingangsrechnung/:id"_s,
@@ -139,6 +140,7 @@ const QList<BelegArt> &arten()
                        {u"erledigt"_s, u"Erledigt"_s},
                        {u"abgelehnt"_s, u"Abgelehnt"_s},
                        {u"archiviert"_s, u"Archiviert"_s}});
+        l.last().listenRoute = u"/reklamationen"_s;
         l << flussArt(u"retoure"_s,
                       sammlungen::retouren,
                       u"/retoure/:id"_s,
@@ -152,6 +154,7 @@ const QList<BelegArt> &arten()
                        {u"gutschriftErhalten"_s, u"Gutschrift erhalten"_s},
                        {u"erledigt"_s, u"Erledigt"_s},
                        {u"archiviert"_s, u"Archiviert"_s}});
+        l.last().listenRoute = u"/retouren"_s;
         // a contract is linked through the invoices of its periods
         l << flussArt(u"wartungsvertrag"_s,
                       sammlungen::wartungsvertraege,
@@ -168,6 +171,7 @@ const QList<BelegArt> &arten()
                                   {u"Geschäftsreise"_s, u"flight_takeoff"_s, 0xFF00ACC1},
                                   {});
         reise.imGraph = false;
+        reise.listenRoute = u"/reisen"_s;
         l << reise;
         return l;
     }();

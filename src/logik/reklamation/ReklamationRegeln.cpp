@@ -34,16 +34,6 @@ QString datumText(const QDateTime &zeit)
     return zeit.toLocalTime().date().toString(u"dd.MM.yyyy"_s);
 }
 
-qint64 centAusEingabe(const QString &text)
-{
-    return geld::liesSkaliert(text.trimmed(), 2).value_or(0);
-}
-
-std::optional<double> mengeAusEingabe(const QString &text)
-{
-    return zahl::lese(text);
-}
-
 QList<AuftragPosition> waehlbarePositionen(const QList<AuftragPosition> &positionen)
 {
     QList<AuftragPosition> l;

@@ -26,12 +26,6 @@ namespace reklamation {
 [[nodiscard]] QString mengeText(double menge);
 // "05.03.2025"
 [[nodiscard]] QString datumText(const QDateTime &zeit);
-// A typed price with a decimal comma or point, in cents half away from zero ("0,125" → 13);
-// 0 for text that is no number.
-[[nodiscard]] qint64 centAusEingabe(const QString &text);
-// A typed quantity with a decimal comma or point; none for text that is no number
-// ("1.234,5", empty), so the line keeps its quantity.
-[[nodiscard]] std::optional<double> mengeAusEingabe(const QString &text);
 
 // One order line chosen for a complaint, with the quantity and reason complained.
 struct GewaehltePosition

@@ -1,8 +1,11 @@
 #include "logik/reklamation/ReklamationRegeln.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/Geld.h"
+#include "kern/Zahl.h"
 
 #include <gtest/gtest.h>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -38,27 +41,15 @@ ReklamationModel beispiel(const QString &nummer,
 
 } // namespace reklamationregelntest
 
-// What the user types into the line fields: a comma or a point, cents rounded half away from
-// zero; a quantity that does not read keeps the line's, a price that does not read is 0.
+// What the complaint's fields show reads back through the shared readers as shown: quantities
+// with the decimal comma of every other page, prices without a thousands dot.
 TEST(ReklamationRegeln, EingabenUndTexte)
 {
-    using reklamation::centAusEingabe;
-    using reklamation::mengeAusEingabe;
-    EXPECT_EQ(centAusEingabe(u"0,125"_s), 13);
-    EXPECT_EQ(centAusEingabe(u"12.50"_s), 1250);
-    EXPECT_EQ(centAusEingabe(u"150,5"_s), 15050);
-    EXPECT_EQ(centAusEingabe(u""_s), 0);
-    EXPECT_EQ(centAusEingabe(u"zwölf"_s), 0);
-    EXPECT_EQ(mengeAusEingabe(u"2,5"_s), 2.5);
-    EXPECT_EQ(mengeAusEingabe(u"2.5"_s), 2.5);
-    EXPECT_EQ(mengeAusEingabe(u"1.234,5"_s), std::nullopt);
-    EXPECT_EQ(mengeAusEingabe(u""_s), std::nullopt);
     EXPECT_EQ(reklamation::mengeText(3.0), u"3"_s);
-    // shown with the decimal comma of every other page; what a field shows reads back as typed
     EXPECT_EQ(reklamation::mengeText(2.5), u"2,5"_s);
     EXPECT_EQ(reklamation::mengeText(0.25), u"0,25"_s);
     EXPECT_EQ(reklamation::mengeText(0.1 + 0.2), u"0,3"_s);
-    EXPECT_EQ(mengeAusEingabe(reklamation::mengeText(2.5)), 2.5);
+    EXPECT_EQ(std::get<double>(zahl::menge(reklamation::mengeText(2.5))), 2.5);
     EXPECT_EQ(reklamation::betragText(1250), u"12,50 €"_s);
     EXPECT_EQ(reklamation::betragText(4998), u"49,98 €"_s);
     EXPECT_EQ(reklamation::betragText(-320), u"-3,20 €"_s);
@@ -67,7 +58,7 @@ TEST(ReklamationRegeln, EingabenUndTexte)
     EXPECT_EQ(reklamation::preisFeld(0), QString());
     EXPECT_EQ(reklamation::preisFeld(1250), u"12,50"_s);
     EXPECT_EQ(reklamation::preisFeld(123456), u"1234,56"_s);
-    EXPECT_EQ(centAusEingabe(reklamation::preisFeld(123456)), 123456);
+    EXPECT_EQ(std::get<qint64>(geld::betrag(reklamation::preisFeld(123456))), 123456);
 }
 
 // A complaint about an order takes the lines the user chose in the order's order, with the

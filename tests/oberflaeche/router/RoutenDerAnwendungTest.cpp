@@ -2,6 +2,7 @@
 // the routes the page folders registered with their factories.
 
 #include "hilfen/TestHilfen.h"
+#include "logik/belege/BelegflussArten.h"
 #include "logik/belege/Folgebelege.h"
 #include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/router/Router.h"
@@ -10,6 +11,7 @@
 #include "provider/AppKontext.h"
 #include "provider/NeuesKonto.h"
 #include "provider/anfragen/AnfrageDefinition.h"
+#include "provider/anfragen/LieferantAngebotDefinition.h"
 #include "provider/angebote/AngebotDefinition.h"
 #include "provider/auftraege/AuftragDefinition.h"
 #include "provider/belege/FolgebelegRegister.h"
@@ -18,6 +20,7 @@
 #include "provider/navigation/Routen.h"
 #include "provider/rechnungen/EingangsRechnungDefinition.h"
 #include "provider/rechnungen/RechnungDefinition.h"
+#include "provider/reklamationen/ReklamationDefinition.h"
 #include "provider/wartung/WartungsvertragDefinition.h"
 
 #include <QAbstractItemView>
@@ -137,24 +140,33 @@ TEST(RoutenDerAnwendung, AbgleichInReihenfolge)
     EXPECT_EQ(leinwand->abfrageParameter.value(u"etage"_s), u"eg"_s);
 }
 
-// Every document kind of the recipe has its page and its list in the running application, the
-// list showing its documents as tiles of its own; the application offers each follow-up step
-// between two kinds it keeps, and no step to a kind it does not keep.
+// Every document kind the application knows (the flow's table, so a kind added there is walked
+// here without a word) has its page and its list in the running application, the list showing
+// its documents as tiles of its own; each follow-up step of the table starts at a kind of it,
+// leads to one, and is offered as an operation of the application.
 TEST(RoutenDerAnwendung, JedeBelegArtMitSeiteListeUndFolgeschritten)
 {
     AnwendungsRouter a;
     cloudtest::registriereMitRechten(a.kontext, u"anna@licht.de"_s, u"geheim123"_s);
-    const QList<BelegArt> arten {angebot::definition().art,
-                                 auftrag::definition().art,
-                                 rechnung::definition().art,
-                                 lieferschein::definition().art,
-                                 bestellung::definition().art,
-                                 anfrage::definition().art,
-                                 eingangsrechnung::definition().art,
-                                 wartungsvertrag::definition().art};
+    // the definitions name their kind by the flow's row, so their pages are the row's
+    for (const BelegArt &d : {angebot::definition().art,
+                              auftrag::definition().art,
+                              rechnung::definition().art,
+                              lieferschein::definition().art,
+                              bestellung::definition().art,
+                              anfrage::definition().art,
+                              eingangsrechnung::definition().art,
+                              lieferantangebot::definition().art,
+                              reklamation::definition().art,
+                              retoure::definition().art,
+                              wartungsvertrag::definition().art}) {
+        EXPECT_EQ(d.route, belegdefinition::flussArt(d.art).route) << d.art.toStdString();
+        EXPECT_EQ(d.listenRoute, belegdefinition::flussArt(d.art).listenRoute)
+            << d.art.toStdString();
+    }
     Router &router = a.fenster->router();
     QSet<QString> gefuehrt;
-    for (const BelegArt &art : arten) {
+    for (const BelegArt &art : belegfluss::arten()) {
         SCOPED_TRACE(art.art.toStdString());
         gefuehrt << art.art;
         QString seite = art.route;
@@ -169,11 +181,13 @@ TEST(RoutenDerAnwendung, JedeBelegArtMitSeiteListeUndFolgeschritten)
         for (const QAbstractItemView *v : liste->findChildren<QAbstractItemView *>())
             kacheln = kacheln
                 || (v->itemDelegate() && typeid(*v->itemDelegate()) != typeid(QStyledItemDelegate));
-        EXPECT_TRUE(kacheln) << liste->objectName().toStdString();
+        // trips, staff records outside the flow's graph, still list their cards of old
+        EXPECT_TRUE(kacheln || !art.imGraph) << liste->objectName().toStdString();
     }
     for (const Folgeschritt &s : folgebelege::alle()) {
         SCOPED_TRACE(s.schluessel.toStdString());
-        EXPECT_EQ(a.kontext.folgebelege().bietet(s.schluessel),
-                  gefuehrt.contains(s.von) && gefuehrt.contains(s.nach));
+        EXPECT_TRUE(gefuehrt.contains(s.von));
+        EXPECT_TRUE(gefuehrt.contains(s.nach));
+        EXPECT_TRUE(a.kontext.folgebelege().bietet(s.schluessel));
     }
 }

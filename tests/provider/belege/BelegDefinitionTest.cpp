@@ -20,6 +20,7 @@
 #include "provider/lager/LieferscheinDefinition.h"
 #include "provider/rechnungen/EingangsRechnungDefinition.h"
 #include "provider/rechnungen/RechnungDefinition.h"
+#include "provider/reklamationen/ReklamationDefinition.h"
 #include "provider/wartung/WartungsvertragDefinition.h"
 
 #include <QSet>
@@ -178,6 +179,27 @@ QList<Pruefling> prueflinge()
             lieferantangebot::definition(),
             [] { return LieferantAngebotModel::entwurf(u"L1"_s, montag); },
             [](LieferantAngebotModel &, int) {}),
+        // lines numbered by the page, the highest plus 10
+        pruefling<ReklamationModel, ReklamationPosition>(
+            u"Reklamation"_s,
+            reklamation::definition(),
+            [] {
+                ReklamationModel r;
+                r.id = u"REK1"_s;
+                r.erstelltAm = montag;
+                return r;
+            },
+            [](ReklamationModel &, int) {}),
+        pruefling<RetoureModel, RetourePosition>(
+            u"Retoure"_s,
+            retoure::definition(),
+            [] {
+                RetoureModel r;
+                r.id = u"RET1"_s;
+                r.erstelltAm = montag;
+                return r;
+            },
+            [](RetoureModel &, int) {}),
         pruefling<WartungsvertragModel, RechnungPosition>(
             u"Wartungsvertrag"_s,
             wartungsvertrag::definition(),
@@ -222,9 +244,26 @@ TEST(BelegDefinition, JedeArtErfuelltDasRezept)
         // a contract's template lines keep the numbers its page gave them
         const QList<qint64> erwartet = p.name == u"Wartungsvertrag"_s
                 || p.name == u"Eingangsrechnung"_s || p.name == u"Lieferant-Angebot"_s
+                || p.name == u"Reklamation"_s || p.name == u"Retoure"_s
             ? QList<qint64> {}
             : QList<qint64> {10, 20, 30};
         EXPECT_EQ(g.positionen, erwartet);
+    }
+}
+
+// A kind the flow knows and the cloud stores is walked above: one added to the flow without a
+// definition here fails, instead of going unchecked.
+TEST(BelegDefinition, JedeGespeicherteArtDesFlussesHatIhreDefinition)
+{
+    QSet<QString> geprueft;
+    for (const Pruefling &p : prueflinge())
+        geprueft << p.art.art;
+    for (const BelegArt &a : belegfluss::arten()) {
+        SCOPED_TRACE(a.art.toStdString());
+        // trips are staff records with a store of their own
+        if (!a.sammlung.isEmpty()) {
+            EXPECT_TRUE(geprueft.contains(a.art));
+        }
     }
 }
 

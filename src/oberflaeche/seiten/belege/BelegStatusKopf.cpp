@@ -60,12 +60,15 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     zeile->addWidget(m_rechts, 0, Qt::AlignRight | Qt::AlignTop);
 }
 
+int BelegStatusKopf::titelBreite() const
+{
+    return m_titel->isHidden() ? 0 : m_titel->minimumSizeHint().width() + abstaende::normal;
+}
+
 QSize BelegStatusKopf::minimumSizeHint() const
 {
     // the amount can go below the title, so the head needs the wider of the two
-    const QSize oben(m_titel->minimumSizeHint().width() + abstaende::normal
-                         + m_status->minimumSizeHint().width(),
-                     0);
+    const QSize oben(titelBreite() + m_status->minimumSizeHint().width(), 0);
     const QSize voll = QWidget::minimumSizeHint();
     return {std::max(oben.width(), m_rechts->minimumSizeHint().width()), voll.height()};
 }
@@ -78,8 +81,7 @@ void BelegStatusKopf::resizeEvent(QResizeEvent *ereignis)
 
 void BelegStatusKopf::ordne(int breite)
 {
-    const int nebeneinander = m_titel->minimumSizeHint().width() + abstaende::normal
-        + m_status->minimumSizeHint().width() + abstaende::weit
+    const int nebeneinander = titelBreite() + m_status->minimumSizeHint().width() + abstaende::weit
         + m_rechts->minimumSizeHint().width();
     const auto richtung =
         breite >= nebeneinander ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
@@ -96,6 +98,7 @@ void BelegStatusKopf::setze(const Angaben &a)
 {
     m_titel->setText(a.nummer.isEmpty() ? a.art + u" (Entwurf ohne Nummer)"_s
                                         : a.art + u' ' + a.nummer);
+    m_titel->setVisible(!a.art.isEmpty() || !a.nummer.isEmpty());
     m_status->setText(u"  "_s + a.status + u"  "_s);
     design::setzeTon(m_status, a.ton);
     m_fakten->setText(a.fakten.join(u"  ·  "_s));

@@ -17,6 +17,8 @@ class BelegStatusKopf final : public QWidget
 public:
     struct Angaben
     {
+        // without kind and number the head has no title: a page whose bar names the document
+        // starts with the state
         QString art;
         QString nummer;
         QString status;
@@ -38,6 +40,7 @@ protected:
 
 private:
     void ordne(int breite);
+    [[nodiscard]] int titelBreite() const;
 
     QBoxLayout *m_zeile;
     QLabel *m_titel;

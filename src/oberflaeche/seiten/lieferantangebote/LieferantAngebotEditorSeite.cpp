@@ -10,14 +10,17 @@
 #include "models/belege/EingangsRechnungModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
+#include "oberflaeche/seiten/lieferantangebote/LieferantAngebotKachel.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
@@ -30,15 +33,21 @@
 #include "provider/lieferanten/LieferantenStore.h"
 
 #include <QAction>
+#include <QColor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFont>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStringList>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -58,6 +67,47 @@ QString laDatum(const QDateTime &d)
     return d.date().toString(u"dd.MM.yyyy"_s);
 }
 
+Ton laStatusTon(LieferantAngebotStatus s)
+{
+    switch (s) {
+    case LieferantAngebotStatus::empfangen:
+        return Ton::akzent;
+    case LieferantAngebotStatus::angenommen:
+        return Ton::erfolg;
+    case LieferantAngebotStatus::abgelehnt:
+        return Ton::fehler;
+    case LieferantAngebotStatus::abgelaufen:
+        return Ton::warnung;
+    case LieferantAngebotStatus::archiviert:
+        break;
+    }
+    return Ton::neutral;
+}
+
+QString laStatusSymbol(LieferantAngebotStatus s)
+{
+    switch (s) {
+    case LieferantAngebotStatus::empfangen:
+        return u"inbox"_s;
+    case LieferantAngebotStatus::angenommen:
+        return u"check_circle"_s;
+    case LieferantAngebotStatus::abgelehnt:
+        return u"cancel"_s;
+    case LieferantAngebotStatus::abgelaufen:
+        return u"timer_off"_s;
+    case LieferantAngebotStatus::archiviert:
+        break;
+    }
+    return u"archive"_s;
+}
+
+// the badge's colour; the archived state's translucent white is read as grey on a menu
+QColor laStatusFarbe(LieferantAngebotStatus s)
+{
+    return s == LieferantAngebotStatus::archiviert ? QColor(farbe::textSekundaerAufDunkel)
+                                                   : QColor::fromRgba(lieferantangebot::farbe(s));
+}
+
 } // namespace
 
 LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
@@ -70,7 +120,9 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
                     [router] {
                         if (router)
                             router->pop();
-                    }},
+                    },
+                    // the body scrolls above the totals, which stay in sight
+                    false},
                    parent)
     , m_dienste(dienste)
     , m_id(id)
@@ -83,6 +135,7 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
         m_kopie = LieferantAngebotModel::entwurf(QString(), m_dienste.uhr.jetzt());
         m_laden->hide();
         m_koerper->show();
+        m_summen->show();
         felderAusKopie();
     } else {
         connect(&m_dienste.angebote, &LieferantAngebotListeNotifier::geaendert, this, [this] {
@@ -100,22 +153,39 @@ void LieferantAngebotEditorSeite::baue()
 {
     m_laden = design::text(u"Wird geladen oder nicht gefunden …"_s, TextStil::hinweis, this);
     inhalt()->addWidget(m_laden);
-    m_koerper = new QWidget(this);
+    auto *rollen = new QScrollArea(this);
+    rollen->setObjectName(u"laRollen"_s);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    auto *flaeche = new QWidget(rollen);
+    auto *fuss = new QVBoxLayout(flaeche);
+    fuss->setContentsMargins(0, 0, 0, 0);
+    m_koerper = new QWidget(flaeche);
     m_koerper->hide();
     // A stored quote is locked while it is edited; a new one is nobody else's until stored.
     if (m_dienste.kollaboration && !m_id.isEmpty()) {
         m_guard = new LockGuard(
             *m_dienste.kollaboration, DokumentArt::lieferant_angebot, m_id, m_koerper);
-        inhalt()->addWidget(new DokumentLockBanner(
+        fuss->addWidget(new DokumentLockBanner(
             *m_dienste.kollaboration, DokumentArt::lieferant_angebot, m_id, m_guard));
     } else {
-        inhalt()->addWidget(m_koerper);
+        fuss->addWidget(m_koerper);
     }
+    // room at the end, so the last tile does not end against the totals
+    fuss->addSpacing(abstaende::fussFreiraum);
+    fuss->addStretch(1);
+    rollen->setWidget(flaeche);
+    inhalt()->addWidget(rollen, 1);
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
-    m_status = design::text(QString(), TextStil::abschnitt, m_koerper);
-    m_status->setObjectName(u"laStatus"_s);
-    spalte->addWidget(m_status);
+    m_statusKopf = new BelegStatusKopf(m_koerper);
+    m_statusKopf->setObjectName(u"laStatusKopf"_s);
+    spalte->addWidget(m_statusKopf);
+    // the inquiry this quote answers, one tap away
+    m_anfrageVerweis = design::textKnopf(QString(), m_koerper);
+    m_anfrageVerweis->setObjectName(u"laAnfrageVerweis"_s);
+    m_anfrageVerweis->hide();
+    spalte->addWidget(m_anfrageVerweis, 0, Qt::AlignLeft);
 
     auto *kopf = new Karte({u"Lieferant und Anfrage"_s, u"warehouse"_s}, m_koerper);
     m_lieferant = design::konturKnopf(QString(), kopf, u"add_business"_s);
@@ -133,23 +203,21 @@ void LieferantAngebotEditorSeite::baue()
         kopf->fuegeHinzu(belegfluss::anzeigenKnopf(kopf, m_router, u"lieferantangebot"_s, m_id));
     spalte->addWidget(kopf);
 
-    auto *zeilen = new Karte({u"Positionen (aus der Anfrage)"_s, u"list"_s}, m_koerper);
-    m_positionen = design::text(QString(), TextStil::koerper, zeilen);
-    m_positionen->setObjectName(u"laPositionen"_s);
-    m_positionen->setWordWrap(true);
-    zeilen->fuegeHinzu(m_positionen);
+    auto *zeilen = new QWidget(m_koerper);
+    zeilen->setObjectName(u"laPositionen"_s);
+    m_positionen = new QVBoxLayout(zeilen);
+    m_positionen->setContentsMargins(0, 0, 0, 0);
+    m_positionen->setSpacing(abstaende::normal);
     spalte->addWidget(zeilen);
-    // the quote's own totals, never summed from its lines
-    m_summen = design::text(QString(), TextStil::abschnitt, m_koerper);
+    // the quote's own totals, never summed from its lines, below the scrolling body
+    m_summen = design::text(QString(), TextStil::abschnitt, this);
     m_summen->setObjectName(u"laSummen"_s);
     m_summen->setAlignment(Qt::AlignRight);
-    spalte->addWidget(m_summen);
+    m_summen->hide();
+    inhalt()->addWidget(m_summen);
     // the cards keep to their height; the page's room is left below them
     spalte->addStretch(1);
 
-    m_ablehnen = design::konturKnopf(u"Ablehnen …"_s, this, u"block"_s);
-    m_ablehnen->setObjectName(u"laAblehnen"_s);
-    fuegeAktionHinzu(m_ablehnen);
     m_speichern = design::primaerKnopf(u"Speichern"_s, this, u"save"_s);
     m_speichern->setObjectName(u"laSpeichern"_s);
     fuegeAktionHinzu(m_speichern);
@@ -161,12 +229,14 @@ void LieferantAngebotEditorSeite::baue()
     mehr->setMenu(m_menue);
     connect(m_menue, &QMenu::aboutToShow, this, [this] { baueMenue(); });
     fuegeAktionHinzu(mehr);
-    m_ablehnen->hide();
 
     connect(m_lieferant, &QPushButton::clicked, this, [this] { lieferantWaehlen(); });
     connect(m_kopfZeile, &QPushButton::clicked, this, [this] { (void)kopfBearbeiten(); });
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
-    connect(m_ablehnen, &QPushButton::clicked, this, [this] { ablehnen(); });
+    connect(m_anfrageVerweis, &QPushButton::clicked, this, [this] {
+        if (m_router && m_kopie && !m_kopie->anfrageId.isEmpty())
+            m_router->push(u"/anfrage/"_s + m_kopie->anfrageId);
+    });
 }
 
 void LieferantAngebotEditorSeite::baueMenue()
@@ -178,19 +248,54 @@ void LieferantAngebotEditorSeite::baueMenue()
     kopf->setObjectName(u"laMenueKopf"_s);
     connect(kopf, &QAction::triggered, this, [this] { (void)kopfBearbeiten(); });
     m_menue->addSeparator();
-    // "Abgelehnt" is reached through the rejection with its reason only
+    // "Abgelehnt" is reached through the rejection with its reason only: the store keeps a
+    // rejection to itself, so a save would quietly undo one chosen here
     for (LieferantAngebotStatus s : lieferantangebot::alleStatus()) {
-        if (s == LieferantAngebotStatus::abgelehnt && m_kopie->status != s)
+        const bool aktuell = m_kopie->status == s;
+        if (s == LieferantAngebotStatus::abgelehnt && !aktuell)
             continue;
-        QAction *eintrag = m_menue->addAction(bezeichnung(s));
-        eintrag->setCheckable(true);
-        eintrag->setChecked(m_kopie->status == s);
+        QAction *eintrag = m_menue->addAction(
+            symbol::icon(laStatusSymbol(s),
+                         aktuell ? laStatusFarbe(s) : QColor(farbe::textSekundaerAufDunkel),
+                         18),
+            bezeichnung(s));
+        eintrag->setObjectName(u"laMenueStatus"_s);
+        if (aktuell) {
+            QFont fett = eintrag->font();
+            fett.setBold(true);
+            eintrag->setFont(fett);
+        }
         connect(eintrag, &QAction::triggered, this, [this, s] {
             if (!m_kopie)
                 return;
             m_kopie->status = s;
             zeigeKopie();
         });
+    }
+    const bool fluss = !m_kopie->projektId.isEmpty();
+    // a quote never stored has nothing the store could reject
+    const bool ablehnbar =
+        !m_id.isEmpty() && lieferantangebot::darfAbgelehntWerden(m_kopie->status);
+    if (fluss || ablehnbar)
+        m_menue->addSeparator();
+    if (fluss) {
+        QAction *f = m_menue->addAction(
+            symbol::icon(u"account_tree"_s, QColor(farbe::textSekundaerAufDunkel), 18),
+            u"Belegfluss anzeigen"_s);
+        f->setObjectName(u"laMenueBelegfluss"_s);
+        connect(f,
+                &QAction::triggered,
+                this,
+                [this, ort = u"/belegfluss/projekt/"_s + m_kopie->projektId] {
+                    if (m_router)
+                        m_router->push(ort);
+                });
+    }
+    if (ablehnbar) {
+        QAction *a = m_menue->addAction(symbol::icon(u"thumb_down"_s, QColor(farbe::fehler), 18),
+                                        u"Ablehnen …"_s);
+        a->setObjectName(u"laMenueAblehnen"_s);
+        connect(a, &QAction::triggered, this, [this] { ablehnen(); });
     }
 }
 
@@ -231,6 +336,7 @@ void LieferantAngebotEditorSeite::versucheInit()
         m_kopie = *a;
         m_laden->hide();
         m_koerper->show();
+        m_summen->show();
         felderAusKopie();
     }
 }
@@ -249,18 +355,17 @@ void LieferantAngebotEditorSeite::zeigeKopie()
     if (!m_kopie)
         return;
     const LieferantAngebotModel &a = *m_kopie;
-    QString status =
-        (a.nummer.isEmpty() ? u"Neues Angebot"_s : a.nummer) + u" · "_s + bezeichnung(a.status);
-    if (a.gueltigBis)
-        status += lieferantangebot::istNochGueltig(a, m_dienste.uhr.jetzt())
-            ? u" · gültig bis "_s + laDatum(*a.gueltigBis)
-            : u" · abgelaufen seit "_s + laDatum(*a.gueltigBis);
-    m_status->setText(status);
+    setzeTitel(a.nummer.isEmpty() ? u"Neues Lieferant-Angebot"_s : a.nummer);
+    setzeUntertitel(a.lieferantenname.isEmpty() ? u"Lieferant-Angebot"_s : a.lieferantenname);
+    zeigeStatusKopf();
     QString lieferant = a.lieferantenname;
     if (lieferant.isEmpty()) {
         lieferant = u"Lieferant auswählen — tippe hier"_s;
     } else {
-        if (!a.lieferantenAdresse.isEmpty())
+        // the address block of a supplier taken from an inquiry begins with its name
+        if (a.lieferantenAdresse.startsWith(a.lieferantenname))
+            lieferant = a.lieferantenAdresse;
+        else if (!a.lieferantenAdresse.isEmpty())
             lieferant += u"\n"_s + a.lieferantenAdresse;
         if (!a.lieferantenKundennummer.isEmpty())
             lieferant += u"\nKd-Nr "_s + a.lieferantenKundennummer;
@@ -276,22 +381,55 @@ void LieferantAngebotEditorSeite::zeigeKopie()
     }
     m_kopfZeile->setText(lieferantangebot::kopfZeile(a, m_eingaben.incoterms.trimmed())
                          + u"   Bearbeiten"_s);
-    QStringList zeilen;
-    for (const LieferantAngebotPosition &p : a.positionen)
-        zeilen << QString::number(p.positionsNummer) + u"  "_s + zahl::anzeigeKurz(p.menge) + u" "_s
-                + p.einheit + u"  "_s + p.bezeichnung + u"  "_s + laBetrag(p.ekProEinheitInCent)
-                + u" €"_s;
-    m_positionen->setText(zeilen.isEmpty() ? u"Keine Positionen — durch Verknüpfung mit einer "
-                                             u"Anfrage werden die Positionen automatisch "
-                                             u"übernommen."_s
-                                           : zeilen.join(u"\n"_s));
+    zeigePositionen();
     m_summen->setText(u"EK-Summe netto "_s + laBetrag(a.nettoSummeInCent) + u" €   MwSt "_s
                       + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" % "_s
                       + laBetrag(a.mwstInCent) + u" €   Brutto (EK) "_s
                       + laBetrag(a.bruttoSummeInCent) + u" €"_s);
-    m_ablehnen->setVisible(!m_id.isEmpty() && lieferantangebot::darfAbgelehntWerden(a.status));
     if (m_bogen)
         m_bogen->zeige();
+}
+
+void LieferantAngebotEditorSeite::zeigeStatusKopf()
+{
+    const LieferantAngebotModel &a = *m_kopie;
+    QStringList fakten;
+    if (!a.lieferantenAngebotsnummer.isEmpty())
+        fakten << u"Lief.-Angebotsnr: "_s + a.lieferantenAngebotsnummer;
+    fakten << u"Angebotsdatum: "_s + laDatum(a.angebotsdatum);
+    if (a.gueltigBis)
+        fakten << u"Gültig bis: "_s + laDatum(*a.gueltigBis);
+    // a quote past its last day still reads "Empfangen" until someone marks it
+    const QString abgelaufen = a.gueltigBis && a.status == LieferantAngebotStatus::empfangen
+            && !lieferantangebot::istNochGueltig(a, m_dienste.uhr.jetzt())
+        ? u"Gültigkeit abgelaufen seit "_s + laDatum(*a.gueltigBis)
+        : QString();
+    // the bar above names kind and number; a narrow window keeps its room for the state
+    m_statusKopf->setze(
+        {QString(),
+         QString(),
+         bezeichnung(a.status),
+         laStatusTon(a.status),
+         fakten,
+         a.bruttoSummeInCent > 0 ? laBetrag(a.bruttoSummeInCent) + u" € Brutto"_s : QString(),
+         abgelaufen});
+    m_statusKopf->setzeUeberBetrag(
+        zahl::anzahl(a.positionen.size(), u"Position"_s, u"Positionen"_s));
+    m_anfrageVerweis->setVisible(!a.anfrageNummer.isEmpty());
+    m_anfrageVerweis->setText(u"→ Anfrage "_s + a.anfrageNummer + u" öffnen"_s);
+}
+
+void LieferantAngebotEditorSeite::zeigePositionen()
+{
+    while (QLayoutItem *alt = m_positionen->takeAt(0)) {
+        delete alt->widget();
+        delete alt;
+    }
+    QWidget *eltern = m_positionen->parentWidget();
+    if (m_kopie->positionen.isEmpty())
+        m_positionen->addWidget(lieferantangebotkachel::leer(eltern));
+    for (const LieferantAngebotPosition &p : m_kopie->positionen)
+        m_positionen->addWidget(lieferantangebotkachel::kachel(p, eltern));
 }
 
 void LieferantAngebotEditorSeite::lieferantWaehlen()
@@ -495,12 +633,18 @@ void LieferantAngebotEditorSeite::ablehnen()
 {
     if (!m_kopie || fremdGesperrt())
         return;
-    StornoDialog::Texte t = StornoDialog::stornoTexte(u"Lieferanten-Angebot "_s + m_kopie->nummer);
-    t.titel = u"Lieferanten-Angebot "_s + m_kopie->nummer + u" ablehnen?"_s;
-    t.aktion = u"Ablehnen"_s;
-    t.feld = u"Ablehnungs-Grund"_s;
-    t.fehlt = u"Ablehnungs-Grund ist Pflicht."_s;
-    t.name = u"laAblehnenDialog"_s;
+    // a rejection keeps the quote, so the cancellation's words ("storniert") would mislead
+    const QString titel = u"Lieferant-Angebot "_s + m_kopie->nummer;
+    StornoDialog::Texte t {titel + u" ablehnen?"_s,
+                           u"Ablehnen"_s,
+                           u"Das Angebot wird als „abgelehnt“ markiert und bleibt erhalten. Bitte "
+                           u"gib einen nachvollziehbaren Grund ein."_s,
+                           u"Grund"_s,
+                           QString(),
+                           u"Status wird auf \"abgelehnt\" gesetzt. Den Lieferanten ggf. separat "
+                           u"informieren."_s,
+                           u"Grund ist Pflicht."_s,
+                           u"laAblehnenDialog"_s};
     auto *dialog = new StornoDialog(t, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &StornoDialog::bestaetigt, this, [this](const QString &grund) {
@@ -511,7 +655,7 @@ void LieferantAngebotEditorSeite::ablehnen()
                 } catch (...) {
                     Hinweisleiste::zeigeIn(
                         this,
-                        u"Ablehnen fehlgeschlagen: "_s
+                        u"Ablehnung fehlgeschlagen: "_s
                             + fortsetzung::fehlerTextVon(std::current_exception()),
                         Hinweisleiste::Art::fehler,
                         8000);

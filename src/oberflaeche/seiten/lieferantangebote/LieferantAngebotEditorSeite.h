@@ -11,15 +11,17 @@
 
 #include <optional>
 
+class BelegStatusKopf;
 class LockGuard;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 
 // "/lieferant-angebot/neu" and "/lieferant-angebot/:id": a supplier's quote kept on a working
 // copy and stored by "Speichern"; its lines come only from the linked inquiry and are shown as
-// they are. The head is edited in one sheet, opened from the menu or the head card's summary.
-// A rejection goes to the store at once, with its reason.
+// read-only tiles. The head is edited in one sheet, opened from the menu or the head card's
+// summary. A rejection, from the page menu, goes to the store at once, with its reason.
 class LieferantAngebotEditorSeite final : public SeitenRahmen
 {
 public:
@@ -41,6 +43,8 @@ private:
     void versucheInit();
     void felderAusKopie();
     void zeigeKopie();
+    void zeigeStatusKopf();
+    void zeigePositionen();
     void lieferantWaehlen();
     void anfrageWaehlen();
     // true and the notice when another user holds the quote's lock
@@ -57,15 +61,15 @@ private:
     bool m_fuellt = false;
     QLabel *m_laden = nullptr;
     QWidget *m_koerper = nullptr;
-    QLabel *m_status = nullptr;
+    BelegStatusKopf *m_statusKopf = nullptr;
+    QPushButton *m_anfrageVerweis = nullptr;
     QPushButton *m_lieferant = nullptr;
     QPushButton *m_kopfZeile = nullptr;
     QPointer<LockGuard> m_guard;
     LieferantAngebotKopfBogen::Eingaben m_eingaben;
     QPointer<LieferantAngebotKopfBogen> m_bogen;
     QMenu *m_menue = nullptr;
-    QLabel *m_positionen = nullptr;
+    QVBoxLayout *m_positionen = nullptr;
     QLabel *m_summen = nullptr;
     QPushButton *m_speichern = nullptr;
-    QPushButton *m_ablehnen = nullptr;
 };

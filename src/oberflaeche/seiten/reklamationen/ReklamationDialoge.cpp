@@ -1,6 +1,8 @@
 #include "oberflaeche/seiten/reklamationen/ReklamationDialoge.h"
 
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "provider/reklamationen/ReklamationListeNotifier.h"
 
@@ -13,7 +15,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
+
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -124,28 +129,56 @@ ReklamationPositionenDialog::ReklamationPositionenDialog(const QList<AuftragPosi
         a->addWidget(grund, 1);
         angaben->hide();
         z->addWidget(angaben);
+        auto *fehler = design::text(QString(), TextStil::klein, zeile);
+        fehler->setObjectName(u"reklamationMengeFehler_"_s + p.id);
+        fehler->setContentsMargins(abstaende::abschnitt, 0, 0, 0);
+        design::setzeTon(fehler, Ton::fehler);
+        fehler->hide();
+        z->addWidget(fehler);
         zeilen->addWidget(zeile);
         zeilen->addWidget(design::trenner(spalte));
         const QString id = p.id;
         const double voll = p.menge;
-        connect(haken, &QCheckBox::toggled, this, [this, id, voll, angaben, menge, grund](bool an) {
-            // a line ticked again starts from the full quantity and "Sonstiges"
-            if (an) {
-                m_wahl.insert(id, Wahl {voll, ReklamationGrund::sonstiges});
-                menge->setText(reklamation::mengeText(voll));
-                grund->setCurrentIndex(static_cast<int>(
-                    reklamation::alleGruende().indexOf(ReklamationGrund::sonstiges)));
-            } else {
-                m_wahl.remove(id);
-            }
-            angaben->setVisible(an);
+        connect(haken,
+                &QCheckBox::toggled,
+                this,
+                [this, id, voll, angaben, menge, grund, fehler](bool an) {
+                    // a line ticked again starts from the full quantity and "Sonstiges"
+                    if (an) {
+                        m_wahl.insert(id, Wahl {voll, ReklamationGrund::sonstiges});
+                        menge->setText(reklamation::mengeText(voll));
+                        grund->setCurrentIndex(static_cast<int>(
+                            reklamation::alleGruende().indexOf(ReklamationGrund::sonstiges)));
+                    } else {
+                        m_wahl.remove(id);
+                    }
+                    m_fehlerhaft.remove(id);
+                    fehler->hide();
+                    angaben->setVisible(an);
+                    zeigeKnopf();
+                    hoeheAnpassen();
+                });
+        connect(menge, &QLineEdit::textEdited, this, [this, id, fehler](const QString &t) {
+            if (!m_wahl.contains(id))
+                return;
+            // read as every quantity field reads it ("1.250" is 1250); what does not read, or
+            // is not above 0, is named at the field and holds the dialog until mended
+            const auto m = zahl::menge(t);
+            QString grund;
+            if (std::holds_alternative<QString>(m))
+                grund = std::get<QString>(m);
+            else if (std::get<double>(m) <= 0)
+                grund = u"Die Menge muss größer als 0 sein."_s;
+            else
+                m_wahl[id].menge = std::get<double>(m);
+            fehler->setText(grund);
+            fehler->setVisible(!grund.isEmpty());
+            if (grund.isEmpty())
+                m_fehlerhaft.remove(id);
+            else
+                m_fehlerhaft.insert(id);
             zeigeKnopf();
             hoeheAnpassen();
-        });
-        connect(menge, &QLineEdit::textEdited, this, [this, id](const QString &t) {
-            // nothing that is not above 0 replaces the last valid quantity
-            if (const auto m = reklamation::mengeAusEingabe(t); m && *m > 0 && m_wahl.contains(id))
-                m_wahl[id].menge = *m;
         });
         connect(grund, &QComboBox::currentIndexChanged, this, [this, id](int i) {
             if (i >= 0 && i < reklamation::alleGruende().size() && m_wahl.contains(id))
@@ -161,7 +194,7 @@ ReklamationPositionenDialog::ReklamationPositionenDialog(const QList<AuftragPosi
 void ReklamationPositionenDialog::zeigeKnopf()
 {
     const qsizetype n = m_wahl.size();
-    primaerKnopf()->setEnabled(n > 0);
+    primaerKnopf()->setEnabled(n > 0 && m_fehlerhaft.isEmpty());
     primaerKnopf()->setText(n == 0
                                 ? u"Keine Auswahl"_s
                                 : QString::number(n) + (n == 1 ? u" Position"_s : u" Positionen"_s)

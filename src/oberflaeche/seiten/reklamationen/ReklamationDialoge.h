@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 
 #include <optional>
 
@@ -56,6 +57,8 @@ private:
 
     QList<AuftragPosition> m_positionen;
     QHash<QString, Wahl> m_wahl;
+    // ticked lines whose quantity field holds what does not read
+    QSet<QString> m_fehlerhaft;
 };
 
 // The complaint store as the order page needs it: the line picker over the page's window, then

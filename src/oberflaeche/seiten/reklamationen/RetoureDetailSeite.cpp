@@ -1,12 +1,15 @@
 #include "oberflaeche/seiten/reklamationen/RetoureDetailSeite.h"
 
+#include "kern/Geld.h"
 #include "kern/Zahl.h"
 #include "logik/reklamation/ReklamationPdf.h"
 #include "logik/reklamation/ReklamationRegeln.h"
 #include "models/firma/Modul.h"
 #include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
@@ -18,10 +21,14 @@
 #include "provider/reklamationen/RetoureListeNotifier.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
+#include <QVariant>
+
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -205,8 +212,10 @@ void RetoureDetailSeite::laden()
                            r.erhalteneGutschriftNummer),
              FormularZeile(u"Erhaltener Betrag (€)"_s,
                            u"erhaltenerBetrag"_s,
-                           FeldArt::text,
-                           reklamation::preisFeld(r.erhaltenerGutschriftBetragInCent)),
+                           FeldArt::geld,
+                           r.erhaltenerGutschriftBetragInCent != 0
+                               ? QVariant(r.erhaltenerGutschriftBetragInCent)
+                               : QVariant()),
              FormularZeile(u"Einleitungstext"_s,
                            u"einleitungsText"_s,
                            FeldArt::mehrzeilig,
@@ -215,6 +224,13 @@ void RetoureDetailSeite::laden()
             m_kopfKarte);
         m_kopf->setObjectName(u"retoureKopf"_s);
         m_kopfKarte->fuegeHinzu(m_kopf);
+        if (m_betragFehler)
+            m_betragFehler->deleteLater();
+        m_betragFehler = design::text(QString(), TextStil::klein, m_kopfKarte);
+        m_betragFehler->setObjectName(u"retoureBetragFehler"_s);
+        design::setzeTon(m_betragFehler, Ton::fehler);
+        m_betragFehler->hide();
+        m_kopfKarte->fuegeHinzu(m_betragFehler);
         if (m_kopfNotizen)
             m_kopfNotizen->deleteLater();
         m_kopfNotizen = new NotizenEditor(
@@ -227,13 +243,24 @@ void RetoureDetailSeite::laden()
         });
         connect(m_kopf, &Formular::geaendert, this, [this] {
             const QHash<QString, QVariant> w = m_kopf->werte();
-            aendere([&w](RetoureModel &r) {
+            // the amount reads as every amount field reads it; what does not read keeps the
+            // last amount and is named below the form
+            const QString text =
+                static_cast<QLineEdit *>(m_kopf->feld(u"erhaltenerBetrag"_s))->text();
+            const auto betrag = text.trimmed().isEmpty() ? std::variant<qint64, QString>(qint64(0))
+                                                         : geld::betrag(text);
+            const QString fehler = std::holds_alternative<QString>(betrag)
+                ? u"Erhaltener Betrag: "_s + std::get<QString>(betrag)
+                : QString();
+            m_betragFehler->setText(fehler);
+            m_betragFehler->setVisible(!fehler.isEmpty());
+            aendere([&w, &betrag](RetoureModel &r) {
                 for (RetoureGrund g : retoure::alleGruende())
                     if (bezeichnung(g) == w.value(u"hauptgrund"_s).toString())
                         r.hauptgrund = g;
                 r.erhalteneGutschriftNummer = w.value(u"erhalteneGutschriftNummer"_s).toString();
-                r.erhaltenerGutschriftBetragInCent =
-                    reklamation::centAusEingabe(w.value(u"erhaltenerBetrag"_s).toString());
+                if (std::holds_alternative<qint64>(betrag))
+                    r.erhaltenerGutschriftBetragInCent = std::get<qint64>(betrag);
                 r.einleitungsText = w.value(u"einleitungsText"_s).toString();
                 r.schlussText = w.value(u"schlussText"_s).toString();
             });
@@ -431,6 +458,10 @@ void RetoureDetailSeite::speichern()
         return;
     if (!pruefeRecht(darf(Recht::bearbeiten), u"Retouren"_s, u"bearbeiten"_s))
         return;
+    if (m_betragFehler && !m_betragFehler->text().isEmpty()) {
+        Hinweisleiste::zeigeIn(this, m_betragFehler->text(), Hinweisleiste::Art::fehler);
+        return;
+    }
     speichereKopie<RetoureModel>(
         [this, kopie = *m_kopie] { return m_dienste.retouren.aktualisieren(kopie); },
         u"Retoure gespeichert"_s,

@@ -50,6 +50,7 @@ private:
     Karte *m_kopfKarte;
     QLabel *m_lieferant;
     Formular *m_kopf = nullptr;
+    QLabel *m_betragFehler = nullptr;
     NotizenEditor *m_kopfNotizen = nullptr;
     QVBoxLayout *m_zeilenSpalte;
     QLabel *m_keineZeilen;

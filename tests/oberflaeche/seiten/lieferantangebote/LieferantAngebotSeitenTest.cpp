@@ -24,7 +24,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,31 @@ void laKopfSchliessen(SeitenUmgebung &u)
 {
     fensterdruck::druecke(laFeld<QWidget>(u, u"laKopfSchliessen"_s));
     cloudtest::warteBis([&] { return !laFeld<QWidget>(u, u"laKopfBogen"_s); });
+}
+
+QMenu *laMenue(SeitenUmgebung &u)
+{
+    return laFeld<QPushButton>(u, u"laMehr"_s)->menu();
+}
+
+// The page menu's entries as the user sees them: opened and closed again by choosing the state
+// the quote already has, which changes nothing.
+QStringList laMenueTexte(SeitenUmgebung &u)
+{
+    QMenu *m = laMenue(u);
+    fensterdruck::menueEintragDruecken(m, [](const QAction *a) { return a->font().bold(); });
+    QStringList texte;
+    for (const QAction *a : m->actions())
+        texte << (a->isSeparator() ? u"—"_s : a->text());
+    return texte;
+}
+
+QStringList texteVon(SeitenUmgebung &u, const QString &name)
+{
+    QStringList l;
+    for (const QLabel *t : u.stapel->currentWidget()->findChildren<QLabel *>(name))
+        l << t->text();
+    return l;
 }
 
 } // namespace laseitentest
@@ -111,7 +138,8 @@ TEST(LieferantAngebotSeiten, AusAnfrageErfasstUndAbgelehnt)
     cloudtest::warteBis([&] {
         return u.stapel->currentWidget()->objectName() == u"lieferantAngebotEditorSeite"_s;
     });
-    EXPECT_TRUE(laFeld<QLabel>(u, u"laPositionen"_s)->text().contains(u"Treiber"_s));
+    EXPECT_EQ(texteVon(u, u"laPosBezeichnung"_s),
+              (QStringList {u"Panel"_s, u"Treiber"_s, u"Kabel"_s}));
 
     // the delivery terms are saved trimmed and shown again when the quote is opened anew; what
     // is typed in the head sheet outlasts closing it
@@ -135,16 +163,26 @@ TEST(LieferantAngebotSeiten, AusAnfrageErfasstUndAbgelehnt)
     EXPECT_EQ(laFeld<QLineEdit>(u, u"laIncoterms"_s)->text(), u"DAP"_s);
     laKopfSchliessen(u);
 
-    fensterdruck::druecke(laFeld<QPushButton>(u, u"laAblehnen"_s));
+    fensterdruck::menueEintragDruecken(laMenue(u), u"Ablehnen …"_s);
     DialogRahmen *d = nullptr;
     cloudtest::warteBis([&] { return (d = offenerDialog(u"laAblehnenDialog"_s)) != nullptr; });
+    // the words of a rejection, not of a cancellation
+    QStringList worte;
+    for (const QLabel *t : d->findChildren<QLabel *>())
+        worte << t->text();
+    EXPECT_TRUE(worte.contains(u"Lieferant-Angebot LA-2026-0000001 ablehnen?"_s));
+    EXPECT_TRUE(worte.contains(u"Das Angebot wird als „abgelehnt“ markiert und bleibt erhalten. "
+                               u"Bitte gib einen nachvollziehbaren Grund ein."_s));
+    EXPECT_FALSE(worte.join(u' ').contains(u"storniert"_s));
     fensterdruck::druecke(d->primaerKnopf());
     EXPECT_TRUE(offenerDialog(u"laAblehnenDialog"_s));
     fensterdruck::tippe(d->findChild<QWidget *>(u"stornoGrund"_s), u"zu teuer"_s);
     fensterdruck::druecke(d->primaerKnopf());
     cloudtest::warteBis([&] { return l.finde(id)->status == LieferantAngebotStatus::abgelehnt; });
     EXPECT_TRUE(l.finde(id)->interneNotiz.endsWith(u": zu teuer"_s));
-    cloudtest::warteBis([&] { return !laFeld<QPushButton>(u, u"laAblehnen"_s)->isVisible(); });
+    cloudtest::warteBis(
+        [&] { return laFeld<QLabel>(u, u"belegStatus"_s)->text().trimmed() == u"Abgelehnt"_s; });
+    EXPECT_FALSE(laMenueTexte(u).contains(u"Ablehnen …"_s));
 
     if (bildschirmfotos::gewuenscht()) {
         for (const bool dunkel : {false, true})
@@ -233,4 +271,156 @@ TEST(LieferantAngebotSeiten, ERechnungEinlesen)
     EXPECT_EQ(a.nettoSummeInCent, 71800);
     EXPECT_EQ(a.pdfPfad, gewaehlt);
     EXPECT_TRUE(a.positionen.isEmpty());
+}
+
+// A stored quote with two lines: the status head names the supplier's number, the dates and
+// the count of lines, but no gross while it is 0; the tiles show a whole quantity without and a
+// part quantity with two decimals, and a line without price a red "—". The link opens the
+// inquiry. Choosing "Archiviert" changes the copy only, until "Speichern"; "Ablehnen …" is
+// offered in the received and expired states only, "Belegfluss anzeigen" with a project and
+// leads to the project's flow.
+TEST(LieferantAngebotSeiten, StatusKopfKachelnUndMenue)
+{
+    using namespace laseitentest;
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"lk@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] {
+        return !u.kontext->anfragen().angebote().laedt()
+            && u.kontext->firma().rechte().darf(Modul::anfragen, Recht::bearbeiten);
+    });
+    LieferantAngebotListeNotifier &l = u.kontext->anfragen().angebote();
+    LieferantAngebotModel neu = LieferantAngebotModel::entwurf(u"L1"_s, u.kontext->uhr().jetzt());
+    neu.lieferantenname = u"Elektro Nord"_s;
+    neu.lieferantenAngebotsnummer = u"EN-77"_s;
+    neu.anfrageId = u"AF1"_s;
+    neu.anfrageNummer = u"AF-2026-0000003"_s;
+    neu.projektId = u"P1"_s;
+    LieferantAngebotPosition ganz;
+    ganz.id = u"p1"_s;
+    ganz.positionsNummer = 10;
+    ganz.bezeichnung = u"Panel"_s;
+    ganz.menge = 2;
+    ganz.ekProEinheitInCent = 1240;
+    ganz.lieferantenArtikelnummer = u"A-1"_s;
+    ganz.ean = u"4006381333931"_s;
+    LieferantAngebotPosition teil;
+    teil.id = u"p2"_s;
+    teil.positionsNummer = 20;
+    teil.bezeichnung = u"Kabel"_s;
+    teil.menge = 2.5;
+    teil.einheit = u"m"_s;
+    neu.positionen = {ganz, teil};
+    const QString id = cloudtest::warte(l.angebotAnlegen(neu)).id;
+
+    lieferantangebotseiten::registriereSeiten(*u.router,
+                                              {l,
+                                               u.kontext->uhr(),
+                                               &u.kontext->firma().rechte(),
+                                               &u.kontext->lieferanten().liste(),
+                                               &u.kontext->anfragen().liste()});
+    u.fenster.resize(1000, 1400);
+    u.fenster.show();
+    u.router->gehe(u"/lieferant-angebot/"_s + id);
+    cloudtest::warteBis([&] { return !texteVon(u, u"laPosMenge"_s).isEmpty(); });
+
+    EXPECT_EQ(laFeld<QLabel>(u, u"belegStatus"_s)->text().trimmed(), u"Empfangen"_s);
+    const QString fakten = laFeld<QLabel>(u, u"belegFakten"_s)->text();
+    EXPECT_TRUE(fakten.startsWith(u"Lief.-Angebotsnr: EN-77  ·  Angebotsdatum: "_s))
+        << fakten.toStdString();
+    EXPECT_FALSE(fakten.contains(u"Gültig bis"_s));
+    EXPECT_EQ(laFeld<QLabel>(u, u"belegUeberBetrag"_s)->text(), u"2 Positionen"_s);
+    EXPECT_EQ(laFeld<QLabel>(u, u"belegBetrag"_s)->text(), QString());
+    EXPECT_EQ(texteVon(u, u"laPosMenge"_s), (QStringList {u"2 Stk"_s, u"2.50 m"_s}));
+    EXPECT_EQ(texteVon(u, u"laPosPreis"_s), (QStringList {u"12.40 €"_s, u"—"_s}));
+    EXPECT_EQ(texteVon(u, u"laPosKennung"_s),
+              QStringList {u"Lief.-ArtNr A-1 · EAN 4006381333931"_s});
+    EXPECT_FALSE(laFeld<QWidget>(u, u"laPositionenLeer"_s));
+    auto *verweis = laFeld<QPushButton>(u, u"laAnfrageVerweis"_s);
+    EXPECT_EQ(verweis->text(), u"→ Anfrage AF-2026-0000003 öffnen"_s);
+
+    EXPECT_EQ(laMenueTexte(u),
+              (QStringList {u"Kopfdaten bearbeiten …"_s,
+                            u"—"_s,
+                            u"Empfangen"_s,
+                            u"Angenommen → Bestellung"_s,
+                            u"Abgelaufen"_s,
+                            u"Archiviert"_s,
+                            u"—"_s,
+                            u"Belegfluss anzeigen"_s,
+                            u"Ablehnen …"_s}));
+    struct Fall
+    {
+        QString eintrag;
+        bool ablehnbar;
+    };
+    for (const Fall &f : {Fall {u"Angenommen → Bestellung"_s, false},
+                          Fall {u"Abgelaufen"_s, true},
+                          Fall {u"Archiviert"_s, false}}) {
+        SCOPED_TRACE(f.eintrag.toStdString());
+        fensterdruck::menueEintragDruecken(laMenue(u), f.eintrag);
+        EXPECT_EQ(laFeld<QLabel>(u, u"belegStatus"_s)->text().trimmed(), f.eintrag);
+        EXPECT_EQ(laMenueTexte(u).contains(u"Ablehnen …"_s), f.ablehnbar);
+    }
+    EXPECT_EQ(l.finde(id)->status, LieferantAngebotStatus::empfangen)
+        << "a chosen state waits for the save";
+
+    fensterdruck::menueEintragDruecken(laMenue(u), u"Belegfluss anzeigen"_s);
+    cloudtest::warteBis([&] { return u.router->ort() == u"/belegfluss/projekt/P1"_s; });
+    u.router->pop();
+    cloudtest::warteBis([&] {
+        return u.stapel->currentWidget()->objectName() == u"lieferantAngebotEditorSeite"_s;
+    });
+    fensterdruck::druecke(laFeld<QPushButton>(u, u"laSpeichern"_s));
+    cloudtest::warteBis([&] { return l.finde(id)->status == LieferantAngebotStatus::archiviert; });
+
+    // the copy set back to "Abgelaufen" offers the rejection, the store refuses it for the
+    // archived quote, and the page says so in red
+    u.router->gehe(u"/lieferant-angebot/"_s + id);
+    cloudtest::warteBis([&] { return !texteVon(u, u"laPosMenge"_s).isEmpty(); });
+    fensterdruck::menueEintragDruecken(laMenue(u), u"Abgelaufen"_s);
+    fensterdruck::menueEintragDruecken(laMenue(u), u"Ablehnen …"_s);
+    DialogRahmen *d = nullptr;
+    cloudtest::warteBis([&] { return (d = offenerDialog(u"laAblehnenDialog"_s)) != nullptr; });
+    fensterdruck::tippe(d->findChild<QWidget *>(u"stornoGrund"_s), u"zu spät"_s);
+    fensterdruck::druecke(d->primaerKnopf());
+    auto *hinweis = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    cloudtest::warteBis(
+        [&] { return hinweis->text().startsWith(u"Ablehnung fehlgeschlagen: "_s); });
+    EXPECT_EQ(l.finde(id)->status, LieferantAngebotStatus::archiviert);
+}
+
+// A new quote: its title, the state "Empfangen", the rate preset to 19 with empty amounts, the
+// hint instead of tiles and the red prompt for a supplier; never stored, it offers no
+// rejection and, without a project, no flow.
+TEST(LieferantAngebotSeiten, NeuesAngebot)
+{
+    using namespace laseitentest;
+    SeitenUmgebung u;
+    LieferantAngebotListeNotifier &l = u.kontext->anfragen().angebote();
+    lieferantangebotseiten::registriereSeiten(*u.router, {l, u.kontext->uhr()});
+    u.fenster.resize(1000, 1400);
+    u.fenster.show();
+    u.router->gehe(u"/lieferant-angebot/neu"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(laFeld<QLabel>(u, u"seitenTitel"_s)->text(), u"Neues Lieferant-Angebot"_s);
+    EXPECT_EQ(laFeld<QLabel>(u, u"belegStatus"_s)->text().trimmed(), u"Empfangen"_s);
+    EXPECT_EQ(laFeld<QLabel>(u, u"laPositionenHinweis"_s)->text(),
+              u"Keine Positionen — durch Verknüpfung mit einer Anfrage werden die Positionen "
+              u"automatisch übernommen."_s);
+    EXPECT_EQ(laFeld<QPushButton>(u, u"laLieferant"_s)->text(),
+              u"Lieferant auswählen — tippe hier"_s);
+    EXPECT_FALSE(laFeld<QPushButton>(u, u"laAnfrageVerweis"_s)->isVisible());
+    const QStringList menue = laMenueTexte(u);
+    EXPECT_FALSE(menue.contains(u"Ablehnen …"_s));
+    EXPECT_FALSE(menue.contains(u"Belegfluss anzeigen"_s));
+    EXPECT_EQ(menue.last(), u"Archiviert"_s);
+    laKopfOeffnen(u);
+    EXPECT_EQ(laFeld<QLineEdit>(u, u"laSatz"_s)->text(), u"19"_s);
+    EXPECT_EQ(laFeld<QLineEdit>(u, u"laNetto"_s)->text(), QString());
+    EXPECT_EQ(laFeld<QLineEdit>(u, u"laBrutto"_s)->text(), QString());
+    laKopfSchliessen(u);
+    fensterdruck::druecke(laFeld<QPushButton>(u, u"laSpeichern"_s));
+    EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
+              u"Bitte einen Lieferanten auswählen."_s);
+    EXPECT_TRUE(l.liste().isEmpty());
 }

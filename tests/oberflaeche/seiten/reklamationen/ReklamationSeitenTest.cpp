@@ -7,7 +7,9 @@
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/reklamationen/ReklamationDetailSeite.h"
+#include "oberflaeche/seiten/reklamationen/ReklamationDialoge.h"
 #include "oberflaeche/seiten/reklamationen/RetoureDetailSeite.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/artikel/ArtikelBereich.h"
@@ -25,6 +27,7 @@
 #include "provider/reklamationen/ReklamationenBereich.h"
 #include "provider/reklamationen/RetoureListeNotifier.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +36,7 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -345,4 +349,108 @@ TEST(ReklamationSeiten, ErledigenMitKorrekturRechnung)
     EXPECT_FALSE(erledigen->isVisible());
     EXPECT_TRUE(pfad->text().startsWith(u"Korrektur-Pfad: Komplett-Storno + Neuausstellung"_s));
     EXPECT_EQ(fertig.kopfNotizen.size(), 1);
+}
+
+namespace reklamationseitentest {
+
+// What a quantity or amount field refuses, with the words shown beside it.
+struct Eingabe
+{
+    QString text;
+    std::optional<double> wert;
+    QString meldung;
+};
+
+} // namespace reklamationseitentest
+
+// The complained quantity of a ticked line reads as every quantity field does: "1.250" is
+// 1250 pieces; an exponent, a quantity beyond the largest, a negative one and 0 are named at
+// the line and hold the dialog until the field reads again.
+TEST(ReklamationSeiten, ReklamierteMengeWieJedesMengenfeld)
+{
+    using namespace reklamationseitentest;
+    SeitenUmgebung u;
+    AuftragPosition p;
+    p.id = u"a1"_s;
+    p.positionsNummer = 10;
+    p.bezeichnung = u"Kabel NYM-J 3x1,5"_s;
+    p.menge = 2000;
+    p.einheit = u"m"_s;
+    ReklamationPositionenDialog d({p});
+    d.resize(560, 480);
+    d.show();
+    fensterdruck::haken(d.findChild<QCheckBox *>(u"reklamationWahl_a1"_s), true);
+    auto *feld = d.findChild<QLineEdit *>(u"reklamationMenge_a1"_s);
+    auto *fehler = d.findChild<QLabel *>(u"reklamationMengeFehler_a1"_s);
+    const Eingabe faelle[] = {
+        {u"1.250"_s, 1250, {}},
+        {u"1e300"_s, {}, u"Bitte eine Zahl eingeben, z. B. 2,5 oder 1.250."_s},
+        {u"10000000000000"_s, {}, u"Die Menge darf höchstens 99.999.999 betragen."_s},
+        {u"-2"_s, {}, u"Die Menge darf nicht negativ sein."_s},
+        {u"0"_s, {}, u"Die Menge muss größer als 0 sein."_s},
+        {u"2,5"_s, 2.5, {}},
+    };
+    for (const Eingabe &f : faelle) {
+        SCOPED_TRACE(f.text.toStdString());
+        fensterdruck::ersetze(feld, f.text);
+        EXPECT_EQ(fehler->isVisible(), !f.meldung.isEmpty());
+        EXPECT_EQ(fehler->text(), f.meldung);
+        EXPECT_EQ(d.primaerKnopf()->isEnabled(), f.meldung.isEmpty());
+        ASSERT_EQ(d.ergebnis().size(), 1);
+        if (f.wert) {
+            EXPECT_DOUBLE_EQ(d.ergebnis().front().menge, *f.wert);
+        }
+    }
+}
+
+// The amount received for a return reads as every amount field does: "1.250" is 1.250,00 €;
+// an exponent, an amount beyond the largest and a negative one are named below the form and
+// refused by "Speichern", which keeps the amount stored before; an empty field is 0.
+TEST(ReklamationSeiten, ErhaltenerBetragWieJedesBetragsfeld)
+{
+    using namespace reklamationseitentest;
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"rb@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] { return bereit(*u.kontext); });
+    RetoureListeNotifier &retouren = u.kontext->reklamationen().retouren();
+    RetoureModel r;
+    r.lieferantenname = u"Elektro Nord"_s;
+    const QString id = cloudtest::warte(retouren.erstellen(r)).id;
+    registriere(u);
+    u.fenster.resize(1400, 2400);
+    u.fenster.show();
+    u.router->push(u"/retoure/"_s + id);
+    cloudtest::warteBis([&] { return seite<RetoureDetailSeite>(u) != nullptr; });
+    auto *ret = seite<RetoureDetailSeite>(u);
+    cloudtest::warteBis([&] { return ret->kopie().has_value(); });
+    QWidget *feld = ret->findChild<QWidget *>(u"erhaltenerBetrag"_s);
+    auto *fehler = ret->findChild<QLabel *>(u"retoureBetragFehler"_s);
+    auto *speichern = ret->findChild<QPushButton *>(u"retoureSpeichern"_s);
+    const auto gespeichert = [&] { return retouren.finde(id)->erhaltenerGutschriftBetragInCent; };
+
+    fensterdruck::ersetze(feld, u"1.250"_s);
+    EXPECT_FALSE(fehler->isVisible());
+    EXPECT_EQ(ret->kopie()->erhaltenerGutschriftBetragInCent, 125000);
+    fensterdruck::druecke(speichern);
+    cloudtest::warteBis([&] { return gespeichert() == 125000; });
+
+    const Eingabe falsch[] = {
+        {u"1e300"_s, {}, u"Bitte einen Betrag eingeben, z. B. 1.234,56."_s},
+        {u"10000000000000"_s, {}, u"Der Betrag darf höchstens 99.999.999,99 € betragen."_s},
+        {u"-5"_s, {}, u"Der Betrag darf nicht negativ sein."_s},
+    };
+    auto *hinweis = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    for (const Eingabe &f : falsch) {
+        SCOPED_TRACE(f.text.toStdString());
+        fensterdruck::ersetze(feld, f.text);
+        EXPECT_TRUE(fehler->isVisible());
+        EXPECT_EQ(fehler->text(), u"Erhaltener Betrag: "_s + f.meldung);
+        fensterdruck::druecke(speichern);
+        EXPECT_EQ(hinweis->text(), fehler->text());
+        EXPECT_EQ(gespeichert(), 125000);
+    }
+    fensterdruck::ersetze(feld, QString());
+    EXPECT_FALSE(fehler->isVisible());
+    fensterdruck::druecke(speichern);
+    cloudtest::warteBis([&] { return gespeichert() == 0; });
 }
