@@ -283,21 +283,23 @@ LeuchteModel gemesseneLeuchte()
 
 // The L of 8 × 8 m less a 4 × 4 m corner (48 m²) against the box of 8 × 6 m, 3 m high, lit by
 // the measured file on a 2 m grid. Args: the scale of both in percent (141: twice the floor,
-// 200: four times) and the threads (1, and 0 for all cores as the application runs it). Goal:
-// the L at most three times its box.
-// Where the L's time went (callgrind, CI build, scale 141, one thread: 718 M instructions against
-// the box's 184 M): the work-plane points' patch light 335 M against 25 M, since with sight tests
-// every patch went through a scalar loop with branches, also in runs wholly in sight; the
-// exchange matrix 201 M against 27 M (two sight calls per entry of a run in sight); direct light
-// and the rest alike. Runs in sight with no near patch now take the light four patches at a time
-// and add it in patch order (same sum), and an entry of a run in sight with nothing in between
-// is stored without the sight calls: 718 M → about 640 M, same grids bit for bit
-// ("ergebnis_hash"). CI build, cores 9 and 10 of a machine loaded by other builds (load 7-16),
-// one thread, before → after, several runs:
+// 180: 3.2 times, 200: four times) and the threads (1, and 0 for all cores as the application runs
+// it). Goal: the L at most three times its box. Where the L's time went (callgrind, CI build, scale
+// 141, one thread: 718 M instructions against the box's 184 M): the work-plane points' patch light
+// 335 M against 25 M, since with sight tests every patch went through a scalar loop with branches,
+// also in runs wholly in sight; the exchange matrix 201 M against 27 M (two sight calls per entry
+// of a run in sight); direct light and the rest alike. Runs in sight with no near patch now take
+// the light four patches at a time and add it in patch order (same sum), and an entry of a run in
+// sight with nothing in between is stored without the sight calls: 718 M → about 640 M, same grids
+// bit for bit ("ergebnis_hash"). CI build, cores 9 and 10 of a machine loaded by other builds
+// (load 7-16), one thread, before → after, several runs:
 //   scale 100:  1.76-1.88× (12.1-12.4 ms against 6.6-7.0)  → 1.65-1.69× (10.9-11.5 ms)
 //   scale 141:  2.83-3.09× (48.4-49.2 ms against 15.8-17.3) → 2.59-2.78× (42.9-47.1 ms)
 //   scale 200:  1.97-2.24× (82.9-87.6 ms against 38-44)     → 1.65-1.92× (71.9-80.6 ms)
 // The isotropic L above went 2.0-2.4× → 2.0-2.1×, the column room 1.7-2.1× → 1.5-1.7×.
+// Scale 180 (3.2 times the floor) stays above the goal at 3.3-3.6× (102 ms against 29): its
+// luminaires at x = 7 m stand 0.2 m from the inner walls, whose patches are then halved (2,514
+// patches against the box's 1,888), and the exchange grows with the square of the patches.
 void BM_LRaumGemesseneLeuchte(benchmark::State &state)
 {
     const Katalog katalog = [] {
@@ -342,7 +344,7 @@ BENCHMARK(BM_NichtKonvexGegenQuader)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK(BM_LRaumGemesseneLeuchte)
-    ->ArgsProduct({{100, 141, 200}, {1, 0}})
+    ->ArgsProduct({{100, 141, 180, 200}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
