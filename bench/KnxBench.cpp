@@ -19,6 +19,7 @@
 //   BM_WizardAnalyse 5,000     open 14 ms, longest turn 6.3 ms
 //   BM_WizardAnalyse 50,000    open 81 ms, longest turn 10.9 ms
 // Run: build/<preset>/bench/bench_knx
+#include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "logik/knx/KnxAdressplan.h"
 #include "models/leuchte/LeuchteModel.h"
@@ -145,8 +146,11 @@ int ersterPlan(int raeume)
     const double cpu = cpuMs();
     const auto plan = knx::adressplan(p);
     const double ms = double(uhr.nsecsElapsed()) / 1e6;
-    std::printf(
-        "%.3f %.3f %lld\n", ms, cpuMs() - cpu, static_cast<long long>(plan.adressen.size()));
+    std::printf("%.3f %.3f %lld %.1f\n",
+                ms,
+                cpuMs() - cpu,
+                static_cast<long long>(plan.adressen.size()),
+                benchmessung::speicherMb("VmHWM"));
     return 0;
 }
 
@@ -155,6 +159,7 @@ void BM_AdressplanFrischerProzess(benchmark::State &state)
     std::vector<double> wand;
     std::vector<double> cpu;
     double adressen = 0;
+    double spitze = 0;
     for (auto _ : state) {
         QProcess kind;
         QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
@@ -166,13 +171,14 @@ void BM_AdressplanFrischerProzess(benchmark::State &state)
             return;
         }
         const QList<QByteArray> werte = kind.readAllStandardOutput().trimmed().split(' ');
-        if (werte.size() != 3) {
+        if (werte.size() != 4) {
             state.SkipWithError("Kindprozess ohne Messwert");
             return;
         }
         wand.push_back(werte[0].toDouble());
         cpu.push_back(werte[1].toDouble());
         adressen = werte[2].toDouble();
+        spitze = std::max(spitze, werte[3].toDouble());
     }
     std::sort(wand.begin(), wand.end());
     std::sort(cpu.begin(), cpu.end());
@@ -180,6 +186,9 @@ void BM_AdressplanFrischerProzess(benchmark::State &state)
     state.counters["erster_max_ms"] = wand.back();
     state.counters["erster_cpu_ms"] = cpu[cpu.size() / 2];
     state.counters["adressen"] = adressen;
+    // the child's peak resident memory, project included; the plan runs in one piece on the
+    // thread that asks for it, so its time is that thread's gap
+    state.counters["kind_spitze_mb"] = spitze;
 }
 BENCHMARK(BM_AdressplanFrischerProzess)
     ->Arg(2000)

@@ -558,6 +558,7 @@ void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
     state.counters["verhaeltnis"] = median(verhaeltnisse);
     state.counters["verhaeltnis_max"] =
         verhaeltnisse.empty() ? 0.0 : *std::max_element(verhaeltnisse.begin(), verhaeltnisse.end());
+    state.counters["spitze_mb"] = benchmessung::speicherMb("VmHWM");
     state.SetLabel(peer.renderer());
 }
 

@@ -35,6 +35,7 @@
 // Also: the 33 safety-sign pictures loaded from the program's resources, ≤ 300 ms in all with
 // no block of the UI thread over 16 ms; the 17 installation pictures the same way, ≤ 50 ms.
 
+#include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "logik/plan/MoebelProjektion.h"
 #include "logik/plan/PiktogrammCache.h"
@@ -176,6 +177,7 @@ void neuZeichnen(benchmark::State &state, plan::PlanEingabe e, plan::PlanMaler &
     };
     state.counters["ui_laengste_ms"] = ms(1);
     state.counters["ui_p99_ms"] = ms(0.99);
+    state.counters["spitze_mb"] = benchmessung::speicherMb("VmHWM");
     state.counters["ueber_8ms"] =
         double(dauern.end() - std::upper_bound(dauern.begin(), dauern.end(), qint64(8'000'000)));
 }
