@@ -8,17 +8,20 @@
 // longest of 5-6 ms. Timed in parts, a slow repaint is slow in every part alike (the symbols,
 // the grid's copy and the blit each twice their usual time, over stretches of a few repaints),
 // and at times the UI thread woke 2.5-3 ms after the drawing thread was done: the cores were
-// shared then (kswapd0 and kcompactd0 ran on them), so the tail measures the machine. As on the
-// canvas, the plan keeps its picture; every run selects another luminaire, so the kept picture is
-// drawn anew with every symbol. The signs show their pictures, loaded once before. Repeated symbols
-// are blitted from pictures kept per look and 1/8-px step (`StempelSpeicher`); Release, two cores,
-// load 18-28: 65.8 ms before, 6.1-7.4 ms mean now. Per repaint about 50 M instructions remain on
-// the drawing thread (callgrind): luminaires 32 M (key, hull, blit), furniture 6 M, signs 5 M,
-// outlets 3 M; and 17 M on the calling thread (the frame's fill and the blit of the kept picture).
-// CI build, load 15-25 on 15 cores, old and new alternately: the repaint 9.3-10.3 ms wall and
-// 8.6-10.2 ms CPU → 5.8-9.0 ms and 5.8-7.9 ms, the floor without symbols 1.9-2.7 ms → 1.3-2.5 ms
-// (a kept look now brings its hull, so a luminaire's label sizes are not measured again). The
-// cost that did not depend on the symbols was the grid drawn anew whenever the view moved
+// shared then (kswapd0 and kcompactd0 ran on them), so the tail measures the machine. The same
+// build at load 2.5, two runs of five repetitions: median 4.6-4.8 ms, every repaint ≤ 7.6 ms (99th
+// percentile 6.3-7.5 ms, none over 8 ms); the floor without symbols 1.2-1.3 ms, longest 2.4 ms. As
+// on the canvas, the plan keeps its picture; every run selects another luminaire, so the kept
+// picture is drawn anew with every symbol. The signs show their pictures, loaded once before.
+// Repeated symbols are blitted from pictures kept per look and 1/8-px step (`StempelSpeicher`);
+// Release, two cores, load 18-28: 65.8 ms before, 6.1-7.4 ms mean now. Per repaint about 50 M
+// instructions remain on the drawing thread (callgrind): luminaires 32 M (key, hull, blit),
+// furniture 6 M, signs 5 M, outlets 3 M; and 17 M on the calling thread (the frame's fill and the
+// blit of the kept picture). CI build, load 15-25 on 15 cores, old and new alternately: the
+// repaint 9.3-10.3 ms wall and 8.6-10.2 ms CPU → 5.8-9.0 ms and 5.8-7.9 ms, the floor without
+// symbols 1.9-2.7 ms → 1.3-2.5 ms (a kept look now brings its hull, so a luminaire's label sizes
+// are not measured again). The cost that did not depend on the symbols was the grid drawn anew
+// whenever the view moved
 // (`eineArt` pans by a pixel): 23-31 ms → 2.2-4.1 ms, as the grid's picture now has a margin and
 // a pan by whole pixels cuts the view from it. Two sizes: no symbols 1.3-2.5 ms, 3,100 symbols
 // 5.8-9.0 ms, so about 1.5-2 µs per symbol on top of the frame's fixed 1.3-2.5 ms.
