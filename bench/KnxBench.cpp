@@ -18,6 +18,12 @@
 //   BM_AdressplanSeite/2000    open 120 ms, longest turn after a change 18 ms
 //   BM_WizardAnalyse 5,000     open 14 ms, longest turn 6.3 ms
 //   BM_WizardAnalyse 50,000    open 81 ms, longest turn 10.9 ms
+// The plan's addresses now go straight into one bucket per main group (no sort pass moving every
+// record twice, the list's growth by doubling once instead of twice) and a need's data types are
+// worked out once per object. CI build, cores 9 and 10, load 2.5-8, the plan of 2,000 rooms in a
+// fresh process (BM_AdressplanFrischerProzess, seven processes): 20.1-25.9 ms → median
+// 16.6-18.3 ms, slowest 17.5-25.4 ms; in the warm process 19.2-21.7 ms → 16.3-16.6 ms. The
+// child's peak 54.5 MB, the project included.
 // Run: build/<preset>/bench/bench_knx
 #include "BenchMessung.h"
 #include "BenchProgramm.h"

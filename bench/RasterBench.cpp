@@ -509,6 +509,11 @@ private:
 // Our frame on one core and llvmpipe's of the same triangles, one after the other in every
 // round. Goal: ours at most 0.3 of llvmpipe's in every round ("verhaeltnis_max"); the medians of
 // both beside it, and the CPU time of the process for each.
+// CI build, core 9 alone, load 2.4-8, three runs of 21-22 rounds (llvmpipe of Mesa 22.3.6,
+// LLVM 15.0.6, 256 bits): ours 33.7-35.6 ms, llvmpipe 97.4-103.2 ms, the ratio's median
+// 0.341-0.354 and largest 0.355-0.379 (the goal is not met). The raster kernels at -O3 instead
+// of -O2 drew the same frame 3 % faster (32.3-32.9 ms against 33.3-34.0, alternately): not kept,
+// as it alone would not reach the goal.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
