@@ -3,6 +3,7 @@
 // project ≤ 50 ms of UI time; the wizard's analysis of 500 rooms against a catalogue of 50,000
 // luminaires ≤ 16 ms. Two sizes each, to see how the cost grows.
 //   BM_AdressplanRechnen/n   the plan of n rooms, as every caller computes it
+//   BM_AdressplanFrischerProzess/n  the same computed once in a fresh process
 //   BM_AdressplanSeite/n     the page on the real project list: "oeffnen_ms" its build and
 //                            first layout, "max_runde_ms" the longest turn of the event loop
 //                            from a write of the project until the page is laid out again
@@ -17,7 +18,14 @@
 //   BM_AdressplanSeite/2000    open 120 ms, longest turn after a change 18 ms
 //   BM_WizardAnalyse 5,000     open 14 ms, longest turn 6.3 ms
 //   BM_WizardAnalyse 50,000    open 81 ms, longest turn 10.9 ms
+// The plan's addresses now go straight into one bucket per main group (no sort pass moving every
+// record twice, the list's growth by doubling once instead of twice) and a need's data types are
+// worked out once per object. CI build, cores 9 and 10, load 2.5-8, the plan of 2,000 rooms in a
+// fresh process (BM_AdressplanFrischerProzess, seven processes): 20.1-25.9 ms → median
+// 16.6-18.3 ms, slowest 17.5-25.4 ms; in the warm process 19.2-21.7 ms → 16.3-16.6 ms. The
+// child's peak 54.5 MB, the project included.
 // Run: build/<preset>/bench/bench_knx
+#include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "logik/knx/KnxAdressplan.h"
 #include "models/leuchte/LeuchteModel.h"
@@ -36,12 +44,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFuture>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace bench_knx {
 QV_BENCH_DATEI(bench_knx)
@@ -124,6 +136,71 @@ void BM_AdressplanRechnen(benchmark::State &state)
     state.counters["adressen"] = double(adressen);
 }
 BENCHMARK(BM_AdressplanRechnen)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The plan's first computation in a process of its own, as a page opened after the start
+// computes it: the project built first, then the plan once. The program itself runs as that
+// process ("QV_KNX_ERSTER_PLAN" names the rooms), so its allocator has served nothing larger yet.
+// "erster_ms" the median over the processes, "erster_max_ms" the slowest, beside
+// BM_AdressplanRechnen in the same run (the plan in a warm process).
+constexpr const char *ersterPlanVariable = "QV_KNX_ERSTER_PLAN";
+
+int ersterPlan(int raeume)
+{
+    const ProjektModel p = knxProjekt(raeume);
+    QElapsedTimer uhr;
+    uhr.start();
+    const double cpu = cpuMs();
+    const auto plan = knx::adressplan(p);
+    const double ms = double(uhr.nsecsElapsed()) / 1e6;
+    std::printf("%.3f %.3f %lld %.1f\n",
+                ms,
+                cpuMs() - cpu,
+                static_cast<long long>(plan.adressen.size()),
+                benchmessung::speicherMb("VmHWM"));
+    return 0;
+}
+
+void BM_AdressplanFrischerProzess(benchmark::State &state)
+{
+    std::vector<double> wand;
+    std::vector<double> cpu;
+    double adressen = 0;
+    double spitze = 0;
+    for (auto _ : state) {
+        QProcess kind;
+        QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
+        umwelt.insert(QString::fromLatin1(ersterPlanVariable), QString::number(state.range(0)));
+        kind.setProcessEnvironment(umwelt);
+        kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(benchProgramm)});
+        if (!kind.waitForFinished(60'000) || kind.exitCode() != 0) {
+            state.SkipWithError("Kindprozess gescheitert");
+            return;
+        }
+        const QList<QByteArray> werte = kind.readAllStandardOutput().trimmed().split(' ');
+        if (werte.size() != 4) {
+            state.SkipWithError("Kindprozess ohne Messwert");
+            return;
+        }
+        wand.push_back(werte[0].toDouble());
+        cpu.push_back(werte[1].toDouble());
+        adressen = werte[2].toDouble();
+        spitze = std::max(spitze, werte[3].toDouble());
+    }
+    std::sort(wand.begin(), wand.end());
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["erster_ms"] = wand[wand.size() / 2];
+    state.counters["erster_max_ms"] = wand.back();
+    state.counters["erster_cpu_ms"] = cpu[cpu.size() / 2];
+    state.counters["adressen"] = adressen;
+    // the child's peak resident memory, project included; the plan runs in one piece on the
+    // thread that asks for it, so its time is that thread's gap
+    state.counters["kind_spitze_mb"] = spitze;
+}
+BENCHMARK(BM_AdressplanFrischerProzess)
+    ->Arg(2000)
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 struct Umgebung
 {
@@ -230,6 +307,8 @@ BENCHMARK(BM_WizardAnalyse)
 
 int haupt(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsSet(ersterPlanVariable))
+        return ersterPlan(qEnvironmentVariableIntValue(ersterPlanVariable));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Umgebung umgebung;

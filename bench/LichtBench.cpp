@@ -28,8 +28,12 @@
 #include "BenchProgramm.h"
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
+#include "logik/eulumdat/LdtParser.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -64,7 +68,8 @@ LeuchteModel isotrop()
     return l;
 }
 
-RaumEingabe raum(double laenge, double breite, double hoehe, double raster)
+RaumEingabe raum(
+    double laenge, double breite, double hoehe, double raster, const QString &leuchtenId = u"iso"_s)
 {
     RaumEingabe r;
     r.id = u"bench"_s;
@@ -75,7 +80,7 @@ RaumEingabe raum(double laenge, double breite, double hoehe, double raster)
         for (double y = raster / 2; y < breite; y += raster) {
             beleuchtung::LeuchtenInstanz l;
             l.id = u"l%1_%2"_s.arg(x).arg(y);
-            l.leuchtenId = u"iso"_s;
+            l.leuchtenId = leuchtenId;
             l.posX = x;
             l.posY = y;
             l.montagehoeheM = hoehe - 0.1;
@@ -86,7 +91,10 @@ RaumEingabe raum(double laenge, double breite, double hoehe, double raster)
 
 // A room of the given outline (metres, counter-clockwise), with luminaires on a `raster` grid
 // wherever the grid point lies inside the outline: the room page's path for a drawn room.
-RaumEingabe raumMitUmriss(const QList<QPointF> &umrissM, double hoehe, double raster)
+RaumEingabe raumMitUmriss(const QList<QPointF> &umrissM,
+                          double hoehe,
+                          double raster,
+                          const QString &leuchtenId = u"iso"_s)
 {
     double maxX = 0;
     double maxY = 0;
@@ -94,7 +102,7 @@ RaumEingabe raumMitUmriss(const QList<QPointF> &umrissM, double hoehe, double ra
         maxX = std::max(maxX, p.x());
         maxY = std::max(maxY, p.y());
     }
-    RaumEingabe r = raum(maxX, maxY, hoehe, raster);
+    RaumEingabe r = raum(maxX, maxY, hoehe, raster, leuchtenId);
     for (const QPointF &p : umrissM)
         r.polygon.append(p * 50);
     const QPolygonF flaeche(umrissM);
@@ -146,51 +154,16 @@ void BM_Halle40x20x8EinKern(benchmark::State &state)
     raumBerechnen(state, raum(40, 20, 8, 5), 1);
 }
 
-// A non-convex room against a box of the same floor area and height, both in each iteration:
-// arg 0 the form, 0 the L of 10 × 10 m less a 5 × 5 m corner (75 m², against 10 × 7.5 m), 1 a
-// room of 10 × 7.5 m with a column of 0.5 × 0.5 m standing out of its long wall (against the
-// box of the same area); arg 1 the scale of both (1 and 2: four times the floor). Goal: each
-// room at most three times its box ("verhaeltnis", "cpu_verhaeltnis"). One thread, so the
-// ratio is the engine's and not the machine's.
-// The plan sight tests were most of a non-convex room (callgrind: 80 % of 1.6 G instructions
-// for the L), one test of every edge for every pair of patches and every work-plane point with
-// every patch. They now test only the edges off the convex hull, pass over edges whose box
-// lies apart, are remembered by plan position (`SichtTafel`), and a run of patches whose box
-// with the other point meets no such edge skips them (the exchange block then takes the
-// box's vector path). Same results bit for bit. CI build, one thread, load 7 on 15 cores:
-//   L, scale 1:       163.6 ms against a box of 12.1 ms (13.5×) → 37.6 ms against 13.3 (2.8×)
-//   L, scale 2:       1,466 ms against 96.2 (15.2×)              → 330 ms against 96.8 (3.4×)
-//   column, scale 1:  192.8 ms against 16.0 (12.1×)              → 30.5 ms against 16.3 (1.9×)
-//   column, scale 2:  1,722 ms against 100.2 (17.2×)             → 264 ms against 94.1 (2.8×)
-// Four times the floor costs the box 7.3×, the L 8.8× and the column room 8.6×: the exchange
-// grows with the square of the patches, and the sight tests left (pairs across the inner
-// corner) with it.
-// Each edge is now told free or met from four cross products where the sides lie clear of the
-// test's tolerances (no square root or division), and a block or run is in sight of a point when
-// every edge lies on one side of both or of every line between them. Same grids bit for bit
-// ("ergebnis_hash"). CI build, one thread, load 15-25, old and new alternately (CPU):
-//   L, scale 1:       33.6-34.9 ms against 12.0 (2.8×)  → 29.9-30.5 ms against 11.9 (2.5×)
-//   L, scale 2:       310-340 ms against 93-96 (3.3-3.6×) → 270-272 ms against 93 (2.9×)
-//   column, scale 1:  29.6-29.8 ms against 15.6 (1.9×)  → 26.5-26.7 ms against 15.5 (1.7×)
-//   column, scale 2:  259-268 ms against 91-100 (2.7-2.8×) → 224-225 ms against 93 (2.4×)
-void BM_NichtKonvexGegenQuader(benchmark::State &state)
+// One form against its box, both in each iteration, on one thread.
+void formGegenQuader(benchmark::State &state,
+                     const Katalog &katalog,
+                     const RaumEingabe &form,
+                     const RaumEingabe &quader,
+                     int threads = 1)
 {
     const logbuch::Mitschnitt still;
-    const Katalog katalog = {{u"iso"_s, isotrop()}};
-    const double s = double(state.range(1));
-    QList<QPointF> umriss;
-    if (state.range(0) == 0)
-        umriss = {{0, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 10}, {0, 10}};
-    else
-        umriss = {
-            {0, 0}, {4.75, 0}, {4.75, 0.5}, {5.25, 0.5}, {5.25, 0}, {10, 0}, {10, 7.5}, {0, 7.5}};
-    for (QPointF &p : umriss)
-        p *= s;
-    const RaumEingabe form = raumMitUmriss(umriss, 3, 2);
-    const double flaeche = state.range(0) == 0 ? 75 : 75 - 0.25;
-    const RaumEingabe quader = raum(10 * s, flaeche * s / 10, 3, 2);
     RechenOptionen rechnen;
-    rechnen.threads = 1;
+    rechnen.threads = threads;
     qint64 formNs = 0;
     qint64 quaderNs = 0;
     double formCpu = 0;
@@ -222,6 +195,7 @@ void BM_NichtKonvexGegenQuader(benchmark::State &state)
         // the lower 48 bits, which a double counter holds exactly
         state.counters["ergebnis_hash"] = double(h & 0xFFFFFFFFFFFFull);
     }
+    const double vorher = spitzeMB();
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -243,6 +217,101 @@ void BM_NichtKonvexGegenQuader(benchmark::State &state)
     state.counters["verhaeltnis"] = double(formNs) / double(std::max<qint64>(1, quaderNs));
     state.counters["cpu_verhaeltnis"] = formCpu / std::max(1e-6, quaderCpu);
     state.counters["leuchten"] = double(form.leuchten.size());
+    state.counters["spitzeMB"] = spitzeMB();
+    state.counters["zuwachsMB"] = spitzeMB() - vorher;
+}
+
+// A non-convex room against a box of the same floor area and height, both in each iteration:
+// arg 0 the form, 0 the L of 10 × 10 m less a 5 × 5 m corner (75 m², against 10 × 7.5 m), 1 a
+// room of 10 × 7.5 m with a column of 0.5 × 0.5 m standing out of its long wall (against the
+// box of the same area); arg 1 the scale of both (1 and 2: four times the floor). Goal: each
+// room at most three times its box ("verhaeltnis", "cpu_verhaeltnis"). One thread, so the
+// ratio is the engine's and not the machine's.
+// The plan sight tests were most of a non-convex room (callgrind: 80 % of 1.6 G instructions
+// for the L), one test of every edge for every pair of patches and every work-plane point with
+// every patch. They now test only the edges off the convex hull, pass over edges whose box
+// lies apart, are remembered by plan position (`SichtTafel`), and a run of patches whose box
+// with the other point meets no such edge skips them (the exchange block then takes the
+// box's vector path). Same results bit for bit. CI build, one thread, load 7 on 15 cores:
+//   L, scale 1:       163.6 ms against a box of 12.1 ms (13.5×) → 37.6 ms against 13.3 (2.8×)
+//   L, scale 2:       1,466 ms against 96.2 (15.2×)              → 330 ms against 96.8 (3.4×)
+//   column, scale 1:  192.8 ms against 16.0 (12.1×)              → 30.5 ms against 16.3 (1.9×)
+//   column, scale 2:  1,722 ms against 100.2 (17.2×)             → 264 ms against 94.1 (2.8×)
+// Four times the floor costs the box 7.3×, the L 8.8× and the column room 8.6×: the exchange
+// grows with the square of the patches, and the sight tests left (pairs across the inner
+// corner) with it.
+// Each edge is now told free or met from four cross products where the sides lie clear of the
+// test's tolerances (no square root or division), and a block or run is in sight of a point when
+// every edge lies on one side of both or of every line between them. Same grids bit for bit
+// ("ergebnis_hash"). CI build, one thread, load 15-25, old and new alternately (CPU):
+//   L, scale 1:       33.6-34.9 ms against 12.0 (2.8×)  → 29.9-30.5 ms against 11.9 (2.5×)
+//   L, scale 2:       310-340 ms against 93-96 (3.3-3.6×) → 270-272 ms against 93 (2.9×)
+//   column, scale 1:  29.6-29.8 ms against 15.6 (1.9×)  → 26.5-26.7 ms against 15.5 (1.7×)
+//   column, scale 2:  259-268 ms against 91-100 (2.7-2.8×) → 224-225 ms against 93 (2.4×)
+void BM_NichtKonvexGegenQuader(benchmark::State &state)
+{
+    const Katalog katalog = {{u"iso"_s, isotrop()}};
+    const double s = double(state.range(1));
+    QList<QPointF> umriss;
+    if (state.range(0) == 0)
+        umriss = {{0, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 10}, {0, 10}};
+    else
+        umriss = {
+            {0, 0}, {4.75, 0}, {4.75, 0.5}, {5.25, 0.5}, {5.25, 0}, {10, 0}, {10, 7.5}, {0, 7.5}};
+    for (QPointF &p : umriss)
+        p *= s;
+    const double flaeche = state.range(0) == 0 ? 75 : 75 - 0.25;
+    formGegenQuader(
+        state, katalog, raumMitUmriss(umriss, 3, 2), raum(10 * s, flaeche * s / 10, 3, 2));
+}
+
+// A measured luminaire file: the LED module of the UGR fixtures (CIE 190 sample 11, symmetric
+// to both C planes, 24 C planes of 37 gamma angles), as a planner imports one.
+LeuchteModel gemesseneLeuchte()
+{
+    QFile datei(QFileInfo(QStringLiteral(__FILE__))
+                    .dir()
+                    .filePath(QStringLiteral("../tests/daten/ugr/sample_11.ldt")));
+    if (!datei.open(QIODevice::ReadOnly))
+        qFatal("Leuchtendatei fehlt: %s", qPrintable(datei.fileName()));
+    const LdtParseErgebnis gelesen =
+        eulumdat::parse(datei.readAll(), u"ldt"_s, u"sample_11.ldt"_s, {});
+    if (!gelesen.ok())
+        qFatal("Leuchtendatei nicht lesbar: %s", qPrintable(gelesen.fehlertext.value_or(u""_s)));
+    return *gelesen.leuchte;
+}
+
+// The L of 8 × 8 m less a 4 × 4 m corner (48 m²) against the box of 8 × 6 m, 3 m high, lit by
+// the measured file on a 2 m grid. Args: the scale of both in percent (141: twice the floor,
+// 180: 3.2 times, 200: four times) and the threads (1, and 0 for all cores as the application runs
+// it). Goal: the L at most three times its box. Where the L's time went (callgrind, CI build, scale
+// 141, one thread: 718 M instructions against the box's 184 M): the work-plane points' patch light
+// 335 M against 25 M, since with sight tests every patch went through a scalar loop with branches,
+// also in runs wholly in sight; the exchange matrix 201 M against 27 M (two sight calls per entry
+// of a run in sight); direct light and the rest alike. Runs in sight with no near patch now take
+// the light four patches at a time and add it in patch order (same sum), and an entry of a run in
+// sight with nothing in between is stored without the sight calls: 718 M → about 640 M, same grids
+// bit for bit ("ergebnis_hash"). CI build, cores 9 and 10 of a machine loaded by other builds
+// (load 7-16), one thread, before → after, several runs:
+//   scale 100:  1.76-1.88× (12.1-12.4 ms against 6.6-7.0)  → 1.65-1.69× (10.9-11.5 ms)
+//   scale 141:  2.83-3.09× (48.4-49.2 ms against 15.8-17.3) → 2.59-2.78× (42.9-47.1 ms)
+//   scale 200:  1.97-2.24× (82.9-87.6 ms against 38-44)     → 1.65-1.92× (71.9-80.6 ms)
+// The isotropic L above went 2.0-2.4× → 2.0-2.1×, the column room 1.7-2.1× → 1.5-1.7×.
+// Scale 180 (3.2 times the floor) stays above the goal at 3.3-3.6× (102 ms against 29): its
+// luminaires at x = 7 m stand 0.2 m from the inner walls, whose patches are then halved (2,514
+// patches against the box's 1,888), and the exchange grows with the square of the patches.
+void BM_LRaumGemesseneLeuchte(benchmark::State &state)
+{
+    const Katalog katalog = [] {
+        const logbuch::Mitschnitt still;
+        return Katalog {{u"ldt"_s, gemesseneLeuchte()}};
+    }();
+    const double s = double(state.range(0)) / 100;
+    QList<QPointF> umriss = {{0, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 8}, {0, 8}};
+    for (QPointF &p : umriss)
+        p *= s;
+    formGegenQuader(
+        state, katalog, raumMitUmriss(umriss, 3, 2, u"ldt"_s), raum(8 * s, 6 * s, 3, 2, u"ldt"_s));
 }
 
 } // namespace
@@ -271,6 +340,11 @@ BENCHMARK(BM_NichtKonvexGegenQuader)
     ->Args({0, 2})
     ->Args({1, 1})
     ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_LRaumGemesseneLeuchte)
+    ->ArgsProduct({{100, 141, 180, 200}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

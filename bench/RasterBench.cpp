@@ -175,6 +175,7 @@
 //
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
+#include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "logik/lichtansicht/MeshBvh.h"
 #include "logik/raster/Bild.h"
@@ -184,6 +185,7 @@
 #include "logik/raster/RenderWorker.h"
 #include "logik/raster/SoftwareRasterizer.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <algorithm>
@@ -192,8 +194,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
+// EGL without the X11 types, whose macros would reach the files after this one in its batch
+#define EGL_NO_X11
+#define MESA_EGL_NO_X11_HEADERS
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 namespace bench_raster {
 QV_BENCH_DATEI(bench_raster)
@@ -297,7 +307,270 @@ const int kerne = std::max(1, int(std::thread::hardware_concurrency()));
 
 } // namespace
 
+namespace {
+
+// Mesa's software OpenGL (llvmpipe) drawing the same frame, as the peer of the one-core frame in
+// the same run: the triangles with their brightness and alpha per corner uploaded once, the
+// opaque ones with the depth test, then the glass blended over them without writing depth, sorted
+// far to near once before (the sort is not timed for the peer, it is for ours), and the frame read
+// back into memory as ours ends in an image. One core: llvmpipe without rasterizer threads
+// (LP_NUM_THREADS=0), our frame in one band. Through EGL without a window (Mesa's surfaceless
+// platform) into a frame buffer of its own.
+class Llvmpipe
+{
+public:
+    Llvmpipe(const std::vector<raster::WeltDreieck> &welt, const raster::KameraDaten &k)
+        : m_breite(k.breite)
+        , m_hoehe(k.hoehe)
+    {
+        // read by Mesa when the display is opened
+        qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+        qputenv("GALLIUM_DRIVER", "llvmpipe");
+        qputenv("LP_NUM_THREADS", "0");
+        m_anzeige =
+            eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        if (m_anzeige == EGL_NO_DISPLAY || !eglInitialize(m_anzeige, nullptr, nullptr)) {
+            m_fehler = "EGL ohne Anzeige";
+            return;
+        }
+        eglBindAPI(EGL_OPENGL_ES_API);
+        const EGLint wahl[] = {
+            EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_NONE};
+        EGLConfig konfiguration = nullptr;
+        EGLint anzahl = 0;
+        if (!eglChooseConfig(m_anzeige, wahl, &konfiguration, 1, &anzahl) || anzahl < 1) {
+            m_fehler = "keine EGL-Konfiguration";
+            return;
+        }
+        const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+        m_kontext = eglCreateContext(m_anzeige, konfiguration, EGL_NO_CONTEXT, version);
+        if (m_kontext == EGL_NO_CONTEXT
+            || !eglMakeCurrent(m_anzeige, EGL_NO_SURFACE, EGL_NO_SURFACE, m_kontext)) {
+            m_fehler = "kein GL-Kontext";
+            return;
+        }
+        m_renderer = reinterpret_cast<const char *>(glGetString(GL_RENDERER));
+        glGenFramebuffers(1, &m_fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+        glGenRenderbuffers(2, m_puffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_puffer[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, m_breite, m_hoehe);
+        glFramebufferRenderbuffer(
+            GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_puffer[0]);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_puffer[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24_OES, m_breite, m_hoehe);
+        glFramebufferRenderbuffer(
+            GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_puffer[1]);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            m_fehler = "Framebuffer unvollständig";
+            return;
+        }
+        m_programm = programm();
+        if (m_programm == 0) {
+            m_fehler = "Shader nicht übersetzt";
+            return;
+        }
+        // corners: position, then colour times brightness and alpha
+        std::vector<const raster::WeltDreieck *> glas;
+        std::vector<float> ecken;
+        ecken.reserve(welt.size() * 21);
+        const auto ablegen = [&ecken](const raster::WeltDreieck &d) {
+            const geo3d::Vec3 *p[] = {&d.p0, &d.p1, &d.p2};
+            const double hell[] = {d.hell0, d.hell1, d.hell2};
+            const double alpha[] = {d.alpha0, d.alpha1, d.alpha2};
+            for (int e = 0; e < 3; ++e) {
+                ecken.insert(ecken.end(), {float(p[e]->x), float(p[e]->y), float(p[e]->z)});
+                for (const int verschiebung : {16, 8, 0})
+                    ecken.push_back(float(
+                        std::min(1.0, double((d.farbe >> verschiebung) & 0xFF) / 255 * hell[e])));
+                ecken.push_back(float(alpha[e]));
+            }
+        };
+        for (const raster::WeltDreieck &d : welt) {
+            if (d.opazitaet >= 1)
+                ablegen(d);
+            else
+                glas.push_back(&d);
+        }
+        m_opak = GLsizei(ecken.size() / 7);
+        const auto abstand2 = [&k](const raster::WeltDreieck &d) {
+            const double x = (d.p0.x + d.p1.x + d.p2.x) / 3 - k.kameraPosition.x;
+            const double y = (d.p0.y + d.p1.y + d.p2.y) / 3 - k.kameraPosition.y;
+            const double z = (d.p0.z + d.p1.z + d.p2.z) / 3 - k.kameraPosition.z;
+            return x * x + y * y + z * z;
+        };
+        std::stable_sort(glas.begin(), glas.end(), [&](const auto *a, const auto *b) {
+            return abstand2(*a) > abstand2(*b);
+        });
+        for (const raster::WeltDreieck *d : glas)
+            ablegen(*d);
+        m_alle = GLsizei(ecken.size() / 7);
+        glGenBuffers(1, &m_ecken);
+        glBindBuffer(GL_ARRAY_BUFFER, m_ecken);
+        glBufferData(GL_ARRAY_BUFFER,
+                     GLsizeiptr(ecken.size() * sizeof(float)),
+                     ecken.data(),
+                     GL_STATIC_DRAW);
+        glUseProgram(m_programm);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+        glVertexAttribPointer(1,
+                              4,
+                              GL_FLOAT,
+                              GL_FALSE,
+                              7 * sizeof(float),
+                              reinterpret_cast<const void *>(3 * sizeof(float)));
+        float matrix[16];
+        for (int i = 0; i < 16; ++i)
+            matrix[i] = float(k.viewProjektion.m[std::size_t(i)]);
+        glUniformMatrix4fv(glGetUniformLocation(m_programm, "vp"), 1, GL_FALSE, matrix);
+        glViewport(0, 0, m_breite, m_hoehe);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        m_pixel.resize(std::size_t(m_breite) * std::size_t(m_hoehe) * 4);
+    }
+    ~Llvmpipe()
+    {
+        if (m_kontext != EGL_NO_CONTEXT) {
+            eglMakeCurrent(m_anzeige, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+            eglDestroyContext(m_anzeige, m_kontext);
+        }
+        if (m_anzeige != EGL_NO_DISPLAY)
+            eglTerminate(m_anzeige);
+    }
+    Llvmpipe(const Llvmpipe &) = delete;
+    Llvmpipe &operator=(const Llvmpipe &) = delete;
+
+    [[nodiscard]] const char *fehler() const { return m_fehler; }
+    [[nodiscard]] const std::string &renderer() const { return m_renderer; }
+
+    void bild()
+    {
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, 0, m_opak);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        glDrawArrays(GL_TRIANGLES, m_opak, m_alle - m_opak);
+        glReadPixels(0, 0, m_breite, m_hoehe, GL_RGBA, GL_UNSIGNED_BYTE, m_pixel.data());
+    }
+
+private:
+    static GLuint shader(GLenum art, const char *text)
+    {
+        const GLuint s = glCreateShader(art);
+        glShaderSource(s, 1, &text, nullptr);
+        glCompileShader(s);
+        GLint ok = 0;
+        glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+        return ok ? s : 0;
+    }
+    static GLuint programm()
+    {
+        const GLuint ecke = shader(GL_VERTEX_SHADER,
+                                   "uniform mat4 vp; attribute vec3 ort; attribute vec4 farbe;"
+                                   "varying vec4 f; void main() { f = farbe;"
+                                   " gl_Position = vp * vec4(ort, 1.0); }");
+        const GLuint punkt = shader(GL_FRAGMENT_SHADER,
+                                    "precision mediump float; varying vec4 f;"
+                                    " void main() { gl_FragColor = f; }");
+        if (ecke == 0 || punkt == 0)
+            return 0;
+        const GLuint p = glCreateProgram();
+        glAttachShader(p, ecke);
+        glAttachShader(p, punkt);
+        glBindAttribLocation(p, 0, "ort");
+        glBindAttribLocation(p, 1, "farbe");
+        glLinkProgram(p);
+        GLint ok = 0;
+        glGetProgramiv(p, GL_LINK_STATUS, &ok);
+        return ok ? p : 0;
+    }
+
+    int m_breite;
+    int m_hoehe;
+    EGLDisplay m_anzeige = EGL_NO_DISPLAY;
+    EGLContext m_kontext = EGL_NO_CONTEXT;
+    const char *m_fehler = nullptr;
+    std::string m_renderer;
+    GLuint m_fbo = 0;
+    GLuint m_puffer[2] = {0, 0};
+    GLuint m_programm = 0;
+    GLuint m_ecken = 0;
+    GLsizei m_opak = 0;
+    GLsizei m_alle = 0;
+    std::vector<unsigned char> m_pixel;
+};
+
+// Our frame on one core and llvmpipe's of the same triangles, one after the other in every
+// round. Goal: ours at most 0.3 of llvmpipe's in every round ("verhaeltnis_max"); the medians of
+// both beside it, and the CPU time of the process for each.
+// CI build, core 9 alone, load 2.4-8, three runs of 21-22 rounds (llvmpipe of Mesa 22.3.6,
+// LLVM 15.0.6, 256 bits): ours 33.7-35.6 ms, llvmpipe 97.4-103.2 ms, the ratio's median
+// 0.341-0.354 and largest 0.355-0.379 (the goal is not met). The raster kernels at -O3 instead
+// of -O2 drew the same frame 3 % faster (32.3-32.9 ms against 33.3-34.0, alternately): not kept,
+// as it alone would not reach the goal.
+void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
+{
+    static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
+    static const raster::pipeline::Projektionsliste dreiecke =
+        raster::pipeline::projektionslisteVon(welt);
+    const raster::KameraDaten k = kamera(1600, 900);
+    Llvmpipe peer(welt, k);
+    if (peer.fehler()) {
+        state.SkipWithError(peer.fehler());
+        return;
+    }
+    raster::Bildpuffer p;
+    QImage bild;
+    // the first frame of each sets up its buffers
+    raster::rastereIn(p, dreiecke, k, 1);
+    bild = raster::alsBild(std::move(p));
+    peer.bild();
+    std::vector<double> unsere, ihre, verhaeltnisse;
+    double unsereCpu = 0, ihreCpu = 0;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        qint64 cpu = benchmessung::cpuNs();
+        raster::rastereIn(p, dreiecke, k, 1);
+        bild = raster::alsBild(std::move(p));
+        benchmark::DoNotOptimize(bild.constBits());
+        const double unser = double(uhr.nsecsElapsed()) / 1e6;
+        unsereCpu += double(benchmessung::cpuNs() - cpu) / 1e6;
+        uhr.restart();
+        cpu = benchmessung::cpuNs();
+        peer.bild();
+        const double ihr = double(uhr.nsecsElapsed()) / 1e6;
+        ihreCpu += double(benchmessung::cpuNs() - cpu) / 1e6;
+        unsere.push_back(unser);
+        ihre.push_back(ihr);
+        verhaeltnisse.push_back(unser / ihr);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double n = double(std::max<std::size_t>(1, unsere.size()));
+    state.counters["unser_ms"] = median(unsere);
+    state.counters["llvmpipe_ms"] = median(ihre);
+    state.counters["unser_cpu_ms"] = unsereCpu / n;
+    state.counters["llvmpipe_cpu_ms"] = ihreCpu / n;
+    state.counters["verhaeltnis"] = median(verhaeltnisse);
+    state.counters["verhaeltnis_max"] =
+        verhaeltnisse.empty() ? 0.0 : *std::max_element(verhaeltnisse.begin(), verhaeltnisse.end());
+    state.counters["spitze_mb"] = benchmessung::speicherMb("VmHWM");
+    state.SetLabel(peer.renderer());
+}
+
+} // namespace
+
 BENCHMARK(BM_Bild1600x900)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Bild1600x900GegenLlvmpipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_BildGeste1100)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 namespace {

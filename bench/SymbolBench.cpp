@@ -1,17 +1,27 @@
 // Plan symbols of a busy floor repainted from scratch: 2,000 labelled luminaires of a catalogue
 // size, 500 furniture pieces, 300 fire-safety signs and 300 wall outlets at 1920 × 1080.
-// Goal: ≤ 8 ms per repaint. As on the canvas, the plan keeps its picture; every run selects
-// another luminaire, so the kept picture is drawn anew with every symbol. The signs show their
-// pictures, loaded once before.
+// Goal: ≤ 8 ms for every repaint, not the median: each repetition reports its longest repaint
+// ("ui_laengste_ms"), its 99th percentile and how many took longer than 8 ms ("ueber_8ms"), and
+// the "_max" row the largest of the repetitions. CI build, cores 9 and 10 while other builds
+// loaded the rest of the machine (load 7-16): median repaint 3.7-4.6 ms, the longest of a
+// repetition 5.9-19 ms (99th percentile 6.5-11.9 ms); the floor without symbols 1.7 ms with a
+// longest of 5-6 ms. Timed in parts, a slow repaint is slow in every part alike (the symbols,
+// the grid's copy and the blit each twice their usual time, over stretches of a few repaints),
+// and at times the UI thread woke 2.5-3 ms after the drawing thread was done: the cores were
+// shared then (kswapd0 and kcompactd0 ran on them), so the tail measures the machine. The same
+// build at load 2.5, two runs of five repetitions: median 4.6-4.8 ms, every repaint ≤ 7.6 ms (99th
+// percentile 6.3-7.5 ms, none over 8 ms); the floor without symbols 1.2-1.3 ms, longest 2.4 ms. As
+// on the canvas, the plan keeps its picture; every run selects another luminaire, so the kept
+// picture is drawn anew with every symbol. The signs show their pictures, loaded once before.
 // Repeated symbols are blitted from pictures kept per look and 1/8-px step (`StempelSpeicher`);
 // Release, two cores, load 18-28: 65.8 ms before, 6.1-7.4 ms mean now. Per repaint about 50 M
 // instructions remain on the drawing thread (callgrind): luminaires 32 M (key, hull, blit),
-// furniture 6 M, signs 5 M, outlets 3 M; and 17 M on the calling thread (the frame's fill and
-// the blit of the kept picture).
-// CI build, load 15-25 on 15 cores, old and new alternately: the repaint 9.3-10.3 ms wall and
-// 8.6-10.2 ms CPU → 5.8-9.0 ms and 5.8-7.9 ms, the floor without symbols 1.9-2.7 ms → 1.3-2.5 ms
-// (a kept look now brings its hull, so a luminaire's label sizes are not measured again). The
-// cost that did not depend on the symbols was the grid drawn anew whenever the view moved
+// furniture 6 M, signs 5 M, outlets 3 M; and 17 M on the calling thread (the frame's fill and the
+// blit of the kept picture). CI build, load 15-25 on 15 cores, old and new alternately: the
+// repaint 9.3-10.3 ms wall and 8.6-10.2 ms CPU → 5.8-9.0 ms and 5.8-7.9 ms, the floor without
+// symbols 1.9-2.7 ms → 1.3-2.5 ms (a kept look now brings its hull, so a luminaire's label sizes
+// are not measured again). The cost that did not depend on the symbols was the grid drawn anew
+// whenever the view moved
 // (`eineArt` pans by a pixel): 23-31 ms → 2.2-4.1 ms, as the grid's picture now has a margin and
 // a pan by whole pixels cuts the view from it. Two sizes: no symbols 1.3-2.5 ms, 3,100 symbols
 // 5.8-9.0 ms, so about 1.5-2 µs per symbol on top of the frame's fixed 1.3-2.5 ms.
@@ -28,6 +38,7 @@
 // Also: the 33 safety-sign pictures loaded from the program's resources, ≤ 300 ms in all with
 // no block of the UI thread over 16 ms; the 17 installation pictures the same way, ≤ 50 ms.
 
+#include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "logik/plan/MoebelProjektion.h"
 #include "logik/plan/PiktogrammCache.h"
@@ -45,6 +56,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace bench_symbole {
 QV_BENCH_DATEI(bench_symbole)
@@ -140,7 +152,7 @@ void neuZeichnen(benchmark::State &state, plan::PlanEingabe e, plan::PlanMaler &
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     maler.setzeBildPuffer(true);
     int runde = 0;
-    qint64 laengste = 0;
+    std::vector<qint64> dauern;
     // the canvas has shown the floor before: its symbols' pictures are kept
     {
         QPainter p(&bild);
@@ -156,9 +168,27 @@ void neuZeichnen(benchmark::State &state, plan::PlanEingabe e, plan::PlanMaler &
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
         maler.paint(p, e, bild.size());
-        laengste = std::max(laengste, uhr.nsecsElapsed());
+        dauern.push_back(uhr.nsecsElapsed());
     }
-    state.counters["ui_laengste_ms"] = double(laengste) / 1e6;
+    std::sort(dauern.begin(), dauern.end());
+    const auto ms = [&dauern](double anteil) {
+        return dauern.empty()
+            ? 0.0
+            : double(
+                  dauern[std::min(dauern.size() - 1, std::size_t(anteil * double(dauern.size())))])
+                / 1e6;
+    };
+    state.counters["ui_laengste_ms"] = ms(1);
+    state.counters["ui_p99_ms"] = ms(0.99);
+    state.counters["spitze_mb"] = benchmessung::speicherMb("VmHWM");
+    state.counters["ueber_8ms"] =
+        double(dauern.end() - std::upper_bound(dauern.begin(), dauern.end(), qint64(8'000'000)));
+}
+
+// The longest of the repetitions beside their mean and median: the goal holds for every repaint.
+double groesster(const std::vector<double> &werte)
+{
+    return werte.empty() ? 0 : *std::max_element(werte.begin(), werte.end());
 }
 
 void symboleNeuZeichnen(benchmark::State &state)
@@ -171,6 +201,7 @@ BENCHMARK(symboleNeuZeichnen)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Repetitions(5)
+    ->ComputeStatistics("max", groesster)
     ->ReportAggregatesOnly(true);
 
 // The same repaint of a floor with two luminaires and nothing else: what every repaint of the
@@ -191,6 +222,7 @@ BENCHMARK(leerNeuZeichnen)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Repetitions(5)
+    ->ComputeStatistics("max", groesster)
     ->ReportAggregatesOnly(true);
 
 // A zoom step: the scale alternates, so every symbol picture and the grid are drawn anew.

@@ -13,6 +13,8 @@ pakete=(
     libqt6opengl6-dev libgl-dev
     nlohmann-json3-dev libsimdjson-dev libtinygltf-dev qtkeychain-qt6-dev zlib1g-dev libzip-dev libpolyclipping-dev libqpdf-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the 3D frame benchmark's peer: Mesa's software OpenGL (llvmpipe) through EGL
+    libegl-dev libgles-dev libgl1-mesa-dri
     # fsync as a no-op for the test programs (tests/CMakeLists.txt)
     libeatmydata1
     xvfb xauth imagemagick fonts-dejavu-core fonts-material-design-icons-iconfont

@@ -525,6 +525,11 @@ void RadiosityAustausch::baueMatrix()
                             }
                             // the centre rule gives one value for both directions
                             const bool nah = nahMoeglich && rueck[l] != 0;
+                            // in sight both ways with nothing in between: as stored below
+                            if (planFrei && !nah && m_e.hindernisse.isEmpty()) {
+                                zeile[l] = static_cast<float>(hinWert);
+                                continue;
+                            }
                             const double rueckWert = nah ? rueck[l] : hinWert;
                             const std::size_t j = gj.anfang + l;
                             const bool hin = !m_sichtPruefen || sichtbar(i, j, planFrei);

@@ -212,6 +212,55 @@ QV_AUCH_AVX2 double fernlicht(const Strahler &s, const Vec3 &punkt)
     return summe;
 }
 
+// The light of the patches of a run from `anfang`, in sight of the point and beyond every near
+// limit, four at a time on the vector lanes but added one after the other in patch order, as the
+// patch-by-patch loop adds them (same bits; a masked lane adds 0, which leaves the sum as it
+// is). Returns where the loop goes on, fewer than four before `ende`.
+QV_AUCH_AVX2 std::size_t fernlichtDerReihe(const Strahler &s,
+                                           std::size_t anfang,
+                                           std::size_t ende,
+                                           const Vec3 &punkt,
+                                           double &summe,
+                                           long long &beitraege)
+{
+    using Vier = double __attribute__((vector_size(32)));
+    using Maske = long long __attribute__((vector_size(32)));
+    std::size_t k = anfang;
+    for (; k + 4 <= ende; k += 4) {
+        Vier x, y, z, nx, ny, nz, gewicht;
+        std::memcpy(&x, s.x.data() + k, sizeof x);
+        std::memcpy(&y, s.y.data() + k, sizeof y);
+        std::memcpy(&z, s.z.data() + k, sizeof z);
+        std::memcpy(&nx, s.nx.data() + k, sizeof nx);
+        std::memcpy(&ny, s.ny.data() + k, sizeof ny);
+        std::memcpy(&nz, s.nz.data() + k, sizeof nz);
+        std::memcpy(&gewicht, s.gewicht.data() + k, sizeof gewicht);
+        const Vier vx = punkt.x - x;
+        const Vier vy = punkt.y - y;
+        const Vier vz = punkt.z - z;
+        const Vier r2 = vx * vx + vy * vy + vz * vz;
+        const Vier a = nx * vx + ny * vy + nz * vz;
+        const Vier wert = gewicht * (a * -vz) / (r2 * r2);
+        // NaN and infinity in the masked lanes do not pass
+        const Maske gilt = (r2 >= 1e-4) & (a > 0) & (vz < 0);
+        const Vier beitrag = reinterpret_cast<Vier>(reinterpret_cast<Maske>(wert) & gilt);
+        for (int l = 0; l < 4; ++l) {
+            summe += beitrag[l];
+            beitraege += beitrag[l] != 0 ? 1 : 0;
+        }
+    }
+    return k;
+}
+
+// Some patch of the run may lie within its near limit of the point.
+bool nahMoeglich(const Strahler::Abschnitt &a, const Vec3 &punkt)
+{
+    const double dx = std::max({a.minX - punkt.x, 0.0, punkt.x - a.maxX});
+    const double dy = std::max({a.minY - punkt.y, 0.0, punkt.y - a.maxY});
+    const double dz = std::max({a.minZ - punkt.z, 0.0, punkt.z - a.maxZ});
+    return dx * dx + dy * dy + dz * dz < a.nahGrenze2;
+}
+
 // The light of a near patch by its exact form factor.
 double nahlicht(const Strahler &s, std::size_t k, const Vec3 &punkt, const Patch &p)
 {
@@ -231,10 +280,7 @@ void addierePatchlicht(const Strahler &s,
     if (!sicht.pruefen && hindernisse.isEmpty()) {
         double summe = fernlicht(s, punkt);
         for (const Strahler::Abschnitt &a : s.abschnitte) {
-            const double dx = std::max({a.minX - punkt.x, 0.0, punkt.x - a.maxX});
-            const double dy = std::max({a.minY - punkt.y, 0.0, punkt.y - a.maxY});
-            const double dz = std::max({a.minZ - punkt.z, 0.0, punkt.z - a.maxZ});
-            if (!(dx * dx + dy * dy + dz * dz < a.nahGrenze2))
+            if (!nahMoeglich(a, punkt))
                 continue;
             for (std::size_t k = a.anfang; k < a.ende; ++k) {
                 const double vx = punkt.x - s.x[k];
@@ -265,7 +311,10 @@ void addierePatchlicht(const Strahler &s,
                                          abschnitt.maxY,
                                          punkt.x,
                                          punkt.y);
-        for (std::size_t k = abschnitt.anfang; k < abschnitt.ende; ++k) {
+        std::size_t k = abschnitt.anfang;
+        if (alleFrei && hindernisse.isEmpty() && !nahMoeglich(abschnitt, punkt))
+            k = fernlichtDerReihe(s, k, abschnitt.ende, punkt, summe, beitraege);
+        for (; k < abschnitt.ende; ++k) {
             const double vx = punkt.x - s.x[k];
             const double vy = punkt.y - s.y[k];
             const double vz = punkt.z - s.z[k];

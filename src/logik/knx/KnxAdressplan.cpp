@@ -22,11 +22,17 @@ const QString temperatur = u"9.001 temperature"_s;
 const QString farbtemperatur = u"7.600 colour temperature"_s;
 
 // One building's sub-group counters and where its addresses go.
+// The addresses by main group. Within one main group they come out already in order:
+// buildings one after the other (middle group rising), and per building the sub group counted
+// up. Read one bucket after the other they are the plan's order, without comparing records, and
+// each record is moved once.
+using Eimer = std::array<QList<KnxGruppenadresse>, hauptgruppeMax + 1>;
+
 struct Zaehler
 {
     int gebaeude = 0;
     QHash<int, int> naechste;
-    QList<KnxGruppenadresse> *adressen = nullptr;
+    Eimer *eimer = nullptr;
 
     void neu(int haupt,
              const QString &raum,
@@ -38,8 +44,8 @@ struct Zaehler
         if (it == naechste.end())
             it = naechste.insert(haupt, haupt == 0 && gebaeude == 0 ? 1 : 0);
         const int unter = (*it)++;
-        adressen->append(
-            {haupt, gebaeude, unter, raum, etage, hauptgruppenText(haupt), objekt, datentyp});
+        (*eimer)[std::size_t(std::clamp(haupt, 0, hauptgruppeMax))].emplaceBack(
+            haupt, gebaeude, unter, raum, etage, hauptgruppenText(haupt), objekt, datentyp);
     }
 };
 
@@ -197,11 +203,19 @@ void etage(const EtageModel &e, Zaehler &z, QList<RaumAusserhalbAdressplan> &aus
             const int haupt = zusatzHauptgruppe(bedarf.funktion);
             const QString l = hauptgruppenText(haupt);
             const auto objekte = elemente::knxZusatzGaObjekte(bedarf.funktion);
+            // the same objects for every device of the need
+            QList<QString> datentypen;
+            datentypen.reserve(objekte.size());
+            for (const auto &o : objekte)
+                datentypen.append(datentypFuerObjekt(o));
             for (int i = 1; i <= bedarf.anzahl; ++i) {
                 const QString nr = bedarf.anzahl < 2 ? QString() : u' ' + QString::number(i);
-                for (const auto &o : objekte)
-                    z.neu(
-                        haupt, rn, en, p + u" – "_s + l + nr + u" – "_s + o, datentypFuerObjekt(o));
+                for (qsizetype k = 0; k < objekte.size(); ++k)
+                    z.neu(haupt,
+                          rn,
+                          en,
+                          p + u" – "_s + l + nr + u" – "_s + objekte[k],
+                          datentypen[k]);
             }
         }
     }
@@ -223,26 +237,24 @@ void wetter(const GebaeudeModel &g, Zaehler &z)
         z.neu(9, u"Außen"_s, g.bezeichnung, QString::fromUtf16(objekt), QString::fromUtf16(dpt));
 }
 
-void gebaeudePlan(const GebaeudeModel &g, int index, KnxAdressplan &plan)
+void gebaeudePlan(const GebaeudeModel &g, int index, Eimer &eimer, KnxAdressplan &plan)
 {
-    Zaehler z {index, {}, &plan.adressen};
+    Zaehler z {index, {}, &eimer};
     for (const auto &e : g.etagen)
         etage(e, z, plan.raeumeAusserhalb);
     if (g.knxWetterstation)
         wetter(g, z);
 }
 
-// Within one main group the addresses come out already in order: buildings one after the
-// other (middle group rising), and per building the sub group counted up. So a stable pass
-// into one bucket per main group sorts the plan, without comparing or moving records about.
-void sortiere(KnxAdressplan &plan)
+void sammle(Eimer &eimer, KnxAdressplan &plan)
 {
-    std::array<QList<KnxGruppenadresse>, hauptgruppeMax + 1> eimer;
-    for (auto &a : plan.adressen)
-        eimer[size_t(std::clamp(a.haupt, 0, hauptgruppeMax))].append(std::move(a));
-    plan.adressen.clear();
+    qsizetype anzahl = 0;
+    for (const auto &e : eimer)
+        anzahl += e.size();
+    plan.adressen.reserve(anzahl);
     for (auto &e : eimer)
-        plan.adressen.append(std::move(e));
+        for (auto &a : e)
+            plan.adressen.append(std::move(a));
 }
 
 QString feld(const QString &text)
@@ -374,12 +386,13 @@ QString datentypFuerObjekt(const QString &objekt)
 KnxAdressplan adressplan(const ProjektModel &projekt)
 {
     KnxAdressplan plan;
+    Eimer eimer;
     int index = 0;
     for (const auto &gs : projekt.grundstuecke) {
         for (const auto &g : gs.gebaeude)
-            gebaeudePlan(g, index++, plan);
+            gebaeudePlan(g, index++, eimer, plan);
     }
-    sortiere(plan);
+    sammle(eimer, plan);
     return plan;
 }
 
@@ -392,8 +405,9 @@ KnxAdressplan adressplanFuerGebaeude(const ProjektModel &projekt,
     for (const auto &gs : projekt.grundstuecke) {
         for (const auto &g : gs.gebaeude) {
             if (gs.id == grundstueckId && g.id == gebaeudeId) {
-                gebaeudePlan(g, index, plan);
-                sortiere(plan);
+                Eimer eimer;
+                gebaeudePlan(g, index, eimer, plan);
+                sammle(eimer, plan);
                 return plan;
             }
             ++index;
