@@ -10,7 +10,10 @@ previous and no branch between them, are refused outside the head's own file.
 
 Numbers people read and type go through kern/Zahl.h (`zahl::anzeige`, `zahl::fest`,
 `zahl::lese`, `zahl::leseDeutsch`): a `replace` of a point by a comma or back is refused
-outside it. What cannot take either is listed in ERLAUBT with its reason.
+outside it. On the pages (src/oberflaeche/) a number is shown with its decimal comma: the
+point-writing forms `zahl::fest(wert, stellen)` and `QString::number(wert, 'f'|'g', n)` are
+refused there (`zahl::anzeige`, `zahl::anzeigeKurz`, `geld::formatiere` write what a German user
+reads). What cannot take either is listed in ERLAUBT with its reason.
 
 Usage: scripts/kopf-pruefen.py [files...]   (default: every tracked .h/.cpp under src/)
 """
@@ -40,6 +43,8 @@ ERLAUBT = {
         "a complaint's credit note fills RechnungModel::Entwurf, the plain values it is made from",
     ("src/provider/rechnungen/WartungsRechnungen.cpp", "kopf"):
         "fills RechnungModel::Entwurf, the plain values a new invoice is made from",
+    ("src/oberflaeche/seiten/projekte/ProjektAnlageSeite.cpp", "punkt"):
+        "a position as latitude, longitude in degrees: two numbers a comma would run together",
     ("src/kern/json/Tolerant.cpp", "zahl"):
         "the record codec reads numbers older builds stored as text; kern/json sits below Zahl.h",
 }
@@ -47,6 +52,10 @@ ERLAUBT = {
 ZUWEISUNG = re.compile(r"[\w\]\)]\s*(?:\.|->)\s*(\w+)\s*=\s*[\w\]\)]+\s*(?:\.|->)\s*(\w+)\s*;")
 VERZWEIGUNG = re.compile(r"\b(if|else|case|for|while)\b|[{}]")
 ZEICHEN = r"""(?:u?'[.,]'|QChar\(\s*'[.,]'\s*\)|QLatin1Char\(\s*'[.,]'\s*\)|u?"[.,]"(?:_s|_L1)?)"""
+ARG = r"(?:[^(),;]|\((?:[^()]|\([^()]*\))*\))+"
+PUNKT = re.compile(r"zahl::fest\(" + ARG + "," + ARG + r"\)|QString::number\(" + ARG
+                   + r",\s*'[fg]'\s*,\s*[1-9]\d*\s*\)")
+SEITEN = "src/oberflaeche/"
 ERSATZ = re.compile(r"\.replace\(\s*" + ZEICHEN + r"\s*,\s*" + ZEICHEN + r"\s*\)")
 
 
@@ -107,6 +116,18 @@ def pruefe_zahl(pfad, zeilen):
     return meldungen
 
 
+def pruefe_punkt(pfad, zeilen):
+    if not pfad.startswith(SEITEN):
+        return []
+    meldungen = []
+    for nummer, zeile in enumerate(zeilen, 1):
+        m = PUNKT.search(zeile)
+        if m:
+            meldungen.append(f"{pfad}:{nummer}: Zahl mit Dezimalpunkt auf einer Seite ({m.group(0)}) "
+                             "statt zahl::anzeige, zahl::anzeigeKurz oder geld::formatiere")
+    return meldungen
+
+
 def main():
     dateien = sys.argv[1:]
     alle = not dateien
@@ -123,7 +144,8 @@ def main():
             zeilen = ohne_kommentare(datei.read()).split("\n")
         for regel, funde in (("kopf", [] if pfad in KOPF_SELBST else
                               pruefe_kopf(pfad, zeilen, felder)),
-                             ("zahl", [] if pfad in ZAHL_SELBST else pruefe_zahl(pfad, zeilen))):
+                             ("zahl", [] if pfad in ZAHL_SELBST else pruefe_zahl(pfad, zeilen)),
+                             ("punkt", pruefe_punkt(pfad, zeilen))):
             if funde and (pfad, regel) in ERLAUBT:
                 genutzt.add((pfad, regel))
                 continue

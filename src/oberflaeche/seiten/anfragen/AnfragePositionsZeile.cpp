@@ -29,8 +29,7 @@ namespace anfragezeile {
 
 QString mengeText(double menge)
 {
-    return menge == std::floor(menge) ? QString::number(menge, 'f', 0)
-                                      : QString::number(menge, 'g', 12);
+    return zahl::anzeigeKurz(menge, 12);
 }
 
 QString geldText(qint64 cent)

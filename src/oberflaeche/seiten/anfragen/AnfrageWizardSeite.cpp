@@ -34,7 +34,7 @@ namespace {
 
 QString wizardMenge(double m)
 {
-    return m == std::floor(m) ? QString::number(m, 'f', 0) : QString::number(m, 'g', 12);
+    return zahl::anzeigeKurz(m, 12);
 }
 
 } // namespace

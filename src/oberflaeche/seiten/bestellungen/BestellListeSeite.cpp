@@ -101,7 +101,7 @@ QColor blStatusFarbe(BestellungStatus s, bool dunkel)
 // "1190.00 €": the tiles write amounts with a decimal point
 QString blBetrag(qint64 cent)
 {
-    return QString::number(geld::inEuro(cent), 'f', 2) + u" €"_s;
+    return geld::formatiere(cent);
 }
 
 class BestellKachel final : public QStyledItemDelegate

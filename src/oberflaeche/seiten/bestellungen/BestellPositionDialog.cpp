@@ -34,7 +34,7 @@ namespace bestellzeile {
 QString mengeText(double m)
 {
     // no cast to an integer: a quantity synced in from an older device may lie beyond 64 bits
-    return m == std::floor(m) ? zahl::fest(m, 0) : zahl::fest(m, 2, u',');
+    return m == std::floor(m) ? zahl::anzeige(m, 0) : zahl::anzeige(m, 2);
 }
 
 QString preisText(qint64 cent)

@@ -512,7 +512,7 @@ void BestellungDetailSeite::antwortEinlesen(const QString &art)
                     b->ediInvoicAm = jetzt;
                     b->ediMatchStatus = r.matchStatus;
                     meldung = u"INVOIC eingelesen — Match: "_s + r.matchStatus + u", RG-Brutto "_s
-                        + zahl::fest(static_cast<double>(r.bruttoInCent) / 100.0, 2) + u" €"_s;
+                        + zahl::anzeige(static_cast<double>(r.bruttoInCent) / 100.0, 2) + u" €"_s;
                     gruen = r.matchStatus == u"ok"_s;
                     abweichungen = r.abweichungen;
                     warnungen = r.warnungen;

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
 
 #include "kern/Fehler.h"
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Abschnitt.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -318,7 +319,7 @@ void DatenaustauschSeite::zeigeListe(const QList<BackupDateiInfo> &liste)
         texte->addWidget(design::text(info.name, TextStil::abschnitt, kachel));
         texte->addWidget(
             design::text(u"%1 · %2 KB"_s.arg(info.datum.toString(u"dd.MM.yyyy  HH:mm"_s),
-                                             QString::number(info.groesseKb, 'f', 1)),
+                                             zahl::anzeige(info.groesseKb, 1)),
                          TextStil::klein,
                          kachel));
         zeile->addLayout(texte, 1);

@@ -60,7 +60,7 @@ QString erDatum(const QDateTime &d)
 // "1190.00": the editor's amounts carry a decimal point
 QString erBetrag(qint64 cent)
 {
-    return zahl::fest(geld::inEuro(cent), 2);
+    return zahl::anzeige(geld::inEuro(cent), 2);
 }
 
 QDateEdit *erDatumsFeld(const QString &name, bool optional, QWidget *eltern)

@@ -108,7 +108,7 @@ QStringList elZeilen(const EingangsRechnungModel &r, const QDateTime &jetzt)
     z << nummern.join(u" · "_s);
     if (eingangsbetrag::imSkontoFenster(r, jetzt))
         z << u"› Skonto: bis "_s + elDatum(*r.skontoFristAm) + u" ("_s
-                + QString::number(r.skontoProzent, 'f', 1) + u" %)"_s;
+                + zahl::anzeige(r.skontoProzent, 1) + u" %)"_s;
     if (eingangsbetrag::ueberfaellig(r, jetzt))
         z << u"› Überfällig seit "_s + elDatum(*r.faelligAm);
     return z;
@@ -159,7 +159,7 @@ public:
         maler->setPen(primaer);
         maler->drawText(QRectF(rechts - elRechts, y, elRechts, elZeile),
                         Qt::AlignRight | Qt::AlignVCenter,
-                        QString::number(geld::inEuro(r->bruttoSummeInCent), 'f', 2) + u" €"_s);
+                        geld::formatiere(r->bruttoSummeInCent));
         const qreal nameLinks = marke.right() + 10;
         const qreal nameBreite = std::max<qreal>(0, rechts - elRechts - nameLinks - 8);
         maler->drawText(QRectF(nameLinks, y, nameBreite, elZeile),

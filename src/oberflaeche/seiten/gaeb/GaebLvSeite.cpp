@@ -73,7 +73,7 @@ QString gaebFarbe(Ton ton)
 
 QString gaebMenge(const LvGliederung &n)
 {
-    QString t = n.menge ? zahl::fest(*n.menge, 2) : u"?"_s;
+    QString t = n.menge ? zahl::anzeige(*n.menge, 2) : u"?"_s;
     if (n.einheit)
         t += u' ' + *n.einheit;
     if (n.bedarfsPosition)

@@ -49,7 +49,7 @@ QVariant LvZeilenModell::data(const QModelIndex &index, int rolle) const
         case ordnungszahl:
             return einzug + n.ordnungszahl;
         case text: {
-            QString menge = n.menge ? zahl::fest(*n.menge, 2) : u"?"_s;
+            QString menge = n.menge ? zahl::anzeige(*n.menge, 2) : u"?"_s;
             if (n.einheit)
                 menge += u' ' + *n.einheit;
             if (n.bedarfsPosition)

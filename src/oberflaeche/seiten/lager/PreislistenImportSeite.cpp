@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/lager/PreislistenImportSeite.h"
 
 #include "kern/Fehler.h"
+#include "kern/Geld.h"
 #include "logik/preislisten/Konditionen.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
@@ -55,10 +56,10 @@ constexpr std::array<int preislisten::Zuordnung::*, 7> zuordnungFelder = {
     &preislisten::Zuordnung::hersteller,
     &preislisten::Zuordnung::einheit};
 
-// "12.34" as the preview writes amounts
+// "1.234,56" as the preview writes amounts
 QString punktBetrag(qint64 cent)
 {
-    return QString::number(static_cast<double>(cent) / 100.0, 'f', 2);
+    return geld::formatiereOhneZeichen(cent);
 }
 
 Karte *karte(const QString &titel, QLabel **titelLabel, QWidget *eltern)

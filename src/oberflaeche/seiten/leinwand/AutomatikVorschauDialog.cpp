@@ -316,7 +316,7 @@ void AutomatikVorschauDialog::berechnen()
     o.erzwingeNY = m_ny;
     m_ergebnis = beleuchtung::LeuchtenAnordnung::berechne(
         m_eingabe.normZiel, m_eingabe.leuchte, m_eingabe.raum, o);
-    m_hoehe->setText(zahl::fest(m_eingabe.raum.montagehoeheM, 1, u',') + u" m"_s);
+    m_hoehe->setText(zahl::anzeige(m_eingabe.raum.montagehoeheM, 1) + u" m"_s);
     m_nxText->setText(QString::number(spalten()));
     m_nyText->setText(QString::number(reihen()));
     m_nxSchloss->setVisible(m_nx.has_value());

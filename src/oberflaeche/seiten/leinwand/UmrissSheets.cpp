@@ -29,7 +29,7 @@ constexpr double emSollMaxLx = 10000;
 
 QString flaecheText(double flaecheM2)
 {
-    return u"Gezeichnete Fläche: %1 m²"_s.arg(zahl::fest(flaecheM2, 1, u','));
+    return u"Gezeichnete Fläche: %1 m²"_s.arg(zahl::anzeige(flaecheM2, 1));
 }
 
 // Nothing is stored by the sheet itself: a valid entry confirms at once.
@@ -159,7 +159,7 @@ void zone(QWidget *eltern,
           {u"zoneNutzebene"_s,
            u"Nutzebene (m)"_s,
            {},
-           zahl::fest(vorlage.parameter.nutzebeneM, 2, u','),
+           zahl::anzeige(vorlage.parameter.nutzebeneM, 2),
            false,
            true,
            u"m"_s,

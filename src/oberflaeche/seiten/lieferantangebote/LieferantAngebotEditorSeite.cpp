@@ -59,7 +59,7 @@ namespace {
 
 QString laBetrag(qint64 cent)
 {
-    return zahl::fest(geld::inEuro(cent), 2);
+    return zahl::anzeige(geld::inEuro(cent), 2);
 }
 
 QString laDatum(const QDateTime &d)

@@ -41,7 +41,7 @@ constexpr qint64 lakVoll = 10000;
 
 QString lakBetrag(qint64 cent)
 {
-    return zahl::fest(geld::inEuro(cent), 2);
+    return zahl::anzeige(geld::inEuro(cent), 2);
 }
 
 // a field over its label, so two of them share a row

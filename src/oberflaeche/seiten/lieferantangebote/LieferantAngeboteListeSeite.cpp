@@ -115,7 +115,7 @@ public:
         maler->setPen(primaer);
         maler->drawText(QRectF(rechts - llRechts, y, llRechts, llZeile),
                         Qt::AlignRight | Qt::AlignVCenter,
-                        QString::number(geld::inEuro(a->bruttoSummeInCent), 'f', 2) + u" €"_s);
+                        geld::formatiere(a->bruttoSummeInCent));
         const qreal nameLinks = marke.right() + 10;
         const qreal nameBreite = std::max<qreal>(0, rechts - llRechts - nameLinks - 8);
         maler->drawText(QRectF(nameLinks, y, nameBreite, llZeile),

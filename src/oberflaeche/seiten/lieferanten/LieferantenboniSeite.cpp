@@ -29,14 +29,14 @@ constexpr int boniSeiteBreite = 1500;
 
 QString eur(qint64 cent)
 {
-    return zahl::fest(static_cast<double>(cent) / 100.0, 2) + u" €"_s;
+    return zahl::anzeige(static_cast<double>(cent) / 100.0, 2) + u" €"_s;
 }
 
 QString satz(double p)
 {
     return p == static_cast<double>(static_cast<qint64>(p))
         ? QString::number(static_cast<qint64>(p))
-        : zahl::fest(p, 1);
+        : zahl::anzeige(p, 1);
 }
 
 QString satzText(const LieferantBonusZeile &z)
@@ -163,12 +163,12 @@ void LieferantenboniSeite::aktualisiere()
             u"Einkauf "_s + eur(z.einkaufCent) + u"  ·  "_s + satzText(z), TextStil::hinweis, k));
         if (z.bonusProzent != 0 && !z.bonusErreicht)
             k->fuegeHinzu(design::text(u"Bonus-Mindestumsatz %1 € nicht erreicht"_s.arg(
-                                           zahl::fest(z.bonusMindestumsatzEur, 0)),
+                                           zahl::anzeige(z.bonusMindestumsatzEur, 0)),
                                        TextStil::hinweis,
                                        k));
         if (z.versteckterBonusProzent != 0 && !z.versteckterBonusErreicht)
             k->fuegeHinzu(design::text(u"Verst.-Mindestumsatz %1 € nicht erreicht"_s.arg(
-                                           zahl::fest(z.versteckterBonusMindestumsatzEur, 0)),
+                                           zahl::anzeige(z.versteckterBonusMindestumsatzEur, 0)),
                                        TextStil::hinweis,
                                        k));
         if (z.ausRabattGruppen)

@@ -201,9 +201,9 @@ void ArbeitszeitKontoSeite::auszahlungFragen()
             Hinweisleiste::zeigeIn(this, fehlerText(e), Hinweisleiste::Art::fehler);
             return;
         }
-        QString text = QString::number(stunden, 'g', 12);
-        if (!text.contains(u'.'))
-            text += u".0"_s;
+        QString text = zahl::anzeigeKurz(stunden, 12);
+        if (!text.contains(u','))
+            text += u",0"_s;
         Hinweisleiste::zeigeIn(this, text + u" h ausgezahlt."_s, Hinweisleiste::Art::erfolg);
     });
     dialog->open();

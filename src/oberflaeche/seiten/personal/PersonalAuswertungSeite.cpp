@@ -35,7 +35,7 @@ namespace {
 
 QString stundenText(double h)
 {
-    return QString::number(h, 'f', 1) + u" h"_s;
+    return zahl::anzeige(h, 1) + u" h"_s;
 }
 
 QWidget *auswertungsZahl(

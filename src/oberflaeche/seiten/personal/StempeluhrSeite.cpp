@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/personal/StempeluhrSeite.h"
 
 #include "kern/Fehler.h"
+#include "kern/Zahl.h"
 #include "logik/arbeitszeit/Stempeln.h"
 #include "logik/arbeitszeit/ZeitTexte.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
@@ -388,10 +389,8 @@ QWidget *StempeluhrSeite::baueJournal(const std::optional<ArbeitszeitTag> &tag)
             zeittexte::stundenAlsUhrzeit(t.nettoStunden(ende)), TextStil::abschnitt, zeile);
         netto->setObjectName(u"stempeluhrJournalNetto"_s);
         reihe->addWidget(netto);
-        reihe->addWidget(
-            design::text(u"brutto "_s + QString::number(t.bruttoStunden(), 'f', 1) + u'h',
-                         TextStil::klein,
-                         zeile));
+        reihe->addWidget(design::text(
+            u"brutto "_s + zahl::anzeige(t.bruttoStunden(), 1) + u'h', TextStil::klein, zeile));
         karte->fuegeHinzu(zeile);
         abschnitt->fuegeHinzu(karte);
     }

@@ -54,12 +54,12 @@ const QList<BauteilTyp> &besTypen()
     return typen;
 }
 
-// a resistance in its shortest form with a point, a whole number with ".0": 0.13, 0.04, 0.0
+// a resistance in its shortest form, a whole number with ",0": 0,13, 0,04, 0,0
 QString besKurz(double wert)
 {
-    QString s = QString::number(wert, 'g', 15);
-    if (!s.contains(u'.') && !s.contains(u'e'))
-        s += u".0"_s;
+    QString s = zahl::anzeigeKurz(wert, 15);
+    if (!s.contains(u','))
+        s += u",0"_s;
     return s;
 }
 
@@ -300,7 +300,7 @@ void BauteilEditorSeite::auffrischen(const Bauteil &b)
         const double rsi = heizlast::rsi(b.typ);
         const double rse = heizlast::rse(b.typ);
         m_r->setText(u"R_total = "_s
-                     + QString::number(rsi + b.waermedurchlasswiderstandGesamt() + rse, 'f', 2)
+                     + zahl::anzeige(rsi + b.waermedurchlasswiderstandGesamt() + rse, 2)
                      + u" m²·K/W (Rsi="_s + besKurz(rsi) + u", Rse="_s + besKurz(rse) + u")"_s);
     }
     m_glas->setVisible(fenster);
@@ -345,8 +345,8 @@ void BauteilEditorSeite::schichtenZeigen(const Bauteil &b)
         texte->addWidget(
             besText(s.effektiveBezeichnung(), TextStil::koerper, u"schichtName"_s, karte));
         texte->addWidget(
-            besText(u"λ = "_s + QString::number(s.effektivLambda(), 'f', 3) + u" W/m·K · R = "_s
-                        + QString::number(s.waermedurchlasswiderstand(), 'f', 2) + u" m²·K/W"_s,
+            besText(u"λ = "_s + zahl::anzeige(s.effektivLambda(), 3) + u" W/m·K · R = "_s
+                        + zahl::anzeige(s.waermedurchlasswiderstand(), 2) + u" m²·K/W"_s,
                     TextStil::klein,
                     u"schichtWerte"_s,
                     karte));

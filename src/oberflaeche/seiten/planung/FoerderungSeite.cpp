@@ -183,7 +183,7 @@ void KfwFoerderungSeite::aufbauen()
     fg->setSpacing(abstaende::normal);
     m_zins = foerderFeld(u"zinssatz"_s,
                          u"Zinssatz [% p.a.]"_s,
-                         QString::number(m_eingabe.zinssatzProzent, 'f', 2),
+                         zahl::anzeige(m_eingabe.zinssatzProzent, 2),
                          fw,
                          fg,
                          0,

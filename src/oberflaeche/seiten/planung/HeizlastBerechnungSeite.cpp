@@ -66,7 +66,7 @@ QString hbrDateiName(const QString &projektName)
 // whole units, halves away from zero
 QString hbrGanz(double wert)
 {
-    return zahl::fest(wert, 0);
+    return zahl::anzeige(wert, 0);
 }
 
 // A key figure: the label in grey, the value in the chip's colour; `name` finds the value.
@@ -188,7 +188,7 @@ void HeizlastBerechnungSeite::zeigen()
     QWidget *w = inhaltsWidget();
     zonenWahl(w);
     standardBauteile(w);
-    QLabel *klima = design::text(u"θ_e = "_s + zahl::fest(m_zone->normAussentemperaturC, 1)
+    QLabel *klima = design::text(u"θ_e = "_s + zahl::anzeige(m_zone->normAussentemperaturC, 1)
                                      + u" °C  ·  HGT = "_s + QString::number(m_zone->heizgradtage)
                                      + u" K·d/a"_s,
                                  TextStil::hinweis,
@@ -301,8 +301,8 @@ void HeizlastBerechnungSeite::summenKasten(QWidget *w)
     const double flaeche = m_ergebnis.beheizteFlaecheM2;
     const double mittel = flaeche > 0 ? 1000 * m_ergebnis.gesamtKw() / flaeche : 0;
     QLabel *kennzahlen =
-        design::text(QString::number(beheizt) + u" beheizte Räume · "_s + zahl::fest(flaeche, 1)
-                         + u" m² · Ø "_s + zahl::fest(mittel, 1) + u" W/m²"_s,
+        design::text(QString::number(beheizt) + u" beheizte Räume · "_s + zahl::anzeige(flaeche, 1)
+                         + u" m² · Ø "_s + zahl::anzeige(mittel, 1) + u" W/m²"_s,
                      TextStil::hinweis,
                      kasten);
     kennzahlen->setObjectName(u"kennzahlen"_s);
@@ -362,10 +362,10 @@ void HeizlastBerechnungSeite::waermepumpenKarte(QWidget *w)
     karte->fuegeHinzu(schalter);
     karte->fuegeHinzu(hbrChipReihe(
         {hbrChip(
-             u"WP-Leistung"_s, zahl::fest(wp.nennleistungKw, 1) + u" kW"_s, Ton::primaer, karte),
+             u"WP-Leistung"_s, zahl::anzeige(wp.nennleistungKw, 1) + u" kW"_s, Ton::primaer, karte),
          hbrChip(u"Bivalenz"_s, hbrGanz(wp.bivalenzpunktC) + u" °C"_s, Ton::primaer, karte),
          hbrChip(u"Puffer"_s, hbrGanz(wp.pufferspeicherLiter) + u" L"_s, Ton::primaer, karte),
-         hbrChip(u"JAZ"_s, zahl::fest(wp.jaz, 1), Ton::erfolg, karte),
+         hbrChip(u"JAZ"_s, zahl::anzeige(wp.jaz, 1), Ton::erfolg, karte),
          hbrChip(u"max. VL"_s, hbrGanz(wp.maxVorlaufC) + u" °C"_s, Ton::primaer, karte)},
         karte));
     QLabel *hinweis = design::text(wp.hinweis, TextStil::hinweis, karte);
@@ -406,7 +406,7 @@ void HeizlastBerechnungSeite::raumKarte(QWidget *w, const HeizlastRaumZeile &z)
     }
     karte->spalte()->addLayout(kopf);
     QLabel *nutzung = design::text(raumnutzung::bezeichnung(r.nutzungstyp) + u"  ·  θ_int = "_s
-                                       + zahl::fest(r.innentemperaturC, 1) + u" °C"_s,
+                                       + zahl::anzeige(r.innentemperaturC, 1) + u" °C"_s,
                                    TextStil::hinweis,
                                    karte);
     nutzung->setObjectName(u"raumNutzung"_s);

@@ -187,9 +187,9 @@ QWidget *HydraulischerAbgleichSeite::straengeReiter(const HydraulischerAbgleichZ
         for (const StrangAbschnitt &a : s.abschnitte)
             laenge += a.laengeM;
         QLabel *unter = design::text(
-            u"Bedarf: "_s + zahl::fest(s.bedarfW, 0) + u" W · "_s
+            u"Bedarf: "_s + zahl::anzeige(s.bedarfW, 0) + u" W · "_s
                 + zahl::anzahl(s.abschnitte.size(), u"Abschnitt"_s, u"Abschnitte"_s) + u" · "_s
-                + zahl::fest(laenge, 1) + u" m · "_s + elemente::anzeige(s.ventilTyp),
+                + zahl::anzeige(laenge, 1) + u" m · "_s + elemente::anzeige(s.ventilTyp),
             TextStil::klein,
             zeile);
         unter->setObjectName(u"strangDaten"_s);
@@ -259,7 +259,7 @@ QWidget *HydraulischerAbgleichSeite::ergebnisReiter(const HydraulischerAbgleichZ
     QLabel *verfahren = design::text(
         u"Verfahren "_s
             + (e.verfahrenB ? u"B (Detailliertes Verfahren)"_s : u"A (Vereinfachtes Verfahren)"_s)
-            + u" · Max. Δp: "_s + zahl::fest(e.maxDruckverlustPa / 1000, 2) + u" kPa"_s,
+            + u" · Max. Δp: "_s + zahl::anzeige(e.maxDruckverlustPa / 1000, 2) + u" kPa"_s,
         TextStil::hinweis,
         status);
     verfahren->setObjectName(u"verfahren"_s);
@@ -308,11 +308,11 @@ QWidget *HydraulischerAbgleichSeite::ergebnisReiter(const HydraulischerAbgleichZ
         fett.setBold(true);
         stufe->setFont(fett);
         const QList<QTableWidgetItem *> zellen {name,
-                                                zelle(zahl::fest(s.volumenstromLh, 1), true),
-                                                zelle(zahl::fest(s.druckverlustPa, 0), true),
-                                                zelle(zahl::fest(s.drosselDruckPa, 0), true),
+                                                zelle(zahl::anzeige(s.volumenstromLh, 1), true),
+                                                zelle(zahl::anzeige(s.druckverlustPa, 0), true),
+                                                zelle(zahl::anzeige(s.drosselDruckPa, 0), true),
                                                 stufe,
-                                                zelle(zahl::fest(s.kvWert, 2), true)};
+                                                zelle(zahl::anzeige(s.kvWert, 2), true)};
         for (int c = 0; c < zellen.size(); ++c) {
             if (s.istKritisch)
                 zellen[c]->setBackground(toenung);
@@ -360,11 +360,13 @@ QWidget *HydraulischerAbgleichSeite::pumpeReiter(const HydraulischerAbgleichZust
         zl->addWidget(rechts, 1);
         karte->fuegeHinzu(zeile);
     };
-    reihe(u"Förderhöhe"_s, zahl::fest(p.foerderhoeheM, 2) + u" m WS"_s, u"foerderhoehe"_s);
-    reihe(
-        u"Volumenstrom"_s, zahl::fest(p.volumenstromGesamtM3H, 3) + u" m³/h"_s, u"volumenstrom"_s);
-    reihe(
-        u"Elektrische Leistung (geschätzt)"_s, zahl::fest(p.leistungW, 0) + u" W"_s, u"leistung"_s);
+    reihe(u"Förderhöhe"_s, zahl::anzeige(p.foerderhoeheM, 2) + u" m WS"_s, u"foerderhoehe"_s);
+    reihe(u"Volumenstrom"_s,
+          zahl::anzeige(p.volumenstromGesamtM3H, 3) + u" m³/h"_s,
+          u"volumenstrom"_s);
+    reihe(u"Elektrische Leistung (geschätzt)"_s,
+          zahl::anzeige(p.leistungW, 0) + u" W"_s,
+          u"leistung"_s);
     if (p.empfehlung) {
         karte->fuegeHinzu(design::trenner(karte));
         auto *zeile = new QWidget(karte);

@@ -84,7 +84,7 @@ StrangDialog::StrangDialog(const HydraulischerStrang &strang, bool neu, QWidget 
     m_name = new QLineEdit(strang.bezeichnung);
     m_name->setObjectName(u"strangName"_s);
     k->addWidget(beschriftet(u"Bezeichnung (z.B. Wohnzimmer)"_s, m_name, this));
-    m_bedarf = new QLineEdit(neu ? QString() : zahl::fest(strang.bedarfW, 0));
+    m_bedarf = new QLineEdit(neu ? QString() : zahl::anzeige(strang.bedarfW, 0));
     m_bedarf->setObjectName(u"strangBedarf"_s);
     m_bedarf->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     k->addWidget(beschriftet(u"Heizlast-Bedarf [W]"_s, m_bedarf, this));
@@ -160,7 +160,7 @@ QWidget *StrangDialog::abschnittZeile(int index)
             m_abschnitte[index].rohrTyp = rohre[i];
     });
     oben->addWidget(beschriftet(u"Rohrtyp"_s, rohr, zeile), 1);
-    auto *laenge = new QLineEdit(zahl::fest(a.laengeM, 1));
+    auto *laenge = new QLineEdit(zahl::anzeige(a.laengeM, 1));
     laenge->setObjectName(u"laenge"_s);
     laenge->setFixedWidth(80);
     laenge->setInputMethodHints(Qt::ImhFormattedNumbersOnly);

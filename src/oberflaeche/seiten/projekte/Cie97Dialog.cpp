@@ -143,7 +143,7 @@ void Cie97Dialog::neuBerechnen()
         m_betriebsstunden,
         jahre);
     m_mf = beleuchtung::WartungsfaktorCie97::gerundet(e.mf);
-    m_intervallText->setText(u"Reinigungsintervall: %1 Jahre"_s.arg(jahre, 0, 'f', 2));
+    m_intervallText->setText(u"Reinigungsintervall: %1 Jahre"_s.arg(zahl::anzeige(jahre, 2)));
     const double werte[] = {e.llmf, e.lsf, e.lmf, e.rsmf};
     for (int i = 0; i < 4; ++i)
         m_faktoren[i]->setText(zahl::anzeige(werte[i], 3));

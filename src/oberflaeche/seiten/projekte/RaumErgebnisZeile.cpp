@@ -262,7 +262,7 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
     kopf->addWidget(name, 1);
     if (raum.flaeche > 0)
         kopf->addWidget(
-            design::text(zahl::fest(raum.flaeche, 1, u',') + u" m²"_s, TextStil::klein, this));
+            design::text(zahl::anzeige(raum.flaeche, 1) + u" m²"_s, TextStil::klein, this));
     if (e.stand == RaumErgebnisStand::berechnet) {
         auto *abzeichen = e.ohneVerdikt
             ? getoent(projektseiten::ohneSehaufgabe(), Ton::neutral, TextStil::klein, this)

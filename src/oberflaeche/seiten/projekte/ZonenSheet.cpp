@@ -37,10 +37,10 @@ const MesshoehenKachel messhoehenKacheln[] = {
     {u"0,85 m"_s, u"Steharbeit\nGewerbe"_s, 0.85},
 };
 
-// the shortest form with a decimal point: 0.6, 0.75
+// the shortest form: 0,6, 0,75
 QString zonenKurz(double wert)
 {
-    return QString::number(wert, 'g', 6);
+    return zahl::anzeigeKurz(wert, 6);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/reisen/ReiseTexte.h"
 
+#include "kern/Zahl.h"
 #include "logik/reisen/ReiseAbrechnung.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ QString menge(double m)
 {
     if (m == std::floor(m))
         return QString::number(static_cast<qint64>(m));
-    return QString::number(m, 'f', 1);
+    return zahl::anzeige(m, 1);
 }
 
 } // namespace reisetexte

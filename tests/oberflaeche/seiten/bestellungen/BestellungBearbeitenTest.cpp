@@ -494,7 +494,7 @@ TEST(BestellungBearbeiten, EdifactKarte)
     QDialog *abw = bbDialog<QDialog>(u"bestellungWarnungen"_s);
     ASSERT_TRUE(abw);
     EXPECT_EQ(abw->windowTitle(), u"3-Wege-Match-Abweichungen"_s);
-    EXPECT_EQ(e.hinweis(), u"INVOIC eingelesen — Match: abweichung_preis, RG-Brutto 1190.00 €"_s);
+    EXPECT_EQ(e.hinweis(), u"INVOIC eingelesen — Match: abweichung_preis, RG-Brutto 1190,00 €"_s);
     fensterdruck::abbrechen(abw);
     EXPECT_EQ(seite->findChild<QLabel *>(u"edifactMatch"_s)->text(), u"Match: abweichung_preis"_s);
     if (bildschirmfotos::gewuenscht()) {

@@ -140,9 +140,9 @@ TEST(EingangsRechnungSeiten, ErfassenMitSkontoUndExport)
 
     fensterdruck::tippe(erFeld<QLineEdit>(u, u"eingangReNr"_s), u"RE-2026-12345"_s);
     fensterdruck::tippe(erFeld<QLineEdit>(u, u"eingangNetto"_s), u"100"_s);
-    EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangBrutto"_s)->text(), u"119.00"_s);
+    EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangBrutto"_s)->text(), u"119,00"_s);
     EXPECT_TRUE(
-        erFeld<QLabel>(u, u"eingangSkontoHinweis"_s)->text().endsWith(u" — 2.38 € sparen."_s));
+        erFeld<QLabel>(u, u"eingangSkontoHinweis"_s)->text().endsWith(u" — 2,38 € sparen."_s));
     fensterdruck::druecke(erFeld<QPushButton>(u, u"eingangSpeichern"_s));
     cloudtest::warteBis([&] { return l.rechnungen().size() == 1; });
     const EingangsRechnungModel r = l.rechnungen().first();
@@ -221,7 +221,7 @@ TEST(EingangsRechnungSeiten, XRechnungEinlesen)
     fensterdruck::druecke(erFeld<QPushButton>(u, u"eingangDatei"_s));
     EXPECT_EQ(erHinweis(u),
               u"XRechnung (CII) übernommen — USt-Id DE 123456789 nicht im Lieferanten-Stamm"_s);
-    EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangBrutto"_s)->text(), u"336.90"_s);
+    EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangBrutto"_s)->text(), u"336,90"_s);
     EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangReNr"_s)->text(), u"123456XX"_s);
     EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangPdfPfad"_s)->text(), gewaehlt);
     EXPECT_TRUE(
@@ -300,7 +300,7 @@ TEST(EingangsRechnungSeiten, ZugferdPdfEinlesen)
     gewaehlt = pdf;
     fensterdruck::druecke(erFeld<QPushButton>(u, u"eingangDatei"_s));
     EXPECT_EQ(erHinweis(u), u"ZUGFeRD-PDF (CII) übernommen"_s);
-    EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangBrutto"_s)->text(), u"854.42"_s);
+    EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangBrutto"_s)->text(), u"854,42"_s);
     EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangReNr"_s)->text(), u"RE-2026-0000042"_s);
     EXPECT_TRUE(erFeld<QPushButton>(u, u"eingangLieferant"_s)->text().contains(haendler.name));
     fensterdruck::druecke(erFeld<QPushButton>(u, u"eingangSpeichern"_s));

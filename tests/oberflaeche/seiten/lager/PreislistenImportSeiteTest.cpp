@@ -181,11 +181,11 @@ TEST(PreislistenImportSeite, CsvMitKonditionenImportieren)
         u"Sonepar Nord"_s);
     EXPECT_TRUE(importKnopf->isEnabled());
     EXPECT_EQ(seite->findChild<QLabel *>(u"preislisteVorschau_0"_s)->text(),
-              u"Verbindungsklemme   Liste 100.00 € → EK 83.79 €"_s);
+              u"Verbindungsklemme   Liste 100,00 € → EK 83,79 €"_s);
     EXPECT_EQ(seite->findChild<QLabel *>(u"preislisteVorschau_1"_s)->text(),
-              u"—   Liste 5.00 € → EK 4.19 €"_s);
+              u"—   Liste 5,00 € → EK 4,19 €"_s);
     EXPECT_EQ(seite->findChild<QLabel *>(u"preislisteVorschau_2"_s)->text(),
-              u"Artikel 3   Liste 1000.00 € → EK 1000.00 €"_s);
+              u"Artikel 3   Liste 1.000,00 € → EK 1.000,00 €"_s);
     EXPECT_EQ(seite->findChild<QLabel *>(u"preislisteWeitere"_s)->text(), u"… und 4 weitere"_s);
 
     fenstereingabe::klicke(inSicht(importKnopf));

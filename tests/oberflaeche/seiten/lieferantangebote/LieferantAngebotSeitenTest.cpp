@@ -257,7 +257,7 @@ TEST(LieferantAngebotSeiten, ERechnungEinlesen)
     gewaehlt = testDatei(u"erechnung/zugferd-lieferant.pdf"_s);
     fensterdruck::druecke(laFeld<QPushButton>(u, u"laDatei"_s));
     EXPECT_EQ(hinweis->text(), u"ZUGFeRD-PDF (CII) übernommen"_s);
-    EXPECT_EQ(laFeld<QLineEdit>(u, u"laBrutto"_s)->text(), u"854.42"_s);
+    EXPECT_EQ(laFeld<QLineEdit>(u, u"laBrutto"_s)->text(), u"854,42"_s);
     EXPECT_EQ(laFeld<QLineEdit>(u, u"laNummer"_s)->text(), u"RE-2026-0000042"_s);
     laKopfSchliessen(u);
     fensterdruck::druecke(laFeld<QPushButton>(u, u"laSpeichern"_s));
@@ -330,8 +330,8 @@ TEST(LieferantAngebotSeiten, StatusKopfKachelnUndMenue)
     EXPECT_FALSE(fakten.contains(u"Gültig bis"_s));
     EXPECT_EQ(laFeld<QLabel>(u, u"belegUeberBetrag"_s)->text(), u"2 Positionen"_s);
     EXPECT_EQ(laFeld<QLabel>(u, u"belegBetrag"_s)->text(), QString());
-    EXPECT_EQ(texteVon(u, u"laPosMenge"_s), (QStringList {u"2 Stk"_s, u"2.50 m"_s}));
-    EXPECT_EQ(texteVon(u, u"laPosPreis"_s), (QStringList {u"12.40 €"_s, u"—"_s}));
+    EXPECT_EQ(texteVon(u, u"laPosMenge"_s), (QStringList {u"2 Stk"_s, u"2,50 m"_s}));
+    EXPECT_EQ(texteVon(u, u"laPosPreis"_s), (QStringList {u"12,40 €"_s, u"—"_s}));
     EXPECT_EQ(texteVon(u, u"laPosKennung"_s),
               QStringList {u"Lief.-ArtNr A-1 · EAN 4006381333931"_s});
     EXPECT_FALSE(laFeld<QWidget>(u, u"laPositionenLeer"_s));

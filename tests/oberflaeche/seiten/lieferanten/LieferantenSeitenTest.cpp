@@ -318,7 +318,7 @@ TEST(LieferantenSeiten, BoniZeigenUndExportieren)
     auto *seite = static_cast<LieferantenboniSeite *>(e.u.router->aktuelleSeite());
     ASSERT_EQ(seite->objectName(), u"lieferantenboniSeite"_s);
     e.u.zeige(seite, 1280, 860);
-    EXPECT_EQ(seite->findChild<QLabel *>(u"boniGesamt"_s)->text(), u"3000.00 €"_s);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"boniGesamt"_s)->text(), u"3000,00 €"_s);
     auto *jahre = seite->findChild<QComboBox *>(u"boniJahr"_s);
     ASSERT_EQ(jahre->count(), 2);
     EXPECT_EQ(jahre->itemText(1), QString::number(jahr - 2));

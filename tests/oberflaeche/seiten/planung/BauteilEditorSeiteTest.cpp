@@ -113,7 +113,7 @@ TEST(BauteilEditorSeite, SchichtenUndTyp)
     // 1.5 cm render (λ 1.0), 16 cm EPS 035, 24 cm brick (λ 0.5), 1.5 cm gypsum (λ 0.51):
     // R = 0.13 + 0.015 + 4.571 + 0.48 + 0.029 + 0.04 = 5.266 m²K/W, U = 0.190
     EXPECT_EQ(textVon(seite, u"uWert"_s), u"U = 0,19 W/(m²·K)"_s);
-    EXPECT_EQ(textVon(seite, u"rGesamt"_s), u"R_total = 5.27 m²·K/W (Rsi=0.13, Rse=0.04)"_s);
+    EXPECT_EQ(textVon(seite, u"rGesamt"_s), u"R_total = 5,27 m²·K/W (Rsi=0,13, Rse=0,04)"_s);
     ASSERT_EQ(seite->findChildren<QLineEdit *>(u"schichtDicke"_s).size(), 4);
 
     auto dicke = [&](int i) {
@@ -143,7 +143,7 @@ TEST(BauteilEditorSeite, SchichtenUndTyp)
     cloudtest::warteBis(
         [&] { return gespeichert(u, id, u"wand"_s)->typ == BauteilTyp::bodenZuErde; });
     EXPECT_TRUE(seite->findChild<QWidget *>(u"schichtenTeil"_s)->isVisible());
-    EXPECT_TRUE(textVon(seite, u"rGesamt"_s).endsWith(u"Rse=0.0)"_s));
+    EXPECT_TRUE(textVon(seite, u"rGesamt"_s).endsWith(u"Rse=0,0)"_s));
     // the key of a later version is still stored
     for (const ProjektModel &p : u.liste().liste()) {
         if (p.id == id) {

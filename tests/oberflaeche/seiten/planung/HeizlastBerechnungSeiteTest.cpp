@@ -51,11 +51,11 @@ TEST(HeizlastBerechnungSeite, OhneRaeumeNullUndPdfGesperrt)
     QWidget *s = u.gehe(u"/heizlast/"_s + leer.id + u"/berechnung"_s);
     ASSERT_EQ(s->objectName(), u"HeizlastBerechnungSeite"_s);
     EXPECT_EQ(text(s, u"gesamtHeizlast"_s), u"0,00 kW Gesamt-Heizlast"_s);
-    EXPECT_EQ(text(s, u"kennzahlen"_s), u"0 beheizte Räume · 0.0 m² · Ø 0.0 W/m²"_s);
+    EXPECT_EQ(text(s, u"kennzahlen"_s), u"0 beheizte Räume · 0,0 m² · Ø 0,0 W/m²"_s);
     EXPECT_FALSE(s->findChild<QWidget *>(u"waermepumpenKarte"_s));
     EXPECT_FALSE(s->findChild<QToolButton *>(u"pdfErstellen"_s)->isEnabled());
     // Berlin, the fallback of an empty postcode
-    EXPECT_EQ(text(s, u"klimaZeile"_s), u"θ_e = -14.0 °C  ·  HGT = 3550 K·d/a"_s);
+    EXPECT_EQ(text(s, u"klimaZeile"_s), u"θ_e = -14,0 °C  ·  HGT = 3550 K·d/a"_s);
 
     QWidget *fremd = u.gehe(u"/heizlast/gibtsnicht/berechnung"_s);
     EXPECT_EQ(text(fremd, u"projektNichtGefunden"_s), u"Projekt nicht gefunden"_s);
@@ -83,7 +83,7 @@ TEST(HeizlastBerechnungSeite, ZoneUndStandardBauteileAufDruck)
 
     fensterdruck::waehle(zone, zone->findData(u"garmisch"_s));
     warteAufSeite(u, [&](QWidget *x) { return text(x, u"gesamtHeizlast"_s) != vorher; });
-    EXPECT_TRUE(text(seiteJetzt(u), u"klimaZeile"_s).startsWith(u"θ_e = -18.0 °C"_s));
+    EXPECT_TRUE(text(seiteJetzt(u), u"klimaZeile"_s).startsWith(u"θ_e = -18,0 °C"_s));
     cloudtest::warteBis([&] { return einstellungen(u, id).klimazoneId == u"garmisch"_s; });
     EXPECT_DOUBLE_EQ(einstellungen(u, id).wiederaufheizFaktor, 11);
     EXPECT_DOUBLE_EQ(einstellungen(u, id).waermebrueckenZuschlag, 0.05);
@@ -145,15 +145,15 @@ TEST(HeizlastBerechnungSeite, RaumkartenUndMarker)
     EXPECT_FALSE(garage->findChild<QWidget *>(u"chip_Φ_T"_s));
     EXPECT_FALSE(garage->findChild<QCheckBox *>(u"hatDach"_s));
     EXPECT_FALSE(garage->findChild<QWidget *>(u"fbhKasten"_s));
-    EXPECT_EQ(text(garage, u"raumNutzung"_s), u"Garage  ·  θ_int = 5.0 °C"_s);
+    EXPECT_EQ(text(garage, u"raumNutzung"_s), u"Garage  ·  θ_int = 5,0 °C"_s);
 
     QWidget *wohnen = s->findChild<QWidget *>(u"raum_wohnen"_s);
     ASSERT_TRUE(wohnen);
-    EXPECT_EQ(text(wohnen, u"raumNutzung"_s), u"Wohnzimmer  ·  θ_int = 20.0 °C"_s);
+    EXPECT_EQ(text(wohnen, u"raumNutzung"_s), u"Wohnzimmer  ·  θ_int = 20,0 °C"_s);
     EXPECT_EQ(chipWert(wohnen, u"Φ_T"_s), u"0 W"_s);
     EXPECT_TRUE(wohnen->findChild<QWidget *>(u"fbhKasten"_s));
     // two heated rooms of 20 and 8 m²
-    EXPECT_TRUE(text(s, u"kennzahlen"_s).startsWith(u"2 beheizte Räume · 28.0 m²"_s));
+    EXPECT_TRUE(text(s, u"kennzahlen"_s).startsWith(u"2 beheizte Räume · 28,0 m²"_s));
     const QString gesamt = text(s, u"gesamtHeizlast"_s);
 
     auto *dach = wohnen->findChild<QCheckBox *>(u"hatDach"_s);

@@ -244,7 +244,7 @@ TEST(HydraulischerAbgleichSeite, ErzeugenBerechnenUndBearbeiten)
     for (int r = 0; r < 4; ++r)
         sterne += tabelle->item(r, 0)->text().endsWith(u" ★"_s);
     EXPECT_EQ(sterne, 1);
-    EXPECT_EQ(tabelle->item(0, 1)->text(), zahl::fest(hydraulik::volumenstromLh(1500, 7), 1));
+    EXPECT_EQ(tabelle->item(0, 1)->text(), zahl::anzeige(hydraulik::volumenstromLh(1500, 7), 1));
     EXPECT_TRUE(s.teil<QWidget>(u"statusAusgeglichen"_s));
     EXPECT_TRUE(s.teil<QLabel>(u"verfahren"_s)
                     ->text()
@@ -309,7 +309,7 @@ TEST(HydraulischerAbgleichSeite, ErzeugenBerechnenUndBearbeiten)
     ASSERT_TRUE(karte);
     // 4.25 m from the reference point along the axes, there and back plus 15 %
     EXPECT_EQ(karte->findChild<QLabel *>(u"strangDaten"_s)->text(),
-              u"Bedarf: 1500 W · 1 Abschnitt · 9.8 m · Danfoss RA-N"_s);
+              u"Bedarf: 1500 W · 1 Abschnitt · 9,8 m · Danfoss RA-N"_s);
     fensterdruck::druecke(karte->findChild<QToolButton *>(u"strangBearbeiten"_s));
     d = offenerDialog(s.seite);
     ASSERT_TRUE(d);
