@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/elemente/SensorInstanz.h"
 #include "models/projekt/EtageModel.h"
 
 #include <QColor>
@@ -70,7 +71,8 @@ abbildungIn(const EtageModel &etage, const QRectF &ziel, double s);
 // two kinds may share.
 struct LegendenEintrag
 {
-    enum class Marke { punkt, linie, quadrat };
+    // `kreis`: a dashed ring, the mark of a detection range
+    enum class Marke { punkt, linie, quadrat, kreis };
     QString text;
     QColor farbe;
     Marke marke = Marke::punkt;
@@ -78,6 +80,8 @@ struct LegendenEintrag
     QString code;
     // a safety sign's kind: the row shows its pictogram instead of the mark
     std::optional<BrandschutzSymbol> zeichen;
+    // a sensor's kind: the row shows its plan symbol
+    std::optional<SensorTyp> sensor;
 
     bool operator==(const LegendenEintrag &) const = default;
 };

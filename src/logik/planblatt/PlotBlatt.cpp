@@ -21,7 +21,7 @@ constexpr double ptProMm = 72.0 / 25.4;
 constexpr double bindeRandMm = 20;
 constexpr double randMm = 10;
 constexpr double kopfBreiteMm = 130;
-constexpr double kopfHoeheMm = 62;
+constexpr double kopfHoeheMm = 74;
 constexpr std::array massstaebe {50, 100, 200, 250, 500, 1000};
 
 QString kurzVon(const QString &etage)
@@ -48,16 +48,21 @@ void schriftkopf(QPainter &m,
                  int blatt,
                  int blaetter)
 {
+    const auto oderStrich = [](const QString &t) { return t.trimmed().isEmpty() ? u"–"_s : t; };
+    // the sheet number stands out: it is what a site asks for
+    const QString planNr = u"Plan-Nr."_s;
     const QList<std::pair<QString, QString>> felder {
-        {u"Projekt"_s, a.projekt},
-        {u"Plan"_s, planTitel(s.art)},
+        {u"Bauherr"_s, oderStrich(a.bauherr)},
+        {u"Bauvorhaben"_s, oderStrich(a.projekt)},
+        {u"Adresse"_s, oderStrich(a.adresse)},
+        {u"Plan-Art"_s, planTitel(s.art)},
         {u"Gebäude / Etage"_s, s.gebaeude + u" / "_s + s.etage.bezeichnung},
-        {u"Plan-Nr."_s, s.planNr},
+        {planNr, s.planNr},
         {u"Maßstab"_s, massstab > 0 ? u"1:%1"_s.arg(massstab) : u"nicht maßstäblich"_s},
-        {u"Format"_s, formatText(s.format)},
+        {u"Format"_s, formatText(s.format) + (s.quer ? u" q"_s : u" h"_s)},
         {u"Datum"_s, a.datum.toString(u"dd.MM.yyyy"_s)},
         {u"Index"_s, a.index},
-        {u"Planer"_s, a.firma.isEmpty() ? u"–"_s : a.firma},
+        {u"Planung"_s, oderStrich(a.firma)},
         {u"Blatt"_s, u"%1 / %2"_s.arg(blatt).arg(blaetter)},
     };
     kasten(m, r, Qt::white, QColor(0x1A, 0x1A, 0x1A), 0.8);
@@ -74,7 +79,8 @@ void schriftkopf(QPainter &m,
                  7,
                  false,
                  QColor(0x54, 0x6E, 0x7A));
-        schreibe(m, z.adjusted(96, 0, -4, 0), felder[i].second, i == 3 ? 11 : 9, i <= 3);
+        const bool nummer = felder[i].first == planNr;
+        schreibe(m, z.adjusted(96, 0, -4, 0), felder[i].second, nummer ? 11 : 9, nummer || i < 2);
     }
 }
 

@@ -295,8 +295,10 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
     seiten[1].format = planblatt::BlattFormat::a2;
     seiten[2].format = planblatt::BlattFormat::a1;
     seiten[3].format = planblatt::BlattFormat::a0;
-    const auto pdf =
-        planblatt::plotPdf(seiten, {u"Rathaus"_s, u"Elektro Muster"_s, QDate(2025, 3, 7), u"a"_s});
+    planblatt::PlotAngaben angaben {u"Rathaus"_s, u"Elektro Muster"_s, QDate(2025, 3, 7), u"a"_s};
+    angaben.bauherr = u"Stadt Musterhausen"_s;
+    angaben.adresse = u"Marktplatz 1, 12345 Musterhausen"_s;
+    const auto pdf = planblatt::plotPdf(seiten, angaben);
     ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
     planBehalte(*pdf.wert, u"plotsatz.pdf"_s);
     if (const auto c = pdflesen::qpdfCheck(*pdf.wert)) {
@@ -321,7 +323,16 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
         EXPECT_TRUE(text->at(i + 1).contains(seiten[i].planNr));
         EXPECT_TRUE(
             text->at(i + 1).contains(QRegularExpression(u"Blatt\\s+%1\\s*/\\s*5"_s.arg(i + 2))));
-        EXPECT_TRUE(text->at(i + 1).contains(planblatt::formatText(seiten[i].format)));
+        // the title block: client, scheme, address, planner and the sheet's size with its
+        // orientation
+        const QString kopf = text->at(i + 1).simplified();
+        for (const QString &feld :
+             {u"Bauherr Stadt Musterhausen"_s,
+              u"Bauvorhaben Rathaus"_s,
+              u"Adresse Marktplatz 1, 12345 Musterhausen"_s,
+              u"Planung Elektro Muster"_s,
+              u"Format "_s + planblatt::formatText(seiten[i].format) + u" q"_s})
+            EXPECT_TRUE(kopf.contains(feld)) << feld.toStdString() << "\n" << kopf.toStdString();
         EXPECT_TRUE(text->at(i + 1).contains(u"Legende"_s));
     }
     // 30 m do not fit 1:100 beside an A3 sheet's title block; an A0 sheet takes them at 1:50;
