@@ -278,6 +278,15 @@ public:
     }
 
 protected:
+    QList<QPointF> namenFrei(const EtageModel &e) const override
+    {
+        QList<QPointF> punkte;
+        for (const RaumModel &r : e.raeume)
+            for (const SensorInstanz &s : r.sensoren)
+                punkte.append(s.position);
+        return punkte;
+    }
+
     void zeichneInhalt(QPainter &m, const Abbildung &a, const EtageModel &e) const override
     {
         const double r = symbolRadius(a);

@@ -44,6 +44,8 @@ struct Abbildung
     // the whole picture, legend band included
     QSize groesse;
     double einheitenProMeter = 50;
+    // a raster with its band below the plan: the scale bar stands there, clear of the rooms
+    bool mitBand = false;
 
     [[nodiscard]] QPointF operator()(QPointF einheit) const
     {
@@ -102,6 +104,9 @@ public:
 protected:
     virtual void zeichneInhalt(QPainter &maler, const Abbildung &a, const EtageModel &e) const = 0;
     [[nodiscard]] virtual bool mitRaumWerten() const { return false; }
+    // Points in metres a room's name moves off, above or below, so it hides no symbol of the
+    // plan kind that stands where the name would.
+    [[nodiscard]] virtual QList<QPointF> namenFrei(const EtageModel &) const { return {}; }
 };
 
 [[nodiscard]] std::unique_ptr<PlanRenderer> rendererFuer(PlanArt art);

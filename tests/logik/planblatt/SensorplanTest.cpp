@@ -84,3 +84,22 @@ TEST(Sensorplan, ReichweiteIstDurchmesser)
         renderer->alsBild(etageMitSensoren({sensor(SensorTyp::praesenzmelder, {10, 10}, 0)}));
     EXPECT_EQ(ohneBereich.pixel(innen), leer.pixel(innen));
 }
+
+// A sensor in the middle of its room keeps its symbol and letters in sight: the room's name
+// moves off it instead of covering it with its light ground.
+TEST(Sensorplan, NameVerdecktDenSensorNicht)
+{
+    const auto renderer = planblatt::rendererFuer(planblatt::PlanArt::sensor);
+    const EtageModel e = etageMitSensoren({sensor(SensorTyp::multisensor, {10, 10}, 0)});
+    const auto a = planblatt::rasterAbbildung(e);
+    ASSERT_TRUE(a);
+    const QImage bild = renderer->alsBild(e);
+    const QPointF p = a->ausMetern(QPointF(10, 10));
+    // the cross through the symbol's centre, in the sensor's red
+    int rot = 0;
+    for (int dx = -2; dx <= 2; ++dx) {
+        const QColor c = bild.pixelColor((p + QPointF(dx, 0)).toPoint());
+        rot += c.red() > c.green() + 60 ? 1 : 0;
+    }
+    EXPECT_GE(rot, 3);
+}
