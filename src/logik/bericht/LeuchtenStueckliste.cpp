@@ -250,16 +250,16 @@ Kapitel stuecklisteLeuchtenKapitel(const BerichtKontext &kontext)
     k.inhalt << pdf::abstand(8)
              << tabelle({{u"Hersteller"_s, {}, pdf::Ausrichtung::links},
                          {u"Modell"_s, {}, pdf::Ausrichtung::links},
-                         spalte(u"Art.-Nr."_s, 56),
-                         spalte(u"W"_s, 54, true),
-                         spalte(u"lm"_s, 40, true),
-                         spalte(u"CCT"_s, 42),
-                         spalte(u"CRI"_s, 32, true),
-                         // "Phasenanschnitt" on one line
-                         spalte(u"Dimm"_s, 72),
-                         spalte(u"Normal"_s, 44, true),
-                         spalte(u"Not"_s, 30, true),
-                         spalte(u"Ges."_s, 34, true)},
+                         {u"Art.-Nr."_s, {}, pdf::Ausrichtung::links},
+                         spalte(u"W"_s, 50, true),
+                         spalte(u"lm"_s, 36, true),
+                         spalte(u"CCT"_s, 40),
+                         spalte(u"CRI"_s, 30, true),
+                         // "Nicht dimmbar" on one line
+                         spalte(u"Dimm"_s, 70),
+                         spalte(u"Normal"_s, 42, true),
+                         spalte(u"Not"_s, 28, true),
+                         spalte(u"Ges."_s, 32, true)},
                         zeilen,
                         {summe});
     k.inhalt << hinweis(u"W: Leistung einer Leuchte; die Summe zählt Not- und "

@@ -219,7 +219,7 @@ const QColor methodenGrau(0x54, 0x6E, 0x7A);
 
 } // namespace
 
-Kapitel methodenKapitel(const BerichtKontext &)
+Kapitel methodenKapitel(const BerichtKontext &k)
 {
     Kapitel kap;
     kap.titel = u"Berechnungsgrundlagen"_s;
@@ -232,7 +232,15 @@ Kapitel methodenKapitel(const BerichtKontext &)
                                       u"in der Raum-Dokumentation aufgeführt."_s),
                             deckStil(textPt, false, methodenGrau));
 
-    kap.inhalt << pdf::abstand(10) << abschnittKopf(u"Normative Grundlagen"_s);
+    // Landscape pages are too low for the three lists one under the other: the norms stand
+    // beside the methods and values there, so the page stays one page.
+    const bool quer = k.optionen.querformat;
+    // in half a landscape page the names take less, so the titles stay on one line
+    const qreal namenPt = quer ? 120 : 165;
+    const qreal zeilenPt = quer ? tabellenPt : textPt;
+    QList<pdf::Block> normTeil;
+    QList<pdf::Block> verfahrenTeil;
+    normTeil << pdf::abstand(10) << abschnittKopf(u"Normative Grundlagen"_s);
     const std::pair<const char16_t *, const char16_t *> normen[] = {
         {u"DIN EN 12464-1:2021-11", u"Beleuchtung von Arbeitsstätten – Innenraumarbeitsstätten"},
         {u"DIN EN 12464-2:2014-05",
@@ -251,13 +259,13 @@ Kapitel methodenKapitel(const BerichtKontext &)
         {u"DIN ISO 23601 / ASR A2.3", u"Flucht- und Rettungspläne"},
     };
     for (const auto &[norm, titel] : normen)
-        kap.inhalt << methodenZeile(
-            {{QString::fromUtf16(norm), deckStil(textPt, true, kopfPetrol)},
-             {QString::fromUtf16(titel), deckStil(textPt, false, methodenText)}},
-            {165},
-            1);
+        normTeil << methodenZeile(
+            {{QString::fromUtf16(norm), deckStil(zeilenPt, true, kopfPetrol)},
+             {QString::fromUtf16(titel), deckStil(zeilenPt, false, methodenText)}},
+            {namenPt},
+            quer ? 0.5 : 1);
 
-    kap.inhalt << pdf::abstand(8) << abschnittKopf(u"Berechnungsverfahren"_s);
+    verfahrenTeil << pdf::abstand(8) << abschnittKopf(u"Berechnungsverfahren"_s);
     // what the calculations of this program do, not what a norm allows
     const std::pair<const char16_t *, const char16_t *> verfahren[] = {
         {u"Beleuchtungsstärke (Em)",
@@ -280,14 +288,15 @@ Kapitel methodenKapitel(const BerichtKontext &)
          u"5 %)."},
     };
     for (const auto &[name, text] : verfahren)
-        kap.inhalt << methodenZeile(
+        verfahrenTeil << methodenZeile(
             {{QString::fromUtf16(name), deckStil(tabellenPt, true, methodenText)},
              {QString::fromUtf16(text), deckStil(tabellenPt, false, methodenGrau)}},
-            {145},
+            {quer ? 110.0 : 145.0},
             1.5);
 
-    kap.inhalt << pdf::abstand(8)
-               << abschnittKopf(u"Standardwerte (sofern raumweise nicht abweichend gesetzt)"_s);
+    QList<pdf::Block> werteTeil;
+    werteTeil << pdf::abstand(8)
+              << abschnittKopf(u"Standardwerte (sofern raumweise nicht abweichend gesetzt)"_s);
     // the program's own defaults, so the page says what a room without values was judged on
     const std::tuple<const char16_t *, QString, const char16_t *> werte[] = {
         {u"Wartungsfaktor (MF)",
@@ -314,13 +323,23 @@ Kapitel methodenKapitel(const BerichtKontext &)
          u"Canvas-Konstante für 2D-Zeichnung"},
     };
     for (const auto &[name, wert, notiz] : werte)
-        kap.inhalt << methodenZeile(
-            {{QString::fromUtf16(name), deckStil(textPt, false, methodenText)},
-             {wert, deckStil(textPt, true, kopfPetrol)},
+        werteTeil << methodenZeile(
+            {{QString::fromUtf16(name), deckStil(zeilenPt, false, methodenText)},
+             {wert, deckStil(zeilenPt, true, kopfPetrol)},
              {QString::fromUtf16(notiz), deckStil(tabellenPt, false, methodenGrau)}},
-            {165, 60},
-            1);
+            {namenPt, 50},
+            quer ? 0.5 : 1);
 
+    if (quer) {
+        pdf::Zeile spalten;
+        spalten.lueckePt = 18;
+        spalten.zellen = {
+            pdf::Zelle {pdf::Breite::anteilig(1.5), {pdf::Spalte {normTeil + werteTeil}}},
+            pdf::Zelle {pdf::Breite::anteilig(), {pdf::Spalte {verfahrenTeil}}}};
+        kap.inhalt << spalten;
+    } else {
+        kap.inhalt << normTeil << verfahrenTeil << werteTeil;
+    }
     pdf::Box box;
     box.inhalt = {pdf::text(
         bereinigt(u"Hinweis: Die Berechnungen sind eine planerische Vorprüfung. Die endgültige "

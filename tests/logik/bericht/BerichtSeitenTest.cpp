@@ -504,12 +504,18 @@ TEST(BerichtStuecklisteLeuchten, LeeresProjekt)
 }
 
 // The methods page names the norms with their editions and the defaults the calculations use
-// where a room sets none, the same for an empty and for a full project.
+// where a room sets none, the same for an empty and for a full project, on one page upright
+// and landscape.
 TEST(BerichtMethoden, NormenVerfahrenUndStandardwerte)
 {
     using namespace berichtseitentest;
-    for (const ProjektModel &p : {knxwelt::projektMit({{}}), dreiEtagen()}) {
-        const auto seiten = berichtSeiten(kontextAlles(p), {});
+    for (const auto &[p, quer] : {std::pair {knxwelt::projektMit({{}}), false},
+                                  std::pair {dreiEtagen(), false},
+                                  std::pair {dreiEtagen(), true}}) {
+        SCOPED_TRACE(quer ? "quer" : "hoch");
+        bericht::BerichtKontext k = kontextAlles(p);
+        k.optionen.querformat = quer;
+        const auto seiten = berichtSeiten(k, {});
         if (!seiten)
             GTEST_SKIP() << "pdftotext fehlt";
         const QStringList z = kapitelZeilen(*seiten, u"Berechnungsgrundlagen"_s);
@@ -522,8 +528,13 @@ TEST(BerichtMethoden, NormenVerfahrenUndStandardwerte)
              u"Reflexionsgrad Wand 0,50 Mittelhelle Wände"_s,
              u"Nutzebene 0,85 m Steharbeitstisch — DIN EN 12464-1 Standard"_s,
              u"Pixel-zu-Meter-Faktor 50 px/m Canvas-Konstante für 2D-Zeichnung"_s})
-            EXPECT_TRUE(hatZeile(z, zeile)) << zeile.toStdString() << "\n"
-                                            << z.join(u'\n').toStdString();
+            // side by side on a landscape page, pdftotext joins the columns' lines
+            EXPECT_TRUE(quer ? QString(z.join(u' '))
+                                   .remove(u' ')
+                                   .contains(QString(zeile).remove(u' ').left(28))
+                             : hatZeile(z, zeile))
+                << zeile.toStdString() << "\n"
+                << z.join(u'\n').toStdString();
         // one page, the note under the values included, listed as its short title
         const auto kopf = std::ranges::find_if(*seiten, [](const QString &t) {
             return t.contains(u"Berechnungsgrundlagen & Annahmen"_s);
@@ -535,6 +546,6 @@ TEST(BerichtMethoden, NormenVerfahrenUndStandardwerte)
         EXPECT_TRUE(eintrag.trimmed().endsWith(QString::number(seite))) << eintrag.toStdString();
         // the calculation's own fallback height, not a figure it never uses
         EXPECT_TRUE(std::ranges::any_of(
-            z, [](const QString &l) { return l.startsWith(u"Deckenhöhe Standard 3,00 m"_s); }));
+            z, [](const QString &l) { return l.contains(u"Deckenhöhe Standard 3,00 m"_s); }));
     }
 }
