@@ -211,9 +211,15 @@ void planverzeichnis(QPainter &m,
              true,
              petrol);
     schreibe(m, QRectF(innen.left(), innen.top() + 24, innen.width(), 16), projekt, 10);
-    const QList<double> breiten {0.18, 0.32, 0.30, 0.10, 0.10};
-    const QStringList kopf {
-        u"Plan-Nr."_s, u"Titel"_s, u"Gebäude / Etage"_s, u"Format"_s, u"Blatt"_s};
+    const QList<double> breiten {0.12, 0.25, 0.19, 0.07, 0.09, 0.08, 0.13, 0.07};
+    const QStringList kopf {u"Plan-Nr."_s,
+                            u"Titel"_s,
+                            u"Gebäude / Etage"_s,
+                            u"M."_s,
+                            u"Format"_s,
+                            u"Index"_s,
+                            u"Datum"_s,
+                            u"Blatt"_s};
     double y = innen.top() + 52;
     const auto reihe = [&](const QStringList &texte, bool istKopf, bool zebra) {
         const QRectF r(innen.left(), y, innen.width(), zeilenHoehePt);
@@ -225,7 +231,7 @@ void planverzeichnis(QPainter &m,
             schreibe(m,
                      QRectF(x + 3, y, b - 6, zeilenHoehePt),
                      texte[i],
-                     8.5,
+                     8,
                      istKopf,
                      istKopf ? Qt::white : QColor(0x1A, 0x1F, 0x2E));
             x += b;

@@ -40,7 +40,8 @@ void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintrae
 // The rows one A4 page of the directory holds under its head.
 inline constexpr int verzeichnisZeilenJeSeite = 40;
 // One page of a plot set's directory, sheet `blatt` of `blaetter`: one row per sheet (number,
-// title, floor, format, page), at most `verzeichnisZeilenJeSeite` of them.
+// title, floor, scale, format with orientation, index, date, page), at most
+// `verzeichnisZeilenJeSeite` of them.
 void planverzeichnis(QPainter &m,
                      const QSizeF &seitePt,
                      const QString &projekt,

@@ -40,6 +40,31 @@ double ptJeEinheit(const EtageModel &e, int massstab)
     return 1000.0 / massstab * ptProMm / einheiten;
 }
 
+// The sheet's frame inside its binding and plain margins.
+QRectF blattRahmen(const QSizeF &seitePt)
+{
+    return QRectF(bindeRandMm * ptProMm,
+                  randMm * ptProMm,
+                  seitePt.width() - (bindeRandMm + randMm) * ptProMm,
+                  seitePt.height() - 2 * randMm * ptProMm);
+}
+
+// Where the plan goes: the frame left of the title block's column.
+QRectF planFlaecheAuf(const QSizeF &seitePt)
+{
+    const QRectF rahmen = blattRahmen(seitePt);
+    return QRectF(rahmen.left(),
+                  rahmen.top(),
+                  rahmen.width() - kopfBreiteMm * ptProMm,
+                  rahmen.height())
+        .adjusted(12, 12, -12, -12);
+}
+
+QString massstabText(int massstab)
+{
+    return massstab > 0 ? u"1:%1"_s.arg(massstab) : u"nicht maßstäblich"_s;
+}
+
 void schriftkopf(QPainter &m,
                  const QRectF &r,
                  const PlotSeite &s,
@@ -58,7 +83,7 @@ void schriftkopf(QPainter &m,
         {u"Plan-Art"_s, planTitel(s.art)},
         {u"Gebäude / Etage"_s, s.gebaeude + u" / "_s + s.etage.bezeichnung},
         {planNr, s.planNr},
-        {u"Maßstab"_s, massstab > 0 ? u"1:%1"_s.arg(massstab) : u"nicht maßstäblich"_s},
+        {u"Maßstab"_s, massstabText(massstab)},
         {u"Format"_s, formatText(s.format) + (s.quer ? u" q"_s : u" h"_s)},
         {u"Datum"_s, a.datum.toString(u"dd.MM.yyyy"_s)},
         {u"Index"_s, a.index},
@@ -225,10 +250,7 @@ void maleBlatt(QPainter &m,
                int blatt,
                int blaetter)
 {
-    const QRectF rahmen(bindeRandMm * ptProMm,
-                        randMm * ptProMm,
-                        seitePt.width() - (bindeRandMm + randMm) * ptProMm,
-                        seitePt.height() - 2 * randMm * ptProMm);
+    const QRectF rahmen = blattRahmen(seitePt);
     m.setPen(QPen(Qt::black, 1));
     m.setBrush(Qt::NoBrush);
     m.drawRect(rahmen);
@@ -238,9 +260,7 @@ void maleBlatt(QPainter &m,
                       spalte,
                       kopfHoeheMm * ptProMm);
     const QRectF legendeBox(kopf.left(), rahmen.top(), spalte, kopf.top() - rahmen.top() - 6);
-    const QRectF planFlaeche =
-        QRectF(rahmen.left(), rahmen.top(), kopf.left() - rahmen.left(), rahmen.height())
-            .adjusted(12, 12, -12, -12);
+    const QRectF planFlaeche = planFlaecheAuf(seitePt);
     const int massstab = massstabFuer(seite.etage, planFlaeche.size());
     const auto renderer = rendererFuer(seite.art);
     // a floor too large for every scale is fitted and said to be not to scale
@@ -289,10 +309,16 @@ Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &
     QList<QStringList> zeilen;
     for (qsizetype i = 0; i < seiten.size(); ++i) {
         const PlotSeite &s = seiten[i];
+        // the scale the sheet is drawn at, found as the sheet finds it
+        const int massstab =
+            massstabFuer(s.etage, planFlaecheAuf(blattMm(s.format, s.quer) * ptProMm).size());
         zeilen.append({s.planNr,
                        planTitel(s.art),
                        s.gebaeude + u" / "_s + s.etage.bezeichnung,
-                       formatText(s.format),
+                       massstab > 0 ? massstabText(massstab) : u"n. M."_s,
+                       formatText(s.format) + (s.quer ? u"q"_s : u"h"_s),
+                       angaben.index,
+                       angaben.datum.toString(u"dd.MM.yyyy"_s),
                        QString::number(verzeichnis + i + 1)});
     }
     const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);

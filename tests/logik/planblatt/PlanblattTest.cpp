@@ -317,6 +317,17 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
     ASSERT_EQ(text->size(), 5);
     EXPECT_TRUE(text->at(0).contains(u"Planverzeichnis"_s));
     EXPECT_TRUE(text->at(0).contains(u"Blatt 1 / 5"_s));
+    // each directory row: the scale the sheet is drawn at, size with orientation, index, date
+    const auto verzeichnisZeile = [&](const QString &nr) {
+        for (const QString &z : text->at(0).split(u'\n'))
+            if (z.contains(nr))
+                return z.simplified();
+        return QString();
+    };
+    EXPECT_TRUE(verzeichnisZeile(u"P-EG-001"_s).contains(u"1:200 A3q a 07.03.2025"_s))
+        << verzeichnisZeile(u"P-EG-001"_s).toStdString();
+    EXPECT_TRUE(verzeichnisZeile(u"P-1OG-004"_s).contains(u"1:50 A0q a 07.03.2025"_s))
+        << verzeichnisZeile(u"P-1OG-004"_s).toStdString();
     for (qsizetype i = 0; i < seiten.size(); ++i) {
         SCOPED_TRACE(seiten[i].planNr.toStdString());
         EXPECT_TRUE(text->at(0).contains(seiten[i].planNr));
