@@ -368,7 +368,8 @@ private:
             QList<QPointF> kreis;
             for (int i = 0; i <= 24; ++i) {
                 const double phi = i / 24.0 * 2 * std::numbers::pi;
-                kreis << c + s.reichweiteM * QPointF(std::cos(phi), std::sin(phi));
+                // the stored range is a diameter, as the canvas shows it
+                kreis << c + s.reichweiteM / 2 * QPointF(std::cos(phi), std::sin(phi));
             }
             w.polylinie(u"SENSOR"_s, kreis, false);
         }

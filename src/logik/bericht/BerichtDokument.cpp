@@ -125,7 +125,7 @@ Stand finde(const Bericht &bericht, const pdf::GesetztesDokument &d)
     };
     for (qsizetype i = 0; i < bericht.kapitel.size(); ++i) {
         const Kapitel &k = bericht.kapitel[i];
-        const int seite = seiteMitKopf(d, ab, k.titel, kapitelPt);
+        const int seite = seiteMitKopf(d, ab, k.kopf.isEmpty() ? k.titel : k.kopf, kapitelPt);
         if (i == bericht.einschubVorKapitel) {
             stand.einschubVor = seite >= 0 ? seite : int(d.seiten.size());
             for (const InhaltsZeile &e : bericht.einschub)

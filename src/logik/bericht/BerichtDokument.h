@@ -28,6 +28,8 @@ struct Kapitel
 {
     // its head (`kapitelKopf`) and its line in the contents
     QString titel;
+    // the head's text where it says more than the contents line; empty: `titel`
+    QString kopf;
     // the middle of its pages' footers
     QString fussTitel;
     // begins with the chapter head

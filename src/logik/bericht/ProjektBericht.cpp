@@ -11,6 +11,7 @@
 #include "logik/bericht/HakUebersicht.h"
 #include "logik/bericht/KabellaufplanBlatt.h"
 #include "logik/bericht/KnxAdressplanKapitel.h"
+#include "logik/bericht/LeuchtenStueckliste.h"
 #include "logik/bericht/NotbeleuchtungKapitel.h"
 #include "logik/bericht/ProjektGang.h"
 #include "logik/bericht/RaumKapitel.h"
@@ -27,6 +28,8 @@
 #include "models/projekt/ProjektModel.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <exception>
@@ -195,7 +198,7 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
         weiter([&] { return kabelmengenKapitel(kontext); });
     }
     if (o.stuecklisteLeuchten) {
-        if (kontext.quellen.stueckliste->leuchten(kontext.projekt).isEmpty())
+        if (leuchtenMengen(kontext.projekt, raumKatalog(kontext)).leer())
             ohneDaten << u"Stückliste Leuchten"_s;
         weiter([&] { return stuecklisteLeuchtenKapitel(kontext); });
     }
@@ -262,6 +265,12 @@ Ergebnis<QByteArray> erstelleBericht(const BerichtKontext &kontext,
         planblatt::PlotAngaben plotAngaben;
         plotAngaben.projekt = kontext.projekt.name;
         plotAngaben.firma = kontext.firma;
+        plotAngaben.bauherr = kontext.projekt.kundenname;
+        const QString ort =
+            QStringList {kontext.projekt.plz, kontext.projekt.ort}.join(u' ').trimmed();
+        plotAngaben.adresse = QStringList {kontext.projekt.strasse.trimmed(), ort}
+                                  .filter(QRegularExpression(u"\\S"_s))
+                                  .join(u", "_s);
         plotAngaben.datum = kontext.erstelltAm.date();
         plotAngaben.ersteSeite = seiten + 1;
         plotAngaben.seitenGesamt = seiten + int(b.anhang.size());

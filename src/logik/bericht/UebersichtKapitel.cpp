@@ -6,10 +6,17 @@
 #include "logik/bericht/BerichtText.h"
 #include "logik/bericht/ProjektGang.h"
 #include "logik/bericht/WeitereKapitel.h"
+#include "models/leuchte/Wartungsfaktor.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/ZonenParameter.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QMarginsF>
+
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -188,32 +195,162 @@ Kapitel uebersichtKapitel(const BerichtKontext &k)
     return kap;
 }
 
+namespace {
+
+// name | text in columns of `breiten`; the first cell in bold accent or text colour
+pdf::Block methodenZeile(const QList<std::pair<QString, pdf::TextStil>> &zellen,
+                         const QList<qreal> &breiten,
+                         qreal abstandPt)
+{
+    pdf::Zeile z;
+    z.lueckePt = 6;
+    for (qsizetype i = 0; i < zellen.size(); ++i)
+        z.zellen.append(pdf::Zelle {i < breiten.size() ? pdf::Breite::festPt(breiten[i])
+                                                       : pdf::Breite::anteilig(),
+                                    {pdf::text(bereinigt(zellen[i].first), zellen[i].second)}});
+    pdf::Box box;
+    box.inhalt = {z};
+    box.innenPt = QMarginsF(0, abstandPt, 0, abstandPt);
+    return box;
+}
+
+const QColor methodenText(0x1A, 0x1F, 0x2E);
+const QColor methodenGrau(0x54, 0x6E, 0x7A);
+
+} // namespace
+
 Kapitel methodenKapitel(const BerichtKontext &k)
 {
     Kapitel kap;
     kap.titel = u"Berechnungsgrundlagen"_s;
     kap.fussTitel = kap.titel;
-    kap.inhalt.append(kapitelKopf(kap.titel));
-    kap.inhalt.append(abschnittKopf(u"Normen"_s));
-    const QList<QList<BerichtZelle>> normen {
-        {u"DIN EN 12464-1"_s, u"Beleuchtung von Arbeitsstätten in Innenräumen"_s},
-        {u"DIN EN 1838"_s, u"Notbeleuchtung"_s},
-        {u"DIN EN 17037"_s, u"Tageslicht in Gebäuden"_s},
-        {u"DIN EN 15193-1"_s, u"Energiebedarf für Beleuchtung (LENI)"_s},
-        {u"ASR A2.3 / DIN ISO 23601"_s, u"Flucht- und Rettungspläne"_s},
+    kap.kopf = u"Berechnungsgrundlagen & Annahmen"_s;
+    kap.inhalt.append(kapitelKopf(kap.kopf));
+    kap.inhalt << pdf::abstand(8)
+               << pdf::text(bereinigt(u"Dieser Bericht basiert auf den nachfolgenden normativen "
+                                      u"Grundlagen und Standardwerten. Abweichungen je Raum sind "
+                                      u"in der Raum-Dokumentation aufgeführt."_s),
+                            deckStil(textPt, false, methodenGrau));
+
+    // Landscape pages are too low for the three lists one under the other: the norms stand
+    // beside the methods and values there, so the page stays one page.
+    const bool quer = k.optionen.querformat;
+    // in half a landscape page the names take less, so the titles stay on one line
+    const qreal namenPt = quer ? 120 : 165;
+    const qreal zeilenPt = quer ? tabellenPt : textPt;
+    QList<pdf::Block> normTeil;
+    QList<pdf::Block> verfahrenTeil;
+    normTeil << pdf::abstand(10) << abschnittKopf(u"Normative Grundlagen"_s);
+    const std::pair<const char16_t *, const char16_t *> normen[] = {
+        {u"DIN EN 12464-1:2021-11", u"Beleuchtung von Arbeitsstätten – Innenraumarbeitsstätten"},
+        {u"DIN EN 12464-2:2014-05",
+         u"Beleuchtung von Arbeitsstätten – Arbeitsstätten im Freien (Außen)"},
+        {u"ASR A3.4:2023-05",
+         u"Technische Regeln für Arbeitsstätten – Beleuchtung und Sichtverbindung"},
+        {u"DIN EN 12193:2019-07", u"Licht und Beleuchtung – Sportstättenbeleuchtung"},
+        {u"DIN EN 1838:2025-03",
+         u"Angewandte Lichttechnik – Notbeleuchtung (1 lx auf voller Wegbreite)"},
+        {u"DIN VDE V 0108-100:2010-08", u"Sicherheitsbeleuchtungsanlagen für Rettungswege"},
+        {u"DIN EN 15193-1:2021-09", u"Energetische Bewertung der Beleuchtung (LENI)"},
+        {u"DIN EN 17037:2019-03", u"Tageslicht in Gebäuden (Tageslichtquotient)"},
+        {u"CIE 117:1995", u"Discomfort Glare in Interior Lighting (UGR-Verfahren)"},
+        {u"DIN VDE 0100-410", u"Schutzmaßnahmen – Schutz gegen elektrischen Schlag (RCD)"},
+        {u"DIN VDE 0100-420:2019-10", u"Schutz gegen thermische Auswirkungen (AFDD-Pflicht)"},
+        {u"DIN ISO 23601 / ASR A2.3", u"Flucht- und Rettungspläne"},
     };
-    kap.inhalt.append(tabelle(
-        {{u"Norm"_s, 150, pdf::Ausrichtung::links}, {u"Gegenstand"_s, {}, pdf::Ausrichtung::links}},
-        normen));
-    kap.inhalt.append(abschnittKopf(u"Verfahren und Annahmen"_s));
-    kap.inhalt.append(fliesstext(
-        u"Die Beleuchtungsstärken werden punktweise auf der Nutzebene aus den Lichtstärke"
-        u"verteilungen der Hersteller (EULUMDAT) berechnet, mit Reflexionen an Decke, Wänden "
-        u"und Boden. Der mittlere Wartungsfaktor des Projekts beträgt "_s
-        + zahlText(k.projekt.wartungsfaktor, 2)
-        + u"; Räume können davon abweichen. Maßgeblich ist der UGR nach dem Tabellenverfahren "
-          u"(CIE 117) aus den UGR-Tabellen der Leuchten; wo keine Leuchte des Raums eine hat, "
-          u"steht der Punktwert der Berechnung. Jeder UGR nennt sein Verfahren."_s));
+    for (const auto &[norm, titel] : normen)
+        normTeil << methodenZeile(
+            {{QString::fromUtf16(norm), deckStil(zeilenPt, true, kopfPetrol)},
+             {QString::fromUtf16(titel), deckStil(zeilenPt, false, methodenText)}},
+            {namenPt},
+            quer ? 0.5 : 1);
+
+    verfahrenTeil << pdf::abstand(8) << abschnittKopf(u"Berechnungsverfahren"_s);
+    // what the calculations of this program do, not what a norm allows
+    const std::pair<const char16_t *, const char16_t *> verfahren[] = {
+        {u"Beleuchtungsstärke (Em)",
+         u"Direkt-Anteil aus LDT-LVK (EULUMDAT) mit bilinearer C-γ-Interpolation, "
+         u"Indirekt-Anteil über iterative Radiosity-Reflexion."},
+        {u"Lichtstrom-Verteilung",
+         u"EULUMDAT-Format mit ISYM-Symmetrie 0–4, vollständige C-Achsen-Projektion mit "
+         u"360°-Wrap-Around."},
+        {u"Raumindex (k)", u"k = (L · B) / (h · (L + B)) für Wirkungsgrad-Bestimmung."},
+        {u"Notbeleuchtung",
+         u"Nur Direktanteil nach DIN EN 1838 — kein Reflexionsanteil. Allgemeinbeleuchtung wird "
+         u"in Notbeleuchtungs-Berechnungen ausgeschlossen."},
+        {u"UGR (Unified Glare Rating)",
+         u"Berechnung nach CIE 117 mit Guth-Positionsfaktor je Beobachterposition; maßgeblich "
+         u"ist der Tabellenwert der Leuchten, wo vorhanden."},
+        {u"Energiebewertung (LENI)",
+         u"P[kW] · F_C · (t_D + F_O · t_N) / A[m²]. F_C nach Steuerung: 1,0 (Schalter), 0,95 "
+         u"(Phasendimmer), 0,92 (1-10V), 0,9 / 0,85 (DALI ohne / mit Sensor), 0,88 / 0,8 (KNX "
+         u"ohne / mit Sensor). F_O aus dem Tageslichtquotienten: 1,0 (unter 1 %) bis 0,5 (ab "
+         u"5 %)."},
+    };
+    for (const auto &[name, text] : verfahren)
+        verfahrenTeil << methodenZeile(
+            {{QString::fromUtf16(name), deckStil(tabellenPt, true, methodenText)},
+             {QString::fromUtf16(text), deckStil(tabellenPt, false, methodenGrau)}},
+            {quer ? 110.0 : 145.0},
+            1.5);
+
+    QList<pdf::Block> werteTeil;
+    werteTeil << pdf::abstand(8)
+              << abschnittKopf(u"Standardwerte (sofern raumweise nicht abweichend gesetzt)"_s);
+    // the program's own defaults, so the page says what a room without values was judged on
+    const std::tuple<const char16_t *, QString, const char16_t *> werte[] = {
+        {u"Wartungsfaktor (MF)",
+         zahlText(standardWartungsfaktor, 2),
+         u"Standardwert für saubere Innenräume nach Herstellerangabe"},
+        {u"Reflexionsgrad Decke",
+         zahlText(ZonenParameter {}.reflexionDecke, 2),
+         u"Helle Decken, weiß"},
+        {u"Reflexionsgrad Wand",
+         zahlText(ZonenParameter {}.reflexionWaende, 2),
+         u"Mittelhelle Wände"},
+        {u"Reflexionsgrad Boden", zahlText(ZonenParameter {}.reflexionBoden, 2), u"Dunkler Boden"},
+        {u"Nutzebene",
+         zahlText(ZonenParameter {}.nutzebeneM, 2) + u" m"_s,
+         u"Steharbeitstisch — DIN EN 12464-1 Standard"},
+        {u"Deckenhöhe Standard",
+         zahlText(ZonenParameter {}.hoeheM, 2) + u" m"_s,
+         u"Lichtberechnung eines Raums ohne eigene Deckenhöhe"},
+        {u"Wandstärke",
+         u"0,20 m"_s,
+         u"Wände aus Raumumrissen ohne eigene Angabe; Innenwände 0,10 m"},
+        {u"Pixel-zu-Meter-Faktor",
+         zahlText(projekt::standardPixelProMeter, 0) + u" px/m"_s,
+         u"Canvas-Konstante für 2D-Zeichnung"},
+    };
+    for (const auto &[name, wert, notiz] : werte)
+        werteTeil << methodenZeile(
+            {{QString::fromUtf16(name), deckStil(zeilenPt, false, methodenText)},
+             {wert, deckStil(zeilenPt, true, kopfPetrol)},
+             {QString::fromUtf16(notiz), deckStil(tabellenPt, false, methodenGrau)}},
+            {namenPt, 50},
+            quer ? 0.5 : 1);
+
+    if (quer) {
+        pdf::Zeile spalten;
+        spalten.lueckePt = 18;
+        spalten.zellen = {
+            pdf::Zelle {pdf::Breite::anteilig(1.5), {pdf::Spalte {normTeil + werteTeil}}},
+            pdf::Zelle {pdf::Breite::anteilig(), {pdf::Spalte {verfahrenTeil}}}};
+        kap.inhalt << spalten;
+    } else {
+        kap.inhalt << normTeil << verfahrenTeil << werteTeil;
+    }
+    pdf::Box box;
+    box.inhalt = {pdf::text(
+        bereinigt(u"Hinweis: Die Berechnungen sind eine planerische Vorprüfung. Die endgültige "
+                  u"Auslegung obliegt der Fachplanung. Abweichungen können sich durch tatsächliche "
+                  u"Bauausführung, Möblierung, Verschmutzung und Alterung der Leuchten ergeben."_s),
+        deckStil(tabellenPt, false, methodenText))};
+    box.innenPt = QMarginsF(8, 8, 8, 8);
+    box.fuellung = QColor(0xF5, 0xF7, 0xFA);
+    box.rahmen = pdf::Rahmen::ringsum(0.5, tabellenKopfOrange);
+    box.rahmen.eckenRadiusPt = eckenRadiusPt;
+    kap.inhalt << pdf::abstand(8) << box;
     return kap;
 }
 

@@ -25,44 +25,6 @@ namespace bericht {
 
 namespace {
 
-Kapitel stueckliste(const QString &titel, const QList<StuecklistenPosition> &positionen)
-{
-    Kapitel k;
-    k.titel = titel;
-    k.fussTitel = titel;
-    k.inhalt.append(kapitelKopf(titel));
-    QList<QList<BerichtZelle>> zeilen;
-    // pieces, sets and metres are never added up: one total per unit, in order of appearance
-    QList<std::pair<QString, double>> summen;
-    for (qsizetype i = 0; i < positionen.size(); ++i) {
-        const StuecklistenPosition &p = positionen[i];
-        zeilen.append({QString::number(i + 1), p.bezeichnung, zahlText(p.menge, 0), p.einheit});
-        auto it = std::ranges::find(summen, p.einheit, &std::pair<QString, double>::first);
-        if (it == summen.end())
-            summen.append({p.einheit, p.menge});
-        else
-            it->second += p.menge;
-    }
-    QList<QList<BerichtZelle>> summenZeilen;
-    for (const auto &[einheit, summe] : summen)
-        summenZeilen.append({QString(),
-                             summen.size() > 1 ? u"Gesamt "_s + einheit : u"Gesamt"_s,
-                             zahlText(summe, 0),
-                             einheit});
-    k.inhalt.append(tabelle({{u"Position"_s, 50, pdf::Ausrichtung::rechts},
-                             {u"Bezeichnung"_s, {}, pdf::Ausrichtung::links},
-                             {u"Menge"_s, 60, pdf::Ausrichtung::rechts},
-                             {u"Einheit"_s, 60, pdf::Ausrichtung::links}},
-                            zeilen,
-                            summenZeilen));
-    if (positionen.isEmpty()) {
-        k.inhalt.append(pdf::abstand(12));
-        k.inhalt.append(fehlendeDaten(u"Keine Positionen vorhanden: die Stückliste ist in "
-                                      u"dieser Version noch nicht verfügbar."_s));
-    }
-    return k;
-}
-
 // Two photos a row, 250 pt wide each: 600 px are 170 dpi on paper, sharp for a picture this
 // size, and a camera's 4000 px picture is never held whole.
 constexpr int fotoPixelHoechstens = 600;
@@ -236,12 +198,6 @@ QImage ladeFoto(const QString &pfad)
     return bild.convertToFormat(QImage::Format_RGB32);
 }
 
-Kapitel stuecklisteLeuchtenKapitel(const BerichtKontext &kontext)
-{
-    return stueckliste(u"Stückliste Leuchten"_s,
-                       kontext.quellen.stueckliste->leuchten(kontext.projekt));
-}
-
 Kapitel kabelmengenKapitel(const BerichtKontext &kontext)
 {
     Kapitel k;
@@ -268,9 +224,21 @@ Kapitel kabelmengenKapitel(const BerichtKontext &kontext)
         k.unterEintraege.append(kopf);
         k.inhalt << pdf::abstand(8) << abschnittKopf(kopf) << tabelleAus(e.mengen.gesamt);
     }
-    if (mengen.etagen.size() > 1)
-        k.inhalt << pdf::abstand(8) << abschnittKopf(u"Gesamt Projekt"_s)
-                 << tabelleAus(mengen.gesamt);
+    // every length already holds the allowance; the net figure is for the order without it
+    const double faktor = 1 + kabel::zuschlagProzent() / 100.0;
+    QList<QList<BerichtZelle>> gesamt;
+    for (const auto &[bezeichnung, meter] : mengen.gesamt.eintraege)
+        if (meter > 0)
+            gesamt.append(
+                {bezeichnung, zahlText(meter, 1) + u" m"_s, zahlText(meter / faktor, 1) + u" m"_s});
+    k.inhalt
+        << pdf::abstand(16) << abschnittKopf(u"Gesamtmengen (alle Etagen)"_s)
+        << tabelle({{u"Kabeltyp"_s, {}, pdf::Ausrichtung::links},
+                    {u"Gesamtlänge (inkl. +%1%)"_s.arg(kabel::zuschlagProzent()),
+                     110,
+                     pdf::Ausrichtung::rechts},
+                    {u"Netto (/ "_s + zahlText(faktor, 2) + u")"_s, 100, pdf::Ausrichtung::rechts}},
+                   gesamt);
     k.inhalt << pdf::abstand(6) << hinweis(kabel::zuschlagHinweis(mengen));
     return k;
 }

@@ -13,10 +13,9 @@ namespace bericht {
 
 struct BerichtKontext;
 
-// The chapters fed by areas of their own (bill of materials, cable quantities, planner
+// The chapters fed by areas of their own (cable quantities, planner
 // documentation) and the closing page. A chapter whose area delivers nothing says so, on its
 // page and in the closing note.
-[[nodiscard]] Kapitel stuecklisteLeuchtenKapitel(const BerichtKontext &kontext);
 [[nodiscard]] Kapitel kabelmengenKapitel(const BerichtKontext &kontext);
 // A photo as printed: read at print size, turned as its camera says; null when it cannot be
 // read.

@@ -4,6 +4,7 @@
 #include "models/elemente/BrandschutzSymbolInstanz.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -52,6 +53,20 @@ QString codeVon(BrandschutzSymbol art)
     return t.hasMatch() ? t.captured(1) : QString();
 }
 
+// "Präsenzmelder (PM)": the kind and the letters beside its symbol on the plan
+QString sensorTypText(SensorTyp typ)
+{
+    switch (typ) {
+    case SensorTyp::bewegungsmelder:
+        return u"Bewegungsmelder (BM)"_s;
+    case SensorTyp::praesenzmelder:
+        return u"Präsenzmelder (PM)"_s;
+    case SensorTyp::multisensor:
+        break;
+    }
+    return u"Multisensor (MS)"_s;
+}
+
 QColor symbolFarbe(BrandschutzSymbol art)
 {
     return elemente::istRettungszeichen(art) ? gruen : rot;
@@ -79,7 +94,8 @@ QList<LegendenEintrag> symbolLegende(const EtageModel &e, bool nurRettung, bool 
                        symbolFarbe(art),
                        LegendenEintrag::Marke::quadrat,
                        codeVon(art),
-                       art});
+                       art,
+                       {}});
     return zeilen;
 }
 
@@ -160,11 +176,12 @@ public:
         QList<LegendenEintrag> zeilen;
         if (allgemein)
             zeilen.append(
-                {u"Allgemeinbeleuchtung"_s, orange, LegendenEintrag::Marke::punkt, {}, {}});
+                {u"Allgemeinbeleuchtung"_s, orange, LegendenEintrag::Marke::punkt, {}, {}, {}});
         if (notlicht)
-            zeilen.append({u"Notbeleuchtung"_s, gruen, LegendenEintrag::Marke::punkt, {}, {}});
+            zeilen.append({u"Notbeleuchtung"_s, gruen, LegendenEintrag::Marke::punkt, {}, {}, {}});
         if (zeichen)
-            zeilen.append({u"Rettungszeichen"_s, gruen, LegendenEintrag::Marke::quadrat, {}, {}});
+            zeilen.append(
+                {u"Rettungszeichen"_s, gruen, LegendenEintrag::Marke::quadrat, {}, {}, {}});
         return zeilen;
     }
 
@@ -197,15 +214,16 @@ public:
         fuerLeuchten(e, [&](const LeuchtenInstanz &) { leuchte = true; });
         QList<LegendenEintrag> zeilen;
         if (auslass)
-            zeilen.append({u"Wandauslass"_s, blau, LegendenEintrag::Marke::quadrat, {}, {}});
+            zeilen.append({u"Wandauslass"_s, blau, LegendenEintrag::Marke::quadrat, {}, {}, {}});
         if (!e.unterverteilungen.isEmpty())
             zeilen.append({u"Unterverteilung"_s,
                            QColor(0x1A, 0x1F, 0x2E),
                            LegendenEintrag::Marke::quadrat,
                            {},
+                           {},
                            {}});
         if (leuchte)
-            zeilen.append({u"Leuchte"_s, orange, LegendenEintrag::Marke::punkt, {}, {}});
+            zeilen.append({u"Leuchte"_s, orange, LegendenEintrag::Marke::punkt, {}, {}, {}});
         return zeilen;
     }
 
@@ -236,43 +254,88 @@ class Sensorplan final : public PlanRenderer
 {
 public:
     PlanArt art() const override { return PlanArt::sensor; }
+    // the kinds in the order of their first sensor, then the range mark
     QList<LegendenEintrag> legende(const EtageModel &e) const override
     {
-        bool sensor = false, bereich = false;
+        QList<SensorTyp> typen;
+        bool bereich = false;
         for (const RaumModel &r : e.raeume)
             for (const SensorInstanz &s : r.sensoren) {
-                sensor = true;
+                if (!typen.contains(s.typ))
+                    typen.append(s.typ);
                 bereich = bereich || s.reichweiteM > 0;
             }
         QList<LegendenEintrag> zeilen;
-        if (sensor)
-            zeilen.append(
-                {u"Sensor"_s, QColor(0x8E, 0x44, 0xAD), LegendenEintrag::Marke::punkt, {}, {}});
+        for (const SensorTyp t : typen) {
+            LegendenEintrag z {sensorTypText(t), rot, LegendenEintrag::Marke::punkt, {}, {}, {}};
+            z.sensor = t;
+            zeilen.append(z);
+        }
         if (bereich)
-            zeilen.append({u"Erfassungsbereich"_s,
-                           QColor(0x8E, 0x44, 0xAD),
-                           LegendenEintrag::Marke::linie,
-                           {},
-                           {}});
+            zeilen.append(
+                {u"Erfassungsreichweite"_s, rot, LegendenEintrag::Marke::kreis, {}, {}, {}});
         return zeilen;
     }
 
 protected:
+    QList<QPointF> namenFrei(const EtageModel &e) const override
+    {
+        QList<QPointF> punkte;
+        for (const RaumModel &r : e.raeume)
+            for (const SensorInstanz &s : r.sensoren)
+                punkte.append(s.position);
+        return punkte;
+    }
+
     void zeichneInhalt(QPainter &m, const Abbildung &a, const EtageModel &e) const override
     {
-        const QColor lila(0x8E, 0x44, 0xAD);
         const double r = symbolRadius(a);
+        QFont f(u"Roboto"_s);
+        f.setBold(true);
         for (const RaumModel &raum : e.raeume)
             for (const SensorInstanz &s : raum.sensoren) {
                 const QPointF p = a.ausMetern(s.position);
-                // a range beyond any room is drawn at the plan's size, not looped over
-                const double reichweite = std::min(s.reichweiteM, 1000.0) * a.proMeter();
-                if (reichweite > 0) {
-                    m.setPen(QPen(lila, 1, Qt::DashLine));
-                    m.setBrush(Qt::NoBrush);
-                    m.drawEllipse(p, reichweite, reichweite);
+                // The stored range is a diameter, as the drawing canvas shows it; one beyond
+                // any building is drawn at the plan's size, not looped over.
+                const double radius = std::min(s.reichweiteM, 1000.0) / 2 * a.proMeter();
+                if (radius > r) {
+                    QColor fuellung = rot;
+                    fuellung.setAlphaF(0.05);
+                    QColor linie = rot;
+                    linie.setAlphaF(0.4);
+                    m.setPen(QPen(linie, 1, Qt::DashLine));
+                    m.setBrush(fuellung);
+                    m.drawEllipse(p, radius, radius);
+                    const QString text =
+                        u"Ø "_s + QString::number(std::lround(s.reichweiteM)) + u" m"_s;
+                    f.setPixelSize(std::max(6, int(std::lround(r * 1.1))));
+                    m.setFont(f);
+                    const QFontMetricsF fm(f);
+                    const QPointF q = p + QPointF(0.7, -0.7) * radius;
+                    const QRectF kasten(q.x() - fm.horizontalAdvance(text) / 2 - 2,
+                                        q.y() - fm.height() / 2 - 1,
+                                        fm.horizontalAdvance(text) + 4,
+                                        fm.height() + 2);
+                    m.setPen(Qt::NoPen);
+                    m.setBrush(QColor(255, 255, 255, 0xE6));
+                    m.drawRect(kasten);
+                    QColor schrift = rot;
+                    schrift.setAlphaF(0.8);
+                    m.setPen(schrift);
+                    m.drawText(kasten, Qt::AlignCenter, text);
                 }
-                scheibe(m, p, r, lila);
+                m.setPen(QPen(rot, 1.5));
+                zeichneSensorSymbol(m, s.typ, p, r);
+                f.setPixelSize(std::max(6, int(std::lround(r * 1.2))));
+                m.setFont(f);
+                const QFontMetricsF fm(f);
+                m.setPen(rot);
+                // behind the ticks of a motion detector, so letters and symbol stay apart
+                m.drawText(
+                    QRectF(
+                        p.x() + 1.6 * r + 3, p.y() - fm.height() / 2, fm.height() * 3, fm.height()),
+                    Qt::AlignLeft | Qt::AlignVCenter,
+                    sensorKuerzel(s.typ));
             }
     }
 };
@@ -285,13 +348,15 @@ public:
     {
         QList<LegendenEintrag> zeilen;
         if (!e.rettungswege.isEmpty())
-            zeilen.append({u"Flucht-/Rettungsweg"_s, gruen, LegendenEintrag::Marke::linie, {}, {}});
+            zeilen.append(
+                {u"Flucht-/Rettungsweg"_s, gruen, LegendenEintrag::Marke::linie, {}, {}, {}});
         if (!e.brandwaende.isEmpty())
-            zeilen.append({u"Brandwand"_s, rot, LegendenEintrag::Marke::linie, {}, {}});
+            zeilen.append({u"Brandwand"_s, rot, LegendenEintrag::Marke::linie, {}, {}, {}});
         if (e.standortM)
             zeilen.append({u"Standort"_s,
                            QColor::fromRgba(plan::standortBlau),
                            LegendenEintrag::Marke::punkt,
+                           {},
                            {},
                            {}});
         return zeilen + symbolLegende(e, false, false);
@@ -331,7 +396,7 @@ public:
     {
         QList<LegendenEintrag> zeilen;
         if (!e.brandwaende.isEmpty())
-            zeilen.append({u"Brandwand"_s, rot, LegendenEintrag::Marke::linie, {}, {}});
+            zeilen.append({u"Brandwand"_s, rot, LegendenEintrag::Marke::linie, {}, {}, {}});
         return zeilen + symbolLegende(e, false, true);
     }
 
@@ -358,14 +423,16 @@ public:
             antipanik = antipanik || (r.hatAntipanikBereich && r.polygon.size() >= 3);
         QList<LegendenEintrag> zeilen;
         if (notlicht)
-            zeilen.append({u"Sicherheitsleuchte"_s, gruen, LegendenEintrag::Marke::punkt, {}, {}});
+            zeilen.append(
+                {u"Sicherheitsleuchte"_s, gruen, LegendenEintrag::Marke::punkt, {}, {}, {}});
         if (zeichen)
             zeilen.append(
-                {u"Rettungszeichenleuchte"_s, gruen, LegendenEintrag::Marke::quadrat, {}, {}});
+                {u"Rettungszeichenleuchte"_s, gruen, LegendenEintrag::Marke::quadrat, {}, {}, {}});
         if (antipanik)
             zeilen.append({u"Antipanik-Bereich"_s,
                            QColor(0xA9, 0xDF, 0xBF),
                            LegendenEintrag::Marke::quadrat,
+                           {},
                            {},
                            {}});
         return zeilen;

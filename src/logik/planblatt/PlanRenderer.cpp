@@ -72,8 +72,17 @@ void zeichneOeffnungen(QPainter &m, const Abbildung &a, const EtageModel &e)
     }
 }
 
-void zeichneNamen(QPainter &m, const Abbildung &a, const EtageModel &e, bool mitWerten)
+void zeichneNamen(QPainter &m,
+                  const Abbildung &a,
+                  const EtageModel &e,
+                  bool mitWerten,
+                  const QList<QPointF> &frei)
 {
+    QList<QPointF> freiPunkte;
+    for (const QPointF &p : frei)
+        freiPunkte.append(a.ausMetern(p));
+    // a symbol's size with its letters beside it
+    const double freiRadius = std::clamp(a.proMeter() * 0.2, 3.0, 14.0) * 2.5;
     QFont f(u"Roboto"_s);
     f.setPixelSize(std::clamp(int(a.proMeter() * 0.35), 8, 28));
     m.setFont(f);
@@ -92,14 +101,25 @@ void zeichneNamen(QPainter &m, const Abbildung &a, const EtageModel &e, bool mit
             if (const auto ok = raumurteil::beurteile(r).ok())
                 text += *ok ? u" · Norm OK"_s : u" · Norm ✗"_s;
         }
-        const QRectF grund =
+        QRectF grund =
             m.boundingRect(box, Qt::AlignCenter | Qt::TextDontClip, text).adjusted(-2, -1, 2, 1);
+        const auto verdeckt = [&](const QRectF &r) {
+            const QRectF weit = r.adjusted(-freiRadius, -freiRadius, freiRadius, freiRadius);
+            return std::ranges::any_of(freiPunkte, [&](QPointF p) { return weit.contains(p); });
+        };
+        // the centre, else below, else above the symbol it would hide
+        const double schritt = grund.height() + 2 * freiRadius;
+        for (const double dy : {0.0, schritt, -schritt})
+            if (!verdeckt(grund.translated(0, dy))) {
+                grund.translate(0, dy);
+                break;
+            }
         m.setPen(Qt::NoPen);
         m.setBrush(QColor(255, 255, 255, 210));
         m.drawRoundedRect(grund, 2, 2);
         m.setPen(QColor(0x1A, 0x1F, 0x2E));
         m.setBrush(Qt::NoBrush);
-        m.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
+        m.drawText(grund.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextDontClip, text);
     }
 }
 
@@ -114,7 +134,8 @@ void zeichneMassstab(QPainter &m, const Abbildung &a)
             laenge = l;
     const double px = laenge * a.proMeter();
     const QPointF start = a.ursprung
-        + QPointF(a.grenzen.width() * a.s * randAnteil / 2, a.grenzen.height() * a.s - 8);
+        + QPointF(a.grenzen.width() * a.s * randAnteil / 2,
+                  a.grenzen.height() * a.s + (a.mitBand ? 20 : -8));
     m.setPen(QPen(Qt::black, 2));
     m.drawLine(start, start + QPointF(px, 0));
     m.drawLine(start + QPointF(0, -4), start + QPointF(0, 4));
@@ -169,6 +190,7 @@ std::optional<Abbildung> rasterAbbildung(const EtageModel &etage, QSize hoechste
     const int hoehe = std::clamp(
         int(std::ceil(g->height() * s)) + legendenBandPx, legendenBandPx + 1, hoechstens.height());
     a.groesse = QSize(breite, hoehe);
+    a.mitBand = true;
     return a;
 }
 
@@ -201,7 +223,7 @@ void PlanRenderer::male(QPainter &m, const Abbildung &a, const EtageModel &e) co
     zeichneOeffnungen(m, a, e);
     zeichneInhalt(m, a, e);
     // the names last, on a light ground: no sign or luminaire disc hides them
-    zeichneNamen(m, a, e, mitRaumWerten());
+    zeichneNamen(m, a, e, mitRaumWerten(), namenFrei(e));
     zeichneMassstab(m, a);
     m.restore();
 }

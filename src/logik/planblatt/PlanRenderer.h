@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/elemente/SensorInstanz.h"
 #include "models/projekt/EtageModel.h"
 
 #include <QColor>
@@ -43,6 +44,8 @@ struct Abbildung
     // the whole picture, legend band included
     QSize groesse;
     double einheitenProMeter = 50;
+    // a raster with its band below the plan: the scale bar stands there, clear of the rooms
+    bool mitBand = false;
 
     [[nodiscard]] QPointF operator()(QPointF einheit) const
     {
@@ -70,7 +73,8 @@ abbildungIn(const EtageModel &etage, const QRectF &ziel, double s);
 // two kinds may share.
 struct LegendenEintrag
 {
-    enum class Marke { punkt, linie, quadrat };
+    // `kreis`: a dashed ring, the mark of a detection range
+    enum class Marke { punkt, linie, quadrat, kreis };
     QString text;
     QColor farbe;
     Marke marke = Marke::punkt;
@@ -78,6 +82,8 @@ struct LegendenEintrag
     QString code;
     // a safety sign's kind: the row shows its pictogram instead of the mark
     std::optional<BrandschutzSymbol> zeichen;
+    // a sensor's kind: the row shows its plan symbol
+    std::optional<SensorTyp> sensor;
 
     bool operator==(const LegendenEintrag &) const = default;
 };
@@ -98,6 +104,9 @@ public:
 protected:
     virtual void zeichneInhalt(QPainter &maler, const Abbildung &a, const EtageModel &e) const = 0;
     [[nodiscard]] virtual bool mitRaumWerten() const { return false; }
+    // Points in metres a room's name moves off, above or below, so it hides no symbol of the
+    // plan kind that stands where the name would.
+    [[nodiscard]] virtual QList<QPointF> namenFrei(const EtageModel &) const { return {}; }
 };
 
 [[nodiscard]] std::unique_ptr<PlanRenderer> rendererFuer(PlanArt art);

@@ -93,6 +93,47 @@ void schreibe(QPainter &m,
     m.drawText(r, ausrichtung | Qt::AlignVCenter | Qt::TextSingleLine, gekuerzt);
 }
 
+void zeichneSensorSymbol(QPainter &m, SensorTyp typ, QPointF c, double r)
+{
+    m.save();
+    m.setBrush(Qt::NoBrush);
+    m.drawEllipse(c, r, r);
+    switch (typ) {
+    case SensorTyp::bewegungsmelder: {
+        const double innen = r + 1, aussen = r + 1 + 0.5 * r;
+        m.drawLine(QPointF(c.x(), c.y() - innen), QPointF(c.x(), c.y() - aussen));
+        m.drawLine(QPointF(c.x() + innen, c.y()), QPointF(c.x() + aussen, c.y()));
+        m.drawLine(QPointF(c.x(), c.y() + innen), QPointF(c.x(), c.y() + aussen));
+        m.drawLine(QPointF(c.x() - innen, c.y()), QPointF(c.x() - aussen, c.y()));
+        break;
+    }
+    case SensorTyp::praesenzmelder: {
+        // from -72° to +72° about the centre, opening to the right
+        const double b = 1.5 * r;
+        m.drawArc(QRectF(c.x() - b, c.y() - b, 2 * b, 2 * b), -72 * 16, 144 * 16);
+        break;
+    }
+    case SensorTyp::multisensor:
+        m.drawLine(QPointF(c.x() - 0.5 * r, c.y()), QPointF(c.x() + 0.5 * r, c.y()));
+        m.drawLine(QPointF(c.x(), c.y() - 0.5 * r), QPointF(c.x(), c.y() + 0.5 * r));
+        break;
+    }
+    m.restore();
+}
+
+QString sensorKuerzel(SensorTyp typ)
+{
+    switch (typ) {
+    case SensorTyp::bewegungsmelder:
+        return u"BM"_s;
+    case SensorTyp::praesenzmelder:
+        return u"PM"_s;
+    case SensorTyp::multisensor:
+        break;
+    }
+    return u"MS"_s;
+}
+
 void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintraege)
 {
     kasten(m, r, QColor(0xF5, 0xF7, 0xFA), QColor(0x1A, 0x1A, 0x1A), 0.6);
@@ -118,6 +159,9 @@ void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintrae
         m.setBrush(e.farbe);
         if (e.zeichen) {
             zeichneSicherheitszeichen(m, *e.zeichen, mitte, 13);
+        } else if (e.sensor) {
+            m.setPen(QPen(e.farbe, 1.2));
+            zeichneSensorSymbol(m, *e.sensor, mitte, 4);
         } else {
             switch (e.marke) {
             case LegendenEintrag::Marke::punkt:
@@ -128,6 +172,11 @@ void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintrae
                 break;
             case LegendenEintrag::Marke::quadrat:
                 m.drawRect(QRectF(mitte.x() - 6, mitte.y() - 6, 12, 12));
+                break;
+            case LegendenEintrag::Marke::kreis:
+                m.setPen(QPen(e.farbe, 1, Qt::DashLine));
+                m.setBrush(Qt::NoBrush);
+                m.drawEllipse(mitte, 6, 6);
                 break;
             }
         }
@@ -162,9 +211,15 @@ void planverzeichnis(QPainter &m,
              true,
              petrol);
     schreibe(m, QRectF(innen.left(), innen.top() + 24, innen.width(), 16), projekt, 10);
-    const QList<double> breiten {0.18, 0.32, 0.30, 0.10, 0.10};
-    const QStringList kopf {
-        u"Plan-Nr."_s, u"Titel"_s, u"Gebäude / Etage"_s, u"Format"_s, u"Blatt"_s};
+    const QList<double> breiten {0.12, 0.25, 0.19, 0.07, 0.09, 0.08, 0.13, 0.07};
+    const QStringList kopf {u"Plan-Nr."_s,
+                            u"Titel"_s,
+                            u"Gebäude / Etage"_s,
+                            u"M."_s,
+                            u"Format"_s,
+                            u"Index"_s,
+                            u"Datum"_s,
+                            u"Blatt"_s};
     double y = innen.top() + 52;
     const auto reihe = [&](const QStringList &texte, bool istKopf, bool zebra) {
         const QRectF r(innen.left(), y, innen.width(), zeilenHoehePt);
@@ -176,7 +231,7 @@ void planverzeichnis(QPainter &m,
             schreibe(m,
                      QRectF(x + 3, y, b - 6, zeilenHoehePt),
                      texte[i],
-                     8.5,
+                     8,
                      istKopf,
                      istKopf ? Qt::white : QColor(0x1A, 0x1F, 0x2E));
             x += b;

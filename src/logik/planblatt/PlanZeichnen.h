@@ -30,12 +30,18 @@ void schreibe(QPainter &m,
 // box of side `seite` centred on `mitte`; a sign that is an arrow alone, or whose artwork does
 // not load, as its coloured square with its arrow.
 void zeichneSicherheitszeichen(QPainter &m, BrandschutzSymbol art, QPointF mitte, double seite);
+// A sensor's plan symbol, stroked with the painter's pen: a motion detector's ring with four
+// ticks, a presence detector's ring with an arc at its right, a multisensor's ring with a cross.
+void zeichneSensorSymbol(QPainter &m, SensorTyp typ, QPointF mitte, double r);
+// "BM", "PM", "MS"
+[[nodiscard]] QString sensorKuerzel(SensorTyp typ);
 // "Legende" and one row per entry; rows that do not fit end in "… und n weitere".
 void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintraege);
 // The rows one A4 page of the directory holds under its head.
 inline constexpr int verzeichnisZeilenJeSeite = 40;
 // One page of a plot set's directory, sheet `blatt` of `blaetter`: one row per sheet (number,
-// title, floor, format, page), at most `verzeichnisZeilenJeSeite` of them.
+// title, floor, scale, format with orientation, index, date, page), at most
+// `verzeichnisZeilenJeSeite` of them.
 void planverzeichnis(QPainter &m,
                      const QSizeF &seitePt,
                      const QString &projekt,

@@ -21,7 +21,7 @@ constexpr double ptProMm = 72.0 / 25.4;
 constexpr double bindeRandMm = 20;
 constexpr double randMm = 10;
 constexpr double kopfBreiteMm = 130;
-constexpr double kopfHoeheMm = 62;
+constexpr double kopfHoeheMm = 74;
 constexpr std::array massstaebe {50, 100, 200, 250, 500, 1000};
 
 QString kurzVon(const QString &etage)
@@ -40,6 +40,31 @@ double ptJeEinheit(const EtageModel &e, int massstab)
     return 1000.0 / massstab * ptProMm / einheiten;
 }
 
+// The sheet's frame inside its binding and plain margins.
+QRectF blattRahmen(const QSizeF &seitePt)
+{
+    return QRectF(bindeRandMm * ptProMm,
+                  randMm * ptProMm,
+                  seitePt.width() - (bindeRandMm + randMm) * ptProMm,
+                  seitePt.height() - 2 * randMm * ptProMm);
+}
+
+// Where the plan goes: the frame left of the title block's column.
+QRectF planFlaecheAuf(const QSizeF &seitePt)
+{
+    const QRectF rahmen = blattRahmen(seitePt);
+    return QRectF(rahmen.left(),
+                  rahmen.top(),
+                  rahmen.width() - kopfBreiteMm * ptProMm,
+                  rahmen.height())
+        .adjusted(12, 12, -12, -12);
+}
+
+QString massstabText(int massstab)
+{
+    return massstab > 0 ? u"1:%1"_s.arg(massstab) : u"nicht maßstäblich"_s;
+}
+
 void schriftkopf(QPainter &m,
                  const QRectF &r,
                  const PlotSeite &s,
@@ -48,16 +73,21 @@ void schriftkopf(QPainter &m,
                  int blatt,
                  int blaetter)
 {
+    const auto oderStrich = [](const QString &t) { return t.trimmed().isEmpty() ? u"–"_s : t; };
+    // the sheet number stands out: it is what a site asks for
+    const QString planNr = u"Plan-Nr."_s;
     const QList<std::pair<QString, QString>> felder {
-        {u"Projekt"_s, a.projekt},
-        {u"Plan"_s, planTitel(s.art)},
+        {u"Bauherr"_s, oderStrich(a.bauherr)},
+        {u"Bauvorhaben"_s, oderStrich(a.projekt)},
+        {u"Adresse"_s, oderStrich(a.adresse)},
+        {u"Plan-Art"_s, planTitel(s.art)},
         {u"Gebäude / Etage"_s, s.gebaeude + u" / "_s + s.etage.bezeichnung},
-        {u"Plan-Nr."_s, s.planNr},
-        {u"Maßstab"_s, massstab > 0 ? u"1:%1"_s.arg(massstab) : u"nicht maßstäblich"_s},
-        {u"Format"_s, formatText(s.format)},
+        {planNr, s.planNr},
+        {u"Maßstab"_s, massstabText(massstab)},
+        {u"Format"_s, formatText(s.format) + (s.quer ? u" q"_s : u" h"_s)},
         {u"Datum"_s, a.datum.toString(u"dd.MM.yyyy"_s)},
         {u"Index"_s, a.index},
-        {u"Planer"_s, a.firma.isEmpty() ? u"–"_s : a.firma},
+        {u"Planung"_s, oderStrich(a.firma)},
         {u"Blatt"_s, u"%1 / %2"_s.arg(blatt).arg(blaetter)},
     };
     kasten(m, r, Qt::white, QColor(0x1A, 0x1A, 0x1A), 0.8);
@@ -74,7 +104,8 @@ void schriftkopf(QPainter &m,
                  7,
                  false,
                  QColor(0x54, 0x6E, 0x7A));
-        schreibe(m, z.adjusted(96, 0, -4, 0), felder[i].second, i == 3 ? 11 : 9, i <= 3);
+        const bool nummer = felder[i].first == planNr;
+        schreibe(m, z.adjusted(96, 0, -4, 0), felder[i].second, nummer ? 11 : 9, nummer || i < 2);
     }
 }
 
@@ -219,10 +250,7 @@ void maleBlatt(QPainter &m,
                int blatt,
                int blaetter)
 {
-    const QRectF rahmen(bindeRandMm * ptProMm,
-                        randMm * ptProMm,
-                        seitePt.width() - (bindeRandMm + randMm) * ptProMm,
-                        seitePt.height() - 2 * randMm * ptProMm);
+    const QRectF rahmen = blattRahmen(seitePt);
     m.setPen(QPen(Qt::black, 1));
     m.setBrush(Qt::NoBrush);
     m.drawRect(rahmen);
@@ -232,9 +260,7 @@ void maleBlatt(QPainter &m,
                       spalte,
                       kopfHoeheMm * ptProMm);
     const QRectF legendeBox(kopf.left(), rahmen.top(), spalte, kopf.top() - rahmen.top() - 6);
-    const QRectF planFlaeche =
-        QRectF(rahmen.left(), rahmen.top(), kopf.left() - rahmen.left(), rahmen.height())
-            .adjusted(12, 12, -12, -12);
+    const QRectF planFlaeche = planFlaecheAuf(seitePt);
     const int massstab = massstabFuer(seite.etage, planFlaeche.size());
     const auto renderer = rendererFuer(seite.art);
     // a floor too large for every scale is fitted and said to be not to scale
@@ -283,10 +309,16 @@ Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &
     QList<QStringList> zeilen;
     for (qsizetype i = 0; i < seiten.size(); ++i) {
         const PlotSeite &s = seiten[i];
+        // the scale the sheet is drawn at, found as the sheet finds it
+        const int massstab =
+            massstabFuer(s.etage, planFlaecheAuf(blattMm(s.format, s.quer) * ptProMm).size());
         zeilen.append({s.planNr,
                        planTitel(s.art),
                        s.gebaeude + u" / "_s + s.etage.bezeichnung,
-                       formatText(s.format),
+                       massstab > 0 ? massstabText(massstab) : u"n. M."_s,
+                       formatText(s.format) + (s.quer ? u"q"_s : u"h"_s),
+                       angaben.index,
+                       angaben.datum.toString(u"dd.MM.yyyy"_s),
                        QString::number(verzeichnis + i + 1)});
     }
     const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);

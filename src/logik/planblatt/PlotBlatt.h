@@ -51,6 +51,9 @@ struct PlotAngaben
     int seitenGesamt = 0;
     // the directory's pages in front of the sheets
     bool mitVerzeichnis = true;
+    // the customer, printed as "Bauherr", and the site's address in one line
+    QString bauherr {};
+    QString adresse {};
 };
 
 // The A4 pages the directory of `blaetter` sheets takes: one for up to 40 sheets, one more for

@@ -40,6 +40,10 @@ ProjektModel plan()
     fremd.leuchtenId = u"unbekannt"_s;
     fremd.kontext = LeuchtenKontext::notbeleuchtung;
     r.leuchten = {a, b, c, fremd};
+    SensorInstanz melder;
+    melder.position = {2.5, 2};
+    melder.reichweiteM = 8;
+    r.sensoren = {melder};
     EtageModel e;
     e.nordwinkelGrad = 90;
     e.raeume = {r};
@@ -108,6 +112,10 @@ leuchten = [punkte(e) for e in msp.query('POLYLINE[layer=="LEUCHTE"]')]
 print('leuchte', leuchten[0])
 print('leuchten', len(leuchten), len(msp.query('POLYLINE[layer=="NOTLEUCHTE"]')))
 print('gesamt', [e.dxf.text for e in msp.query('TEXT[layer=="STUECKLISTE"]')][-1])
+def radius(e):
+    xs = [v.dxf.location.x for v in e.vertices]
+    return round((max(xs) - min(xs)) / 2, 2)
+print('reichweite', sorted(radius(e) for e in msp.query('POLYLINE[layer=="SENSOR"]')))
 )"_s,
                              {pfad});
     if (!lauf)
@@ -129,6 +137,8 @@ print('gesamt', [e.dxf.text for e in msp.query('TEXT[layer=="STUECKLISTE"]')][-1
     // three placements and the legend's symbol; the unknown type on the emergency layer
     EXPECT_EQ(z[4], u"leuchten 4 2"_s);
     EXPECT_EQ(z[5], u"gesamt Gesamt: 4 Leuchten"_s);
+    // the stored range is a diameter, as the canvas and the plan sheets draw it: 8 m, 4 m radius
+    EXPECT_EQ(z[6], u"reichweite [4.0]"_s);
 }
 
 } // namespace dxfexporttest

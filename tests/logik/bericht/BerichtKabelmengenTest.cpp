@@ -89,7 +89,7 @@ TEST(BerichtKabelmengen, JeEtageWieDieProjektseiteUndDasAufmass)
     const QString text = seiten->mid(2).join(u'\n');
     EXPECT_TRUE((*seiten)[1].contains(koepfeVon(aufmass).first()));
 
-    const QStringList koepfe = koepfeVon(aufmass) << u"Gesamt Projekt"_s;
+    const QStringList koepfe = koepfeVon(aufmass) << u"Gesamtmengen (alle Etagen)"_s;
     const QStringList ende {u"Alle Längen inkl."_s, u"07.03.2025"_s};
     for (qsizetype i = 0; i < aufmass.etagen.size(); ++i) {
         const kabel::EtagenKabelmengen &e = aufmass.etagen[i];
@@ -111,14 +111,19 @@ TEST(BerichtKabelmengen, JeEtageWieDieProjektseiteUndDasAufmass)
         // the head row and one row per designation, nothing else
         EXPECT_EQ(zeilen.size(), n + 1) << zeilen.join(u'\n').toStdString();
     }
-    const QStringList gesamt = kabelAbschnitt(text, u"Gesamt Projekt"_s, ende);
+    // the project's sums with the allowance and without it
+    const QStringList gesamt = kabelAbschnitt(text, u"Gesamtmengen (alle Etagen)"_s, ende);
+    ASSERT_FALSE(gesamt.isEmpty());
+    EXPECT_EQ(gesamt.first(), u"Kabeltyp Gesamtlänge (inkl. +15%) Netto (/ 1,15)"_s);
     for (const auto &[bezeichnung, meter] : aufmass.gesamt.eintraege) {
         double etagen = 0;
         for (const kabel::EtagenKabelmengen &e : aufmass.etagen)
             etagen += e.mengen.gesamt.wert(bezeichnung);
         EXPECT_NEAR(meter, etagen, 1e-9) << bezeichnung.toStdString();
-        EXPECT_TRUE(gesamt.contains(bezeichnung + u" "_s + zahl::fest(meter, 1, u',') + u" m"_s))
-            << bezeichnung.toStdString();
+        const QString zeile = bezeichnung + u" "_s + zahl::fest(meter, 1, u',') + u" m "_s
+            + zahl::fest(meter / 1.15, 1, u',') + u" m"_s;
+        EXPECT_TRUE(gesamt.contains(zeile)) << zeile.toStdString() << "\n"
+                                            << gesamt.join(u'\n').toStdString();
     }
 
     const QString hinweis = kabel::zuschlagHinweis(aufmass);

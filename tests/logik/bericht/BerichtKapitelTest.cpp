@@ -164,8 +164,13 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
     EXPECT_GE(alles.count(u"Keine Daten vorhanden"_s), 2);
     EXPECT_TRUE(alles.contains(u"Keine HAK-Konfiguration hinterlegt."_s));
     const QString schluss = kapitelZeileMit(*seiten, u"Ohne Daten in diesem Bericht:"_s);
-    for (const QString &fehlt :
-         {u"Hausanschluss"_s, u"Stromkreise"_s, u"Stückliste Leuchten"_s, u"Kabelmengen"_s})
+    // the luminaire bill of materials counts the placed luminaires itself: 270 panels of 28 W,
+    // the overview's 7,56 kW
+    const QString panel = kapitelZeileMit(*seiten, u"Nicht dimmbar"_s).simplified();
+    EXPECT_TRUE(panel.startsWith(u"Lichtwerk Panel 600"_s) && panel.endsWith(u"270 0 270"_s))
+        << panel.toStdString();
+    EXPECT_FALSE(kapitelZeileMit(*seiten, u"7,56 kW"_s).isEmpty());
+    for (const QString &fehlt : {u"Hausanschluss"_s, u"Stromkreise"_s, u"Kabelmengen"_s})
         EXPECT_TRUE(alles.section(u"Ohne Daten in diesem Bericht:"_s, 1)
                         .left(400)
                         .simplified()

@@ -1,10 +1,13 @@
 #include "BerichtKapitelHilfen.h"
 #include "logik/bericht/BerichtBausteine.h"
+#include "logik/bericht/LeuchtenStueckliste.h"
+#include "logik/bericht/RaumSeitenKapitel.h"
 #include "logik/bericht/StuecklisteElektroKapitel.h"
 #include "logik/pdf/Satz.h"
 #include "models/elemente/HakKonfiguration.h"
 #include "models/elemente/SchaltschrankElement.h"
 #include "models/elemente/SensorInstanz.h"
+#include "models/elemente/StripeGruppeModel.h"
 #include "models/elemente/UnterverteilungInstanz.h"
 
 #include <QDate>
@@ -386,4 +389,163 @@ TEST(BerichtPlanerDoku, KopfFelderChecklisteUndAnhaenge)
         std::ranges::find(inhalt, u"Übergabe Technikraum"_s, &std::pair<QString, int>::first);
     ASSERT_NE(eintrag, inhalt.end());
     EXPECT_TRUE(seiten->at(eintrag->second - 1).contains(u"Checkliste: 4/6"_s));
+}
+
+// The luminaire bill of materials counts from the placed luminaires and strips: one row per
+// type (known ones by maker and model, an id the catalogue does not know last with "-" in every
+// catalogue column), exit signs and emergency luminaires under "Not", a strip's support points
+// nowhere, strips of one variant summed with their profile, cover and end caps, and the counts
+// by mounting; its power total is the project overview's.
+TEST(BerichtStuecklisteLeuchten, TypenStripesMontageUndLeistung)
+{
+    using namespace berichtseitentest;
+    const auto mit = [](const QString &typ, LeuchtenKontext kontext, std::optional<MontageArt> m) {
+        LeuchtenInstanz l = knxwelt::leuchte(typ, kontext);
+        l.montageArtInstanz = m;
+        return l;
+    };
+    using enum LeuchtenKontext;
+    RaumModel r = knxwelt::raum(u"Halle"_s);
+    LeuchtenInstanz stuetze = knxwelt::leuchte(u"typ1"_s);
+    stuetze.istStripeStuetzstelle = true;
+    r.leuchten = {mit(u"typ1"_s, allgemein, std::nullopt),
+                  mit(u"x9"_s, allgemein, std::nullopt),
+                  mit(u"typ1"_s, notbeleuchtung, MontageArt::einbau),
+                  mit(u"typ1"_s, rettungszeichen, MontageArt::anbau),
+                  mit(u"dl"_s, allgemein, MontageArt::pendel),
+                  mit(u"dl"_s, allgemein, MontageArt::einbau),
+                  stuetze};
+    StripeGruppeModel tw;
+    tw.varianteLeuchtenId = u"band"_s;
+    tw.stuetzpunkteM = {QPointF(0, 0), QPointF(3, 0)};
+    tw.tunableWhite = true;
+    StripeGruppeModel rgbw = tw;
+    rgbw.tunableWhite = false;
+    rgbw.rgbw = true;
+    rgbw.stuetzpunkteM = {QPointF(0, 0), QPointF(0, 2.5)};
+    StripeGruppeModel fremd;
+    fremd.varianteLeuchtenId = u"fehlt"_s;
+    fremd.stuetzpunkteM = {QPointF(0, 0), QPointF(1, 0)};
+    r.stripeGruppen = {tw, rgbw, fremd};
+    bericht::BerichtKontext k = kontextAlles(
+        knxwelt::projektMit({{knxwelt::gebaeude(u"Haus"_s, {knxwelt::etage(u"EG"_s, {r})})}}));
+    LeuchteModel dl;
+    dl.id = u"dl"_s;
+    dl.hersteller = u"Alpha"_s;
+    dl.modellName = u"Downlight"_s;
+    dl.artikelNummer = u"DL-12"_s;
+    dl.leistungW = 12;
+    dl.lichtstromLm = 1099.5;
+    dl.cctK = 3000;
+    dl.cri = 90;
+    dl.dimmTyp = DimmTyp::dali;
+    LeuchteModel band;
+    band.id = u"band"_s;
+    band.hersteller = u"Alpha"_s;
+    band.modellName = u"Band 24V"_s;
+    k.katalog.append(dl);
+    k.katalog.append(band);
+
+    const bericht::LeuchtenMengen m = bericht::leuchtenMengen(k.projekt, bericht::raumKatalog(k));
+    ASSERT_EQ(m.typen.size(), 3);
+    EXPECT_EQ(m.typen[0].leuchtenId, u"dl"_s);
+    EXPECT_EQ(m.typen[1].leuchtenId, u"typ1"_s);
+    EXPECT_EQ(m.typen[2].leuchtenId, u"x9"_s);
+    EXPECT_EQ(m.typen[1].normal, 1);
+    EXPECT_EQ(m.typen[1].notLicht, 2);
+    EXPECT_EQ(m.allgemein.anbau, 3) << "ohne Montage-Art und Pendel zählen als Anbau";
+    EXPECT_EQ(m.allgemein.einbau, 1);
+    // 2 × 12 W + 3 × 28 W; the unknown type adds nothing
+    EXPECT_DOUBLE_EQ(m.leistungW(), 108);
+    ASSERT_EQ(m.stripes.size(), 2);
+    EXPECT_DOUBLE_EQ(m.stripes[0].laengeM, 5.5);
+    EXPECT_EQ(m.stripes[0].gruppen, 2);
+
+    const auto seiten = berichtSeiten(k, {u"stuecklisteLeuchten"_s});
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QStringList z = kapitelZeilen(*seiten, u"Stückliste Leuchten"_s);
+    for (const QString &zeile :
+         {u"Alpha Downlight DL-12 12 1100 3000K 90 DALI 2 0 2"_s,
+          u"Lichtwerk Panel 600 - 28 0 4000K 80 Nicht dimmbar 1 2 3"_s,
+          u"- x9 - - - - - - 1 0 1"_s,
+          u"Gesamt 0,11 kW 4 2 6"_s,
+          u"1.1 Band 24V · TW 5,50 m"_s,
+          u"1.2 Aluminium-U-Profil (Standard) 5,50 m Alternatives Profil auswählen"_s,
+          u"1.4 Endkappen-Set 4 Stk optional"_s,
+          u"2.1 LED-Stripe 1,00 m"_s,
+          u"Anbau-Leuchte Anbau 3"_s,
+          u"Gesamt Allgemein 4"_s,
+          u"Einbau-Notleuchte Einbau 1"_s,
+          u"Gesamt Notleuchten 1"_s,
+          u"Anbau-Rettungszeichenleuchte Anbau 1"_s})
+        EXPECT_TRUE(hatZeile(z, zeile)) << zeile.toStdString() << "\n"
+                                        << z.join(u'\n').toStdString();
+    EXPECT_FALSE(hatZeile(z, u"Anbau-Notleuchte Anbau 0"_s)) << "rows of 0 stay out";
+    // the overview states the same full-output power
+    EXPECT_FALSE(kapitelZeileMit(*seiten, u"0,11 kW"_s).isEmpty());
+    const QString uebersicht = kapitelZeileMit({seiten->at(2)}, u" kW"_s);
+    EXPECT_TRUE(uebersicht.contains(u"0,11 kW"_s)) << uebersicht.toStdString();
+}
+
+// A project without luminaires: the type table's head and a zero sum, no further block, and the
+// closing page names the chapter as one without data.
+TEST(BerichtStuecklisteLeuchten, LeeresProjekt)
+{
+    using namespace berichtseitentest;
+    const auto seiten =
+        berichtSeiten(kontextAlles(knxwelt::projektMit({{}})), {u"stuecklisteLeuchten"_s});
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QStringList z = kapitelZeilen(*seiten, u"Stückliste Leuchten"_s);
+    EXPECT_TRUE(hatZeile(z, u"Gesamt 0,00 kW 0 0 0"_s)) << z.join(u'\n').toStdString();
+    EXPECT_FALSE(hatZeile(z, u"LED-Stripes"_s));
+    EXPECT_FALSE(kapitelZeileMit(*seiten, u"Ohne Daten in diesem Bericht"_s).isEmpty());
+}
+
+// The methods page names the norms with their editions and the defaults the calculations use
+// where a room sets none, the same for an empty and for a full project, on one page upright
+// and landscape.
+TEST(BerichtMethoden, NormenVerfahrenUndStandardwerte)
+{
+    using namespace berichtseitentest;
+    for (const auto &[p, quer] : {std::pair {knxwelt::projektMit({{}}), false},
+                                  std::pair {dreiEtagen(), false},
+                                  std::pair {dreiEtagen(), true}}) {
+        SCOPED_TRACE(quer ? "quer" : "hoch");
+        bericht::BerichtKontext k = kontextAlles(p);
+        k.optionen.querformat = quer;
+        const auto seiten = berichtSeiten(k, {});
+        if (!seiten)
+            GTEST_SKIP() << "pdftotext fehlt";
+        const QStringList z = kapitelZeilen(*seiten, u"Berechnungsgrundlagen"_s);
+        for (
+            const QString &zeile :
+            {u"Berechnungsgrundlagen & Annahmen"_s,
+             u"DIN EN 12464-1:2021-11 Beleuchtung von Arbeitsstätten – Innenraumarbeitsstätten"_s,
+             u"DIN VDE 0100-420:2019-10 Schutz gegen thermische Auswirkungen (AFDD-Pflicht)"_s,
+             u"Wartungsfaktor (MF) 0,80 Standardwert für saubere Innenräume nach Herstellerangabe"_s,
+             u"Reflexionsgrad Wand 0,50 Mittelhelle Wände"_s,
+             u"Nutzebene 0,85 m Steharbeitstisch — DIN EN 12464-1 Standard"_s,
+             u"Pixel-zu-Meter-Faktor 50 px/m Canvas-Konstante für 2D-Zeichnung"_s})
+            // side by side on a landscape page, pdftotext joins the columns' lines
+            EXPECT_TRUE(quer ? QString(z.join(u' '))
+                                   .remove(u' ')
+                                   .contains(QString(zeile).remove(u' ').left(28))
+                             : hatZeile(z, zeile))
+                << zeile.toStdString() << "\n"
+                << z.join(u'\n').toStdString();
+        // one page, the note under the values included, listed as its short title
+        const auto kopf = std::ranges::find_if(*seiten, [](const QString &t) {
+            return t.contains(u"Berechnungsgrundlagen & Annahmen"_s);
+        });
+        const int seite = int(kopf - seiten->begin()) + 1;
+        ASSERT_GE(seite, 1);
+        EXPECT_TRUE(seiten->at(seite - 1).contains(u"Hinweis: Die Berechnungen sind eine"_s));
+        const QString eintrag = kapitelZeileMit({seiten->at(1)}, u"Berechnungsgrundlagen"_s);
+        EXPECT_TRUE(eintrag.trimmed().endsWith(QString::number(seite))) << eintrag.toStdString();
+        // the calculation's own fallback height, not a figure it never uses
+        EXPECT_TRUE(std::ranges::any_of(
+            z, [](const QString &l) { return l.contains(u"Deckenhöhe Standard 3,00 m"_s); }));
+    }
 }

@@ -298,7 +298,9 @@ TEST(ProjektBericht, LangeTabelleWiederholtIhrenKopf)
 
     int seitenMitRaeumen = 0;
     for (const QString &seite : *seiten) {
-        if (!seite.contains(u"R-"_s) || !seite.contains(u"Lichtberechnung"_s))
+        // a room's name, not the "UGR-" of a method's name
+        static const QRegularExpression raumName(u"R-\\d{3}"_s);
+        if (!seite.contains(raumName) || !seite.contains(u"Lichtberechnung"_s))
             continue;
         ++seitenMitRaeumen;
         EXPECT_TRUE(seite.contains(u"Fläche m²"_s) && seite.contains(u"Emin lx"_s));

@@ -295,8 +295,10 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
     seiten[1].format = planblatt::BlattFormat::a2;
     seiten[2].format = planblatt::BlattFormat::a1;
     seiten[3].format = planblatt::BlattFormat::a0;
-    const auto pdf =
-        planblatt::plotPdf(seiten, {u"Rathaus"_s, u"Elektro Muster"_s, QDate(2025, 3, 7), u"a"_s});
+    planblatt::PlotAngaben angaben {u"Rathaus"_s, u"Elektro Muster"_s, QDate(2025, 3, 7), u"a"_s};
+    angaben.bauherr = u"Stadt Musterhausen"_s;
+    angaben.adresse = u"Marktplatz 1, 12345 Musterhausen"_s;
+    const auto pdf = planblatt::plotPdf(seiten, angaben);
     ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
     planBehalte(*pdf.wert, u"plotsatz.pdf"_s);
     if (const auto c = pdflesen::qpdfCheck(*pdf.wert)) {
@@ -315,13 +317,33 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
     ASSERT_EQ(text->size(), 5);
     EXPECT_TRUE(text->at(0).contains(u"Planverzeichnis"_s));
     EXPECT_TRUE(text->at(0).contains(u"Blatt 1 / 5"_s));
+    // each directory row: the scale the sheet is drawn at, size with orientation, index, date
+    const auto verzeichnisZeile = [&](const QString &nr) {
+        for (const QString &z : text->at(0).split(u'\n'))
+            if (z.contains(nr))
+                return z.simplified();
+        return QString();
+    };
+    EXPECT_TRUE(verzeichnisZeile(u"P-EG-001"_s).contains(u"1:200 A3q a 07.03.2025"_s))
+        << verzeichnisZeile(u"P-EG-001"_s).toStdString();
+    EXPECT_TRUE(verzeichnisZeile(u"P-1OG-004"_s).contains(u"1:50 A0q a 07.03.2025"_s))
+        << verzeichnisZeile(u"P-1OG-004"_s).toStdString();
     for (qsizetype i = 0; i < seiten.size(); ++i) {
         SCOPED_TRACE(seiten[i].planNr.toStdString());
         EXPECT_TRUE(text->at(0).contains(seiten[i].planNr));
         EXPECT_TRUE(text->at(i + 1).contains(seiten[i].planNr));
         EXPECT_TRUE(
             text->at(i + 1).contains(QRegularExpression(u"Blatt\\s+%1\\s*/\\s*5"_s.arg(i + 2))));
-        EXPECT_TRUE(text->at(i + 1).contains(planblatt::formatText(seiten[i].format)));
+        // the title block: client, scheme, address, planner and the sheet's size with its
+        // orientation
+        const QString kopf = text->at(i + 1).simplified();
+        for (const QString &feld :
+             {u"Bauherr Stadt Musterhausen"_s,
+              u"Bauvorhaben Rathaus"_s,
+              u"Adresse Marktplatz 1, 12345 Musterhausen"_s,
+              u"Planung Elektro Muster"_s,
+              u"Format "_s + planblatt::formatText(seiten[i].format) + u" q"_s})
+            EXPECT_TRUE(kopf.contains(feld)) << feld.toStdString() << "\n" << kopf.toStdString();
         EXPECT_TRUE(text->at(i + 1).contains(u"Legende"_s));
     }
     // 30 m do not fit 1:100 beside an A3 sheet's title block; an A0 sheet takes them at 1:50;
