@@ -252,6 +252,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"App-Artikel"_s,
                             u"Aufgaben"_s,
                             u"Reisen"_s,
+                            u"Nachträge"_s,
                             u"Planer-Doku"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
@@ -272,6 +273,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Leuchten"_s,
                             u"Profil"_s,
                             u"Reisen"_s,
+                            u"Nachträge"_s,
                             u"Planer-Doku"_s}));
     EXPECT_EQ(kontext.syncs().kontoLeerenNamen(),
               (QStringList {u"Profil"_s,
