@@ -6,11 +6,11 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/UmbruchReihe.h"
 #include "plattform/Uhr.h"
 #include "provider/baustelle/StempelNotifier.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -52,24 +52,26 @@ ProjektStempelKarte::ProjektStempelKarte(StempelNotifier &stempel,
     m_status->setWordWrap(true);
     fuegeHinzu(m_status);
 
-    auto *reihe = new QWidget(this);
-    // on a narrow window the buttons go below the project choice
-    auto *zeile = new design::UmbruchReihe(abstaende::normal, reihe);
-    zeile->setContentsMargins(0, 0, 0, 0);
-    m_wahl = new QComboBox(reihe);
+    m_wahl = new QComboBox(this);
     m_wahl->setObjectName(u"stempelProjektWahl"_s);
     m_wahl->setAccessibleName(u"Projekt"_s);
     // a project's name never widens the page
     m_wahl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_wahl->setMinimumContentsLength(wahlZeichen);
     design::radNurMitFokus(m_wahl);
-    zeile->addWidget(m_wahl);
+    fuegeHinzu(m_wahl);
+    // the buttons below the choice: side by side they fit the narrowest window
+    auto *reihe = new QWidget(this);
+    auto *zeile = new QHBoxLayout(reihe);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->setSpacing(abstaende::normal);
     m_ein = design::primaerKnopf(u"Einstempeln"_s, reihe, u"play_arrow"_s);
     m_ein->setObjectName(u"stempelEin"_s);
     zeile->addWidget(m_ein);
     m_aus = design::konturKnopf(u"Ausstempeln"_s, reihe, u"stop"_s);
     m_aus->setObjectName(u"stempelAus"_s);
     zeile->addWidget(m_aus);
+    zeile->addStretch(1);
     fuegeHinzu(reihe);
 
     m_summen = design::text({}, TextStil::koerper, this);
