@@ -106,11 +106,10 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     links->setContentsMargins(0, 0, 0, 0);
     links->setSpacing(abstaende::abschnitt);
     reihe->addWidget(m_links, 0, Qt::AlignTop);
-    auto *linie = new QFrame(bereich);
-    linie->setObjectName(u"chatTrenner"_s);
-    linie->setFrameShape(QFrame::VLine);
-    linie->setFrameShadow(QFrame::Plain);
-    m_trenner = linie;
+    // the divider's line upright, in the theme's colour
+    m_trenner = new QFrame(bereich);
+    m_trenner->setProperty("trennerSenkrecht", true);
+    m_trenner->setObjectName(u"chatTrenner"_s);
     reihe->addWidget(m_trenner);
     m_rechts = new QWidget(bereich);
     m_rechts->setObjectName(u"chatGespraechSeite"_s);
@@ -204,7 +203,7 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     m_zurueck = design::konturKnopf(u"Zurück"_s, chat, u"arrow_back"_s);
     m_zurueck->setObjectName(u"chatZurueck"_s);
     m_zurueck->setToolTip(u"Zurück zur Kontaktliste"_s);
-    chat->fuegeHinzu(m_zurueck);
+    chat->spalte()->addWidget(m_zurueck, 0, Qt::AlignLeft);
     connect(m_zurueck, &QPushButton::clicked, this, &ChatSeite::zurueckZurListe);
     m_kopf = design::text(u"Wählen Sie einen Chat."_s, TextStil::hinweis, chat);
     m_kopf->setObjectName(u"chatKopf"_s);
