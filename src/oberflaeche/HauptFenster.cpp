@@ -218,8 +218,11 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         },
         this);
     AppKontext *k = &kontext;
-    const konto::SeitenDienste kontoDienste {
-        kontext.uhr(), kontext.pfade().dokumente, [k] { return k->neuerAudiorekorder(); }};
+    const konto::SeitenDienste kontoDienste {kontext.uhr(),
+                                             kontext.pfade().dokumente,
+                                             [k] { return k->neuerAudiorekorder(); },
+                                             &kontext.projektStempel(),
+                                             [k] { return k->projekte().liste().liste(); }};
     konto::registriereSeiten(*m_router, m_konto, kontoDienste);
     seiten::registriereSeiten(*m_router, kontext.debugFlags(), *urlOeffner);
     auto *projektSeiten = new ProjektSeitenModul({kontext.projekte(),

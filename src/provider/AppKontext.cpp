@@ -31,6 +31,7 @@
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/baustelle/MaterialNachtragStore.h"
+#include "provider/baustelle/StempelNotifier.h"
 #include "provider/belege/BereichsBelegfluss.h"
 #include "provider/belege/FolgebelegRegister.h"
 #include "provider/belege/FolgebelegSchritte.h"
@@ -287,6 +288,23 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
             &NutzerprofilNotifier::geaendert,
             m_material.get(),
             &MaterialNachtragStore::laden);
+    m_stempel = std::make_unique<StempelNotifier>(StempelNotifier::Dienste {
+        m_firma->datenbank(),
+        m_personal->kreis(),
+        *m_uhr,
+        [konto = m_konto.get()] { return konto->nutzerprofil().profil(); },
+        [this](const QString &id) { return stundensaetze().nachId(id); },
+        [upload = m_ausstehend.get()] { (void)upload->syncJetzt(); },
+    });
+    m_ausstehend->registriere(m_stempel->ausstehendeZeilen());
+    connect(&m_konto->nutzerprofil(),
+            &NutzerprofilNotifier::geaendert,
+            m_stempel.get(),
+            &StempelNotifier::laden);
+    connect(&m_personal->kreis(),
+            &Mitarbeiterkreis::geaendert,
+            m_stempel.get(),
+            &StempelNotifier::laden);
 
     wartung::verbindeLeuchten(m_wartung->ausProjekt(), m_leuchten->store());
     m_datenpflege = std::make_unique<DatenpflegeBereich>(d, *m_firma);

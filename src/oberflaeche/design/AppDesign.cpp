@@ -249,6 +249,8 @@ QString stilBlatt(bool dunkel)
     s +=
         u"QFrame[trenner=\"true\"] { background: %1; max-height: 1px; min-height: 1px; border: none; }"_s
             .arg(w.trenner);
+    s += u"QFrame[trennerSenkrecht=\"true\"] { background: %1; max-width: 1px; min-width: 1px;"
+         " border: none; }"_s.arg(w.trenner);
     s += u"QToolButton[auswahlMenue=\"true\"] { background: transparent; color: %1;"
          " border: 1px solid %2; border-radius: 10px; padding: 6px 30px 6px 14px;"
          " font-weight: 600; }"_s.arg(css(w.konturKnopf), css(farbe::primaer));

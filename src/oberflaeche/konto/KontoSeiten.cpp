@@ -1,5 +1,6 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 
+#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/konto/LoginSeite.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
 #include "oberflaeche/konto/PasswortFestlegenSeite.h"
@@ -34,10 +35,13 @@ void registriereSeiten(Router &router, KontoBereich &kontoBereich, const SeitenD
                        [k, dienste](const SeitenAufruf &a) {
                            return new OnboardingSeite(*k, dienste, a.router, a.eltern);
                        });
-    Uhr *uhr = &dienste.uhr;
-    router.registriere(
-        Route {u"/baustelle"_s, u"BaustelleStartSeite"_s, {}, {}},
-        [k, uhr](const SeitenAufruf &a) { return new StartSeite(*k, *uhr, a.router, a.eltern); });
+    router.registriere(Route {u"/baustelle"_s, u"BaustelleStartSeite"_s, {}, {}},
+                       [k, dienste](const SeitenAufruf &a) {
+                           auto *seite = new StartSeite(*k, dienste.uhr, a.router, a.eltern);
+                           if (dienste.stempel)
+                               seite->zeigeProjektzeit(*dienste.stempel, dienste.projekte);
+                           return seite;
+                       });
 }
 
 } // namespace konto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -8,7 +9,9 @@
 class Audiorekorder;
 class KontoBereich;
 class Router;
+class StempelNotifier;
 class Uhr;
+struct ProjektModel;
 
 namespace konto {
 
@@ -20,6 +23,9 @@ struct SeitenDienste
     QString dokumentenOrdner;
     // a recorder of its own for a page that records; it goes with the page
     std::function<std::unique_ptr<Audiorekorder>()> neuerAudiorekorder;
+    // the technician's project time stamps on the site start page; none leaves them out
+    StempelNotifier *stempel = nullptr;
+    std::function<QList<ProjektModel>()> projekte = {};
 };
 
 // Registers the pages of the account with the router: sign-in, set password, onboarding and

@@ -8,6 +8,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/konto/ProjektStempelKarte.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -104,11 +105,19 @@ StartSeite::StartSeite(KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWi
     setzeSymbol(u"construction"_s, Ton::warnung);
     fuegeAktionHinzu(baueAbmelden());
     inhalt()->addWidget(baueBegruessung());
+    m_nachBegruessung = inhalt()->count();
     inhalt()->addWidget(baueZiele(u"Zeiterfassung"_s, zeiterfassung()));
     inhalt()->addWidget(baueZiele(u"Rechtliches"_s, weitere()));
     inhalt()->addWidget(baueDemnaechst());
     connect(&m_profil, &NutzerprofilNotifier::geaendert, this, &StartSeite::zeigeProfil);
     zeigeProfil();
+}
+
+void StartSeite::zeigeProjektzeit(StempelNotifier &stempel,
+                                  std::function<QList<ProjektModel>()> projekte)
+{
+    auto *karte = new ProjektStempelKarte(stempel, m_uhr, std::move(projekte));
+    inhalt()->insertWidget(m_nachBegruessung, karte);
 }
 
 QWidget *StartSeite::baueBegruessung()
@@ -208,8 +217,8 @@ QPushButton *StartSeite::baueAbmelden()
 
 void StartSeite::abmelden(QPushButton *knopf)
 {
-    // Nothing of a fitter's work waits for upload on this page yet; what the app holds stays on
-    // this machine all the same.
+    // Stamps and material that wait for their upload stay in the company database of this
+    // machine and go out with the next sign-in.
     QMessageBox frage(QMessageBox::Question,
                       u"Abmelden?"_s,
                       u"Sie werden vom Baustellen-Modus abgemeldet. Nicht synchronisierte Daten "

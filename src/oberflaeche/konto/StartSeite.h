@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class AnmeldeZustand;
 class AuthNotifier;
 class KontoBereich;
@@ -12,7 +14,9 @@ class NutzerprofilNotifier;
 class QLabel;
 class QPushButton;
 class Router;
+class StempelNotifier;
 class Uhr;
+struct ProjektModel;
 
 // The fitter's workplace at "/baustelle" until its full form exists: it greets the fitter with
 // name, company and qualification, says what it holds, offers sign-out after a question and the
@@ -30,6 +34,9 @@ public:
     };
 
     StartSeite(KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWidget *parent = nullptr);
+
+    // Adds the card of the project time stamps below the greeting.
+    void zeigeProjektzeit(StempelNotifier &stempel, std::function<QList<ProjektModel>()> projekte);
 
     // The fitter's own time clock and working-time account.
     [[nodiscard]] static QList<Ziel> zeiterfassung();
@@ -54,4 +61,5 @@ private:
     QLabel *m_gruss = nullptr;
     QLabel *m_firma = nullptr;
     QLabel *m_qualifikation = nullptr;
+    int m_nachBegruessung = 0;
 };

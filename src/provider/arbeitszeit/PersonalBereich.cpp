@@ -132,6 +132,12 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
     dienste.syncs.registriereKurzSync(syncRang::reisen, u"Reisen"_s, reiseSync);
     dienste.syncs.registriereAnmeldeSync(syncRang::reisen, u"Reisen"_s, reiseSync);
     dienste.syncs.registriereVollSync(u"Reisen"_s, [this] { return m_reisen->synchronisiere(); });
+    // correction requests filed on one device and decided on another
+    const auto nachtragSync = [this](const QString &) { (void)m_nachtraege->synchronisiere(); };
+    dienste.syncs.registriereKurzSync(syncRang::reisen, u"Nachträge"_s, nachtragSync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::reisen, u"Nachträge"_s, nachtragSync);
+    dienste.syncs.registriereVollSync(u"Nachträge"_s,
+                                      [this] { return m_nachtraege->synchronisiere(); });
 }
 
 PersonalBereich::~PersonalBereich() = default;

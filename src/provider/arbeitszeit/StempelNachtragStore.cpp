@@ -2,14 +2,21 @@
 
 #include "kern/Fehler.h"
 #include "kern/Id.h"
+#include "kern/Log.h"
 #include "kern/json/Json.h"
 #include "logik/arbeitszeit/Nachtrag.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
+#include "models/reisen/ReiseZeilen.h"
 #include "plattform/Datenbank.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "plattform/cloud/CloudWert.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
+
+#include <QHash>
+#include <QPromise>
 
 #include <algorithm>
 
@@ -87,6 +94,49 @@ json::Json cloudForm(const StempelNachtrag &a)
     j["erstelltAm"] = json::utf8(arbeitszeitform::zeitText(a.erstelltAm));
     j["geaendertAm"] = json::utf8(arbeitszeitform::zeitText(a.geaendertAm));
     return j;
+}
+
+// The cloud copy as the row it came from; nothing when it does not read or names another
+// request than its document.
+std::optional<StempelNachtrag> ausKopie(const Dokument &d, const QTimeZone &firmenZone)
+{
+    static const std::pair<const char *, QString> felder[] = {
+        {"id", u"id"_s},
+        {"mitarbeiterUid", u"mitarbeiter_uid"_s},
+        {"mitarbeiterEmail", u"mitarbeiter_email"_s},
+        {"lizenzSchluessel", u"lizenz_schluessel"_s},
+        {"datum", u"datum"_s},
+        {"zeitzone", u"zeitzone"_s},
+        {"kommen", u"kommen_iso"_s},
+        {"gehen", u"gehen_iso"_s},
+        {"phaseTyp", u"phase_typ"_s},
+        {"begruendung", u"begruendung"_s},
+        {"notiz", u"notiz"_s},
+        {"status", u"status"_s},
+        {"entscheiderUid", u"entscheider_uid"_s},
+        {"entscheiderName", u"entscheider_name"_s},
+        {"entschiedenAm", u"entschieden_iso"_s},
+        {"ablehnungsBegruendung", u"ablehnungs_begruendung"_s},
+        {"erzeugterTagId", u"erzeugter_tag_id"_s},
+        {"erstelltAm", u"erstellt_iso"_s},
+        {"geaendertAm", u"geaendert_iso"_s},
+    };
+    const json::Json j = cloud::zuJson(d.daten);
+    if (!j.is_object())
+        return std::nullopt;
+    QVariantMap z;
+    for (const auto &[schluessel, spalte] : felder)
+        if (const auto it = j.find(schluessel); it != j.end())
+            z.insert(spalte, reisezeilen::zelleAusJson(*it));
+    try {
+        StempelNachtrag a = ausZeile(z, firmenZone);
+        if (a.id != d.id)
+            return std::nullopt;
+        a.synced = true;
+        return a;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
 }
 
 bool gleicheAdresse(const QString &a, const QString &b)
@@ -379,4 +429,97 @@ void StempelNachtragStore::zeileSchreiben(const StempelNachtrag &a)
          a.synced ? u"synced"_s : u"pending"_s,
          arbeitszeitform::zeitText(a.erstelltAm),
          arbeitszeitform::zeitText(a.geaendertAm)});
+}
+
+QFuture<void> StempelNachtragStore::synchronisiere()
+{
+    const QString uid = m_kreis.uid();
+    const QString schluessel = m_kreis.lizenzSchluessel();
+    if (uid.isEmpty() || schluessel.isEmpty()) {
+        QPromise<void> p;
+        p.start();
+        p.finish();
+        return p.future();
+    }
+    // an employee may read only his own requests, and a query has to say so
+    const bool alle = darfEntscheiden();
+    QList<QFuture<QList<Dokument>>> anfragen = {
+        alle ? m_sync.hole(schluessel) : m_sync.holeMit(schluessel, u"mitarbeiterUid"_s, uid)};
+    if (alle)
+        anfragen.append(m_sync.holeGrabsteine(schluessel));
+    return fortsetzung::wennFertig(
+        QtFuture::whenAll(anfragen.begin(), anfragen.end()),
+        this,
+        [this, uid, schluessel, alle](const QList<QFuture<QList<Dokument>>> &antworten) {
+            // a refused or failed read ends the sync here; nothing local changes
+            const QList<Dokument> kopien = antworten[0].result();
+            QSet<QString> graeber;
+            if (alle)
+                for (const Dokument &d : antworten[1].result())
+                    graeber.insert(d.id);
+            // the account or its company changed meanwhile: the answer is for another list
+            if (m_kreis.lizenzSchluessel() != schluessel || m_kreis.uid() != uid || uid != m_uid
+                || (!m_db.offen() && kopien.isEmpty()))
+                return;
+            if (nimmAuf(schluessel, kopien, graeber, alle))
+                laden();
+        });
+}
+
+bool StempelNachtragStore::nimmAuf(const QString &schluessel,
+                                   const QList<Dokument> &kopien,
+                                   const QSet<QString> &graeber,
+                                   bool alle)
+{
+    QHash<QString, StempelNachtrag> wolke;
+    for (const Dokument &d : kopien) {
+        if (const auto a = nachtragstore::ausKopie(d, m_zone))
+            wolke.insert(a->id, *a);
+        else
+            logbuch::eintrag(u"Nachträge"_s, u"Cloud-Kopie nicht lesbar: "_s + d.pfad);
+    }
+    QHash<QString, StempelNachtrag> lokal;
+    for (const QVariantMap &z : m_db.abfrage(
+             u"SELECT * FROM stempel_nachtraege WHERE lizenz_schluessel = ?"_s, {schluessel})) {
+        try {
+            StempelNachtrag a = nachtragstore::ausZeile(z, m_zone);
+            if (alle || a.mitarbeiterUid == m_uid)
+                lokal.insert(a.id, a);
+        } catch (const std::exception &) {
+            // an unreadable row stays as it is; the load names it
+        }
+    }
+    QList<StempelNachtrag> hoch;
+    bool geaendert = false;
+    m_db.transaktion([&] {
+        for (StempelNachtrag kopie : std::as_const(wolke)) {
+            if (m_zurueckgezogen.contains(kopie.id))
+                continue;
+            const auto hier = lokal.constFind(kopie.id);
+            if (hier != lokal.cend() && hier->geaendertAm >= kopie.geaendertAm)
+                continue;
+            kopie.lizenzSchluessel = schluessel;
+            zeileSchreiben(kopie);
+            geaendert = true;
+        }
+        for (const StempelNachtrag &hier : std::as_const(lokal)) {
+            const auto kopie = wolke.constFind(hier.id);
+            if (kopie != wolke.cend()) {
+                if (hier.geaendertAm > kopie->geaendertAm)
+                    hoch.append(hier);
+                continue;
+            }
+            // withdrawn on the employee's device while it still waited
+            if (graeber.contains(hier.id) && hier.status == StempelNachtragStatus::eingereicht) {
+                m_db.ausfuehren(u"DELETE FROM stempel_nachtraege WHERE id = ?"_s, {hier.id});
+                geaendert = true;
+                continue;
+            }
+            // never written up, or its copy was lost: it goes up again
+            hoch.append(hier);
+        }
+    });
+    for (const StempelNachtrag &a : std::as_const(hoch))
+        m_sync.unawaitedPush(a, schluessel);
+    return geaendert;
 }

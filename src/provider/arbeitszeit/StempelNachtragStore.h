@@ -5,6 +5,7 @@
 #include "provider/sync/HrCloudSync.h"
 
 #include <QDate>
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -69,6 +70,11 @@ public:
     void zurueckziehen(const QString &id);
 
     void laden();
+    // Takes in what other devices wrote: an approver every request of the company with the
+    // withdrawals, an employee his own with their decisions. The newer change of a request
+    // wins; what is newer here, or not in the cloud yet, goes up again. A failed read changes
+    // nothing here.
+    QFuture<void> synchronisiere();
 
 signals:
     void geaendert();
@@ -81,6 +87,11 @@ private:
     void schreibe(const StempelNachtrag &a);
     void zeileSchreiben(const StempelNachtrag &a);
     void sortiere();
+    // true when a row changed
+    bool nimmAuf(const QString &schluessel,
+                 const QList<Dokument> &kopien,
+                 const QSet<QString> &graeber,
+                 bool alle);
 
     Datenbank &m_db;
     Mitarbeiterkreis &m_kreis;

@@ -64,6 +64,17 @@ public:
     {
         return holeAus(lizenzSchluessel, QString());
     }
+    // The records of the kind whose `feld` holds `wert`: what a user reads who may see only his
+    // own.
+    [[nodiscard]] QFuture<QList<Dokument>>
+    holeMit(const QString &lizenzSchluessel, const QString &feld, const QString &wert) const
+    {
+        if (!m_anmeldung.nutzer() || lizenzSchluessel.isEmpty())
+            return holeAus(QString(), QString());
+        return m_dokumente.abfragen(Abfrage::auf(QStringLiteral("lizenzen/") + lizenzSchluessel
+                                                 + QStringLiteral("/hr_") + m_art)
+                                        .wo(feld, Vergleich::gleich, CloudWert(wert)));
+    }
     // The tombstones of the kind: the ids of records deleted on some device.
     [[nodiscard]] QFuture<QList<Dokument>> holeGrabsteine(const QString &lizenzSchluessel) const
     {

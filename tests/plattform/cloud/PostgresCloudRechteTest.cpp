@@ -192,8 +192,7 @@ TEST_F(PostgresCloudTest, AbrechnungsvermerkeNurMitRechnungsrecht)
         return QString();
     };
     const auto stempel = [&](int stunden) {
-        return json::Json {
-            {"id", "S1"}, {"mitarbeiterUid", json::utf8(uidMax)}, {"stunden", stunden}};
+        return json::Json {{"id", "S1"}, {"monteurUid", json::utf8(uidMax)}, {"stunden", stunden}};
     };
     const auto vermerkt = [&](int stunden, const char *rechnung) {
         json::Json j = stempel(stunden);

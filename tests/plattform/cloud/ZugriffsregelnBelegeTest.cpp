@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <gtest/gtest.h>
+#include <utility>
 
 // Every document kind, invoices, billing marks and orders after the module right.
 
@@ -310,7 +311,7 @@ TEST_P(Zugriffsregeln, AbrechnungsvermerkeNurMitRechnungsrecht)
                            u"rechte"_s,
                            rechte(u"rechnungen"_s, {heim::recht::bearbeiten})));
     const auto zeile = [](const QString &id) {
-        return CloudMap {{u"id"_s, id}, {u"stunden"_s, 4}, {u"mitarbeiterUid"_s, u"uT1"_s}};
+        return CloudMap {{u"id"_s, id}, {u"stunden"_s, 4}, {u"monteurUid"_s, u"uT1"_s}};
     };
     const auto vermerkt = [&](const QString &id, const QString &rechnung) {
         return mit(zeile(id), u"abgerechnetInRechnungId"_s, rechnung);
@@ -383,6 +384,98 @@ TEST_P(Zugriffsregeln, AbrechnungsvermerkeNurMitRechnungsrecht)
              {},
              zeile(u"S1"_s),
              false},
+        },
+        quelle);
+}
+
+// A project time stamp is its technician's: he records and reads his own, a colleague neither;
+// who bills reads all and sets only the mark; HR approval reads, corrects and deletes.
+TEST_P(Zugriffsregeln, ProjektstempelGehoerenDemMonteur)
+{
+    Quelle quelle = welt();
+    const auto rechte = [](const QString &modul, std::initializer_list<QString> erlaubt) {
+        CloudMap r;
+        for (const QString &recht : erlaubt)
+            r.insert(recht, true);
+        return CloudMap {{modul, r}};
+    };
+    const Aufrufer monteur {u"uT5"_s, u"t5@x.de"_s};
+    const Aufrufer kollege {u"uT6"_s, u"t6@x.de"_s};
+    const Aufrufer abrechner {u"uT7"_s, u"t7@x.de"_s};
+    const Aufrufer leser {u"uT8"_s, u"t8@x.de"_s};
+    const Aufrufer hr {u"uT9"_s, u"t9@x.de"_s};
+    int platz = 51;
+    for (const auto &[wer, r] :
+         {std::pair {monteur, CloudMap {}},
+          std::pair {kollege, CloudMap {}},
+          std::pair {abrechner, rechte(u"rechnungen"_s, {heim::recht::anlegen})},
+          std::pair {leser, rechte(u"rechnungen"_s, {heim::recht::ansehen})},
+          std::pair {hr, rechte(u"personalZeit"_s, {heim::recht::freigeben})}})
+        quelle.docs.insert(u"mitgliedsEintraege/K_"_s + QString::number(platz++),
+                           mit(mitgliedsSatz(wer.email, u"eigene"_s), u"rechte"_s, r));
+    const auto von = [](const QString &uid, int stunden = 4) {
+        return CloudMap {{u"id"_s, u"S7"_s}, {u"stunden"_s, stunden}, {u"monteurUid"_s, uid}};
+    };
+    const CloudMap eigener = von(u"uT5"_s);
+    const QString pfad = u"firmenLizenzen/K/stempelzeiten/S7"_s;
+    pruefe(
+        {
+            {"Monteur stempelt auf sich", monteur, Zugriff::anlegen, pfad, {}, eigener, true},
+            {"Monteur liest den eigenen", monteur, Zugriff::lesen, pfad, eigener, {}, true},
+            {"Kollege liest ihn nicht", kollege, Zugriff::lesen, pfad, eigener, {}, false},
+            {"Monteur stempelt nicht auf einen Kollegen",
+             monteur,
+             Zugriff::anlegen,
+             pfad,
+             {},
+             von(u"uT6"_s),
+             false},
+            {"Kollege übernimmt ihn nicht",
+             kollege,
+             Zugriff::aendern,
+             pfad,
+             eigener,
+             von(u"uT6"_s),
+             false},
+            {"Kollege ändert seine Stunden nicht",
+             kollege,
+             Zugriff::aendern,
+             pfad,
+             eigener,
+             von(u"uT5"_s, 9),
+             false},
+            {"Monteur löscht ihn nicht", monteur, Zugriff::loeschen, pfad, eigener, {}, false},
+            {"Rechnungsleser liest alle", leser, Zugriff::lesen, pfad, eigener, {}, true},
+            {"Rechnungsleser ändert nichts",
+             leser,
+             Zugriff::aendern,
+             pfad,
+             eigener,
+             von(u"uT5"_s, 9),
+             false},
+            {"Abrechner vermerkt ihn",
+             abrechner,
+             Zugriff::aendern,
+             pfad,
+             eigener,
+             mit(eigener, u"abgerechnetInRechnungId"_s, u"R1"_s),
+             true},
+            {"Abrechner ändert keine Stunden",
+             abrechner,
+             Zugriff::aendern,
+             pfad,
+             eigener,
+             von(u"uT5"_s, 9),
+             false},
+            {"Personal korrigiert ihn",
+             hr,
+             Zugriff::aendern,
+             pfad,
+             eigener,
+             von(u"uT5"_s, 3),
+             true},
+            {"Personal löscht ihn", hr, Zugriff::loeschen, pfad, eigener, {}, true},
+            {"Außenstehende lesen ihn nicht", fremd, Zugriff::lesen, pfad, eigener, {}, false},
         },
         quelle);
 }

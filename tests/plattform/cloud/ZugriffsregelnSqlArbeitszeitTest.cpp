@@ -113,4 +113,73 @@ TEST(ZugriffsregelnSql, AngriffeAufArbeitszeiten)
     pruefeRoh(w, faelle);
 }
 
+// Project time stamps under company A: a fitter without billing or HR rights records and reads
+// his own only, from his own login role and past the functions; the guest nothing; A's owner
+// reads and bills them.
+TEST(ZugriffsregelnSql, AngriffeAufProjektstempel)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    const QString c = registriere(w, u"mon7@a.de"_s);
+    const QString kollege = registriere(w, u"mon8@a.de"_s);
+    PostgresVerbindung p = sitzung(w, pruefer);
+    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    int platz = 11;
+    for (const char *email : {"mon7@a.de", "mon8@a.de"})
+        p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                     {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u'_'
+                                   + QString::number(platz++)),
+                      PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                              {"email", email},
+                                              {"status", "aktiv"},
+                                              {"rolle", "monteur"},
+                                              {"rechte", json::Json::object()}}),
+                              false}});
+    const QString basis = u"firmenLizenzen/"_s + w.schluesselA + u"/stempelzeiten/"_s;
+    const auto stempel = [](const char *id, const QString &uid, int stunden = 4) {
+        return json::Json {{"id", id},
+                           {"monteurUid", json::utf8(uid)},
+                           {"projektName", "Halle Nord"},
+                           {"stunden", stunden}};
+    };
+    sitzung(w, kollege).ausfuehren(schreibSql(basis + u"SK"_s, stempel("SK", kollege)));
+    const auto lies = [](const QString &pfad) {
+        return u"SELECT qv.lesen('"_s + pfad + u"')::text"_s;
+    };
+    const std::optional<QString> pd = u"permission-denied"_s;
+    const std::optional<QString> erlaubt = std::nullopt;
+    const QList<RohFall> faelle = {
+        {"Monteur lädt seinen Stempel hoch",
+         c,
+         {schreibSql(basis + u"SC"_s, stempel("SC", c))},
+         erlaubt},
+        {"Monteur liest seinen Stempel", c, {lies(basis + u"SC"_s)}, erlaubt},
+        {"Monteur liest den Stempel eines Kollegen", c, {lies(basis + u"SK"_s)}, pd},
+        {"Monteur übernimmt den Stempel eines Kollegen",
+         c,
+         {schreibSql(basis + u"SK"_s, stempel("SK", c))},
+         pd},
+        {"Monteur bucht Stunden auf einen Kollegen",
+         c,
+         {schreibSql(basis + u"SX"_s, stempel("SX", kollege, 9))},
+         pd},
+        {"Monteur ändert den Stempel eines Kollegen an der Funktion vorbei",
+         c,
+         {u"UPDATE qv.dokumente SET daten = '{}'::jsonb WHERE pfad = '"_s + basis + u"SK'"_s},
+         pd},
+        {"Monteur liest fremde Stempel direkt aus der Tabelle",
+         c,
+         {u"SELECT count(*) FROM qv.dokumente WHERE pfad LIKE '"_s + basis + u"%'"_s},
+         pd},
+        {"Inhaber liest den Stempel eines Mitarbeiters", w.a, {lies(basis + u"SK"_s)}, erlaubt},
+        {"Inhaber von B liest A's Stempel", w.b, {lies(basis + u"SK"_s)}, pd},
+        {"Gast liest einen Stempel", gast, {lies(basis + u"SK"_s)}, pd},
+        {"Gast schreibt einen Stempel",
+         gast,
+         {schreibSql(basis + u"SG"_s, stempel("SG", kollege))},
+         pd},
+    };
+    pruefeRoh(w, faelle);
+}
+
 } // namespace zugriffssql

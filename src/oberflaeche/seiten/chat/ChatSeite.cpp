@@ -24,6 +24,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +95,29 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     design::setzeTon(m_anfragen, Ton::warnung);
     m_anfragen->hide();
     inhalt()->addWidget(m_anfragen);
+    auto *bereich = new QWidget(this);
+    bereich->setObjectName(u"chatBereich"_s);
+    auto *reihe = new QHBoxLayout(bereich);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->setSpacing(abstaende::abschnitt);
+    m_links = new QWidget(bereich);
+    m_links->setObjectName(u"chatListenSeite"_s);
+    auto *links = new QVBoxLayout(m_links);
+    links->setContentsMargins(0, 0, 0, 0);
+    links->setSpacing(abstaende::abschnitt);
+    reihe->addWidget(m_links, 0, Qt::AlignTop);
+    // the divider's line upright, in the theme's colour
+    m_trenner = new QFrame(bereich);
+    m_trenner->setProperty("trennerSenkrecht", true);
+    m_trenner->setObjectName(u"chatTrenner"_s);
+    reihe->addWidget(m_trenner);
+    m_rechts = new QWidget(bereich);
+    m_rechts->setObjectName(u"chatGespraechSeite"_s);
+    auto *rechts = new QVBoxLayout(m_rechts);
+    rechts->setContentsMargins(0, 0, 0, 0);
+    rechts->setSpacing(abstaende::abschnitt);
+    reihe->addWidget(m_rechts, 1);
+    inhalt()->addWidget(bereich);
     if (m_dienste.kontakte) {
         auto *aktualisieren = design::konturKnopf(u"Aktualisieren"_s, this, u"refresh"_s);
         aktualisieren->setObjectName(u"chatAktualisieren"_s);
@@ -106,7 +131,7 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
             [this](const KontaktModel &k) { oeffne(k.uid); },
             karte);
         karte->fuegeHinzu(m_kontaktListe);
-        inhalt()->addWidget(karte);
+        links->addWidget(karte);
         m_vorwahl = partnerUid;
         m_kontaktListe->beiGeladen([this] {
             anfragenNeu();
@@ -135,7 +160,7 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     auto *neu = design::konturKnopf(u"Chat öffnen"_s, liste, u"person_add"_s);
     neu->setObjectName(u"chatOeffnen"_s);
     liste->fuegeHinzu(chatReihe(liste, {m_email, neu}));
-    inhalt()->addWidget(liste);
+    links->addWidget(liste);
     const auto oeffneNachAdresse = [this] {
         const QString adresse = m_email->text().trimmed();
         if (adresse.isEmpty())
@@ -163,7 +188,23 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     if (m_dienste.kontakte)
         m_email->parentWidget()->hide();
 
+    m_leer = new QWidget(m_rechts);
+    m_leer->setObjectName(u"chatKeinKontakt"_s);
+    auto *leer = new QVBoxLayout(m_leer);
+    leer->setContentsMargins(0, abstaende::seite, 0, abstaende::seite);
+    leer->addWidget(design::symbolBild(u"chat_bubble_outline"_s, Ton::neutral, 48, m_leer),
+                    0,
+                    Qt::AlignHCenter);
+    leer->addWidget(
+        design::text(u"Kontakt auswählen"_s, TextStil::hinweis, m_leer), 0, Qt::AlignHCenter);
+    rechts->addWidget(m_leer);
     auto *chat = new Karte({u"Nachrichten"_s, u"chat"_s}, this);
+    m_chatKarte = chat;
+    m_zurueck = design::konturKnopf(u"Zurück"_s, chat, u"arrow_back"_s);
+    m_zurueck->setObjectName(u"chatZurueck"_s);
+    m_zurueck->setToolTip(u"Zurück zur Kontaktliste"_s);
+    chat->spalte()->addWidget(m_zurueck, 0, Qt::AlignLeft);
+    connect(m_zurueck, &QPushButton::clicked, this, &ChatSeite::zurueckZurListe);
     m_kopf = design::text(u"Wählen Sie einen Chat."_s, TextStil::hinweis, chat);
     m_kopf->setObjectName(u"chatKopf"_s);
     chat->fuegeHinzu(m_kopf);
@@ -193,7 +234,8 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     m_projekt->setMinimumContentsLength(10);
     chat->fuegeHinzu(chatReihe(chat, {bild, sprache}));
     chat->fuegeHinzu(chatReihe(chat, {m_projekt, projekt}));
-    inhalt()->addWidget(chat);
+    rechts->addWidget(chat);
+    rechts->addStretch(1);
     const auto sendeText = [this] {
         if (m_partner.isEmpty())
             return;
@@ -219,8 +261,48 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
             m_kontaktListe->neuLaden();
     });
     ladeChats();
+    zeigeBereiche();
     if (!partnerUid.isEmpty() && !m_dienste.kontakte)
         oeffne(partnerUid);
+}
+
+void ChatSeite::resizeEvent(QResizeEvent *ereignis)
+{
+    SeitenRahmen::resizeEvent(ereignis);
+    breiteSetzen(window()->width());
+}
+
+void ChatSeite::breiteSetzen(int breite)
+{
+    const bool breit = breite >= breitAb;
+    if (breit == m_breit)
+        return;
+    m_breit = breit;
+    zeigeBereiche();
+}
+
+void ChatSeite::zeigeBereiche()
+{
+    const bool gewaehlt = !m_partner.isEmpty();
+    m_links->setVisible(m_breit || !gewaehlt);
+    m_trenner->setVisible(m_breit);
+    m_rechts->setVisible(m_breit || gewaehlt);
+    m_leer->setVisible(!gewaehlt);
+    m_chatKarte->setVisible(gewaehlt);
+    m_zurueck->setVisible(!m_breit);
+    // beside the chat the list keeps its column; alone it takes the width
+    m_links->setMinimumWidth(m_breit ? listenBreite : 0);
+    m_links->setMaximumWidth(m_breit ? listenBreite : QWIDGETSIZE_MAX);
+}
+
+void ChatSeite::zurueckZurListe()
+{
+    m_partner.clear();
+    if (m_kontaktListe)
+        m_kontaktListe->setzeGewaehlt(QString());
+    leereChatSpalte(m_nachrichten);
+    m_kopf->setText(u"Wählen Sie einen Chat."_s);
+    zeigeBereiche();
 }
 
 void ChatSeite::anfragenNeu()
@@ -281,6 +363,9 @@ void ChatSeite::ladeChats()
 void ChatSeite::oeffne(const QString &partnerUid)
 {
     m_partner = partnerUid;
+    if (m_kontaktListe)
+        m_kontaktListe->setzeGewaehlt(partnerUid);
+    zeigeBereiche();
     ladeNachrichten();
     fortsetzung::frage(
         this,

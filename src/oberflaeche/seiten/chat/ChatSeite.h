@@ -35,15 +35,27 @@ struct ChatSeitenDienste
 // Contacts and the one-to-one chat: the company's colleagues and the user's contacts with
 // their requests, the chat with the chosen one, its messages and what to send: text, an
 // image, a voice message (a recorded file) and a link to one of the user's projects.
+// From `breitAb` wide the list and the chat stand side by side; narrower only one of them,
+// the chat with a back button to the list.
 class ChatSeite final : public SeitenRahmen
 {
 public:
+    static constexpr int breitAb = 700;
+    static constexpr int listenBreite = 300;
+
     ChatSeite(const ChatSeitenDienste &dienste,
               const QString &partnerUid,
               Router *router,
               QWidget *parent);
 
+protected:
+    void resizeEvent(QResizeEvent *ereignis) override;
+
 private:
+    void breiteSetzen(int breite);
+    // which of list, hint and chat the width and the selection show
+    void zeigeBereiche();
+    void zurueckZurListe();
     void ladeChats();
     void aktualisieren();
     void anfragenNeu();
@@ -68,6 +80,13 @@ private:
     QLineEdit *m_email = nullptr;
     QLineEdit *m_text = nullptr;
     QComboBox *m_projekt = nullptr;
+    QWidget *m_links = nullptr;
+    QWidget *m_trenner = nullptr;
+    QWidget *m_rechts = nullptr;
+    QWidget *m_leer = nullptr;
+    QWidget *m_chatKarte = nullptr;
+    QPushButton *m_zurueck = nullptr;
+    bool m_breit = true;
 };
 
 namespace chatseiten {

@@ -92,6 +92,10 @@ KontaktListePanel::KontaktListePanel(KontaktDienst &kontakte,
     auto *neu = design::konturKnopf(u"Kontakt hinzufügen"_s, this, u"person_add"_s);
     neu->setObjectName(u"kontaktHinzufuegen"_s);
     neu->setToolTip(u"Kontakt hinzufügen"_s);
+    neu->setAccessibleName(u"Kontakt hinzufügen"_s);
+    // the symbol alone: beside the chat the list is only a narrow column
+    neu->setText(QString());
+    design::setzeNurSymbol(neu, true);
     kopf->addWidget(neu);
     spalte->addLayout(kopf);
     spalte->addWidget(design::trenner(this));

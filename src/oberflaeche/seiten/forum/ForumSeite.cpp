@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -208,6 +210,19 @@ QWidget *ForumSeite::themenKarte(const QString &titel,
         s->addLayout(chips);
     }
     r->addLayout(s, 1);
+    if (thema && m_kontext.stand.istAdmin()) {
+        // the way to delete that a mouse user sees; the context menu stays for those who know it
+        auto *weg = design::konturKnopf(u"Löschen"_s, karte, u"delete_outline"_s);
+        weg->setObjectName(u"forumThemaLoeschenKnopf"_s);
+        weg->setToolTip(u"Thema löschen"_s);
+        weg->setAccessibleName(u"„"_s + thema->bezeichnung + u"\" löschen"_s);
+        design::setzeTon(weg, Ton::fehler);
+        const ForumThema t = *thema;
+        connect(weg, &QPushButton::clicked, this, [this, t] {
+            forumdialoge::themaLoeschen(m_kontext, t, this);
+        });
+        r->addWidget(weg, 0, Qt::AlignVCenter);
+    }
     r->addWidget(design::text(u"›"_s, TextStil::titel, karte));
     if (thema && m_kontext.stand.istAdmin()) {
         karte->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -219,7 +234,6 @@ QWidget *ForumSeite::themenKarte(const QString &titel,
                 if (menue.exec(karte->mapToGlobal(p)) == weg)
                     forumdialoge::themaLoeschen(m_kontext, t, this);
             });
-        karte->setToolTip(u"Rechtsklick: Thema löschen"_s);
     }
     return karte;
 }
@@ -324,6 +338,11 @@ void ForumSeite::zeigeAnsicht()
     if (m_thema) {
         const auto unter =
             forum::unterthemen(m_kontext.stand.themen().liste.eintraege, m_thema->id);
+        // a subtopic deleted meanwhile is no longer chosen: its filter would show nothing
+        if (m_unterthema && std::none_of(unter.begin(), unter.end(), [this](const ForumThema &u) {
+                return u.id == *m_unterthema;
+            }))
+            m_unterthema.reset();
         // shown also without subtopics: "+ Unterthema" is the only way to the first one
         {
             auto *leiste = new QWidget(eltern);
@@ -361,6 +380,18 @@ void ForumSeite::zeigeAnsicht()
                 }
                 r->addWidget(chip);
             }
+            if (admin && m_unterthema)
+                for (const ForumThema &u : unter)
+                    if (u.id == *m_unterthema) {
+                        auto *weg = design::konturKnopf(
+                            u"Unterthema löschen"_s, leiste, u"delete_outline"_s);
+                        weg->setObjectName(u"forumUnterthemaLoeschen"_s);
+                        design::setzeTon(weg, Ton::fehler);
+                        connect(weg, &QPushButton::clicked, this, [this, u] {
+                            forumdialoge::themaLoeschen(m_kontext, u, this);
+                        });
+                        r->addWidget(weg);
+                    }
             auto *neu = design::segmentKnopf(u"+ Unterthema"_s, leiste);
             neu->setObjectName(u"forumNeuesUnterthema"_s);
             neu->setCheckable(false);

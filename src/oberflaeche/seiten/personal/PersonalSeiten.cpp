@@ -1,6 +1,8 @@
 #include "oberflaeche/seiten/personal/PersonalSeiten.h"
 
 #include "models/profil/NutzerprofilModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/konto/ProjektStempelKarte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/personal/ArbeitszeitKontoSeite.h"
 #include "oberflaeche/seiten/personal/EinsatzplanSeite.h"
@@ -24,6 +26,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmenAdminStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/reisen/DienstwagenStore.h"
@@ -86,14 +89,18 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
         Route {u"/personal"_s, u"PersonalHubSeite"_s, {}, {}}, [k](const SeitenAufruf &a) {
             return new PersonalHubSeite(k->personal(), k->firma().rechte(), a.router, a.eltern);
         });
-    router.registriere(Route {u"/personal/stempeln"_s, u"StempeluhrSeite"_s, {}, {}},
-                       [k](const SeitenAufruf &a) {
-                           return new StempeluhrSeite(k->personal().arbeitszeit(),
-                                                      &k->personal().nachtraege(),
-                                                      k->uhr(),
-                                                      a.router,
-                                                      a.eltern);
-                       });
+    router.registriere(
+        Route {u"/personal/stempeln"_s, u"StempeluhrSeite"_s, {}, {}}, [k](const SeitenAufruf &a) {
+            auto *seite = new StempeluhrSeite(k->personal().arbeitszeit(),
+                                              &k->personal().nachtraege(),
+                                              k->uhr(),
+                                              a.router,
+                                              a.eltern);
+            // time on projects for billing, beside the attendance day
+            seite->inhalt()->addWidget(new ProjektStempelKarte(
+                k->projektStempel(), k->uhr(), [k] { return k->projekte().liste().liste(); }));
+            return seite;
+        });
     router.registriere(Route {u"/personal/einsatzplan"_s, u"EinsatzplanSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {
                            return new EinsatzplanSeite(k->personal().termine(),

@@ -165,7 +165,8 @@ void StempeluhrSeite::neuZeichnen()
             spalte->addWidget(bauePhasen(*tag, jetzt));
         spalte->addWidget(baueJournal(tag));
     }
-    inhalt()->addWidget(m_koerper);
+    // first: what the page is given below it stays below
+    inhalt()->insertWidget(0, m_koerper);
 }
 
 QWidget *StempeluhrSeite::baueHeute(const std::optional<ArbeitszeitTag> &tag,

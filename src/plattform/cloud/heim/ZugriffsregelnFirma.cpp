@@ -82,6 +82,39 @@ const QSet<QString> &firmenServerFelder()
     return felder;
 }
 
+// A technician's project time stamps are his: he records and reads his own. Those who bill
+// them read all and set only the billing mark; HR approval reads and corrects them for the
+// personnel cost. Nobody else reads whose hours went where.
+Antwort projektStempel(const RegelFall &fall,
+                       const QString &schluessel,
+                       bool abrechner,
+                       const RegelQuelle &quelle)
+{
+    const Aufrufer &wer = fall.wer;
+    const bool hr = darf(schluessel, wer, modul::personalZeit, recht::freigeben, quelle);
+    const auto eigener = [&](const std::optional<CloudMap> &satz) {
+        return satz && !wer.uid.isEmpty() && text(satz, u"monteurUid"_s) == wer.uid;
+    };
+    switch (fall.zugriff) {
+    case Zugriff::lesen:
+        return wenn(eigener(fall.vorher) || hr || abrechner
+                        || darf(schluessel, wer, modul::rechnungen, recht::ansehen, quelle),
+                    u"Stempelzeiten anderer nur mit Rechnungs- oder Personalrecht"_s);
+    case Zugriff::anlegen:
+    case Zugriff::aendern: {
+        if (hr || ((!fall.vorher || eigener(fall.vorher)) && eigener(fall.nachher)))
+            return erlaubt;
+        QSet<QString> felder = geaenderteFelder(fall);
+        felder.remove(sammlungen::abgerechnetInRechnungId);
+        return wenn(abrechner && fall.vorher && felder.isEmpty(),
+                    u"Stempelzeiten schreibt nur der Monteur selbst"_s);
+    }
+    case Zugriff::loeschen:
+        return wenn(hr, u"Stempelzeiten löscht nur, wer Arbeitszeiten freigeben darf"_s);
+    }
+    return nein(u"Unbekannter Zugriff"_s);
+}
+
 Antwort firmenLizenz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
 {
     const Aufrufer &wer = fall.wer;
@@ -97,12 +130,14 @@ Antwort firmenLizenz(const RegelFall &fall, const QStringList &teile, const Rege
         // invoice's mark is set and taken away by those who write invoices.
         const bool abrechenbar =
             teile[2] == sammlungen::stempelzeiten || teile[2] == sammlungen::materialNachtraege;
-        if (teile.size() == 4 && abrechenbar
-            && (fall.zugriff == Zugriff::anlegen || fall.zugriff == Zugriff::aendern)
-            && geaenderteFelder(fall).contains(sammlungen::abgerechnetInRechnungId))
-            return wenn(darf(schluessel, wer, modul::rechnungen, recht::anlegen, quelle)
-                            || darf(schluessel, wer, modul::rechnungen, recht::bearbeiten, quelle),
-                        u"Abrechnungsvermerke setzt nur, wer Rechnungen schreiben darf"_s);
+        const bool abrechner = darf(schluessel, wer, modul::rechnungen, recht::anlegen, quelle)
+            || darf(schluessel, wer, modul::rechnungen, recht::bearbeiten, quelle);
+        const bool schreiben = fall.zugriff == Zugriff::anlegen || fall.zugriff == Zugriff::aendern;
+        if (teile.size() == 4 && abrechenbar && schreiben
+            && geaenderteFelder(fall).contains(sammlungen::abgerechnetInRechnungId) && !abrechner)
+            return nein(u"Abrechnungsvermerke setzt nur, wer Rechnungen schreiben darf"_s);
+        if (teile.size() == 4 && teile[2] == sammlungen::stempelzeiten)
+            return projektStempel(fall, schluessel, abrechner, quelle);
         return erlaubt;
     }
     switch (fall.zugriff) {

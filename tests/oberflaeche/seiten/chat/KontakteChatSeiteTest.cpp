@@ -6,6 +6,7 @@
 #include "provider/NeuesKonto.h"
 #include "provider/chat/KontaktDienst.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,61 @@ TEST(KontakteChatSeite, AnfrageErhalten)
     auto *kopf = teil<QLabel>(direkt, u"chatKopf"_s);
     EXPECT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return kopf->text() == u"Noch keine Nachrichten."_s; }));
+}
+
+// From 700 wide the list and the chat stand side by side, the list 300 wide, the chat without
+// a back button, a hint until a contact is chosen. Narrower, the chosen contact's chat alone
+// with a back button that clears the choice and shows the list again; narrowing the window
+// with a contact chosen keeps his chat.
+TEST(KontakteChatSeite, AnordnungNachFensterbreite)
+{
+    ZweiAmChat w;
+    QWidget *seite = w.oeffne(u"/kontakte-chat"_s);
+    EXPECT_EQ(cloudtest::warte(w.bernd->anfragen({w.annaUid, u"anna@licht.de"_s, {}, u"Anna"_s})),
+              std::nullopt);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"chatAktualisieren"_s));
+    fensterdruck::druecke(teil<QPushButton>(seite, u"annehmen_"_s + w.berndUid));
+    auto *liste = teil<QWidget>(seite, u"chatListenSeite"_s);
+    auto *gespraech = teil<QWidget>(seite, u"chatGespraechSeite"_s);
+    auto *hinweis = teil<QWidget>(seite, u"chatKeinKontakt"_s);
+    auto *text = teil<QLineEdit>(seite, u"chatText"_s);
+    auto *zurueck = teil<QPushButton>(seite, u"chatZurueck"_s);
+    ASSERT_TRUE(liste && gespraech && hinweis && text && zurueck);
+    const auto breite = [&](int b) {
+        w.u.fenster.resize(b, 900);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+
+    EXPECT_TRUE(liste->isVisible() && gespraech->isVisible() && hinweis->isVisible());
+    EXPECT_FALSE(text->isVisible());
+    EXPECT_EQ(liste->width(), ChatSeite::listenBreite);
+    auto *oeffnen = teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid);
+    ASSERT_TRUE(oeffnen);
+    fensterdruck::druecke(oeffnen);
+    EXPECT_TRUE(liste->isVisible() && text->isVisible());
+    EXPECT_FALSE(hinweis->isVisible());
+    EXPECT_FALSE(zurueck->isVisible());
+    w.u.foto(u"kontakte_chat_breit"_s);
+
+    breite(480);
+    EXPECT_FALSE(liste->isVisible());
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_TRUE(zurueck->isVisible());
+    w.u.foto(u"kontakte_chat_schmal"_s);
+    fensterdruck::druecke(zurueck);
+    EXPECT_TRUE(liste->isVisible());
+    EXPECT_FALSE(gespraech->isVisible());
+    oeffnen = teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid);
+    ASSERT_TRUE(oeffnen && oeffnen->isVisible());
+    fensterdruck::druecke(oeffnen);
+    EXPECT_FALSE(liste->isVisible());
+    EXPECT_TRUE(text->isVisible());
+
+    // widening again shows both, the choice kept
+    breite(1280);
+    EXPECT_TRUE(liste->isVisible() && text->isVisible());
+    EXPECT_FALSE(zurueck->isVisible());
 }
 
 } // namespace kontaktechatseitetest

@@ -358,4 +358,50 @@ TEST_F(ForumSeiteWelt, ErstesUnterthemaAnlegen)
     });
 }
 
+// The administrator deletes a subtopic and then its top topic by the buttons he sees on them;
+// the posts stay. Someone else sees no such button.
+TEST_F(ForumSeiteWelt, AdministratorLoeschtThemaUndUnterthema)
+{
+    ASSERT_EQ(cloudtest::warte(admin->dienst->themaErstellen(
+                  u"Notlicht"_s, {}, adminAdresse, admin->uid, std::nullopt)),
+              QString());
+    admin->neu();
+    const QString oberId = admin->stand->themen().liste.eintraege.first().id;
+    ASSERT_EQ(cloudtest::warte(admin->dienst->themaErstellen(
+                  u"Pruefung"_s, {}, adminAdresse, admin->uid, oberId)),
+              QString());
+    admin->neu();
+    anna->neu();
+    EXPECT_TRUE(anna->seite->findChildren<QPushButton *>(u"forumThemaLoeschenKnopf"_s).isEmpty());
+
+    fensterdruck::druecke(admin->teil(u"forumThemaKarte"_s));
+    QPushButton *chip = nullptr;
+    for (QPushButton *k : admin->seite->findChildren<QPushButton *>(u"forumUnterthema"_s))
+        if (k->isVisible() && k->text() == u"Pruefung"_s)
+            chip = k;
+    ASSERT_TRUE(chip);
+    EXPECT_TRUE(admin->seite->findChildren<QPushButton *>(u"forumUnterthemaLoeschen"_s).isEmpty())
+        << "only the chosen subtopic is offered for deletion";
+    fensterdruck::druecke(chip);
+    fensterdruck::druecke(admin->teil<QPushButton>(u"forumUnterthemaLoeschen"_s));
+    auto *frage = admin->dialog<DialogRahmen>(u"forumThemaLoeschen"_s);
+    ASSERT_TRUE(frage);
+    EXPECT_EQ(frage->windowTitle(), u"„Pruefung\" löschen?"_s);
+    fensterdruck::druecke(frage->primaerKnopf());
+    cloudtest::warteBis([&] { return admin->stand->themen().liste.eintraege.size() == 1; });
+
+    admin->neu();
+    fensterdruck::druecke(admin->teil(u"forumZurUebersicht"_s));
+    auto *weg = admin->teil<QPushButton>(u"forumThemaLoeschenKnopf"_s);
+    ASSERT_TRUE(weg);
+    EXPECT_EQ(weg->accessibleName(), u"„Notlicht\" löschen"_s);
+    fensterdruck::druecke(weg);
+    frage = admin->dialog<DialogRahmen>(u"forumThemaLoeschen"_s);
+    ASSERT_TRUE(frage);
+    fensterdruck::druecke(frage->primaerKnopf());
+    cloudtest::warteBis([&] { return admin->stand->themen().liste.eintraege.isEmpty(); });
+    const auto gespeichert = cloudtest::warte(admin->dienst->themen());
+    EXPECT_TRUE(gespeichert.eintraege.isEmpty());
+}
+
 } // namespace forumseitetest

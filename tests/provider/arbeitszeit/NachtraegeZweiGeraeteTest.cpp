@@ -1,0 +1,159 @@
+#include "models/arbeitszeit/StempelNachtrag.h"
+#include "models/firma/Rolle.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/FirmaAufbau.h"
+#include "provider/AppKontext.h"
+#include "provider/ZweiGeraete.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/PersonalBereich.h"
+#include "provider/arbeitszeit/StempelNachtragStore.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/FirmenAdminStore.h"
+#include "provider/firma/RechteStore.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace nachtraegezwei {
+
+// The owner on one device, an invited fitter on another, both with the company loaded.
+class NachtraegeZweiGeraete : public zweigeraete::Geraete
+{
+protected:
+    void SetUp() override
+    {
+        zweigeraete::Geraete::SetUp();
+        if (IsSkipped())
+            return;
+        chef = geraet(u"chef"_s);
+        monteur = geraet(u"monteur"_s);
+        cloudtest::warte(chef->anmeldung().registrieren(u"chef@licht.de"_s, u"geheim123"_s));
+        schluessel = cloudtest::firmaAnlegen(chef->funktionen(), "Lichtbau", "handwerksbetrieb")
+                         .lizenzSchluessel;
+        cloudtest::warte(chef->anmeldung().abmelden());
+        cloudtest::warte(chef->anmeldung().anmelden(u"chef@licht.de"_s, u"geheim123"_s));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return chef->konto().firmenSchluessel() == schluessel
+                && chef->firma().rechte().vollzugriff()
+                && chef->personal().nachtraege().darfEntscheiden();
+        }));
+        FirmenAdminStore::NeuesMitglied neu;
+        neu.email = u"max@licht.de"_s;
+        neu.lizenzSchluessel = schluessel;
+        neu.vorname = u"Max"_s;
+        neu.nachname = u"Monteur"_s;
+        neu.rolle = Rolle::monteur;
+        neu.slotNr = 1;
+        std::optional<QString> passwort;
+        chef->firma().admin().monteurEinladen(neu, [&](const auto &text, const auto &fehler) {
+            EXPECT_FALSE(fehler);
+            passwort = text ? text->text.section(u"Erstes Passwort: "_s, 1).section(u'\n', 0, 0)
+                            : QString();
+        });
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return passwort.has_value(); }));
+        cloudtest::warte(monteur->anmeldung().anmelden(neu.email, *passwort));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return monteur->konto().passwortPflicht().wert(); }));
+        cloudtest::warte(monteur->konto().passwortPflicht().alsErledigtMarkieren());
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return monteur->konto().firmenSchluessel() == schluessel
+                && !monteur->personal().kreis().uid().isEmpty()
+                && monteur->personal().kreis().lizenzSchluessel() == schluessel;
+        })) << monteur->konto().firmenSchluessel().toStdString()
+            << " / " << monteur->personal().kreis().uid().toStdString() << " / "
+            << monteur->personal().kreis().lizenzSchluessel().toStdString() << " / "
+            << schluessel.toStdString();
+    }
+
+    // Syncs `k` until `fertig` holds: the other device's writes go up without being waited for.
+    static bool syncBis(AppKontext &k, const std::function<bool()> &fertig)
+    {
+        for (int runde = 0; runde < 50; ++runde) {
+            cloudtest::warte(k.personal().nachtraege().synchronisiere());
+            if (fertig())
+                return true;
+            (void)cloudtest::warteBisHoechstens([] { return false; },
+                                                std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    static std::optional<StempelNachtrag> finde(const StempelNachtragStore &s, const QString &id)
+    {
+        for (const StempelNachtrag &a : s.sichtbare())
+            if (a.id == id)
+                return a;
+        return std::nullopt;
+    }
+
+    std::unique_ptr<AppKontext> chef;
+    std::unique_ptr<AppKontext> monteur;
+    QString schluessel;
+};
+
+} // namespace nachtraegezwei
+
+using nachtraegezwei::NachtraegeZweiGeraete;
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+                         NachtraegeZweiGeraete,
+                         zweigeraete::backends(),
+                         zweigeraete::name);
+
+// A request filed on the fitter's device waits for the owner on his; the approval and a
+// rejection with its reason come back to the fitter; a request withdrawn before anyone decided
+// it leaves the owner's list. The fitter reads only his own.
+TEST_P(NachtraegeZweiGeraete, AntragUndEntscheidungWechselnDasGeraet)
+{
+    StempelNachtragStore &antrag = monteur->personal().nachtraege();
+    StempelNachtragStore &pruefung = chef->personal().nachtraege();
+    ASSERT_FALSE(antrag.darfEntscheiden());
+    const QDate tag(2026, 1, 14);
+    const StempelNachtrag erster = antrag.einreichen(u"Handy-Akku leer"_s,
+                                                     tag,
+                                                     QTime(7, 0),
+                                                     QTime(15, 30),
+                                                     {},
+                                                     ArbeitszeitPhaseTyp::aussendienst);
+    const StempelNachtrag zweiter = antrag.einreichen(
+        u"Vergessen"_s, tag.addDays(-1), QTime(8, 0), QTime(12, 0), {}, ArbeitszeitPhaseTyp::buero);
+
+    ASSERT_TRUE(syncBis(*chef, [&] { return pruefung.offene().size() == 2; }));
+    const auto angekommen = finde(pruefung, erster.id);
+    ASSERT_TRUE(angekommen);
+    EXPECT_EQ(angekommen->mitarbeiterUid, erster.mitarbeiterUid);
+    EXPECT_EQ(angekommen->kommen, erster.kommen);
+    EXPECT_EQ(angekommen->gehen, erster.gehen);
+    EXPECT_EQ(angekommen->begruendung, u"Handy-Akku leer"_s);
+
+    dynamic_cast<TestUhr &>(chef->uhr()).vorspulen(60'000);
+    const auto tagId = pruefung.genehmigen(erster.id, u"Chef"_s);
+    ASSERT_TRUE(tagId);
+    ASSERT_TRUE(pruefung.ablehnen(zweiter.id, u"Kein Einsatz an dem Tag"_s, u"Chef"_s));
+    ASSERT_TRUE(syncBis(*monteur, [&] {
+        const auto a = finde(antrag, erster.id);
+        const auto b = finde(antrag, zweiter.id);
+        return a && a->status == StempelNachtragStatus::genehmigt && b
+            && b->status == StempelNachtragStatus::abgelehnt;
+    }));
+    EXPECT_EQ(finde(antrag, erster.id)->erzeugterTagId, tagId);
+    EXPECT_EQ(finde(antrag, zweiter.id)->ablehnungsBegruendung, u"Kein Einsatz an dem Tag"_s);
+    EXPECT_TRUE(antrag.eigeneOffene().isEmpty());
+
+    // withdrawn on the fitter's device before the owner decided it
+    const StempelNachtrag dritter = antrag.einreichen(u"Doch nicht"_s,
+                                                      tag.addDays(-2),
+                                                      QTime(9, 0),
+                                                      QTime(10, 0),
+                                                      {},
+                                                      ArbeitszeitPhaseTyp::buero);
+    ASSERT_TRUE(syncBis(*chef, [&] { return finde(pruefung, dritter.id).has_value(); }));
+    antrag.zurueckziehen(dritter.id);
+    ASSERT_TRUE(syncBis(*chef, [&] { return !finde(pruefung, dritter.id); }));
+    EXPECT_EQ(pruefung.sichtbare().size(), 2);
+    EXPECT_TRUE(pruefung.offene().isEmpty());
+}
