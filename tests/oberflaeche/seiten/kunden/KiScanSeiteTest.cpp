@@ -176,6 +176,25 @@ TEST(KiScanSeite, OhneTrefferWaehlenUndFehlerhaftesPdf)
     EXPECT_TRUE(sichtbar<QPushButton>(seite, u"pdfOeffnen"_s));
 }
 
+// Opened from a customer's page, a quote that names nobody keeps that customer chosen: the box
+// still asks for a check, and filing goes to the customer the user came from.
+TEST(KiScanSeite, OhneTrefferBleibtDerKundeDerSeite)
+{
+    kundedetailtest::Umgebung e;
+    e.dateiWahl.oeffnenAntwort =
+        schreibePdf(e.u.tmp.filePath(u"ohne.pdf"_s), {u"Betreff: Lagerhalle"_s});
+    auto *detail = e.oeffne();
+    fensterdruck::druecke(kundedetailtest::kind<QPushButton>(detail, "kundePdfAngebot"));
+    warteEreignisse();
+    KiScanSeite *seite = scanSeite(e);
+    ASSERT_TRUE(seite);
+    fensterdruck::druecke(sichtbar<QPushButton>(seite, u"pdfOeffnen"_s));
+    ASSERT_TRUE(imErgebnis(e));
+    EXPECT_EQ(sichtbar<QLabel>(seite, u"kundenZuordnung"_s)->text(), u"Kunden manuell zuordnen"_s);
+    EXPECT_EQ(sichtbar<QComboBox>(seite, u"kundenWahl"_s)->currentText(), u"Bau (K-7)"_s);
+    EXPECT_TRUE(sichtbar<QPushButton>(seite, u"angebotAblegen"_s)->isEnabled());
+}
+
 // The article mode opens on its error view; "Neu" shows the photo buttons, and a picture ends
 // in the service's message.
 TEST(KiScanSeite, ArtikelModusEndetImFehler)
