@@ -9,6 +9,7 @@
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
@@ -18,6 +19,7 @@
 #include "provider/projekte/ElementOperationen.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/projekte/RaumOperationen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -243,6 +245,34 @@ TEST(SonderverbrauchAufnahmeSeite, ErfassenSpeichernUndNachNeustartGelesen)
     EXPECT_EQ(wohnen[0].bezeichnung, u"Klimasplit"_s);
     EXPECT_TRUE(wohnen[0].drehstrom);
     EXPECT_EQ(wohnen[0].absicherungA, 20);
+}
+
+// A room that could not be written (here deleted meanwhile) is named in a red notice; the page
+// stays with its changes, and leaving still asks.
+TEST(SonderverbrauchAufnahmeSeite, NichtGespeicherterRaumWirdGemeldet)
+{
+    SurveyUmgebung u;
+    const QString id = u.projekt();
+    u.router->push(u"/projekt/"_s + id + u"/sonderverbraucher"_s);
+    warteEreignisse();
+    fensterdruck::druecke(u.in<QPushButton>(u"kueche"_s, u"vorschlag_kochfeld"_s));
+    fensterdruck::druecke(u.in<QPushButton>(u"bad"_s, u"anzahlPlus"_s));
+    projekte::KnotenPfad kueche {id, u"g"_s, u"b"_s, u"eg"_s, u"kueche"_s};
+    EXPECT_EQ(
+        cloudtest::warte(RaumOperationen(u.kontext->projekte().operationen()).raumLoeschen(kueche))
+            .ausgang,
+        Ausgang::angewendet);
+
+    fensterdruck::druecke(u.seite()->findChild<QPushButton *>(u"weiterZurStueckliste"_s));
+    auto *hinweis = u.fenster.findChild<QLabel *>(u"hinweisText"_s);
+    ASSERT_TRUE(hinweis);
+    cloudtest::warteBis([&] { return hinweis->text().startsWith(u"Nicht gespeichert"_s); });
+    EXPECT_TRUE(hinweis->text().endsWith(u": Küche"_s)) << hinweis->text().toStdString();
+    auto *seite = dynamic_cast<SonderverbrauchAufnahmeSeite *>(u.seite());
+    ASSERT_TRUE(seite);
+    EXPECT_TRUE(seite->geaendert());
+    // the room that could be written is
+    EXPECT_EQ(u.gespeichert(id, u"bad"_s).value(0).anzahl, 2);
 }
 
 // Leaving after a change asks: "Weitermachen" stays, "Verwerfen" leaves without writing;
