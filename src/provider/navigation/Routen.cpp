@@ -20,7 +20,6 @@ const QList<Route> &routenTabelle()
     // A page that is built registers its own route in its folder and its line leaves here.
     static const QList<Route> tabelle {
         {u"/projekt/:id/kabellaenge"_s, u"KabellaengeSeite"_s, {}, {}},
-        {u"/projekt/:id/sonderverbraucher"_s, u"SonderverbrauchAufnahmeSeite"_s, {}, {}},
         {u"/projekt/:id/rechnung"_s, u"RechnungsEditorSeite"_s, {}, {}},
         {u"/projekt/:id/notizen"_s, u"BesprechungsNotizenSeite"_s, {}, {}},
         {u"/projekt/:id/planer-doku"_s, u"PlanerDokuSeite"_s, {}, {}},
@@ -29,7 +28,6 @@ const QList<Route> &routenTabelle()
         {u"/preislisten-import"_s, u"PreislistenImportSeite"_s, {}, {}},
         {u"/moebel-einreichen"_s, u"MoebelEinreichenSeite"_s, {}, {}},
         {u"/besprechungs-notizen"_s, u"BesprechungsNotizenUebersicht"_s, {}, {}},
-        {u"/ki-scan"_s, u"KiScanSeite"_s, {}, {}},
         {u"/anfragen"_s, u"AnfragenListeSeite"_s, {}, {}},
         {u"/anfrage/:id"_s, u"AnfrageDetailSeite"_s, {}, {}},
         {u"/projekt/:id/anfragen-erstellen"_s, u"AnfrageWizardSeite"_s, {}, {}},

@@ -11,6 +11,7 @@
 #include "oberflaeche/design/KurzText.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/UmbruchReihe.h"
+#include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/datenpflege/DsgvoHinweisWidget.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
@@ -98,6 +99,7 @@ KundeDetailSeite::KundeDetailSeite(const KundenSeitenDienste &dienste,
     : PartnerDetailRahmen(kundenSeitenArt(), router, parent)
     , m_dienste(dienste)
     , m_id(std::move(kundeId))
+    , m_router(router)
 {
     setObjectName(u"kundeDetailSeite"_s);
     connect(&m_dienste.kunden, &KundenListeNotifier::geaendert, this, [this] { aktualisiere(); });
@@ -443,6 +445,12 @@ void KundeDetailSeite::reaktivieren()
 
 void KundeDetailSeite::pdfAngebot()
 {
+    // the scan page reads the quote in a worker and files it with a follow-up task; where it is
+    // not part of the program, the quotes tab reads it on its own
+    if (m_router && m_router->hatSeite(u"KiScanSeite"_s)) {
+        m_router->push(u"/ki-scan"_s, QVariantMap {{u"modus"_s, u"pdf"_s}, {u"kundeId"_s, m_id}});
+        return;
+    }
     if (reiter())
         for (int i = 0; i < reiter()->count(); ++i)
             if (reiter()->tabText(i) == u"Angebote"_s)

@@ -4,6 +4,7 @@
 #include "oberflaeche/seiten/partner/PartnerDetailRahmen.h"
 
 #include <QFuture>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -48,4 +49,5 @@ private:
     QString m_id;
     KundeAngeboteReiter *m_angebote = nullptr;
     bool m_offen = false;
+    QPointer<Router> m_router;
 };

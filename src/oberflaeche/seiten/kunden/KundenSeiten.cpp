@@ -2,6 +2,7 @@
 
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
+#include "oberflaeche/seiten/kunden/KiScanSeite.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
 
@@ -25,6 +26,10 @@ void registriereSeiten(Router &router, const KundenSeitenDienste &gegeben)
                        [dienste, dateiWahl](const SeitenAufruf &a) {
                            return new KundeDetailSeite(
                                dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
+                       });
+    router.registriere(Route {u"/ki-scan"_s, u"KiScanSeite"_s, {}, {}},
+                       [dienste, dateiWahl](const SeitenAufruf &a) {
+                           return new KiScanSeite(dienste, a.wert.toMap(), a.router, a.eltern);
                        });
 }
 

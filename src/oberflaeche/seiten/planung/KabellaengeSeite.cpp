@@ -64,6 +64,15 @@ KabellaengeSeite::KabellaengeSeite(const ProjektListeNotifier &liste,
                     parent)
 {
     setObjectName(u"KabellaengeSeite"_s);
+    // the next planning step, in every state of the page
+    QPushButton *weiter = design::primaerKnopf(
+        u"Weiter: Sonderverbraucher"_s, this, u"electrical_services"_s, Ton::warnung);
+    weiter->setObjectName(u"weiterSonderverbraucher"_s);
+    connect(weiter, &QPushButton::clicked, this, [this] {
+        if (this->router())
+            this->router()->push(u"/projekt/"_s + this->projektId() + u"/sonderverbraucher"_s);
+    });
+    fuegeAktionHinzu(weiter);
     connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
     zeigen();
 }

@@ -123,7 +123,7 @@ void PlanungsSeite::zurueck()
     frage->setWindowTitle(f->titel);
     frage->setText(f->titel);
     frage->setInformativeText(f->text);
-    frage->addButton(u"Weiter bearbeiten"_s, QMessageBox::RejectRole);
+    frage->addButton(f->bleiben, QMessageBox::RejectRole);
     QAbstractButton *verwerfen = frage->addButton(f->verwerfen, QMessageBox::DestructiveRole);
     QAbstractButton *uebernahme = f->uebernehmen.isEmpty()
         ? nullptr

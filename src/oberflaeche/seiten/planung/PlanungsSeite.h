@@ -42,6 +42,8 @@ public:
         QString verwerfen;
         // a third button that saves and then leaves; none when empty
         QString uebernehmen = {};
+        // the button that stays on the page
+        QString bleiben = QStringLiteral("Weiter bearbeiten");
     };
 
     // `liste` may be null for a calculator without a project.

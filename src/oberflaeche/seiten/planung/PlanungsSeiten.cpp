@@ -19,6 +19,7 @@
 #include "oberflaeche/seiten/planung/SchallschutzSeite.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/SchnellcheckSeite.h"
+#include "oberflaeche/seiten/planung/SonderverbrauchAufnahmeSeite.h"
 #include "oberflaeche/seiten/planung/TageslichtProSeite.h"
 #include "oberflaeche/seiten/planung/WerkzeugeRechnerSeite.h"
 #include "oberflaeche/seiten/planung/WohnflaechenSeite.h"
@@ -69,6 +70,12 @@ void registriereSeiten(Router &router,
                            return new KabellaengeSeite(
                                *l, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
                        });
+    router.registriere(
+        Route {u"/projekt/:id/sonderverbraucher"_s, u"SonderverbrauchAufnahmeSeite"_s, {}, {}},
+        [l, operationen](const SeitenAufruf &a) {
+            return new SonderverbrauchAufnahmeSeite(
+                *l, operationen, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
+        });
     router.registriere(
         Route {u"/projekt/:id/schnell-raumplanung"_s, u"SchnellRaumplanungSeite"_s, {}, {}},
         [l, leuchten, operationen, normaufgaben](const SeitenAufruf &a) {

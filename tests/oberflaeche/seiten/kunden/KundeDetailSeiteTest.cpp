@@ -470,8 +470,8 @@ TEST(KundeDetailSeite, AufgabenDesKunden)
     EXPECT_EQ(e.aufgabenWege, (QStringList {u"öffne:t1"_s, u"neu:"_s + e.kundeId}));
 }
 
-// A quote PDF is read on this machine and filed as a quote activity with its amount, number
-// and a copy of the file.
+// A quote PDF is read on this machine from the quotes tab and filed as a quote activity with its
+// amount, number and a copy of the file.
 TEST(KundeDetailSeite, PdfAngebotAblegen)
 {
     kundedetailtest::Umgebung e;
@@ -491,8 +491,9 @@ TEST(KundeDetailSeite, PdfAngebotAblegen)
     }
     e.dateiWahl.oeffnenAntwort = pdf;
     auto *seite = e.oeffne();
-    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "kundePdfAngebot"));
-    EXPECT_EQ(seite->reiter()->tabText(seite->reiter()->currentIndex()), u"Angebote"_s);
+    // the quotes tab reads a PDF on its own; the page's button leads to the scan page
+    kundedetailtest::waehleReiter(seite, u"Angebote"_s);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "angebotHinzufuegen"));
     auto *dialog = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"angebotAblegenDialog"_s);
     ASSERT_TRUE(dialog);
     fenstereingabe::klicke(dialog->primaerKnopf());

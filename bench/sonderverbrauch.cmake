@@ -1,0 +1,1 @@
+quorvane_benchmark(bench_sonderverbrauch SonderverbrauchBench.cpp LINK oberflaeche)
