@@ -106,10 +106,10 @@ Bauteil mitUWert(BauteilTyp typ, double u)
 // of a ground-floor room of 3.3 m × 3 m × 2.3 m with a heated room above, 21 °C inside and
 // −1 °C outside (22 K). Its steps: air 3.3 · 3 · 2.3 · 0.33 · 2 air changes = 15.03 W/K, glass
 // 3 m × 2 m at U 2.9 = 17.4 W/K, exterior wall 6 m × 2.3 m at U 1.5 = 20.7 W/K (gross: the
-// example does not take the glass off it), floor 3.3 m × 3 m at U 1 = 9.9 W/K; in all
-// 63.03 W/K × 22 K = 1386.66 W. The example knows no thermal-bridge allowance, no ground
-// factor and no reheat, so they are 0, 1 and 0 here; a meeting room is the use of 2 air
-// changes, and θe −2 °C against its 20 °C gives the same 22 K. The fabric is reproduced to
+// example does not take the glass off it), floor 3.3 m × 3 m at U 1 = 9.9 W/K, in all
+// 63.03 W/K; its last step, times 22 K, gives 1386.66 W. The example knows no thermal-bridge
+// allowance, no ground factor and no reheat, so they are 0, 1 and 0 here; a meeting room is the use
+// of 2 air changes, and θe −2 °C against its 20 °C gives the same 22 K. The fabric is reproduced to
 // the watt. The air is held with the heat capacity of air 0.34 Wh/(m³·K) of DIN EN 12831
 // where the example rounds ρ·c_p = 0.335 down to 0.33: our ventilation is the example's
 // times 0.34/0.33, and the room in all lies within 1 % of its 1386.66 W.
