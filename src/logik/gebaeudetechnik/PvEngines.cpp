@@ -3,7 +3,9 @@
 #include "kern/Id.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -14,10 +16,20 @@ constexpr double strompreisCt = 35;
 constexpr double randM = 0.4;
 constexpr double fugeM = 0.05;
 
+// Up to 30° the yield rises nearly straight from 0.90 to its optimum. Beyond it, the published
+// yield tables for Germany stay near the optimum up to about 40° and fall ever faster
+// towards the facade: a straight line from 30° to 90° put a 45° roof some 7 % and a 60° roof
+// some 10 % too low. Above 30° the factor follows those tables in steps of 10°.
 double neigungsKorrektur(double grad)
 {
     const double t = std::clamp(grad, 0.0, 90.0);
-    return t <= 30 ? 0.9 + 0.1 * t / 30 : 1 - 0.3 * (t - 30) / 60;
+    if (t <= 30)
+        return 0.9 + 0.1 * t / 30;
+    static constexpr std::array<double, 7> abWinkel30 {1.00, 1.00, 0.98, 0.94, 0.88, 0.80, 0.70};
+    const double stelle = (t - 30) / 10;
+    const auto i = std::min(static_cast<std::size_t>(stelle), abWinkel30.size() - 2);
+    const double anteil = stelle - static_cast<double>(i);
+    return abWinkel30[i] + (abWinkel30[i + 1] - abWinkel30[i]) * anteil;
 }
 
 } // namespace

@@ -23,7 +23,8 @@ struct PvWirtschaftlichkeitErgebnis
 };
 
 namespace pv {
-// kWh per kWp and year: 1050 × orientation × tilt factor (0° 0.90, 30° 1.00, 90° 0.70)
+// kWh per kWp and year: 1050 × orientation × tilt factor (0° 0.90, 30° and 40° 1.00,
+// 60° 0.94, 90° 0.70)
 [[nodiscard]] double spezifischerErtragKwhProKwpA(DachAusrichtung ausrichtung, double neigungGrad);
 [[nodiscard]] PvErtragsErgebnis berechneErtrag(const PvAnlage &anlage);
 [[nodiscard]] PvWirtschaftlichkeitErgebnis berechneWirtschaftlichkeit(const PvAnlage &anlage,

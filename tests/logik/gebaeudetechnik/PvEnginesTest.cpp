@@ -83,7 +83,8 @@ TEST(Pv, TarifstufenSpeicherNeigungWechselrichter)
 
     EXPECT_DOUBLE_EQ(pv::spezifischerErtragKwhProKwpA(DachAusrichtung::sued, -5), 1050 * 0.9);
     EXPECT_DOUBLE_EQ(pv::spezifischerErtragKwhProKwpA(DachAusrichtung::sued, 100), 1050 * 0.7);
-    EXPECT_DOUBLE_EQ(pv::spezifischerErtragKwhProKwpA(DachAusrichtung::sued, 60), 1050 * 0.85);
+    EXPECT_DOUBLE_EQ(pv::spezifischerErtragKwhProKwpA(DachAusrichtung::sued, 60), 1050 * 0.94);
+    EXPECT_NEAR(pv::spezifischerErtragKwhProKwpA(DachAusrichtung::sued, 45), 1050 * 0.99, 1e-9);
 
     PvAnlage zwei = anlage(10, 1000);
     zwei.verschattungsFaktor = 1;
@@ -146,5 +147,42 @@ TEST(Pv, ErtragGegenVeroeffentlichtenStandortwert)
         a.ausrichtung = r.richtung;
         EXPECT_NEAR(pv::berechneErtrag(a).jahresertragKwh / sued, r.kwh / 1044, 0.02)
             << namensTabelle(r.richtung).name(r.richtung).toStdString();
+    }
+}
+
+// The yield table by tilt and orientation for Germany as a manufacturer prints it for its
+// customers (Yuma Basic 650 manual, section 9 "Optimale Ausrichtung und Neigung"), column south,
+// in % of the best yield: 0° 87, 10° 93, 20° 97, 30° 100, 40° 100, 50° 98, 60° 94, 70° 88,
+// 80° 80, 90° 69. Our factor is held against it relative to 30°. A straight fall from 30° to
+// 90° once put 45° at 0.925 and 60° at 0.85; a flat roof's 0.90 against 87 % is kept.
+TEST(Pv, NeigungGegenVeroeffentlichteErtragstabelle)
+{
+    const struct
+    {
+        double grad;
+        double prozent;
+        double toleranz;
+    } tabelle[] = {{0, 87, 0.035},
+                   {10, 93, 0.01},
+                   {20, 97, 0.01},
+                   {30, 100, 0.01},
+                   {40, 100, 0.01},
+                   {50, 98, 0.01},
+                   {60, 94, 0.01},
+                   {70, 88, 0.01},
+                   {80, 80, 0.01},
+                   {90, 69, 0.015}};
+    const double bei30 = pv::spezifischerErtragKwhProKwpA(DachAusrichtung::sued, 30);
+    for (const auto &z : tabelle)
+        EXPECT_NEAR(pv::spezifischerErtragKwhProKwpA(DachAusrichtung::sued, z.grad) / bei30,
+                    z.prozent / 100,
+                    z.toleranz)
+            << z.grad << "°";
+    // the factor never rises again on the way to the facade
+    double vorher = 1050;
+    for (int grad = 40; grad <= 90; ++grad) {
+        const double f = pv::spezifischerErtragKwhProKwpA(DachAusrichtung::sued, grad);
+        EXPECT_LE(f, vorher) << grad;
+        vorher = f;
     }
 }

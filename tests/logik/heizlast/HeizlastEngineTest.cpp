@@ -87,7 +87,52 @@ double flaecheVom(const RaumHuelle &h, BauteilTyp typ)
     return summe;
 }
 
+// A component of a given U made of one layer of λ 1 W/(m·K).
+Bauteil mitUWert(BauteilTyp typ, double u)
+{
+    Bauteil b;
+    b.id = u"u"_s;
+    b.typ = typ;
+    if (typ == BauteilTyp::fenster)
+        b.uWertDirekt = u;
+    else
+        b.schichten = {{u"s"_s, u"x"_s, 1 / u - heizlast::rsi(typ) - heizlast::rse(typ), 1.0, {}}};
+    return b;
+}
+
 } // namespace
+
+// ukhomeowners.com, "Heat loss calculations" (home improvement, central heating): the example
+// of a ground-floor room of 3.3 m × 3 m × 2.3 m with a heated room above, 21 °C inside and
+// −1 °C outside (22 K). Its steps: air 3.3 · 3 · 2.3 · 0.33 · 2 air changes = 15.03 W/K, glass
+// 3 m × 2 m at U 2.9 = 17.4 W/K, exterior wall 6 m × 2.3 m at U 1.5 = 20.7 W/K (gross: the
+// example does not take the glass off it), floor 3.3 m × 3 m at U 1 = 9.9 W/K, in all
+// 63.03 W/K; its last step, times 22 K, gives 1386.66 W. The example knows no thermal-bridge
+// allowance, no ground factor and no reheat, so they are 0, 1 and 0 here; a meeting room is the use
+// of 2 air changes, and θe −2 °C against its 20 °C gives the same 22 K. The fabric is reproduced to
+// the watt. The air is held with the heat capacity of air 0.34 Wh/(m³·K) of DIN EN 12831
+// where the example rounds ρ·c_p = 0.335 down to 0.33: our ventilation is the example's
+// times 0.34/0.33, and the room in all lies within 1 % of its 1386.66 W.
+TEST(Heizlast, RaumDesVeroeffentlichtenRechenbeispiels)
+{
+    HeizlastParameter p = zone(-2);
+    p.waermebrueckenZuschlag = 0;
+    p.bodenKorrekturFaktor = 1;
+    p.wiederaufheizFaktor = 0;
+    const double flaeche = 3.3 * 3;
+    const QList<BauteilFlaeche> huelle {{mitUWert(BauteilTyp::fenster, 2.9), 3 * 2},
+                                        {mitUWert(BauteilTyp::aussenwand, 1.5), 6 * 2.3},
+                                        {mitUWert(BauteilTyp::bodenZuErde, 1.0), flaeche}};
+    const auto r = heizlast::berechneRaum(
+        huelle, RaumNutzungstyp::besprechungsraum, p, flaeche, flaeche * 2.3);
+    ASSERT_DOUBLE_EQ(r.innentemperaturC - p.klimazone.normAussentemperaturC, 22);
+    // the example's W/K are given to two decimals
+    EXPECT_NEAR(r.transmissionW, (17.4 + 20.7 + 9.9) * 22, 0.005 * 22);
+    EXPECT_NEAR(r.lueftungW * 0.33 / 0.34, 15.03 * 22, 0.005 * 22);
+    EXPECT_DOUBLE_EQ(r.wiederaufheizW, 0);
+    EXPECT_NEAR(r.gesamtW() / 1386.66, 1, 0.01);
+    EXPECT_NEAR(r.spezifischWm2, r.gesamtW() / 9.9, 1e-9);
+}
 
 // Bath of 10 m², 2.5 m, θe −14 °C, no envelope: only ventilation n·V·0.34·ΔT and reheat.
 TEST(Heizlast, BadOhneHuelle)

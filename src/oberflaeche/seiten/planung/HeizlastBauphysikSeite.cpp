@@ -146,7 +146,10 @@ HeizlastBauphysikSeite::HeizlastBauphysikSeite(const ProjektListeNotifier &liste
                                                QString projektId,
                                                Router *router,
                                                QWidget *parent)
-    : PlanungsSeite({.titel = u"Bauphysik (Heizlast)"_s, .maxBreite = 1000, .rueckfall = u"/"_s},
+    : PlanungsSeite({.titel = u"Bauphysik (Heizlast)"_s,
+                     .maxBreite = 1000,
+                     .rueckfall = u"/"_s,
+                     .textNichtGefunden = u"Projekt nicht gefunden"_s},
                     &liste,
                     std::move(projektId),
                     router,
@@ -167,8 +170,11 @@ void HeizlastBauphysikSeite::zeigen()
         m_auffrischer.clear();
         setzeUntertitel({});
         (void)projektOderZustand();
+        // like the hub and the calculation page: the text alone, without the title bar
+        appBar()->setVisible(false);
         return;
     }
+    appBar()->setVisible(true);
     setzeUntertitel(p->name);
     const QList<Bauteil> katalog = HeizlastKatalog::aus(*p).bauteile;
     const QString gestalt = hbsGestalt(*p, katalog);

@@ -93,6 +93,11 @@ TEST(HeizlastBauphysikSeite, OhneEtagen)
     ASSERT_EQ(seite->objectName(), u"HeizlastBauphysikSeite"_s);
     EXPECT_EQ(textVon(seite, u"keineEtagen"_s),
               u"Keine Etagen vorhanden.\nLege zuerst Gebäude und Etagen an."_s);
+
+    // like the hub and the calculation page, without a full stop and without the bars
+    QWidget *fremd = u.gehe(u"/heizlast/gibtsnicht/bauphysik"_s);
+    EXPECT_EQ(textVon(fremd, u"projektNichtGefunden"_s), u"Projekt nicht gefunden"_s);
+    EXPECT_FALSE(fremd->findChild<QWidget *>(u"appBar"_s)->isVisible());
 }
 
 TEST(HeizlastBauphysikSeite, AufbautenGlasUndTueren)
