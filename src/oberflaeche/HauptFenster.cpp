@@ -6,6 +6,7 @@
 #include "oberflaeche/DesktopDrucken.h"
 #include "oberflaeche/DesktopTeilen.h"
 #include "oberflaeche/DesktopUrlOeffner.h"
+#include "oberflaeche/baustelle/BaustellenSeiten.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/konto/KontoSeiten.h"
@@ -221,6 +222,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     const konto::SeitenDienste kontoDienste {
         kontext.uhr(), kontext.pfade().dokumente, [k] { return k->neuerAudiorekorder(); }};
     konto::registriereSeiten(*m_router, m_konto, kontoDienste);
+    baustellenseiten::registriereSeiten(*m_router, kontext);
     seiten::registriereSeiten(*m_router, kontext.debugFlags(), *urlOeffner);
     auto *projektSeiten = new ProjektSeitenModul({kontext.projekte(),
                                                   kontext.firma(),

@@ -31,6 +31,7 @@
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/baustelle/MaterialNachtragStore.h"
+#include "provider/baustelle/ProjektStempel.h"
 #include "provider/belege/BereichsBelegfluss.h"
 #include "provider/belege/FolgebelegRegister.h"
 #include "provider/belege/FolgebelegSchritte.h"
@@ -283,6 +284,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         [upload = m_ausstehend.get()] { (void)upload->syncJetzt(); },
     });
     m_ausstehend->registriere(m_material->ausstehendeZeilen());
+    m_projektStempel = std::make_unique<KeineProjektStempel>();
     connect(&m_konto->nutzerprofil(),
             &NutzerprofilNotifier::geaendert,
             m_material.get(),

@@ -3,7 +3,6 @@
 #include "oberflaeche/konto/LoginSeite.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
 #include "oberflaeche/konto/PasswortFestlegenSeite.h"
-#include "oberflaeche/konto/StartSeite.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/audio/Audiorekorder.h"
 
@@ -34,10 +33,6 @@ void registriereSeiten(Router &router, KontoBereich &kontoBereich, const SeitenD
                        [k, dienste](const SeitenAufruf &a) {
                            return new OnboardingSeite(*k, dienste, a.router, a.eltern);
                        });
-    Uhr *uhr = &dienste.uhr;
-    router.registriere(
-        Route {u"/baustelle"_s, u"BaustelleStartSeite"_s, {}, {}},
-        [k, uhr](const SeitenAufruf &a) { return new StartSeite(*k, *uhr, a.router, a.eltern); });
 }
 
 } // namespace konto

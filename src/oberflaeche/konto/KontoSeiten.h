@@ -22,8 +22,7 @@ struct SeitenDienste
     std::function<std::unique_ptr<Audiorekorder>()> neuerAudiorekorder;
 };
 
-// Registers the pages of the account with the router: sign-in, set password, onboarding and
-// the start pages.
+// Registers the pages of the account with the router: sign-in, set password and onboarding.
 void registriereSeiten(Router &router, KontoBereich &kontoBereich, const SeitenDienste &dienste);
 
 // Goes back when there is a page below, else to `ersatz`.
