@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int dialogBreite = 420;
 constexpr int notizZeilen = 2;
+constexpr int formularHoechstens = 560;
 
 QLabel *fehlerZeile(QWidget *eltern, const QString &name)
 {
@@ -83,6 +85,7 @@ MaterialEintragDialog::MaterialEintragDialog(BaustellenDienste dienste,
     aussen->setSpacing(abstaende::normal);
     aussen->addWidget(design::text(titel, TextStil::untertitel, this));
     auto *rollen = new QScrollArea(this);
+    m_rollen = rollen;
     rollen->setWidgetResizable(true);
     rollen->setFrameShape(QFrame::NoFrame);
     auto *formular = new QWidget(rollen);
@@ -200,6 +203,13 @@ void MaterialEintragDialog::showEvent(QShowEvent *ereignis)
     if (!m_erstesZeigen)
         return;
     m_erstesZeigen = false;
+    // the whole form in view at the dialog's width; it scrolls only when it grows further
+    if (QWidget *formular = m_rollen->widget(); formular && formular->layout()) {
+        const int breite = m_rollen->viewport()->width();
+        m_rollen->setMinimumHeight(
+            std::min(formular->layout()->totalHeightForWidth(breite), formularHoechstens));
+        resize(width(), sizeHint().height());
+    }
     if (!m_eintrag) {
         m_bezeichnung->setFocus();
         // a new entry is booked on the project the fitter is clocked on to

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class Wecker;
 
@@ -66,6 +67,7 @@ private:
     int m_sucheNr = 0;
     std::unique_ptr<Wecker> m_sucheWecker;
 
+    QScrollArea *m_rollen = nullptr;
     QWidget *m_projektBlock = nullptr;
     QLineEdit *m_bezeichnung;
     QLabel *m_artNr;

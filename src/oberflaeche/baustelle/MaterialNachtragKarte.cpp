@@ -115,7 +115,9 @@ MaterialNachtragKarte::MaterialNachtragKarte(BaustellenDienste dienste, QWidget 
     auto *reihe = new QHBoxLayout(kopf);
     reihe->setContentsMargins(0, 0, 0, 0);
     reihe->addWidget(design::symbolBild(u"inventory"_s, Ton::akzent, 22, kopf));
-    reihe->addWidget(design::text(u"Material nachtragen"_s, TextStil::abschnitt, kopf));
+    QLabel *titel = design::text(u"Material nachtragen"_s, TextStil::abschnitt, kopf);
+    titel->setWordWrap(false);
+    reihe->addWidget(titel);
     reihe->addStretch(1);
     m_anzahl = design::text({}, TextStil::klein, kopf);
     m_anzahl->setObjectName(u"materialHeuteAnzahl"_s);

@@ -33,7 +33,9 @@ StempelKarte::StempelKarte(BaustellenDienste dienste, QWidget *parent)
     reihe->setContentsMargins(0, 0, 0, 0);
     m_symbol = new QLabel(kopf);
     reihe->addWidget(m_symbol);
-    reihe->addWidget(design::text(u"Stempeluhr"_s, TextStil::abschnitt, kopf));
+    QLabel *titel = design::text(u"Stempeluhr"_s, TextStil::abschnitt, kopf);
+    titel->setWordWrap(false);
+    reihe->addWidget(titel);
     m_aktiv = design::text(u"AKTIV"_s, TextStil::klein, kopf);
     m_aktiv->setObjectName(u"stempelAktiv"_s);
     design::setzeTon(m_aktiv, Ton::erfolg);
