@@ -6,6 +6,7 @@
 #include "oberflaeche/DesktopDrucken.h"
 #include "oberflaeche/DesktopTeilen.h"
 #include "oberflaeche/DesktopUrlOeffner.h"
+#include "oberflaeche/baustelle/BaustellenSeiten.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/konto/KontoSeiten.h"
@@ -218,12 +219,10 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         },
         this);
     AppKontext *k = &kontext;
-    const konto::SeitenDienste kontoDienste {kontext.uhr(),
-                                             kontext.pfade().dokumente,
-                                             [k] { return k->neuerAudiorekorder(); },
-                                             &kontext.projektStempel(),
-                                             [k] { return k->projekte().liste().liste(); }};
+    const konto::SeitenDienste kontoDienste {
+        kontext.uhr(), kontext.pfade().dokumente, [k] { return k->neuerAudiorekorder(); }};
     konto::registriereSeiten(*m_router, m_konto, kontoDienste);
+    baustellenseiten::registriereSeiten(*m_router, kontext);
     seiten::registriereSeiten(*m_router, kontext.debugFlags(), *urlOeffner);
     auto *projektSeiten = new ProjektSeitenModul({kontext.projekte(),
                                                   kontext.firma(),

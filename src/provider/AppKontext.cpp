@@ -31,6 +31,7 @@
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/baustelle/MaterialNachtragStore.h"
+#include "provider/baustelle/ProjektStempel.h"
 #include "provider/baustelle/StempelNotifier.h"
 #include "provider/belege/BereichsBelegfluss.h"
 #include "provider/belege/FolgebelegRegister.h"
@@ -305,6 +306,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
             &Mitarbeiterkreis::geaendert,
             m_stempel.get(),
             &StempelNotifier::laden);
+    m_projektStempel = std::make_unique<StempelAnbindung>(*m_stempel);
 
     wartung::verbindeLeuchten(m_wartung->ausProjekt(), m_leuchten->store());
     m_datenpflege = std::make_unique<DatenpflegeBereich>(d, *m_firma);

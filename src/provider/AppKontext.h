@@ -24,6 +24,7 @@ class Benachrichtiger;
 class DatenpflegeBereich;
 class MaterialNachtragStore;
 class StempelNotifier;
+class ProjektStempel;
 class CloudStarter;
 class DebugFlags;
 class Einstellungen;
@@ -171,7 +172,10 @@ public:
     [[nodiscard]] DatenpflegeBereich &datenpflege() const { return *m_datenpflege; }
     // the fitter's site material, uploaded by `ausstehend()`
     [[nodiscard]] MaterialNachtragStore &materialNachtraege() const { return *m_material; }
-    [[nodiscard]] StempelNotifier &projektStempel() const { return *m_stempel; }
+    // the technician's project time stamps, billed and uploaded as the company's
+    [[nodiscard]] StempelNotifier &stempelzeiten() const { return *m_stempel; }
+    // the same time clock as the construction-site page uses it
+    [[nodiscard]] ProjektStempel &projektStempel() const { return *m_projektStempel; }
     [[nodiscard]] Benachrichtiger &benachrichtiger() const { return *m_benachrichtiger; }
     // The safety-sign pictures every plan, picker and sheet draws from; loaded on first use.
     [[nodiscard]] PiktogrammCache &piktogramme() const { return *m_piktogramme; }
@@ -226,6 +230,7 @@ private:
     std::unique_ptr<DatenpflegeBereich> m_datenpflege;
     std::unique_ptr<MaterialNachtragStore> m_material;
     std::unique_ptr<StempelNotifier> m_stempel;
+    std::unique_ptr<ProjektStempel> m_projektStempel;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;
     std::unique_ptr<VollSync> m_vollSync;
     std::unique_ptr<AusstehendUpload> m_ausstehend;

@@ -13,8 +13,6 @@
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
-#include "provider/projekte/ProjektListeNotifier.h"
-#include "provider/projekte/ProjekteBereich.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,13 +60,10 @@ struct SeitenUmgebung
                 ort, true, false, WaechterProfil {u"Anna"_s, u"Licht GmbH"_s, false}};
         });
         AppKontext *k = kontext.get();
-        konto::registriereSeiten(*router,
-                                 kontext->konto(),
-                                 {kontext->uhr(),
-                                  kontext->pfade().dokumente,
-                                  [k] { return k->neuerAudiorekorder(); },
-                                  &kontext->projektStempel(),
-                                  [k] { return k->projekte().liste().liste(); }});
+        konto::registriereSeiten(
+            *router, kontext->konto(), {kontext->uhr(), kontext->pfade().dokumente, [k] {
+                                            return k->neuerAudiorekorder();
+                                        }});
         seiten::registriereSeiten(*router, kontext->debugFlags(), oeffner);
         startModul = std::make_unique<StartSeitenModul>(*kontext, oeffner, nullptr);
         startseiten::registriereSeiten(*router, startModul->dienste());

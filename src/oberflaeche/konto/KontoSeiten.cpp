@@ -1,10 +1,8 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 
-#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/konto/LoginSeite.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
 #include "oberflaeche/konto/PasswortFestlegenSeite.h"
-#include "oberflaeche/konto/StartSeite.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/audio/Audiorekorder.h"
 
@@ -34,13 +32,6 @@ void registriereSeiten(Router &router, KontoBereich &kontoBereich, const SeitenD
     router.registriere(Route {u"/onboarding"_s, u"OnboardingSeite"_s, {}, {}},
                        [k, dienste](const SeitenAufruf &a) {
                            return new OnboardingSeite(*k, dienste, a.router, a.eltern);
-                       });
-    router.registriere(Route {u"/baustelle"_s, u"BaustelleStartSeite"_s, {}, {}},
-                       [k, dienste](const SeitenAufruf &a) {
-                           auto *seite = new StartSeite(*k, dienste.uhr, a.router, a.eltern);
-                           if (dienste.stempel)
-                               seite->zeigeProjektzeit(*dienste.stempel, dienste.projekte);
-                           return seite;
                        });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include <functional>
@@ -9,9 +8,7 @@
 class Audiorekorder;
 class KontoBereich;
 class Router;
-class StempelNotifier;
 class Uhr;
-struct ProjektModel;
 
 namespace konto {
 
@@ -23,13 +20,9 @@ struct SeitenDienste
     QString dokumentenOrdner;
     // a recorder of its own for a page that records; it goes with the page
     std::function<std::unique_ptr<Audiorekorder>()> neuerAudiorekorder;
-    // the technician's project time stamps on the site start page; none leaves them out
-    StempelNotifier *stempel = nullptr;
-    std::function<QList<ProjektModel>()> projekte = {};
 };
 
-// Registers the pages of the account with the router: sign-in, set password, onboarding and
-// the start pages.
+// Registers the pages of the account with the router: sign-in, set password and onboarding.
 void registriereSeiten(Router &router, KontoBereich &kontoBereich, const SeitenDienste &dienste);
 
 // Goes back when there is a page below, else to `ersatz`.

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -112,6 +113,13 @@ QList<MaterialNachtrag> MaterialNachtragStore::heute() const
         if (m.erstelltAm >= mitternacht)
             l.append(m);
     return l;
+}
+
+int MaterialNachtragStore::offeneAnzahl() const
+{
+    return static_cast<int>(std::count_if(m_liste.cbegin(), m_liste.cend(), [](const auto &m) {
+        return m.syncStatus == MaterialSyncStatus::pending;
+    }));
 }
 
 void MaterialNachtragStore::schreibe(const MaterialNachtrag &m)

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] const QList<MaterialNachtrag> &liste() const { return m_liste; }
     // Created since today's local midnight, in list order.
     [[nodiscard]] QList<MaterialNachtrag> heute() const;
+    // the fitter's entries still waiting for their upload
+    [[nodiscard]] int offeneAnzahl() const;
     void laden();
 
     // Nothing without a signed-in user or a company key: nothing is stored. A quantity that is

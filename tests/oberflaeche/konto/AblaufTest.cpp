@@ -371,10 +371,9 @@ TEST(Ablauf, EingeladenerMonteurSetztPasswortUndLandetAufDerBaustelle)
     // in on "Abbrechen"
     f.fenster->router().gehe(u"/baustelle"_s);
     f.warteAuf(u"/baustelle"_s);
-    EXPECT_TRUE(f.finde<QLabel>(u"startGruss"_s)->text().endsWith(u", Max Muster"_s))
-        << f.finde<QLabel>(u"startGruss"_s)->text().toStdString();
-    EXPECT_EQ(f.finde<QLabel>(u"startQualifikation"_s)->text(), u"Geselle"_s);
-    EXPECT_TRUE(f.finde<QWidget>(u"startDemnaechst"_s)->isVisible());
+    EXPECT_EQ(f.finde<QLabel>(u"baustelleName"_s)->text(), u"Max Muster"_s);
+    EXPECT_EQ(f.finde<QLabel>(u"baustelleQualifikationText"_s)->text(), u"Geselle"_s);
+    EXPECT_TRUE(f.finde<QWidget>(u"materialKarte"_s)->isVisible());
     f.fotos(u"baustelle"_s);
     for (const bool abmelden : {false, true}) {
         QString titel;
@@ -384,6 +383,7 @@ TEST(Ablauf, EingeladenerMonteurSetztPasswortUndLandetAufDerBaustelle)
                 static_cast<QMessageBox *>(frage), abmelden ? u"Abmelden"_s : u"Abbrechen"_s));
         });
         f.klicke(u"startAbmelden"_s);
+        cloudtest::warteBis([&] { return !titel.isEmpty(); });
         EXPECT_EQ(titel, u"Abmelden?"_s);
         if (!abmelden) {
             QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/personal/PersonalSeiten.h"
 #include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -57,7 +58,8 @@ struct AmArbeitsplatz
 TEST(ProjektStempelKarte, EinstempelnWechselnAusstempeln)
 {
     AmArbeitsplatz a;
-    a.u.router->gehe(u"/baustelle"_s);
+    personalseiten::registriereSeiten(*a.u.router, *a.u.kontext);
+    a.u.router->gehe(u"/personal/stempeln"_s);
     QWidget *seite = a.u.router->aktuelleSeite();
     a.u.zeige(seite, 1280, 900);
     auto *karte = seite->findChild<ProjektStempelKarte *>(u"projektStempelKarte"_s);

@@ -1,5 +1,3 @@
-#include "oberflaeche/konto/StartSeite.h"
-
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -140,44 +138,4 @@ TEST(StartSeite, FuehrtZuJederGebautenSeite)
     }
     for (const QString &seite : std::as_const(gebaut))
         EXPECT_TRUE(erreicht.contains(seite)) << seite.toStdString();
-}
-
-TEST(StartSeite, BaustelleFuehrtNurDorthinWoMonteureHinduerfen)
-{
-    const WaechterProfil monteur {u"Max"_s, u"Lichtbau"_s, true};
-    const auto ziele = StartSeite::weitere() + StartSeite::zeiterfassung();
-    ASSERT_FALSE(ziele.isEmpty());
-    for (const StartSeite::Ziel &ziel : std::as_const(ziele))
-        EXPECT_EQ(navigation::umleitung({ziel.ort, true, false, monteur}), std::nullopt)
-            << ziel.ort.toStdString();
-}
-
-// The fitter's page says what it holds and lists what is still to come with the module that
-// brings it, none of it pressable: nothing promises a place that is not there.
-TEST(StartSeite, BaustelleSagtWasDaIstUndWasMitWelchemModulKommt)
-{
-    SeitenUmgebung u;
-    auto *seite = new StartSeite(u.kontext->konto(), u.kontext->uhr(), u.router.get());
-    u.zeige(seite, breit, 900);
-    const QString hinweis = seite->findChild<QLabel *>(u"startHinweis"_s)->text();
-    EXPECT_FALSE(hinweis.contains(u"finden Monteure ihre Einsätze"_s)) << hinweis.toStdString();
-    EXPECT_TRUE(hinweis.contains(u"sobald die Module"_s)) << hinweis.toStdString();
-    auto *demnaechst = seite->findChild<QWidget *>(u"startDemnaechst"_s);
-    ASSERT_TRUE(demnaechst && demnaechst->isVisible());
-    const struct
-    {
-        QString titel;
-        QString modul;
-    } faelle[] = {{u"Einsätze"_s, u"„Einsatzplan“"_s},
-                  {u"Baustellendokumentation"_s, u"Baustellen-Dokumentation"_s}};
-    for (const auto &f : faelle) {
-        SCOPED_TRACE(f.titel.toStdString());
-        auto *zeile = demnaechst->findChild<ListenZeile *>(u"startDemnaechst_"_s + f.titel);
-        ASSERT_TRUE(zeile && zeile->isVisible());
-        bool nenntModul = false;
-        for (auto *l : zeile->findChildren<QLabel *>())
-            nenntModul = nenntModul || l->text().contains(f.modul);
-        EXPECT_TRUE(nenntModul);
-        EXPECT_TRUE(zeile->property("ziel").toString().isEmpty());
-    }
 }

@@ -9,9 +9,12 @@
 #include "provider/arbeitszeit/PersonalBereich.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/reisen/ReiseStore.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -117,4 +120,72 @@ TEST(PersonalAuswertungSeite, UrlaubUndKrankheitInDerLodasDatei)
                          "Notiz\n0000;0100;2,00;0,00;0,00;B\xC3\xBCro (auto)\n"
                          "0000;0200;8,00;0,00;0,00;Krankheitstage \xC3\x97 8 h\n"
                          "0000;0150;32,00;0,00;0,00;Urlaubstage \xC3\x97 8 h\n"));
+}
+
+// HR settles the travel expenses from here with the same card as bookkeeping: the month being
+// settled is the month the page shows, so a trip of last month is late only while this month is
+// shown; the run books and settles it from this page too.
+TEST(PersonalAuswertungSeite, ReisekostenLaufImGezeigtenMonat)
+{
+    SeitenUmgebung u;
+    cloudtest::registriereMitRechten(*u.kontext, u"hr@licht.de"_s, u"geheim123"_s);
+    ReiseStore &reisen = u.kontext->personal().reisen();
+    const QDate heute = u.kontext->personal().arbeitszeit().heutigesDatum();
+    const QDateTime von(QDate(heute.year(), heute.month(), 1).addMonths(-1), QTime(8, 0));
+    const Geschaeftsreise r = reisen.entwurfAnlegen(von, von, u"Messe"_s);
+    ReisePosition p;
+    p.id = u"P-1"_s;
+    p.reiseId = r.id;
+    p.typ = ReisePositionTyp::beleg;
+    p.kategorie = ReiseKategorie::nebenkosten;
+    p.bezeichnung = u"Parken"_s;
+    p.betragInCent = 12345;
+    p.datum = von;
+    p.erstelltAm = von;
+    p.geaendertAm = von;
+    reisen.positionHinzufuegen(p);
+    reisen.einreichen(r.id);
+    reisen.genehmigen(r.id, u"chef"_s);
+    reisen.zurAbrechnungFreigeben(r.id);
+
+    FakeDateiWahl wahl;
+    wahl.speichernAntwort = u.tmp.filePath(u"lauf.csv"_s);
+    auto *seite = new PersonalAuswertungSeite(u.kontext->personal(),
+                                              u.kontext->firma().firmenSlots(),
+                                              u.kontext->uhr(),
+                                              u.router.get(),
+                                              nullptr,
+                                              &wahl);
+    u.zeige(seite, 1100, 900);
+    QApplication::processEvents();
+    const auto sichtbar = [&](const QString &name) -> QWidget * {
+        for (auto *w : seite->findChildren<QWidget *>(name))
+            if (w->isVisible())
+                return w;
+        return nullptr;
+    };
+    const QString zeile = u"sammelReise_"_s + r.nummer;
+    ASSERT_TRUE(sichtbar(zeile));
+    EXPECT_TRUE(sichtbar(zeile)->findChild<QLabel *>(u"sammelVerspaetet"_s));
+    EXPECT_TRUE(sichtbar(u"sammelHinweisSpaet"_s));
+
+    fensterdruck::druecke(sichtbar(u"auswertungVorher"_s));
+    QApplication::processEvents();
+    ASSERT_TRUE(sichtbar(zeile));
+    EXPECT_FALSE(sichtbar(zeile)->findChild<QLabel *>(u"sammelVerspaetet"_s))
+        << "last month is the month being settled now";
+    EXPECT_FALSE(sichtbar(u"sammelHinweisSpaet"_s));
+
+    auto *buchen = static_cast<QPushButton *>(sichtbar(u"sammelBuchen"_s));
+    ASSERT_TRUE(buchen);
+    EXPECT_EQ(buchen->text(), u"1 Reise jetzt buchen (123.45 €)"_s);
+    fensterdruck::druecke(buchen);
+    auto *frage = seite->findChild<QMessageBox *>(u"sammelFrage"_s);
+    ASSERT_TRUE(frage);
+    fensterdruck::druecke(fensterdruck::knopfMitText(frage, u"Exportieren"_s));
+    QApplication::processEvents();
+    EXPECT_EQ(wahl.letzterTitel, u"DATEV-Reisekosten-CSV speichern"_s);
+    EXPECT_TRUE(QFile::exists(*wahl.speichernAntwort));
+    EXPECT_EQ(reisen.reise(r.id)->status, GeschaeftsreiseStatus::abgerechnet);
+    EXPECT_TRUE(sichtbar(u"sammelLeer"_s));
 }

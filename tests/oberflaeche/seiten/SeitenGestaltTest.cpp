@@ -9,11 +9,11 @@
 #include "SeitenGestaltUmgebung.h"
 #include "SeitenGestaltWarten.h"
 #include "oberflaeche/HauptFenster.h"
+#include "oberflaeche/baustelle/BaustellenSeiten.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/konto/LoginSeite.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
 #include "oberflaeche/konto/PasswortFestlegenSeite.h"
-#include "oberflaeche/konto/StartSeite.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AgbSeite.h"
 #include "oberflaeche/seiten/DatenschutzSeite.h"
@@ -158,8 +158,8 @@ const QList<SeitenFall> &seitenFaelle()
          }},
         {u"start"_s, [](AppKontext &, Router *r, QWidget *) { return ueberRouter(r, u"/"_s); }},
         {u"baustelle"_s,
-         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
-             return new StartSeite(k.konto(), k.uhr(), r, eltern);
+         [](AppKontext &k, Router *r, QWidget *eltern) {
+             return baustellenseiten::neueStartSeite(k, r, eltern);
          }},
         {u"hub_vertrieb"_s,
          [](AppKontext &, Router *r, QWidget *) { return ueberRouter(r, u"/hub-vertrieb"_s); }},

@@ -340,7 +340,22 @@ TEST_P(Zugriffsregeln, AbfragenNachIhrenBedingungen)
 
 TEST_P(Zugriffsregeln, Dateipfade)
 {
-    const Quelle quelle = welt();
+    // A manager of K approves trips; the salesman creates his own but approves none. The
+    // fitter's approved trip R1 and settled trip R2 lie in K's staff records, B's trip R3 in K2's.
+    const Aufrufer genehmiger {u"uG"_s, u"g@x.de"_s};
+    Quelle quelle = welt();
+    quelle.docs.insert(u"mitgliedsEintraege/K_7"_s,
+                       mitgliedsSatz(genehmiger.email, u"geschaeftsfuehrer"_s));
+    const auto reise = [&](const QString &pfad, const QString &uid, const QString &status) {
+        quelle.docs.insert(pfad,
+                           {{u"id"_s, pfad.section(u'/', -1)},
+                            {u"mitarbeiterUid"_s, uid},
+                            {u"lizenzSchluessel"_s, pfad.section(u'/', 1, 1)},
+                            {u"status"_s, status}});
+    };
+    reise(u"lizenzen/K/hr_reisen/R1"_s, u"uM"_s, u"genehmigt"_s);
+    reise(u"lizenzen/K/hr_reisen/R2"_s, u"uM"_s, u"abgerechnet"_s);
+    reise(u"lizenzen/K2/hr_reisen/R3"_s, u"uB"_s, u"genehmigt"_s);
     struct DateiFall
     {
         const char *name;
@@ -424,6 +439,58 @@ TEST_P(Zugriffsregeln, Dateipfade)
         {"Fremde Textur lesen",
          {fremd, DateiZugriff::lesen, u"community_texturen/t.png"_s, u"uA"_s},
          true},
+        // a trip's receipts: the traveller, and whoever approves his company's trips
+        {"Reisender lädt seinen Beleg hoch",
+         {mitglied, DateiZugriff::schreiben, u"users/uM/reise_belege/R1/P1.jpg"_s, neu},
+         true},
+        {"Genehmiger lädt den Beleg bei der Übergabe hoch",
+         {genehmiger, DateiZugriff::schreiben, u"users/uM/reise_belege/R1/P1.jpg"_s, neu},
+         true},
+        {"Genehmiger ersetzt den Beleg",
+         {genehmiger, DateiZugriff::schreiben, u"users/uM/reise_belege/R1/P1.jpg"_s, u"uM"_s},
+         true},
+        {"Genehmiger liest den Beleg",
+         {genehmiger, DateiZugriff::lesen, u"users/uM/reise_belege/R1/P1.jpg"_s, u"uM"_s},
+         true},
+        {"Inhaber lädt den Beleg hoch",
+         {inhaber, DateiZugriff::schreiben, u"users/uM/reise_belege/R1/P1.jpg"_s, neu},
+         true},
+        {"Genehmiger löscht den Beleg",
+         {genehmiger, DateiZugriff::loeschen, u"users/uM/reise_belege/R1/P1.jpg"_s, u"uM"_s},
+         false},
+        {"Mitglied ohne Freigaberecht lädt einen fremden Beleg hoch",
+         {verkaeufer, DateiZugriff::schreiben, u"users/uM/reise_belege/R1/P1.jpg"_s, neu},
+         false},
+        {"Mitglied ohne Freigaberecht liest einen fremden Beleg",
+         {verkaeufer, DateiZugriff::lesen, u"users/uM/reise_belege/R1/P1.jpg"_s, u"uM"_s},
+         false},
+        {"Genehmiger ersetzt den Beleg einer abgerechneten Reise",
+         {genehmiger, DateiZugriff::schreiben, u"users/uM/reise_belege/R2/P1.jpg"_s, u"uM"_s},
+         false},
+        {"Genehmiger liest den Beleg einer abgerechneten Reise",
+         {genehmiger, DateiZugriff::lesen, u"users/uM/reise_belege/R2/P1.jpg"_s, u"uM"_s},
+         true},
+        {"Reise eines anderen Reisenden unter fremdem Ordner",
+         {genehmiger, DateiZugriff::schreiben, u"users/uS/reise_belege/R1/P1.jpg"_s, neu},
+         false},
+        {"Unbekannte Reise",
+         {genehmiger, DateiZugriff::schreiben, u"users/uM/reise_belege/R9/P1.jpg"_s, neu},
+         false},
+        {"Reise einer anderen Firma",
+         {genehmiger, DateiZugriff::schreiben, u"users/uB/reise_belege/R3/P1.jpg"_s, neu},
+         false},
+        {"Genehmiger schreibt tiefer in den Ordner",
+         {genehmiger, DateiZugriff::schreiben, u"users/uM/reise_belege/R1/x/P1.jpg"_s, neu},
+         false},
+        {"Genehmiger schreibt in einen anderen Ordner des Reisenden",
+         {genehmiger, DateiZugriff::schreiben, u"users/uM/profil/logo.png"_s, neu},
+         false},
+        {"Fremder lädt einen Beleg hoch",
+         {fremd, DateiZugriff::schreiben, u"users/uM/reise_belege/R1/P1.jpg"_s, neu},
+         false},
+        {"Abgemeldet einen Beleg lesen",
+         {abgemeldet, DateiZugriff::lesen, u"users/uM/reise_belege/R1/P1.jpg"_s, u"uM"_s},
+         false},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);

@@ -7,6 +7,7 @@
 #include "plattform/Pfade.h"
 #include "plattform/TestUhr.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/baustelle/ProjektStempel.h"
 #include "provider/firma/FirmaDatenbank.h"
 #include "provider/sync/AusstehendeZeilen.h"
 
@@ -304,6 +305,35 @@ TEST(StempelNotifier, UploadUndSchreibfehler)
     EXPECT_THROW(u.store.einstempeln(u"P3"_s, u"Keller"_s), std::exception);
     ASSERT_EQ(u.store.liste().size(), 2);
     EXPECT_EQ(u.store.aktiverEintrag()->id, laufend->id) << "no new stamp after a failed end";
+}
+
+// The construction-site page's clock is the stamps' store: what it stamps stands in the company
+// database, the hours and the names follow, finished stamps count as waiting until uploaded, and
+// without a company clocking on says why instead of pretending to run.
+TEST(StempelNotifier, BaustellenUhrStempeltInDenStore)
+{
+    Umgebung u;
+    u.store.laden();
+    StempelAnbindung uhr(u.store);
+    int meldungen = 0;
+    QObject::connect(&uhr, &ProjektStempel::geaendert, [&] { ++meldungen; });
+    EXPECT_FALSE(uhr.aktiverStempel());
+    uhr.einstempeln(u"P1"_s, u"Halle Nord"_s);
+    ASSERT_TRUE(uhr.aktiverStempel());
+    EXPECT_EQ(uhr.aktiverStempel()->projektName, u"Halle Nord"_s);
+    EXPECT_EQ(uhr.offeneAnzahl(), 0) << "a running stamp is not uploaded";
+    u.minuten(90);
+    uhr.ausstempeln();
+    EXPECT_FALSE(uhr.aktiverStempel());
+    EXPECT_DOUBLE_EQ(uhr.gesamtHeuteStunden(), 1.5);
+    EXPECT_EQ(uhr.recentProjektNamen(), QStringList {u"Halle Nord"_s});
+    EXPECT_EQ(uhr.offeneAnzahl(), 1);
+    EXPECT_GE(meldungen, 2);
+    EXPECT_EQ(u.firma.firmaDbOeffnen().abfrage(u"SELECT id FROM stempel_eintraege"_s).size(), 1);
+
+    u.kreis.schluessel.clear();
+    u.store.laden();
+    EXPECT_THROW(uhr.einstempeln(u"P2"_s, u"Dach"_s), Fehler);
 }
 
 } // namespace stempelnotifiertest

@@ -7,11 +7,16 @@
 #include "provider/AppKontext.h"
 #include "provider/ZweiGeraete.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/arbeitszeit/PersonalBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/reisen/ReiseBelegeHochladen.h"
 #include "provider/reisen/ReiseStore.h"
+#include "provider/sync/StorageService.h"
 
+#include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -164,4 +169,94 @@ TEST_P(ReisenZweiGeraete, GleicheNummerOfflineGezogenWirdAufgeloest)
     EXPECT_EQ(ra.reise(erste.id)->nummer, erste.nummer);
     EXPECT_EQ(rb.reise(erste.id)->nummer, erste.nummer);
     EXPECT_EQ(rb.reise(zweite.id)->zweck, u"Zweite"_s);
+}
+
+namespace reisenzwei {
+
+// The owner of a craft business on device a; its members sign in on device b.
+class ReisebelegeZweiGeraete : public ReisenZweiGeraete
+{
+protected:
+    void SetUp() override
+    {
+        zweigeraete::Geraete::SetUp();
+        if (IsSkipped())
+            return;
+        a = geraet(u"a"_s);
+        b = geraet(u"b"_s);
+        cloudtest::warte(a->anmeldung().registrieren(u"chef@licht.de"_s, u"geheim123"_s));
+        schluessel = cloudtest::firmaAnlegen(a->funktionen(), "Lichtbau", "handwerksbetrieb")
+                         .lizenzSchluessel;
+        cloudtest::warte(a->anmeldung().abmelden());
+        cloudtest::warte(a->anmeldung().anmelden(u"chef@licht.de"_s, u"geheim123"_s));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit(*a); }));
+    }
+};
+
+} // namespace reisenzwei
+
+using reisenzwei::ReisebelegeZweiGeraete;
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+                         ReisebelegeZweiGeraete,
+                         zweigeraete::backends(),
+                         zweigeraete::name);
+
+// The hand-over on the approver's machine: a fitter's receipt goes up into the fitter's folder
+// from the owner, who approves the company's trips, and the item keeps its address; a salesman
+// of the same company, who approves none, cannot put a file there nor read it.
+TEST_P(ReisebelegeZweiGeraete, GenehmigerLaedtDenBelegDesReisendenHoch)
+{
+    const auto mitglied = [&](const char *email, const char *rolle, int platz) {
+        const QString erstes = cloudtest::monteurEinladen(
+            a->funktionen(), schluessel, email, {{"rolle", rolle}, {"slotNr", platz}});
+        cloudtest::warte(b->anmeldung().abmelden());
+        // a sign-in at the clock's zero counts as none for the password change
+        dynamic_cast<TestUhr &>(b->uhr()).vorspulen(1000);
+        cloudtest::warte(b->anmeldung().anmelden(QString::fromLatin1(email), erstes));
+        // the member becomes active with a password of his own
+        cloudtest::warte(b->anmeldung().passwortAendern(u"Eigenes-2026"_s));
+        cloudtest::warte(b->konto().passwortPflicht().alsErledigtMarkieren());
+        bool profil = false;
+        b->konto().nutzerprofil().firestoreSyncAusfuehren([&] { profil = true; });
+        cloudtest::warteBis([&] { return profil; });
+        return cloudtest::warteBisHoechstens([&] {
+            return b->personal().kreis().lizenzSchluessel() == schluessel
+                && b->firma().rechte().grundlage().eintragBekannt
+                && b->personal().reisen().geladen();
+        });
+    };
+    ASSERT_TRUE(mitglied("max@licht.de", "monteur", 1));
+    ReiseStore &ra = a->personal().reisen();
+    ReiseStore &rb = b->personal().reisen();
+    const QString reisender = b->anmeldung().nutzer()->uid;
+    const QDateTime von(QDate(2026, 1, 20), QTime(7, 0));
+    const Geschaeftsreise reise = rb.entwurfAnlegen(von, von, u"Montage Halle 3"_s);
+    const QString bild = m_tmp.filePath(u"Fahrkarte.JPG"_s);
+    QFile datei(bild);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("JPEG-Inhalt");
+    datei.close();
+    ReisePosition p = posten(reise, u"P1"_s, 11900, b->uhr());
+    p.belegPfad = bild;
+    rb.positionHinzufuegen(p);
+    rb.einreichen(reise.id);
+
+    ASSERT_TRUE(
+        syncBis(*a, [&] { return ra.reise(reise.id) && ra.positionen(reise.id).size() == 1; }));
+    ra.genehmigen(reise.id, u"chef@licht.de"_s);
+    StorageService speicherA(a->dateien(), a->anmeldung());
+    QObject kontext;
+    bool fertig = false;
+    reisebelege::hochladen(&kontext, speicherA, ra, reise.id, [&] { fertig = true; });
+    cloudtest::warteBis([&] { return fertig; });
+    ASSERT_FALSE(ra.positionen(reise.id).first().belegStorageUrl.isEmpty());
+    const QString pfad = u"users/"_s + reisender + u"/reise_belege/"_s + reise.id + u"/P1.jpg"_s;
+    EXPECT_EQ(cloudtest::warte(speicherA.herunterladenBytes(pfad)).value_or(QByteArray()),
+              QByteArray("JPEG-Inhalt"));
+
+    ASSERT_TRUE(mitglied("vk@licht.de", "verkaeufer", 2));
+    StorageService speicherB(b->dateien(), b->anmeldung());
+    EXPECT_EQ(cloudtest::warte(speicherB.hochladen(bild, pfad)), std::nullopt);
+    EXPECT_EQ(cloudtest::warte(speicherB.herunterladenBytes(pfad)), std::nullopt);
 }

@@ -13,6 +13,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "oberflaeche/seiten/reisen/ReisekostenSammelKarte.h"
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
@@ -59,7 +60,8 @@ PersonalAuswertungSeite::PersonalAuswertungSeite(PersonalBereich &personal,
                                                  Uhr &uhr,
                                                  Router *router,
                                                  QWidget *parent,
-                                                 DateiWahl *dateiWahl)
+                                                 DateiWahl *dateiWahl,
+                                                 std::function<const NutzerprofilModel *()> profil)
     : SeitenRahmen({u"Personal-Auswertung"_s,
                     1500,
                     [router] {
@@ -72,6 +74,7 @@ PersonalAuswertungSeite::PersonalAuswertungSeite(PersonalBereich &personal,
     , m_mitglieder(mitglieder)
     , m_uhr(uhr)
     , m_dateiWahl(dateiWahl)
+    , m_profil(std::move(profil))
 {
     setObjectName(u"personalAuswertungSeite"_s);
     setzeSymbol(u"insights"_s, Ton::primaer);
@@ -277,6 +280,9 @@ void PersonalAuswertungSeite::neuZeichnen()
                                   tageZeile));
     abwesend->fuegeHinzu(tageZeile);
     spalte->addWidget(abwesend);
+
+    spalte->addWidget(new ReisekostenSammelKarte(
+        {m_personal.reisen(), kreis, m_uhr, m_dateiWahl, m_profil}, jahrMonat, m_koerper));
 }
 
 void PersonalAuswertungSeite::exportiereLodas()

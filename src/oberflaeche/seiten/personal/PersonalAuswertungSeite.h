@@ -5,16 +5,20 @@
 
 #include <QString>
 
+#include <functional>
+
 class DateiWahl;
 class FirmenSlots;
 class PersonalBereich;
 class QComboBox;
 class Router;
 class Uhr;
+struct NutzerprofilModel;
 
 // One month of one employee for HR and management: worked hours by kind of work and the
-// breaks, and the month of every active member as the payroll's LODAS file. Who may not
-// approve time records sees only that the page is not for him.
+// breaks, the month of every active member as the payroll's LODAS file, and the collective
+// travel-expense run with the month shown as the one being settled. Who may not approve time
+// records sees only that the page is not for him.
 class PersonalAuswertungSeite final : public SeitenRahmen
 {
 public:
@@ -23,7 +27,8 @@ public:
                             Uhr &uhr,
                             Router *router,
                             QWidget *parent = nullptr,
-                            DateiWahl *dateiWahl = nullptr);
+                            DateiWahl *dateiWahl = nullptr,
+                            std::function<const NutzerprofilModel *()> profil = {});
 
 private:
     void neuZeichnen();
@@ -37,6 +42,7 @@ private:
     FirmenSlots &m_mitglieder;
     Uhr &m_uhr;
     DateiWahl *m_dateiWahl;
+    std::function<const NutzerprofilModel *()> m_profil;
     int m_jahr;
     int m_monat;
     // the chosen employee's e-mail address; empty for the user's own figures

@@ -32,6 +32,7 @@
 #include "provider/reisen/DienstwagenStore.h"
 #include "provider/sync/StorageService.h"
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,14 @@ using namespace Qt::StringLiterals;
 namespace personalseiten {
 
 namespace {
+
+std::function<const NutzerprofilModel *()> profilVon(AppKontext *k)
+{
+    return [k]() -> const NutzerprofilModel * {
+        const auto &p = k->konto().nutzerprofil().profil();
+        return p ? &*p : nullptr;
+    };
+}
 
 ReiseEditorSeite *reiseEditor(AppKontext *k,
                               DateiWahl *dateiWahl,
@@ -71,10 +80,7 @@ ReiseEditorSeite *reiseEditor(AppKontext *k,
     d.dokumentenOrdner = k->pfade().dokumente;
     d.dateiWahl = dateiWahl;
     d.speicher = speicher;
-    d.profil = [k]() -> const NutzerprofilModel * {
-        const auto &p = k->konto().nutzerprofil().profil();
-        return p ? &*p : nullptr;
-    };
+    d.profil = profilVon(k);
     return new ReiseEditorSeite(std::move(d), id, a.router, a.eltern);
 }
 
@@ -98,7 +104,7 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
                                               a.eltern);
             // time on projects for billing, beside the attendance day
             seite->inhalt()->addWidget(new ProjektStempelKarte(
-                k->projektStempel(), k->uhr(), [k] { return k->projekte().liste().liste(); }));
+                k->stempelzeiten(), k->uhr(), [k] { return k->projekte().liste().liste(); }));
             return seite;
         });
     router.registriere(Route {u"/personal/einsatzplan"_s, u"EinsatzplanSeite"_s, {}, {}},
@@ -131,12 +137,16 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
                                                             a.router,
                                                             a.eltern);
                        });
-    router.registriere(
-        Route {u"/personal/auswertung"_s, u"PersonalAuswertungSeite"_s, {}, {}},
-        [k, dateiWahl](const SeitenAufruf &a) {
-            return new PersonalAuswertungSeite(
-                k->personal(), k->firma().firmenSlots(), k->uhr(), a.router, a.eltern, dateiWahl);
-        });
+    router.registriere(Route {u"/personal/auswertung"_s, u"PersonalAuswertungSeite"_s, {}, {}},
+                       [k, dateiWahl](const SeitenAufruf &a) {
+                           return new PersonalAuswertungSeite(k->personal(),
+                                                              k->firma().firmenSlots(),
+                                                              k->uhr(),
+                                                              a.router,
+                                                              a.eltern,
+                                                              dateiWahl,
+                                                              profilVon(k));
+                       });
     router.registriere(Route {u"/personal/dienstwagen"_s, u"DienstwagenListeSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {
                            return new DienstwagenListeSeite(
@@ -155,10 +165,7 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
         [k, dateiWahl](const SeitenAufruf &a) {
             BuchhaltungReisekostenSeite::Dienste d {
                 k->personal().reisen(), k->personal().kreis(), k->uhr(), dateiWahl, {}};
-            d.profil = [k]() -> const NutzerprofilModel * {
-                const auto &p = k->konto().nutzerprofil().profil();
-                return p ? &*p : nullptr;
-            };
+            d.profil = profilVon(k);
             return new BuchhaltungReisekostenSeite(std::move(d), a.router, a.eltern);
         });
     router.registriere(Route {u"/reisen"_s, u"ReiseListeSeite"_s, {}, {}},

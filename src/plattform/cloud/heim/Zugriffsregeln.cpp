@@ -353,6 +353,44 @@ aufgabenDatei(const DateiFall &fall, const QStringList &teile, const RegelQuelle
                 u"Nur Eigentümer und Nutzer mit Vollzugriff ändern die Dateien der Aufgabe"_s);
 }
 
+// A receipt of a business trip, users/{traveller}/reise_belege/{trip}/{file}: besides the
+// traveller, whoever may approve trips in the company whose staff records hold that trip of his
+// uploads it when handing the trip over to accounting, and reads it; once the trip is settled
+// nobody but the traveller replaces it, and only the traveller removes it.
+std::optional<QString>
+fremderReiseBeleg(const DateiFall &fall, const QStringList &teile, const RegelQuelle &quelle)
+{
+    static const QString nein = u"Nur die eigenen Dateien"_s;
+    static const QSet<QString> ungueltig = {QString(), u"."_s, u".."_s};
+    if (teile.size() != 5 || teile[2] != u"reise_belege"_s || fall.zugriff == DateiZugriff::loeschen
+        || ungueltig.contains(teile[3]) || ungueltig.contains(teile[4]) || teile[1].isEmpty())
+        return nein;
+    const Aufrufer &wer = fall.wer;
+    // the companies he owns or belongs to; `darf` decides on each
+    QSet<QString> firmen;
+    for (const CloudMap &f : quelle.dokumenteMit(sammlungen::firmen, u"eigentuemerUid"_s, wer.uid))
+        firmen.insert(f.value(u"lizenzSchluessel"_s).textOder());
+    if (!wer.email.isEmpty())
+        for (const CloudMap &e :
+             quelle.dokumenteMit(sammlungen::mitgliedsEintraege, u"email"_s, wer.email))
+            firmen.insert(e.value(u"lizenzSchluessel"_s).textOder());
+    for (const QString &schluessel : std::as_const(firmen)) {
+        if (schluessel.isEmpty() || schluessel.contains(u'/'))
+            continue;
+        const auto reise = quelle.dokument(sammlungen::lizenzen + u'/' + schluessel + u'/'
+                                           + sammlungen::hrPraefix + u"reisen/"_s + teile[3]);
+        if (!reise || reise->value(u"mitarbeiterUid"_s).textOder() != teile[1])
+            continue;
+        if (!darf(schluessel, wer, modul::personalReise, recht::freigeben, quelle))
+            continue;
+        if (fall.zugriff == DateiZugriff::schreiben
+            && reise->value(u"status"_s).textOder() == u"abgerechnet"_s)
+            return u"Die Reise ist abgerechnet"_s;
+        return std::nullopt;
+    }
+    return nein;
+}
+
 std::optional<QString> dateiVerweigert(const DateiFall &fall, const RegelQuelle &quelle)
 {
     const Aufrufer &wer = fall.wer;
@@ -372,6 +410,8 @@ std::optional<QString> dateiVerweigert(const DateiFall &fall, const RegelQuelle 
         u"users"_s, u"projekte"_s, u"besprechungen"_s, u"ldt"_s};
     if (wurzel == u"projekte"_s && teile[1] != wer.uid)
         return fremdeProjektDatei(fall, teile, quelle);
+    if (wurzel == u"users"_s && teile[1] != wer.uid)
+        return fremderReiseBeleg(fall, teile, quelle);
     if (proNutzer.contains(wurzel))
         return wenn(teile[1] == wer.uid, u"Nur die eigenen Dateien"_s);
     if (wurzel == u"belege"_s) {
