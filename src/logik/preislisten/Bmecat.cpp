@@ -76,6 +76,8 @@ struct Knoten
     QString vollerName;
     QString preisTyp;
     QString typ;
+    // "delete" on an article of an update: the supplier withdraws it
+    QString modus;
     QString text;
     std::vector<int> kinder;
 };
@@ -160,7 +162,14 @@ Baum baue(const QByteArray &xml)
     while (!x.atEnd()) {
         switch (x.readNext()) {
         case QXmlStreamReader::DTD:
-            throw FormatFehler(u"Ungültiges XML: Dokumenttyp-Deklaration (DTD) nicht erlaubt"_s);
+            // a 1.2 catalogue names its DTD as the standard asks; the reader never fetches it,
+            // but entities declared inside the document are refused before anything expands
+            if (!x.entityDeclarations().isEmpty())
+                throw FormatFehler(
+                    u"Ungültiges XML: Entitäten in der Dokumenttyp-Deklaration (DTD) nicht erlaubt"_s);
+            break;
+        case QXmlStreamReader::EntityReference:
+            throw FormatFehler(u"Ungültiges XML: unbekannte Entität &%1;"_s.arg(x.name()));
         case QXmlStreamReader::StartElement: {
             if (stapel.size() >= hoechsteTiefe)
                 throw FormatFehler(u"Ungültiges XML: zu tief verschachtelt"_s);
@@ -172,6 +181,7 @@ Baum baue(const QByteArray &xml)
                                 x.qualifiedName().toString(),
                                 a.value(u"price_type"_s).toString(),
                                 a.value(u"type"_s).toString(),
+                                a.value(u"mode"_s).toString(),
                                 {},
                                 {}});
             b.ende.push_back(i + 1);
@@ -225,21 +235,34 @@ const Namen &namen(bool v2005)
     return v2005 ? neu : alt;
 }
 
+// The net price of one piece: a net list or customer price before any other, and of a
+// scale the step that starts lowest, as the price for larger quantities is lower.
 double preisVon(const Baum &b, int artikel, const Namen &n)
 {
     double preis = 0;
+    bool netto = false;
+    double ab = 0;
     for (int block : b.unter(artikel, n.preise))
-        // a 2005 catalogue names its price elements as 1.2 does
-        for (int p : b.unter(block, u"ARTICLE_PRICE")) {
-            const std::optional<double> gelesen =
-                zahl::lese(b.erstesText(p, u"PRICE_AMOUNT").value_or(u"0"_s));
-            if (!gelesen)
-                continue;
-            const double wert = *gelesen;
-            const QString &typ = b.k(p).preisTyp;
-            if (preis == 0 || typ.contains(u"net_list"_s) || typ.contains(u"net_customer"_s))
-                preis = wert;
-        }
+        // 2005 writes PRODUCT_PRICE; some 2005 writers keep the 1.2 name
+        for (const QStringView name : {u"PRODUCT_PRICE", u"ARTICLE_PRICE"})
+            for (int p : b.unter(block, name)) {
+                const std::optional<double> gelesen =
+                    zahl::lese(b.erstesText(p, u"PRICE_AMOUNT").value_or(u"0"_s));
+                if (!gelesen)
+                    continue;
+                const QString &typ = b.k(p).preisTyp;
+                const bool istNetto =
+                    typ.contains(u"net_list"_s) || typ.contains(u"net_customer"_s);
+                const double untergrenze =
+                    zahl::lese(b.erstesText(p, u"LOWER_BOUND").value_or(u"1"_s)).value_or(1);
+                const bool besser =
+                    preis == 0 || (istNetto && !netto) || (istNetto == netto && untergrenze < ab);
+                if (besser) {
+                    preis = *gelesen;
+                    netto = istNetto;
+                    ab = untergrenze;
+                }
+            }
     return preis;
 }
 
@@ -259,7 +282,7 @@ std::optional<ArtikelModel> liesArtikel(
     a.ean = b.erstesText(details, u"EAN").value_or(QString());
     if (a.ean.isEmpty() && details)
         for (int p : b.unter(*details, u"INTERNATIONAL_PID"))
-            if (const QString &typ = b.k(p).typ; typ == u"GTIN"_s || typ == u"EAN"_s)
+            if (const QString typ = b.k(p).typ.toUpper(); typ == u"GTIN"_s || typ == u"EAN"_s)
                 if (QString t = b.inhalt(p).trimmed(); !t.isEmpty()) {
                     a.ean = t;
                     break;
@@ -303,9 +326,12 @@ std::optional<ArtikelModel> liesArtikel(
     a.listenpreisEur = a.einkaufspreisEur = preisVon(b, artikel, n);
     const auto bestellung = b.kind(artikel, n.bestellung);
     a.einheit = b.erstesText(bestellung, u"ORDER_UNIT").value_or(u"Stk"_s);
-    const auto vpe = b.erstesText(bestellung, u"CONTENT_UNIT_PER_PACKAGE_QUANTITY")
-        ? b.erstesText(bestellung, u"CONTENT_UNIT_PER_PACKAGE_QUANTITY")
-        : b.erstesText(bestellung, u"CONTENT_UNIT_PER_PRICE_QUANTITY");
+    // the standard's count of content units in one order unit first
+    auto vpe = b.erstesText(bestellung, u"NO_CU_PER_OU");
+    if (!vpe)
+        vpe = b.erstesText(bestellung, u"CONTENT_UNIT_PER_PACKAGE_QUANTITY");
+    if (!vpe)
+        vpe = b.erstesText(bestellung, u"CONTENT_UNIT_PER_PRICE_QUANTITY");
     bool ok = false;
     const qint64 packung = vpe.value_or(u"1"_s).toLongLong(&ok);
     a.verpackungseinheit = ok && packung > 0 ? packung : 1;
@@ -362,6 +388,11 @@ Ergebnis lese(const QString &lieferantId, const QByteArray &xml, const QDateTime
     const int behaelter = b.erstesUnter(0, u"T_NEW_CATALOG")
                               .value_or(b.erstesUnter(0, u"T_UPDATE_PRODUCTS").value_or(0));
     for (int a : b.unter(behaelter, namen(v2005).artikel)) {
+        if (b.k(a).modus == u"delete"_s) {
+            e.warnungen << u"Artikel %1 ist im Katalog gelöscht — nicht übernommen"_s.arg(
+                b.erstesText(a, namen(v2005).nummer).value_or(u"?"_s));
+            continue;
+        }
         try {
             if (auto artikel = liesArtikel(b, a, v2005, lieferantId, jetzt))
                 e.artikel.append(std::move(*artikel));
