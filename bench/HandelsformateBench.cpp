@@ -22,9 +22,11 @@
 #include <QTemporaryDir>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <utility>
 
 // The trade formats and complaints at the sizes a large wholesaler or a busy office brings:
 // each with the process's CPU time, the UI thread's longest stall where a worker runs, and the
