@@ -159,6 +159,14 @@ Baum baue(const QByteArray &xml)
     Baum b;
     QXmlStreamReader x(xml);
     std::vector<int> stapel;
+    // a catalogue repeats a few dozen element names millions of times: each name is held once
+    // and shared by every element that bears it
+    QHash<QString, QString> namen;
+    const auto geteilt = [&namen](QStringView n) {
+        QString s = n.toString();
+        const auto da = namen.constFind(s);
+        return da != namen.cend() ? *da : *namen.insert(s, s);
+    };
     while (!x.atEnd()) {
         switch (x.readNext()) {
         case QXmlStreamReader::DTD:
@@ -177,8 +185,9 @@ Baum baue(const QByteArray &xml)
                 throw FormatFehler(u"Ungültiges XML: zu viele Elemente"_s);
             const int i = static_cast<int>(b.knoten.size());
             const QXmlStreamAttributes a = x.attributes();
-            b.knoten.push_back({x.name().toString(),
-                                x.qualifiedName().toString(),
+            const QString name = geteilt(x.name());
+            b.knoten.push_back({name,
+                                x.qualifiedName() == x.name() ? name : geteilt(x.qualifiedName()),
                                 a.value(u"price_type"_s).toString(),
                                 a.value(u"type"_s).toString(),
                                 a.value(u"mode"_s).toString(),
@@ -195,8 +204,14 @@ Baum baue(const QByteArray &xml)
             stapel.pop_back();
             break;
         case QXmlStreamReader::Characters:
-            if (!stapel.empty())
-                b.knoten.at(static_cast<std::size_t>(stapel.back())).text += x.text();
+            if (!stapel.empty()) {
+                Knoten &k = b.knoten.at(static_cast<std::size_t>(stapel.back()));
+                // indentation before any text is no content; a blank between two pieces of
+                // text stays
+                if (x.isWhitespace() && k.text.isEmpty())
+                    break;
+                k.text += x.text();
+            }
             break;
         default:
             break;
