@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -88,6 +90,9 @@ struct Baum
 {
     std::vector<Knoten> knoten;
     std::vector<int> ende;
+    // the first transaction of each kind, where the articles are taken from
+    std::optional<int> erstesNeu;
+    std::optional<int> erstesUpdate;
 
     [[nodiscard]] const Knoten &k(int i) const { return knoten.at(static_cast<std::size_t>(i)); }
 
@@ -152,23 +157,45 @@ struct Baum
     }
 };
 
-Baum baue(const QByteArray &xml)
+// Called when an element's subtree is complete, with the open elements above it; true drops the
+// subtree, so that a catalogue is held one article at a time.
+using AmEnde = std::function<bool(const Baum &, int, const std::vector<int> &)>;
+
+Baum baue(const QByteArray &xml, const AmEnde &amEnde = {})
 {
     if (xml.size() > bmecat::hoechsteGroesse)
         throw FormatFehler(u"Die Datei ist größer als 256 MB."_s);
     Baum b;
-    QXmlStreamReader x(xml);
+    // fed a megabyte at a time: given the whole document the reader would hold all of it
+    // decoded at once
+    QXmlStreamReader x;
+    constexpr qsizetype stueck = qsizetype(1) << 20;
+    qsizetype gelesenBis = 0;
+    const auto nachlegen = [&] {
+        const qsizetype n = std::min(stueck, xml.size() - gelesenBis);
+        x.addData(xml.sliced(gelesenBis, n));
+        gelesenBis += n;
+    };
+    nachlegen();
     std::vector<int> stapel;
     // a catalogue repeats a few dozen element names millions of times: each name is held once
     // and shared by every element that bears it
     QHash<QString, QString> namen;
+    std::size_t elemente = 0;
     const auto geteilt = [&namen](QStringView n) {
         QString s = n.toString();
         const auto da = namen.constFind(s);
         return da != namen.cend() ? *da : *namen.insert(s, s);
     };
-    while (!x.atEnd()) {
-        switch (x.readNext()) {
+    while (true) {
+        const QXmlStreamReader::TokenType token = x.readNext();
+        if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError && gelesenBis < xml.size()) {
+            nachlegen();
+            continue;
+        }
+        if (x.atEnd())
+            break;
+        switch (token) {
         case QXmlStreamReader::DTD:
             // a 1.2 catalogue names its DTD as the standard asks; the reader never fetches it,
             // but entities declared inside the document are refused before anything expands
@@ -181,7 +208,7 @@ Baum baue(const QByteArray &xml)
         case QXmlStreamReader::StartElement: {
             if (stapel.size() >= hoechsteTiefe)
                 throw FormatFehler(u"Ungültiges XML: zu tief verschachtelt"_s);
-            if (b.knoten.size() >= hoechsteKnoten)
+            if (++elemente > hoechsteKnoten)
                 throw FormatFehler(u"Ungültiges XML: zu viele Elemente"_s);
             const int i = static_cast<int>(b.knoten.size());
             const QXmlStreamAttributes a = x.attributes();
@@ -194,15 +221,27 @@ Baum baue(const QByteArray &xml)
                                 {},
                                 {}});
             b.ende.push_back(i + 1);
+            if (i > 0 && !b.erstesNeu && b.knoten.back().vollerName == u"T_NEW_CATALOG"_s)
+                b.erstesNeu = i;
+            if (i > 0 && !b.erstesUpdate && b.knoten.back().vollerName == u"T_UPDATE_PRODUCTS"_s)
+                b.erstesUpdate = i;
             if (!stapel.empty())
                 b.knoten.at(static_cast<std::size_t>(stapel.back())).kinder.push_back(i);
             stapel.push_back(i);
             break;
         }
-        case QXmlStreamReader::EndElement:
-            b.ende.at(static_cast<std::size_t>(stapel.back())) = static_cast<int>(b.knoten.size());
+        case QXmlStreamReader::EndElement: {
+            const int i = stapel.back();
+            b.ende.at(static_cast<std::size_t>(i)) = static_cast<int>(b.knoten.size());
             stapel.pop_back();
+            if (amEnde && amEnde(b, i, stapel)) {
+                b.knoten.erase(b.knoten.begin() + i, b.knoten.end());
+                b.ende.erase(b.ende.begin() + i, b.ende.end());
+                if (!stapel.empty())
+                    b.knoten.at(static_cast<std::size_t>(stapel.back())).kinder.pop_back();
+            }
             break;
+        }
         case QXmlStreamReader::Characters:
             if (!stapel.empty()) {
                 Knoten &k = b.knoten.at(static_cast<std::size_t>(stapel.back()));
@@ -377,19 +416,69 @@ QString merkmalLesbar(const QString &code, const QString &wert)
     return code + u": "_s + wert;
 }
 
+namespace {
+
+// One article read as its element closed, kept until the document says which transaction counts.
+struct Gelesen
+{
+    std::optional<ArtikelModel> artikel;
+    QString warnung;
+    // a 2005 product in a catalogue that claims another version
+    bool ersatz = false;
+    bool inNeu = false;
+    bool inUpdate = false;
+};
+
+} // namespace
+
 Ergebnis lese(const QString &lieferantId, const QByteArray &xml, const QDateTime &jetzt)
 {
-    const Baum b = baue(xml);
+    QXmlStreamReader wurzel(xml);
+    QString wurzelName;
+    const QString attribut = [&] {
+        while (!wurzel.atEnd())
+            if (wurzel.readNext() == QXmlStreamReader::StartElement) {
+                wurzelName = wurzel.name().toString();
+                return wurzel.attributes().value(u"version"_s).toString();
+            }
+        return QString();
+    }();
+    // with the version on the root every article can be read the moment it closes
+    const bool strom = wurzelName == u"BMECAT"_s && !attribut.isEmpty();
+    const bool stromV2005 = attribut.startsWith(u"2005"_s);
+    // grows without moving what it holds
+    std::deque<Gelesen> gelesen;
+    const AmEnde amEnde = [&](const Baum &bb, int i, const std::vector<int> &offen) {
+        const QString &name = bb.k(i).vollerName;
+        const bool haupt = name == namen(stromV2005).artikel;
+        const bool ersatz = !stromV2005 && name == u"PRODUCT"_s;
+        if (!haupt && !ersatz)
+            return false;
+        const auto unter = [&offen](const std::optional<int> &behaelter) {
+            return behaelter && std::find(offen.begin(), offen.end(), *behaelter) != offen.end();
+        };
+        Gelesen g;
+        g.ersatz = ersatz;
+        g.inNeu = unter(bb.erstesNeu);
+        g.inUpdate = unter(bb.erstesUpdate);
+        if (haupt && bb.k(i).modus == u"delete"_s) {
+            g.warnung = u"Artikel %1 ist im Katalog gelöscht — nicht übernommen"_s.arg(
+                bb.erstesText(i, namen(stromV2005).nummer).value_or(u"?"_s));
+        } else {
+            try {
+                g.artikel = liesArtikel(bb, i, haupt ? stromV2005 : true, lieferantId, jetzt);
+            } catch (const std::exception &f) {
+                if (haupt)
+                    g.warnung = u"Artikel übersprungen: "_s + fehlerText(f);
+            }
+        }
+        gelesen.push_back(std::move(g));
+        return true;
+    };
+    const Baum b = baue(xml, strom ? amEnde : AmEnde {});
     if (b.k(0).name != u"BMECAT"_s)
         throw FormatFehler(u"Kein BMEcat-Dokument (Root-Element != <BMECAT>)"_s);
     Ergebnis e;
-    QXmlStreamReader wurzel(xml);
-    const QString attribut = [&] {
-        while (!wurzel.atEnd())
-            if (wurzel.readNext() == QXmlStreamReader::StartElement)
-                return wurzel.attributes().value(u"version"_s).toString();
-        return QString();
-    }();
     e.version = !attribut.isEmpty() ? attribut : b.erstesText(0, u"VERSION").value_or(u"1.2"_s);
     const bool v2005 = e.version.startsWith(u"2005"_s);
 
@@ -400,8 +489,29 @@ Ergebnis lese(const QString &lieferantId, const QByteArray &xml, const QDateTime
         e.lieferantName = b.pfadText(kopf, {u"SUPPLIER", u"SUPPLIER_NAME"})
                               .value_or(b.erstesText(kopf, u"SUPPLIER_NAME").value_or(QString()));
     }
-    const int behaelter = b.erstesUnter(0, u"T_NEW_CATALOG")
-                              .value_or(b.erstesUnter(0, u"T_UPDATE_PRODUCTS").value_or(0));
+    if (strom) {
+        const auto drin = [&b](const Gelesen &g) {
+            return b.erstesNeu ? g.inNeu : b.erstesUpdate ? g.inUpdate : true;
+        };
+        e.artikel.reserve(std::count_if(gelesen.begin(), gelesen.end(), [&](const Gelesen &g) {
+            return !g.ersatz && drin(g) && g.artikel;
+        }));
+        for (Gelesen &g : gelesen)
+            if (!g.ersatz && drin(g)) {
+                if (g.artikel)
+                    e.artikel.append(std::move(*g.artikel));
+                else if (!g.warnung.isEmpty())
+                    e.warnungen << g.warnung;
+            }
+        if (e.artikel.isEmpty() && !v2005)
+            for (Gelesen &g : gelesen)
+                if (g.ersatz && drin(g) && g.artikel)
+                    e.artikel.append(std::move(*g.artikel));
+        if (e.artikel.isEmpty())
+            e.warnungen << u"Keine Artikel im BMEcat gefunden"_s;
+        return e;
+    }
+    const int behaelter = b.erstesNeu.value_or(b.erstesUpdate.value_or(0));
     for (int a : b.unter(behaelter, namen(v2005).artikel)) {
         if (b.k(a).modus == u"delete"_s) {
             e.warnungen << u"Artikel %1 ist im Katalog gelöscht — nicht übernommen"_s.arg(

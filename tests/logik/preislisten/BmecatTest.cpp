@@ -240,3 +240,27 @@ TEST(Bmecat, FremdeKatalogeMitDtdUndPreisstaffel)
         EXPECT_TRUE(a.beschreibung.startsWith(u"Das Kraftpaket unter den Notebooks."_s));
     }
 }
+
+// A catalogue larger than the piece the reader is fed at a time: every article across the seams
+// is read, and one cut short at the end is refused, not read as far as it goes.
+TEST(Bmecat, GrosserKatalogUeberDieStueckgrenzen)
+{
+    QByteArray produkte;
+    for (int i = 0; i < 8000; ++i)
+        produkte += produkt("P" + QByteArray::number(i),
+                            "<PRODUCT_DETAILS><DESCRIPTION_SHORT>Leuchte mit langem Namen "
+                                + QByteArray::number(i) + "</DESCRIPTION_SHORT></PRODUCT_DETAILS>"
+                                + preise({{"net_list", QByteArray::number(i) + ".25"}}));
+    const QByteArray xml = katalog2005(produkte);
+    ASSERT_GT(xml.size(), 2 * 1024 * 1024);
+    const bmecat::Ergebnis e = bmecat::lese(u"l1"_s, xml, jetzt);
+    ASSERT_EQ(e.artikel.size(), 8000);
+    EXPECT_EQ(e.artikel.last().artikelnummer, u"P7999"_s);
+    EXPECT_DOUBLE_EQ(e.artikel.last().einkaufspreisEur, 7999.25);
+    try {
+        (void)bmecat::lese(u"l1"_s, xml.left(xml.size() - 40), jetzt);
+        ADD_FAILURE() << "gekürzter Katalog gelesen";
+    } catch (const FormatFehler &f) {
+        EXPECT_TRUE(f.meldung().startsWith(u"Ungültiges XML: "_s));
+    }
+}
