@@ -128,19 +128,22 @@ void BM_AngebotszeilenAbgleich(benchmark::State &state)
         p.quellArtikelnummer = QString::number(2000000 + i * 613);
         zeilen << p;
     }
+    std::atomic<qsizetype> gemeldet = 0;
     const datanormlookup::Dienste dienste {
         [&katalog](const QString &text, int limit) {
             return katalog.sucheArtikel(text, limit).result();
         },
         [](const DatanormArtikelZeile &z) {
             return datanormlookup::EigenerArtikel {u"A"_s + z.artikelNummer, 100, u"L1"_s};
-        }};
+        },
+        [&gemeldet](qsizetype fertig, qsizetype) { gemeldet = fertig; }};
     for (auto _ : state) {
         const Messung m;
         const auto neu = imArbeiter([&] { return datanormlookup::verknuepfe(zeilen, 1, dienste); });
         m.melde(state);
         state.counters["verknuepft"] = double(std::count_if(
             neu.begin(), neu.end(), [](const AngebotPosition &p) { return p.appArtikelId; }));
+        state.counters["fortschritt"] = double(gemeldet.load());
     }
 }
 BENCHMARK(BM_AngebotszeilenAbgleich)->Unit(benchmark::kMillisecond)->Iterations(1);
