@@ -191,6 +191,10 @@ TEST(Bmecat, KeinKatalog)
     EXPECT_TRUE(meldung("<?xml version=\"1.0\"?><!DOCTYPE BMECAT [<!ENTITY a \"aaaa\">]>"
                         "<BMECAT>&a;</BMECAT>")
                     .contains(u"DTD"_s));
+    // a named DTD is never fetched, so an entity it might declare stays unknown
+    EXPECT_EQ(meldung("<?xml version=\"1.0\"?><!DOCTYPE BMECAT SYSTEM \"bmecat_2005.dtd\">"
+                      "<BMECAT version=\"2005\">&a;</BMECAT>"),
+              u"Ungültiges XML: unbekannte Entität &a;"_s);
 }
 
 TEST(Bmecat, MerkmalLesbar)
