@@ -41,6 +41,8 @@ verknuepfe(const QList<AngebotPosition> &zeilen, int zugaenge, const Dienste &di
     QList<AngebotPosition> ergebnis;
     ergebnis.reserve(zeilen.size());
     for (const AngebotPosition &z : zeilen) {
+        if (dienste.fortschritt && !ergebnis.isEmpty())
+            dienste.fortschritt(ergebnis.size(), zeilen.size());
         if (z.quellArtikelnummer.isEmpty() || (z.appArtikelId && !z.appArtikelId->isEmpty())) {
             ergebnis << z;
             continue;
@@ -67,6 +69,8 @@ verknuepfe(const QList<AngebotPosition> &zeilen, int zugaenge, const Dienste &di
             ergebnis << z;
         }
     }
+    if (dienste.fortschritt)
+        dienste.fortschritt(ergebnis.size(), zeilen.size());
     return ergebnis;
 }
 

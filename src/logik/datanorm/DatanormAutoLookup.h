@@ -27,6 +27,8 @@ struct Dienste
     std::function<QList<DatanormArtikelZeile>(const QString &text, int limit)> suche;
     // the own article for a trade article, found or made; throws on failure
     std::function<EigenerArtikel(const DatanormArtikelZeile &)> eigenerArtikel;
+    // after each line, linked or not: lines done, lines in all; may be empty
+    std::function<void(qsizetype fertig, qsizetype gesamt)> fortschritt;
 };
 
 // The search hit a line is linked to: with one access the hit with exactly the line's number,

@@ -83,12 +83,13 @@ DatanormExportErgebnis exportieren(const QList<DatanormExportArtikel> &artikel,
                                    const QDateTime &jetzt)
 {
     const QString crlf = u"\r\n"_s;
+    // the head record of version 4 by position: date, three info texts of 40, 40 and 35
+    // characters, the version "04" and the currency, 128 characters in all
+    const QString info3 = iln.isEmpty() ? QString() : u"ILN "_s + iln;
     QString text = u"V "_s + jetzt.date().toString(u"ddMMyy"_s)
-        + lieferantName.left(40).leftJustified(40, u' ')
-        + u"Quorvane Export"_s.leftJustified(24, u' ') + u"EURX"_s;
-    if (!iln.isEmpty())
-        text += u';' + iln;
-    text += crlf;
+        + esc(lieferantName).left(40).leftJustified(40, u' ')
+        + u"Quorvane Export"_s.leftJustified(40, u' ') + esc(info3).left(35).leftJustified(35, u' ')
+        + u"04EUR"_s + crlf;
     int zaehler = 1;
     for (const DatanormExportArtikel &a : artikel) {
         const QString beschreibung = a.beschreibung.trimmed();

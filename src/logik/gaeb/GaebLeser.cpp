@@ -127,6 +127,20 @@ public:
         return std::nullopt;
     }
 
+    // the first non-empty text of `name` below the first element of local name `ober`
+    [[nodiscard]] std::optional<QString> ersterUnter(const QString &ober, const QString &name) const
+    {
+        for (qsizetype o = 0; o < m_d.elemente.size(); ++o)
+            if (m_d.elemente.at(o).lokal == ober) {
+                for (qsizetype i = o + 1; i < m_d.elemente.at(o).ende; ++i)
+                    if (m_d.elemente.at(i).lokal == name)
+                        if (QString t = m_d.text(i); !t.isEmpty())
+                            return t;
+                return std::nullopt;
+            }
+        return std::nullopt;
+    }
+
     [[nodiscard]] std::optional<qsizetype> ersterBoQBody() const
     {
         for (qsizetype i = 0; i < m_d.elemente.size(); ++i)
@@ -240,7 +254,9 @@ private:
         const QString bedarf = erstesText(i, u"BiddersInfo"_s)
                                    .value_or(erstesText(i, u"DemandPos"_s).value_or(QString()));
         const bool istBedarf = bedarf.toLower() == u"true"_s || bedarf == u"1"_s;
-        if (!mengeText || !einheit) {
+        // "quantity to be determined": the item stands in the tender and is priced by unit
+        const bool mengeOffen = !mengeText && erstesText(i, u"QtyTBD"_s) == u"Yes"_s;
+        if ((!mengeText && !mengeOffen) || !einheit) {
             m_warnungen.append(u"Position "_s + oz
                                + u": Menge oder Einheit fehlt — Position ignoriert"_s);
             return;
@@ -293,8 +309,14 @@ ImportErgebnis lies(const QString &dateiName,
     };
     lv.massnahme = erster(u"NamePrj"_s, u"LblPrj"_s);
     lv.auftraggeber = erster(u"Name1Cstr"_s, u"Cstr"_s);
+    // the owner's address as the 3.x schema writes it
+    if (lv.auftraggeber.isEmpty())
+        lv.auftraggeber = leser.ersterUnter(u"OWN"_s, u"Name1"_s).value_or(QString());
     lv.vergabeNummer = erster(u"AwardNo"_s, {});
     lv.waehrung = leser.ersterImDokument(u"Cur"_s).value_or(u"EUR"_s);
+    // some writers put the sign where the ISO code belongs; the bid goes back with the code
+    if (lv.waehrung == u"€"_s)
+        lv.waehrung = u"EUR"_s;
     lv.kostengruppe = erster(u"CostGrp"_s, u"CostUnit"_s);
     if (const auto body = leser.ersterBoQBody())
         leser.body(*body, {}, lv.gliederung);

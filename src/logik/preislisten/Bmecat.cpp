@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -76,6 +78,8 @@ struct Knoten
     QString vollerName;
     QString preisTyp;
     QString typ;
+    // "delete" on an article of an update: the supplier withdraws it
+    QString modus;
     QString text;
     std::vector<int> kinder;
 };
@@ -86,6 +90,9 @@ struct Baum
 {
     std::vector<Knoten> knoten;
     std::vector<int> ende;
+    // the first transaction of each kind, where the articles are taken from
+    std::optional<int> erstesNeu;
+    std::optional<int> erstesUpdate;
 
     [[nodiscard]] const Knoten &k(int i) const { return knoten.at(static_cast<std::size_t>(i)); }
 
@@ -150,43 +157,100 @@ struct Baum
     }
 };
 
-Baum baue(const QByteArray &xml)
+// Called when an element's subtree is complete, with the open elements above it; true drops the
+// subtree, so that a catalogue is held one article at a time.
+using AmEnde = std::function<bool(const Baum &, int, const std::vector<int> &)>;
+
+Baum baue(const QByteArray &xml, const AmEnde &amEnde = {})
 {
     if (xml.size() > bmecat::hoechsteGroesse)
         throw FormatFehler(u"Die Datei ist größer als 256 MB."_s);
     Baum b;
-    QXmlStreamReader x(xml);
+    // fed a megabyte at a time: given the whole document the reader would hold all of it
+    // decoded at once
+    QXmlStreamReader x;
+    constexpr qsizetype stueck = qsizetype(1) << 20;
+    qsizetype gelesenBis = 0;
+    const auto nachlegen = [&] {
+        const qsizetype n = std::min(stueck, xml.size() - gelesenBis);
+        x.addData(xml.sliced(gelesenBis, n));
+        gelesenBis += n;
+    };
+    nachlegen();
     std::vector<int> stapel;
-    while (!x.atEnd()) {
-        switch (x.readNext()) {
+    // a catalogue repeats a few dozen element names millions of times: each name is held once
+    // and shared by every element that bears it
+    QHash<QString, QString> namen;
+    std::size_t elemente = 0;
+    const auto geteilt = [&namen](QStringView n) {
+        QString s = n.toString();
+        const auto da = namen.constFind(s);
+        return da != namen.cend() ? *da : *namen.insert(s, s);
+    };
+    while (true) {
+        const QXmlStreamReader::TokenType token = x.readNext();
+        if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError && gelesenBis < xml.size()) {
+            nachlegen();
+            continue;
+        }
+        if (x.atEnd())
+            break;
+        switch (token) {
         case QXmlStreamReader::DTD:
-            throw FormatFehler(u"Ungültiges XML: Dokumenttyp-Deklaration (DTD) nicht erlaubt"_s);
+            // a 1.2 catalogue names its DTD as the standard asks; the reader never fetches it,
+            // but entities declared inside the document are refused before anything expands
+            if (!x.entityDeclarations().isEmpty())
+                throw FormatFehler(
+                    u"Ungültiges XML: Entitäten in der Dokumenttyp-Deklaration (DTD) nicht erlaubt"_s);
+            break;
+        case QXmlStreamReader::EntityReference:
+            throw FormatFehler(u"Ungültiges XML: unbekannte Entität &%1;"_s.arg(x.name()));
         case QXmlStreamReader::StartElement: {
             if (stapel.size() >= hoechsteTiefe)
                 throw FormatFehler(u"Ungültiges XML: zu tief verschachtelt"_s);
-            if (b.knoten.size() >= hoechsteKnoten)
+            if (++elemente > hoechsteKnoten)
                 throw FormatFehler(u"Ungültiges XML: zu viele Elemente"_s);
             const int i = static_cast<int>(b.knoten.size());
             const QXmlStreamAttributes a = x.attributes();
-            b.knoten.push_back({x.name().toString(),
-                                x.qualifiedName().toString(),
+            const QString name = geteilt(x.name());
+            b.knoten.push_back({name,
+                                x.qualifiedName() == x.name() ? name : geteilt(x.qualifiedName()),
                                 a.value(u"price_type"_s).toString(),
                                 a.value(u"type"_s).toString(),
+                                a.value(u"mode"_s).toString(),
                                 {},
                                 {}});
             b.ende.push_back(i + 1);
+            if (i > 0 && !b.erstesNeu && b.knoten.back().vollerName == u"T_NEW_CATALOG"_s)
+                b.erstesNeu = i;
+            if (i > 0 && !b.erstesUpdate && b.knoten.back().vollerName == u"T_UPDATE_PRODUCTS"_s)
+                b.erstesUpdate = i;
             if (!stapel.empty())
                 b.knoten.at(static_cast<std::size_t>(stapel.back())).kinder.push_back(i);
             stapel.push_back(i);
             break;
         }
-        case QXmlStreamReader::EndElement:
-            b.ende.at(static_cast<std::size_t>(stapel.back())) = static_cast<int>(b.knoten.size());
+        case QXmlStreamReader::EndElement: {
+            const int i = stapel.back();
+            b.ende.at(static_cast<std::size_t>(i)) = static_cast<int>(b.knoten.size());
             stapel.pop_back();
+            if (amEnde && amEnde(b, i, stapel)) {
+                b.knoten.erase(b.knoten.begin() + i, b.knoten.end());
+                b.ende.erase(b.ende.begin() + i, b.ende.end());
+                if (!stapel.empty())
+                    b.knoten.at(static_cast<std::size_t>(stapel.back())).kinder.pop_back();
+            }
             break;
+        }
         case QXmlStreamReader::Characters:
-            if (!stapel.empty())
-                b.knoten.at(static_cast<std::size_t>(stapel.back())).text += x.text();
+            if (!stapel.empty()) {
+                Knoten &k = b.knoten.at(static_cast<std::size_t>(stapel.back()));
+                // indentation before any text is no content; a blank between two pieces of
+                // text stays
+                if (x.isWhitespace() && k.text.isEmpty())
+                    break;
+                k.text += x.text();
+            }
             break;
         default:
             break;
@@ -225,21 +289,34 @@ const Namen &namen(bool v2005)
     return v2005 ? neu : alt;
 }
 
+// The net price of one piece: a net list or customer price before any other, and of a
+// scale the step that starts lowest, as the price for larger quantities is lower.
 double preisVon(const Baum &b, int artikel, const Namen &n)
 {
     double preis = 0;
+    bool netto = false;
+    double ab = 0;
     for (int block : b.unter(artikel, n.preise))
-        // a 2005 catalogue names its price elements as 1.2 does
-        for (int p : b.unter(block, u"ARTICLE_PRICE")) {
-            const std::optional<double> gelesen =
-                zahl::lese(b.erstesText(p, u"PRICE_AMOUNT").value_or(u"0"_s));
-            if (!gelesen)
-                continue;
-            const double wert = *gelesen;
-            const QString &typ = b.k(p).preisTyp;
-            if (preis == 0 || typ.contains(u"net_list"_s) || typ.contains(u"net_customer"_s))
-                preis = wert;
-        }
+        // 2005 writes PRODUCT_PRICE; some 2005 writers keep the 1.2 name
+        for (const QStringView name : {u"PRODUCT_PRICE", u"ARTICLE_PRICE"})
+            for (int p : b.unter(block, name)) {
+                const std::optional<double> gelesen =
+                    zahl::lese(b.erstesText(p, u"PRICE_AMOUNT").value_or(u"0"_s));
+                if (!gelesen)
+                    continue;
+                const QString &typ = b.k(p).preisTyp;
+                const bool istNetto =
+                    typ.contains(u"net_list"_s) || typ.contains(u"net_customer"_s);
+                const double untergrenze =
+                    zahl::lese(b.erstesText(p, u"LOWER_BOUND").value_or(u"1"_s)).value_or(1);
+                const bool besser =
+                    preis == 0 || (istNetto && !netto) || (istNetto == netto && untergrenze < ab);
+                if (besser) {
+                    preis = *gelesen;
+                    netto = istNetto;
+                    ab = untergrenze;
+                }
+            }
     return preis;
 }
 
@@ -259,7 +336,7 @@ std::optional<ArtikelModel> liesArtikel(
     a.ean = b.erstesText(details, u"EAN").value_or(QString());
     if (a.ean.isEmpty() && details)
         for (int p : b.unter(*details, u"INTERNATIONAL_PID"))
-            if (const QString &typ = b.k(p).typ; typ == u"GTIN"_s || typ == u"EAN"_s)
+            if (const QString typ = b.k(p).typ.toUpper(); typ == u"GTIN"_s || typ == u"EAN"_s)
                 if (QString t = b.inhalt(p).trimmed(); !t.isEmpty()) {
                     a.ean = t;
                     break;
@@ -303,9 +380,12 @@ std::optional<ArtikelModel> liesArtikel(
     a.listenpreisEur = a.einkaufspreisEur = preisVon(b, artikel, n);
     const auto bestellung = b.kind(artikel, n.bestellung);
     a.einheit = b.erstesText(bestellung, u"ORDER_UNIT").value_or(u"Stk"_s);
-    const auto vpe = b.erstesText(bestellung, u"CONTENT_UNIT_PER_PACKAGE_QUANTITY")
-        ? b.erstesText(bestellung, u"CONTENT_UNIT_PER_PACKAGE_QUANTITY")
-        : b.erstesText(bestellung, u"CONTENT_UNIT_PER_PRICE_QUANTITY");
+    // the standard's count of content units in one order unit first
+    auto vpe = b.erstesText(bestellung, u"NO_CU_PER_OU");
+    if (!vpe)
+        vpe = b.erstesText(bestellung, u"CONTENT_UNIT_PER_PACKAGE_QUANTITY");
+    if (!vpe)
+        vpe = b.erstesText(bestellung, u"CONTENT_UNIT_PER_PRICE_QUANTITY");
     bool ok = false;
     const qint64 packung = vpe.value_or(u"1"_s).toLongLong(&ok);
     a.verpackungseinheit = ok && packung > 0 ? packung : 1;
@@ -336,19 +416,69 @@ QString merkmalLesbar(const QString &code, const QString &wert)
     return code + u": "_s + wert;
 }
 
+namespace {
+
+// One article read as its element closed, kept until the document says which transaction counts.
+struct Gelesen
+{
+    std::optional<ArtikelModel> artikel;
+    QString warnung;
+    // a 2005 product in a catalogue that claims another version
+    bool ersatz = false;
+    bool inNeu = false;
+    bool inUpdate = false;
+};
+
+} // namespace
+
 Ergebnis lese(const QString &lieferantId, const QByteArray &xml, const QDateTime &jetzt)
 {
-    const Baum b = baue(xml);
+    QXmlStreamReader wurzel(xml);
+    QString wurzelName;
+    const QString attribut = [&] {
+        while (!wurzel.atEnd())
+            if (wurzel.readNext() == QXmlStreamReader::StartElement) {
+                wurzelName = wurzel.name().toString();
+                return wurzel.attributes().value(u"version"_s).toString();
+            }
+        return QString();
+    }();
+    // with the version on the root every article can be read the moment it closes
+    const bool strom = wurzelName == u"BMECAT"_s && !attribut.isEmpty();
+    const bool stromV2005 = attribut.startsWith(u"2005"_s);
+    // grows without moving what it holds
+    std::deque<Gelesen> gelesen;
+    const AmEnde amEnde = [&](const Baum &bb, int i, const std::vector<int> &offen) {
+        const QString &name = bb.k(i).vollerName;
+        const bool haupt = name == namen(stromV2005).artikel;
+        const bool ersatz = !stromV2005 && name == u"PRODUCT"_s;
+        if (!haupt && !ersatz)
+            return false;
+        const auto unter = [&offen](const std::optional<int> &behaelter) {
+            return behaelter && std::find(offen.begin(), offen.end(), *behaelter) != offen.end();
+        };
+        Gelesen g;
+        g.ersatz = ersatz;
+        g.inNeu = unter(bb.erstesNeu);
+        g.inUpdate = unter(bb.erstesUpdate);
+        if (haupt && bb.k(i).modus == u"delete"_s) {
+            g.warnung = u"Artikel %1 ist im Katalog gelöscht — nicht übernommen"_s.arg(
+                bb.erstesText(i, namen(stromV2005).nummer).value_or(u"?"_s));
+        } else {
+            try {
+                g.artikel = liesArtikel(bb, i, haupt ? stromV2005 : true, lieferantId, jetzt);
+            } catch (const std::exception &f) {
+                if (haupt)
+                    g.warnung = u"Artikel übersprungen: "_s + fehlerText(f);
+            }
+        }
+        gelesen.push_back(std::move(g));
+        return true;
+    };
+    const Baum b = baue(xml, strom ? amEnde : AmEnde {});
     if (b.k(0).name != u"BMECAT"_s)
         throw FormatFehler(u"Kein BMEcat-Dokument (Root-Element != <BMECAT>)"_s);
     Ergebnis e;
-    QXmlStreamReader wurzel(xml);
-    const QString attribut = [&] {
-        while (!wurzel.atEnd())
-            if (wurzel.readNext() == QXmlStreamReader::StartElement)
-                return wurzel.attributes().value(u"version"_s).toString();
-        return QString();
-    }();
     e.version = !attribut.isEmpty() ? attribut : b.erstesText(0, u"VERSION").value_or(u"1.2"_s);
     const bool v2005 = e.version.startsWith(u"2005"_s);
 
@@ -359,9 +489,35 @@ Ergebnis lese(const QString &lieferantId, const QByteArray &xml, const QDateTime
         e.lieferantName = b.pfadText(kopf, {u"SUPPLIER", u"SUPPLIER_NAME"})
                               .value_or(b.erstesText(kopf, u"SUPPLIER_NAME").value_or(QString()));
     }
-    const int behaelter = b.erstesUnter(0, u"T_NEW_CATALOG")
-                              .value_or(b.erstesUnter(0, u"T_UPDATE_PRODUCTS").value_or(0));
+    if (strom) {
+        const auto drin = [&b](const Gelesen &g) {
+            return b.erstesNeu ? g.inNeu : b.erstesUpdate ? g.inUpdate : true;
+        };
+        e.artikel.reserve(std::count_if(gelesen.begin(), gelesen.end(), [&](const Gelesen &g) {
+            return !g.ersatz && drin(g) && g.artikel;
+        }));
+        for (Gelesen &g : gelesen)
+            if (!g.ersatz && drin(g)) {
+                if (g.artikel)
+                    e.artikel.append(std::move(*g.artikel));
+                else if (!g.warnung.isEmpty())
+                    e.warnungen << g.warnung;
+            }
+        if (e.artikel.isEmpty() && !v2005)
+            for (Gelesen &g : gelesen)
+                if (g.ersatz && drin(g) && g.artikel)
+                    e.artikel.append(std::move(*g.artikel));
+        if (e.artikel.isEmpty())
+            e.warnungen << u"Keine Artikel im BMEcat gefunden"_s;
+        return e;
+    }
+    const int behaelter = b.erstesNeu.value_or(b.erstesUpdate.value_or(0));
     for (int a : b.unter(behaelter, namen(v2005).artikel)) {
+        if (b.k(a).modus == u"delete"_s) {
+            e.warnungen << u"Artikel %1 ist im Katalog gelöscht — nicht übernommen"_s.arg(
+                b.erstesText(a, namen(v2005).nummer).value_or(u"?"_s));
+            continue;
+        }
         try {
             if (auto artikel = liesArtikel(b, a, v2005, lieferantId, jetzt))
                 e.artikel.append(std::move(*artikel));

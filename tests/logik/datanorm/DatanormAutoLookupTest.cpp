@@ -78,7 +78,16 @@ TEST(DatanormAutoLookup, VerknuepftZeileFuerZeile)
                                       zeile(u"ohneEigenen"_s),
                                       mitLieferant,
                                       zeile(u"816"_s)};
+    // every line counts, the skipped and the failed ones too, and the last report is the end
+    QList<std::pair<qsizetype, qsizetype>> schritte;
+    d.fortschritt = [&schritte](qsizetype fertig, qsizetype gesamt) {
+        schritte.append({fertig, gesamt});
+    };
     const QList<AngebotPosition> aus = datanormlookup::verknuepfe(ein, 1, d);
+    EXPECT_EQ(
+        schritte,
+        (QList<std::pair<qsizetype, qsizetype>> {{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}));
+    d.fortschritt = {};
     ASSERT_EQ(aus.size(), ein.size());
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(aus[i], ein[i]) << i;

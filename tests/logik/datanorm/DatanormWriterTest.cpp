@@ -41,10 +41,12 @@ TEST(DatanormWriter, SatzaufbauNachDemFormat)
         datanorm::exportieren({a, artikel(u"816"_s, 1, 1)}, QString(), u"Elektro Süd"_s, jetzt);
     const QStringList s = saetze(e.inhalt);
     ASSERT_EQ(s.size(), 6);
-    EXPECT_EQ(s[0].size(), 76);
+    // the head record as the wholesalers' files in tests/daten/datanorm/ lay it out: 128
+    // characters, the version "04" at 124-125 and the currency at 126-128
+    EXPECT_EQ(s[0].size(), 128);
     EXPECT_EQ(s[0].mid(2, 6), u"050326"_s);
     EXPECT_EQ(s[0].mid(8, 40).trimmed(), u"Elektro Süd"_s);
-    EXPECT_EQ(s[0].mid(72), u"EURX"_s);
+    EXPECT_EQ(s[0].mid(123), u"04EUR"_s);
     EXPECT_EQ(s[1], u"A;N;815;;Artikel 815;;2;0;ST;1235;;;00000001"_s);
     EXPECT_EQ(s[2].split(u';').size(), 10);
     EXPECT_EQ(s[3], u"T;N;00000001;;1;;Zeile 1;2;;Zeile 2"_s);
@@ -55,8 +57,8 @@ TEST(DatanormWriter, SatzaufbauNachDemFormat)
     EXPECT_EQ(e.dateiname, u"Elektro_S_d_20260305.001"_s);
     const QStringList mitIln =
         saetze(datanorm::exportieren({}, u"4012345000009"_s, u"Nord"_s, jetzt).inhalt);
-    EXPECT_EQ(mitIln[0].size(), 76 + 14);
-    EXPECT_TRUE(mitIln[0].endsWith(u"X;4012345000009"_s));
+    EXPECT_EQ(mitIln[0].size(), 128);
+    EXPECT_EQ(mitIln[0].mid(88, 35).trimmed(), u"ILN 4012345000009"_s);
 }
 
 TEST(DatanormWriter, Dateinamen)

@@ -106,6 +106,41 @@ TEST(GaebLeser, LiestAusschreibungMitAbschnittenUndPositionen)
               QStringList {u"Position 02.0020: Menge oder Einheit fehlt — Position ignoriert"_s});
 }
 
+// A tender from the test fixtures of an open-source GAEB reader (tests/daten/gaeb/
+// LICENSE-pygaeb.md). Counted from the file with a generic XML parser: three BoQCtgy, six Item,
+// two of them with QtyTBD instead of Qty, one Remark at body level.
+TEST(GaebLeser, FremdeAusschreibungMitOffenenMengen)
+{
+    QFile f(testDatei(u"gaeb/pygaeb-gaebxml.x83"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto e = gaeb::lies(u"gaebxml.x83"_s, u"p1"_s, f.readAll(), gaebJetzt);
+    const auto &lv = e.lv;
+    EXPECT_EQ(lv.phase, GaebPhase::da83);
+    EXPECT_EQ(lv.massnahme, u"Neubau Lagerhalle"_s);
+    EXPECT_EQ(lv.auftraggeber, u"Musterbau GmbH"_s);
+    EXPECT_EQ(lv.waehrung, u"EUR"_s);
+    EXPECT_EQ(gaebZahlen(lv),
+              (QStringList {u"01 titel"_s,
+                            u"01.01 untertitel"_s,
+                            u"01.01.001 position"_s,
+                            u"01.02 untertitel"_s,
+                            u"01.02.001 position"_s,
+                            u"01.02.002 position"_s,
+                            u"01.02.003 position"_s,
+                            u"01.02.004 position"_s,
+                            u"01.02.005 position"_s}));
+    EXPECT_TRUE(e.warnungen.isEmpty()) << e.warnungen.join(u'|').toStdString();
+    EXPECT_EQ(lv.gliederung[3].kurztext, u"Rohbau"_s);
+    const LvGliederung &aushub = lv.gliederung[4];
+    EXPECT_EQ(aushub.kurztext, u"Bodenaushub"_s);
+    // the quantity is left open for the bidder, the unit stands
+    EXPECT_FALSE(aushub.menge);
+    EXPECT_EQ(aushub.einheit, u"m³"_s);
+    EXPECT_EQ(lv.gliederung[5].menge, 600.0);
+    EXPECT_EQ(lv.gliederung[8].menge, 240.0);
+    EXPECT_EQ(lv.gliederung[2].einheit, u"psch"_s);
+}
+
 TEST(GaebLeser, KopfwerteUndPhase)
 {
     struct Fall

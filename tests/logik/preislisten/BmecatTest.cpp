@@ -1,8 +1,10 @@
 #include "logik/preislisten/Bmecat.h"
 
+#include "hilfen/TestHilfen.h"
 #include "logik/austausch/FormatFehler.h"
 
 #include <QDateTime>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +191,10 @@ TEST(Bmecat, KeinKatalog)
     EXPECT_TRUE(meldung("<?xml version=\"1.0\"?><!DOCTYPE BMECAT [<!ENTITY a \"aaaa\">]>"
                         "<BMECAT>&a;</BMECAT>")
                     .contains(u"DTD"_s));
+    // a named DTD is never fetched, so an entity it might declare stays unknown
+    EXPECT_EQ(meldung("<?xml version=\"1.0\"?><!DOCTYPE BMECAT SYSTEM \"bmecat_2005.dtd\">"
+                      "<BMECAT version=\"2005\">&a;</BMECAT>"),
+              u"Ungültiges XML: unbekannte Entität &a;"_s);
 }
 
 TEST(Bmecat, MerkmalLesbar)
@@ -197,4 +203,68 @@ TEST(Bmecat, MerkmalLesbar)
     EXPECT_EQ(bmecat::merkmalLesbar(u"EF000046"_s, u"IP44"_s), u"Schutzart (IP-Code): IP44"_s);
     EXPECT_EQ(bmecat::merkmalLesbar(u"EF000004"_s, u"1,5"_s), u"Aderquerschnitt: 1,5 mm²"_s);
     EXPECT_EQ(bmecat::merkmalLesbar(u"EF009999"_s, u"x"_s), u"EF009999: x"_s);
+}
+
+// Catalogues from the test data of an open-source BMEcat library (tests/daten/bmecat/LICENSE.md).
+// The expected figures were counted from the files with a generic XML parser: one PRODUCT in the
+// 2005 catalogue; two ARTICLEs in the 1.2 update, the second with mode="delete". Both name their
+// DTD, as catalogues of the standard do.
+TEST(Bmecat, FremdeKatalogeMitDtdUndPreisstaffel)
+{
+    const auto lies = [](const QString &name) {
+        QFile f(testDatei(u"bmecat/"_s + name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        return bmecat::lese(u"l1"_s, f.readAll(), jetzt);
+    };
+    const bmecat::Ergebnis neu = lies(u"olivere-2005-new_catalog.xml"_s);
+    EXPECT_EQ(neu.version, u"2005"_s);
+    EXPECT_EQ(neu.lieferantName, u"SupplyCo Ltd."_s);
+    EXPECT_EQ(neu.katalogName, u"Katalogbezeichnung"_s);
+    ASSERT_EQ(neu.artikel.size(), 1);
+    EXPECT_TRUE(neu.warnungen.isEmpty()) << neu.warnungen.join(u'|').toStdString();
+    // ECLASS features are no ETIM features
+    EXPECT_EQ(neu.anzahlMitEtim(), 0);
+
+    const bmecat::Ergebnis update = lies(u"olivere-12-update_products.xml"_s);
+    EXPECT_EQ(update.version, u"1.2"_s);
+    ASSERT_EQ(update.artikel.size(), 1);
+    EXPECT_EQ(update.warnungen,
+              QStringList {u"Artikel 2000 ist im Katalog gelöscht — nicht übernommen"_s});
+
+    for (const ArtikelModel &a : {neu.artikel.first(), update.artikel.first()}) {
+        EXPECT_EQ(a.artikelnummer, u"1000"_s);
+        EXPECT_EQ(a.bezeichnung, u"Apple MacBook Pro 13\""_s);
+        EXPECT_EQ(a.ean, u"8712670911213"_s);
+        EXPECT_EQ(a.hersteller, u"Microsoft"_s);
+        EXPECT_EQ(a.hbnNummer, u"MPN"_s);
+        EXPECT_EQ(a.einheit, u"BOX"_s);
+        EXPECT_EQ(a.verpackungseinheit, 6);
+        // the step from one piece, not the cheaper one from 100
+        EXPECT_DOUBLE_EQ(a.einkaufspreisEur, 1499.5);
+        EXPECT_TRUE(a.beschreibung.startsWith(u"Das Kraftpaket unter den Notebooks."_s));
+    }
+}
+
+// A catalogue larger than the piece the reader is fed at a time: every article across the seams
+// is read, and one cut short at the end is refused, not read as far as it goes.
+TEST(Bmecat, GrosserKatalogUeberDieStueckgrenzen)
+{
+    QByteArray produkte;
+    for (int i = 0; i < 8000; ++i)
+        produkte += produkt("P" + QByteArray::number(i),
+                            "<PRODUCT_DETAILS><DESCRIPTION_SHORT>Leuchte mit langem Namen "
+                                + QByteArray::number(i) + "</DESCRIPTION_SHORT></PRODUCT_DETAILS>"
+                                + preise({{"net_list", QByteArray::number(i) + ".25"}}));
+    const QByteArray xml = katalog2005(produkte);
+    ASSERT_GT(xml.size(), 2 * 1024 * 1024);
+    const bmecat::Ergebnis e = bmecat::lese(u"l1"_s, xml, jetzt);
+    ASSERT_EQ(e.artikel.size(), 8000);
+    EXPECT_EQ(e.artikel.last().artikelnummer, u"P7999"_s);
+    EXPECT_DOUBLE_EQ(e.artikel.last().einkaufspreisEur, 7999.25);
+    try {
+        (void)bmecat::lese(u"l1"_s, xml.left(xml.size() - 40), jetzt);
+        ADD_FAILURE() << "gekürzter Katalog gelesen";
+    } catch (const FormatFehler &f) {
+        EXPECT_TRUE(f.meldung().startsWith(u"Ungültiges XML: "_s));
+    }
 }

@@ -1,0 +1,1 @@
+quorvane_benchmark(bench_handelsformate HandelsformateBench.cpp LINK provider)
