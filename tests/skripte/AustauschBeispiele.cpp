@@ -5,6 +5,7 @@
 // Usage: austausch_beispiele <folder> <tender to price (.x83)>
 
 #include "logik/datanorm/DatanormWriter.h"
+#include "logik/datanorm/DatanormZeichen.h"
 #include "logik/gaeb/GaebLeser.h"
 #include "logik/gaeb/GaebSchreiber.h"
 
@@ -120,7 +121,7 @@ bool katalog(const QDir &ordner)
     // the separator inside a number is no field boundary
     soll(u"WAGO,221"_s, klemme.bezeichnung, {}, 12.34, {}, {});
     soll(u"NYM-J-3x1,5"_s, u"Mantelleitung NYM-J 3x1,5 mm² grau, Ring"_s, u"100 m"_s, 6120, {}, {});
-    return schreibe(ordner.filePath(u"katalog.001"_s), e.inhalt.toUtf8())
+    return schreibe(ordner.filePath(u"katalog.001"_s), datanormzeichen::alsCp850(e.inhalt))
         && schreibe(ordner.filePath(u"katalog-erwartet.json"_s), json(erwartet));
 }
 

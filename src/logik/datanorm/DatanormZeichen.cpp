@@ -94,4 +94,28 @@ QString text(QByteArrayView bytes, Kodierung k)
     return t;
 }
 
+QByteArray alsCp850(QStringView text)
+{
+    QByteArray aus;
+    aus.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            aus += char(c);
+            continue;
+        }
+        // a character outside the BMP is one "?", not two
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        char byte = '?';
+        for (int b = 0; b < 128; ++b)
+            if (obereHaelfte[b] == c) {
+                byte = char(0x80 + b);
+                break;
+            }
+        aus += byte;
+    }
+    return aus;
+}
+
 } // namespace datanormzeichen

@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "logik/datanorm/DatanormWriter.h"
+#include "logik/datanorm/DatanormZeichen.h"
 #include "models/lieferanten/LieferantModel.h"
 #include "provider/artikel/AppArtikel.h"
 
@@ -46,7 +47,8 @@ DatanormArtikelAustausch::exportiereDatanorm(const LieferantModel &lieferant, co
     // the name is made of letters, digits, "_" and "-" only, so it stays in the folder
     const QString pfad = QDir(ordner).filePath(e.dateiname);
     QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(e.inhalt.toUtf8()) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(datanormzeichen::alsCp850(e.inhalt)) < 0
+        || !f.commit())
         return u"DATANORM-Datei nicht geschrieben: "_s + f.errorString();
     return Export {pfad, e.anzahl};
 }

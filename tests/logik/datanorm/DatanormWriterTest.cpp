@@ -2,6 +2,7 @@
 
 #include "hilfen/TestHilfen.h"
 #include "logik/datanorm/DatanormParser.h"
+#include "logik/datanorm/DatanormZeichen.h"
 
 #include <gtest/gtest.h>
 
@@ -99,8 +100,15 @@ TEST(DatanormWriter, ZurueckGelesenWieGeschrieben)
 
     const DatanormExportErgebnis e =
         datanorm::exportieren(liste, QString(), u"Elektro Süd"_s, jetzt);
-    const DatanormParseErgebnis p =
-        datanorm::parse({{e.inhalt.toUtf8(), e.dateiname}}, u"z"_s, jetzt);
+    // the file in the format's own code page 850 (DATANORM 4), as other programs read it:
+    // "ü" is 0x81, no UTF-8 sequence; what the page lacks becomes "?"
+    const QByteArray datei = datanormzeichen::alsCp850(e.inhalt);
+    EXPECT_TRUE(datei.contains("Elektro S\x81"
+                               "d"));
+    EXPECT_FALSE(datei.contains("\xc3"));
+    EXPECT_EQ(datanormzeichen::alsCp850(u"ÄÖÜäöüß € ✓"_s),
+              QByteArray("\x8e\x99\x9a\x84\x94\x81\xe1 ? ?"));
+    const DatanormParseErgebnis p = datanorm::parse({{datei, e.dateiname}}, u"z"_s, jetzt);
     ASSERT_TRUE(p.fehler.isEmpty());
     ASSERT_EQ(p.artikel.size(), liste.size());
     EXPECT_EQ(p.lieferant, u"Elektro Süd"_s);
