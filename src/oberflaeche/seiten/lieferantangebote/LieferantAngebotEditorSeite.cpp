@@ -382,10 +382,20 @@ void LieferantAngebotEditorSeite::zeigeKopie()
     m_kopfZeile->setText(lieferantangebot::kopfZeile(a, m_eingaben.incoterms.trimmed())
                          + u"   Bearbeiten"_s);
     zeigePositionen();
-    m_summen->setText(u"EK-Summe netto "_s + laBetrag(a.nettoSummeInCent) + u" €   MwSt "_s
-                      + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" % "_s
-                      + laBetrag(a.mwstInCent) + u" €   Brutto (EK) "_s
-                      + laBetrag(a.bruttoSummeInCent) + u" €"_s);
+    // labelled rows from the header amounts, a rule, then the gross emphasised
+    const QString orange = AppDesign::tonFarbe(Ton::warnung, AppDesign::istDunkel(this)).name();
+    const auto reihe = [](const QString &name, const QString &wert) {
+        return u"<tr><td>"_s + name + u"</td><td align=\"right\">"_s + wert + u"</td></tr>"_s;
+    };
+    m_summen->setText(u"<table align=\"right\" cellspacing=\"0\" cellpadding=\"2\">"_s
+                      + reihe(u"EK-Summe netto"_s, laBetrag(a.nettoSummeInCent) + u" €"_s)
+                      + reihe(u"MwSt "_s + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" %"_s,
+                              laBetrag(a.mwstInCent) + u" €"_s)
+                      + u"<tr><td colspan=\"2\"><hr/></td></tr>"_s
+                      + reihe(u"<b>Brutto (EK)</b>"_s,
+                              u"<b><span style=\"font-size:large; color:"_s + orange + u"\">"_s
+                                  + laBetrag(a.bruttoSummeInCent) + u" €</span></b>"_s)
+                      + u"</table>"_s);
     if (m_bogen)
         m_bogen->zeige();
 }

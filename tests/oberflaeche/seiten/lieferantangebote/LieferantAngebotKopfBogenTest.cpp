@@ -95,7 +95,15 @@ TEST(LieferantAngebotKopfBogen, BetraegeRechnen)
 
     fensterdruck::ersetze(t.feld<QLineEdit>(u"laSatz"_s), u"7"_s);
     fensterdruck::ersetze(t.feld<QLineEdit>(u"laNetto"_s), u"250"_s);
-    EXPECT_EQ(t.summen(), u"EK-Summe netto 250,00 €   MwSt 7 % 17,50 €   Brutto (EK) 267,50 €"_s);
+    // labelled rows from the header amounts, a rule, then the gross
+    const QString summen = t.summen();
+    const qsizetype netto = summen.indexOf(u"EK-Summe netto</td><td align=\"right\">250,00 €"_s);
+    const qsizetype mwst = summen.indexOf(u"MwSt 7 %</td><td align=\"right\">17,50 €"_s);
+    const qsizetype linie = summen.indexOf(u"<hr/>"_s);
+    const qsizetype brutto = summen.indexOf(u"267,50 €"_s);
+    EXPECT_TRUE(netto >= 0 && netto < mwst && mwst < linie && linie < brutto
+                && summen.contains(u"<b>Brutto (EK)</b>"_s))
+        << summen.toStdString();
 
     fensterdruck::ersetze(t.feld<QLineEdit>(u"laNetto"_s), u"1,2,3"_s);
     EXPECT_TRUE(t.feld<QLabel>(u"laBetragFehler"_s)->isVisible());
