@@ -8,6 +8,7 @@
 #include "provider/ZweiGeraete.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
