@@ -14,6 +14,8 @@
 
 #include <QFontMetricsF>
 #include <QPageSize>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -258,31 +260,71 @@ pdf::Block fuss(int seite, int gesamt)
 
 namespace {
 
-// The arc-fault combination the board holds for a room's lighting or socket circuit, as
-// "AFDD+LS B16": the take-over fits one per such circuit of a room with the duty and marks it
-// "<room> Licht …" or "<room> Steckdosen …". Empty where they sit on plain breakers.
-QString geraetFuerKreis(const kabellauf::LsKreis &k, const verteiler::Besteckung &geraete)
+// The device the board holds for each circuit where it is more than a breaker, each device
+// given to one circuit: the arc-fault combination of a room's lighting or socket circuit (the
+// take-over fits one per such circuit of a room with the duty and marks it "<room> Licht …" or
+// "<room> Steckdosen …") and the RCBO of a consumer's own circuit of that rating (a charging
+// point has one of its own). Empty where a plain breaker serves.
+class GeraeteZuordnung
 {
-    using T = SchaltschrankElementTyp;
-    if (k.raum.isEmpty())
-        return {};
-    for (const SchaltschrankElement &e : geraete) {
-        if (e.typ != T::afddLsB16 && e.typ != T::afddLsFiB16)
-            continue;
-        const auto hinweis = e.parameter.find("hinweis");
-        if (hinweis == e.parameter.end() || !hinweis->is_string())
-            continue;
-        const QString text = json::text(hinweis->get<std::string>());
-        if (!text.startsWith(k.raum + u" Licht"_s) && !text.startsWith(k.raum + u" Steckdosen"_s))
-            continue;
-        const auto nennstrom = e.parameter.find("nennstrom");
-        const int a = nennstrom != e.parameter.end() && nennstrom->is_number_integer()
-            ? nennstrom->get<int>()
-            : elektro::steckdosenkreisSchutzA;
-        return SchaltschrankElement::bezeichnungFuerTyp(e.typ) + u" B"_s + QString::number(a);
+public:
+    explicit GeraeteZuordnung(const verteiler::Besteckung &geraete)
+        : m_geraete(geraete)
+    {}
+
+    QString fuer(const kabellauf::LsKreis &k)
+    {
+        using T = SchaltschrankElementTyp;
+        if (!k.raum.isEmpty())
+            return vergib([&k](const SchaltschrankElement &e) {
+                if (e.typ != T::afddLsB16 && e.typ != T::afddLsFiB16)
+                    return false;
+                const QString text = hinweis(e);
+                return text.startsWith(k.raum + u" Licht"_s)
+                    || text.startsWith(k.raum + u" Steckdosen"_s);
+            });
+        static const QRegularExpression absicherung(u"^B(\\d+)(/3p)?$"_s);
+        const auto m = absicherung.match(k.absicherung);
+        if (!k.eigenerKreis || !m.hasMatch())
+            return {};
+        const int a = m.captured(1).toInt();
+        const T typ = m.hasCaptured(2) ? T::fiLs4pol : T::fiLs2pol;
+        return vergib([a, typ](const SchaltschrankElement &e) {
+            return e.typ == typ && nennstromA(e).value_or(a) == a;
+        });
     }
-    return {};
-}
+
+private:
+    static QString hinweis(const SchaltschrankElement &e)
+    {
+        const auto it = e.parameter.find("hinweis");
+        return it != e.parameter.end() && it->is_string() ? json::text(it->get<std::string>())
+                                                          : QString();
+    }
+
+    static std::optional<int> nennstromA(const SchaltschrankElement &e)
+    {
+        const auto it = e.parameter.find("nennstrom");
+        if (it == e.parameter.end() || !it->is_number_integer())
+            return std::nullopt;
+        return it->get<int>();
+    }
+
+    template <typename Passt> QString vergib(Passt passt)
+    {
+        for (const SchaltschrankElement &e : m_geraete) {
+            if (m_vergeben.contains(e.id) || !passt(e))
+                continue;
+            m_vergeben.insert(e.id);
+            return SchaltschrankElement::bezeichnungFuerTyp(e.typ) + u" B"_s
+                + QString::number(nennstromA(e).value_or(elektro::steckdosenkreisSchutzA));
+        }
+        return {};
+    }
+
+    const verteiler::Besteckung &m_geraete;
+    QSet<QString> m_vergeben;
+};
 
 } // namespace
 
@@ -306,9 +348,10 @@ QList<kabellauf::Baum> kabellaufBaeume(const ProjektModel &projekt)
             if (!geraete)
                 continue;
             k.schutzgeraete = verteiler::schutzgeraete(*geraete);
+            GeraeteZuordnung zuordnung(*geraete);
             for (kabellauf::FiGruppe &g : k.fiGruppen)
                 for (kabellauf::LsKreis &kreis : g.kreise)
-                    kreis.geraet = geraetFuerKreis(kreis, *geraete);
+                    kreis.geraet = zuordnung.fuer(kreis);
         }
     return baeume;
 }

@@ -181,8 +181,8 @@ TEST(BerichtAnlagen, EnergieseiteMitUndOhneBewertung)
 
 namespace {
 
-// A board on the ground floor supplying a living room and a bedroom, in a timber building or
-// a masonry one.
+// A board on the ground floor supplying a living room, a bedroom and a garage with a wallbox,
+// in a timber building or a masonry one.
 ProjektModel holzhaus(bool brennbar)
 {
     EtageModel eg;
@@ -203,6 +203,15 @@ ProjektModel holzhaus(bool brennbar)
         r.wandauslaesse = {steckdose};
         eg.raeume.append(r);
     }
+    RaumModel garage;
+    garage.id = u"garage"_s;
+    garage.bezeichnung = u"Garage"_s;
+    garage.polygon = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
+    WandauslassInstanz wallbox;
+    wallbox.id = u"wallbox"_s;
+    wallbox.felderUnten = {WandauslassFeldTyp::svWallbox};
+    garage.wandauslaesse = {wallbox};
+    eg.raeume.append(garage);
     GebaeudeModel haus = knxwelt::gebaeude(u"Haus"_s, {eg});
     haus.hatBrennbareKonstruktion = brennbar;
     return knxwelt::projektMit({{haus}});
@@ -212,7 +221,8 @@ QStringList geraeteDerKreise(const ProjektModel &p)
 {
     QStringList liste;
     for (const bericht::Stromkreis &s : bericht::PlanungsAnlagen().stromkreise(p))
-        if (s.raum.startsWith(u"Wohnzimmer"_s) || s.raum.startsWith(u"Schlafzimmer"_s))
+        if (s.raum.startsWith(u"Wohnzimmer"_s) || s.raum.startsWith(u"Schlafzimmer"_s)
+            || s.raum.startsWith(u"Wallbox"_s))
             liste.append(s.raum + u": "_s + bericht::absicherungText(s));
     return liste;
 }
@@ -221,18 +231,23 @@ QStringList geraeteDerKreise(const ProjektModel &p)
 
 // The circuit table names the device the board holds for a circuit: in a timber building every
 // room's lighting and socket circuits sit behind an AFDD+LS combination (arc-fault duty for
-// combustible construction), and the table said "B16" for them. Unfitted, the board holds what
-// the take-over fits; fitted, what stands in it, also where it holds plain breakers.
+// combustible construction), and the table said "B16" for them; the wallbox's RCBO read "3~ B32".
+// Unfitted, the board holds what the take-over fits; fitted, what stands in it, also where it holds
+// plain breakers.
 TEST(BerichtAnlagen, StromkreisNenntDasEingebauteGeraet)
 {
+    // the charging point's own RCBO (IEC 60364-7-722:2018, 722.531.2.101), either way
+    const QString wallbox = u"Wallbox / E-Auto (Garage) · FI Typ B: FI/LS 4p B32"_s;
     const QStringList mitAfdd {u"Wohnzimmer · Licht: AFDD+LS B16"_s,
                                u"Wohnzimmer · Steckdose: AFDD+LS B16"_s,
                                u"Schlafzimmer · Licht: AFDD+LS B16"_s,
-                               u"Schlafzimmer · Steckdose: AFDD+LS B16"_s};
+                               u"Schlafzimmer · Steckdose: AFDD+LS B16"_s,
+                               wallbox};
     const QStringList ohne {u"Wohnzimmer · Licht: B16"_s,
                             u"Wohnzimmer · Steckdose: B16"_s,
                             u"Schlafzimmer · Licht: B16"_s,
-                            u"Schlafzimmer · Steckdose: B16"_s};
+                            u"Schlafzimmer · Steckdose: B16"_s,
+                            wallbox};
     EXPECT_EQ(geraeteDerKreise(holzhaus(true)), mitAfdd);
     EXPECT_EQ(geraeteDerKreise(holzhaus(false)), ohne);
 
