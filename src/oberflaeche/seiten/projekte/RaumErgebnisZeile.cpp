@@ -130,16 +130,17 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
         const Ton ton = g.urteil.gesamt == ergebnisstatus::Status::erfuellt ? Ton::erfolg
             : g.urteil.gesamt == ergebnisstatus::Status::verfehlt           ? Ton::fehler
                                                                             : Ton::neutral;
-        const auto wert = [&](int zeile, const QString &label, double lx, const QString &soll) {
-            raster->addWidget(design::text(label, TextStil::klein, karte), zeile, 0);
-            auto *ist = getoent(zahl::anzeige(lx, 1) + u" lx"_s, ton, TextStil::abschnitt, karte);
-            ist->setObjectName(u"raumZeileNotIst"_s);
-            raster->addWidget(ist, zeile, 1);
-            raster->addWidget(design::text(soll, TextStil::klein, karte), zeile, 2);
-        };
-        wert(0, u"Em"_s, *g.em, g.soll);
+        const auto wert =
+            [&](int zeile, const QString &label, const QString &lx, const QString &soll) {
+                raster->addWidget(design::text(label, TextStil::klein, karte), zeile, 0);
+                auto *ist = getoent(lx, ton, TextStil::abschnitt, karte);
+                ist->setObjectName(u"raumZeileNotIst"_s);
+                raster->addWidget(ist, zeile, 1);
+                raster->addWidget(design::text(soll, TextStil::klein, karte), zeile, 2);
+            };
+        wert(0, u"Em"_s, g.emText, g.soll);
         if (g.emin)
-            wert(1, u"Emin"_s, *g.emin, QString());
+            wert(1, u"Emin"_s, g.eminText, QString());
         if (!g.urteil.gleichmaessigkeitText.isEmpty()) {
             auto *verhaeltnis = getoent(
                 g.urteil.gleichmaessigkeitText,
