@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 
 #include "kern/Zahl.h"
+#include "logik/planung/ErgebnisStatus.h"
 #include "logik/projektseiten/Notbeleuchtung.h"
 #include "logik/projektseiten/RaumErgebnis.h"
 #include "oberflaeche/design/Abstaende.h"
@@ -92,10 +93,16 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
 {
     auto *karte = new QFrame(eltern);
     karte->setObjectName(u"raumZeileNotGruppe"_s);
+    // a group that misses its target is framed in the verdict's red, not in the green of
+    // emergency lighting beside its red values
+    const bool verfehlt = g.urteil.gesamt == ergebnisstatus::Status::verfehlt;
+    const QRgb rahmen =
+        verfehlt ? ergebnisstatus::farbe(ergebnisstatus::Status::verfehlt) : notFarbe;
+    karte->setProperty("verfehlt", verfehlt);
     karte->setAttribute(Qt::WA_StyledBackground);
     karte->setStyleSheet(
         u"QFrame#raumZeileNotGruppe { background: %1; border: 1px solid %2; "
-        u"border-radius: 8px; }"_s.arg(::farbe::css(notFarbe, 0.07), ::farbe::css(notFarbe, 0.2)));
+        u"border-radius: 8px; }"_s.arg(::farbe::css(notFarbe, 0.07), ::farbe::css(rahmen, 0.2)));
     auto *l = new QVBoxLayout(karte);
     l->setContentsMargins(abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
     l->setSpacing(abstaende::haar);

@@ -103,6 +103,13 @@ TEST(NotlichtUrteil, JedeSeiteUrteiltNachEn1838)
             EXPECT_EQ(tonVon(l), erwarteterTon) << l->text().toStdString();
         ASSERT_EQ(ist.size(), 2);
         EXPECT_EQ(ist[1]->text(), f.eminText);
+        // and a group that misses its target is not framed in the passing green
+        const QWidget *gruppe = zeile.findChild<QWidget *>(u"raumZeileNotGruppe"_s);
+        ASSERT_TRUE(gruppe);
+        EXPECT_EQ(gruppe->property("verfehlt").toBool(), !f.erfuellt);
+        EXPECT_EQ(gruppe->styleSheet().contains(
+                      ::farbe::css(ergebnisstatus::farbe(Status::verfehlt), 0.2)),
+                  !f.erfuellt);
 
         // the canvas: the results panel's emergency tab over the drawing's anti-panic result
         ProjektModel projekt;
