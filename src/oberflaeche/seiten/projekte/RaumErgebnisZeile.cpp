@@ -31,6 +31,8 @@ namespace {
 constexpr QRgb raumFarbe = 0xFFF39C12;
 constexpr QRgb ePlanungFarbe = 0xFF00ACC1;
 constexpr QRgb notFarbe = 0xFF2ECC71;
+// a failing group's frame is drawn strong enough to read beside the passing ones
+constexpr double verfehltDeckkraft = 0.6;
 constexpr QRgb rzlFarbe = 0xFFE74C3C;
 
 // One line that ends in "…" where the row is too narrow, the whole text in its tooltip.
@@ -102,7 +104,8 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
     karte->setAttribute(Qt::WA_StyledBackground);
     karte->setStyleSheet(
         u"QFrame#raumZeileNotGruppe { background: %1; border: 1px solid %2; "
-        u"border-radius: 8px; }"_s.arg(::farbe::css(notFarbe, 0.07), ::farbe::css(rahmen, 0.2)));
+        u"border-radius: 8px; }"_s.arg(::farbe::css(notFarbe, 0.07),
+                                       ::farbe::css(rahmen, verfehlt ? verfehltDeckkraft : 0.2)));
     auto *l = new QVBoxLayout(karte);
     l->setContentsMargins(abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
     l->setSpacing(abstaende::haar);

@@ -108,7 +108,7 @@ TEST(NotlichtUrteil, JedeSeiteUrteiltNachEn1838)
         ASSERT_TRUE(gruppe);
         EXPECT_EQ(gruppe->property("verfehlt").toBool(), !f.erfuellt);
         EXPECT_EQ(gruppe->styleSheet().contains(
-                      ::farbe::css(ergebnisstatus::farbe(Status::verfehlt), 0.2)),
+                      ::farbe::css(ergebnisstatus::farbe(Status::verfehlt), 0.6)),
                   !f.erfuellt);
 
         // the canvas: the results panel's emergency tab over the drawing's anti-panic result
