@@ -229,7 +229,7 @@ plan::PlanEingabe volleEtage()
         QList<QPointF> punkte;
         for (int i = 0; i <= 25; ++i)
             punkte.append({i * b * n / 25.0, y + (i % 2) * 2});
-        e.kabelstraenge.append({u"k%1"_s.arg(k), {punkte}, u"NYM-J 5x1.5"_s, {}, {}});
+        e.kabelstraenge.append({u"k%1"_s.arg(k), {punkte}, u"NYM-J 5x1.5"_s, {}, {}, std::nullopt});
     }
     // the outlets show in the installation mode only
     e.installationsModus = true;

@@ -83,6 +83,13 @@ std::optional<double> querschnittAus(const QString &kabel)
     return zahl::lese(treffer.captured(1));
 }
 
+QString absicherungText(const Stromkreis &kreis)
+{
+    if (!kreis.geraet.isEmpty())
+        return kreis.geraet;
+    return (kreis.dreiphasig ? u"3~ "_s : QString()) + u"B%1"_s.arg(kreis.absicherungA);
+}
+
 QString kabelUrteil(const Stromkreis &kreis, bool *zuKlein)
 {
     if (zuKlein)
@@ -240,13 +247,14 @@ Kapitel stromkreisKapitel(const BerichtKontext &k)
         zeilen.append({s.verteiler,
                        s.bezeichnung,
                        s.raum,
-                       (s.dreiphasig ? u"3~ "_s : QString()) + u"B%1"_s.arg(s.absicherungA),
+                       absicherungText(s),
                        zuKlein ? BerichtZelle(kabel, schlechtRot) : BerichtZelle(kabel)});
     }
     kap.inhalt.append(tabelle({{u"Verteiler"_s, 60, pdf::Ausrichtung::links},
                                {u"Stromkreis"_s, 60, pdf::Ausrichtung::links},
                                {u"Raum"_s, {}, pdf::Ausrichtung::links},
-                               {u"Absicherung"_s, 60, pdf::Ausrichtung::links},
+                               // a fitted combination ("AFDD+LS+FI B16") on one line
+                               {u"Absicherung"_s, 90, pdf::Ausrichtung::links},
                                {u"Leitung"_s, 170, pdf::Ausrichtung::links}},
                               zeilen));
     return kap;

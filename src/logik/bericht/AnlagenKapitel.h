@@ -32,6 +32,9 @@ struct Stromkreis;
 [[nodiscard]] std::optional<double> mindestQuerschnittMm2(int absicherungA, bool dreiphasig);
 // "NYM-J 3×2,5" → 2.5; none when the text names no cross-section.
 [[nodiscard]] std::optional<double> querschnittAus(const QString &kabel);
+// The protective device as the circuit table prints it: the fitted combination ("AFDD+LS B16")
+// where there is one, else the breaker ("B16", "3~ B32").
+[[nodiscard]] QString absicherungText(const Stromkreis &kreis);
 // The cable as printed: as given when it carries the breaker, else marked as too small.
 [[nodiscard]] QString kabelUrteil(const Stromkreis &kreis, bool *zuKlein = nullptr);
 

@@ -160,6 +160,8 @@ struct Stromkreis
     bool dreiphasig = false;
     // "NYM-J 3×2,5"
     QString kabel;
+    // the device fitted where it is more than the breaker ("AFDD+LS B16")
+    QString geraet;
 
     bool operator==(const Stromkreis &) const = default;
 };

@@ -64,12 +64,7 @@ void huGebaeude(QList<pdf::Block> &bloecke,
     for (const EtageModel &e : b.etagen) {
         for (const UnterverteilungInstanz &uv : e.unterverteilungen) {
             const auto &kf = uv.konfiguration;
-            // a board combined with the house connection is fitted in the meter cabinet
-            const bool imZaehlerschrank =
-                &uv == elektro::findeHakErsatzUv(b) && !b.zaehlerKastBesteckung.isEmpty();
-            const auto schutz = imZaehlerschrank
-                ? std::optional(verteiler::schutzgeraete(b.zaehlerKastBesteckung))
-                : verteiler::schutzgeraeteVon(uv);
+            const auto schutz = verteiler::schutzgeraeteVon(projekt, uv.id);
             const QString name = uv.bezeichnung.value_or(u"UV "_s + e.bezeichnung);
             verteiler.append(
                 {bereinigt((uv.istHakErsatz ? u"[HAK+UV] "_s : QString()) + name),

@@ -97,7 +97,7 @@ LsKreis kreis(const QString &nr,
               double laenge,
               QList<Unterposten> posten = {})
 {
-    return LsKreis {nr, absicherung, bezeichnung, kabel, laenge, false, std::move(posten)};
+    return LsKreis {nr, absicherung, bezeichnung, kabel, laenge, false, std::move(posten), {}, {}};
 }
 
 struct RaumPosten
@@ -284,6 +284,7 @@ QList<FiGruppe> generiereFiGruppen(const UnterverteilungInstanz &uv,
     for (const RaumModel *r : raeume) {
         const bool nass = istFeuchtraum(*r);
         QList<LsKreis> &ziel = nass ? feucht : allgemein;
+        const qsizetype vorher = ziel.size();
         const double l = schaetzeKabellaenge(uv, *r, pixelProMeter);
         const RaumPosten p = postenVon(*r);
         const QList<Unterposten> licht = p.licht + p.schalter;
@@ -310,6 +311,8 @@ QList<FiGruppe> generiereFiGruppen(const UnterverteilungInstanz &uv,
                                   meter(*r, {kabel::nymSteckdose}, l),
                                   p.steckdose));
         }
+        for (qsizetype i = vorher; i < ziel.size(); ++i)
+            ziel[i].raum = name;
         // blinds of a wet room get their circuit too, behind the wet group's RCD
         if (!p.jalousie.isEmpty())
             ziel.append(kreis(naechste(),
@@ -398,7 +401,6 @@ Baum baueBaum(const GrundstueckModel &grundstueck, const GebaeudeModel &gebaeude
     b.hakKonfiguration = elektro::effektiveHakKonfiguration(grundstueck, gebaeude);
     if (const UnterverteilungInstanz *ersatz = elektro::findeHakErsatzUv(gebaeude))
         b.hakErsatzUvId = ersatz->id;
-    b.zaehlerkasten = gebaeude.zaehlerKastBesteckung;
     QHash<QString, QList<const RaumModel *>> raeume;
     for (const elektro::UvRaeume &z : elektro::zuordnungRaumZuUv(gebaeude))
         raeume.insert(z.uvId, z.raeume);
@@ -416,7 +418,8 @@ Baum baueBaum(const GrundstueckModel &grundstueck, const GebaeudeModel &gebaeude
                 uv,
                 e.bezeichnung,
                 generiereFiGruppen(
-                    uv, raeume.value(uv.id), e.pixelProMeter, hkv, e.bezeichnung, &aufmass)});
+                    uv, raeume.value(uv.id), e.pixelProMeter, hkv, e.bezeichnung, &aufmass),
+                std::nullopt});
         }
     return b;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/kabel/Kabelmengen.h"
+#include "logik/verteiler/Besteckung.h"
 #include "models/elemente/HakKonfiguration.h"
 #include "models/elemente/UnterverteilungInstanz.h"
 #include "models/elemente/WandauslassFeldTyp.h"
@@ -40,6 +41,10 @@ struct LsKreis
     // a special consumer's circuit of its own
     bool eigenerKreis = false;
     QList<Unterposten> unterposten;
+    // the room whose lighting or socket circuit it is; empty for every other circuit
+    QString raum;
+    // the device the board holds for it where that is more than the breaker ("AFDD+LS B16")
+    QString geraet;
 
     bool operator==(const LsKreis &) const = default;
 };
@@ -58,6 +63,8 @@ struct UvKnoten
     UnterverteilungInstanz uv;
     QString etageName;
     QList<FiGruppe> fiGruppen;
+    // the devices the board's summary shows everywhere (`verteiler::schutzgeraeteVon`)
+    std::optional<verteiler::Schutzgeraete> schutzgeraete;
 };
 
 struct Baum
@@ -66,8 +73,6 @@ struct Baum
     QString gebaeudeName;
     std::optional<HakKonfiguration> hakKonfiguration;
     std::optional<QString> hakErsatzUvId;
-    // the meter cabinet's fitting: the combined board's breakers sit there
-    QList<SchaltschrankElement> zaehlerkasten;
     QList<UvKnoten> knoten;
 };
 

@@ -1,16 +1,21 @@
 #include "logik/bericht/KabellaufplanBlatt.h"
 
 #include "kern/Zahl.h"
+#include "kern/json/Json.h"
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtText.h"
+#include "logik/elektro/Belastbarkeit.h"
 #include "logik/pdf/Schrift.h"
 #include "logik/verteiler/Besteckung.h"
 #include "logik/verteiler/BesteckungLaden.h"
 #include "models/elemente/HakKonfiguration.h"
+#include "models/elemente/SchaltschrankElement.h"
 #include "models/projekt/EtageModel.h"
 
 #include <QFontMetricsF>
 #include <QPageSize>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -29,7 +34,8 @@ const QColor kabellaufPlakette(0xEE, 0xEE, 0xEE);
 constexpr qreal linksSpaltePt = 180;
 constexpr qreal spaltenLueckePt = 12;
 constexpr qreal nummerPt = 28;
-constexpr qreal plakettePt = 44;
+// wide enough for a fitted combination on one line ("AFDD+LS+FI B16")
+constexpr qreal plakettePt = 72;
 constexpr qreal pfeilPt = 16;
 constexpr qreal kabelPt = 80;
 constexpr qreal laengePt = 40;
@@ -113,7 +119,7 @@ pdf::Block hakBox(const kabellauf::Baum &b)
     return kasten(z, pdf::Rahmen::ringsum(1, farbe));
 }
 
-pdf::Block uvBox(const kabellauf::UvKnoten &k, bool ersatz, const kabellauf::Baum &b)
+pdf::Block uvBox(const kabellauf::UvKnoten &k, bool ersatz)
 {
     QList<pdf::Block> z;
     z.append(ktext(uvName(k), kstil(13, true, kopfPetrol)));
@@ -128,12 +134,7 @@ pdf::Block uvBox(const kabellauf::UvKnoten &k, bool ersatz, const kabellauf::Bau
         if (c->hlakGroesse)
             z.append(ktext(u"HLAK "_s + QString::number(*c->hlakGroesse) + u" A"_s, kstil(8.5)));
     }
-    // the devices its fitting holds, as the house-connection card and the bill of materials say
-    // (a board combined with the house connection is fitted in the meter cabinet)
-    const auto s = ersatz && !b.zaehlerkasten.isEmpty()
-        ? std::optional(verteiler::schutzgeraete(b.zaehlerkasten))
-        : verteiler::schutzgeraeteVon(k.uv);
-    if (s)
+    if (const auto &s = k.schutzgeraete)
         z.append(ktext(u"%1× FI · %2× LS"_s.arg(s->fi).arg(s->ls), kstil(8.5)));
     return kasten(z,
                   ersatz ? pdf::Rahmen::ringsum(1.2, tabellenKopfOrange)
@@ -143,7 +144,8 @@ pdf::Block uvBox(const kabellauf::UvKnoten &k, bool ersatz, const kabellauf::Bau
 pdf::Block kreisZeile(const kabellauf::LsKreis &k, qreal bezeichnungPt)
 {
     pdf::Box plakette;
-    plakette.inhalt = {ktext(k.absicherung, kstil(8.5, true), pdf::Ausrichtung::mitte)};
+    plakette.inhalt = {ktext(
+        k.geraet.isEmpty() ? k.absicherung : k.geraet, kstil(8.5, true), pdf::Ausrichtung::mitte)};
     plakette.innenPt = QMarginsF(2, 1, 2, 1);
     plakette.fuellung = k.eigenerKreis ? kabellaufHell : kabellaufPlakette;
     pdf::Zeile z;
@@ -194,7 +196,7 @@ pdf::Block baum(const kabellauf::Baum &b, qreal breitePt)
 {
     QList<pdf::Block> links {hakBox(b), pdf::abstand(8)};
     for (const kabellauf::UvKnoten &k : b.knoten)
-        links << uvBox(k, b.hakErsatzUvId == k.uv.id, b) << pdf::abstand(6);
+        links << uvBox(k, b.hakErsatzUvId == k.uv.id) << pdf::abstand(6);
     const qreal rechtsPt = breitePt - linksSpaltePt - spaltenLueckePt;
     const qreal bezeichnungPt =
         rechtsPt - gruppeRandPt - nummerPt - plakettePt - pfeilPt - kabelPt - laengePt;
@@ -256,6 +258,76 @@ pdf::Block fuss(int seite, int gesamt)
 
 } // namespace
 
+namespace {
+
+// The device the board holds for each circuit where it is more than a breaker, each device
+// given to one circuit: the arc-fault combination of a room's lighting or socket circuit (the
+// take-over fits one per such circuit of a room with the duty and marks it "<room> Licht …" or
+// "<room> Steckdosen …") and the RCBO of a consumer's own circuit of that rating (a charging
+// point has one of its own). Empty where a plain breaker serves.
+class GeraeteZuordnung
+{
+public:
+    explicit GeraeteZuordnung(const verteiler::Besteckung &geraete)
+        : m_geraete(geraete)
+    {}
+
+    QString fuer(const kabellauf::LsKreis &k)
+    {
+        using T = SchaltschrankElementTyp;
+        if (!k.raum.isEmpty())
+            return vergib([&k](const SchaltschrankElement &e) {
+                if (e.typ != T::afddLsB16 && e.typ != T::afddLsFiB16)
+                    return false;
+                const QString text = hinweis(e);
+                return text.startsWith(k.raum + u" Licht"_s)
+                    || text.startsWith(k.raum + u" Steckdosen"_s);
+            });
+        static const QRegularExpression absicherung(u"^B(\\d+)(/3p)?$"_s);
+        const auto m = absicherung.match(k.absicherung);
+        if (!k.eigenerKreis || !m.hasMatch())
+            return {};
+        const int a = m.captured(1).toInt();
+        const T typ = m.hasCaptured(2) ? T::fiLs4pol : T::fiLs2pol;
+        return vergib([a, typ](const SchaltschrankElement &e) {
+            return e.typ == typ && nennstromA(e).value_or(a) == a;
+        });
+    }
+
+private:
+    static QString hinweis(const SchaltschrankElement &e)
+    {
+        const auto it = e.parameter.find("hinweis");
+        return it != e.parameter.end() && it->is_string() ? json::text(it->get<std::string>())
+                                                          : QString();
+    }
+
+    static std::optional<int> nennstromA(const SchaltschrankElement &e)
+    {
+        const auto it = e.parameter.find("nennstrom");
+        if (it == e.parameter.end() || !it->is_number_integer())
+            return std::nullopt;
+        return it->get<int>();
+    }
+
+    template <typename Passt> QString vergib(Passt passt)
+    {
+        for (const SchaltschrankElement &e : m_geraete) {
+            if (m_vergeben.contains(e.id) || !passt(e))
+                continue;
+            m_vergeben.insert(e.id);
+            return SchaltschrankElement::bezeichnungFuerTyp(e.typ) + u" B"_s
+                + QString::number(nennstromA(e).value_or(elektro::steckdosenkreisSchutzA));
+        }
+        return {};
+    }
+
+    const verteiler::Besteckung &m_geraete;
+    QSet<QString> m_vergeben;
+};
+
+} // namespace
+
 QString laengeText(double meter)
 {
     return zahl::fest(meter, 1, u',') + u" m"_s;
@@ -269,6 +341,18 @@ QList<kabellauf::Baum> kabellaufBaeume(const ProjektModel &projekt)
             if (std::ranges::any_of(
                     b.etagen, [](const EtageModel &e) { return !e.unterverteilungen.isEmpty(); }))
                 baeume.append(kabellauf::baueBaum(g, b));
+    for (kabellauf::Baum &b : baeume)
+        for (kabellauf::UvKnoten &k : b.knoten) {
+            const std::optional<verteiler::Besteckung> geraete =
+                verteiler::geraeteDerUv(projekt, k.uv.id);
+            if (!geraete)
+                continue;
+            k.schutzgeraete = verteiler::schutzgeraete(*geraete);
+            GeraeteZuordnung zuordnung(*geraete);
+            for (kabellauf::FiGruppe &g : k.fiGruppen)
+                for (kabellauf::LsKreis &kreis : g.kreise)
+                    kreis.geraet = zuordnung.fuer(kreis);
+        }
     return baeume;
 }
 

@@ -31,6 +31,7 @@ QList<Stromkreis> PlanungsAnlagen::stromkreise(const ProjektModel &p) const
                     s.absicherungA = m.captured(1).toInt();
                     s.dreiphasig = m.hasCaptured(2);
                     s.kabel = k.kabel;
+                    s.geraet = k.geraet;
                     kreise.append(s);
                 }
         }

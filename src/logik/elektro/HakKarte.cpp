@@ -19,21 +19,12 @@ QString uvName(const UnterverteilungInstanz &uv, const QString &ersatz)
     return uv.bezeichnung && !uv.bezeichnung->isEmpty() ? *uv.bezeichnung : ersatz;
 }
 
-// `schrank`: the meter cabinet's fitting where the board is combined with it; its breakers are
-// the board's then, as the cabinet's bill of materials lists them.
-QString uvUnterzeile(const UnterverteilungInstanz &uv,
-                     const QString &etage,
-                     const QList<SchaltschrankElement> *schrank)
+QString uvUnterzeile(const ProjektModel &p, const UnterverteilungInstanz &uv, const QString &etage)
 {
     QStringList teile {etage, uv.montageArt == UvMontageArt::aufputz ? u"AP"_s : u"UP"_s};
     if (uv.konfiguration && uv.konfiguration->hlakGroesse)
         teile << u"HLAK %1 A"_s.arg(*uv.konfiguration->hlakGroesse);
-    // a fitted board names what it holds, as its bill of materials does; the configuration's
-    // counts cover only the special consumers
-    const auto s = schrank && !schrank->isEmpty()
-        ? std::optional(verteiler::schutzgeraete(*schrank))
-        : verteiler::schutzgeraeteVon(uv);
-    if (s)
+    if (const auto s = verteiler::schutzgeraeteVon(p, uv.id))
         teile << u"%1× FI"_s.arg(s->fi) << u"%1× LS"_s.arg(s->ls);
     int sv = 0;
     for (const auto &v : uv.sonderverbraucher)
@@ -62,7 +53,10 @@ QString pvText(const HakKonfiguration &k)
 
 } // namespace
 
-HakKarte hakKarte(const GrundstueckModel &g, const GebaeudeModel &geb, const HakVorschlag &v)
+HakKarte hakKarte(const ProjektModel &p,
+                  const GrundstueckModel &g,
+                  const GebaeudeModel &geb,
+                  const HakVorschlag &v)
 {
     HakKarte k;
     k.gebaeudeId = geb.id;
@@ -124,9 +118,7 @@ HakKarte hakKarte(const GrundstueckModel &g, const GebaeudeModel &geb, const Hak
             ++n;
             k.uvZeilen.append({uv.id,
                                uvName(uv, u"UV "_s + etage.bezeichnung),
-                               uvUnterzeile(uv,
-                                            etage.bezeichnung,
-                                            &uv == ersatz ? &geb.zaehlerKastBesteckung : nullptr),
+                               uvUnterzeile(p, uv, etage.bezeichnung),
                                &uv == ersatz});
         }
     if (n > 0) {

@@ -63,8 +63,9 @@ struct HakKarte
     bool operator==(const HakKarte &) const = default;
 };
 
-// The card of `gebaeude` with its site's suggestion.
-[[nodiscard]] HakKarte hakKarte(const GrundstueckModel &grundstueck,
+// The card of `gebaeude` of `projekt` with its site's suggestion.
+[[nodiscard]] HakKarte hakKarte(const ProjektModel &projekt,
+                                const GrundstueckModel &grundstueck,
                                 const GebaeudeModel &gebaeude,
                                 const HakVorschlag &vorschlag);
 

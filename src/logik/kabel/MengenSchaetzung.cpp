@@ -5,6 +5,7 @@
 #include "logik/kabel/Aufmass.h"
 #include "logik/kabel/Kabelbezeichnungen.h"
 #include "logik/kabel/WandauslassFelder.h"
+#include "models/elemente/KabelstrangModel.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/EtageModel.h"
@@ -332,17 +333,42 @@ QHash<QString, Kabelmengen> verbraucherKabelJeRaum(const EtageModel &etage)
     for (const auto &r : etage.raeume)
         for (const auto &w : r.wandauslaesse)
             for (const auto f : w.felderOben + w.felderUnten) {
-                const std::optional<SonderverbraucherTyp> typ = elektro::verbraucherTypVon(f);
-                if (!typ)
+                const std::optional<QString> kabel = verbraucherKabelDesFelds(r, f);
+                if (!kabel)
                     continue;
-                // the cable its breaker needs, as the circuit diagram and the cable plan
-                // name it (a 32 A wallbox on 5×4 was overloaded)
-                const SonderverbraucherInstanz v = SonderverbraucherInstanz::neu(r.id, *typ);
                 const QPointF uv = *naechste(uvs, w.position);
-                raeume[r.id].add(elektro::verbraucherKabel(v.absicherungA, v.drehstrom),
-                                 (manhattan(w.position, uv) + va + vb) * aufmassFaktor);
+                raeume[r.id].add(*kabel, (manhattan(w.position, uv) + va + vb) * aufmassFaktor);
             }
     return raeume;
+}
+
+std::optional<QString> verbraucherKabelDesFelds(const RaumModel &raum, WandauslassFeldTyp feld)
+{
+    const std::optional<SonderverbraucherTyp> typ = elektro::verbraucherTypVon(feld);
+    if (!typ)
+        return std::nullopt;
+    // the cable its breaker needs, as the circuit diagram and the cable plan name it (a 32 A
+    // wallbox on 5×4 was overloaded)
+    const SonderverbraucherInstanz v = SonderverbraucherInstanz::neu(raum.id, *typ);
+    return elektro::verbraucherKabel(v.absicherungA, v.drehstrom);
+}
+
+std::optional<QString> verbraucherKabelDesStrangs(const EtageModel &etage,
+                                                  const KabelstrangModel &strang)
+{
+    for (const KabelstrangAst &a : strang.aeste) {
+        if (!a.endObjektId)
+            continue;
+        for (const RaumModel &r : etage.raeume)
+            for (const WandauslassInstanz &w : r.wandauslaesse) {
+                if (w.id != *a.endObjektId)
+                    continue;
+                for (const auto f : w.felderOben + w.felderUnten)
+                    if (const auto kabel = verbraucherKabelDesFelds(r, f))
+                        return kabel;
+            }
+    }
+    return std::nullopt;
 }
 
 bool nutztAufmass(const EtageModel &etage)

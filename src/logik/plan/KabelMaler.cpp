@@ -101,6 +101,12 @@ QString kabelText(KabelArt art)
     return QString::fromUtf16(kabelZeile(art).text);
 }
 
+QString kabelBeschriftung(const Kabelstrang &s)
+{
+    return s.verbraucherKabel ? *s.verbraucherKabel
+                              : kabelText(kabelArtAusBezeichnung(s.bezeichnung));
+}
+
 void zeichneKabelstraenge(QPainter &m,
                           const Ansicht &a,
                           const QList<Kabelstrang> &straenge,
@@ -108,8 +114,8 @@ void zeichneKabelstraenge(QPainter &m,
                           bool ebeneAktiv)
 {
     for (const Kabelstrang &s : straenge) {
-        const KabelArt art = kabelArtAusBezeichnung(s.bezeichnung);
-        const QRgb k = kabelFarbe(art);
+        const QString beschriftung = kabelBeschriftung(s);
+        const QRgb k = kabelFarbe(kabelArtAusBezeichnung(beschriftung));
         const bool gewaehlt = ausgewaehlt && *ausgewaehlt == s.id;
         const QColor farbe = QColor::fromRgba(gewaehlt ? k : mitAlpha(k, strangDeckkraft));
         QPen stift(farbe, a.px(gewaehlt ? gewaehltBreitePx : strangBreitePx));
@@ -143,7 +149,7 @@ void zeichneKabelstraenge(QPainter &m,
                                 TextStil {11, QFont::Bold, kabelWeiss, 0xA6000000, 5});
                 }
                 zeichneText(
-                    m, a, (von + bis) / 2, 0, kabelText(art), TextStil {8, QFont::DemiBold, k});
+                    m, a, (von + bis) / 2, 0, beschriftung, TextStil {8, QFont::DemiBold, k});
             }
             m.setPen(Qt::NoPen);
             m.setBrush(farbe);

@@ -33,9 +33,15 @@ struct Kabelstrang
     // branches by which a feed enters a room, shown only as a diamond at their first point
     QSet<int> eintrittsAstIndizes;
     QSet<int> wandDurchbruchAstIndizes;
+    // the sized cable of the consumer circuit the strand feeds: labelled and coloured by it
+    std::optional<QString> verbraucherKabel;
 
     bool operator==(const Kabelstrang &) const = default;
 };
+
+// The cable a strand is labelled with: its consumer circuit's sized cable, else the kind its
+// designation names.
+[[nodiscard]] QString kabelBeschriftung(const Kabelstrang &strang);
 
 // The strands dashed in their kind's colour with a dot on every point; while the cable layer is
 // the one being edited, every segment also carries its length and the cable's designation.

@@ -52,14 +52,23 @@ QString zeichen(Status s)
     return {};
 }
 
+// decimals added at most to tell a value short of its target from the target
+constexpr int naechsteStellenHoechstens = 3;
+
 IstSoll mindestens(std::optional<double> ist, double soll, int stellen, const QString &einheit)
 {
     IstSoll z;
     z.soll = u"≥ "_s + zahl::anzeige(soll, soll == std::round(soll) ? 0 : stellen) + u' ' + einheit;
     if (!endlich(ist))
         return z;
-    z.wert = zahl::anzeige(*ist, stellen) + u' ' + einheit;
     z.status = *ist >= soll ? Status::erfuellt : Status::verfehlt;
+    // a value short of the target never reads as the target: 0.99 lx is "0,99 lx", not "1,0 lx"
+    // beside "≥ 1 lx"
+    int n = stellen;
+    while (z.status == Status::verfehlt && n < stellen + naechsteStellenHoechstens
+           && std::round(*ist * std::pow(10.0, n)) >= soll * std::pow(10.0, n))
+        ++n;
+    z.wert = zahl::anzeige(*ist, n) + u' ' + einheit;
     return z;
 }
 

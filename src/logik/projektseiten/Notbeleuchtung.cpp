@@ -15,6 +15,12 @@ namespace {
 constexpr double wegSollLx = 1.0;
 constexpr double antipanikSollLx = 0.5;
 
+void werteTexte(NotGruppe &g, double sollLx)
+{
+    g.emText = ergebnisstatus::mindestens(g.em, sollLx, 1, u"lx"_s).wert;
+    g.eminText = ergebnisstatus::mindestens(g.emin, sollLx, 1, u"lx"_s).wert;
+}
+
 } // namespace
 
 NotbeleuchtungAbschnitt notbeleuchtung(const RaumModel &raum,
@@ -81,6 +87,7 @@ NotbeleuchtungAbschnitt notbeleuchtung(const RaumModel &raum,
             }
         g.leuchten = leuchten;
         g.soll = u"≥ 1 lx"_s;
+        werteTexte(g, wegSollLx);
         g.urteil = ergebnisstatus::urteileNotlicht({g.em, g.emin, g.emax, wegSollLx});
         g.erfuellt = g.urteil.gesamt == ergebnisstatus::Status::erfuellt;
         a.gruppen.append(g);
@@ -94,6 +101,7 @@ NotbeleuchtungAbschnitt notbeleuchtung(const RaumModel &raum,
         g.emin = antipanikWerte.emin;
         g.emax = antipanikWerte.emax;
         g.soll = u"≥ "_s + zahl::anzeige(antipanikSollLx, 1) + u" lx"_s;
+        werteTexte(g, antipanikSollLx);
         g.urteil = ergebnisstatus::urteileNotlicht({g.em, g.emin, g.emax, antipanikSollLx});
         g.erfuellt = g.urteil.gesamt == ergebnisstatus::Status::erfuellt;
         a.gruppen.append(g);

@@ -29,6 +29,9 @@ struct NotGruppe
     std::optional<double> emax;
     // "≥ 1 lx" on escape routes, "≥ 0,5 lx" in the anti-panic area
     QString soll;
+    // the values as shown beside it: one short of the target never reads as the target
+    QString emText;
+    QString eminText;
     ergebnisstatus::NotlichtUrteil urteil;
     // the verdict as a whole is met
     bool erfuellt = false;

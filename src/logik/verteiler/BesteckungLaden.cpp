@@ -1,5 +1,6 @@
 #include "logik/verteiler/BesteckungLaden.h"
 
+#include "logik/elektro/AfddPflicht.h"
 #include "logik/elektro/HakKarte.h"
 #include "logik/verteiler/ElementTypen.h"
 
@@ -142,13 +143,36 @@ std::optional<HakKonfiguration> hakKonfigurationFuer(const ProjektModel &p,
     return std::nullopt;
 }
 
-std::optional<Schutzgeraete> schutzgeraeteVon(const UnterverteilungInstanz &uv)
+AfddPruefung afddPflichtIn(const ProjektModel &p)
 {
-    if (!uv.besteckung.isEmpty())
-        return schutzgeraete(uv.besteckung);
-    if (uv.konfiguration)
-        return Schutzgeraete {uv.konfiguration->anzahlFiSchutzschalter,
-                              uv.konfiguration->anzahlLsSchalter};
+    return [&p](const RaumModel &r) {
+        return elektro::bewerteRaum(p, r).pflicht == elektro::AfddPflicht::pflicht;
+    };
+}
+
+std::optional<Besteckung> geraeteDerUv(const ProjektModel &p, const QString &uvId)
+{
+    for (const GrundstueckModel &g : p.grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen)
+                for (const UnterverteilungInstanz &uv : e.unterverteilungen) {
+                    if (uv.id != uvId)
+                        continue;
+                    const AfddPruefung afdd = afddPflichtIn(p);
+                    if (kombinierteUv(b) == &uv)
+                        return besteckungLaden(p, BoardRef::gebaeudeZaehlerkasten(b.id), afdd)
+                            .besteckung;
+                    if (!uv.besteckung.isEmpty())
+                        return uv.besteckung;
+                    return mindestausstattungFuer(p, BoardRef::unterverteilung(uv.id), afdd);
+                }
+    return std::nullopt;
+}
+
+std::optional<Schutzgeraete> schutzgeraeteVon(const ProjektModel &p, const QString &uvId)
+{
+    if (const std::optional<Besteckung> b = geraeteDerUv(p, uvId))
+        return schutzgeraete(*b);
     return std::nullopt;
 }
 

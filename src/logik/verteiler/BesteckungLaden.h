@@ -32,9 +32,20 @@ struct GeladeneBesteckung
 [[nodiscard]] GeladeneBesteckung
 besteckungLaden(const ProjektModel &projekt, const BoardRef &board, const AfddPruefung &afdd);
 
-// The protective devices a board is shown with: those of its fitting once it has one, else the
-// counts of its configuration (which cover only its special consumers), else none.
-[[nodiscard]] std::optional<Schutzgeraete> schutzgeraeteVon(const UnterverteilungInstanz &uv);
+// The devices a board holds, and before it is fitted those the take-over of its minimum
+// equipment fits: the one source of every summary of the board. A board combined with the house
+// connection is fitted in its building's meter cabinet. Arc-fault duty is judged as the board
+// editor judges it. None for a board the project does not hold.
+[[nodiscard]] std::optional<Besteckung> geraeteDerUv(const ProjektModel &projekt,
+                                                     const QString &uvId);
+
+// The protective devices of `geraeteDerUv` that every summary of a board shows (house-connection
+// card, report), so an unfitted board names the circuits assigned to it.
+[[nodiscard]] std::optional<Schutzgeraete> schutzgeraeteVon(const ProjektModel &projekt,
+                                                            const QString &uvId);
+
+// Arc-fault duty of a room as the board editor applies it: required by its building's rules.
+[[nodiscard]] AfddPruefung afddPflichtIn(const ProjektModel &projekt);
 
 // The minimum equipment of a board; empty when the board or its rooms are not there.
 [[nodiscard]] Besteckung mindestausstattungFuer(const ProjektModel &projekt,

@@ -1,4 +1,5 @@
 #include "BerichtKapitelHilfen.h"
+#include "logik/verteiler/BesteckungLaden.h"
 
 using namespace Qt::StringLiterals;
 using namespace berichtkapiteltest;
@@ -176,4 +177,96 @@ TEST(BerichtAnlagen, EnergieseiteMitUndOhneBewertung)
             EXPECT_TRUE(seite.contains(u"20,0 m²"_s));
         }
     }
+}
+
+namespace {
+
+// A board on the ground floor supplying a living room, a bedroom and a garage with a wallbox,
+// in a timber building or a masonry one.
+ProjektModel holzhaus(bool brennbar)
+{
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    UnterverteilungInstanz uv;
+    uv.id = u"uv"_s;
+    uv.bezeichnung = u"UV EG"_s;
+    eg.unterverteilungen = {uv};
+    for (const QString &name : {u"Wohnzimmer"_s, u"Schlafzimmer"_s}) {
+        RaumModel r;
+        r.id = name;
+        r.bezeichnung = name;
+        r.polygon = {{0, 0}, {200, 0}, {200, 200}, {0, 200}};
+        WandauslassInstanz steckdose;
+        steckdose.id = name + u"-wa"_s;
+        steckdose.felderUnten = {WandauslassFeldTyp::steckdose230V};
+        r.wandauslaesse = {steckdose};
+        eg.raeume.append(r);
+    }
+    RaumModel garage;
+    garage.id = u"garage"_s;
+    garage.bezeichnung = u"Garage"_s;
+    garage.polygon = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
+    WandauslassInstanz wallbox;
+    wallbox.id = u"wallbox"_s;
+    wallbox.felderUnten = {WandauslassFeldTyp::svWallbox};
+    garage.wandauslaesse = {wallbox};
+    eg.raeume.append(garage);
+    GebaeudeModel haus = knxwelt::gebaeude(u"Haus"_s, {eg});
+    haus.hatBrennbareKonstruktion = brennbar;
+    return knxwelt::projektMit({{haus}});
+}
+
+QStringList geraeteDerKreise(const ProjektModel &p)
+{
+    QStringList liste;
+    for (const bericht::Stromkreis &s : bericht::PlanungsAnlagen().stromkreise(p))
+        if (s.raum.startsWith(u"Wohnzimmer"_s) || s.raum.startsWith(u"Schlafzimmer"_s)
+            || s.raum.startsWith(u"Wallbox"_s))
+            liste.append(s.raum + u": "_s + bericht::absicherungText(s));
+    return liste;
+}
+
+} // namespace
+
+// The circuit table names the device the board holds for a circuit: in a timber building every
+// room's lighting and socket circuits sit behind an AFDD+LS combination (arc-fault duty for
+// combustible construction), and the table said "B16" for them; the wallbox's RCBO read "3~ B32".
+// Unfitted, the board holds what the take-over fits; fitted, what stands in it, also where it holds
+// plain breakers.
+TEST(BerichtAnlagen, StromkreisNenntDasEingebauteGeraet)
+{
+    // the charging point's own RCBO (IEC 60364-7-722:2018, 722.531.2.101), either way
+    const QString wallbox = u"Wallbox / E-Auto (Garage) · FI Typ B: FI/LS 4p B32"_s;
+    const QStringList mitAfdd {u"Wohnzimmer · Licht: AFDD+LS B16"_s,
+                               u"Wohnzimmer · Steckdose: AFDD+LS B16"_s,
+                               u"Schlafzimmer · Licht: AFDD+LS B16"_s,
+                               u"Schlafzimmer · Steckdose: AFDD+LS B16"_s,
+                               wallbox};
+    const QStringList ohne {u"Wohnzimmer · Licht: B16"_s,
+                            u"Wohnzimmer · Steckdose: B16"_s,
+                            u"Schlafzimmer · Licht: B16"_s,
+                            u"Schlafzimmer · Steckdose: B16"_s,
+                            wallbox};
+    EXPECT_EQ(geraeteDerKreise(holzhaus(true)), mitAfdd);
+    EXPECT_EQ(geraeteDerKreise(holzhaus(false)), ohne);
+
+    // fitted with plain breakers before the construction was set: the table reads the board
+    ProjektModel p = holzhaus(false);
+    UnterverteilungInstanz &uv = p.grundstuecke[0].gebaeude[0].etagen[0].unterverteilungen[0];
+    uv.besteckung = *verteiler::geraeteDerUv(p, uv.id);
+    p.grundstuecke[0].gebaeude[0].hatBrennbareKonstruktion = true;
+    EXPECT_EQ(geraeteDerKreise(p), ohne);
+
+    // and the printed table says the same
+    bericht::BerichtKontext k = kontextAlles(holzhaus(true));
+    k.quellen.anlagen = std::make_shared<bericht::PlanungsAnlagen>();
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QString zeile = kapitelZeileMit(*seiten, u"Wohnzimmer · Licht"_s);
+    EXPECT_TRUE(zeile.contains(u"AFDD+LS B16"_s)) << zeile.toStdString() << "\n"
+                                                  << seiten->join(u'\n').toStdString();
 }

@@ -164,7 +164,7 @@ public:
     }
     QList<bericht::Stromkreis> stromkreise(const ProjektModel &) const override
     {
-        return {{u"UV-EG"_s, u"F7"_s, u"Garage Wallbox"_s, 32, false, u"NYM-J 3×2,5"_s}};
+        return {{u"UV-EG"_s, u"F7"_s, u"Garage Wallbox"_s, 32, false, u"NYM-J 3×2,5"_s, {}}};
     }
     QList<bericht::AfddPflicht> afdd(const ProjektModel &) const override
     {

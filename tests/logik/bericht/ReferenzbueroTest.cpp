@@ -166,8 +166,10 @@ TEST(Referenzbuero, BerichtSeiteFuerSeite)
     EXPECT_TRUE(referenzZeile(hak, u"Zähleranzahl"_s).startsWith(u"Zähleranzahl "_s))
         << qPrintable(hak);
     EXPECT_TRUE(referenzZeile(hak, u"Zählertyp"_s).startsWith(u"Zählertyp "_s));
-    EXPECT_EQ(referenzZeile(hak, u"[HAK+UV]"_s), u"[HAK+UV] UV EG EG Unterputz - - - - -"_s);
-    EXPECT_EQ(referenzZeile(hak, u"UV 1. OG"_s), u"UV 1. OG 1. OG Aufputz - - - - -"_s);
+    // unfitted boards name the devices their take-over fits for the circuits assigned to them,
+    // as the house-connection card does (the combined one in the meter cabinet)
+    EXPECT_EQ(referenzZeile(hak, u"[HAK+UV]"_s), u"[HAK+UV] UV EG EG Unterputz - 3 13 - -"_s);
+    EXPECT_EQ(referenzZeile(hak, u"UV 1. OG"_s), u"UV 1. OG 1. OG Aufputz - 1 6 - -"_s);
     EXPECT_EQ(referenzZeile(hak, u"Teeküche"_s),
               u"Teeküche Geschirrspüler 16 A - - LSS einpolig"_s);
     EXPECT_EQ(referenzZeile(hak, u"Serverraum"_s),

@@ -2,7 +2,10 @@
 
 #include "hilfen/TestHilfen.h"
 #include "logik/elektro/Netzbetreiber.h"
+#include "logik/verteiler/BesteckungLaden.h"
+#include "logik/verteiler/VorschlagUebernahme.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +37,14 @@ GebaeudeModel gebaeude(const QString &id, QList<UnterverteilungInstanz> uvs)
     return b;
 }
 
+ProjektModel projektMit(const GrundstueckModel &g)
+{
+    ProjektModel p;
+    p.id = u"p"_s;
+    p.grundstuecke = {g};
+    return p;
+}
+
 // A stored single-phase 35 A connection in front of three-phase consumers and a 35 A board
 // feed: the card says both, so an electrician does not sign it as it stands.
 TEST(HakKarte, GespeichertEinphasigUndNichtSelektivWarnt)
@@ -48,7 +59,7 @@ TEST(HakKarte, GespeichertEinphasigUndNichtSelektivWarnt)
     v.konfiguration.dreiPhasig = true;
     v.konfiguration.nennstrom = HakNennstrom::a63;
     v.selektivMindestA = 56;
-    const HakKarte karte = hakKarte(g, g.gebaeude[0], v);
+    const HakKarte karte = hakKarte(projektMit(g), g, g.gebaeude[0], v);
     EXPECT_TRUE(karte.konfiguriert);
     EXPECT_EQ(karte.phasenText, u"1~ 230 V"_s);
     QStringList texte;
@@ -83,7 +94,7 @@ TEST(HakKarte, VorschlagOhneKonfigurationUndHinweise)
     v.pvErkannt = true;
     v.raeumeOhneLeuchten = {u"Flur"_s, u"Bad"_s};
     v.hakKabelQuerschnittMm2 = 25;
-    const HakKarte karte = hakKarte(g, g.gebaeude[0], v);
+    const HakKarte karte = hakKarte(projektMit(g), g, g.gebaeude[0], v);
     EXPECT_FALSE(karte.konfiguriert);
     // a first change (operator, meters, PV) starts from the suggestion: three phases kept
     EXPECT_EQ(karte.aktuell, v.konfiguration);
@@ -105,14 +116,14 @@ TEST(HakKarte, VorschlagOhneKonfigurationUndHinweise)
     ASSERT_EQ(karte.uvZeilen.size(), 2);
     EXPECT_TRUE(karte.uvZeilen[0].istHakErsatz);
     EXPECT_EQ(karte.uvZeilen[1].titel, u"UV EG"_s);
-    EXPECT_EQ(karte.uvZeilen[1].unterzeile, u"EG · AP · HLAK 50 A · 2× FI · 12× LS · KNX-PSU"_s);
+    EXPECT_EQ(karte.uvZeilen[1].unterzeile, u"EG · AP · HLAK 50 A · 0× FI · 0× LS · KNX-PSU"_s);
 
     // a stored single-phase configuration shows the three-phase hint
     HakKonfiguration einphasig;
     einphasig.pvVorhanden = true;
     einphasig.pvLeistungKWp = 10.5;
     g.gebaeude[0].etagen[0].unterverteilungen[0].hakKonfiguration = einphasig;
-    const HakKarte gespeichert = hakKarte(g, g.gebaeude[0], v);
+    const HakKarte gespeichert = hakKarte(projektMit(g), g, g.gebaeude[0], v);
     EXPECT_TRUE(gespeichert.konfiguriert);
     EXPECT_EQ(gespeichert.phasenText, u"1~ 230 V"_s);
     EXPECT_FALSE(gespeichert.netzbetreiberName);
@@ -160,7 +171,7 @@ namespace hakkartetest {
 
 // A fitted board's line names the devices its fitting holds, the ones its bill of materials
 // lists, not the configuration's count of special-consumer breakers; a combined device counts
-// as each of its parts. An unfitted board keeps the configuration's counts.
+// as each of its parts.
 TEST(HakKarte, UvZeileZaehltDieBestueckung)
 {
     using T = SchaltschrankElementTyp;
@@ -179,10 +190,12 @@ TEST(HakKarte, UvZeileZaehltDieBestueckung)
         SchaltschrankElement::neu(T::klemmeN),
     };
     HakVorschlag v;
-    const HakKarte karte = hakKarte(g, g.gebaeude[0], v);
+    const HakKarte karte = hakKarte(projektMit(g), g, g.gebaeude[0], v);
     ASSERT_EQ(karte.uvZeilen.size(), 2);
     EXPECT_EQ(karte.uvZeilen[0].unterzeile, u"EG · UP · 2× FI · 3× LS"_s);
-    EXPECT_EQ(karte.uvZeilen[1].unterzeile, u"EG · UP · 2× FI · 0× LS"_s);
+    // an unfitted board supplying no room holds nothing yet: the configuration's two RCDs for
+    // its special consumers are not what it holds
+    EXPECT_EQ(karte.uvZeilen[1].unterzeile, u"EG · UP · 0× FI · 0× LS"_s);
 
     // a board combined with the house connection is fitted in the meter cabinet: its line
     // counts the cabinet's breakers, among them those of its special consumers
@@ -197,10 +210,56 @@ TEST(HakKarte, UvZeileZaehltDieBestueckung)
         SchaltschrankElement::neu(T::lssB32),
         SchaltschrankElement::neu(T::afddLsB16),
     };
-    const HakKarte zaehlerschrank = hakKarte(kombiniert, kombiniert.gebaeude[0], v);
+    const HakKarte zaehlerschrank =
+        hakKarte(projektMit(kombiniert), kombiniert, kombiniert.gebaeude[0], v);
     ASSERT_EQ(zaehlerschrank.uvZeilen.size(), 1);
     EXPECT_TRUE(zaehlerschrank.uvZeilen[0].istHakErsatz);
     EXPECT_EQ(zaehlerschrank.uvZeilen[0].unterzeile, u"EG · UP · 2× FI · 3× LS"_s);
+}
+
+// An unfitted board's line names the circuits assigned to it, the same devices the take-over
+// of its proposal then fits: the line does not change when the board is fitted. Checked in a
+// timber building, whose rooms need arc-fault devices, and on the report's overview as well.
+TEST(HakKarte, UnbestueckteUvZeigtWasDieUebernahmeBestueckt)
+{
+    for (const bool brennbar : {false, true}) {
+        SCOPED_TRACE(brennbar);
+        GrundstueckModel g;
+        g.gebaeude = {gebaeude(u"a"_s, {uv(u"u1"_s, u"UV"_s), uv(u"u2"_s, u"UV 2"_s)})};
+        g.gebaeude[0].hatBrennbareKonstruktion = brennbar;
+        UnterverteilungKonfiguration k;
+        k.anzahlFiSchutzschalter = 2;
+        k.anzahlLsSchalter = 0;
+        for (UnterverteilungInstanz &u : g.gebaeude[0].etagen[0].unterverteilungen)
+            u.konfiguration = k;
+        for (const QString &name : {u"Wohnzimmer"_s, u"Schlafzimmer"_s, u"Bad"_s}) {
+            RaumModel r;
+            r.id = name;
+            r.bezeichnung = name;
+            r.zustaendigeUvId = u"u2"_s;
+            g.gebaeude[0].etagen[0].raeume.append(r);
+        }
+        const HakVorschlag v;
+        const ProjektModel vorher = projektMit(g);
+        const QString zeile = hakKarte(vorher, g, g.gebaeude[0], v).uvZeilen[1].unterzeile;
+        const auto schutz = verteiler::schutzgeraeteVon(vorher, u"u2"_s);
+        ASSERT_TRUE(schutz);
+        // light and sockets for each living room, one circuit for the bathroom
+        EXPECT_EQ(schutz->ls, 5);
+        EXPECT_GE(schutz->fi, 1);
+
+        const verteiler::Besteckung vorschlag = verteiler::mindestausstattungFuer(
+            vorher, BoardRef::unterverteilung(u"u2"_s), verteiler::afddPflichtIn(vorher));
+        g.gebaeude[0].etagen[0].unterverteilungen[1].besteckung =
+            verteiler::vorschlagUebernehmen({}, vorschlag, verteiler::reihenUv, false);
+        const ProjektModel nachher = projektMit(g);
+        EXPECT_EQ(hakKarte(nachher, g, g.gebaeude[0], v).uvZeilen[1].unterzeile, zeile);
+        EXPECT_EQ(verteiler::schutzgeraeteVon(nachher, u"u2"_s), schutz);
+        EXPECT_EQ(brennbar, std::ranges::any_of(vorschlag, [](const SchaltschrankElement &e) {
+                      return e.typ == SchaltschrankElementTyp::afddLsB16
+                          || e.typ == SchaltschrankElementTyp::afddLsFiB16;
+                  }));
+    }
 }
 
 } // namespace hakkartetest

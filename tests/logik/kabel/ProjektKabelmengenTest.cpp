@@ -5,6 +5,7 @@
 #include "logik/kabel/Kabelbezeichnungen.h"
 #include "logik/kabel/KabellaengeUebersicht.h"
 #include "logik/kabel/MengenSchaetzung.h"
+#include "logik/plan/KabelMaler.h"
 #include "logik/projektseiten/KabelSchaetzung.h"
 #include "logik/stueckliste/AngebotPositionen.h"
 #include "logik/verteiler/Stromlaufplan.h"
@@ -190,6 +191,57 @@ TEST(ProjektKabelmengen, VerbraucherAmWandauslassMitDemKabelSeinerSicherung)
                         imKabelplan += c.laengeM;
         EXPECT_NEAR(imKabelplan, m.gesamt.wert(kabel), 1e-9) << kabel.toStdString();
     }
+}
+
+// A strand drawn to a special consumer's outlet is labelled on the plan with the cable the
+// take-off and the circuit diagram give that circuit: a wallbox strand named "WA-Routing
+// Garage" read "NYM-J 3×1,5" beside a 5×6 take-off. A strand to a socket keeps its named kind.
+TEST(ProjektKabelmengen, StrangZumVerbraucherTraegtDasKabelSeinesKreises)
+{
+    using F = WandauslassFeldTyp;
+    EtageModel e = etage(u"EG"_s);
+    RaumModel &r = e.raeume[0];
+    r.wandauslaesse[0].felderUnten = {F::steckdose230V, F::svWallbox};
+    WandauslassInstanz herd;
+    herd.id = u"herd"_s;
+    herd.position = {0, 150};
+    herd.felderUnten = {F::svHerdMitBackofen};
+    r.wandauslaesse.append(herd);
+    e.kabelstraenge = {strang(u"UVEG"_s, u"WEG"_s, 9), strang(u"UVEG"_s, u"herd"_s, 4)};
+    e.kabelstraenge[0].bezeichnung = u"WA-Routing Garage"_s;
+    GebaeudeModel b;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.gebaeude = {b};
+    ProjektModel p;
+    p.grundstuecke = {g};
+    const verteiler::StromlaufplanDaten schaltplan = verteiler::stromlaufplan(p);
+    ASSERT_EQ(schaltplan.verteiler.size(), 1);
+    QStringList kreise;
+    for (const verteiler::StromlaufAbgang &a : schaltplan.verteiler[0].abgaenge)
+        if (a.kategorie == u"sonder"_s)
+            kreise.append(a.kabel);
+    ASSERT_EQ(kreise, QStringList({u"NYM-J 5×6"_s, u"NYM-J 5×4"_s}));
+
+    const kabel::EtageKabelmengen aufmass = kabel::etageKabelmengen(e);
+    for (qsizetype i = 0; i < e.kabelstraenge.size(); ++i) {
+        const std::optional<QString> kabel =
+            kabel::verbraucherKabelDesStrangs(e, e.kabelstraenge[i]);
+        ASSERT_TRUE(kabel);
+        EXPECT_EQ(*kabel, kreise[i]);
+        EXPECT_GT(aufmass.gesamt.wert(*kabel), 0) << kabel->toStdString();
+        plan::Kabelstrang imPlan;
+        imPlan.bezeichnung = e.kabelstraenge[i].bezeichnung;
+        imPlan.verbraucherKabel = kabel;
+        EXPECT_EQ(plan::kabelBeschriftung(imPlan), *kabel);
+    }
+
+    KabelstrangModel zurSteckdose = strang(u"UVEG"_s, u"WEG"_s, 9);
+    r.wandauslaesse[0].felderUnten = {F::steckdose230V};
+    EXPECT_FALSE(kabel::verbraucherKabelDesStrangs(e, zurSteckdose));
+    plan::Kabelstrang steckdose;
+    steckdose.bezeichnung = u"Kabelstrang 2"_s;
+    EXPECT_EQ(plan::kabelBeschriftung(steckdose), u"NYM-J 3×1,5"_s);
 }
 
 // The bill of materials, the cable page and the project page's tile read that one take-off.

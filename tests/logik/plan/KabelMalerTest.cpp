@@ -62,8 +62,12 @@ struct Aufnahme
 
 TEST(KabelMaler, AesteRautenUndBeschriftungen)
 {
-    plan::Kabelstrang s {
-        u"k"_s, {{{0, 0}, {100, 0}}, {{5, 5}}, {{200, 0}, {200, 50}}}, u"DALI Flur"_s, {2}, {}};
+    plan::Kabelstrang s {u"k"_s,
+                         {{{0, 0}, {100, 0}}, {{5, 5}}, {{200, 0}, {200, 50}}},
+                         u"DALI Flur"_s,
+                         {2},
+                         {},
+                         std::nullopt};
     {
         Aufnahme a;
         a.male({s}, std::nullopt, false);

@@ -282,12 +282,14 @@ TEST(PlanGoldbild, GanzePlaene)
              e.luxGitter.clear();
              e.installationsModus = true;
              e.kabelEbeneAktiv = true;
-             e.kabelstraenge = {{u"k1"_s,
-                                 {{{20, 280}, {20, 60}, {380, 60}}, {{380, 60}, {380, 120}}},
-                                 u"DALI Büro"_s,
-                                 {1},
-                                 {}},
-                                {u"k2"_s, {{{420, 20}, {500, 20}, {500, 250}}}, u"KNX"_s, {}, {}}};
+             e.kabelstraenge = {
+                 {u"k1"_s,
+                  {{{20, 280}, {20, 60}, {380, 60}}, {{380, 60}, {380, 120}}},
+                  u"DALI Büro"_s,
+                  {1},
+                  {},
+                  std::nullopt},
+                 {u"k2"_s, {{{420, 20}, {500, 20}, {500, 250}}}, u"KNX"_s, {}, {}, std::nullopt}};
              e.auswahl.setze({ElementArt::kabelstrang, u"k2"_s});
              return e;
          }},

@@ -95,6 +95,23 @@ TEST(ErgebnisStatus, IstSollUndFarben)
     EXPECT_EQ(genau.wert, u"500,0 lx"_s);
     EXPECT_EQ(genau.soll, u"≥ 500 lx"_s);
     EXPECT_EQ(ergebnisstatus::mindestens(499.94, 500, 1, u"lx"_s).status, Status::verfehlt);
+    // a failing value never reads as its target: EN 1838's 1 lx on an escape route showed
+    // "1,0 lx" for 0.99 lx beside "≥ 1 lx"
+    const struct
+    {
+        double ist;
+        double soll;
+        QString wert;
+    } knapp[] = {{0.99, 1.0, u"0,99 lx"_s},
+                 {0.999, 1.0, u"0,999 lx"_s},
+                 {0.49, 0.5, u"0,49 lx"_s},
+                 {499.96, 500, u"499,96 lx"_s},
+                 {1.0, 1.0, u"1,0 lx"_s},
+                 {0.94, 1.0, u"0,9 lx"_s}};
+    for (const auto &k : knapp) {
+        SCOPED_TRACE(k.ist);
+        EXPECT_EQ(ergebnisstatus::mindestens(k.ist, k.soll, 1, u"lx"_s).wert, k.wert);
+    }
     const auto leer = ergebnisstatus::mindestens(std::nullopt, 500, 1, u"lx"_s);
     EXPECT_EQ(leer.status, Status::ohneWert);
     EXPECT_TRUE(leer.wert.isEmpty());

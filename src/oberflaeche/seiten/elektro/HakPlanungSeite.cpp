@@ -195,7 +195,7 @@ QList<HakPlanungSeite::Teil> HakPlanungSeite::plane(const ProjektModel &p)
             Teil karte;
             karte.schluessel = u"karte:"_s + g.id + u"/"_s + geb.id;
             karte.grundstueckId = g.id;
-            karte.karte = elektro::hakKarte(g, geb, v);
+            karte.karte = elektro::hakKarte(p, g, geb, v);
             teile.append(karte);
         }
     }

@@ -6,6 +6,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
 #include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
 #include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
+#include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 #include "oberflaeche/seiten/leinwand/WaKabelKonfigPanel.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
@@ -234,12 +235,23 @@ void LeinwandOverlays::kabelKonfigAktualisieren()
             panel::mitLoeschSchritten(*zeiger, {}).wandauslassLoeschen(raumId, waId);
         };
     m_kabel->zeige(*eingaben, std::move(r));
-    const int frei = std::max(200, m_leinwand.width() - overlaysLinks - overlaysRechts);
-    const int breite = std::min(overlaysKabelBreite, frei);
+    // Between the bars while they leave room for it, else across the plan: a narrow plan put
+    // the card past its right edge. The property panel laid over a narrow plan takes its
+    // foot, so the card goes to the top there, or its "OK" lay under the panel.
+    const int zwischen = m_leinwand.width() - overlaysLinks - overlaysRechts;
+    const int ganz = std::max(0, m_leinwand.width() - 2 * overlaysAbstand);
+    const bool zwischenDenLeisten = zwischen >= overlaysKabelBreite;
+    const int breite = std::min(overlaysKabelBreite, zwischenDenLeisten ? zwischen : ganz);
     m_kabel->setFixedWidth(breite);
     m_kabel->adjustSize();
-    m_kabel->move(overlaysLinks + (frei - breite) / 2,
-                  m_leinwand.height() - overlaysKabelUnten - m_kabel->height());
+    const auto *panel =
+        m_leinwand.findChild<const PanelAnsicht *>(QString(), Qt::FindDirectChildrenOnly);
+    const bool panelUeberPlan = panel && panel->schwebend();
+    const int x = zwischenDenLeisten ? overlaysLinks + (zwischen - breite) / 2
+                                     : (m_leinwand.width() - breite) / 2;
+    const int y = panelUeberPlan ? overlaysOben + overlaysAbstand
+                                 : m_leinwand.height() - overlaysKabelUnten - m_kabel->height();
+    m_kabel->move(x, std::max(0, y));
     m_kabel->show();
     m_kabel->raise();
 }

@@ -1,4 +1,5 @@
 #include "logik/beleuchtung/LichtbandKonfig.h"
+#include "logik/kabel/MengenSchaetzung.h"
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/ElementArten.h"
 #include "logik/plan/GeisterUmrisse.h"
@@ -105,12 +106,20 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     if (z.hintergrundBildImage)
         e.hintergrundBildImage = *z.hintergrundBildImage;
     e.hintergrundBildAusgewaehlt = z.auswahl.hat(ElementArt::hintergrundBild);
-    for (const CadPolyline &k : z.kabelstrangPolylines)
+    const auto offen = this->etage();
+    for (const CadPolyline &k : z.kabelstrangPolylines) {
+        std::optional<QString> verbraucherKabel;
+        if (offen)
+            if (const auto s = std::ranges::find(offen->kabelstraenge, k.id, &KabelstrangModel::id);
+                s != offen->kabelstraenge.end())
+                verbraucherKabel = kabel::verbraucherKabelDesStrangs(*offen, *s);
         e.kabelstraenge.append({k.id,
                                 k.aeste,
                                 k.bezeichnung.value_or(QString()),
                                 k.eintrittsAstIndizes,
-                                k.wandDurchbruchAstIndizes});
+                                k.wandDurchbruchAstIndizes,
+                                verbraucherKabel});
+    }
     e.kabelEbeneAktiv = z.aktiveEbene == ZeichenEbene::kabelstrang;
     e.auswahl = z.auswahl;
     if (z.zug)

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 
 #include "kern/Zahl.h"
+#include "logik/planung/ErgebnisStatus.h"
 #include "logik/projektseiten/Notbeleuchtung.h"
 #include "logik/projektseiten/RaumErgebnis.h"
 #include "oberflaeche/design/Abstaende.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr QRgb raumFarbe = 0xFFF39C12;
 constexpr QRgb ePlanungFarbe = 0xFF00ACC1;
 constexpr QRgb notFarbe = 0xFF2ECC71;
+// a failing group's frame is drawn strong enough to read beside the passing ones
+constexpr double verfehltDeckkraft = 0.6;
 constexpr QRgb rzlFarbe = 0xFFE74C3C;
 
 // One line that ends in "…" where the row is too narrow, the whole text in its tooltip.
@@ -92,10 +95,17 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
 {
     auto *karte = new QFrame(eltern);
     karte->setObjectName(u"raumZeileNotGruppe"_s);
+    // a group that misses its target is framed in the verdict's red, not in the green of
+    // emergency lighting beside its red values
+    const bool verfehlt = g.urteil.gesamt == ergebnisstatus::Status::verfehlt;
+    const QRgb rahmen =
+        verfehlt ? ergebnisstatus::farbe(ergebnisstatus::Status::verfehlt) : notFarbe;
+    karte->setProperty("verfehlt", verfehlt);
     karte->setAttribute(Qt::WA_StyledBackground);
     karte->setStyleSheet(
         u"QFrame#raumZeileNotGruppe { background: %1; border: 1px solid %2; "
-        u"border-radius: 8px; }"_s.arg(::farbe::css(notFarbe, 0.07), ::farbe::css(notFarbe, 0.2)));
+        u"border-radius: 8px; }"_s.arg(::farbe::css(notFarbe, 0.07),
+                                       ::farbe::css(rahmen, verfehlt ? verfehltDeckkraft : 0.2)));
     auto *l = new QVBoxLayout(karte);
     l->setContentsMargins(abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
     l->setSpacing(abstaende::haar);
@@ -130,16 +140,17 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
         const Ton ton = g.urteil.gesamt == ergebnisstatus::Status::erfuellt ? Ton::erfolg
             : g.urteil.gesamt == ergebnisstatus::Status::verfehlt           ? Ton::fehler
                                                                             : Ton::neutral;
-        const auto wert = [&](int zeile, const QString &label, double lx, const QString &soll) {
-            raster->addWidget(design::text(label, TextStil::klein, karte), zeile, 0);
-            auto *ist = getoent(zahl::anzeige(lx, 1) + u" lx"_s, ton, TextStil::abschnitt, karte);
-            ist->setObjectName(u"raumZeileNotIst"_s);
-            raster->addWidget(ist, zeile, 1);
-            raster->addWidget(design::text(soll, TextStil::klein, karte), zeile, 2);
-        };
-        wert(0, u"Em"_s, *g.em, g.soll);
+        const auto wert =
+            [&](int zeile, const QString &label, const QString &lx, const QString &soll) {
+                raster->addWidget(design::text(label, TextStil::klein, karte), zeile, 0);
+                auto *ist = getoent(lx, ton, TextStil::abschnitt, karte);
+                ist->setObjectName(u"raumZeileNotIst"_s);
+                raster->addWidget(ist, zeile, 1);
+                raster->addWidget(design::text(soll, TextStil::klein, karte), zeile, 2);
+            };
+        wert(0, u"Em"_s, g.emText, g.soll);
         if (g.emin)
-            wert(1, u"Emin"_s, *g.emin, QString());
+            wert(1, u"Emin"_s, g.eminText, QString());
         if (!g.urteil.gleichmaessigkeitText.isEmpty()) {
             auto *verhaeltnis = getoent(
                 g.urteil.gleichmaessigkeitText,

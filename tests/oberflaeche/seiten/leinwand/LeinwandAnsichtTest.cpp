@@ -4,6 +4,7 @@
 
 #include "LeinwandUmgebung.h"
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/KabelMaler.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/material/Material.h"
 #include "models/projekt/ProjektModel.h"
@@ -355,6 +356,51 @@ TEST(LeinwandSeite, KlickAufDenGewaehltenRaumOeffnetDenEditor)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return sheet() != nullptr; }));
     EXPECT_EQ(sheet()->findChild<FormularTextfeld *>(u"raumName"_s)->text(), u"Büro 1"_s);
     EXPECT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"buero1"_s);
+}
+
+// The canvas labels a strand to a wallbox with the 5×6 cable its circuit and the take-off use;
+// by its name ("WA-Routing Garage") it read "NYM-J 3×1,5". A strand to a plain socket keeps the
+// kind its name gives.
+TEST(LeinwandSeite, StrangZurWallboxTraegtDasKabelDesKreises)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    cloudtest::warte(u.kontext->projekte().operationen().aendereEtage(
+        {id, u"g"_s, u"b"_s, u"eg"_s}, {}, [](EtageModel &e) {
+            UnterverteilungInstanz uv;
+            uv.id = u"uv"_s;
+            uv.position = {50, 50};
+            e.unterverteilungen = {uv};
+            WandauslassInstanz wallbox;
+            wallbox.id = u"wallbox"_s;
+            wallbox.position = {250, 10};
+            wallbox.felderUnten = {WandauslassFeldTyp::svWallbox};
+            WandauslassInstanz steckdose;
+            steckdose.id = u"steckdose"_s;
+            steckdose.position = {10, 200};
+            steckdose.felderUnten = {WandauslassFeldTyp::steckdose230V};
+            e.raeume[0].wandauslaesse = {wallbox, steckdose};
+            for (const QString &ziel : {u"wallbox"_s, u"steckdose"_s}) {
+                KabelstrangAst a;
+                a.punkte = {{50, 50}, {250, 50}};
+                a.startObjektId = u"uv"_s;
+                a.endObjektId = ziel;
+                KabelstrangModel s;
+                s.id = u"zu-"_s + ziel;
+                s.parentId = e.id;
+                s.bezeichnung = u"WA-Routing Garage"_s;
+                s.aeste = {a};
+                e.kabelstraenge.append(s);
+            }
+        }));
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    warteEreignisse();
+    QHash<QString, QString> beschriftung;
+    for (const plan::Kabelstrang &s : seite->leinwand()->planEingabe().kabelstraenge)
+        beschriftung.insert(s.id, plan::kabelBeschriftung(s));
+    EXPECT_EQ(beschriftung.value(u"zu-wallbox"_s), u"NYM-J 5×6"_s);
+    EXPECT_EQ(beschriftung.value(u"zu-steckdose"_s), u"NYM-J 3×1,5"_s);
 }
 
 } // namespace leinwandseite

@@ -19,12 +19,14 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -142,6 +144,52 @@ TEST(LeinwandMaus, AuslassImKabelschrittOeffnetSeineKabelkarte)
     klick(karte->findChild<QAbstractButton *>(u"waKabelSchliessen"_s));
     EXPECT_FALSE(n->zustand().kabelKonfigWaId);
     EXPECT_FALSE(karte->isVisible());
+}
+
+// In a narrow window the outlet's cable card lies whole on the plan and clear of a property
+// panel laid over the plan's foot: it stood past the plan's right edge, its "OK" under the
+// panel, so the cable could not be set up there.
+TEST(LeinwandMaus, KabelkarteImSchmalenFensterGanzUndFrei)
+{
+    Umgebung u;
+    LeinwandSeite *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    InstallationsOperationen {*n}.installationsModusStarten({u"r"_s});
+    InstallationsOperationen {*n}.installationsKabelPfadAktivieren(u"r"_s);
+    warte();
+    klick(knopf(seite, u"werkzeugWaehlen"_s));
+    klick(l, bild(l, {400, 150}));
+    ASSERT_EQ(n->zustand().kabelKonfigWaId, std::optional(u"wa"_s));
+    // through the window, as the window system resizes it
+    QWindow *fenster = u.fenster.windowHandle();
+    ASSERT_TRUE(fenster);
+    fenster->resize(480, 900);
+    l->parentWidget()->layout()->invalidate();
+    warte();
+    ASSERT_EQ(u.fenster.width(), 480);
+    // the outlet chosen anew on the narrow plan: its panel lies over the plan's foot
+    InstallationsOperationen {*n}.kabelKonfigWaAuswaehlen();
+    warte();
+    ObjektAuswahlOperationen {*n}.elementAlleinAuswaehlen({ElementArt::wandauslass, u"wa"_s});
+    InstallationsOperationen {*n}.kabelKonfigWaAuswaehlen(u"wa"_s);
+    warte();
+    auto *karte = l->findChild<WaKabelKonfigPanel *>(u"waKabelKonfigPanel"_s);
+    ASSERT_TRUE(karte && karte->isVisible());
+    EXPECT_TRUE(l->rect().contains(karte->geometry()))
+        << karte->geometry().x() << "," << karte->geometry().y() << " " << karte->geometry().width()
+        << "x" << karte->geometry().height() << " in " << l->width() << "x" << l->height();
+    // the plan is narrower than the bars and the card together
+    EXPECT_LT(l->width(), 136 + 60 + 380);
+    // a property panel laid over the plan keeps to its lower half: the card stays above it
+    const auto *panel = l->findChild<PanelAnsicht *>(QString(), Qt::FindDirectChildrenOnly);
+    if (panel && panel->schwebend()) {
+        EXPECT_LE(karte->geometry().bottom(), l->height() / 2);
+        if (panel->isVisible()) {
+            EXPECT_FALSE(panel->geometry().intersects(karte->geometry()));
+        }
+    }
 }
 
 // An outline left unfinished for another tool is announced with its number of points, and the

@@ -34,6 +34,8 @@ struct Fall
     bool antipanik;
     double em, emin, emax;
     bool erfuellt;
+    // the least value as the room's row shows it
+    QString eminText;
 };
 
 QString tonVon(const QWidget *w)
@@ -50,13 +52,14 @@ QString tonVon(const QWidget *w)
 TEST(NotlichtUrteil, JedeSeiteUrteiltNachEn1838)
 {
     const QList<Fall> faelle {
-        {"Weg Emin 0.99 lx", false, 5.0, 0.99, 20.0, false},
-        {"Weg Emin 1.00 lx", false, 5.0, 1.0, 20.0, true},
-        {"Weg Emax:Emin 40", false, 10.0, 1.0, 40.0, true},
-        {"Weg Emax:Emin 41", false, 10.0, 1.0, 41.0, false},
-        {"Weg Em 1.5 lx, Emin 0.1 lx", false, 1.5, 0.1, 3.0, false},
-        {"Antipanik Emin 0.49 lx", true, 2.0, 0.49, 8.0, false},
-        {"Antipanik Emin 0.50 lx", true, 2.0, 0.5, 8.0, true},
+        // "1,0 lx" beside "≥ 1 lx" read as met
+        {"Weg Emin 0.99 lx", false, 5.0, 0.99, 20.0, false, u"0,99 lx"_s},
+        {"Weg Emin 1.00 lx", false, 5.0, 1.0, 20.0, true, u"1,0 lx"_s},
+        {"Weg Emax:Emin 40", false, 10.0, 1.0, 40.0, true, u"1,0 lx"_s},
+        {"Weg Emax:Emin 41", false, 10.0, 1.0, 41.0, false, u"1,0 lx"_s},
+        {"Weg Em 1.5 lx, Emin 0.1 lx", false, 1.5, 0.1, 3.0, false, u"0,1 lx"_s},
+        {"Antipanik Emin 0.49 lx", true, 2.0, 0.49, 8.0, false, u"0,49 lx"_s},
+        {"Antipanik Emin 0.50 lx", true, 2.0, 0.5, 8.0, true, u"0,5 lx"_s},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -98,6 +101,15 @@ TEST(NotlichtUrteil, JedeSeiteUrteiltNachEn1838)
         ASSERT_FALSE(ist.isEmpty());
         for (const QLabel *l : ist)
             EXPECT_EQ(tonVon(l), erwarteterTon) << l->text().toStdString();
+        ASSERT_EQ(ist.size(), 2);
+        EXPECT_EQ(ist[1]->text(), f.eminText);
+        // and a group that misses its target is not framed in the passing green
+        const QWidget *gruppe = zeile.findChild<QWidget *>(u"raumZeileNotGruppe"_s);
+        ASSERT_TRUE(gruppe);
+        EXPECT_EQ(gruppe->property("verfehlt").toBool(), !f.erfuellt);
+        EXPECT_EQ(gruppe->styleSheet().contains(
+                      ::farbe::css(ergebnisstatus::farbe(Status::verfehlt), 0.6)),
+                  !f.erfuellt);
 
         // the canvas: the results panel's emergency tab over the drawing's anti-panic result
         ProjektModel projekt;
