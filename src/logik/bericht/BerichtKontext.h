@@ -42,7 +42,7 @@ struct BerichtOptionen
     bool querformat = false;
     // plot sheets behind the report, one per floor and kind
     QList<planblatt::PlanArt> plots;
-    planblatt::BlattFormat plotFormat = planblatt::BlattFormat::a3;
+    plandaten::NormPapierformat plotFormat = plandaten::NormPapierformat::a3;
     // the plan directory in front of the plot sheets
     bool plotVerzeichnis = true;
 

@@ -51,7 +51,8 @@ QList<planblatt::PlotSeite> plotSeitenFuer(const BerichtKontext &k)
 {
     if (k.optionen.plots.isEmpty())
         return {};
-    return planblatt::plotSeiten(k.projekt, k.optionen.plots, k.optionen.plotFormat);
+    return planblatt::plotSeiten(
+        k.projekt, k.optionen.plots, k.optionen.plotFormat, k.firma, k.erstelltAm);
 }
 
 } // namespace
@@ -223,7 +224,8 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
         for (int v = 0; v < verzeichnis; ++v)
             b.anhang.append(InhaltsZeile {v == 0 ? u"Planverzeichnis"_s : QString(), 0, 0});
         for (const planblatt::PlotSeite &p : plots)
-            b.anhang.append(InhaltsZeile {p.planNr + u" "_s + planblatt::planTitel(p.art), 1, 0});
+            b.anhang.append(
+                InhaltsZeile {p.plan.planNr() + u" "_s + planblatt::planTitel(p.art), 1, 0});
     }
     frage(u"Seiten setzen"_s);
     return b;
@@ -264,14 +266,6 @@ Ergebnis<QByteArray> erstelleBericht(const BerichtKontext &kontext,
             return bericht;
         planblatt::PlotAngaben plotAngaben;
         plotAngaben.projekt = kontext.projekt.name;
-        plotAngaben.firma = kontext.firma;
-        plotAngaben.bauherr = kontext.projekt.kundenname;
-        const QString ort =
-            QStringList {kontext.projekt.plz, kontext.projekt.ort}.join(u' ').trimmed();
-        plotAngaben.adresse = QStringList {kontext.projekt.strasse.trimmed(), ort}
-                                  .filter(QRegularExpression(u"\\S"_s))
-                                  .join(u", "_s);
-        plotAngaben.datum = kontext.erstelltAm.date();
         plotAngaben.ersteSeite = seiten + 1;
         plotAngaben.seitenGesamt = seiten + int(b.anhang.size());
         plotAngaben.mitVerzeichnis = kontext.optionen.plotVerzeichnis;

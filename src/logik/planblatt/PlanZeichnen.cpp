@@ -2,6 +2,7 @@
 
 #include "logik/pdf/Schrift.h"
 #include "logik/plan/Piktogramme.h"
+#include "models/projekt/PlanMetadaten.h"
 
 #include <QFile>
 #include <QFont>
@@ -198,7 +199,7 @@ void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintrae
 void planverzeichnis(QPainter &m,
                      const QSizeF &seitePt,
                      const QString &projekt,
-                     const QDate &datum,
+                     const QDateTime &stand,
                      const QList<QStringList> &zeilen,
                      int blatt,
                      int blaetter)
@@ -214,7 +215,7 @@ void planverzeichnis(QPainter &m,
     const QList<double> breiten {0.12, 0.25, 0.19, 0.07, 0.09, 0.08, 0.13, 0.07};
     const QStringList kopf {u"Plan-Nr."_s,
                             u"Titel"_s,
-                            u"Gebäude / Etage"_s,
+                            u"Art"_s,
                             u"M."_s,
                             u"Format"_s,
                             u"Index"_s,
@@ -244,7 +245,7 @@ void planverzeichnis(QPainter &m,
         reihe(zeilen[i], false, i % 2 == 1);
     schreibe(m,
              QRectF(innen.left(), innen.bottom() - 14, innen.width(), 14),
-             u"Stand "_s + datum.toString(u"dd.MM.yyyy"_s)
+             u"Stand "_s + plandaten::datumFormatiert(stand)
                  + u" · Blatt %1 / %2"_s.arg(blatt).arg(blaetter),
              8,
              false,

@@ -3,7 +3,7 @@
 #include "logik/planblatt/PlanRenderer.h"
 
 #include <QColor>
-#include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -40,12 +40,12 @@ void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintrae
 // The rows one A4 page of the directory holds under its head.
 inline constexpr int verzeichnisZeilenJeSeite = 40;
 // One page of a plot set's directory, sheet `blatt` of `blaetter`: one row per sheet (number,
-// title, floor, scale, format with orientation, index, date, page), at most
+// title, kind, scale, format with orientation, index, date, page), at most
 // `verzeichnisZeilenJeSeite` of them.
 void planverzeichnis(QPainter &m,
                      const QSizeF &seitePt,
                      const QString &projekt,
-                     const QDate &datum,
+                     const QDateTime &stand,
                      const QList<QStringList> &zeilen,
                      int blatt,
                      int blaetter);

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -22,15 +24,16 @@ constexpr double bindeRandMm = 20;
 constexpr double randMm = 10;
 constexpr double kopfBreiteMm = 130;
 constexpr double kopfHoeheMm = 74;
-constexpr std::array massstaebe {50, 100, 200, 250, 500, 1000};
+// every one a scale a plan record can carry
+constexpr std::array massstaebe {50, 100, 200, 500, 1000};
 
-QString kurzVon(const QString &etage)
+// "EG", "2OG", "1UG"
+QString etagenCode(int nummer)
 {
-    QString k;
-    for (const QChar c : etage)
-        if (c.isLetterOrNumber())
-            k.append(c.toUpper());
-    return k.isEmpty() ? u"ET"_s : k;
+    if (nummer == 0)
+        return u"EG"_s;
+    return nummer > 0 ? QString::number(nummer) + u"OG"_s
+                      : QString::number(-qint64(nummer)) + u"UG"_s;
 }
 
 // Points per drawing unit at 1:`massstab`.
@@ -60,34 +63,44 @@ QRectF planFlaecheAuf(const QSizeF &seitePt)
         .adjusted(12, 12, -12, -12);
 }
 
-QString massstabText(int massstab)
+QString massstabText(std::optional<plandaten::PlanMassstab> massstab)
 {
-    return massstab > 0 ? u"1:%1"_s.arg(massstab) : u"nicht maßstäblich"_s;
+    return massstab ? plandaten::bezeichnung(*massstab) : u"nicht maßstäblich"_s;
+}
+
+QString formatMitLage(const plandaten::PlanMetadaten &p, const QString &zwischen)
+{
+    return plandaten::bezeichnung(p.papierformat()) + zwischen
+        + plandaten::kurzzeichen(p.orientierung());
 }
 
 void schriftkopf(QPainter &m,
                  const QRectF &r,
                  const PlotSeite &s,
-                 const PlotAngaben &a,
-                 int massstab,
+                 std::optional<plandaten::PlanMassstab> massstab,
                  int blatt,
                  int blaetter)
 {
     const auto oderStrich = [](const QString &t) { return t.trimmed().isEmpty() ? u"–"_s : t; };
     // the sheet number stands out: it is what a site asks for
     const QString planNr = u"Plan-Nr."_s;
+    const plandaten::PlanMetadaten &p = s.plan;
+    const plandaten::Plankopf &k = p.plankopf();
+    const QString planung = QStringList {k.planungsbuero, k.planungsbueroAnschrift}
+                                .filter(QRegularExpression(u"\\S"_s))
+                                .join(u", "_s);
     const QList<std::pair<QString, QString>> felder {
-        {u"Bauherr"_s, oderStrich(a.bauherr)},
-        {u"Bauvorhaben"_s, oderStrich(a.projekt)},
-        {u"Adresse"_s, oderStrich(a.adresse)},
-        {u"Plan-Art"_s, planTitel(s.art)},
-        {u"Gebäude / Etage"_s, s.gebaeude + u" / "_s + s.etage.bezeichnung},
-        {planNr, s.planNr},
+        {u"Bauherr"_s, oderStrich(k.bauherr)},
+        {u"Bauvorhaben"_s, oderStrich(k.bauvorhaben)},
+        {u"Adresse"_s, oderStrich(k.adresse)},
+        {u"Plan-Art"_s, plandaten::bezeichnung(p.art())},
+        {u"Titel"_s, p.titel()},
+        {planNr, p.planNr()},
         {u"Maßstab"_s, massstabText(massstab)},
-        {u"Format"_s, formatText(s.format) + (s.quer ? u" q"_s : u" h"_s)},
-        {u"Datum"_s, a.datum.toString(u"dd.MM.yyyy"_s)},
-        {u"Index"_s, a.index},
-        {u"Planung"_s, oderStrich(a.firma)},
+        {u"Format"_s, formatMitLage(p, u" "_s)},
+        {u"Datum"_s, plandaten::datumFormatiert(p.aktuellesDatum())},
+        {u"Index"_s, p.aktuellerIndex()},
+        {u"Planung"_s, oderStrich(planung)},
         {u"Blatt"_s, u"%1 / %2"_s.arg(blatt).arg(blaetter)},
     };
     kasten(m, r, Qt::white, QColor(0x1A, 0x1A, 0x1A), 0.8);
@@ -126,7 +139,10 @@ void seitenZahl(QPainter &m, const QSizeF &seitePt, const PlotAngaben &a, int ve
 // North arrow and scale stamp in the plan's top right corner: an arrow turned by the floor's
 // north angle (clockwise from the sheet's top) under an "N", beside it the scale the plan was
 // drawn at.
-void nordUndMassstab(QPainter &m, const QRectF &plan, double nordwinkelGrad, int massstab)
+void nordUndMassstab(QPainter &m,
+                     const QRectF &plan,
+                     double nordwinkelGrad,
+                     std::optional<plandaten::PlanMassstab> massstab)
 {
     const double r = 14;
     const QPointF mitte(plan.right() - r - 4, plan.top() + r + 14);
@@ -155,7 +171,7 @@ void nordUndMassstab(QPainter &m, const QRectF &plan, double nordwinkelGrad, int
     kasten(m, stempel, Qt::white, QColor(0x1A, 0x1A, 0x1A), 0.8);
     schreibe(m,
              stempel,
-             massstab > 0 ? u"M 1:%1"_s.arg(massstab) : u"ohne Maßstab"_s,
+             massstab ? u"M "_s + plandaten::bezeichnung(*massstab) : u"ohne Maßstab"_s,
              9,
              true,
              QColor(0x1A, 0x1A, 0x1A),
@@ -164,41 +180,46 @@ void nordUndMassstab(QPainter &m, const QRectF &plan, double nordwinkelGrad, int
 
 } // namespace
 
-QPageSize::PageSizeId seitenGroesse(BlattFormat format)
+QPageSize::PageSizeId seitenGroesse(plandaten::NormPapierformat format)
 {
+    using plandaten::NormPapierformat;
     switch (format) {
-    case BlattFormat::a4:
+    case NormPapierformat::a4:
         return QPageSize::A4;
-    case BlattFormat::a3:
+    case NormPapierformat::a3:
         return QPageSize::A3;
-    case BlattFormat::a2:
+    case NormPapierformat::a2:
         return QPageSize::A2;
-    case BlattFormat::a1:
+    case NormPapierformat::a1:
         return QPageSize::A1;
-    case BlattFormat::a0:
+    case NormPapierformat::a0:
         return QPageSize::A0;
     }
     return QPageSize::A3;
 }
 
-QString formatText(BlattFormat format)
+plandaten::NormPapierformat formatAus(const QString &text)
 {
-    return QPageSize::name(seitenGroesse(format));
+    return plandaten::papierformatAus(text.trimmed().toLower());
 }
 
-BlattFormat formatAus(const QString &text)
+plandaten::PlanArt planArtVon(PlanArt art)
 {
-    for (BlattFormat f :
-         {BlattFormat::a4, BlattFormat::a3, BlattFormat::a2, BlattFormat::a1, BlattFormat::a0})
-        if (text.trimmed().compare(formatText(f), Qt::CaseInsensitive) == 0)
-            return f;
-    return BlattFormat::a3;
-}
-
-QSizeF blattMm(BlattFormat format, bool quer)
-{
-    const QSizeF hoch = QPageSize(seitenGroesse(format)).size(QPageSize::Millimeter);
-    return quer ? hoch.transposed() : hoch;
+    switch (art) {
+    case PlanArt::beleuchtung:
+        return plandaten::PlanArt::beleuchtungsplan;
+    case PlanArt::elektro:
+        return plandaten::PlanArt::elektroplan;
+    case PlanArt::sensor:
+        return plandaten::PlanArt::sensorplan;
+    case PlanArt::fluchtRettung:
+        return plandaten::PlanArt::fluchtRettung;
+    case PlanArt::brandschutz:
+        return plandaten::PlanArt::brandschutz;
+    case PlanArt::notleuchten:
+        return plandaten::PlanArt::notleuchten;
+    }
+    return plandaten::PlanArt::werkplan;
 }
 
 int verzeichnisSeiten(qsizetype blaetter)
@@ -207,24 +228,55 @@ int verzeichnisSeiten(qsizetype blaetter)
         1, (blaetter + verzeichnisZeilenJeSeite - 1) / verzeichnisZeilenJeSeite));
 }
 
-QList<PlotSeite>
-plotSeiten(const ProjektModel &projekt, const QList<PlanArt> &arten, BlattFormat format)
+QList<PlotSeite> plotSeiten(const ProjektModel &projekt,
+                            const QList<PlanArt> &arten,
+                            plandaten::NormPapierformat format,
+                            const QString &planungsbuero,
+                            const QDateTime &erstAusgabe)
 {
+    plandaten::Plankopf kopf;
+    kopf.bauherr = projekt.kundenname;
+    kopf.bauvorhaben = projekt.name;
+    // parts not given leave no stray comma
+    const QString ort = QStringList {projekt.plz, projekt.ort}.join(u' ').trimmed();
+    kopf.adresse = QStringList {projekt.strasse.trimmed(), ort}
+                       .filter(QRegularExpression(u"\\S"_s))
+                       .join(u", "_s);
+    kopf.planungsbuero = planungsbuero;
+    const QDateTime ausgabe = erstAusgabe.isValid() ? erstAusgabe : QDateTime::currentDateTime();
+    const QSizeF flaeche =
+        planFlaecheAuf(plandaten::hochkantMm(format).transposed() * ptProMm).size();
     QList<PlotSeite> seiten;
     for (const GrundstueckModel &g : projekt.grundstuecke)
         for (const GebaeudeModel &b : g.gebaeude)
             for (const EtageModel &e : b.etagen) {
                 if (!planGrenzen(e))
                     continue;
+                const QString etage = e.bezeichnung.trimmed().isEmpty()
+                    ? u"Etage %1"_s.arg(e.etageNummer)
+                    : e.bezeichnung;
+                plandaten::PlanOptionen optionen;
+                optionen.erstAusgabe = ausgabe;
+                // the largest that fits; a floor too large for every one is fitted and printed
+                // as not to scale
+                optionen.massstab = plandaten::massstabMitNenner(massstabFuer(e, flaeche))
+                                        .value_or(plandaten::PlanMassstab::m_1_100);
                 for (PlanArt art : arten) {
-                    PlotSeite s;
-                    s.art = art;
-                    s.gebaeude = b.bezeichnung;
-                    s.etage = e;
-                    s.format = format;
-                    s.planNr = u"P-%1-%2"_s.arg(kurzVon(e.bezeichnung))
-                                   .arg(seiten.size() + 1, 3, 10, QChar(u'0'));
-                    seiten.append(s);
+                    const QString nr = u"P-%1-%2"_s.arg(etagenCode(e.etageNummer))
+                                           .arg(seiten.size() + 1, 3, 10, QChar(u'0'));
+                    seiten.append(
+                        PlotSeite {art,
+                                   b.bezeichnung,
+                                   e,
+                                   plandaten::PlanMetadaten(planArtVon(art),
+                                                            nr,
+                                                            etage + u" — "_s + planTitel(art),
+                                                            format,
+                                                            plandaten::PapierOrientierung::quer,
+                                                            kopf,
+                                                            e.id,
+                                                            b.id,
+                                                            optionen)});
                 }
             }
     return seiten;
@@ -243,12 +295,19 @@ int massstabFuer(const EtageModel &etage, const QSizeF &flaechePt)
     return 0;
 }
 
-void maleBlatt(QPainter &m,
-               const QSizeF &seitePt,
-               const PlotSeite &seite,
-               const PlotAngaben &angaben,
-               int blatt,
-               int blaetter)
+std::optional<plandaten::PlanMassstab> gezeichneterMassstab(const PlotSeite &seite)
+{
+    const auto g = planGrenzen(seite.etage);
+    if (!g)
+        return std::nullopt;
+    const QSizeF flaeche = planFlaecheAuf(seite.plan.blattMm() * ptProMm).size();
+    const double s = ptJeEinheit(seite.etage, plandaten::nenner(seite.plan.massstab()));
+    if (g->width() * s <= flaeche.width() && g->height() * s <= flaeche.height())
+        return seite.plan.massstab();
+    return std::nullopt;
+}
+
+void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite, int blatt, int blaetter)
 {
     const QRectF rahmen = blattRahmen(seitePt);
     m.setPen(QPen(Qt::black, 1));
@@ -261,10 +320,10 @@ void maleBlatt(QPainter &m,
                       kopfHoeheMm * ptProMm);
     const QRectF legendeBox(kopf.left(), rahmen.top(), spalte, kopf.top() - rahmen.top() - 6);
     const QRectF planFlaeche = planFlaecheAuf(seitePt);
-    const int massstab = massstabFuer(seite.etage, planFlaeche.size());
+    const auto massstab = gezeichneterMassstab(seite);
     const auto renderer = rendererFuer(seite.art);
-    // a floor too large for every scale is fitted and said to be not to scale
-    double s = massstab > 0 ? ptJeEinheit(seite.etage, massstab) : 0;
+    // a floor too large for its scale is fitted and said to be not to scale
+    double s = massstab ? ptJeEinheit(seite.etage, plandaten::nenner(*massstab)) : 0;
     if (s <= 0)
         if (const auto g = planGrenzen(seite.etage))
             s = std::min(planFlaeche.width() / g->width(), planFlaeche.height() / g->height());
@@ -276,7 +335,7 @@ void maleBlatt(QPainter &m,
     }
     nordUndMassstab(m, planFlaeche, seite.etage.nordwinkelGrad, massstab);
     legende(m, legendeBox, renderer->legende(seite.etage));
-    schriftkopf(m, kopf, seite, angaben, massstab, blatt, blaetter);
+    schriftkopf(m, kopf, seite, massstab, blatt, blaetter);
 }
 
 Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &angaben)
@@ -299,26 +358,28 @@ Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &
     const int blaetter = int(seiten.size()) + verzeichnis;
     // the writer's first page takes the layout set before painting begins
     if (verzeichnis == 0) {
-        schreiber.setPageSize(QPageSize(seitenGroesse(seiten.constFirst().format)));
-        schreiber.setPageOrientation(seiten.constFirst().quer ? QPageLayout::Landscape
-                                                              : QPageLayout::Portrait);
+        const plandaten::PlanMetadaten &erstes = seiten.constFirst().plan;
+        schreiber.setPageSize(QPageSize(seitenGroesse(erstes.papierformat())));
+        schreiber.setPageOrientation(erstes.orientierung() == plandaten::PapierOrientierung::quer
+                                         ? QPageLayout::Landscape
+                                         : QPageLayout::Portrait);
     }
     QPainter m;
     if (!m.begin(&schreiber))
         return Ergebnis<QByteArray>::fehlgeschlagen(u"PDF-Schreiber startet nicht"_s);
     QList<QStringList> zeilen;
+    QDateTime stand;
     for (qsizetype i = 0; i < seiten.size(); ++i) {
-        const PlotSeite &s = seiten[i];
-        // the scale the sheet is drawn at, found as the sheet finds it
-        const int massstab =
-            massstabFuer(s.etage, planFlaecheAuf(blattMm(s.format, s.quer) * ptProMm).size());
-        zeilen.append({s.planNr,
-                       planTitel(s.art),
-                       s.gebaeude + u" / "_s + s.etage.bezeichnung,
-                       massstab > 0 ? massstabText(massstab) : u"n. M."_s,
-                       formatText(s.format) + (s.quer ? u"q"_s : u"h"_s),
-                       angaben.index,
-                       angaben.datum.toString(u"dd.MM.yyyy"_s),
+        const plandaten::PlanMetadaten &p = seiten[i].plan;
+        const auto massstab = gezeichneterMassstab(seiten[i]);
+        stand = stand.isValid() ? std::max(stand, p.aktuellesDatum()) : p.aktuellesDatum();
+        zeilen.append({p.planNr(),
+                       p.titel(),
+                       plandaten::bezeichnung(p.art()),
+                       massstab ? plandaten::bezeichnung(*massstab) : u"n. M."_s,
+                       formatMitLage(p, QString()),
+                       p.aktuellerIndex(),
+                       plandaten::datumFormatiert(p.aktuellesDatum()),
                        QString::number(verzeichnis + i + 1)});
     }
     const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
@@ -331,23 +392,25 @@ Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &
             m,
             a4,
             angaben.projekt,
-            angaben.datum,
+            stand,
             zeilen.mid(qsizetype(v) * verzeichnisZeilenJeSeite, verzeichnisZeilenJeSeite),
             v + 1,
             blaetter);
         seitenZahl(m, a4, angaben, v);
     }
     for (qsizetype i = 0; i < seiten.size(); ++i) {
-        const PlotSeite &s = seiten[i];
-        schreiber.setPageSize(QPageSize(seitenGroesse(s.format)));
-        schreiber.setPageOrientation(s.quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+        const plandaten::PlanMetadaten &p = seiten[i].plan;
+        schreiber.setPageSize(QPageSize(seitenGroesse(p.papierformat())));
+        schreiber.setPageOrientation(p.orientierung() == plandaten::PapierOrientierung::quer
+                                         ? QPageLayout::Landscape
+                                         : QPageLayout::Portrait);
         // without a directory the first sheet is the writer's first page
         if ((verzeichnis > 0 || i > 0) && !schreiber.newPage()) {
             m.end();
             return Ergebnis<QByteArray>::fehlgeschlagen(u"Neue PDF-Seite fehlgeschlagen"_s);
         }
-        const QSizeF mm = blattMm(s.format, s.quer);
-        maleBlatt(m, mm * ptProMm, s, angaben, verzeichnis + int(i) + 1, blaetter);
+        const QSizeF mm = p.blattMm();
+        maleBlatt(m, mm * ptProMm, seiten[i], verzeichnis + int(i) + 1, blaetter);
         seitenZahl(m, mm * ptProMm, angaben, verzeichnis + int(i));
     }
     m.end();

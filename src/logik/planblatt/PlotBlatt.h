@@ -2,14 +2,17 @@
 
 #include "kern/Ergebnis.h"
 #include "logik/planblatt/PlanRenderer.h"
+#include "models/projekt/PlanMetadaten.h"
 #include "models/projekt/ProjektModel.h"
 
 #include <QByteArray>
-#include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 
@@ -17,66 +20,59 @@ class QPainter;
 // directory of the sheets in front.
 namespace planblatt {
 
-enum class BlattFormat { a4, a3, a2, a1, a0 };
-
-[[nodiscard]] QPageSize::PageSizeId seitenGroesse(BlattFormat format);
-// "A3"
-[[nodiscard]] QString formatText(BlattFormat format);
-// "A2" → A2, "A4" → A4; A3 for any other text
-[[nodiscard]] BlattFormat formatAus(const QString &text);
-// A3 landscape: 420 × 297
-[[nodiscard]] QSizeF blattMm(BlattFormat format, bool quer);
+[[nodiscard]] QPageSize::PageSizeId seitenGroesse(plandaten::NormPapierformat format);
+// "A2" → A2, "a4" → A4; A3 for any other text
+[[nodiscard]] plandaten::NormPapierformat formatAus(const QString &text);
+// The kind a sheet of this plan prints as.
+[[nodiscard]] plandaten::PlanArt planArtVon(PlanArt art);
 
 struct PlotSeite
 {
     PlanArt art = PlanArt::beleuchtung;
     QString gebaeude;
     EtageModel etage;
-    BlattFormat format = BlattFormat::a3;
-    bool quer = true;
-    // "P-EG-001"
-    QString planNr;
+    // number, title, paper, scale and title block: what the sheet and the directory print
+    plandaten::PlanMetadaten plan;
 };
 
+// What belongs to the set as a whole rather than to one sheet.
 struct PlotAngaben
 {
+    // heads the directory
     QString projekt;
-    QString firma;
-    QDate datum;
-    // the revision letter, "a" for the first edition
-    QString index = QStringLiteral("a");
     // inside a larger document: its page number of the directory and its page count, printed
     // at the foot of every sheet; 0 for a set of its own
     int ersteSeite = 0;
     int seitenGesamt = 0;
     // the directory's pages in front of the sheets
     bool mitVerzeichnis = true;
-    // the customer, printed as "Bauherr", and the site's address in one line
-    QString bauherr {};
-    QString adresse {};
 };
 
 // The A4 pages the directory of `blaetter` sheets takes: one for up to 40 sheets, one more for
 // every further 40.
 [[nodiscard]] int verzeichnisSeiten(qsizetype blaetter);
 
-// One sheet per floor with a plan and per kind, numbered through the project in the walk's
-// order: P-EG-001, P-EG-002, P-1OG-003 …
-[[nodiscard]] QList<PlotSeite>
-plotSeiten(const ProjektModel &projekt, const QList<PlanArt> &arten, BlattFormat format);
+// One landscape sheet per floor with a plan and per kind, numbered through the project in the
+// walk's order with the floor's code from its number: P-EG-001, P-EG-002, P-1OG-003, P-1UG-…
+// The title block names the project's client, the project and its address, and the planning
+// office `planungsbuero`; the sheets are first issued at `erstAusgabe` (now when not valid) and
+// carry the largest scale their floor fits on the sheet.
+[[nodiscard]] QList<PlotSeite> plotSeiten(const ProjektModel &projekt,
+                                          const QList<PlanArt> &arten,
+                                          plandaten::NormPapierformat format,
+                                          const QString &planungsbuero = {},
+                                          const QDateTime &erstAusgabe = {});
 
-// The largest of 1:50, 1:100, 1:200, 1:250, 1:500, 1:1000 at which the floor fits `flaechePt`;
+// The largest of 1:50, 1:100, 1:200, 1:500, 1:1000 at which the floor fits `flaechePt`;
 // 0 when it fits none.
 [[nodiscard]] int massstabFuer(const EtageModel &etage, const QSizeF &flaechePt);
+// The scale the sheet is drawn at: its record's, when the floor fits the sheet at it; none
+// when the plan has to be fitted to the sheet.
+[[nodiscard]] std::optional<plandaten::PlanMassstab> gezeichneterMassstab(const PlotSeite &seite);
 
 // The sheet's drawing on a page of `seitePt`: frame, plan at its scale, legend and title block
 // with "Blatt n / m".
-void maleBlatt(QPainter &m,
-               const QSizeF &seitePt,
-               const PlotSeite &seite,
-               const PlotAngaben &angaben,
-               int blatt,
-               int blaetter);
+void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite, int blatt, int blaetter);
 
 // The plan directory first (unless left out), then every sheet on a page of its own format.
 // Fails when there is no sheet or the writer fails.

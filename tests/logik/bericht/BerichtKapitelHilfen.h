@@ -85,6 +85,8 @@ inline ProjektModel dreiEtagen()
         }
         EtageModel etage = knxwelt::etage(e == 0 ? u"EG"_s : u"%1. OG"_s.arg(e), raeume);
         etage.id = u"e%1"_s.arg(e);
+        // the sheets take their floor code from the number, as a planned project has it
+        etage.etageNummer = e;
         etagen.append(etage);
     }
     ProjektModel p = knxwelt::projektMit({{knxwelt::gebaeude(u"Haus A"_s, etagen)}});

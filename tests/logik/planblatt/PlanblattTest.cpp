@@ -256,12 +256,14 @@ TEST(Skizzenblatt, WeissUndVollstaendig)
 
 TEST(PlotBlatt, FormateUndMassstab)
 {
-    EXPECT_EQ(planblatt::formatAus(u"A1"_s), planblatt::BlattFormat::a1);
-    EXPECT_EQ(planblatt::formatAus(u"a0"_s), planblatt::BlattFormat::a0);
-    EXPECT_EQ(planblatt::formatAus(u"Letter"_s), planblatt::BlattFormat::a3);
-    EXPECT_NEAR(planblatt::blattMm(planblatt::BlattFormat::a3, true).width(), 420, 0.5);
-    EXPECT_NEAR(planblatt::blattMm(planblatt::BlattFormat::a3, true).height(), 297, 0.5);
-    EXPECT_NEAR(planblatt::blattMm(planblatt::BlattFormat::a0, false).height(), 1189, 0.5);
+    EXPECT_EQ(planblatt::formatAus(u"A1"_s), plandaten::NormPapierformat::a1);
+    EXPECT_EQ(planblatt::formatAus(u"a0"_s), plandaten::NormPapierformat::a0);
+    EXPECT_EQ(planblatt::formatAus(u"Letter"_s), plandaten::NormPapierformat::a3);
+    EXPECT_NEAR(
+        plandaten::hochkantMm(plandaten::NormPapierformat::a3).transposed().width(), 420, 0.5);
+    EXPECT_NEAR(
+        plandaten::hochkantMm(plandaten::NormPapierformat::a3).transposed().height(), 297, 0.5);
+    EXPECT_NEAR(plandaten::hochkantMm(plandaten::NormPapierformat::a0).height(), 1189, 0.5);
     // 10 m at 1:100 are 100 mm = 283.5 pt
     const EtageModel e = etageMit(u"EG"_s, {rechteck(u"R"_s, 0, 0, 10, 5)});
     EXPECT_EQ(planblatt::massstabFuer(e, QSizeF(320, 200)), 100);
@@ -279,25 +281,47 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
     haus.etagen = {etageMit(u"EG"_s, {rechteck(u"Foyer"_s, 0, 0, 30, 12)}),
                    etageMit(u"1. OG"_s, {rechteck(u"Büro"_s, 0, 0, 30, 12)}),
                    etageMit(u"Dach"_s, {})};
+    haus.etagen[1].etageNummer = 1;
+    haus.etagen[2].etageNummer = 2;
     GrundstueckModel gs;
     gs.gebaeude = {haus};
     ProjektModel p;
     p.grundstuecke = {gs};
+    p.name = u"Rathaus"_s;
+    p.kundenname = u"Stadt Musterhausen"_s;
+    p.strasse = u"Marktplatz 1"_s;
+    p.plz = u"12345"_s;
+    p.ort = u"Musterhausen"_s;
     QList<planblatt::PlotSeite> seiten =
         planblatt::plotSeiten(p,
                               {planblatt::PlanArt::beleuchtung, planblatt::PlanArt::elektro},
-                              planblatt::BlattFormat::a3);
+                              plandaten::NormPapierformat::a3,
+                              u"Elektro Muster"_s,
+                              QDateTime(QDate(2025, 3, 7), QTime(10, 0)));
     ASSERT_EQ(seiten.size(), 4);
-    EXPECT_EQ(seiten[0].planNr, u"P-EG-001"_s);
-    EXPECT_EQ(seiten[1].planNr, u"P-EG-002"_s);
-    EXPECT_EQ(seiten[2].planNr, u"P-1OG-003"_s);
-    EXPECT_EQ(seiten[3].planNr, u"P-1OG-004"_s);
-    seiten[1].format = planblatt::BlattFormat::a2;
-    seiten[2].format = planblatt::BlattFormat::a1;
-    seiten[3].format = planblatt::BlattFormat::a0;
-    planblatt::PlotAngaben angaben {u"Rathaus"_s, u"Elektro Muster"_s, QDate(2025, 3, 7), u"a"_s};
-    angaben.bauherr = u"Stadt Musterhausen"_s;
-    angaben.adresse = u"Marktplatz 1, 12345 Musterhausen"_s;
+    EXPECT_EQ(seiten[0].plan.planNr(), u"P-EG-001"_s);
+    EXPECT_EQ(seiten[1].plan.planNr(), u"P-EG-002"_s);
+    EXPECT_EQ(seiten[2].plan.planNr(), u"P-1OG-003"_s);
+    EXPECT_EQ(seiten[3].plan.planNr(), u"P-1OG-004"_s);
+    EXPECT_EQ(seiten[0].plan.titel(), u"EG — Beleuchtungsplan"_s);
+    EXPECT_EQ(seiten[3].plan.titel(), u"1. OG — Elektroinstallationsplan"_s);
+    EXPECT_EQ(seiten[3].plan.art(), plandaten::PlanArt::elektroplan);
+    EXPECT_EQ(seiten[3].plan.etageId(), u"1. OG"_s);
+    EXPECT_EQ(seiten[3].plan.gebaeudeId(), u"h"_s);
+    // the same sheets on larger paper, each with the scale its floor fits there
+    const auto auf = [&](plandaten::NormPapierformat f, qsizetype i) {
+        return planblatt::plotSeiten(p,
+                                     {planblatt::PlanArt::beleuchtung, planblatt::PlanArt::elektro},
+                                     f,
+                                     u"Elektro Muster"_s,
+                                     QDateTime(QDate(2025, 3, 7), QTime(10, 0)))
+            .at(i);
+    };
+    seiten[1] = auf(plandaten::NormPapierformat::a2, 1);
+    seiten[2] = auf(plandaten::NormPapierformat::a1, 2);
+    seiten[3] = auf(plandaten::NormPapierformat::a0, 3);
+    EXPECT_EQ(seiten[3].plan.massstab(), plandaten::PlanMassstab::m_1_50);
+    const planblatt::PlotAngaben angaben {u"Rathaus"_s};
     const auto pdf = planblatt::plotPdf(seiten, angaben);
     ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
     planBehalte(*pdf.wert, u"plotsatz.pdf"_s);
@@ -317,21 +341,23 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
     ASSERT_EQ(text->size(), 5);
     EXPECT_TRUE(text->at(0).contains(u"Planverzeichnis"_s));
     EXPECT_TRUE(text->at(0).contains(u"Blatt 1 / 5"_s));
-    // each directory row: the scale the sheet is drawn at, size with orientation, index, date
+    // each directory row: the scale the sheet is drawn at, size with orientation, the index of
+    // a sheet without revisions and its first issue
     const auto verzeichnisZeile = [&](const QString &nr) {
         for (const QString &z : text->at(0).split(u'\n'))
             if (z.contains(nr))
                 return z.simplified();
         return QString();
     };
-    EXPECT_TRUE(verzeichnisZeile(u"P-EG-001"_s).contains(u"1:200 A3q a 07.03.2025"_s))
+    EXPECT_TRUE(verzeichnisZeile(u"P-EG-001"_s).contains(u"1:200 A3q — 07.03.2025"_s))
         << verzeichnisZeile(u"P-EG-001"_s).toStdString();
-    EXPECT_TRUE(verzeichnisZeile(u"P-1OG-004"_s).contains(u"1:50 A0q a 07.03.2025"_s))
+    EXPECT_TRUE(verzeichnisZeile(u"P-1OG-004"_s).contains(u"1:50 A0q — 07.03.2025"_s))
         << verzeichnisZeile(u"P-1OG-004"_s).toStdString();
     for (qsizetype i = 0; i < seiten.size(); ++i) {
-        SCOPED_TRACE(seiten[i].planNr.toStdString());
-        EXPECT_TRUE(text->at(0).contains(seiten[i].planNr));
-        EXPECT_TRUE(text->at(i + 1).contains(seiten[i].planNr));
+        const QString nr = seiten[i].plan.planNr();
+        SCOPED_TRACE(nr.toStdString());
+        EXPECT_TRUE(text->at(0).contains(nr));
+        EXPECT_TRUE(text->at(i + 1).contains(nr));
         EXPECT_TRUE(
             text->at(i + 1).contains(QRegularExpression(u"Blatt\\s+%1\\s*/\\s*5"_s.arg(i + 2))));
         // the title block: client, scheme, address, planner and the sheet's size with its
@@ -342,7 +368,9 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
               u"Bauvorhaben Rathaus"_s,
               u"Adresse Marktplatz 1, 12345 Musterhausen"_s,
               u"Planung Elektro Muster"_s,
-              u"Format "_s + planblatt::formatText(seiten[i].format) + u" q"_s})
+              u"Format "_s + plandaten::bezeichnung(seiten[i].plan.papierformat()) + u" q"_s,
+              u"Index —"_s,
+              u"Datum 07.03.2025"_s})
             EXPECT_TRUE(kopf.contains(feld)) << feld.toStdString() << "\n" << kopf.toStdString();
         EXPECT_TRUE(text->at(i + 1).contains(u"Legende"_s));
     }
@@ -361,13 +389,64 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
     }
 }
 
+// Sheet numbers take the floor's code from its number, titles its name or "Etage n"; a floor
+// without drawn rooms takes no number. The title block's address leaves out what is not given.
+TEST(PlotBlatt, NummernTitelUndKopfAusDemProjekt)
+{
+    GebaeudeModel haus;
+    haus.id = u"h"_s;
+    haus.etagen = {etageMit(u"Erdgeschoss"_s, {rechteck(u"R"_s, 0, 0, 8, 6)}),
+                   etageMit(u"Leer"_s, {}),
+                   etageMit(QString(), {rechteck(u"R"_s, 0, 0, 8, 6)}),
+                   etageMit(u"Keller"_s, {rechteck(u"R"_s, 0, 0, 8, 6)})};
+    haus.etagen[1].etageNummer = 1;
+    haus.etagen[2].etageNummer = 1;
+    haus.etagen[3].etageNummer = -1;
+    GrundstueckModel gs;
+    gs.gebaeude = {haus};
+    ProjektModel p;
+    p.grundstuecke = {gs};
+    p.name = u"Halle"_s;
+    p.plz = u"12345"_s;
+    p.ort = u"Ort"_s;
+    const auto seiten =
+        planblatt::plotSeiten(p,
+                              {planblatt::PlanArt::beleuchtung, planblatt::PlanArt::sensor},
+                              planblatt::formatAus(u"A4"_s));
+    ASSERT_EQ(seiten.size(), 6);
+    const struct
+    {
+        const char16_t *nr, *titel;
+    } erwartet[] = {{u"P-EG-001", u"Erdgeschoss — Beleuchtungsplan"},
+                    {u"P-EG-002", u"Erdgeschoss — Sensorplan"},
+                    {u"P-1OG-003", u"Etage 1 — Beleuchtungsplan"},
+                    {u"P-1OG-004", u"Etage 1 — Sensorplan"},
+                    {u"P-1UG-005", u"Keller — Beleuchtungsplan"},
+                    {u"P-1UG-006", u"Keller — Sensorplan"}};
+    for (qsizetype i = 0; i < seiten.size(); ++i) {
+        const plandaten::PlanMetadaten &m = seiten[i].plan;
+        EXPECT_EQ(m.planNr(), QString::fromUtf16(erwartet[i].nr));
+        EXPECT_EQ(m.titel(), QString::fromUtf16(erwartet[i].titel));
+        EXPECT_EQ(m.papierformat(), plandaten::NormPapierformat::a4);
+        EXPECT_EQ(m.orientierung(), plandaten::PapierOrientierung::quer);
+        EXPECT_EQ(m.aktuellerIndex(), u"—"_s);
+        EXPECT_EQ(m.plankopf().adresse, u"12345 Ort"_s);
+        EXPECT_EQ(m.plankopf().bauvorhaben, u"Halle"_s);
+        EXPECT_TRUE(m.plankopf().bauherr.isEmpty());
+        // a sheet's record is one the archive could keep
+        EXPECT_EQ(plandaten::PlanMetadaten::fromJson(m.toJson()), m);
+    }
+    EXPECT_EQ(seiten[1].plan.art(), plandaten::PlanArt::sensorplan);
+}
+
 // 120 sheets: the directory runs over three A4 pages and lists every sheet with its real page,
 // none closed by a count; unticked it is left out and the first sheet is page 1. "A4" gives A4
 // sheets, not A3 ones.
 TEST(PlotBlatt, LangesVerzeichnisUndA4OhneVerzeichnis)
 {
-    EXPECT_EQ(planblatt::formatAus(u"A4"_s), planblatt::BlattFormat::a4);
-    EXPECT_NEAR(planblatt::blattMm(planblatt::BlattFormat::a4, true).width(), 297, 0.5);
+    EXPECT_EQ(planblatt::formatAus(u"A4"_s), plandaten::NormPapierformat::a4);
+    EXPECT_NEAR(
+        plandaten::hochkantMm(plandaten::NormPapierformat::a4).transposed().width(), 297, 0.5);
     EXPECT_EQ(planblatt::verzeichnisSeiten(1), 1);
     EXPECT_EQ(planblatt::verzeichnisSeiten(40), 1);
     EXPECT_EQ(planblatt::verzeichnisSeiten(41), 2);
@@ -387,10 +466,9 @@ TEST(PlotBlatt, LangesVerzeichnisUndA4OhneVerzeichnis)
                                            planblatt::PlanArt::fluchtRettung,
                                            planblatt::PlanArt::brandschutz,
                                            planblatt::PlanArt::notleuchten};
-    const auto seiten = planblatt::plotSeiten(p, sechs, planblatt::BlattFormat::a4);
+    const auto seiten = planblatt::plotSeiten(p, sechs, plandaten::NormPapierformat::a4);
     ASSERT_EQ(seiten.size(), 120);
-    const auto pdf =
-        planblatt::plotPdf(seiten, {u"Turm"_s, u"Elektro Muster"_s, QDate(2025, 3, 7), u"a"_s});
+    const auto pdf = planblatt::plotPdf(seiten, {u"Turm"_s});
     ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
     const auto text = pdflesen::seiten(*pdf.wert);
     if (!text)
@@ -401,7 +479,7 @@ TEST(PlotBlatt, LangesVerzeichnisUndA4OhneVerzeichnis)
     EXPECT_TRUE(text->at(1).contains(u"Planverzeichnis (Fortsetzung)"_s));
     EXPECT_TRUE(text->at(2).contains(u"Blatt 3 / 123"_s));
     for (const planblatt::PlotSeite &s : seiten)
-        EXPECT_TRUE(verzeichnis.contains(s.planNr)) << s.planNr.toStdString();
+        EXPECT_TRUE(verzeichnis.contains(s.plan.planNr())) << s.plan.planNr().toStdString();
     EXPECT_TRUE(text->at(3).contains(QRegularExpression(u"Blatt\\s+4\\s*/\\s*123"_s)));
     if (const auto info =
             pdflesen::lauf(u"pdfinfo"_s, {u"-f"_s, u"4"_s, u"-l"_s, u"4"_s}, {}, *pdf.wert)) {
@@ -411,7 +489,7 @@ TEST(PlotBlatt, LangesVerzeichnisUndA4OhneVerzeichnis)
             << info->text.toStdString();
     }
 
-    planblatt::PlotAngaben ohne {u"Turm"_s, u"Elektro Muster"_s, QDate(2025, 3, 7), u"a"_s};
+    planblatt::PlotAngaben ohne {u"Turm"_s};
     ohne.mitVerzeichnis = false;
     const auto zwei = planblatt::plotPdf(seiten.mid(0, 2), ohne);
     ASSERT_TRUE(zwei.ok());

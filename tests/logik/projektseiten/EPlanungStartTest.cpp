@@ -159,17 +159,25 @@ TEST(PlanArchiv, NeuesteRevisionZuerst)
                         "bearbeiter":"Anna","gepruefteVon":"Ben"}]},
         {"planNr":"A-2","titel":"Dach","art":"lageplan","massstab":"m_1_500",
          "papierformat":"a1","orientierung":"hochkant","erstAusgabe":"2026-03-01T00:00:00"},
-        7
+        7,
+        {"titel":"ohne Nummer","erstAusgabe":"2026-05-01T00:00:00"},
+        {"planNr":"P1","titel":"EG","erstAusgabe":"2026-01-01"}
     ])");
-    const auto plaene = projektseiten::planArchiv(archiv);
-    ASSERT_EQ(plaene.size(), 2);
-    EXPECT_EQ(plaene[0].planNr, u"A-1"_s);
+    const auto archivInhalt = projektseiten::planArchiv(archiv);
+    const auto &plaene = archivInhalt.plaene;
+    // the number 7 and the record without a number are counted, not shown; the record an
+    // earlier build wrote with a date alone reads
+    EXPECT_EQ(archivInhalt.unlesbar, 2);
+    ASSERT_EQ(plaene.size(), 3);
+    EXPECT_EQ(plaene[0].planNr(), u"A-1"_s);
     EXPECT_EQ(plaene[0].aktuellerIndex(), u"b"_s);
-    EXPECT_EQ(plaene[0].art, u"Elektroplan"_s);
-    EXPECT_EQ(plaene[0].massstab, u"1:100"_s);
+    EXPECT_EQ(plandaten::bezeichnung(plaene[0].art()), u"Elektroplan"_s);
+    EXPECT_EQ(plandaten::bezeichnung(plaene[0].massstab()), u"1:100"_s);
     EXPECT_EQ(plaene[1].aktuellerIndex(), u"—"_s);
     EXPECT_EQ(plaene[1].aktuellesDatum(), QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
-    EXPECT_EQ(projektseiten::revisionsZeile(plaene[0].revisionen[1]),
+    EXPECT_EQ(plaene[2].planNr(), u"P1"_s);
+    EXPECT_EQ(plaene[2].art(), plandaten::PlanArt::werkplan);
+    EXPECT_EQ(projektseiten::revisionsZeile(plaene[0].revisionen()[1]),
               u"01.04.2026 · Anna · gepr. Ben"_s);
 }
 

@@ -19,20 +19,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void revisionenZeigen(QWidget *seite, const PlanEintrag &plan)
+void revisionenZeigen(QWidget *seite, const plandaten::PlanMetadaten &plan)
 {
-    if (plan.revisionen.isEmpty())
+    if (plan.revisionen().isEmpty())
         return;
     auto *d = new QDialog(seite);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setObjectName(u"revisionen"_s);
-    d->setWindowTitle(u"Revisionen — "_s + plan.planNr);
+    d->setWindowTitle(u"Revisionen — "_s + plan.planNr());
     auto *l = new QVBoxLayout(d);
-    l->addWidget(design::text(u"Revisionen — "_s + plan.planNr, TextStil::untertitel, d));
+    l->addWidget(design::text(u"Revisionen — "_s + plan.planNr(), TextStil::untertitel, d));
     l->addWidget(design::text(
-        u"Erstausgabe "_s + plan.erstAusgabe.toString(u"dd.MM.yyyy"_s), TextStil::hinweis, d));
+        u"Erstausgabe "_s + plandaten::datumFormatiert(plan.erstAusgabe()), TextStil::hinweis, d));
     l->addWidget(design::trenner(d));
-    for (auto it = plan.revisionen.crbegin(); it != plan.revisionen.crend(); ++it)
+    for (auto it = plan.revisionen().crbegin(); it != plan.revisionen().crend(); ++it)
         l->addWidget(new ListenZeile({u"history"_s,
                                       it->index + u" · "_s + it->anlass,
                                       projektseiten::revisionsZeile(*it),
@@ -82,7 +82,18 @@ void PlanArchivSeite::zeigen()
     }
     if (auto *t = appBar()->findChild<QLabel *>(u"seitenTitel"_s))
         t->setText(u"Plan-Archiv · "_s + p->name);
-    const QList<PlanEintrag> plaene = projektseiten::planArchiv(p->planArchiv);
+    const projektseiten::PlanArchivInhalt archiv = projektseiten::planArchiv(p->planArchiv);
+    const QList<plandaten::PlanMetadaten> &plaene = archiv.plaene;
+    // a damaged record is said, not dropped in silence; the project keeps it as stored
+    if (archiv.unlesbar > 0) {
+        auto *t = design::text(
+            archiv.unlesbar == 1 ? u"1 Plan im Archiv ist nicht lesbar und wird nicht angezeigt."_s
+                                 : u"%1 Pläne im Archiv sind nicht lesbar und werden nicht "
+                                   u"angezeigt."_s.arg(archiv.unlesbar),
+            TextStil::hinweis);
+        t->setObjectName(u"unlesbarePlaene"_s);
+        inhalt()->addWidget(t);
+    }
     if (plaene.isEmpty()) {
         auto *leer = new QWidget;
         auto *l = new QVBoxLayout(leer);
@@ -100,16 +111,17 @@ void PlanArchivSeite::zeigen()
         inhalt()->addWidget(leer);
         return;
     }
-    for (const PlanEintrag &plan : plaene) {
+    for (const plandaten::PlanMetadaten &plan : plaene) {
         auto *zeile = new ListenZeile(
             {u"description"_s,
-             plan.planNr + u"  "_s + plan.titel + u"   Rev. "_s + plan.aktuellerIndex(),
-             QStringList {plan.art,
-                          plan.massstab,
-                          plan.papierformat + u' ' + plan.orientierung,
-                          plan.aktuellesDatum().toString(u"dd.MM.yyyy"_s)}
+             plan.planNr() + u"  "_s + plan.titel() + u"   Rev. "_s + plan.aktuellerIndex(),
+             QStringList {plandaten::bezeichnung(plan.art()),
+                          plandaten::bezeichnung(plan.massstab()),
+                          plandaten::bezeichnung(plan.papierformat()) + u' '
+                              + plandaten::name(plan.orientierung()),
+                          plandaten::datumFormatiert(plan.aktuellesDatum())}
                  .join(u"  ·  "_s),
-             plan.revisionen.isEmpty() ? Ton::neutral : Ton::warnung});
+             plan.revisionen().isEmpty() ? Ton::neutral : Ton::warnung});
         connect(
             zeile, &ListenZeile::geklickt, this, [this, plan] { revisionenZeigen(this, plan); });
         inhalt()->addWidget(zeile);

@@ -19,11 +19,13 @@
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/Warten.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -455,6 +457,59 @@ TEST(ProjektSeiten, KopfMitKontaktLinks)
     cloudtest::warteBis([&] { return label(u"projektBearbeiter"_s) != nullptr; });
     EXPECT_EQ(label(u"projektBearbeiter"_s)->text(), u"Jan Roth"_s);
     ASSERT_TRUE(label(u"projektBearbeiterTelefon"_s));
+}
+
+} // namespace projektseiten
+
+namespace projektseiten {
+
+// The archive lists the readable plans newest first with their current index, says how many
+// stored records it cannot read, and a press on a plan opens its revisions.
+TEST(ProjektSeiten, PlanArchivZeigtLesbareUndZaehltUnlesbare)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Halle"_s, u.kontext->uhr().jetzt());
+    p.planArchiv = json::lies(R"([
+        {"planNr":"P1","titel":"EG","erstAusgabe":"2026-01-01"},
+        {"planNr":"E-2","titel":"1. OG","art":"elektroplan","massstab":"m_1_50",
+         "papierformat":"a1","orientierung":"hochkant","erstAusgabe":"2026-02-01T08:00:00",
+         "revisionen":[{"index":"b","datum":"2026-03-01T00:00:00","anlass":"Freigabe",
+                        "bearbeiter":"Anna"}]},
+        {"titel":"ohne Nummer","erstAusgabe":"2026-05-01T00:00:00"}
+    ])");
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id + u"/plan-archiv"_s);
+    QWidget *seite = u.router->aktuelleSeite();
+    ASSERT_TRUE(seite);
+    const auto *hinweis = seite->findChild<QLabel *>(u"unlesbarePlaene"_s);
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(hinweis->text(), u"1 Plan im Archiv ist nicht lesbar und wird nicht angezeigt."_s);
+    const QList<ListenZeile *> zeilen = seite->findChildren<ListenZeile *>();
+    ASSERT_EQ(zeilen.size(), 2);
+    const auto texte = [](const QWidget *w) {
+        QStringList t;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            t << l->text();
+        return t.join(u'|');
+    };
+    EXPECT_TRUE(texte(zeilen[0]).contains(u"E-2  1. OG   Rev. b"_s))
+        << texte(zeilen[0]).toStdString();
+    EXPECT_TRUE(texte(zeilen[0]).contains(u"Elektroplan  ·  1:50  ·  A1 hochkant  ·  01.03.2026"_s))
+        << texte(zeilen[0]).toStdString();
+    EXPECT_TRUE(texte(zeilen[1]).contains(u"P1  EG   Rev. —"_s)) << texte(zeilen[1]).toStdString();
+    EXPECT_TRUE(texte(zeilen[1]).contains(u"Werkplan  ·  1:100  ·  A3 quer  ·  01.01.2026"_s))
+        << texte(zeilen[1]).toStdString();
+    u.fotosInBeidenThemen(u"plan_archiv"_s);
+    fensterdruck::druecke(zeilen[0]);
+    QApplication::processEvents();
+    auto *dialog = seite->findChild<QDialog *>(u"revisionen"_s);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(texte(dialog).contains(u"b · Freigabe"_s)) << texte(dialog).toStdString();
+    dialog->close();
+    // the stored list stays as it was, the unreadable record included
+    const ProjektModel *gespeichert = projekte::findeProjekt(u.liste().liste(), p.id);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->planArchiv, p.planArchiv);
 }
 
 } // namespace projektseiten
