@@ -74,6 +74,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/gaeb/GaebBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/lager/BestellAnbindung.h"
 #include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lager/LagerBereich.h"
 #include "provider/lager/LieferscheinListeNotifier.h"
@@ -499,7 +500,10 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         return profil->profil() ? std::optional<NutzerprofilModel>(*profil->profil())
                                 : std::nullopt;
     };
-    // No wholesaler link and no EDIFACT service exist yet: the page says so where used.
+    m_bestellAnbindung = std::make_unique<BestellAnbindung>(
+        kontext.lieferanten().zugaenge(), kontext.pfade().dokumente, kontext.uhr());
+    bestellDienste.grosshandel = m_bestellAnbindung.get();
+    bestellDienste.edifact = m_bestellAnbindung.get();
     m_bestellDateiWahl = std::make_unique<DialogDateiWahl>();
     bestellDienste.dateiWahl = m_bestellDateiWahl.get();
     bestellDienste.folgebelege = &kontext.folgebelege();

@@ -11,6 +11,7 @@ class AppVerfuegbarkeitsQuelle;
 class AppKontext;
 class DateiWahl;
 class EingangsDatevExport;
+class BestellAnbindung;
 class GrosshandelAnbindung;
 class Drucken;
 class Hinweisleiste;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<ProjektStueckliste> m_anfrageStueckliste;
     std::unique_ptr<DateiWahl> m_anfrageDateiWahl;
     std::unique_ptr<GrosshandelAnbindung> m_uglAnbindung;
+    std::unique_ptr<BestellAnbindung> m_bestellAnbindung;
     std::unique_ptr<DateiWahl> m_bestellDateiWahl;
     std::unique_ptr<DateiWahl> m_lodasDateiWahl;
     std::unique_ptr<EingangsDatevExport> m_eingangsDatev;

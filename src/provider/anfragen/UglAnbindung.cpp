@@ -18,7 +18,13 @@ UglAnbindung::UglAnbindung(const GrosshandelZugaenge &zugaenge, QString dokument
 
 std::optional<GrosshandelKanaele> UglAnbindung::kanaele(const LieferantModel &l) const
 {
-    const auto z = m_zugaenge.finde(l.grosshandelZugangId);
+    return kanaeleVon(m_zugaenge, l);
+}
+
+std::optional<GrosshandelKanaele> UglAnbindung::kanaeleVon(const GrosshandelZugaenge &zugaenge,
+                                                           const LieferantModel &l)
+{
+    const auto z = zugaenge.finde(l.grosshandelZugangId);
     if (!z)
         return std::nullopt;
     anfragen::KanalZugang k {z->uglAktiv, z->ociAktiv, z->idsAktiv, std::nullopt};

@@ -16,6 +16,10 @@ public:
 
     [[nodiscard]] std::optional<GrosshandelKanaele>
     kanaele(const LieferantModel &lieferant) const override;
+    // The channels the supplier's access switches on, as inquiries and purchase orders read
+    // them; none without an access.
+    [[nodiscard]] static std::optional<GrosshandelKanaele>
+    kanaeleVon(const GrosshandelZugaenge &zugaenge, const LieferantModel &lieferant);
     QFuture<QString> uglSchreiben(const AnfrageModel &anfrage,
                                   const LieferantModel &lieferant,
                                   const std::optional<NutzerprofilModel> &profil) override;
