@@ -3,6 +3,14 @@
 // latest bookings. "ui_max_ms" is the UI thread's longest stall (the longest gap between two
 // ticks of a 5-ms timer), "cpu_ms" the process's CPU time, workers included, "spitze_mb" the
 // peak resident memory during the run.
+//
+// Figures on two cores pinned, the rest of the machine loaded by other builds (load 8-12),
+// 1,000 stock articles, 100,000 bookings: with the list already loaded the first page is painted
+// in 41-51 ms with a longest stall of 20-23 ms; with the list read again as the page opens,
+// 585-631 ms, nearly all of it the read itself on the workers, with a longest stall of 36-71 ms.
+// Before, with the list loaded, each catalogue answer rebuilt all 1,000 cards and the page was
+// not painted after two minutes; the read's ranges on Qt's global pool held the repaints for
+// 270-320 ms.
 #include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "kern/Id.h"
