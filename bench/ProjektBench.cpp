@@ -198,6 +198,10 @@ BENCHMARK(grossesProjektOeffnen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)
 
 // Opening a large project as a loader's worker does that has never read before: each read on a
 // thread of its own, against simdjson's reused parser on the benchmark's thread (arg: MB).
+// Two cores pinned, the rest of the machine loaded by other builds: with a tape document per
+// thread 153 ms, 3.6 times the reused parser (the warm thread's read 68 ms, 1.8 times); with
+// idle documents lent across threads 92 ms, 2.5 times. The rest is the new thread's first
+// allocations.
 void grossesProjektOeffnenFrischerFaden(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(
