@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 #include <sys/resource.h>
+#include <thread>
 
 namespace bench_projekt {
 QV_BENCH_DATEI(bench_projekt)
@@ -194,6 +195,45 @@ void grossesProjektOeffnen(benchmark::State &state)
         double(cpuLesen) / double(std::max<qint64>(1, cpuWarm));
 }
 BENCHMARK(grossesProjektOeffnen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Opening a large project as a loader's worker does that has never read before: each read on a
+// thread of its own, against simdjson's reused parser on the benchmark's thread (arg: MB).
+// Two cores pinned, the rest of the machine loaded by other builds: with a tape document per
+// thread 153 ms, 3.6 times the reused parser (the warm thread's read 68 ms, 1.8 times); with
+// idle documents lent across threads 92 ms, 2.5 times. The rest is the new thread's first
+// allocations.
+void grossesProjektOeffnenFrischerFaden(benchmark::State &state)
+{
+    const QByteArray text = json::schreibe(
+        json::schreibe(beispiel::grossesProjekt(1, static_cast<int>(state.range(0)))));
+    simdjson::dom::parser warm;
+    benchmark::DoNotOptimize(warm.parse(text.constData(), size_t(text.size()), true).error());
+    // another thread has read before, as at a start that opened a project already
+    std::thread([&text] {
+        benchmark::DoNotOptimize(json::leseText<ProjektModel>(text).id.size());
+    }).join();
+    qint64 frischNs = 0;
+    qint64 warmNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        std::thread([&text] {
+            benchmark::DoNotOptimize(json::leseText<ProjektModel>(text).id.size());
+        }).join();
+        frischNs += t.nsecsElapsed();
+        t.restart();
+        benchmark::DoNotOptimize(warm.parse(text.constData(), size_t(text.size()), true).error());
+        warmNs += t.nsecsElapsed();
+    }
+    const double n = double(std::max<qint64>(1, state.iterations())) * 1e6;
+    state.counters["frisch_ms"] = double(frischNs) / n;
+    state.counters["simdjson_warm_ms"] = double(warmNs) / n;
+    state.counters["verhaeltnis_warm"] = double(frischNs) / double(std::max<qint64>(1, warmNs));
+}
+BENCHMARK(grossesProjektOeffnenFrischerFaden)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The reading alone, for a profile of it (arg: MB).
 void grossesProjektAusText(benchmark::State &state)

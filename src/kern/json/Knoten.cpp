@@ -5,8 +5,11 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <simdjson.h>
 #include <unordered_map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -484,31 +487,45 @@ Knoten Dokument::wurzel() const
 
 namespace {
 
-struct FadenDokument
+// The idle documents, at most two: each holds the buffers of the largest text it read, so more
+// would keep memory that only a burst of parallel reads ever needed.
+struct LeereDokumente
 {
-    Dokument dokument;
-    bool verliehen = false;
+    static constexpr std::size_t hoechstens = 2;
+    std::mutex sperre;
+    std::vector<std::unique_ptr<Dokument>> frei;
 };
+
+LeereDokumente &leereDokumente()
+{
+    // never destroyed: a worker may still give one back while the program ends
+    static auto *const alle = new LeereDokumente;
+    return *alle;
+}
 
 } // namespace
 
 GeliehenesDokument::GeliehenesDokument()
 {
-    thread_local FadenDokument eigenesDesFadens;
-    if (eigenesDesFadens.verliehen) {
-        m_eigenes = std::make_unique<Dokument>();
-        m_dokument = m_eigenes.get();
-        return;
+    LeereDokumente &leer = leereDokumente();
+    {
+        const std::lock_guard<std::mutex> gesperrt(leer.sperre);
+        if (!leer.frei.empty()) {
+            m_eigenes = std::move(leer.frei.back());
+            leer.frei.pop_back();
+        }
     }
-    eigenesDesFadens.verliehen = true;
-    m_verliehen = &eigenesDesFadens.verliehen;
-    m_dokument = &eigenesDesFadens.dokument;
+    if (!m_eigenes)
+        m_eigenes = std::make_unique<Dokument>();
+    m_dokument = m_eigenes.get();
 }
 
 GeliehenesDokument::~GeliehenesDokument()
 {
-    if (m_verliehen)
-        *m_verliehen = false;
+    LeereDokumente &leer = leereDokumente();
+    const std::lock_guard<std::mutex> gesperrt(leer.sperre);
+    if (leer.frei.size() < LeereDokumente::hoechstens)
+        leer.frei.push_back(std::move(m_eigenes));
 }
 
 bool istUtf8(std::string_view text)

@@ -232,9 +232,11 @@ private:
     std::unique_ptr<Daten> d;
 };
 
-// The calling thread's document, lent for one read. Its parser keeps the buffers it allocated
-// for the largest text it read, until the thread ends: allocating (and first touching) them
-// cost as much again as parsing a large text. A read inside a read gets a document of its own.
+// A document lent for one read from the process's few idle ones, or a new one when none is idle
+// (a read inside a read, many threads at once). Its parser keeps the buffers it allocated for the
+// largest text it read: allocating and first touching them cost as much again as parsing a large
+// text, and a thread's own document left every new worker thread to pay that once more (a 30 MB
+// project read 3.6 times as long as simdjson's reused parser on a fresh thread).
 class GeliehenesDokument
 {
 public:
@@ -249,7 +251,6 @@ public:
 private:
     std::unique_ptr<Dokument> m_eigenes;
     Dokument *m_dokument = nullptr;
-    bool *m_verliehen = nullptr;
 };
 
 // German name of the kind of a value, as artName gives it for the tree.

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <variant>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -46,17 +48,34 @@ double bestand(QList<LagerBuchungModel> buchungen)
 
 QHash<QString, double> bestaende(const QList<LagerBuchungModel> &buchungen)
 {
-    QList<const LagerBuchungModel *> geordnet;
-    geordnet.reserve(buchungen.size());
+    // The times are taken out once per booking: comparing the date-times themselves in the sort
+    // converted both sides a million times at 100,000 bookings, most of the fold's time.
+    struct Schluessel
+    {
+        qint64 datum;
+        qint64 erstellt;
+        const LagerBuchungModel *buchung;
+    };
+    const auto ms = [](const QDateTime &t) {
+        // an invalid time comes before every valid one, as QDateTime orders them
+        return t.isValid() ? t.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    };
+    std::vector<Schluessel> geordnet;
+    geordnet.reserve(static_cast<std::size_t>(buchungen.size()));
     for (const LagerBuchungModel &b : buchungen)
-        geordnet << &b;
-    std::sort(geordnet.begin(), geordnet.end(), [](const auto *a, const auto *b) {
-        return frueher(*a, *b);
+        geordnet.push_back({ms(b.datum), ms(b.erstelltAm), &b});
+    std::sort(geordnet.begin(), geordnet.end(), [](const Schluessel &a, const Schluessel &b) {
+        if (a.datum != b.datum)
+            return a.datum < b.datum;
+        if (a.erstellt != b.erstellt)
+            return a.erstellt < b.erstellt;
+        return a.buchung->id < b.buchung->id;
     });
     QHash<QString, double> stand;
-    for (const LagerBuchungModel *b : std::as_const(geordnet)) {
-        double &s = stand[b->lagerArtikelId];
-        s = wende(s, *b);
+    stand.reserve(buchungen.size() / 16 + 1);
+    for (const Schluessel &k : std::as_const(geordnet)) {
+        double &s = stand[k.buchung->lagerArtikelId];
+        s = wende(s, *k.buchung);
     }
     return stand;
 }

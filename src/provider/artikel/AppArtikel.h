@@ -170,6 +170,9 @@ public:
                                                            int grenze) const = 0;
     // The article with that id, or nothing.
     [[nodiscard]] virtual QFuture<std::optional<AppArtikel>> artikel(const QString &id) const = 0;
+    // The articles of those ids that are in the catalogue, in no particular order: one read for
+    // a page that shows many (the stock's cards), instead of one answer and one redraw each.
+    [[nodiscard]] virtual QFuture<QList<AppArtikel>> artikelMit(const QStringList &ids) const = 0;
     // Gives the article the next free own number and stores it.
     [[nodiscard]] virtual QFuture<AppArtikel> erstelleManuell(const NeuerAppArtikel &neu) = 0;
     // Every article, ordered by number, for the catalogue page.

@@ -141,6 +141,11 @@ QFuture<std::optional<AppArtikel>> ArtikelBereich::artikel(const QString &id) co
     return m_dienst->artikel(id);
 }
 
+QFuture<QList<AppArtikel>> ArtikelBereich::artikelMit(const QStringList &ids) const
+{
+    return m_dienst->artikelMit(ids);
+}
+
 QFuture<AppArtikel> ArtikelBereich::erstelleManuell(const NeuerAppArtikel &neu)
 {
     if (auto nein = abgelehnt<AppArtikel>(verweigert(Recht::anlegen)))

@@ -37,6 +37,7 @@ public:
 
     [[nodiscard]] QFuture<QList<AppArtikel>> suche(const QString &text, int grenze) const override;
     [[nodiscard]] QFuture<std::optional<AppArtikel>> artikel(const QString &id) const override;
+    [[nodiscard]] QFuture<QList<AppArtikel>> artikelMit(const QStringList &ids) const override;
     // The new article belongs to the signed-in user and his company.
     [[nodiscard]] QFuture<AppArtikel> erstelleManuell(const NeuerAppArtikel &neu) override;
     // The articles the signed-in user sees, by number.

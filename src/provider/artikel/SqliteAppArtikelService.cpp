@@ -295,6 +295,30 @@ QFuture<std::optional<AppArtikel>> SqliteAppArtikelService::artikel(const QStrin
     return hintergrund::lauf(&v->faden, [v, id] { return ladeArtikel(v->offen(), id); });
 }
 
+QFuture<QList<AppArtikel>> SqliteAppArtikelService::artikelMit(const QStringList &ids) const
+{
+    Verbindung *v = m_verbindung.get();
+    return hintergrund::lauf(&v->faden, [v, ids] {
+        // in slices, as the engine takes a bounded number of bound values per statement
+        constexpr qsizetype scheibe = 500;
+        const Datenbank &db = v->offen();
+        QList<AppArtikel> gefunden;
+        gefunden.reserve(ids.size());
+        for (qsizetype ab = 0; ab < ids.size(); ab += scheibe) {
+            const QStringList teil = ids.mid(ab, scheibe);
+            QStringList platzhalter(teil.size(), u"?"_s);
+            QVariantList werte;
+            werte.reserve(teil.size());
+            for (const QString &id : teil)
+                werte << id;
+            gefunden << liesAlle(db.abfrage(
+                u"SELECT * FROM app_artikel WHERE id IN (%1)"_s.arg(platzhalter.join(u',')),
+                werte));
+        }
+        return gefunden;
+    });
+}
+
 QFuture<AppArtikel> SqliteAppArtikelService::erstelleManuell(const NeuerAppArtikel &neu)
 {
     Verbindung *v = m_verbindung.get();

@@ -22,6 +22,7 @@ public:
 
     [[nodiscard]] QFuture<QList<AppArtikel>> suche(const QString &text, int grenze) const override;
     [[nodiscard]] QFuture<std::optional<AppArtikel>> artikel(const QString &id) const override;
+    [[nodiscard]] QFuture<QList<AppArtikel>> artikelMit(const QStringList &ids) const override;
     [[nodiscard]] QFuture<AppArtikel> erstelleManuell(const NeuerAppArtikel &neu) override;
     [[nodiscard]] QFuture<QList<AppArtikel>> alle() const override;
     [[nodiscard]] QFuture<AppArtikel> aktualisiere(const AppArtikel &artikel) override;

@@ -15,6 +15,7 @@
 #include "plattform/cloud/SatzIdentitaet.h"
 #include "plattform/cloud/SchreibStapel.h"
 #include "provider/bereich/BereichsStore.h"
+#include "provider/bereich/LesePool.h"
 
 #include <QAnyStringView>
 #include <QFileInfo>
@@ -71,9 +72,10 @@ template <typename T> auto BereichsStore<T>::laden() -> QFuture<void>
     m_ladeVersprechen = versprechen;
     m_ladeZukunft = versprechen->future();
     const quint64 lauf = ++m_ladeLauf;
-    m_arbeit = QtConcurrent::run([art = m_art, pfad = datenbank().pfad(), nutzer = nutzer()] {
-        return lade(art, pfad, nutzer);
-    });
+    m_arbeit = QtConcurrent::run(&bereich::lesePool(),
+                                 [art = m_art, pfad = datenbank().pfad(), nutzer = nutzer()] {
+                                     return lade(art, pfad, nutzer);
+                                 });
     fortsetzung::wennFertig(
         m_arbeit, this, [this, lauf, versprechen](QFuture<BereichsLadung<T>> fertig) {
             if (lauf != m_ladeLauf)
@@ -167,6 +169,7 @@ auto BereichsStore<T>::liesNacheinander(const Datenbank &db,
         stapel.nimm(z);
         if (stapel.groesse() == stapelGroesse)
             teile.append(QtConcurrent::run(
+                &bereich::lesePool(),
                 [&codec, zeilen = std::exchange(stapel, bereich::ZeilenStapel(stapelGroesse))] {
                     return lies(codec, zeilen);
                 }));
@@ -257,8 +260,8 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
     if (!spanne)
         return false;
     const qint64 breite = spanne->second - spanne->first + 1;
-    const qint64 teile = std::min<qint64>(QThreadPool::globalInstance()->maxThreadCount(),
-                                          breite / kleinsterBereich);
+    const qint64 teile =
+        std::min<qint64>(bereich::lesePool().maxThreadCount(), breite / kleinsterBereich);
     if (teile < 2)
         return false;
     const qint64 stand = bereich::datenStand(db);
@@ -274,7 +277,7 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
     // The default records, one per row, are built on the pool meanwhile: a list of 50,000
     // customers took as long to build as the order to sort, most of it in the first touch of
     // its 60 MB, one fault per small page; on huge pages it takes half as long.
-    QFuture<QList<T>> vorrat = QtConcurrent::run([zeilen] {
+    QFuture<QList<T>> vorrat = QtConcurrent::run(&bereich::lesePool(), [zeilen] {
         QList<T> liste;
         liste.reserve(static_cast<qsizetype>(zeilen));
         speicher::grosseSeitenErbitten(liste.data(), static_cast<std::size_t>(zeilen) * sizeof(T));
@@ -311,7 +314,7 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
     // ranges as the pool has threads one of them waited for this one's.
     QList<QFuture<Bereichsteil>> laeufe;
     for (qint64 i = 0; i + 1 < teile; ++i)
-        laeufe.append(QtConcurrent::run(lauf, i));
+        laeufe.append(QtConcurrent::run(&bereich::lesePool(), lauf, i));
     bool gescheitert = false;
     qsizetype gefunden = 0;
     std::vector<std::pair<qsizetype, QString>> warnungen;

@@ -12,6 +12,7 @@
 #include "provider/AppDienste.h"
 #include "provider/bereich/BereichsModul.h"
 #include "provider/bereich/BereichsStore.h"
+#include "provider/bereich/LesePool.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/lager/BestellungDefinition.h"
@@ -22,6 +23,7 @@
 #include "provider/sync/SyncRegister.h"
 
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -141,12 +143,12 @@ const QList<LagerBuchungModel> &LagerBereich::buchungen() const
 
 bool LagerBereich::laedt() const
 {
-    return m_modul->store().laedt() || m_buchungen->laedt();
+    return m_modul->store().laedt() || m_buchungen->laedt() || m_rechnet;
 }
 
 double LagerBereich::bestand(const QString &lagerArtikelId) const
 {
-    return m_bestaende.value(lagerArtikelId);
+    return m_uebersicht.bestaende.value(lagerArtikelId);
 }
 
 QList<LagerBuchungModel>
@@ -156,6 +158,16 @@ LagerBereich::buchungsSeite(const QString &lagerArtikelId, qsizetype ab, qsizety
     if (lagerArtikelId.isEmpty())
         return alle.mid(std::clamp<qsizetype>(ab, 0, alle.size()), anzahl);
     QList<LagerBuchungModel> seite;
+    if (ab < 0 || anzahl <= 0)
+        return seite;
+    const auto je = m_uebersicht.jeArtikel.constFind(lagerArtikelId);
+    if (!m_rechnet && je == m_uebersicht.jeArtikel.cend())
+        return seite;
+    if (!m_rechnet && (ab + anzahl <= je->erste.size() || je->erste.size() == je->anzahl)) {
+        for (qsizetype i = ab; i < std::min(ab + anzahl, je->erste.size()); ++i)
+            seite << alle.at(je->erste.at(i));
+        return seite;
+    }
     qsizetype uebersprungen = 0;
     for (const LagerBuchungModel &b : alle) {
         if (b.lagerArtikelId != lagerArtikelId)
@@ -172,7 +184,7 @@ LagerBereich::buchungsSeite(const QString &lagerArtikelId, qsizetype ab, qsizety
 qsizetype LagerBereich::buchungsAnzahl(const QString &lagerArtikelId) const
 {
     return lagerArtikelId.isEmpty() ? m_buchungen->liste().size()
-                                    : m_anzahlen.value(lagerArtikelId);
+                                    : m_uebersicht.jeArtikel.value(lagerArtikelId).anzahl;
 }
 
 QDateTime LagerBereich::letzteBekannte(const QString &lagerArtikelId) const
@@ -184,12 +196,48 @@ QDateTime LagerBereich::letzteBekannte(const QString &lagerArtikelId) const
     return letzte;
 }
 
+auto LagerBereich::fasse(const QList<LagerBuchungModel> &buchungen) -> Uebersicht
+{
+    // as many as a card shows and a little more, so that a page turned on a card needs no scan
+    constexpr qsizetype vorrat = 20;
+    Uebersicht u;
+    u.bestaende = lager::bestaende(buchungen);
+    u.jeArtikel.reserve(u.bestaende.size());
+    for (qsizetype i = 0; i < buchungen.size(); ++i) {
+        ArtikelBuchungen &je = u.jeArtikel[buchungen.at(i).lagerArtikelId];
+        if (je.anzahl++ < vorrat)
+            je.erste << i;
+    }
+    return u;
+}
+
 void LagerBereich::rechneBestaende()
 {
-    m_bestaende = lager::bestaende(m_buchungen->liste());
-    m_anzahlen.clear();
-    for (const LagerBuchungModel &b : m_buchungen->liste())
-        ++m_anzahlen[b.lagerArtikelId];
+    // While the store reads its file, the list stays the one before: every operation that
+    // could change it waits in the store's queue.
+    if (m_buchungen->laedt())
+        return;
+    // 100,000 bookings fold in about 40 ms on an idle core; with the list just read, and on
+    // two busy cores, that held the UI thread past a frame's budget three times over.
+    constexpr qsizetype imHintergrundAb = 20'000;
+    const QList<LagerBuchungModel> liste = m_buchungen->liste();
+    const quint64 lauf = ++m_rechenLauf;
+    if (liste.size() < imHintergrundAb) {
+        m_rechnet = false;
+        m_uebersicht = fasse(liste);
+        return;
+    }
+    m_rechnet = true;
+    (void)fortsetzung::wennFertig(
+        QtConcurrent::run(&bereich::lesePool(), [liste] { return fasse(liste); }),
+        this,
+        [this, lauf](QFuture<Uebersicht> fertig) {
+            if (lauf != m_rechenLauf)
+                return;
+            m_uebersicht = fertig.takeResult();
+            m_rechnet = false;
+            emit geaendert();
+        });
 }
 
 QFuture<LagerArtikelModel> LagerBereich::artikelAnlegen(const NeuerLagerArtikel &neu)

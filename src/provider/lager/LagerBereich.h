@@ -122,8 +122,27 @@ private:
     std::unique_ptr<BereichsStore<BestellungModel>> m_bestellungen;
     std::unique_ptr<BestellungListeNotifier> m_bestellungListe;
     RechtPruefung m_verlange;
-    QHash<QString, double> m_bestaende;
-    QHash<QString, qsizetype> m_anzahlen;
+    // Per stock article, how many bookings the list holds and the places of its first ones in
+    // the list: the cards show an article's latest few, and looking for them in the whole list
+    // for each card cost the page more than the fold.
+    struct ArtikelBuchungen
+    {
+        qsizetype anzahl = 0;
+        QList<qsizetype> erste;
+    };
+    struct Uebersicht
+    {
+        QHash<QString, double> bestaende;
+        QHash<QString, ArtikelBuchungen> jeArtikel;
+    };
+    // any thread
+    [[nodiscard]] static Uebersicht fasse(const QList<LagerBuchungModel> &buchungen);
+
+    Uebersicht m_uebersicht;
+    // A large list is folded in a worker; meanwhile the area counts as loading and the
+    // places in `m_uebersicht` are not used, as they belong to the list before.
+    bool m_rechnet = false;
+    quint64 m_rechenLauf = 0;
     // the time of the last booking made here, per stock article
     QHash<QString, QDateTime> m_letzteBuchung;
 };

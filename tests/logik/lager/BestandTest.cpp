@@ -68,6 +68,43 @@ TEST(LagerBestand, JedeArtWirktInBuchungsreihenfolge)
     EXPECT_EQ(beide.value(u"B"_s), 3);
 }
 
+// The fold of all articles orders as the fold of one: by instant across time specs, a booking
+// without a date before every dated one, then by creation, then by id.
+TEST(LagerBestand, AlleArtikelOrdnenWieEiner)
+{
+    using T = LagerBuchungTyp;
+    struct Fall
+    {
+        const char *name;
+        QList<LagerBuchungModel> buchungen;
+        double erwartet;
+    };
+    LagerBuchungModel ohneDatum = buchung(u"z"_s, T::inventur, 50, 1);
+    ohneDatum.datum = {};
+    // 09:05 in UTC is after 09:10 local in Berlin's winter, and before it at UTC itself
+    LagerBuchungModel utc = buchung(u"u"_s, T::inventur, 4, 5);
+    utc.datum = QDateTime(QDate(2026, 3, 5), QTime(9, 5), Qt::UTC);
+    const bool utcSpaeter = utc.datum > buchung(u"l"_s, T::zugang, 1, 10).datum;
+    LagerBuchungModel frueherErstellt = buchung(u"e"_s, T::zugang, 1, 2);
+    frueherErstellt.erstelltAm = frueherErstellt.datum.addSecs(-60);
+    const QList<Fall> faelle = {
+        {"ohne Datum zuerst",
+         {buchung(u"a"_s, T::zugang, 3, 1), ohneDatum, buchung(u"c"_s, T::abgang, 1, 2)},
+         52},
+        {"Zeitpunkt über Zeitzonen",
+         {utc, buchung(u"l"_s, T::zugang, 1, 10)},
+         utcSpaeter ? 4.0 : 5.0},
+        {"gleiches Datum: Erstellung, dann Id",
+         {buchung(u"c"_s, T::inventur, 7, 2), frueherErstellt, buchung(u"d"_s, T::zugang, 2, 2)},
+         9},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_DOUBLE_EQ(lager::bestand(f.buchungen), f.erwartet);
+        EXPECT_DOUBLE_EQ(lager::bestaende(f.buchungen).value(u"L1"_s), f.erwartet);
+    }
+}
+
 TEST(LagerBestand, MindestbestandNurStrengDarunter)
 {
     EXPECT_FALSE(lager::unterMindestbestand(0, -3));

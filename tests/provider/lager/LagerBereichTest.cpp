@@ -2,8 +2,11 @@
 
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
+#include "kern/Id.h"
+#include "logik/lager/Bestand.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
@@ -11,8 +14,12 @@
 #include "plattform/cloud/PostgresTestServer.h"
 #include "provider/AppKontext.h"
 #include "provider/ZweiGeraete.h"
+#include "provider/bereich/BereichsAbgleich.h"
+#include "provider/bereich/BereichsCodec.h"
+#include "provider/bereich/BereichsStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/lager/LagerDatenbank.h"
 
 #include <QTemporaryDir>
 
@@ -163,4 +170,71 @@ TEST_P(LagerZweiGeraete, ZweiGeraeteLegenDenselbenArtikelAnOhneBuchungsverlust)
         EXPECT_EQ(k->lager().bestand(id), 8);
         EXPECT_EQ(k->lager().buchungsAnzahl(id), 2);
     }
+}
+
+// 25,000 bookings of three articles, as a sync brings them from other devices: a list this
+// large is folded in a worker. Once the area no longer loads, each article's stock and count
+// are those of its bookings in the list, and its pages are the list's, also past the few the
+// cards keep at hand; a booking made then counts once folded.
+TEST_P(LagerZweiGeraete, GrosseListeGefaltetWieIhreBuchungen)
+{
+    auto a = geraet(u"a"_s);
+    cloudtest::warte(a->anmeldung().registrieren(u"lager@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return !a->lager().laedt() && darfBuchen(*a); }));
+    QStringList artikel;
+    for (int i = 0; i < 3; ++i) {
+        NeuerLagerArtikel neu;
+        neu.appArtikelId = u"QV-0000%1"_s.arg(i + 1);
+        artikel << cloudtest::warte(a->lager().artikelAnlegen(neu)).id;
+    }
+    const auto &art = lagerdb::buchungenArt();
+    const BereichsCodec<LagerBuchungModel> codec(art.tabelle.spaltenNamen());
+    const QDateTime start(QDate(2026, 1, 5), QTime(7, 0));
+    QList<QVariantList> zeilen;
+    for (int i = 0; i < 25'000; ++i) {
+        LagerBuchungModel b;
+        b.id = ids::uuid();
+        b.lagerArtikelId = artikel[i % 3];
+        b.typ = i % 101 == 0 ? LagerBuchungTyp::inventur
+            : i % 7 == 0     ? LagerBuchungTyp::abgang
+                             : LagerBuchungTyp::zugang;
+        b.menge = 1 + i % 5;
+        // two bookings each minute: the order of equal times decides as well
+        b.datum = start.addSecs(qint64(i / 2) * 60);
+        b.erstelltAm = b.datum;
+        b.geaendertAm = b.datum;
+        b.eigentuemerId = a->lager().buchungenStore().nutzer().uid;
+        zeilen << codec.zeile(b);
+    }
+    a->lager().datenbank().stapel(bereich::upsertSql(art.tabelle), zeilen);
+    (void)a->lager().buchungenStore().laden();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !a->lager().laedt(); }));
+    ASSERT_EQ(a->lager().buchungen().size(), 25'000);
+
+    const auto ids = [](const QList<LagerBuchungModel> &l) {
+        QStringList r;
+        for (const LagerBuchungModel &b : l)
+            r << b.id;
+        return r;
+    };
+    for (const QString &id : artikel) {
+        SCOPED_TRACE(id.toStdString());
+        QList<LagerBuchungModel> eigene;
+        for (const LagerBuchungModel &b : a->lager().buchungen())
+            if (b.lagerArtikelId == id)
+                eigene << b;
+        EXPECT_DOUBLE_EQ(a->lager().bestand(id), lager::bestand(eigene));
+        EXPECT_EQ(a->lager().buchungsAnzahl(id), eigene.size());
+        for (const auto &[ab, anzahl] :
+             {std::pair<qsizetype, qsizetype> {0, 5}, {18, 5}, {40, 10}, {eigene.size() - 2, 5}})
+            EXPECT_EQ(ids(a->lager().buchungsSeite(id, ab, anzahl)), ids(eigene.mid(ab, anzahl)))
+                << ab;
+    }
+
+    const double vorher = a->lager().bestand(artikel[0]);
+    (void)cloudtest::warte(a->lager().buche(wunsch(artikel[0], LagerBuchungTyp::zugang, 7)));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !a->lager().laedt(); }));
+    EXPECT_DOUBLE_EQ(a->lager().bestand(artikel[0]), vorher + 7);
+    EXPECT_EQ(a->lager().buchungsAnzahl(artikel[0]), 25'000 / 3 + 2);
 }

@@ -45,6 +45,8 @@ constexpr int lagerSeiteBreite = 1100;
 constexpr qsizetype lagerBuchungenSeite = 200;
 constexpr int lagerVerlaufZeilen = 5;
 constexpr int lagerBuchungSymbol = 22;
+// the cards of the tab "Bestand" shown at first and added with each "Weitere Artikel anzeigen"
+constexpr qsizetype lagerKartenSeite = 50;
 
 // receipts come down into the shelf, exits go up out of it, a count sets
 QString buchungsSymbol(LagerBuchungTyp typ)
@@ -94,6 +96,7 @@ LagerSeite::LagerSeite(const Dienste &dienste, Router *router, QWidget *parent)
                    parent)
     , m_dienste(dienste)
     , m_router(router)
+    , m_kartenGrenze(lagerKartenSeite)
 {
     setObjectName(u"lagerSeite"_s);
     setzeSymbol(u"store"_s, Ton::primaer);
@@ -134,6 +137,14 @@ LagerSeite::LagerSeite(const Dienste &dienste, Router *router, QWidget *parent)
     m_liste = new QVBoxLayout;
     m_liste->setSpacing(abstaende::weit);
     spalte->addLayout(m_liste);
+    m_mehrArtikel = design::konturKnopf(u"Weitere Artikel anzeigen"_s, bestand);
+    m_mehrArtikel->setObjectName(u"lagerMehrArtikel"_s);
+    m_mehrArtikel->setVisible(false);
+    spalte->addWidget(m_mehrArtikel, 0, Qt::AlignHCenter);
+    connect(m_mehrArtikel, &QPushButton::clicked, this, [this] {
+        m_kartenGrenze += lagerKartenSeite;
+        aktualisiere();
+    });
     spalte->addStretch(1);
     m_reiter->addWidget(bestand);
 
@@ -207,10 +218,14 @@ void LagerSeite::aktualisiere()
         QString name;
     };
     QList<Eintrag> reihe;
+    QStringList appIds;
+    for (const LagerArtikelModel &a : m_dienste.lager.artikel())
+        if (!a.archiviert)
+            appIds << a.appArtikelId;
+    holeArtikel(appIds);
     for (const LagerArtikelModel &a : m_dienste.lager.artikel()) {
         if (a.archiviert)
             continue;
-        holeArtikel(a.appArtikelId);
         reihe << Eintrag {
             a.id,
             lager::unterMindestbestand(a.mindestbestand, m_dienste.lager.bestand(a.id)),
@@ -221,10 +236,17 @@ void LagerSeite::aktualisiere()
     });
     QSet<QString> da;
     int knapp = 0;
+    qsizetype gezeigt = 0;
+    qsizetype weitere = 0;
     for (const Eintrag &e : std::as_const(reihe)) {
         knapp += e.knapp;
         if (m_nurKnapp->isChecked() && !e.knapp)
             continue;
+        if (gezeigt >= m_kartenGrenze) {
+            ++weitere;
+            continue;
+        }
+        ++gezeigt;
         da.insert(e.id);
         ArtikelKarte &k = karteFuer(e.id);
         fuelleKarte(e.id, k);
@@ -240,6 +262,8 @@ void LagerSeite::aktualisiere()
             ++it;
         }
     }
+    m_mehrArtikel->setVisible(weitere > 0);
+    m_mehrArtikel->setText(u"Weitere Artikel anzeigen ("_s + QString::number(weitere) + u')');
     m_leer->setVisible(m_karten.isEmpty());
     m_leer->setText(reihe.isEmpty()
                         ? u"Noch keine Artikel im Lager.\nAuf „Artikel ins Lager“ klicken, um zu "
@@ -270,11 +294,14 @@ void LagerSeite::zeigeBuchungen()
     QHash<QString, QString> appVon;
     for (const LagerArtikelModel &a : m_dienste.lager.artikel())
         appVon.insert(a.id, a.appArtikelId);
+    QStringList appIds;
+    for (const LagerBuchungModel &b : seite)
+        if (const QString app = appVon.value(b.lagerArtikelId); !app.isEmpty())
+            appIds << app;
+    holeArtikel(appIds);
     for (const LagerBuchungModel &b : seite) {
         const QString app = appVon.value(b.lagerArtikelId);
         const AppArtikel eigen = m_eigene.value(app);
-        if (!app.isEmpty())
-            holeArtikel(app);
         auto *karte = new Karte(m_buchungen);
         karte->setObjectName(u"lagerBuchung_"_s + b.id);
         auto *zeile = new QHBoxLayout;
@@ -449,19 +476,28 @@ void LagerSeite::fuelleKarte(const QString &lagerArtikelId, ArtikelKarte &k)
     k.buchen->setEnabled(m_dienste.rechte.darf(Modul::lager, Recht::bearbeiten));
 }
 
-void LagerSeite::holeArtikel(const QString &appArtikelId)
+void LagerSeite::holeArtikel(const QStringList &appArtikelIds)
 {
-    if (m_angefragt.contains(appArtikelId))
+    QStringList fehlend;
+    for (const QString &id : appArtikelIds) {
+        if (m_angefragt.contains(id))
+            continue;
+        m_angefragt.insert(id, true);
+        fehlend << id;
+    }
+    if (fehlend.isEmpty())
         return;
-    m_angefragt.insert(appArtikelId, true);
-    (void)fortsetzung::wennFertig(m_dienste.artikel.artikel(appArtikelId),
-                                  this,
-                                  [this](const QFuture<std::optional<AppArtikel>> &f) {
-                                      if (f.isValid() && f.resultCount() > 0 && f.result()) {
-                                          m_eigene.insert(f.result()->id, *f.result());
-                                          aktualisiere();
-                                      }
-                                  });
+    (void)fortsetzung::wennFertig(
+        m_dienste.artikel.artikelMit(fehlend), this, [this](const QFuture<QList<AppArtikel>> &f) {
+            if (!f.isValid() || f.resultCount() == 0)
+                return;
+            const QList<AppArtikel> gefunden = f.result();
+            if (gefunden.isEmpty())
+                return;
+            for (const AppArtikel &a : gefunden)
+                m_eigene.insert(a.id, a);
+            aktualisiere();
+        });
 }
 
 void LagerSeite::nimmAuf()

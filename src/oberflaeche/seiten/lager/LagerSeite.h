@@ -60,7 +60,9 @@ private:
     [[nodiscard]] QString einheitVon(const QString &appArtikelId) const;
     ArtikelKarte &karteFuer(const QString &lagerArtikelId);
     void fuelleKarte(const QString &lagerArtikelId, ArtikelKarte &k);
-    void holeArtikel(const QString &appArtikelId);
+    // Asks the catalogue once for those of the own articles not asked for yet; the page is
+    // drawn again once with all their answers.
+    void holeArtikel(const QStringList &appArtikelIds);
     // "Artikel ins Lager": which own article not in stock yet, then its starting values
     void nimmAuf();
     void fragStartwerte(const AppArtikel &eigen);
@@ -78,6 +80,10 @@ private:
     QLabel *m_buchungenLeer;
     QVBoxLayout *m_buchungsListe;
     QPushButton *m_neuAnlegen;
+    QPushButton *m_mehrArtikel;
+    // how many cards the tab shows: a stock of a thousand articles would build a thousand
+    // cards before the first one is painted
+    qsizetype m_kartenGrenze;
     QLabel *m_leer;
     QVBoxLayout *m_liste;
     QHash<QString, ArtikelKarte> m_karten;

@@ -68,6 +68,14 @@ public:
                 return QtFuture::makeReadyFuture(std::optional(a));
         return QtFuture::makeReadyFuture(std::optional<AppArtikel>());
     }
+    QFuture<QList<AppArtikel>> artikelMit(const QStringList &ids) const override
+    {
+        QList<AppArtikel> treffer;
+        for (const AppArtikel &a : artikelListe)
+            if (ids.contains(a.id))
+                treffer << a;
+        return QtFuture::makeReadyFuture(treffer);
+    }
     QFuture<QList<AppArtikel>> alle() const override
     {
         QList<AppArtikel> kopie = artikelListe;

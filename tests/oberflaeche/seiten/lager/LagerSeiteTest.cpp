@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 
@@ -281,6 +282,68 @@ TEST(LagerSeite, AufnehmenZugangUndAbgangBuchen)
     EXPECT_EQ(sheet->findChild<QLineEdit *>(u"buchenMenge"_s)->text(), u"1.250"_s);
     lagerseitetest::bucheIm(sheet, {}, {});
     cloudtest::warteBis([&] { return bestand->text() == u"Bestand: 1257 Stk"_s; });
+}
+
+// A stock of 52 articles opens with the first 50 cards, the one under its minimum first, every
+// card titled from one answer of the catalogue; "Weitere Artikel anzeigen (2)" adds the rest.
+TEST(LagerSeite, ErsteSeiteUndWeitereArtikel)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"lager@licht.de"_s, u"geheim123"_s));
+    LagerBereich &lager = u.kontext->lager();
+    cloudtest::warteBis([&] {
+        return !lager.laedt() && u.kontext->firma().rechte().darf(Modul::lager, Recht::anlegen);
+    });
+    QString knappId;
+    for (int i = 0; i < 52; ++i) {
+        NeuerAppArtikel eigen;
+        eigen.bezeichnung = u"Klemme %1"_s.arg(i, 2, 10, QLatin1Char('0'));
+        const AppArtikel a = cloudtest::warte(u.kontext->artikel().erstelleManuell(eigen));
+        NeuerLagerArtikel neu;
+        neu.appArtikelId = a.id;
+        neu.anfangsbestand = 5;
+        neu.mindestbestand = i == 51 ? 10 : 0;
+        const LagerArtikelModel l = cloudtest::warte(lager.artikelAnlegen(neu));
+        if (i == 51)
+            knappId = l.id;
+    }
+    cloudtest::warteBis([&] { return !lager.laedt() && lager.buchungen().size() == 52; });
+    lagerseiten::registriereSeiten(
+        *u.router, lager, u.kontext->artikel(), u.kontext->firma().rechte(), {});
+    u.fenster.resize(1000, 800);
+    u.fenster.show();
+    u.router->gehe(u"/lager"_s);
+    auto *seite = u.stapel->findChild<LagerSeite *>(u"lagerSeite"_s);
+    ASSERT_NE(seite, nullptr);
+    const auto karten = [&] {
+        QList<QWidget *> sichtbar;
+        for (QWidget *w : seite->findChildren<QWidget *>())
+            if (w->objectName().startsWith(u"lagerKarte_"_s))
+                sichtbar << w;
+        return sichtbar;
+    };
+    cloudtest::warteBis([&] {
+        for (const QLabel *l : seite->findChildren<QLabel *>())
+            if (l->text() == u"(unbekannter Artikel)"_s)
+                return false;
+        return karten().size() == 50;
+    });
+    auto *mehr = seite->findChild<QPushButton *>(u"lagerMehrArtikel"_s);
+    ASSERT_NE(mehr, nullptr);
+    EXPECT_TRUE(mehr->isVisible());
+    EXPECT_EQ(mehr->text(), u"Weitere Artikel anzeigen (2)"_s);
+    QList<QWidget *> reihe = karten();
+    std::sort(reihe.begin(), reihe.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+    EXPECT_EQ(reihe.first()->objectName(), u"lagerKarte_"_s + knappId);
+
+    // the user scrolls down to the button
+    for (QWidget *w = mehr->parentWidget(); w; w = w->parentWidget())
+        if (auto *rollen = qobject_cast<QScrollArea *>(w))
+            rollen->ensureWidgetVisible(mehr);
+    QApplication::processEvents();
+    fenstereingabe::klicke(mehr);
+    cloudtest::warteBis([&] { return karten().size() == 52; });
+    EXPECT_FALSE(mehr->isVisible());
 }
 
 // An article taken in with 3 pieces, a minimum of 5 and its storage place is listed first and

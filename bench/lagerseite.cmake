@@ -1,0 +1,1 @@
+quorvane_benchmark(bench_lagerseite LagerSeiteBench.cpp LINK oberflaeche)
