@@ -116,7 +116,7 @@ projektseiten::AntipanikWerte antipanik(const ZeichenZustandNotifier *zeichnung,
     return ergebnispanel::antipanikWerte(zeichnung->zustand(), raumId);
 }
 
-QString fehlerText(const Aenderung &a)
+QString aenderungsFehler(const Aenderung &a)
 {
     switch (a.ausgang) {
     case Ausgang::angewendet:
@@ -242,7 +242,7 @@ void loeschen(QWidget *seite,
                 fertig = StrukturOperationen(dienste.operationen).grundstueckLoeschen(pfad);
             (void)fortsetzung::wennFertig(
                 std::move(fertig), seite.data(), [seite, bezeichnung](const Aenderung &a) {
-                    const QString grund = fehlerText(a);
+                    const QString grund = aenderungsFehler(a);
                     if (grund.isEmpty() || !seite)
                         return;
                     QMessageBox::warning(
