@@ -3,6 +3,7 @@
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
 #include "kern/json/Schema.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/KlappAbschnitt.h"
 #include "oberflaeche/seiten/personal/MitarbeiterListeSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterStammdatenSeite.h"
@@ -420,7 +421,16 @@ TEST(MitarbeiterSeiten, NotfallkontakteVonDenStammdaten)
     NotfallkontaktStore &store = p.u.kontext->personal().notfall();
     ASSERT_EQ(store.liste(3).size(), 1);
     EXPECT_EQ(store.liste(3).front().mitarbeiterUid, u"vera@lichtbau.de"_s);
-    p.u.foto(u"notfall-liste"_s);
+    // pictures of the list in both themes, when the developer asks for them
+    if (!qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty()) {
+        for (const auto &[thema, name] : {std::pair {AppDesign::hellTheme(), u"hell"_s},
+                                          std::pair {AppDesign::dunkelTheme(), u"dunkel"_s}}) {
+            AppDesign::anwenden(*qApp, thema);
+            p.u.router->gehe(u"/personal/mitarbeiter/3/notfall"_s);
+            p.warteAuf(u"notfallKarte"_s);
+            p.u.foto(u"notfall-liste-"_s + name);
+        }
+    }
 
     fensterdruck::druecke(p.warteAuf(u"notfallAnrufen"_s));
     ASSERT_EQ(p.telefon.adressen.size(), 1);
