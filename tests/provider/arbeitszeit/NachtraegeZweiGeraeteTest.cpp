@@ -7,6 +7,7 @@
 #include "provider/AppKontext.h"
 #include "provider/ZweiGeraete.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalBereich.h"
 #include "provider/arbeitszeit/StempelNachtragStore.h"
