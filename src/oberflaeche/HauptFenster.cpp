@@ -267,7 +267,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     datenseiten::registriereSeiten(*m_router, kontext);
     firmenseiten::registriereSeiten(*m_router, kontext, *urlOeffner);
     m_lodasDateiWahl = std::make_unique<DialogDateiWahl>();
-    personalseiten::registriereSeiten(*m_router, kontext, m_lodasDateiWahl.get());
+    personalseiten::registriereSeiten(*m_router, kontext, m_lodasDateiWahl.get(), &*urlOeffner);
     einstellungsseiten::registriereSeiten(
         *m_router,
         kontext,

@@ -9,6 +9,7 @@
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/EinsatzTermineStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/NotfallkontaktStore.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
 #include "provider/arbeitszeit/StempelNachtragStore.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
@@ -125,6 +126,8 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
     , m_nachtraege(std::make_unique<StempelNachtragStore>(
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, *m_arbeitszeit, dienste.uhr))
     , m_termine(std::make_unique<EinsatzTermineStore>(
+          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
+    , m_notfall(std::make_unique<NotfallkontaktStore>(
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
 {
     // trips and their items made on another device come in with every sync

@@ -11,14 +11,15 @@ class Datenbank;
 class FirmaBereich;
 class KontoBereich;
 class Mitarbeiterkreis;
+class NotfallkontaktStore;
 class ReiseStore;
 class StempelNachtragStore;
 class UrlaubStore;
 struct AppDienste;
 
 // The staff area: the staff file, who works here, the signed-in employee's time clock, the
-// company's leave and sick days, correction requests, deployment appointments, and its
-// business trips and cars.
+// company's leave and sick days, correction requests, deployment appointments, emergency
+// contacts, and its business trips and cars.
 class PersonalBereich final : public QObject
 {
 public:
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] UrlaubStore &urlaub() const { return *m_urlaub; }
     [[nodiscard]] StempelNachtragStore &nachtraege() const { return *m_nachtraege; }
     [[nodiscard]] EinsatzTermineStore &termine() const { return *m_termine; }
+    [[nodiscard]] NotfallkontaktStore &notfall() const { return *m_notfall; }
 
 private:
     std::unique_ptr<Datenbank> m_datei;
@@ -45,4 +47,5 @@ private:
     std::unique_ptr<UrlaubStore> m_urlaub;
     std::unique_ptr<StempelNachtragStore> m_nachtraege;
     std::unique_ptr<EinsatzTermineStore> m_termine;
+    std::unique_ptr<NotfallkontaktStore> m_notfall;
 };

@@ -220,6 +220,27 @@ void termineAnlegen(Datenbank &db)
                   "ON einsatz_termine(lizenz_schluessel, beginn_iso)"_s);
 }
 
+// Emergency contacts of the company's members, by member number.
+void notfallkontakteAnlegen(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS notfallkontakte ("
+                  "id TEXT PRIMARY KEY, "
+                  "slot_nr INTEGER NOT NULL DEFAULT 0, "
+                  "lizenz_schluessel TEXT NOT NULL DEFAULT '', "
+                  "mitarbeiter_uid TEXT NOT NULL DEFAULT '', "
+                  "name TEXT NOT NULL DEFAULT '', "
+                  "beziehung TEXT NOT NULL DEFAULT 'sonstiges', "
+                  "telefon TEXT NOT NULL DEFAULT '', "
+                  "email TEXT NOT NULL DEFAULT '', "
+                  "anschrift TEXT NOT NULL DEFAULT '', "
+                  "prioritaet INTEGER NOT NULL DEFAULT 1, "
+                  "notiz TEXT NOT NULL DEFAULT '', "
+                  "erstellt_iso TEXT NOT NULL, "
+                  "geaendert_iso TEXT NOT NULL)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_notfall_lizenz "
+                  "ON notfallkontakte(lizenz_schluessel, slot_nr)"_s);
+}
+
 void anlegen(Datenbank &db)
 {
     db.ausfuehren(u"CREATE TABLE IF NOT EXISTS arbeitszeit_tage ("
@@ -270,6 +291,7 @@ void anlegen(Datenbank &db)
     urlaubAnlegen(db);
     nachtraegeAnlegen(db);
     termineAnlegen(db);
+    notfallkontakteAnlegen(db);
 }
 
 } // namespace
@@ -289,6 +311,7 @@ const DatenbankSchema &schema()
         });
         s.schritte.insert(4, &nachtraegeAnlegen);
         s.schritte.insert(5, &termineAnlegen);
+        s.schritte.insert(6, &notfallkontakteAnlegen);
         return s;
     }();
     return s;

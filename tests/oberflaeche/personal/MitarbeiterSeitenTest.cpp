@@ -3,14 +3,20 @@
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
 #include "kern/json/Schema.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/KlappAbschnitt.h"
 #include "oberflaeche/seiten/personal/MitarbeiterListeSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterStammdatenSeite.h"
+#include "oberflaeche/seiten/personal/NotfallkontakteSeite.h"
 #include "oberflaeche/seiten/personal/PersonalSeiten.h"
+#include "plattform/Datenbank.h"
+#include "plattform/UrlOeffner.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/NotfallkontaktStore.h"
 #include "provider/arbeitszeit/PersonalBereich.h"
+#include "provider/arbeitszeit/PersonalDatenbank.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmenAdminStore.h"
@@ -47,10 +53,23 @@ public:
     bool hrFreigabe() const override { return freigabe; }
 };
 
+// The phone the call buttons start, recorded.
+class AufzeichnenderOeffner final : public UrlOeffner
+{
+public:
+    bool oeffne(const QUrl &adresse) override
+    {
+        adressen << adresse;
+        return true;
+    }
+    QList<QUrl> adressen;
+};
+
 // The owner of a company with three members, entered in the order 3, 1, 2.
 struct Personal
 {
     SeitenUmgebung u;
+    AufzeichnenderOeffner telefon;
     HrKreis kreis;
     QString schluessel;
 
@@ -77,7 +96,7 @@ struct Personal
                 && k.firma().rechte().darf(Modul::personalZeit, Recht::freigeben);
         });
         kreis.schluessel = schluessel;
-        personalseiten::registriereSeiten(*u.router, k);
+        personalseiten::registriereSeiten(*u.router, k, nullptr, &telefon);
     }
 
     FirmenSlotsStore &plaetze() { return u.kontext->firma().firmenSlots().fuer(schluessel); }
@@ -372,4 +391,101 @@ TEST(MitarbeiterSeiten, KrankheitstageMitBemHinweis)
               u"Krankheit (12 Monate): "_s + QString::number(krank.arbeitstage)
                   + u" Arbeitstage"_s);
     EXPECT_TRUE(p.finde(u"stammdatenBem"_s));
+}
+
+// The owner opens a member's emergency contacts from the master data, adds one through the
+// editor (which refuses a blank name), calls it, changes it and removes it again.
+TEST(MitarbeiterSeiten, NotfallkontakteVonDenStammdaten)
+{
+    Personal p;
+    p.u.zeige(new QWidget, 1100, 900);
+    p.u.router->gehe(u"/personal/mitarbeiter/3"_s);
+    fensterdruck::druecke(p.warteAuf(u"verweis_notfall"_s));
+    p.warteAuf(u"notfallLeer"_s);
+    EXPECT_EQ(p.titel(), u"Notfallkontakte"_s);
+
+    fensterdruck::druecke(p.warteAuf(u"notfallNeu"_s));
+    auto *speichern = p.warteAuf<QPushButton>(u"dialogPrimaer"_s);
+    EXPECT_EQ(p.finde<QComboBox>(u"notfallBeziehung"_s)->currentText(), u"Sonstiges"_s);
+    fensterdruck::tippe(p.warteAuf(u"notfallName"_s), u"   "_s);
+    EXPECT_FALSE(speichern->isEnabled()) << "a blank name cannot be saved";
+    fensterdruck::ersetze(p.warteAuf(u"notfallName"_s), u" Erika Kauf "_s);
+    fensterdruck::waehle(p.finde<QComboBox>(u"notfallBeziehung"_s), u"Ehepartner/in"_s);
+    fensterdruck::tippe(p.warteAuf(u"notfallTelefon"_s), u"+49 30 1234"_s);
+    p.u.foto(u"notfall-editor"_s);
+    fensterdruck::druecke(speichern);
+    QWidget *karte = p.warteAuf(u"notfallKarte"_s);
+    EXPECT_EQ(zeile(karte, u"notfallKartenName"_s), u"Erika Kauf"_s);
+    EXPECT_EQ(zeile(karte, u"notfallKartenBeziehung"_s), u"Ehepartner/in"_s);
+    EXPECT_EQ(zeile(karte, u"notfallPrioritaet"_s), u"1"_s);
+    NotfallkontaktStore &store = p.u.kontext->personal().notfall();
+    ASSERT_EQ(store.liste(3).size(), 1);
+    EXPECT_EQ(store.liste(3).front().mitarbeiterUid, u"vera@lichtbau.de"_s);
+    // pictures of the list in both themes, when the developer asks for them
+    if (!qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty()) {
+        for (const auto &[thema, name] : {std::pair {AppDesign::hellTheme(), u"hell"_s},
+                                          std::pair {AppDesign::dunkelTheme(), u"dunkel"_s}}) {
+            AppDesign::anwenden(*qApp, thema);
+            p.u.router->gehe(u"/personal/mitarbeiter/3/notfall"_s);
+            p.warteAuf(u"notfallKarte"_s);
+            p.u.foto(u"notfall-liste-"_s + name);
+        }
+    }
+
+    fensterdruck::druecke(p.warteAuf(u"notfallAnrufen"_s));
+    ASSERT_EQ(p.telefon.adressen.size(), 1);
+    EXPECT_EQ(p.telefon.adressen.front().scheme(), u"tel"_s);
+    EXPECT_EQ(p.telefon.adressen.front().path(), u"+49 30 1234"_s);
+
+    fensterdruck::druecke(p.warteAuf(u"notfallBearbeiten"_s));
+    fensterdruck::ersetze(p.warteAuf(u"notfallName"_s), u""_s);
+    fensterdruck::ersetze(p.warteAuf(u"notfallTelefon"_s), u""_s);
+    EXPECT_FALSE(p.warteAuf<QPushButton>(u"dialogPrimaer"_s)->isEnabled());
+    fensterdruck::ersetze(p.warteAuf(u"notfallName"_s), u"Erika"_s);
+    fensterdruck::druecke(p.warteAuf(u"dialogPrimaer"_s));
+    cloudtest::warteBis([&] { return !p.finde(u"notfallAnrufen"_s); });
+    EXPECT_EQ(zeile(p.warteAuf(u"notfallKarte"_s), u"notfallKartenName"_s), u"Erika"_s)
+        << "without a phone number there is no call button";
+
+    fensterdruck::druecke(p.warteAuf(u"notfallEntfernen"_s));
+    p.warteAuf(u"notfallLeer"_s);
+    EXPECT_TRUE(store.liste(3).isEmpty());
+}
+
+// Anna, a member without HR's approval, sees another member's list locked under its title and
+// her own open, from the route and from her profile's page; a contact without a name is listed
+// as such, without a call button.
+TEST(MitarbeiterSeiten, NotfallkontakteGesperrtOderEigene)
+{
+    Personal p;
+    struct AnnaKreis final : public Mitarbeiterkreis
+    {
+        Personal *p = nullptr;
+        QString uid() const override { return u"u-anna"_s; }
+        QString email() const override { return u" Anna.K@lichtbau.de"_s; }
+        QString lizenzSchluessel() const override { return p->schluessel; }
+        std::optional<MitgliedsEintrag> eigenerEintrag() const override { return std::nullopt; }
+        std::optional<double> profilStunden() const override { return 8; }
+        bool hrFreigabe() const override { return false; }
+        QList<MitgliedsEintrag> mitglieder() const override { return p->plaetze().liste(); }
+    } kreis;
+    kreis.p = &p;
+    const auto db = Datenbank::oeffne(p.u.tmp.filePath(u"anna.db"_s), personaldb::schema());
+    NotfallkontaktStore store(
+        *db, p.u.kontext->dokumente(), p.u.kontext->anmeldung(), kreis, p.u.kontext->uhr());
+    store.hinzufuegen(2, {NotfallBeziehung::kind, {}, {}, {}}, u"anna.k@lichtbau.de"_s);
+
+    p.u.zeige(new NotfallkontakteSeite(store, kreis, &p.telefon, 3, p.u.router.get()), 1100, 900);
+    p.warteAuf(u"hrGesperrt"_s);
+    EXPECT_EQ(p.titel(), u"Notfallkontakte"_s);
+    EXPECT_FALSE(p.finde(u"notfallNeu"_s));
+
+    p.u.zeige(new MeineNotfallkontakteSeite(store, kreis, &p.telefon, p.u.router.get()), 1100, 900);
+    QWidget *karte = p.warteAuf(u"notfallKarte"_s);
+    EXPECT_EQ(zeile(karte, u"notfallKartenName"_s), u"(ohne Namen)"_s);
+    EXPECT_EQ(zeile(karte, u"notfallKartenBeziehung"_s), u"Kind"_s);
+    EXPECT_FALSE(p.finde(u"notfallAnrufen"_s));
+    EXPECT_FALSE(p.finde(u"hrGesperrt"_s));
+    EXPECT_TRUE(p.finde(u"notfallNeu"_s));
+    p.u.foto(u"notfall-eigene"_s);
 }

@@ -182,4 +182,79 @@ TEST(ZugriffsregelnSql, AngriffeAufProjektstempel)
     pruefeRoh(w, faelle);
 }
 
+// Emergency contacts of company A are HR's: a fitter of A with the time clock's rights but
+// without approval neither reads nor writes one, not even for himself and not past the
+// functions; the guest nothing; A's owner everything, B's owner nothing.
+TEST(ZugriffsregelnSql, AngriffeAufNotfallkontakte)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    const QString c = registriere(w, u"mon9@a.de"_s);
+    PostgresVerbindung p = sitzung(w, pruefer);
+    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    const json::Json stempeln = {{"ansehen", true},
+                                 {"anlegen", true},
+                                 {"bearbeiten", true},
+                                 {"loeschen", true},
+                                 {"freigeben", false}};
+    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_21"_s),
+                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                          {"email", "mon9@a.de"},
+                                          {"slotNr", 21},
+                                          {"status", "aktiv"},
+                                          {"rolle", "monteur"},
+                                          {"rechte", {{"personalZeit", stempeln}}}}),
+                          false}});
+    const QString basis = u"lizenzen/"_s + w.schluesselA + u"/hr_notfallkontakte"_s;
+    const auto kontakt = [](const char *id, int slot, const char *uid) {
+        return json::Json {{"id", id},
+                           {"slot_nr", slot},
+                           {"mitarbeiter_uid", uid},
+                           {"name", "Erika"},
+                           {"telefon", "0301234"}};
+    };
+    sitzung(w, w.a).ausfuehren(schreibSql(basis + u"/NA"_s, kontakt("NA", 21, "mon9@a.de")));
+    const auto lies = [](const QString &pfad) {
+        return u"SELECT qv.lesen('"_s + pfad + u"')::text"_s;
+    };
+    const std::optional<QString> pd = u"permission-denied"_s;
+    const std::optional<QString> erlaubt = std::nullopt;
+    const QList<RohFall> faelle = {
+        {"Monteur liest einen Notfallkontakt", c, {lies(basis + u"/NA"_s)}, pd},
+        {"Monteur legt sich einen Notfallkontakt an",
+         c,
+         {schreibSql(basis + u"/NC"_s, kontakt("NC", 21, "mon9@a.de"))},
+         pd},
+        {"Monteur überschreibt einen Notfallkontakt",
+         c,
+         {schreibSql(basis + u"/NA"_s, kontakt("NA", 21, "mon9@a.de"))},
+         pd},
+        {"Monteur schreibt einen Grabstein",
+         c,
+         {schreibSql(basis + u"_tombstones/NA"_s, {{"id", "NA"}})},
+         pd},
+        {"Monteur ändert einen Notfallkontakt an der Funktion vorbei",
+         c,
+         {u"UPDATE qv.dokumente SET daten = '{}'::jsonb WHERE pfad = '"_s + basis + u"/NA'"_s},
+         pd},
+        {"Monteur liest Notfallkontakte direkt aus der Tabelle",
+         c,
+         {u"SELECT count(*) FROM qv.dokumente WHERE pfad LIKE '"_s + basis + u"%'"_s},
+         pd},
+        {"Inhaber liest den Notfallkontakt", w.a, {lies(basis + u"/NA"_s)}, erlaubt},
+        {"Inhaber ändert den Notfallkontakt",
+         w.a,
+         {schreibSql(basis + u"/NA"_s, kontakt("NA", 21, "mon9@a.de"))},
+         erlaubt},
+        {"Inhaber von B liest A's Notfallkontakt", w.b, {lies(basis + u"/NA"_s)}, pd},
+        {"Gast liest einen Notfallkontakt", gast, {lies(basis + u"/NA"_s)}, pd},
+        {"Gast schreibt einen Notfallkontakt",
+         gast,
+         {schreibSql(basis + u"/NG"_s, kontakt("NG", 21, "mon9@a.de"))},
+         pd},
+    };
+    pruefeRoh(w, faelle);
+}
+
 } // namespace zugriffssql

@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace grosshandelzugaengetest {
 
 // The credential store as a map; it answers at once and can be told to fail.
 class SpeicherAttrappe final : public Geheimnisspeicher
@@ -248,4 +248,4 @@ TEST(GrosshandelZugaenge, ZeileHinUndZurueck)
     }
 }
 
-} // namespace
+} // namespace grosshandelzugaengetest

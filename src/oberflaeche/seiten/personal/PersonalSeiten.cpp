@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/personal/MeineTermineSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterListeSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterStammdatenSeite.h"
+#include "oberflaeche/seiten/personal/NotfallkontakteSeite.h"
 #include "oberflaeche/seiten/personal/PersonalAuswertungSeite.h"
 #include "oberflaeche/seiten/personal/PersonalHubSeite.h"
 #include "oberflaeche/seiten/personal/StempelNachtraegeSeite.h"
@@ -22,6 +23,7 @@
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/NotfallkontaktStore.h"
 #include "provider/arbeitszeit/PersonalBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmenAdminStore.h"
@@ -86,7 +88,10 @@ ReiseEditorSeite *reiseEditor(AppKontext *k,
 
 } // namespace
 
-void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl)
+void registriereSeiten(Router &router,
+                       AppKontext &kontext,
+                       DateiWahl *dateiWahl,
+                       UrlOeffner *urlOeffner)
 {
     AppKontext *k = &kontext;
     // the trip pages' receipts; shared by the routes, so it lives as long as they do
@@ -215,6 +220,22 @@ void registriereSeiten(Router &router, AppKontext &kontext, DateiWahl *dateiWahl
                                                   a.treffer.ganzzahl(u"slotNr"_s),
                                                   a.router,
                                                   a.eltern);
+        });
+    router.registriere(
+        Route {u"/personal/mitarbeiter/:slotNr/notfall"_s, u"NotfallkontakteSeite"_s, {}, {}},
+        [k, urlOeffner](const SeitenAufruf &a) {
+            return new NotfallkontakteSeite(k->personal().notfall(),
+                                            k->personal().kreis(),
+                                            urlOeffner,
+                                            a.treffer.ganzzahl(u"slotNr"_s),
+                                            a.router,
+                                            a.eltern);
+        });
+    router.registriere(
+        Route {u"/personal/mein-profil/notfall"_s, u"MeineNotfallkontakteSeite"_s, {}, {}},
+        [k, urlOeffner](const SeitenAufruf &a) {
+            return new MeineNotfallkontakteSeite(
+                k->personal().notfall(), k->personal().kreis(), urlOeffner, a.router, a.eltern);
         });
 }
 
