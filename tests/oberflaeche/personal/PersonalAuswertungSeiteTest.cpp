@@ -178,10 +178,12 @@ TEST(PersonalAuswertungSeite, ReisekostenLaufImGezeigtenMonat)
 
     auto *buchen = static_cast<QPushButton *>(sichtbar(u"sammelBuchen"_s));
     ASSERT_TRUE(buchen);
-    EXPECT_EQ(buchen->text(), u"1 Reise jetzt buchen (123.45 €)"_s);
+    EXPECT_EQ(buchen->text(), u"1 Reise jetzt buchen (123,45 €)"_s);
     fensterdruck::druecke(buchen);
     auto *frage = seite->findChild<QMessageBox *>(u"sammelFrage"_s);
     ASSERT_TRUE(frage);
+    EXPECT_TRUE(frage->text().startsWith(u"1 Reise wird in einen Buchungsstapel"_s))
+        << frage->text().toStdString();
     fensterdruck::druecke(fensterdruck::knopfMitText(frage, u"Exportieren"_s));
     QApplication::processEvents();
     EXPECT_EQ(wahl.letzterTitel, u"DATEV-Reisekosten-CSV speichern"_s);

@@ -187,7 +187,8 @@ TEST(ReiseEditorSeite, ZweiTageVomEntwurfBisZumPdf)
     EXPECT_EQ(positionen[1].betragInCent, 107000) << "the German thousands form reads";
     EXPECT_EQ(positionen[1].mwstProzent, 7);
     EXPECT_EQ(s.store.reise(id)->gesamtBetragInCent, 112600);
-    EXPECT_EQ(s.finde<QLabel>(u"reiseGesamt"_s)->text(), u"1126.00 €"_s);
+    EXPECT_EQ(s.finde<QLabel>(u"reiseGesamt"_s)->text(), u"1.126,00 €"_s)
+        << "amounts on screen take the decimal comma";
 
     s.druecke(u"reiseEinreichen"_s);
     EXPECT_EQ(s.store.reise(id)->status, GeschaeftsreiseStatus::eingereicht);
@@ -443,8 +444,8 @@ TEST(BuchhaltungReisekostenSeite, SammelLaufBuchtUndRechnetAb)
 
     buchen = s.finde<QPushButton>(u"sammelBuchen"_s);
     ASSERT_TRUE(buchen);
-    EXPECT_EQ(buchen->text(), u"2 Reisen jetzt buchen (123.45 €)"_s);
-    EXPECT_EQ(s.finde<QLabel>(u"sammelSumme"_s)->text(), u"123.45 €"_s);
+    EXPECT_EQ(buchen->text(), u"2 Reisen jetzt buchen (123,45 €)"_s);
+    EXPECT_EQ(s.finde<QLabel>(u"sammelSumme"_s)->text(), u"123,45 €"_s);
     EXPECT_TRUE(s.finde<QLabel>(u"sammelHinweisGenehmigtText"_s)
                     ->text()
                     .startsWith(u"2 Reisen sind genehmigt aber noch nicht"_s));

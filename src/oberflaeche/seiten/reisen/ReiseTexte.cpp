@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/reisen/ReiseTexte.h"
 
+#include "kern/Geld.h"
 #include "kern/Zahl.h"
 #include "logik/reisen/ReiseAbrechnung.h"
 
@@ -58,9 +59,10 @@ Ton statusTon(GeschaeftsreiseStatus s)
     return Ton::neutral;
 }
 
+// On screen with the German decimal comma; the dot form is only for files that ask for it.
 QString betrag(qint64 cent)
 {
-    return reiseabrechnung::betragPunkt(cent) + u" €"_s;
+    return geld::formatiere(cent);
 }
 
 QString typLabel(ReisePositionTyp t)

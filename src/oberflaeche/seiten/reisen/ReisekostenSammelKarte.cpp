@@ -221,10 +221,13 @@ void ReisekostenSammelKarte::exportiere(const QList<Geschaeftsreise> &reisen)
     auto *frage = new QMessageBox(
         QMessageBox::Question,
         u"DATEV-Sammel-Export Reisekosten"_s,
-        QString::number(reisen.size())
-            + u" Reisen werden in einen Buchungsstapel exportiert und anschließend auf Status "
-              u"„abgerechnet\" gesetzt. Diese Reisen können nach dem Export nicht mehr "
-              u"bearbeitet werden."_s,
+        (reisen.size() == 1
+             ? u"1 Reise wird in einen Buchungsstapel exportiert und anschließend auf Status "
+               u"„abgerechnet\" gesetzt. Sie kann nach dem Export nicht mehr bearbeitet werden."_s
+             : QString::number(reisen.size())
+                 + u" Reisen werden in einen Buchungsstapel exportiert und anschließend auf "
+                   u"Status „abgerechnet\" gesetzt. Diese Reisen können nach dem Export nicht "
+                   u"mehr bearbeitet werden."_s),
         QMessageBox::NoButton,
         this);
     frage->setObjectName(u"sammelFrage"_s);
@@ -290,7 +293,8 @@ void ReisekostenSammelKarte::schreibe(const QList<Geschaeftsreise> &reisen, cons
         return;
     }
     Hinweisleiste::zeigeIn(this,
-                           QString::number(ids.size())
-                               + u" Reisen exportiert + auf abgerechnet gesetzt."_s,
+                           ids.size() == 1 ? u"1 Reise exportiert + auf abgerechnet gesetzt."_s
+                                           : QString::number(ids.size())
+                                   + u" Reisen exportiert + auf abgerechnet gesetzt."_s,
                            Hinweisleiste::Art::erfolg);
 }
