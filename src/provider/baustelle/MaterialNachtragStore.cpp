@@ -7,6 +7,7 @@
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/baustelle/FirmaTabellenZeilen.h"
 #include "provider/firma/FirmaDatenbank.h"
 #include "provider/sync/AusstehendeZeilen.h"
 
@@ -18,70 +19,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-CloudMap materialCloud(const QVariantMap &form)
-{
-    CloudMap m;
-    for (auto it = form.cbegin(); it != form.cend(); ++it)
-        m.insert(it.key(),
-                 it.value().typeId() == QMetaType::Double ? CloudWert(it.value().toDouble())
-                                                          : CloudWert(it.value().toString()));
-    return m;
-}
-
-class MaterialZeilen final : public AusstehendeZeilen
-{
-public:
-    MaterialZeilen(FirmaDatenbank &db, MaterialNachtragStore *store)
-        : m_db(db)
-        , m_store(store)
-    {}
-
-    QString name() const override { return u"Material"_s; }
-    QString sammlung() const override { return sammlungen::materialNachtraege; }
-
-    QList<AusstehendeZeile> offene(int grenze, const QSet<QString> &ausser) override
-    {
-        QList<AusstehendeZeile> l;
-        for (const QVariantMap &z : m_db.firmaDbOeffnen().abfrage(
-                 u"SELECT * FROM material_nachtraege WHERE sync_status = 'pending' "
-                 "ORDER BY erstellt_iso LIMIT ?"_s,
-                 {grenze + static_cast<int>(ausser.size())})) {
-            const QString id = z.value(u"id"_s).toString();
-            if (ausser.contains(id) || l.size() >= grenze)
-                continue;
-            AusstehendeZeile a;
-            a.id = id;
-            a.lizenzSchluessel = z.value(u"firmen_lizenz_schluessel"_s).toString();
-            if (const auto m = materialnachtrag::ausZeile(z))
-                a.daten = materialCloud(materialnachtrag::cloudForm(*m));
-            else
-                a.lesefehler = u"Zeile nicht lesbar"_s;
-            l.append(a);
-        }
-        return l;
-    }
-
-    void alsHochgeladen(const QString &id) override
-    {
-        m_db.firmaDbOeffnen().ausfuehren(
-            u"UPDATE material_nachtraege SET sync_status = 'synced' WHERE id = ?"_s, {id});
-    }
-
-    void neuLaden() override
-    {
-        if (m_store)
-            m_store->laden();
-    }
-
-private:
-    FirmaDatenbank &m_db;
-    QPointer<MaterialNachtragStore> m_store;
-};
-
-} // namespace
 
 MaterialNachtragStore::MaterialNachtragStore(Dienste dienste, QObject *parent)
     : QObject(parent)
@@ -200,5 +137,21 @@ void MaterialNachtragStore::loeschen(const QString &id)
 
 std::unique_ptr<AusstehendeZeilen> MaterialNachtragStore::ausstehendeZeilen()
 {
-    return std::make_unique<MaterialZeilen>(m_dienste.datenbank, this);
+    return std::make_unique<FirmaTabellenZeilen>(
+        m_dienste.datenbank,
+        FirmaTabellenZeilen::Art {u"Material"_s,
+                                  sammlungen::materialNachtraege,
+                                  u"material_nachtraege"_s,
+                                  QString(),
+                                  u"erstellt_iso"_s,
+                                  [](const QVariantMap &z) -> std::optional<QVariantMap> {
+                                      const auto s = materialnachtrag::ausZeile(z);
+                                      if (!s)
+                                          return std::nullopt;
+                                      return materialnachtrag::cloudForm(*s);
+                                  }},
+        [self = QPointer<MaterialNachtragStore>(this)] {
+            if (self)
+                self->laden();
+        });
 }

@@ -9,6 +9,7 @@
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/baustelle/FirmaTabellenZeilen.h"
 #include "provider/firma/FirmaDatenbank.h"
 
 #include <QPointer>
@@ -16,71 +17,6 @@
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-CloudMap stempelCloud(const QVariantMap &form)
-{
-    CloudMap m;
-    for (auto it = form.cbegin(); it != form.cend(); ++it)
-        m.insert(it.key(),
-                 it.value().typeId() == QMetaType::Double ? CloudWert(it.value().toDouble())
-                                                          : CloudWert(it.value().toString()));
-    return m;
-}
-
-class StempelZeilen final : public AusstehendeZeilen
-{
-public:
-    StempelZeilen(FirmaDatenbank &db, StempelNotifier *store)
-        : m_db(db)
-        , m_store(store)
-    {}
-
-    QString name() const override { return u"Stempel"_s; }
-    QString sammlung() const override { return sammlungen::stempelzeiten; }
-
-    // A running stamp is not sent: only finished ones are billed.
-    QList<AusstehendeZeile> offene(int grenze, const QSet<QString> &ausser) override
-    {
-        QList<AusstehendeZeile> l;
-        for (const QVariantMap &z : m_db.firmaDbOeffnen().abfrage(
-                 u"SELECT * FROM stempel_eintraege WHERE sync_status = 'pending' "
-                 "AND ende_iso IS NOT NULL ORDER BY start_iso LIMIT ?"_s,
-                 {grenze + static_cast<int>(ausser.size())})) {
-            const QString id = z.value(u"id"_s).toString();
-            if (ausser.contains(id) || l.size() >= grenze)
-                continue;
-            AusstehendeZeile a;
-            a.id = id;
-            a.lizenzSchluessel = z.value(u"firmen_lizenz_schluessel"_s).toString();
-            if (const auto s = stempeleintrag::ausZeile(z))
-                a.daten = stempelCloud(stempeleintrag::cloudForm(*s));
-            else
-                a.lesefehler = u"Zeile nicht lesbar"_s;
-            l.append(a);
-        }
-        return l;
-    }
-
-    void alsHochgeladen(const QString &id) override
-    {
-        m_db.firmaDbOeffnen().ausfuehren(
-            u"UPDATE stempel_eintraege SET sync_status = 'synced' WHERE id = ?"_s, {id});
-    }
-
-    void neuLaden() override
-    {
-        if (m_store)
-            m_store->laden();
-    }
-
-private:
-    FirmaDatenbank &m_db;
-    QPointer<StempelNotifier> m_store;
-};
-
-} // namespace
 
 StempelNotifier::StempelNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
@@ -225,5 +161,21 @@ double StempelNotifier::gesamtWoche() const
 
 std::unique_ptr<AusstehendeZeilen> StempelNotifier::ausstehendeZeilen()
 {
-    return std::make_unique<StempelZeilen>(m_dienste.datenbank, this);
+    return std::make_unique<FirmaTabellenZeilen>(
+        m_dienste.datenbank,
+        FirmaTabellenZeilen::Art {u"Stempel"_s,
+                                  sammlungen::stempelzeiten,
+                                  u"stempel_eintraege"_s,
+                                  u"AND ende_iso IS NOT NULL"_s,
+                                  u"start_iso"_s,
+                                  [](const QVariantMap &z) -> std::optional<QVariantMap> {
+                                      const auto s = stempeleintrag::ausZeile(z);
+                                      if (!s)
+                                          return std::nullopt;
+                                      return stempeleintrag::cloudForm(*s);
+                                  }},
+        [self = QPointer<StempelNotifier>(this)] {
+            if (self)
+                self->laden();
+        });
 }
