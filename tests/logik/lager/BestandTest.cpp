@@ -68,7 +68,7 @@ TEST(LagerBestand, JedeArtWirktInBuchungsreihenfolge)
     EXPECT_EQ(beide.value(u"B"_s), 3);
 }
 
-// The fold of all articles orders as the fold of one: by instant across time specs, a booking
+// The fold of all articles orders as the fold of one: by instant across time zones, a booking
 // without a date before every dated one, then by creation, then by id.
 TEST(LagerBestand, AlleArtikelOrdnenWieEiner)
 {
