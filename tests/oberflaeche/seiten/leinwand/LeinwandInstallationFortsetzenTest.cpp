@@ -149,6 +149,7 @@ TEST(LeinwandSeite, InstallationFortsetzenImVerlassenenSchritt)
     EXPECT_TRUE(z().kabelmodusAktiv);
     EXPECT_EQ(text(u"kabelBannerSchritt"_s), u"Schritt 2 / 2"_s);
     wandauslassDa();
+    u.fotoInBeidenThemen(u"installation_fortgesetzt_kabel"_s);
 
     // back to the outlets and left there: resumed in the outlet step, forward leads to cables
     klicke(banner->findChild<QWidget *>(u"installationsZurueck"_s));
