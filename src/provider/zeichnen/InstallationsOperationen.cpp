@@ -72,6 +72,10 @@ void kabelLook(CadPolyline &p)
 void InstallationsOperationen::installationsModusStarten(const QStringList &raumIds)
 {
     m_n.aendere([&](ZeichenZustand &z) {
+        // cable drawing left open by an earlier run would stand over the board step, with the
+        // board step's layers (outlets hidden) and a forward that ends the planning
+        zeichnen::leereKabelmodus(z);
+        zeichnen::leereKabelstrangAst(z);
         z.installationsModus = true;
         z.installationsSchritt = 0;
         z.installationsUnterSchritt = 0;

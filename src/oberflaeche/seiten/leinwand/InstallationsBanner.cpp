@@ -270,6 +270,8 @@ InstallationsBanner::InstallationsBanner(ZeichenZustandNotifier &notifier,
     connect(m_weiter, &QToolButton::clicked, this, &InstallationsBanner::weiter);
     connect(
         &notifier, &ZeichenZustandNotifier::geaendert, this, &InstallationsBanner::aktualisieren);
+    if (notifier.zustand().installationsModus)
+        m_gemerkterSchritt = notifier.zustand().installationsSchritt;
     aktualisieren();
 }
 
@@ -280,6 +282,8 @@ void InstallationsBanner::aktualisieren()
         return;
     }
     const ZeichenZustand &z = m_n->zustand();
+    if (z.installationsModus)
+        schrittMerken(z.installationsSchritt);
     const bool kabel = z.kabelmodusAktiv;
     setVisible(kabel || z.installationsModus);
     if (!kabel && !z.installationsModus)
@@ -430,6 +434,24 @@ void InstallationsBanner::abschliessen()
             if (beenden && ziel)
                 ziel->etageErledigt();
         });
+}
+
+void InstallationsBanner::schrittMerken(int schritt)
+{
+    if (schritt == m_gemerkterSchritt || !m_einstellungen)
+        return;
+    m_gemerkterSchritt = schritt;
+    const QString schluessel = fortschrittSchluessel(m_etage.projektId);
+    try {
+        if (schritt > 0)
+            m_einstellungen->setzeGanz(schluessel, schritt - 1);
+        else
+            m_einstellungen->entferne(schluessel);
+    } catch (const std::exception &) {
+        Hinweisleiste::zeigeIn(this,
+                               u"Der Fortschritt der E-Planung konnte nicht gespeichert werden."_s,
+                               Hinweisleiste::Art::fehler);
+    }
 }
 
 QString InstallationsBanner::fortschrittSchluessel(const QString &projektId)

@@ -21,7 +21,8 @@ class ZeichenZustandNotifier;
 // its target room and branches. It is dark like the canvas it sits on, in both themes.
 // Forward in the last step checks for devices without a cable, marks the floor finished and
 // opens the next floor still to be planned, or ends the planning with the question about the
-// meter cabinet; a floor finished that way forgets the planning's kept progress. A floor it
+// meter cabinet; a floor finished that way forgets the planning's kept progress. Every change of
+// step is kept as that progress, so leaving the page resumes where it was left. A floor it
 // cannot find in the project list is never counted as checked.
 class InstallationsBanner final : public QWidget
 {
@@ -45,12 +46,16 @@ private:
     // "Zielraum wählen": the room the cables of this step lead to, among several outlines
     void zielraumWaehlen();
     void etageErledigt();
+    // keeps the step for the project page's "Weitermachen": the step minus one, none at the board
+    void schrittMerken(int schritt);
 
     QPointer<ZeichenZustandNotifier> m_n;
     const ProjektListeNotifier &m_projekte;
     projekte::KnotenPfad m_etage;
     QPointer<Router> m_router;
     Einstellungen *m_einstellungen;
+    // the step the preference holds; a banner opened on a resumed step keeps what it found
+    int m_gemerkterSchritt = -1;
     QFrame *m_rahmen;
     QWidget *m_installationsKopf;
     QWidget *m_kabelKopf;

@@ -67,7 +67,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -256,11 +255,12 @@ void ProjektDetailSeite::ePlanungOeffnen(const EPlanungEtage &etage, bool fortse
         InstallationsOperationen {n}.installationsModusStarten(etage.raumIds);
         const std::optional<qint64> fortschritt =
             m_dienste.einstellungen.ganz(fortschrittSchluessel(m_id));
-        if (fortsetzen && fortschritt && *fortschritt >= 0 && !etage.raumIds.isEmpty()) {
-            const int schritt = int(std::clamp<qint64>(*fortschritt + 1, 1, etage.raumIds.size()));
-            InstallationsOperationen {n}.installationsRaumAktivieren(schritt);
-            InstallationsOperationen {n}.installationsKabelPfadAktivieren(
-                etage.raumIds[schritt - 1]);
+        // the progress is the step left minus one: the planning goes on in that step
+        if (fortsetzen && fortschritt && *fortschritt >= 0) {
+            if (*fortschritt >= 2)
+                InstallationsOperationen {n}.installationsKabelPfadAktivieren();
+            else if (*fortschritt == 1)
+                InstallationsOperationen {n}.installationsWaPhaseAktivieren();
         }
     }
     m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etage.etageId));

@@ -198,8 +198,8 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
 // hint, dots and buttons, and the installation toolbar the buttons of that step; a board and an
 // outlet are placed by taps; forward leads to the outlets, back to the boards, forward twice to
 // the cable path with cable drawing on. There a tap on the outlet starts a branch at it (no card
-// opens), and a tap on the board ends it there. Taking the planning up again from its kept
-// progress activates that room and goes on to the cable path with the room as target.
+// opens), and a tap on the board ends it there. Left there, the planning is taken up again in
+// the cable step.
 TEST(LeinwandSeite, InstallationsSchritteVonDerProjektseiteMitDerMaus)
 {
     LeinwandUmgebung u;
@@ -389,25 +389,21 @@ TEST(LeinwandSeite, InstallationsSchritteVonDerProjektseiteMitDerMaus)
     EXPECT_EQ(ast->endObjektId, uv.id);
     EXPECT_EQ(ast->punkte.size(), 3);
 
-    // taken up again from the kept progress: the second room, then its cable path
-    u.kontext->einstellungen().setzeGanz(InstallationsBanner::fortschrittSchluessel(id), 1);
+    // left in the cable step, the banner kept it: taken up again, the cable step again
     klicke(u.router->aktuelleSeite()->findChild<QAbstractButton *>(u"zurueckKnopf"_s));
     ASSERT_EQ(u.router->ort(), u"/projekt/"_s + id);
+    EXPECT_EQ(u.kontext->einstellungen().ganz(InstallationsBanner::fortschrittSchluessel(id)), 2);
     seite = ePlanung(u"Weitermachen"_s);
     ASSERT_TRUE(seite && seite->leinwand());
     n = seite->leinwand()->notifier();
-    ASSERT_GE(raeume.size(), 2);
     EXPECT_EQ(z().installationsSchritt, 3);
     EXPECT_TRUE(z().kabelmodusAktiv);
     EXPECT_EQ(z().kabelSchritt, 1);
-    EXPECT_EQ(z().kabelZielraumId, raeume[1]);
-    // what the room step left: that room chosen
-    EXPECT_EQ(z().auswahl.id(ElementArt::raum), raeume[1]);
     banner = seite->findChild<QWidget *>(u"installationsBanner"_s);
     ASSERT_TRUE(banner);
     auto *hinweisText = banner->findChild<QLabel *>(u"kabelBannerHinweis"_s);
     ASSERT_TRUE(hinweisText);
-    EXPECT_TRUE(hinweisText->text().startsWith(u"Zeichne alle Kabelstränge in \""_s))
+    EXPECT_TRUE(hinweisText->text().startsWith(u"Zeichne alle Kabelstränge"_s))
         << hinweisText->text().toStdString();
 
     // the cable step's toolbar: "Wählen", then "Kabel" again, two free points and "Abschl."
