@@ -55,7 +55,10 @@ EPlanungDialog ePlanungDialog(const EPlanungEtage &etage, std::optional<qint64> 
     EPlanungDialog d;
     d.titel = mitFortschritt ? u"E-Planung fortsetzen?"_s : u"E-Planung starten"_s;
     if (mitFortschritt)
-        d.text = u"Zuletzt bei Raum %1 von %2 aufgehört."_s.arg(*fortschritt + 1).arg(n);
+        // the drawing stores the step it was left at, minus one: a step, not a room
+        d.text = u"Zuletzt bei Schritt %1 von %2 aufgehört."_s
+                     .arg(std::min<qint64>(*fortschritt + 1, ePlanungSchritte))
+                     .arg(ePlanungSchritte);
     else if (etage.installation)
         d.text = zahl::anzahl(n, u"Raum"_s, u"Räume"_s)
             + u" mit Leuchten. Bestehende Installation vorhanden."_s;

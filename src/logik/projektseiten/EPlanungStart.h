@@ -69,7 +69,9 @@ namespace projektseiten {
 // The first floor in tree order with luminaires that is not done yet.
 [[nodiscard]] EPlanungLage ePlanungLage(const ProjektModel &projekt,
                                         const QStringList &erledigteEtageIds);
-// `fortschritt`: the stored room index; negative counts as none.
+// The guided planning's steps: board, outlets, cables.
+inline constexpr qint64 ePlanungSchritte = 3;
+// `fortschritt`: the stored step the planning was left at, minus one; negative counts as none.
 [[nodiscard]] EPlanungDialog ePlanungDialog(const EPlanungEtage &etage,
                                             std::optional<qint64> fortschritt);
 // Empties the floor's boards, cable strands and every room's outlets and sensors, rooms without

@@ -78,7 +78,10 @@ TEST(EPlanungStart, DialogJeFortschrittUndInstallation)
     EPlanungEtage e {u"g"_s, u"b"_s, u"e"_s, {u"r1"_s, u"r2"_s, u"r3"_s}, false};
     const auto mitFortschritt = projektseiten::ePlanungDialog(e, 4);
     EXPECT_EQ(mitFortschritt.titel, u"E-Planung fortsetzen?"_s);
-    EXPECT_EQ(mitFortschritt.text, u"Zuletzt bei Raum 5 von 3 aufgehört."_s);
+    // the stored progress is the step left at, minus one: board, outlets, cables
+    EXPECT_EQ(mitFortschritt.text, u"Zuletzt bei Schritt 3 von 3 aufgehört."_s);
+    EXPECT_EQ(projektseiten::ePlanungDialog(e, 1).text,
+              u"Zuletzt bei Schritt 2 von 3 aufgehört."_s);
     EXPECT_EQ(knoepfe(mitFortschritt),
               (QStringList {u"Zurücksetzen=2"_s, u"Starten=0"_s, u"Weitermachen=1"_s}));
     // a negative progress counts as none
