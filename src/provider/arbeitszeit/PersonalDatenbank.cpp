@@ -329,16 +329,6 @@ std::optional<QString> optionalSpalte(const QVariantMap &zeile, const QString &s
     return wert.isNull() ? std::nullopt : std::optional<QString>(wert.toString());
 }
 
-QString alsText(const QString &text)
-{
-    return text.isNull() ? u""_s : text;
-}
-
-QVariant textOderNull(const std::optional<QString> &text)
-{
-    return text ? QVariant(alsText(*text)) : QVariant(QMetaType::fromType<QString>());
-}
-
 QVariant zeitOderNull(const std::optional<QDateTime> &zeit)
 {
     return zeit ? QVariant(arbeitszeitform::zeitText(*zeit))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/Fehler.h"
+#include "models/reisen/ReiseZeilen.h"
 #include "plattform/Datenbank.h"
 
 #include <QDateTime>
@@ -27,8 +28,9 @@ inline constexpr int schemaVersion = 6;
 [[nodiscard]] QString textSpalte(const QVariantMap &zeile, const QString &spalte);
 [[nodiscard]] std::optional<QString> optionalSpalte(const QVariantMap &zeile,
                                                     const QString &spalte);
-[[nodiscard]] QString alsText(const QString &text);
-[[nodiscard]] QVariant textOderNull(const std::optional<QString> &text);
+// the record rows' own, one writing of texts for every local table
+using reisezeilen::alsText;
+using reisezeilen::textOderNull;
 [[nodiscard]] QVariant zeitOderNull(const std::optional<QDateTime> &zeit);
 
 // The rows of one table of the file that the signed-in user sees: his company's, or without a
