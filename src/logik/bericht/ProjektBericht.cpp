@@ -220,9 +220,10 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
     weiter([&] { return abschlussKapitel(kontext, ohneDaten); });
     if (!plots.isEmpty()) {
         // one contents line for the directory, however many pages it takes
-        const int verzeichnis = o.plotVerzeichnis ? planblatt::verzeichnisSeiten(plots.size()) : 0;
+        const int verzeichnis =
+            o.plotVerzeichnis ? planblatt::verzeichnisSeiten(plots, kontext.projekt.name) : 0;
         for (int v = 0; v < verzeichnis; ++v)
-            b.anhang.append(InhaltsZeile {v == 0 ? u"Planverzeichnis"_s : QString(), 0, 0});
+            b.anhang.append(InhaltsZeile {v == 0 ? u"Plan-Verzeichnis"_s : QString(), 0, 0});
         for (const planblatt::PlotSeite &p : plots)
             b.anhang.append(
                 InhaltsZeile {p.plan.planNr() + u" "_s + planblatt::planTitel(p.art), 1, 0});

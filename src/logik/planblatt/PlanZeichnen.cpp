@@ -1,8 +1,7 @@
 #include "logik/planblatt/PlanZeichnen.h"
 
-#include "logik/pdf/Schrift.h"
 #include "logik/plan/Piktogramme.h"
-#include "models/projekt/PlanMetadaten.h"
+#include "logik/planblatt/BlattText.h"
 
 #include <QFile>
 #include <QFont>
@@ -20,15 +19,6 @@ namespace planblatt {
 namespace {
 
 constexpr double zeilenHoehePt = 16;
-
-QFont blattSchrift(double pt, bool fett)
-{
-    QFont f;
-    f.setFamilies(pdf::schriftFamilien());
-    f.setPointSizeF(pt);
-    f.setBold(fett);
-    return f;
-}
 
 // The artwork of one sign, parsed once per thread: plot sets are painted on workers, and a
 // renderer belongs to the thread that made it.
@@ -135,6 +125,37 @@ QString sensorKuerzel(SensorTyp typ)
     return u"MS"_s;
 }
 
+void zeichneLegendenSymbol(QPainter &m, const LegendenEintrag &e, QPointF mitte)
+{
+    m.save();
+    m.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), 0.4));
+    m.setBrush(e.farbe);
+    if (e.zeichen) {
+        zeichneSicherheitszeichen(m, *e.zeichen, mitte, 13);
+    } else if (e.sensor) {
+        m.setPen(QPen(e.farbe, 1.2));
+        zeichneSensorSymbol(m, *e.sensor, mitte, 4);
+    } else {
+        switch (e.marke) {
+        case LegendenEintrag::Marke::punkt:
+            m.drawEllipse(mitte, 5, 5);
+            break;
+        case LegendenEintrag::Marke::linie:
+            m.drawRect(QRectF(mitte.x() - 7, mitte.y() - 2, 14, 4));
+            break;
+        case LegendenEintrag::Marke::quadrat:
+            m.drawRect(QRectF(mitte.x() - 6, mitte.y() - 6, 12, 12));
+            break;
+        case LegendenEintrag::Marke::kreis:
+            m.setPen(QPen(e.farbe, 1, Qt::DashLine));
+            m.setBrush(Qt::NoBrush);
+            m.drawEllipse(mitte, 6, 6);
+            break;
+        }
+    }
+    m.restore();
+}
+
 void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintraege)
 {
     kasten(m, r, QColor(0xF5, 0xF7, 0xFA), QColor(0x1A, 0x1A, 0x1A), 0.6);
@@ -155,32 +176,7 @@ void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintrae
     for (qsizetype i = 0; i < zeigen; ++i) {
         const LegendenEintrag &e = eintraege[i];
         const QRectF zeile(innen.left(), y, innen.width(), zeilenHoehePt);
-        const QPointF mitte(zeile.left() + 9, zeile.center().y());
-        m.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), 0.4));
-        m.setBrush(e.farbe);
-        if (e.zeichen) {
-            zeichneSicherheitszeichen(m, *e.zeichen, mitte, 13);
-        } else if (e.sensor) {
-            m.setPen(QPen(e.farbe, 1.2));
-            zeichneSensorSymbol(m, *e.sensor, mitte, 4);
-        } else {
-            switch (e.marke) {
-            case LegendenEintrag::Marke::punkt:
-                m.drawEllipse(mitte, 5, 5);
-                break;
-            case LegendenEintrag::Marke::linie:
-                m.drawRect(QRectF(mitte.x() - 7, mitte.y() - 2, 14, 4));
-                break;
-            case LegendenEintrag::Marke::quadrat:
-                m.drawRect(QRectF(mitte.x() - 6, mitte.y() - 6, 12, 12));
-                break;
-            case LegendenEintrag::Marke::kreis:
-                m.setPen(QPen(e.farbe, 1, Qt::DashLine));
-                m.setBrush(Qt::NoBrush);
-                m.drawEllipse(mitte, 6, 6);
-                break;
-            }
-        }
+        zeichneLegendenSymbol(m, e, QPointF(zeile.left() + 9, zeile.center().y()));
         m.setBrush(Qt::NoBrush);
         schreibe(m, zeile.adjusted(24, 0, -40, 0), e.text, 9);
         if (!e.code.isEmpty())
@@ -194,63 +190,6 @@ void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintrae
                  9,
                  false,
                  QColor(0x54, 0x6E, 0x7A));
-}
-
-void planverzeichnis(QPainter &m,
-                     const QSizeF &seitePt,
-                     const QString &projekt,
-                     const QDateTime &stand,
-                     const QList<QStringList> &zeilen,
-                     int blatt,
-                     int blaetter)
-{
-    const QRectF innen(56.7, 42.5, seitePt.width() - 99.2, seitePt.height() - 85);
-    schreibe(m,
-             QRectF(innen.left(), innen.top(), innen.width(), 24),
-             blatt > 1 ? u"Planverzeichnis (Fortsetzung)"_s : u"Planverzeichnis"_s,
-             16,
-             true,
-             petrol);
-    schreibe(m, QRectF(innen.left(), innen.top() + 24, innen.width(), 16), projekt, 10);
-    const QList<double> breiten {0.12, 0.25, 0.19, 0.07, 0.09, 0.08, 0.13, 0.07};
-    const QStringList kopf {u"Plan-Nr."_s,
-                            u"Titel"_s,
-                            u"Art"_s,
-                            u"M."_s,
-                            u"Format"_s,
-                            u"Index"_s,
-                            u"Datum"_s,
-                            u"Blatt"_s};
-    double y = innen.top() + 52;
-    const auto reihe = [&](const QStringList &texte, bool istKopf, bool zebra) {
-        const QRectF r(innen.left(), y, innen.width(), zeilenHoehePt);
-        if (istKopf || zebra)
-            kasten(m, r, istKopf ? orange : QColor(0xEC, 0xF0, 0xF1), Qt::transparent, 0);
-        double x = innen.left();
-        for (qsizetype i = 0; i < texte.size(); ++i) {
-            const double b = breiten[i] * innen.width();
-            schreibe(m,
-                     QRectF(x + 3, y, b - 6, zeilenHoehePt),
-                     texte[i],
-                     8,
-                     istKopf,
-                     istKopf ? Qt::white : QColor(0x1A, 0x1F, 0x2E));
-            x += b;
-        }
-        y += zeilenHoehePt;
-    };
-    reihe(kopf, true, false);
-    // the caller gives each page its share: a long directory goes on over pages, never cut
-    for (qsizetype i = 0; i < zeilen.size() && i < verzeichnisZeilenJeSeite; ++i)
-        reihe(zeilen[i], false, i % 2 == 1);
-    schreibe(m,
-             QRectF(innen.left(), innen.bottom() - 14, innen.width(), 14),
-             u"Stand "_s + plandaten::datumFormatiert(stand)
-                 + u" · Blatt %1 / %2"_s.arg(blatt).arg(blaetter),
-             8,
-             false,
-             QColor(0x54, 0x6E, 0x7A),
-             Qt::AlignRight);
 }
 
 } // namespace planblatt

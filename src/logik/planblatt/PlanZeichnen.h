@@ -3,13 +3,10 @@
 #include "logik/planblatt/PlanRenderer.h"
 
 #include <QColor>
-#include <QDateTime>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
-#include <QSizeF>
 #include <QString>
-#include <QStringList>
 
 class QPainter;
 
@@ -35,19 +32,9 @@ void zeichneSicherheitszeichen(QPainter &m, BrandschutzSymbol art, QPointF mitte
 void zeichneSensorSymbol(QPainter &m, SensorTyp typ, QPointF mitte, double r);
 // "BM", "PM", "MS"
 [[nodiscard]] QString sensorKuerzel(SensorTyp typ);
+// A legend row's mark, sign or sensor symbol, about 14 pt across, centred on `mitte`.
+void zeichneLegendenSymbol(QPainter &m, const LegendenEintrag &eintrag, QPointF mitte);
 // "Legende" and one row per entry; rows that do not fit end in "… und n weitere".
 void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintraege);
-// The rows one A4 page of the directory holds under its head.
-inline constexpr int verzeichnisZeilenJeSeite = 40;
-// One page of a plot set's directory, sheet `blatt` of `blaetter`: one row per sheet (number,
-// title, kind, scale, format with orientation, index, date, page), at most
-// `verzeichnisZeilenJeSeite` of them.
-void planverzeichnis(QPainter &m,
-                     const QSizeF &seitePt,
-                     const QString &projekt,
-                     const QDateTime &stand,
-                     const QList<QStringList> &zeilen,
-                     int blatt,
-                     int blaetter);
 
 } // namespace planblatt

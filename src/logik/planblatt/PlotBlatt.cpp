@@ -1,11 +1,14 @@
 #include "logik/planblatt/PlotBlatt.h"
 
-#include "kern/Datum.h"
-#include "logik/planblatt/PlanZeichnen.h"
+#include "logik/planblatt/BlattText.h"
+#include "logik/planblatt/PlanVerzeichnis.h"
+#include "logik/planblatt/PlotLayout.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointF>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -19,11 +22,6 @@ namespace planblatt {
 
 namespace {
 
-constexpr double ptProMm = 72.0 / 25.4;
-constexpr double bindeRandMm = 20;
-constexpr double randMm = 10;
-constexpr double kopfBreiteMm = 130;
-constexpr double kopfHoeheMm = 74;
 // every one a scale a plan record can carry
 constexpr std::array massstaebe {50, 100, 200, 500, 1000};
 
@@ -43,139 +41,29 @@ double ptJeEinheit(const EtageModel &e, int massstab)
     return 1000.0 / massstab * ptProMm / einheiten;
 }
 
-// The sheet's frame inside its binding and plain margins.
-QRectF blattRahmen(const QSizeF &seitePt)
+QSizeF seitePt(const plandaten::PlanMetadaten &p)
 {
-    return QRectF(bindeRandMm * ptProMm,
-                  randMm * ptProMm,
-                  seitePt.width() - (bindeRandMm + randMm) * ptProMm,
-                  seitePt.height() - 2 * randMm * ptProMm);
+    return p.blattMm() * ptProMm;
 }
 
-// Where the plan goes: the frame left of the title block's column.
-QRectF planFlaecheAuf(const QSizeF &seitePt)
+BlattAufteilung aufteilungVon(const PlotSeite &s, std::optional<plandaten::PlanMassstab> massstab)
 {
-    const QRectF rahmen = blattRahmen(seitePt);
-    return QRectF(rahmen.left(),
-                  rahmen.top(),
-                  rahmen.width() - kopfBreiteMm * ptProMm,
-                  rahmen.height())
-        .adjusted(12, 12, -12, -12);
+    return blattAufteilung(
+        seitePt(s.plan), s.plan, rendererFuer(s.art)->legende(s.etage), massstab);
 }
 
-QString massstabText(std::optional<plandaten::PlanMassstab> massstab)
-{
-    return massstab ? plandaten::bezeichnung(*massstab) : u"nicht maßstäblich"_s;
-}
-
-QString formatMitLage(const plandaten::PlanMetadaten &p, const QString &zwischen)
-{
-    return plandaten::bezeichnung(p.papierformat()) + zwischen
-        + plandaten::kurzzeichen(p.orientierung());
-}
-
-void schriftkopf(QPainter &m,
-                 const QRectF &r,
-                 const PlotSeite &s,
-                 std::optional<plandaten::PlanMassstab> massstab,
-                 int blatt,
-                 int blaetter)
-{
-    const auto oderStrich = [](const QString &t) { return t.trimmed().isEmpty() ? u"–"_s : t; };
-    // the sheet number stands out: it is what a site asks for
-    const QString planNr = u"Plan-Nr."_s;
-    const plandaten::PlanMetadaten &p = s.plan;
-    const plandaten::Plankopf &k = p.plankopf();
-    const QString planung = QStringList {k.planungsbuero, k.planungsbueroAnschrift}
-                                .filter(QRegularExpression(u"\\S"_s))
-                                .join(u", "_s);
-    const QList<std::pair<QString, QString>> felder {
-        {u"Bauherr"_s, oderStrich(k.bauherr)},
-        {u"Bauvorhaben"_s, oderStrich(k.bauvorhaben)},
-        {u"Adresse"_s, oderStrich(k.adresse)},
-        {u"Plan-Art"_s, plandaten::bezeichnung(p.art())},
-        {u"Titel"_s, p.titel()},
-        {planNr, p.planNr()},
-        {u"Maßstab"_s, massstabText(massstab)},
-        {u"Format"_s, formatMitLage(p, u" "_s)},
-        {u"Datum"_s, plandaten::datumFormatiert(p.aktuellesDatum())},
-        {u"Index"_s, p.aktuellerIndex()},
-        {u"Planung"_s, oderStrich(planung)},
-        {u"Blatt"_s, u"%1 / %2"_s.arg(blatt).arg(blaetter)},
-    };
-    kasten(m, r, Qt::white, QColor(0x1A, 0x1A, 0x1A), 0.8);
-    const double zeile = r.height() / felder.size();
-    for (qsizetype i = 0; i < felder.size(); ++i) {
-        const QRectF z(r.left(), r.top() + i * zeile, r.width(), zeile);
-        if (i > 0) {
-            m.setPen(QPen(QColor(0xCF, 0xD8, 0xDC), 0.4));
-            m.drawLine(z.topLeft(), z.topRight());
-        }
-        schreibe(m,
-                 z.adjusted(4, 0, 0, 0).intersected(QRectF(z.left() + 4, z.top(), 90, zeile)),
-                 felder[i].first,
-                 7,
-                 false,
-                 QColor(0x54, 0x6E, 0x7A));
-        const bool nummer = felder[i].first == planNr;
-        schreibe(m, z.adjusted(96, 0, -4, 0), felder[i].second, nummer ? 11 : 9, nummer || i < 2);
-    }
-}
-
-// "Seite n / m" of the document the set is part of, under the frame.
-void seitenZahl(QPainter &m, const QSizeF &seitePt, const PlotAngaben &a, int versatz)
+// "Seite n / m" of the document the set is part of, in the bottom margin.
+void seitenZahl(QPainter &m, const QSizeF &seite, const PlotAngaben &a, int versatz)
 {
     if (a.seitenGesamt <= 0)
         return;
-    schreibe(
-        m,
-        QRectF(bindeRandMm * ptProMm, seitePt.height() - randMm * ptProMm, 200, randMm * ptProMm),
-        u"Seite %1 / %2"_s.arg(a.ersteSeite + versatz).arg(a.seitenGesamt),
-        8,
-        false,
-        QColor(0x54, 0x6E, 0x7A));
-}
-
-// North arrow and scale stamp in the plan's top right corner: an arrow turned by the floor's
-// north angle (clockwise from the sheet's top) under an "N", beside it the scale the plan was
-// drawn at.
-void nordUndMassstab(QPainter &m,
-                     const QRectF &plan,
-                     double nordwinkelGrad,
-                     std::optional<plandaten::PlanMassstab> massstab)
-{
-    const double r = 14;
-    const QPointF mitte(plan.right() - r - 4, plan.top() + r + 14);
-    m.save();
-    m.setRenderHint(QPainter::Antialiasing);
-    m.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), 0.8));
-    m.setBrush(Qt::white);
-    m.drawEllipse(mitte, r, r);
-    m.translate(mitte);
-    m.rotate(std::isfinite(nordwinkelGrad) ? nordwinkelGrad : 0);
-    m.setPen(Qt::NoPen);
-    m.setBrush(QColor(0x1A, 0x1A, 0x1A));
-    m.drawPolygon(QPolygonF {QPointF(0, -r + 2), QPointF(r * 0.45, r * 0.6), QPointF(0, r * 0.3)});
-    m.setBrush(Qt::white);
-    m.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), 0.6));
-    m.drawPolygon(QPolygonF {QPointF(0, -r + 2), QPointF(-r * 0.45, r * 0.6), QPointF(0, r * 0.3)});
-    schreibe(m,
-             QRectF(-r, -r - 13, 2 * r, 11),
-             u"N"_s,
-             9,
-             true,
-             QColor(0x1A, 0x1A, 0x1A),
-             Qt::AlignHCenter);
-    m.restore();
-    const QRectF stempel(mitte.x() - r - 78, mitte.y() - 9, 70, 18);
-    kasten(m, stempel, Qt::white, QColor(0x1A, 0x1A, 0x1A), 0.8);
-    schreibe(m,
-             stempel,
-             massstab ? u"M "_s + plandaten::bezeichnung(*massstab) : u"ohne Maßstab"_s,
-             9,
-             true,
-             QColor(0x1A, 0x1A, 0x1A),
-             Qt::AlignHCenter);
+    const double rand = blattRandMm * ptProMm;
+    const QFont f = blattSchrift(8);
+    maleZeilen(m,
+               QPointF(rand, seite.height() - rand + (rand - zeilenAbstandPt(f)) / 2),
+               {u"Seite %1 / %2"_s.arg(a.ersteSeite + versatz).arg(a.seitenGesamt)},
+               f,
+               blattGrau);
 }
 
 } // namespace
@@ -222,10 +110,35 @@ plandaten::PlanArt planArtVon(PlanArt art)
     return plandaten::PlanArt::werkplan;
 }
 
-int verzeichnisSeiten(qsizetype blaetter)
+namespace {
+
+QList<plandaten::PlanMetadaten> verzeichnisPlaene(const QList<PlotSeite> &seiten)
 {
-    return int(std::max<qsizetype>(
-        1, (blaetter + verzeichnisZeilenJeSeite - 1) / verzeichnisZeilenJeSeite));
+    QList<plandaten::PlanMetadaten> plaene;
+    plaene.reserve(seiten.size());
+    for (const PlotSeite &s : seiten)
+        plaene.append(s.plan);
+    return plaene;
+}
+
+// The directory names the scale each sheet is drawn at, "n. M." for a plan fitted to it.
+QStringList verzeichnisMassstaebe(const QList<PlotSeite> &seiten)
+{
+    QStringList texte;
+    for (const PlotSeite &s : seiten) {
+        const auto m = gezeichneterMassstab(s);
+        texte.append(m ? plandaten::bezeichnung(*m) : u"n. M."_s);
+    }
+    return texte;
+}
+
+} // namespace
+
+int verzeichnisSeiten(const QList<PlotSeite> &seiten, const QString &projekt)
+{
+    return int(
+        verzeichnisSeitenAnfaenge(verzeichnisPlaene(seiten), projekt, verzeichnisMassstaebe(seiten))
+            .size());
 }
 
 QList<PlotSeite> plotSeiten(const ProjektModel &projekt,
@@ -244,8 +157,6 @@ QList<PlotSeite> plotSeiten(const ProjektModel &projekt,
                        .join(u", "_s);
     kopf.planungsbuero = planungsbuero;
     const QDateTime ausgabe = erstAusgabe.isValid() ? erstAusgabe : QDateTime::currentDateTime();
-    const QSizeF flaeche =
-        planFlaecheAuf(plandaten::hochkantMm(format).transposed() * ptProMm).size();
     QList<PlotSeite> seiten;
     for (const GrundstueckModel &g : projekt.grundstuecke)
         for (const GebaeudeModel &b : g.gebaeude)
@@ -255,28 +166,33 @@ QList<PlotSeite> plotSeiten(const ProjektModel &projekt,
                 const QString etage = e.bezeichnung.trimmed().isEmpty()
                     ? u"Etage %1"_s.arg(e.etageNummer)
                     : e.bezeichnung;
-                plandaten::PlanOptionen optionen;
-                optionen.erstAusgabe = ausgabe;
-                // the largest that fits; a floor too large for every one is fitted and printed
-                // as not to scale
-                optionen.massstab = plandaten::massstabMitNenner(massstabFuer(e, flaeche))
-                                        .value_or(plandaten::PlanMassstab::m_1_100);
                 for (PlanArt art : arten) {
                     const QString nr = u"P-%1-%2"_s.arg(etagenCode(e.etageNummer))
                                            .arg(seiten.size() + 1, 3, 10, QChar(u'0'));
-                    seiten.append(
-                        PlotSeite {art,
-                                   b.bezeichnung,
-                                   e,
-                                   plandaten::PlanMetadaten(planArtVon(art),
-                                                            nr,
-                                                            etage + u" — "_s + planTitel(art),
-                                                            format,
-                                                            plandaten::PapierOrientierung::quer,
-                                                            kopf,
-                                                            e.id,
-                                                            b.id,
-                                                            optionen)});
+                    plandaten::PlanOptionen optionen;
+                    optionen.erstAusgabe = ausgabe;
+                    const auto blatt = [&] {
+                        return PlotSeite {
+                            art,
+                            b.bezeichnung,
+                            e,
+                            plandaten::PlanMetadaten(planArtVon(art),
+                                                     nr,
+                                                     etage + u" — "_s + planTitel(art),
+                                                     format,
+                                                     plandaten::PapierOrientierung::quer,
+                                                     kopf,
+                                                     e.id,
+                                                     b.id,
+                                                     optionen)};
+                    };
+                    // the blocks do not depend on the scale the plan is drawn at
+                    const BlattAufteilung a = aufteilungVon(blatt(), std::nullopt);
+                    // a floor too large for every scale is fitted and printed as not to scale
+                    optionen.massstab =
+                        plandaten::massstabMitNenner(massstabFuer(e, a.planBox, a.ueberPlan()))
+                            .value_or(plandaten::PlanMassstab::m_1_100);
+                    seiten.append(blatt());
                 }
             }
     return seiten;
@@ -284,15 +200,30 @@ QList<PlotSeite> plotSeiten(const ProjektModel &projekt,
 
 int massstabFuer(const EtageModel &etage, const QSizeF &flaechePt)
 {
+    return massstabFuer(etage, QRectF(QPointF(0, 0), flaechePt), {});
+}
+
+int massstabFuer(const EtageModel &etage, const QRectF &box, const QList<QRectF> &frei)
+{
     const auto g = planGrenzen(etage);
     if (!g)
         return 0;
+    int passt = 0;
     for (int m : massstaebe) {
         const double s = ptJeEinheit(etage, m);
-        if (g->width() * s <= flaechePt.width() && g->height() * s <= flaechePt.height())
+        const QSizeF gross = g->size() * s;
+        if (gross.width() > box.width() || gross.height() > box.height())
+            continue;
+        if (passt == 0)
+            passt = m;
+        // the rooms without the plan's 5 % margin: a corner block may cover the white edge
+        const QSizeF raeume = gross / 1.1;
+        const QRectF lage(box.center() - QPointF(raeume.width(), raeume.height()) / 2, raeume);
+        if (std::none_of(
+                frei.begin(), frei.end(), [&](const QRectF &r) { return r.intersects(lage); }))
             return m;
     }
-    return 0;
+    return passt;
 }
 
 std::optional<plandaten::PlanMassstab> gezeichneterMassstab(const PlotSeite &seite)
@@ -300,42 +231,38 @@ std::optional<plandaten::PlanMassstab> gezeichneterMassstab(const PlotSeite &sei
     const auto g = planGrenzen(seite.etage);
     if (!g)
         return std::nullopt;
-    const QSizeF flaeche = planFlaecheAuf(seite.plan.blattMm() * ptProMm).size();
+    const QSizeF box = aufteilungVon(seite, std::nullopt).planBox.size();
     const double s = ptJeEinheit(seite.etage, plandaten::nenner(seite.plan.massstab()));
-    if (g->width() * s <= flaeche.width() && g->height() * s <= flaeche.height())
+    if (g->width() * s <= box.width() && g->height() * s <= box.height())
         return seite.plan.massstab();
     return std::nullopt;
 }
 
-void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite, int blatt, int blaetter)
+void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite)
 {
-    const QRectF rahmen = blattRahmen(seitePt);
-    m.setPen(QPen(Qt::black, 1));
-    m.setBrush(Qt::NoBrush);
-    m.drawRect(rahmen);
-    const double spalte = kopfBreiteMm * ptProMm;
-    const QRectF kopf(rahmen.right() - spalte,
-                      rahmen.bottom() - kopfHoeheMm * ptProMm,
-                      spalte,
-                      kopfHoeheMm * ptProMm);
-    const QRectF legendeBox(kopf.left(), rahmen.top(), spalte, kopf.top() - rahmen.top() - 6);
-    const QRectF planFlaeche = planFlaecheAuf(seitePt);
     const auto massstab = gezeichneterMassstab(seite);
     const auto renderer = rendererFuer(seite.art);
-    // a floor too large for its scale is fitted and said to be not to scale
+    const QList<LegendenEintrag> legende = renderer->legende(seite.etage);
+    const BlattAufteilung a = blattAufteilung(seitePt, seite.plan, legende, massstab);
+    m.save();
+    m.setClipRect(a.flaeche);
     double s = massstab ? ptJeEinheit(seite.etage, plandaten::nenner(*massstab)) : 0;
     if (s <= 0)
         if (const auto g = planGrenzen(seite.etage))
-            s = std::min(planFlaeche.width() / g->width(), planFlaeche.height() / g->height());
-    if (const auto a = abbildungIn(seite.etage, planFlaeche, s)) {
+            s = std::min(a.planBox.width() / g->width(), a.planBox.height() / g->height());
+    if (const auto abb = abbildungIn(seite.etage, a.planBox, s)) {
         m.save();
-        m.setClipRect(planFlaeche);
-        renderer->male(m, *a, seite.etage);
+        m.setClipRect(a.planBox, Qt::IntersectClip);
+        renderer->male(m, *abb, seite.etage);
         m.restore();
     }
-    nordUndMassstab(m, planFlaeche, seite.etage.nordwinkelGrad, massstab);
-    legende(m, legendeBox, renderer->legende(seite.etage));
-    schriftkopf(m, kopf, seite, massstab, blatt, blaetter);
+    // in the order they cover one another: title block, stamp, north arrow, legend
+    malePlankopf(m, a.plankopf, seite.plan, massstab);
+    maleStempel(m, a.stempel, massstab);
+    maleNordpfeil(m, a.nordpfeil, seite.etage.nordwinkelGrad);
+    if (a.legende)
+        maleLegendenBlock(m, *a.legende, legende);
+    m.restore();
 }
 
 Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &angaben)
@@ -348,14 +275,18 @@ Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &
     if (!puffer.open(QIODevice::WriteOnly))
         return Ergebnis<QByteArray>::fehlgeschlagen(u"PDF-Puffer nicht beschreibbar"_s);
     QPdfWriter schreiber(&puffer);
-    schreiber.setTitle(u"Planverzeichnis – "_s + angaben.projekt);
+    schreiber.setTitle(u"Plan-Verzeichnis – "_s + angaben.projekt);
     schreiber.setCreator(u"Quorvane"_s);
     schreiber.setResolution(72);
     schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
     schreiber.setPageSize(QPageSize(QPageSize::A4));
     schreiber.setPageOrientation(QPageLayout::Portrait);
-    const int verzeichnis = angaben.mitVerzeichnis ? verzeichnisSeiten(seiten.size()) : 0;
-    const int blaetter = int(seiten.size()) + verzeichnis;
+    const QList<plandaten::PlanMetadaten> plaene = verzeichnisPlaene(seiten);
+    const QStringList massstaebe = verzeichnisMassstaebe(seiten);
+    const QList<qsizetype> anfaenge = angaben.mitVerzeichnis
+        ? verzeichnisSeitenAnfaenge(plaene, angaben.projekt, massstaebe)
+        : QList<qsizetype> {};
+    const int verzeichnis = int(anfaenge.size());
     // the writer's first page takes the layout set before painting begins
     if (verzeichnis == 0) {
         const plandaten::PlanMetadaten &erstes = seiten.constFirst().plan;
@@ -367,36 +298,13 @@ Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &
     QPainter m;
     if (!m.begin(&schreiber))
         return Ergebnis<QByteArray>::fehlgeschlagen(u"PDF-Schreiber startet nicht"_s);
-    QList<QStringList> zeilen;
-    QDateTime stand;
-    for (qsizetype i = 0; i < seiten.size(); ++i) {
-        const plandaten::PlanMetadaten &p = seiten[i].plan;
-        const auto massstab = gezeichneterMassstab(seiten[i]);
-        stand = stand.isValid() ? std::max(stand, p.aktuellesDatum()) : p.aktuellesDatum();
-        zeilen.append({p.planNr(),
-                       p.titel(),
-                       plandaten::bezeichnung(p.art()),
-                       massstab ? plandaten::bezeichnung(*massstab) : u"n. M."_s,
-                       formatMitLage(p, QString()),
-                       p.aktuellerIndex(),
-                       plandaten::datumFormatiert(p.aktuellesDatum()),
-                       QString::number(verzeichnis + i + 1)});
-    }
-    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
     for (int v = 0; v < verzeichnis; ++v) {
         if (v > 0 && !schreiber.newPage()) {
             m.end();
             return Ergebnis<QByteArray>::fehlgeschlagen(u"Neue PDF-Seite fehlgeschlagen"_s);
         }
-        planverzeichnis(
-            m,
-            a4,
-            angaben.projekt,
-            stand,
-            zeilen.mid(qsizetype(v) * verzeichnisZeilenJeSeite, verzeichnisZeilenJeSeite),
-            v + 1,
-            blaetter);
-        seitenZahl(m, a4, angaben, v);
+        maleVerzeichnisSeite(m, plaene, angaben.projekt, anfaenge, v, massstaebe);
+        seitenZahl(m, verzeichnisSeitePt(), angaben, v);
     }
     for (qsizetype i = 0; i < seiten.size(); ++i) {
         const plandaten::PlanMetadaten &p = seiten[i].plan;
@@ -409,9 +317,8 @@ Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &
             m.end();
             return Ergebnis<QByteArray>::fehlgeschlagen(u"Neue PDF-Seite fehlgeschlagen"_s);
         }
-        const QSizeF mm = p.blattMm();
-        maleBlatt(m, mm * ptProMm, seiten[i], verzeichnis + int(i) + 1, blaetter);
-        seitenZahl(m, mm * ptProMm, angaben, verzeichnis + int(i));
+        maleBlatt(m, seitePt(p), seiten[i]);
+        seitenZahl(m, seitePt(p), angaben, verzeichnis + int(i));
     }
     m.end();
     Ergebnis<QByteArray> e;

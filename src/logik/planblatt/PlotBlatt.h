@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPageSize>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -41,22 +42,22 @@ struct PlotAngaben
     // heads the directory
     QString projekt;
     // inside a larger document: its page number of the directory and its page count, printed
-    // at the foot of every sheet; 0 for a set of its own
+    // in the bottom margin of every page; 0 for a set of its own
     int ersteSeite = 0;
     int seitenGesamt = 0;
     // the directory's pages in front of the sheets
     bool mitVerzeichnis = true;
 };
 
-// The A4 pages the directory of `blaetter` sheets takes: one for up to 40 sheets, one more for
-// every further 40.
-[[nodiscard]] int verzeichnisSeiten(qsizetype blaetter);
+// The A4 pages the directory of `seiten` takes, its titles wrapped in their column.
+[[nodiscard]] int verzeichnisSeiten(const QList<PlotSeite> &seiten, const QString &projekt);
 
 // One landscape sheet per floor with a plan and per kind, numbered through the project in the
 // walk's order with the floor's code from its number: P-EG-001, P-EG-002, P-1OG-003, P-1UG-…
 // The title block names the project's client, the project and its address, and the planning
 // office `planungsbuero`; the sheets are first issued at `erstAusgabe` (now when not valid) and
-// carry the largest scale their floor fits on the sheet.
+// carry the largest scale at which their floor stands clear of the sheet's corner blocks, else
+// the largest it fits the plan's box at.
 [[nodiscard]] QList<PlotSeite> plotSeiten(const ProjektModel &projekt,
                                           const QList<PlanArt> &arten,
                                           plandaten::NormPapierformat format,
@@ -66,13 +67,17 @@ struct PlotAngaben
 // The largest of 1:50, 1:100, 1:200, 1:500, 1:1000 at which the floor fits `flaechePt`;
 // 0 when it fits none.
 [[nodiscard]] int massstabFuer(const EtageModel &etage, const QSizeF &flaechePt);
+// The same for a box whose corners `frei` keep covered: the largest at which the floor's rooms,
+// centred in `box`, stand clear of every one of them; else the largest that fits the box.
+[[nodiscard]] int
+massstabFuer(const EtageModel &etage, const QRectF &box, const QList<QRectF> &frei);
 // The scale the sheet is drawn at: its record's, when the floor fits the sheet at it; none
 // when the plan has to be fitted to the sheet.
 [[nodiscard]] std::optional<plandaten::PlanMassstab> gezeichneterMassstab(const PlotSeite &seite);
 
-// The sheet's drawing on a page of `seitePt`: frame, plan at its scale, legend and title block
-// with "Blatt n / m".
-void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite, int blatt, int blaetter);
+// The sheet on a page of `seitePt`: the plan at its scale (fitted when it does not fit), then
+// title block, scale stamp, north arrow and, with entries, the legend in the four corners.
+void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite);
 
 // The plan directory first (unless left out), then every sheet on a page of its own format.
 // Fails when there is no sheet or the writer fails.

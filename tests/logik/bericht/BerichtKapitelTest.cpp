@@ -93,7 +93,7 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
         inhalt.begin(), inhalt.end(), [](const auto &z) { return z.first.startsWith(u"P-"_s); });
     EXPECT_EQ(blaetter, 2 * etagenAnzahl);
     EXPECT_TRUE(seiten->last().contains(u"P-2OG-006"_s));
-    for (const QString &kapitel : {u"Planverzeichnis"_s,
+    for (const QString &kapitel : {u"Plan-Verzeichnis"_s,
                                    u"Projektübersicht"_s,
                                    u"Berechnungsgrundlagen"_s,
                                    u"Haus A -EG"_s,

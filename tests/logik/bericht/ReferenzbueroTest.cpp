@@ -126,7 +126,7 @@ TEST(Referenzbuero, BerichtSeiteFuerSeite)
                              u"Bürogebäude – 1. OG"_s,
                              u"Dokumentation geplante Sonderverbraucher"_s,
                              u"Kabellaufplan – Bürogebäude"_s,
-                             u"Planverzeichnis"_s,
+                             u"Plan-Verzeichnis"_s,
                              u"Impressum & Unterschrift"_s})
         EXPECT_TRUE(seiteVon.contains(t)) << t.toStdString();
 

@@ -271,8 +271,8 @@ TEST(PlotBlatt, FormateUndMassstab)
     EXPECT_EQ(planblatt::massstabFuer(e, QSizeF(1, 1)), 0);
 }
 
-// A plot set of A3 to A0 sheets: numbered through the project, every page counted in the
-// directory and on the sheets, fonts embedded, the file sound.
+// A plot set of A3 to A0 sheets: numbered through the project, every sheet in the directory,
+// fonts embedded, the file sound.
 TEST(PlotBlatt, PlotsatzMitVerzeichnis)
 {
     GebaeudeModel haus;
@@ -339,8 +339,7 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
     if (!text)
         GTEST_SKIP() << "pdftotext fehlt";
     ASSERT_EQ(text->size(), 5);
-    EXPECT_TRUE(text->at(0).contains(u"Planverzeichnis"_s));
-    EXPECT_TRUE(text->at(0).contains(u"Blatt 1 / 5"_s));
+    EXPECT_TRUE(text->at(0).contains(u"Plan-Verzeichnis"_s));
     // each directory row: the scale the sheet is drawn at, size with orientation, the index of
     // a sheet without revisions and its first issue
     const auto verzeichnisZeile = [&](const QString &nr) {
@@ -349,7 +348,7 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
                 return z.simplified();
         return QString();
     };
-    EXPECT_TRUE(verzeichnisZeile(u"P-EG-001"_s).contains(u"1:200 A3q — 07.03.2025"_s))
+    EXPECT_TRUE(verzeichnisZeile(u"P-EG-001"_s).contains(u"1:100 A3q — 07.03.2025"_s))
         << verzeichnisZeile(u"P-EG-001"_s).toStdString();
     EXPECT_TRUE(verzeichnisZeile(u"P-1OG-004"_s).contains(u"1:50 A0q — 07.03.2025"_s))
         << verzeichnisZeile(u"P-1OG-004"_s).toStdString();
@@ -358,28 +357,26 @@ TEST(PlotBlatt, PlotsatzMitVerzeichnis)
         SCOPED_TRACE(nr.toStdString());
         EXPECT_TRUE(text->at(0).contains(nr));
         EXPECT_TRUE(text->at(i + 1).contains(nr));
-        EXPECT_TRUE(
-            text->at(i + 1).contains(QRegularExpression(u"Blatt\\s+%1\\s*/\\s*5"_s.arg(i + 2))));
         // the title block: client, scheme, address, planner and the sheet's size with its
-        // orientation
+        // orientation; no revision, so no revision block
         const QString kopf = text->at(i + 1).simplified();
-        for (const QString &feld :
-             {u"Bauherr Stadt Musterhausen"_s,
-              u"Bauvorhaben Rathaus"_s,
-              u"Adresse Marktplatz 1, 12345 Musterhausen"_s,
-              u"Planung Elektro Muster"_s,
-              u"Format "_s + plandaten::bezeichnung(seiten[i].plan.papierformat()) + u" q"_s,
-              u"Index —"_s,
-              u"Datum 07.03.2025"_s})
+        for (const QString &feld : {u"Bauherr"_s,
+                                    u"Stadt Musterhausen"_s,
+                                    u"Marktplatz 1, 12345 Musterhausen"_s,
+                                    u"Elektro Muster"_s,
+                                    plandaten::bezeichnung(seiten[i].plan.papierformat()) + u" q"_s,
+                                    u"Index"_s,
+                                    u"—"_s,
+                                    u"07.03.2025"_s})
             EXPECT_TRUE(kopf.contains(feld)) << feld.toStdString() << "\n" << kopf.toStdString();
-        EXPECT_TRUE(text->at(i + 1).contains(u"Legende"_s));
+        EXPECT_FALSE(kopf.contains(u"Revisionen"_s));
+        EXPECT_EQ(kopf.contains(u"Legende"_s),
+                  !planblatt::rendererFuer(seiten[i].art)->legende(seiten[i].etage).isEmpty());
     }
-    // 30 m do not fit 1:100 beside an A3 sheet's title block; an A0 sheet takes them at 1:50;
-    // the plan's own stamp says the same beside its north arrow
-    EXPECT_TRUE(text->at(1).contains(u"1:200"_s));
-    EXPECT_TRUE(text->at(1).contains(u"M 1:200"_s));
-    EXPECT_TRUE(text->at(4).contains(u"M 1:50"_s));
-    EXPECT_TRUE(text->at(4).contains(u"1:50"_s));
+    // 30 m take 1:100 on an A3 sheet clear of its corner blocks; an A0 sheet takes them at
+    // 1:50; the scale stamp says the same
+    EXPECT_TRUE(text->at(1).simplified().contains(u"Maßstab 1:100"_s));
+    EXPECT_TRUE(text->at(4).simplified().contains(u"Maßstab 1:50"_s));
     const auto info =
         pdflesen::lauf(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"5"_s}, {}, *pdf.wert);
     if (info) {
@@ -439,18 +436,14 @@ TEST(PlotBlatt, NummernTitelUndKopfAusDemProjekt)
     EXPECT_EQ(seiten[1].plan.art(), plandaten::PlanArt::sensorplan);
 }
 
-// 120 sheets: the directory runs over three A4 pages and lists every sheet with its real page,
-// none closed by a count; unticked it is left out and the first sheet is page 1. "A4" gives A4
-// sheets, not A3 ones.
+// 120 sheets: the directory runs over as many A4 pages as its rows take and lists every sheet
+// once, none closed by a count; unticked it is left out and the first sheet is page 1. "A4"
+// gives A4 sheets, not A3 ones.
 TEST(PlotBlatt, LangesVerzeichnisUndA4OhneVerzeichnis)
 {
     EXPECT_EQ(planblatt::formatAus(u"A4"_s), plandaten::NormPapierformat::a4);
     EXPECT_NEAR(
         plandaten::hochkantMm(plandaten::NormPapierformat::a4).transposed().width(), 297, 0.5);
-    EXPECT_EQ(planblatt::verzeichnisSeiten(1), 1);
-    EXPECT_EQ(planblatt::verzeichnisSeiten(40), 1);
-    EXPECT_EQ(planblatt::verzeichnisSeiten(41), 2);
-    EXPECT_EQ(planblatt::verzeichnisSeiten(120), 3);
     GebaeudeModel haus;
     haus.id = u"h"_s;
     haus.bezeichnung = u"Haus A"_s;
@@ -473,19 +466,26 @@ TEST(PlotBlatt, LangesVerzeichnisUndA4OhneVerzeichnis)
     const auto text = pdflesen::seiten(*pdf.wert);
     if (!text)
         GTEST_SKIP() << "pdftotext fehlt";
-    ASSERT_EQ(text->size(), 123);
-    const QString verzeichnis = text->at(0) + text->at(1) + text->at(2);
+    // the pages the report's contents counts are the pages written
+    const int v = planblatt::verzeichnisSeiten(seiten, u"Turm"_s);
+    EXPECT_GE(v, 3);
+    ASSERT_EQ(text->size(), v + 120);
+    QString verzeichnis;
+    for (int i = 0; i < v; ++i)
+        verzeichnis += text->at(i);
     EXPECT_FALSE(verzeichnis.contains(u"weitere Pläne"_s));
-    EXPECT_TRUE(text->at(1).contains(u"Planverzeichnis (Fortsetzung)"_s));
-    EXPECT_TRUE(text->at(2).contains(u"Blatt 3 / 123"_s));
+    EXPECT_TRUE(text->at(1).contains(u"Plan-Verzeichnis (Fortsetzung)"_s));
     for (const planblatt::PlotSeite &s : seiten)
-        EXPECT_TRUE(verzeichnis.contains(s.plan.planNr())) << s.plan.planNr().toStdString();
-    EXPECT_TRUE(text->at(3).contains(QRegularExpression(u"Blatt\\s+4\\s*/\\s*123"_s)));
+        EXPECT_EQ(verzeichnis.count(s.plan.planNr()), 1) << s.plan.planNr().toStdString();
+    EXPECT_TRUE(text->at(v).contains(seiten.first().plan.planNr()));
     if (const auto info =
-            pdflesen::lauf(u"pdfinfo"_s, {u"-f"_s, u"4"_s, u"-l"_s, u"4"_s}, {}, *pdf.wert)) {
+            pdflesen::lauf(u"pdfinfo"_s,
+                           {u"-f"_s, QString::number(v + 1), u"-l"_s, QString::number(v + 1)},
+                           {},
+                           *pdf.wert)) {
         // A4 landscape: 842 × 595 pt
-        EXPECT_TRUE(
-            info->text.contains(QRegularExpression(u"Page\\s+4 size:\\s+(841.89|842) x 595"_s)))
+        EXPECT_TRUE(info->text.contains(
+            QRegularExpression(u"Page\\s+%1 size:\\s+(841.89|842) x 595"_s.arg(v + 1))))
             << info->text.toStdString();
     }
 
@@ -496,8 +496,8 @@ TEST(PlotBlatt, LangesVerzeichnisUndA4OhneVerzeichnis)
     const auto nurBlaetter = pdflesen::seiten(*zwei.wert);
     ASSERT_TRUE(nurBlaetter);
     ASSERT_EQ(nurBlaetter->size(), 2);
-    EXPECT_FALSE(nurBlaetter->at(0).contains(u"Planverzeichnis"_s));
-    EXPECT_TRUE(nurBlaetter->at(0).contains(QRegularExpression(u"Blatt\\s+1\\s*/\\s*2"_s)));
+    EXPECT_FALSE(nurBlaetter->at(0).contains(u"Plan-Verzeichnis"_s));
+    EXPECT_TRUE(nurBlaetter->at(0).contains(u"P-EG-001"_s));
 }
 
 // Three floors in two buildings become; a floor with signs but no outline and
