@@ -127,7 +127,7 @@ QStringList verzeichnisMassstaebe(const QList<PlotSeite> &seiten)
     QStringList texte;
     for (const PlotSeite &s : seiten) {
         const auto m = gezeichneterMassstab(s);
-        texte.append(m ? plandaten::bezeichnung(*m) : u"n. M."_s);
+        texte.append(massstabText(m));
     }
     return texte;
 }

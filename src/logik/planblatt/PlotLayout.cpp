@@ -198,6 +198,12 @@ QList<LegendenZeile> legendenZeilen(const QList<LegendenEintrag> &eintraege)
     return zeilen;
 }
 
+// A plan fitted to its sheet has no scale to name.
+QString stempelText(std::optional<plandaten::PlanMassstab> massstab)
+{
+    return massstab ? u"Maßstab "_s + plandaten::bezeichnung(*massstab) : u"Nicht maßstäblich"_s;
+}
+
 QString nullText()
 {
     return u"0"_s;
@@ -273,7 +279,8 @@ QPointF rotiert(QPointF mitte, QPointF punkt, double grad)
 
 QString massstabText(std::optional<plandaten::PlanMassstab> massstab)
 {
-    return massstab ? plandaten::bezeichnung(*massstab) : u"nicht maßstäblich"_s;
+    // short enough for the title block's cell; the stamp spells it out
+    return massstab ? plandaten::bezeichnung(*massstab) : u"n. M."_s;
 }
 
 QList<RevisionsEintrag> gezeigteRevisionen(const plandaten::PlanMetadaten &plan)
@@ -420,7 +427,7 @@ void maleNordpfeil(QPainter &m, const QRectF &r, double nordwinkelGrad)
 QSizeF stempelGroesse(std::optional<plandaten::PlanMassstab> massstab)
 {
     const QFont kopf = blattSchrift(8, true);
-    const double text = textBreitePt(kopf, u"Maßstab "_s + massstabText(massstab));
+    const double text = textBreitePt(kopf, stempelText(massstab));
     double breite = text;
     double hoehe = zeilenAbstandPt(kopf);
     if (massstab) {
@@ -439,7 +446,7 @@ void maleStempel(QPainter &m, const QRectF &r, std::optional<plandaten::PlanMass
     const QFont kopf = blattSchrift(8, true);
     const double innenBreite = r.width() - 2 * stempelInnenPt;
     const QPointF oben = r.topLeft() + QPointF(stempelInnenPt, stempelInnenPt);
-    maleZeilen(m, oben, {u"Maßstab "_s + massstabText(massstab)}, kopf, schwarz, innenBreite, true);
+    maleZeilen(m, oben, {stempelText(massstab)}, kopf, schwarz, innenBreite, true);
     if (massstab) {
         const SkalierStrich s = skalierStrich(*massstab);
         const double b = s.breiteMm * ptProMm;

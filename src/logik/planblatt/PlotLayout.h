@@ -41,7 +41,8 @@ struct SkalierStrich
 // the result in page coordinates (y downwards).
 [[nodiscard]] QPointF rotiert(QPointF mitte, QPointF punkt, double grad);
 
-// What a sheet says of its scale: the label, or that the plan was fitted to the sheet.
+// What the title block and the directory say of a scale: the label, or "n. M." (not to scale)
+// for a plan fitted to its sheet.
 [[nodiscard]] QString massstabText(std::optional<plandaten::PlanMassstab> massstab);
 
 [[nodiscard]] double plankopfHoehePt(const plandaten::PlanMetadaten &plan, double breitePt);

@@ -425,3 +425,30 @@ TEST(PlanVerzeichnis, TitelUmbrochenUndZeilenGebaendert)
     EXPECT_EQ(mit(*w, u"07.03.2025"_s).size(), 2);
     EXPECT_EQ(mit(*w, u"02.04.2025"_s).size(), 1);
 }
+
+// A floor too large for 1:1000 on its sheet is fitted to it: no scale bar that would lie, the
+// stamp, the title block and the directory say it is not to scale.
+TEST(PlotLayout, ZuGrosseEtageOhneFalschenMassstab)
+{
+    GebaeudeModel haus;
+    haus.id = u"h"_s;
+    haus.etagen = {buero(400, 300)};
+    GrundstueckModel gs;
+    gs.gebaeude = {haus};
+    ProjektModel p;
+    p.grundstuecke = {gs};
+    const auto seiten =
+        planblatt::plotSeiten(p, {planblatt::PlanArt::beleuchtung}, NormPapierformat::a4);
+    ASSERT_EQ(seiten.size(), 1);
+    EXPECT_FALSE(planblatt::gezeichneterMassstab(seiten[0]));
+    const auto pdf = planblatt::plotPdf(seiten, {u"Gelände"_s});
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    const auto text = pdflesen::seiten(*pdf.wert);
+    if (!text)
+        GTEST_SKIP() << "pdftotext fehlt";
+    ASSERT_EQ(text->size(), 2);
+    EXPECT_TRUE(text->at(0).contains(u"n. M."_s));
+    EXPECT_TRUE(text->at(1).contains(u"Nicht maßstäblich"_s));
+    EXPECT_TRUE(text->at(1).contains(u"n. M."_s));
+    EXPECT_FALSE(text->at(1).contains(u"Maßstab 1:"_s));
+}
