@@ -66,6 +66,21 @@ void seitenZahl(QPainter &m, const QSizeF &seite, const PlotAngaben &a, int vers
                blattGrau);
 }
 
+// Whether the plan's own scale bar can stand below the rooms, inside the plan's box and clear of
+// the corner blocks, instead of inside the plan's narrow margin where it would cross the rooms.
+bool platzUnterPlan(const Abbildung &abb, const BlattAufteilung &a)
+{
+    const double unten = abb.ursprung.y() + abb.grenzen.height() * abb.s;
+    // the bar stands 20 units below the plan, its label 12 px high beside it; a fifth of the
+    // plan's width at most, and the label
+    const QRectF band(abb.ursprung.x(), unten, abb.grenzen.width() * abb.s / 5 + 60, 34);
+    if (!a.planBox.contains(band))
+        return false;
+    const QList<QRectF> bloecke = a.ueberPlan();
+    return std::none_of(
+        bloecke.begin(), bloecke.end(), [&](const QRectF &r) { return r.intersects(band); });
+}
+
 } // namespace
 
 QPageSize::PageSizeId seitenGroesse(plandaten::NormPapierformat format)
@@ -250,7 +265,8 @@ void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite)
     if (s <= 0)
         if (const auto g = planGrenzen(seite.etage))
             s = std::min(a.planBox.width() / g->width(), a.planBox.height() / g->height());
-    if (const auto abb = abbildungIn(seite.etage, a.planBox, s)) {
+    if (auto abb = abbildungIn(seite.etage, a.planBox, s)) {
+        abb->mitBand = platzUnterPlan(*abb, a);
         m.save();
         m.setClipRect(a.planBox, Qt::IntersectClip);
         renderer->male(m, *abb, seite.etage);
