@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/angebote/AngebotDatanorm.h"
 
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/belege/DatanormSuche.h"
 #include "plattform/Fortsetzung.h"
@@ -60,8 +61,8 @@ void verknuepfe(QWidget *seite,
     const auto melde = [seite](qsizetype fertig, qsizetype gesamt) {
         Hinweisleiste::zeigeIn(seite,
                                u"Artikel werden im Großhandelskatalog gesucht … "_s
-                                   + QString::number(fertig) + u" / "_s + QString::number(gesamt)
-                                   + u" Positionen"_s,
+                                   + QString::number(fertig) + u" / "_s
+                                   + zahl::anzahl(gesamt, u"Position"_s, u"Positionen"_s),
                                Hinweisleiste::Art::info,
                                60000);
     };
