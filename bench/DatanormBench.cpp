@@ -95,6 +95,33 @@ void BM_DatanormParse500k(benchmark::State &state)
 }
 BENCHMARK(BM_DatanormParse500k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The reader as the import runs it: the articles handed on in batches of 500 and let go, so
+// the peak is the file's bytes, its texts and the article numbers.
+void BM_DatanormParseInStapeln500k(benchmark::State &state)
+{
+    const Stammdatei &s = stammdatei();
+    qint64 artikel = 0;
+    double spitze = 0;
+    for (auto _ : state) {
+        benchmessung::spitzeZuruecksetzen();
+        const double vorher = benchmessung::speicherMb("VmRSS");
+        DatanormSenke senke;
+        senke.stapel = [&artikel](QList<DatanormArtikelZeile> &&a, QList<DatanormNachtrag> &&) {
+            artikel += a.size();
+        };
+        artikel = 0;
+        const DatanormParseErgebnis e = datanorm::parseInStapeln(
+            {{lies(s.pfad), u"datanorm.001"_s}}, u"z1"_s, QDateTime::currentDateTime(), senke);
+        if (!e.fehler.isEmpty())
+            state.SkipWithError(e.fehler.toStdString().c_str());
+        spitze = benchmessung::speicherMb("VmHWM") - vorher;
+    }
+    state.counters["artikel"] = double(artikel);
+    state.counters["datei_mb"] = double(s.bytes) / (1024.0 * 1024.0);
+    state.counters["spitze_mb"] = spitze;
+}
+BENCHMARK(BM_DatanormParseInStapeln500k)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The whole import into a fresh file (read, parse, one transaction of inserts) with the UI
 // thread's longest stall while it runs.
 void BM_DatanormImport500k(benchmark::State &state)
@@ -104,10 +131,14 @@ void BM_DatanormImport500k(benchmark::State &state)
         QTemporaryDir ordner;
         DatanormKatalog katalog(ordner.filePath(u"g.db"_s), [] { return QStringList {u"z1"_s}; });
         benchmessung::UiStockung stockung;
+        benchmessung::spitzeZuruecksetzen();
+        const double vorher = benchmessung::speicherMb("VmRSS");
         const qint64 cpu = benchmessung::cpuNs();
         const DatanormImportErgebnis e = benchmessung::warte(katalog.importiereDateien(
             {s.pfad}, u"z1"_s, std::make_shared<std::atomic_bool>(false)));
         state.counters["cpu_ms"] = double(benchmessung::cpuNs() - cpu) / 1e6;
+        state.counters["spitze_mb"] = benchmessung::speicherMb("VmHWM") - vorher;
+        state.counters["datei_mb"] = double(s.bytes) / (1024.0 * 1024.0);
         state.counters["ui_max_ms"] = stockung.laengsteMs();
         state.counters["artikel"] = double(e.anzahl);
         if (!e.erfolgreich)

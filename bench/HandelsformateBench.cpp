@@ -219,7 +219,7 @@ void BM_GaebLv10000(benchmark::State &state)
             for (auto &n : lv.gliederung)
                 if (n.typ == LvGliederungsTyp::position)
                     n.einheitsPreis = 12.5;
-            const auto bid = gaeb::exportieren(lv, {u"Elektro Meier"_s, {}, {}}, hfZeit);
+            const auto bid = gaeb::exportieren(lv, {u"Elektro Meier"_s, {}, {}, {}}, hfZeit);
             return std::make_pair(lv.gliederung.size(), bid.xml.size());
         });
         m.melde(state);

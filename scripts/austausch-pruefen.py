@@ -2,9 +2,11 @@
 """Checks exported trade files against the formats' layouts, with nothing of our own reader.
 
   x84 FILE        a priced GAEB DA XML bid (phase 84): read with Python's generic XML parser;
-                  the namespace and phase, the nesting of sections and items, the numbers as the
-                  format writes them (point as decimal mark, three decimals for quantities, two
-                  for amounts) and every line amount against quantity × unit price.
+                  the namespace and phase, the bidder as contractor (CTR/Address/Name1), the
+                  nesting of sections and items with the IDs and section sums (Totals/Total)
+                  the phase's schema asks for, the numbers as the format writes them (point as
+                  decimal mark, three decimals for quantities, two for amounts), every line
+                  amount against quantity × unit price and the bill's sum against the lines.
   datanorm FILE   a DATANORM 4 file: the head record by character position (128 characters,
                   date, version "04", currency) as wholesalers' files lay it out, then the A, B
                   and T records field by field, every text key of an A record answered by T
@@ -34,7 +36,8 @@ def lokal(element):
 
 
 def kinder(element, name):
-    return [k for k in element if lokal(k) == name]
+    # a missing element has no children: its own absence is the finding
+    return [k for k in element if lokal(k) == name] if element is not None else []
 
 
 def kind(element, name):
@@ -74,6 +77,9 @@ def pruefe_x84(pfad, erwartet):
         return befunde + ["Award fehlt"], {}
     if text(kind(award, "DP")) != "84":
         befunde.append(f"Award/DP ist {text(kind(award, 'DP'))!r}, nicht 84")
+    ctr = kind(award, "CTR")
+    if ctr is None or not text(kind(kind(ctr, "Address"), "Name1")):
+        befunde.append("Award/CTR/Address/Name1 fehlt")
     boq = kind(award, "BoQ")
     body = kind(boq, "BoQBody") if boq is not None else None
     if body is None:
@@ -90,9 +96,9 @@ def pruefe_x84(pfad, erwartet):
         oz = f"{praefix}.{nr}" if praefix else nr
         if oz in positionen:
             befunde.append(f"Ordnungszahl {oz} doppelt")
+        if not i.get("ID"):
+            befunde.append(f"{oz}: Item ohne ID")
         beschreibung = kind(i, "Description")
-        if beschreibung is None or kind(beschreibung, "CompleteText") is None:
-            befunde.append(f"{oz}: Description/CompleteText fehlt")
         werte = {n: text(kind(i, n)) for n in ("Qty", "QU", "UP", "IT")}
         for n, muster in (("Qty", MENGE), ("UP", BETRAG), ("IT", BETRAG)):
             if werte[n] is not None and not muster.match(werte[n]):
@@ -122,10 +128,16 @@ def pruefe_x84(pfad, erwartet):
                 if not nr:
                     befunde.append(f"BoQCtgy unter {praefix or 'BoQBody'} ohne RNoPart")
                 oz = f"{praefix}.{nr}" if praefix else nr
-                if kind(k, "LblTx") is None:
-                    befunde.append(f"Abschnitt {oz}: LblTx fehlt")
+                if not k.get("ID"):
+                    befunde.append(f"Abschnitt {oz}: ohne ID")
+                vorher = summe
                 for u in kinder(k, "BoQBody"):
                     koerper(u, oz)
+                gesamt = text(kind(kind(k, "Totals"), "Total"))
+                if gesamt is None or not BETRAG.match(gesamt):
+                    befunde.append(f"Abschnitt {oz}: Totals/Total {gesamt!r} fehlt oder falsch")
+                elif Decimal(gesamt) != summe - vorher:
+                    befunde.append(f"Abschnitt {oz}: Total {gesamt} ist nicht {summe - vorher}")
                 if kind(k, "Item") is not None:
                     befunde.append(f"Abschnitt {oz}: Item ohne Itemlist")
             elif name == "Itemlist":
@@ -138,6 +150,11 @@ def pruefe_x84(pfad, erwartet):
                 befunde.append(f"Item unter {praefix or 'BoQBody'} ohne Itemlist")
 
     koerper(body, "")
+    gesamt = text(kind(kind(kind(boq, "BoQInfo"), "Totals"), "Total"))
+    if gesamt is None or not BETRAG.match(gesamt):
+        befunde.append(f"BoQInfo/Totals/Total {gesamt!r} fehlt oder falsch")
+    elif Decimal(gesamt) != summe:
+        befunde.append(f"BoQInfo/Totals/Total {gesamt} ist nicht die Summe {summe}")
     if erwartet is not None:
         for soll in erwartet:
             ist = positionen.get(soll["oz"])

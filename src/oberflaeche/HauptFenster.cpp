@@ -249,7 +249,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                                   &kontext.artikel(),
                                                   nullptr,
                                                   &kontext.planerDoku(),
-                                                  &kontext.aufgaben().dienst()},
+                                                  &kontext.aufgaben().dienst(),
+                                                  &kontext.datanorm().quelle()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

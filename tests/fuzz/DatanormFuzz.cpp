@@ -2,7 +2,8 @@
 //   datanorm_fuzz <executions> <seed file>...
 // Every input must end in articles or in the reader's own German error, never in a crash or
 // undefined behaviour; an error comes with nothing read, and what is read keeps the reader's
-// promises (sorted unique numbers, no article beyond the limit, no long text beyond its lines).
+// promises (sorted unique numbers, no article beyond the limit, no long text beyond its lines);
+// read in batches as the import reads it, it stores the same articles.
 
 #include "Mutation.h"
 #include "logik/datanorm/DatanormParser.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -80,6 +82,42 @@ void pruefe(const QByteArray &eingabe, const datanorm::Grenzen &g)
             fund("Langtext über der Grenze", eingabe);
         (void)a.effektiverPreisProStueckInCent();
         (void)a.stueckpreisFormatiert();
+    }
+    // read in small batches and applied as the import stores them, the same articles
+    QMap<QString, DatanormArtikelZeile> gespeichert;
+    DatanormSenke senke;
+    senke.groesse = 3;
+    senke.stapel = [&](QList<DatanormArtikelZeile> &&artikel, QList<DatanormNachtrag> &&spaet) {
+        for (const DatanormNachtrag &n : spaet) {
+            if (!gespeichert.contains(n.artikelNummer))
+                fund("Nachtrag ohne gespeicherten Artikel", eingabe);
+            DatanormArtikelZeile &a = gespeichert[n.artikelNummer];
+            if (n.art == DatanormNachtrag::Art::aktionspreis) {
+                a.aktionspreisInCent = n.werte.aktionspreisInCent;
+                continue;
+            }
+            a.matchcode = n.werte.matchcode;
+            a.alternativeArtikelnummer = n.werte.alternativeArtikelnummer;
+            a.katalogSeite = n.werte.katalogSeite;
+            a.gewichtGramm = n.werte.gewichtGramm;
+            a.ean = n.werte.ean;
+            if (n.mitKurztext1)
+                a.kurztext1 = n.werte.kurztext1;
+            if (n.mitKurztext2)
+                a.kurztext2 = n.werte.kurztext2;
+        }
+        for (const DatanormArtikelZeile &a : artikel)
+            gespeichert.insert(a.artikelNummer, a);
+    };
+    const DatanormParseErgebnis s =
+        datanorm::parseInStapeln(dateien, QStringLiteral("z"), zeit, senke, {}, g);
+    if (s.fehler != e.fehler)
+        fund("in Stapeln ein anderer Fehler", eingabe);
+    if (e.fehler.isEmpty()) {
+        for (const QString &n : s.loeschungen)
+            gespeichert.remove(n);
+        if (gespeichert.values() != e.artikel || s.anzahl != e.anzahl)
+            fund("in Stapeln andere Artikel", eingabe);
     }
     const DatanormPreisUpdateErgebnis p = datanorm::parseNurPreise(dateien, {}, g);
     if (!p.fehler.isEmpty() && !p.preise.isEmpty())

@@ -89,7 +89,7 @@ void pruefe(const QByteArray &eingabe, const gaeb::LeseGrenzen &g)
     }
     (void)gaeblv::gesamtSummeNetto(e.lv);
     (void)gaeblv::summeCent(e.lv);
-    const auto bid = gaeb::exportieren(e.lv, {QStringLiteral("Bieter"), {}, {}}, zeit);
+    const auto bid = gaeb::exportieren(e.lv, {QStringLiteral("Bieter"), {}, {}, {}}, zeit);
     gaeb::LeseGrenzen weit = g;
     weit.dateiBytes *= 16;
     weit.elemente *= 16;

@@ -49,15 +49,15 @@ bool gebot(const QDir &ordner, const QString &ausschreibung)
             continue;
         ++n;
         k.einheitsPreis = 12.5 + 3.33 * n;
-        QJsonObject o {{u"oz"_s, k.ordnungszahl},
-                       {u"QU"_s, k.einheit.value_or(QString())},
-                       {u"kurztext"_s, k.kurztext}};
+        // the bid holds the bidder's numbers; texts and units stay the tender's
+        QJsonObject o {{u"oz"_s, k.ordnungszahl}};
         if (k.menge)
             o.insert(u"Qty"_s, QString::number(*k.menge, 'f', 3));
         o.insert(u"UP"_s, QString::number(*k.einheitsPreis, 'f', 2));
         erwartet.append(o);
     }
-    const auto e = gaeb::exportieren(lv, {u"Elektro Müller GmbH"_s, {}, {}}, jetzt);
+    const auto e = gaeb::exportieren(
+        lv, {u"Elektro Müller GmbH"_s, u"Hauptstraße 3"_s, u"12345"_s, u"Nord"_s}, jetzt);
     return schreibe(ordner.filePath(u"gebot.x84"_s), e.xml)
         && schreibe(ordner.filePath(u"gebot-erwartet.json"_s), json(erwartet));
 }

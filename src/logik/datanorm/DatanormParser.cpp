@@ -208,19 +208,23 @@ public:
     VollParse(const QString &zugangId,
               const QDateTime &zeit,
               const Grenzen &g,
-              DatanormParseErgebnis &e)
+              DatanormParseErgebnis &e,
+              const DatanormSenke *senke)
         : m_zugangId(zugangId)
         , m_zeit(zeit)
         , m_grenzen(g)
         , m_e(e)
+        , m_senke(senke)
     {}
 
-    // room for at most this many articles, so that the list never grows by copying
+    // room for at most this many articles, so that the list never grows by copying; a sink
+    // takes them in batches, so only one batch is ever held
     void reserviere(qsizetype artikel)
     {
         artikel = std::min(artikel, m_grenzen.artikel);
-        m_artikel.reserve(artikel);
-        m_schluessel.reserve(artikel);
+        const qsizetype stapel = m_senke ? std::min(artikel, m_senke->groesse) : artikel;
+        m_artikel.reserve(stapel);
+        m_schluessel.reserve(stapel);
         m_stelle.reserve(artikel);
     }
 
@@ -231,6 +235,23 @@ public:
             kopf(d, zeile);
         else if (art == 'T')
             text(d, Felder(zeile));
+        else if (art == 'A' && m_senke) {
+            // what the sink must know before the first batch: whether the files change the
+            // stored articles, and how many at most they bring
+            const Felder f(zeile);
+            if (f.anzahl() < (d.version5 ? 9 : 13) || f.roh(3).isEmpty())
+                return;
+            ++m_hoechstens;
+            const char kennzeichen = gross(f.roh(2).isEmpty() ? 'N' : f.roh(2)[0]);
+            m_vorabAenderung = m_vorabAenderung || kennzeichen == 'A' || kennzeichen == 'L';
+        }
+    }
+
+    // between the two passes: the sink learns what the second one will bring
+    void beginne()
+    {
+        if (m_senke && m_senke->beginn)
+            m_senke->beginn(m_vorabAenderung, std::min(m_hoechstens, m_grenzen.artikel));
     }
 
     // false when the article limit is reached
@@ -247,6 +268,28 @@ public:
     }
 
     void abschliessen()
+    {
+        m_e.anzahl = m_stelle.size();
+        if (m_senke) {
+            gibStapelAb();
+        } else {
+            verdichte();
+            std::sort(m_artikel.begin(),
+                      m_artikel.end(),
+                      [](const DatanormArtikelZeile &a, const DatanormArtikelZeile &b) {
+                          return a.artikelNummer < b.artikelNummer;
+                      });
+            m_e.artikel = std::move(m_artikel);
+        }
+        m_schluessel.clear();
+        m_texte.clear();
+        m_stelle.clear();
+        m_kurz.clear();
+    }
+
+private:
+    // The held articles with their long texts, the slots emptied by deletions left out.
+    void verdichte()
     {
         qsizetype ziel = 0;
         for (qsizetype i = 0; i < m_artikel.size(); ++i) {
@@ -270,19 +313,29 @@ public:
             ++ziel;
         }
         m_artikel.resize(ziel);
-        m_schluessel.clear();
-        m_texte.clear();
-        m_stelle.clear();
-        m_kurz.clear();
-        std::sort(m_artikel.begin(),
-                  m_artikel.end(),
-                  [](const DatanormArtikelZeile &a, const DatanormArtikelZeile &b) {
-                      return a.artikelNummer < b.artikelNummer;
-                  });
-        m_e.artikel = std::move(m_artikel);
     }
 
-private:
+    // Hands the held batch and the late changes to the sink; the numbers stay known, so that
+    // later records still find their article.
+    void gibStapelAb()
+    {
+        const qsizetype gehalten = m_artikel.size();
+        verdichte();
+        if (!m_artikel.isEmpty() || !m_nachtraege.isEmpty())
+            m_senke->stapel(std::move(m_artikel), std::move(m_nachtraege));
+        m_basis += gehalten;
+        m_artikel = {};
+        m_artikel.reserve(m_senke->groesse);
+        m_schluessel.clear();
+        m_nachtraege = {};
+    }
+
+    // The held article of a number, null when its batch went already.
+    DatanormArtikelZeile *gehalten(qsizetype stelle)
+    {
+        return stelle >= m_basis ? &m_artikel[stelle - m_basis] : nullptr;
+    }
+
     void kopf(const Datei &d, QByteArrayView zeile)
     {
         if (d.version5) {
@@ -353,7 +406,8 @@ private:
             // a deletion is no article; an article read before it is gone too
             m_e.aenderung = true;
             if (const auto alt = m_stelle.constFind(nummer); alt != m_stelle.cend()) {
-                m_artikel[*alt].artikelNummer.clear();
+                if (DatanormArtikelZeile *a = gehalten(*alt))
+                    a->artikelNummer.clear();
                 m_stelle.erase(alt);
             }
             m_e.loeschungen << nummer;
@@ -392,16 +446,19 @@ private:
             a.warenGruppe = kurz(d, f.roh(12));
             schluessel = d.text(f.roh(13));
         }
-        // a later record of the same number replaces the earlier one with its extra data
-        if (alt != m_stelle.cend()) {
-            m_artikel[*alt] = std::move(a);
-            m_schluessel[*alt] = schluessel;
+        // a later record of the same number replaces the earlier one with its extra data; one
+        // whose batch went is replaced where it is stored
+        if (alt != m_stelle.cend() && *alt >= m_basis) {
+            m_artikel[*alt - m_basis] = std::move(a);
+            m_schluessel[*alt - m_basis] = schluessel;
         } else {
-            m_stelle.insert(nummer, m_artikel.size());
+            m_stelle.insert(nummer, m_basis + m_artikel.size());
             m_artikel.append(std::move(a));
             m_schluessel.append(schluessel);
         }
         m_e.loeschungen.removeAll(nummer);
+        if (m_senke && m_artikel.size() >= m_senke->groesse)
+            gibStapelAb();
         return true;
     }
 
@@ -428,7 +485,9 @@ private:
         const auto it = m_stelle.constFind(d.text(f.roh(3)));
         if (it == m_stelle.cend())
             return;
-        DatanormArtikelZeile &a = m_artikel[*it];
+        DatanormNachtrag spaet;
+        DatanormArtikelZeile *gefunden = gehalten(*it);
+        DatanormArtikelZeile &a = gefunden ? *gefunden : spaet.werte;
         a.matchcode = kurz(d, f.roh(4));
         a.alternativeArtikelnummer = d.text(f.roh(5));
         a.katalogSeite = ganzOderNull(f.roh(6));
@@ -438,6 +497,12 @@ private:
             a.kurztext1 = d.text(f.roh(11));
         if (f.anzahl() >= 12)
             a.kurztext2 = d.text(f.roh(12));
+        if (!gefunden) {
+            spaet.artikelNummer = it.key();
+            spaet.mitKurztext1 = f.anzahl() >= 11;
+            spaet.mitKurztext2 = f.anzahl() >= 12;
+            m_nachtraege.append(std::move(spaet));
+        }
     }
 
     void preis(const Datei &d, const Felder &f)
@@ -447,14 +512,30 @@ private:
         const auto it = m_stelle.constFind(d.text(f.roh(3)));
         if (it == m_stelle.cend())
             return;
-        if (const qint64 p = preisInCent(f.roh(5)); p > 0)
-            m_artikel[*it].aktionspreisInCent = p;
+        const qint64 p = preisInCent(f.roh(5));
+        if (p <= 0)
+            return;
+        if (DatanormArtikelZeile *a = gehalten(*it)) {
+            a->aktionspreisInCent = p;
+            return;
+        }
+        DatanormNachtrag spaet;
+        spaet.artikelNummer = it.key();
+        spaet.art = DatanormNachtrag::Art::aktionspreis;
+        spaet.werte.aktionspreisInCent = p;
+        m_nachtraege.append(std::move(spaet));
     }
 
     QString m_zugangId;
     QDateTime m_zeit;
     Grenzen m_grenzen;
     DatanormParseErgebnis &m_e;
+    const DatanormSenke *m_senke = nullptr;
+    // the place in reading order of the first held article: those before went to the sink
+    qsizetype m_basis = 0;
+    QList<DatanormNachtrag> m_nachtraege;
+    qsizetype m_hoechstens = 0;
+    bool m_vorabAenderung = false;
     // Short codes (units, groups, makers) repeat on most lines: each is kept once.
     QString kurz(const Datei &d, QByteArrayView feld)
     {
@@ -471,7 +552,8 @@ private:
     }
 
     // the articles in the order first read, their text keys beside them, and where each
-    // number stands; the numbers are unique, so the final sort alone fixes the order
+    // number stands in reading order; the numbers are unique, so the final sort alone fixes
+    // the order
     QList<DatanormArtikelZeile> m_artikel;
     QList<QString> m_schluessel;
     QHash<QString, qsizetype> m_stelle;
@@ -526,11 +608,14 @@ qint64 preisInCent(QByteArrayView feld)
     return negativ ? -betrag : betrag;
 }
 
-DatanormParseErgebnis parse(const QList<DatanormDateiEingabe> &eingaben,
-                            const QString &zugangId,
-                            const QDateTime &importiertAm,
-                            const Abbruch &abgebrochen,
-                            const Grenzen &grenzen)
+namespace {
+
+DatanormParseErgebnis lese(const QList<DatanormDateiEingabe> &eingaben,
+                           const QString &zugangId,
+                           const QDateTime &importiertAm,
+                           const DatanormSenke *senke,
+                           const Abbruch &abgebrochen,
+                           const Grenzen &grenzen)
 {
     DatanormParseErgebnis e;
     QList<Datei> dateien;
@@ -538,7 +623,7 @@ DatanormParseErgebnis parse(const QList<DatanormDateiEingabe> &eingaben,
         e.fehler = f;
         return e;
     }
-    VollParse p(zugangId, importiertAm, grenzen, e);
+    VollParse p(zugangId, importiertAm, grenzen, e, senke);
     qsizetype artikelZeilen = 0;
     for (const Datei &d : std::as_const(dateien))
         artikelZeilen += artikelSaetzeHoechstens(d.daten);
@@ -554,6 +639,7 @@ DatanormParseErgebnis parse(const QList<DatanormDateiEingabe> &eingaben,
         if (!jedeZeile(
                 d, grenzen, abgebrochen, e.fehler, [&](QByteArrayView z) { p.kopfUndText(d, z); }))
             return gescheitert();
+    p.beginne();
     for (const Datei &d : std::as_const(dateien)) {
         bool weiter = true;
         if (!jedeZeile(d,
@@ -569,6 +655,27 @@ DatanormParseErgebnis parse(const QList<DatanormDateiEingabe> &eingaben,
     }
     p.abschliessen();
     return e;
+}
+
+} // namespace
+
+DatanormParseErgebnis parse(const QList<DatanormDateiEingabe> &eingaben,
+                            const QString &zugangId,
+                            const QDateTime &importiertAm,
+                            const Abbruch &abgebrochen,
+                            const Grenzen &grenzen)
+{
+    return lese(eingaben, zugangId, importiertAm, nullptr, abgebrochen, grenzen);
+}
+
+DatanormParseErgebnis parseInStapeln(const QList<DatanormDateiEingabe> &eingaben,
+                                     const QString &zugangId,
+                                     const QDateTime &importiertAm,
+                                     const DatanormSenke &senke,
+                                     const Abbruch &abgebrochen,
+                                     const Grenzen &grenzen)
+{
+    return lese(eingaben, zugangId, importiertAm, &senke, abgebrochen, grenzen);
 }
 
 DatanormPreisUpdateErgebnis parseNurPreise(const QList<DatanormDateiEingabe> &eingaben,

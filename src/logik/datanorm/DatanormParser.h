@@ -28,6 +28,8 @@ struct DatanormParseErgebnis
     QString lieferant;
     // article records that were too short or had no article number
     int parseFehler = 0;
+    // the articles read, also those handed to a sink instead of this list
+    qsizetype anzahl = 0;
     // An article record marked "A" (change) or "L" (delete) makes the files an update of the
     // stored articles instead of a complete catalogue: then only the named articles change.
     bool aenderung = false;
@@ -47,6 +49,33 @@ struct DatanormPreisUpdateErgebnis
     // up to five sample lines
     QStringList ersteZeilen;
     QString fehler;
+};
+
+// A change to an article that was handed to a sink already: a B record (its extra data) or a
+// P record (its special price) read after the article's batch went. It applies to the stored
+// row as it would have to the article.
+struct DatanormNachtrag
+{
+    QString artikelNummer;
+    enum class Art { zusatz, aktionspreis } art = Art::zusatz;
+    // the B record's fields, or the special price, in the fields of the article
+    DatanormArtikelZeile werte;
+    // a B record sets the additional texts only when it has their fields
+    bool mitKurztext1 = false;
+    bool mitKurztext2 = false;
+};
+
+// Takes the articles while they are read, so that a large catalogue is never held whole.
+struct DatanormSenke
+{
+    // Before the first batch, once headers and texts are read: whether the files change stored
+    // articles rather than replace them, and at most how many articles they hold.
+    std::function<void(bool aenderung, qsizetype hoechstens)> beginn;
+    // Articles in the order read; the late changes apply to articles of earlier batches and
+    // come first. A later batch may hold an article of an earlier one again: it replaces it.
+    std::function<void(QList<DatanormArtikelZeile> &&artikel, QList<DatanormNachtrag> &&nachtraege)>
+        stapel;
+    qsizetype groesse = 500;
 };
 
 // Reads DATANORM 4 and 5 master-data and price files, which come from outside and are never
@@ -73,6 +102,16 @@ using Abbruch = std::function<bool()>;
                                           const QDateTime &importiertAm,
                                           const Abbruch &abgebrochen = {},
                                           const Grenzen &grenzen = {});
+
+// The same reading, the articles handed to `senke` in batches instead of returned: the result's
+// list stays empty, `anzahl` counts them. A failure or cancel after batches went gives
+// `fehler` like `parse`; the sink's owner undoes what it stored.
+[[nodiscard]] DatanormParseErgebnis parseInStapeln(const QList<DatanormDateiEingabe> &dateien,
+                                                   const QString &zugangId,
+                                                   const QDateTime &importiertAm,
+                                                   const DatanormSenke &senke,
+                                                   const Abbruch &abgebrochen = {},
+                                                   const Grenzen &grenzen = {});
 
 [[nodiscard]] DatanormPreisUpdateErgebnis parseNurPreise(const QList<DatanormDateiEingabe> &dateien,
                                                          const Abbruch &abgebrochen = {},

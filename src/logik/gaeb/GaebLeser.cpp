@@ -256,7 +256,8 @@ private:
         const bool istBedarf = bedarf.toLower() == u"true"_s || bedarf == u"1"_s;
         // "quantity to be determined": the item stands in the tender and is priced by unit
         const bool mengeOffen = !mengeText && erstesText(i, u"QtyTBD"_s) == u"Yes"_s;
-        if ((!mengeText && !mengeOffen) || !einheit) {
+        // a bid of phase 84 carries no units: they are its tender's
+        if ((!mengeText && !mengeOffen) || (!einheit && !angebot)) {
             m_warnungen.append(u"Position "_s + oz
                                + u": Menge oder Einheit fehlt — Position ignoriert"_s);
             return;
@@ -267,6 +268,10 @@ private:
                 kurz, oz, LvGliederungsTyp::position, lang, menge, einheit, preis, istBedarf));
     }
 
+public:
+    bool angebot = false;
+
+private:
     const Dokument &m_d;
     const LeseGrenzen &m_g;
     QStringList &m_warnungen;
@@ -318,6 +323,7 @@ ImportErgebnis lies(const QString &dateiName,
     if (lv.waehrung == u"€"_s)
         lv.waehrung = u"EUR"_s;
     lv.kostengruppe = erster(u"CostGrp"_s, u"CostUnit"_s);
+    leser.angebot = lv.phase == GaebPhase::da84;
     if (const auto body = leser.ersterBoQBody())
         leser.body(*body, {}, lv.gliederung);
     else

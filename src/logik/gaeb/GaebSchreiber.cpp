@@ -8,7 +8,9 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +54,12 @@ QString xmlId(const QString &id)
     return u"ID_"_s + id;
 }
 
+// The text of a name field cut to what the format's field holds.
+QString feld(const QString &text, qsizetype laenge)
+{
+    return text.simplified().left(laenge);
+}
+
 class Schreiber
 {
 public:
@@ -66,82 +74,126 @@ public:
 
     void text(const QString &name, const QString &wert) { m_w.writeTextElement(name, wert); }
 
-    void absatz(const QString &name, const QString &wert)
+    void summe(qint64 cent)
     {
-        m_w.writeStartElement(name);
-        m_w.writeStartElement(u"p"_s);
-        m_w.writeTextElement(u"span"_s, wert);
-        m_w.writeEndElement();
+        m_w.writeStartElement(u"Totals"_s);
+        text(u"Total"_s, betrag(cent));
         m_w.writeEndElement();
     }
 
-    void item(const LvGliederung &n)
+    // The bid carries what the bidder adds: quantity, unit price and line amount. The texts
+    // and units stay the tender's; phase 84 has no place for them.
+    qint64 item(const LvGliederung &n)
     {
         m_w.writeStartElement(u"Item"_s);
         m_w.writeAttribute(u"ID"_s, xmlId(n.id));
         m_w.writeAttribute(u"RNoPart"_s, letzteKomponente(n.ordnungszahl));
-        if (n.bedarfsPosition)
-            text(u"BiddersInfo"_s, u"1"_s);
-        m_w.writeStartElement(u"Description"_s);
-        m_w.writeStartElement(u"CompleteText"_s);
-        // the short and the long text in the elements the format publishes for them
-        if (!n.langtext.isEmpty()) {
-            m_w.writeStartElement(u"DetailTxt"_s);
-            absatz(u"Text"_s, n.langtext);
-            m_w.writeEndElement();
-        }
-        m_w.writeStartElement(u"OutlineText"_s);
-        m_w.writeStartElement(u"OutlTxt"_s);
-        absatz(u"TextOutlTxt"_s, n.kurztext);
-        m_w.writeEndElement();
-        m_w.writeEndElement();
-        m_w.writeEndElement();
-        m_w.writeEndElement();
-        const auto qty = gaeblv::mengeTausendstel(n);
-        if (qty)
+        if (const auto qty = gaeblv::mengeTausendstel(n))
             text(u"Qty"_s, menge(*qty));
-        if (n.einheit)
-            text(u"QU"_s, *n.einheit);
+        qint64 it = 0;
         if (const auto up = gaeblv::preisCent(n)) {
             text(u"UP"_s, betrag(*up));
-            if (const auto it = gaeblv::betragCent(n))
-                text(u"IT"_s, betrag(*it));
+            if (const auto b = gaeblv::betragCent(n)) {
+                text(u"IT"_s, betrag(*b));
+                it = *b;
+            }
         }
         m_w.writeEndElement();
+        return it;
     }
 
-    void knoten(const Knoten &k)
+    // The items of a list; remarks carry no price and are left out. The sum of their lines.
+    qint64 itemlist(const QList<const LvGliederung *> &items)
     {
-        if (!lvgliederung::istAbschnitt(*k.n)) {
-            item(*k.n);
-            return;
-        }
-        m_w.writeStartElement(u"BoQCtgy"_s);
-        m_w.writeAttribute(u"RNoPart"_s, letzteKomponente(k.n->ordnungszahl));
-        absatz(u"LblTx"_s, k.n->kurztext);
-        if (!k.kinder.isEmpty()) {
-            m_w.writeStartElement(u"BoQBody"_s);
-            for (const Knoten *c : k.kinder)
-                if (lvgliederung::istAbschnitt(*c->n))
-                    knoten(*c);
-            const bool mitItems = std::any_of(k.kinder.begin(), k.kinder.end(), [](auto *c) {
-                return !lvgliederung::istAbschnitt(*c->n);
-            });
-            if (mitItems) {
-                m_w.writeStartElement(u"Itemlist"_s);
-                for (const Knoten *c : k.kinder)
-                    if (!lvgliederung::istAbschnitt(*c->n))
-                        item(*c->n);
-                m_w.writeEndElement();
-            }
-            m_w.writeEndElement();
-        }
+        qint64 summe = 0;
+        QList<const LvGliederung *> mitPreis;
+        for (const LvGliederung *n : items)
+            if (n->typ == LvGliederungsTyp::position)
+                mitPreis << n;
+        if (mitPreis.isEmpty())
+            return 0;
+        m_w.writeStartElement(u"Itemlist"_s);
+        for (const LvGliederung *n : std::as_const(mitPreis))
+            summe = sicher(summe, item(*n));
         m_w.writeEndElement();
+        return summe;
+    }
+
+    qint64 koerper(const QList<Knoten *> &kinder)
+    {
+        qint64 summe = 0;
+        m_w.writeStartElement(u"BoQBody"_s);
+        for (const Knoten *c : kinder)
+            if (lvgliederung::istAbschnitt(*c->n))
+                summe = sicher(summe, abschnitt(*c));
+        QList<const LvGliederung *> items;
+        for (const Knoten *c : kinder)
+            if (!lvgliederung::istAbschnitt(*c->n))
+                items << c->n;
+        summe = sicher(summe, itemlist(items));
+        m_w.writeEndElement();
+        return summe;
+    }
+
+    qint64 abschnitt(const Knoten &k)
+    {
+        m_w.writeStartElement(u"BoQCtgy"_s);
+        m_w.writeAttribute(u"ID"_s, xmlId(k.n->id));
+        m_w.writeAttribute(u"RNoPart"_s, letzteKomponente(k.n->ordnungszahl));
+        const qint64 s = k.kinder.isEmpty() ? 0 : koerper(k.kinder);
+        summe(s);
+        m_w.writeEndElement();
+        return s;
+    }
+
+    // a sum of a stored bill of outside origin stops at the edge
+    static qint64 sicher(qint64 a, qint64 b)
+    {
+        qint64 r = 0;
+        if (__builtin_add_overflow(a, b, &r))
+            return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+        return r;
     }
 
 private:
     QXmlStreamWriter m_w;
 };
+
+qint64 summeVon(const QList<Knoten *> &kinder)
+{
+    qint64 summe = 0;
+    for (const Knoten *k : kinder)
+        if (lvgliederung::istAbschnitt(*k->n))
+            summe = Schreiber::sicher(summe, summeVon(k->kinder));
+        else if (k->n->typ == LvGliederungsTyp::position)
+            summe = Schreiber::sicher(summe, gaeblv::betragCent(*k->n).value_or(0));
+    return summe;
+}
+
+// The outline's levels as the format declares them: one per section level with its longest
+// number part, then the items'.
+QList<std::pair<QString, qsizetype>> gliederungsStufen(const QList<const LvGliederung *> &alle)
+{
+    QList<qsizetype> stufen;
+    qsizetype itemLaenge = 1;
+    for (const LvGliederung *n : alle) {
+        const QStringList teile = n->ordnungszahl.split(u'.');
+        if (lvgliederung::istAbschnitt(*n)) {
+            for (qsizetype i = 0; i < teile.size() && i < 6; ++i) {
+                if (stufen.size() <= i)
+                    stufen << 1;
+                stufen[i] = std::max(stufen[i], std::max<qsizetype>(1, teile[i].size()));
+            }
+        } else {
+            itemLaenge = std::max(itemLaenge, teile.last().size());
+        }
+    }
+    QList<std::pair<QString, qsizetype>> e;
+    for (const qsizetype l : std::as_const(stufen))
+        e.append({u"BoQLevel"_s, l});
+    e.append({u"Item"_s, itemLaenge});
+    return e;
+}
 
 } // namespace
 
@@ -198,59 +250,61 @@ exportieren(const GaebLeistungsverzeichnis &lv, const Bieter &bieter, const QDat
 
     Schreiber s(e.xml);
     QXmlStreamWriter &w = s.w();
+    const QString heute = jetzt.date().toString(u"yyyy-MM-dd"_s);
     w.writeStartDocument(u"1.0"_s);
     w.writeStartElement(u"GAEB"_s);
     w.writeDefaultNamespace(namensraum);
     w.writeStartElement(u"GAEBInfo"_s);
     s.text(u"Version"_s, u"3.3"_s);
-    s.text(u"VersDate"_s, jetzt.date().toString(u"yyyy-MM-dd"_s));
-    s.text(u"Date"_s, jetzt.date().toString(u"yyyy-MM-dd"_s));
+    // the issue of the schema the file follows, not the day it was written
+    s.text(u"VersDate"_s, u"2021-05"_s);
+    s.text(u"Date"_s, heute);
     s.text(u"Time"_s, jetzt.time().toString(u"HH:mm:ss"_s));
     s.text(u"ProgSystem"_s, u"Quorvane"_s);
     s.text(u"ProgName"_s, u"Quorvane GAEB Export"_s);
     w.writeEndElement();
     w.writeStartElement(u"PrjInfo"_s);
-    s.text(u"NamePrj"_s, lv.massnahme.isEmpty() ? u"(ohne Bezeichnung)"_s : lv.massnahme);
+    s.text(u"NamePrj"_s,
+           lv.massnahme.trimmed().isEmpty() ? u"(ohne Bezeichnung)"_s : feld(lv.massnahme, 60));
     if (!lv.kostengruppe.isEmpty())
-        s.text(u"LblPrj"_s, u"KG "_s + lv.kostengruppe);
-    s.text(u"Cur"_s, lv.waehrung);
+        s.text(u"LblPrj"_s, feld(u"KG "_s + lv.kostengruppe, 100));
     w.writeEndElement();
     w.writeStartElement(u"Award"_s);
     s.text(u"DP"_s, u"84"_s);
+    w.writeStartElement(u"AwardInfo"_s);
+    if (!lv.waehrung.isEmpty())
+        s.text(u"Cur"_s, lv.waehrung);
+    s.text(u"BidDate"_s, heute);
+    w.writeEndElement();
+    // the bidder in the contractor's element, the tender's award number with him: the owner
+    // is the recipient and has no element in this phase
+    w.writeStartElement(u"CTR"_s);
+    w.writeStartElement(u"Address"_s);
+    s.text(u"Name1"_s, bieter.name.trimmed().isEmpty() ? u"(unbekannt)"_s : bieter.name.trimmed());
+    if (!bieter.strasse.trimmed().isEmpty())
+        s.text(u"Street"_s, bieter.strasse.trimmed());
+    if (!bieter.plz.trimmed().isEmpty())
+        s.text(u"PCode"_s, bieter.plz.trimmed());
+    if (!bieter.ort.trimmed().isEmpty())
+        s.text(u"City"_s, bieter.ort.trimmed());
+    w.writeEndElement();
     if (!lv.vergabeNummer.isEmpty())
-        s.text(u"AwardNo"_s, lv.vergabeNummer);
-    if (!lv.auftraggeber.isEmpty()) {
-        w.writeStartElement(u"Cstr"_s);
-        s.text(u"Name1Cstr"_s, lv.auftraggeber);
-        w.writeEndElement();
-    }
-    w.writeStartElement(u"Bidder"_s);
-    s.text(u"Name1Bidder"_s, bieter.name.isEmpty() ? u"(unbekannt)"_s : bieter.name);
-    if (!bieter.adresse.isEmpty())
-        s.text(u"AddressBidder"_s, bieter.adresse);
-    if (!bieter.ustId.isEmpty())
-        s.text(u"VATBidder"_s, bieter.ustId);
+        s.text(u"AwardNo"_s, feld(lv.vergabeNummer, 60));
     w.writeEndElement();
     w.writeStartElement(u"BoQ"_s);
+    w.writeAttribute(u"ID"_s, xmlId(lv.id.isEmpty() ? u"BoQ"_s : lv.id));
     w.writeStartElement(u"BoQInfo"_s);
     s.text(u"Name"_s, u"Hauptangebot"_s);
-    s.text(u"Cur"_s, lv.waehrung);
-    w.writeEndElement();
-    w.writeStartElement(u"BoQBody"_s);
-    for (const Knoten *k : wurzeln) {
-        if (lvgliederung::istAbschnitt(*k->n)) {
-            s.knoten(*k);
-        } else {
-            w.writeStartElement(u"Itemlist"_s);
-            s.item(*k->n);
-            w.writeEndElement();
-        }
+    for (const auto &[typ, laenge] : gliederungsStufen(sortiert)) {
+        w.writeStartElement(u"BoQBkdn"_s);
+        s.text(u"Type"_s, typ);
+        s.text(u"Length"_s, QString::number(laenge));
+        w.writeEndElement();
     }
-    w.writeEndElement();
-    w.writeStartElement(u"Total"_s);
     // the sum of the lines as written, so that the recipient's check adds up
-    s.text(u"ItemsTotalAmount"_s, betrag(gaeblv::summeCent(lv)));
+    s.summe(summeVon(wurzeln));
     w.writeEndElement();
+    s.koerper(wurzeln);
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndElement();

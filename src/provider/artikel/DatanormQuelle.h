@@ -43,6 +43,9 @@ public:
 
     // false while no catalogue is imported: the pages then say the take-over is not available
     [[nodiscard]] virtual bool verfuegbar() const { return true; }
+    // The user's wholesaler accesses as loaded, 0 while they load: with two or more a line is
+    // linked to the cheapest of them.
+    [[nodiscard]] virtual int anzahlZugaenge() const { return 0; }
 
     // Trade articles of the accesses the user may use where every word of `text` occurs in a
     // short text, the EAN or the article number, ordered by the first short text.

@@ -20,7 +20,8 @@ DatanormBereich::DatanormBereich(const QString &ordner,
     const LieferantenBereich *l = &lieferanten;
     m_katalog = std::make_unique<DatanormKatalog>(QDir(ordner).filePath(grosshandeldb::dateiName),
                                                   [l] { return erlaubteZugaenge(*l); });
-    m_quelle = std::make_unique<DatanormKatalogQuelle>(*m_katalog, eigene, std::move(nutzerId));
+    m_quelle = std::make_unique<DatanormKatalogQuelle>(
+        *m_katalog, eigene, std::move(nutzerId), [l] { return int(l->zugaenge().alle().size()); });
     m_austausch = std::make_unique<DatanormArtikelAustausch>(eigene);
     DatanormKatalog *k = m_katalog.get();
     connect(&lieferanten.zugaenge(), &GrosshandelZugaenge::geaendert, k, [k] { k->zaehle(); });

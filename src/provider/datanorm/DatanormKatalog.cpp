@@ -374,6 +374,36 @@ QList<DatanormArtikelZeile> suche(const QString &pfad,
 struct Abgebrochen
 {};
 
+// A B or P record that came after its article's batch was written: the stored row changes as
+// the article would have.
+void nachtragen(Datenbank &db, const QString &zugangId, const DatanormNachtrag &n)
+{
+    const DatanormArtikelZeile &w = n.werte;
+    if (n.art == DatanormNachtrag::Art::aktionspreis) {
+        db.ausfuehren(u"UPDATE datanorm_artikel SET aktionspreisInCent = ? WHERE zugangId = ? "
+                      "AND artikelNummer = ?"_s,
+                      {*w.aktionspreisInCent, zugangId, n.artikelNummer});
+        return;
+    }
+    QString sql = u"UPDATE datanorm_artikel SET matchcode = ?, alternativeArtikelnummer = ?, "
+                  "katalogSeite = ?, gewichtGramm = ?, ean = ?"_s;
+    QVariantList werte {text(w.matchcode),
+                        text(w.alternativeArtikelnummer),
+                        w.katalogSeite,
+                        w.gewichtGramm,
+                        text(w.ean)};
+    if (n.mitKurztext1) {
+        sql += u", kurztext1 = ?"_s;
+        werte << text(w.kurztext1);
+    }
+    if (n.mitKurztext2) {
+        sql += u", kurztext2 = ?"_s;
+        werte << text(w.kurztext2);
+    }
+    werte << zugangId << n.artikelNummer;
+    db.ausfuehren(sql + u" WHERE zugangId = ? AND artikelNummer = ?"_s, werte);
+}
+
 using Melde = std::function<void(const DatanormImportFortschritt &)>;
 
 DatanormImportErgebnis preisUpdate(const QString &pfad,
@@ -474,59 +504,60 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
                    + zahl::anzahl(pfade.size(), u"Datei"_s, u"Dateien"_s) + u" geladen"_s});
     }
     melde({DatanormImportPhase::parsen, 0.15, u"Parser läuft …"_s});
-    DatanormParseErgebnis p =
-        datanorm::parse(dateien, zugangId, QDateTime::currentDateTime(), abbruch, grenzen);
-    if (!p.fehler.isEmpty()) {
-        if (p.fehler == datanorm::abgebrochenText)
-            throw Abgebrochen {};
-        throw Fehler(p.fehler);
-    }
-    logbuch::zeile(u"[DATANORM-Import]   ✓ Parser fertig — "_s + QString::number(p.artikel.size())
-                   + u" Artikel, "_s + QString::number(p.parseFehler)
-                   + u" Parse-Fehler, Version=\""_s + p.version + u"\", Lieferant=\""_s
-                   + p.lieferant + u'"');
-    melde({DatanormImportPhase::parsen,
-           0.6,
-           QString::number(p.artikel.size()) + u" Artikel geparst"_s});
-    if (p.artikel.isEmpty() && p.loeschungen.isEmpty()) {
-        logbuch::zeile(u"[DATANORM-Import] ⚠ 0 Stammdaten — Preis-Update-Modus aktiv "
-                       "(vermutlich datpreis.*)."_s);
-        return preisUpdate(dbPfad, zugangId, dateien, melde, abbruch);
-    }
-    // the bytes are not needed any more while the rows are written
-    dateien.clear();
     const auto db = Datenbank::oeffne(dbPfad, grosshandeldb::schema());
     const QString einfuegen = einfuegenOderAendern();
-    // Row by row the index's triggers made a catalogue's import take minutes (128 s for
-    // 500,000 articles); a complete catalogue or a large update is written without them and
-    // the index built once from the table, in the same transaction.
-    const bool aufEinmal = !p.aenderung || p.artikel.size() > 20000;
-    const double anteilZeilen = aufEinmal ? 0.3 : 0.4;
+    DatanormParseErgebnis p;
+    // The articles are written batch by batch while the files are read, in the one
+    // transaction: a catalogue of half a million articles is never held whole beside its
+    // bytes, and a failure or cancel still leaves the articles as they were.
     db->transaktion([&] {
-        if (aufEinmal)
-            for (const char *trigger : {"neu", "weg", "neu_gefasst"})
-                db->ausfuehren(u"DROP TRIGGER IF EXISTS datanorm_artikel_fts_"_s
-                               + QLatin1StringView(trigger));
-        // a complete catalogue replaces the access's articles; an update file only the ones
-        // it names
-        if (!p.aenderung)
-            db->ausfuehren(u"DELETE FROM datanorm_artikel WHERE zugangId = ?"_s, {zugangId});
+        qsizetype hoechstens = 0;
+        qsizetype geschrieben = 0;
+        // Row by row the index's triggers made a catalogue's import take minutes (128 s for
+        // 500,000 articles); a complete catalogue or a large update is written without them
+        // and the index built once from the table.
+        bool aufEinmal = false;
+        DatanormSenke senke;
+        senke.groesse = scheibe;
+        senke.beginn = [&](bool aenderung, qsizetype n) {
+            hoechstens = n;
+            if (n == 0)
+                return;
+            aufEinmal = !aenderung || n > 20000;
+            if (aufEinmal)
+                for (const char *trigger : {"neu", "weg", "neu_gefasst"})
+                    db->ausfuehren(u"DROP TRIGGER IF EXISTS datanorm_artikel_fts_"_s
+                                   + QLatin1StringView(trigger));
+            // a complete catalogue replaces the access's articles; an update file only the
+            // ones it names
+            if (!aenderung)
+                db->ausfuehren(u"DELETE FROM datanorm_artikel WHERE zugangId = ?"_s, {zugangId});
+        };
+        senke.stapel = [&](QList<DatanormArtikelZeile> &&artikel,
+                           QList<DatanormNachtrag> &&nachtraege) {
+            for (const DatanormNachtrag &n : std::as_const(nachtraege))
+                nachtragen(*db, zugangId, n);
+            for (const DatanormArtikelZeile &a : std::as_const(artikel))
+                db->ausfuehren(einfuegen, zeile(a));
+            geschrieben += artikel.size();
+            if (abbruch())
+                throw Abgebrochen {};
+            melde({DatanormImportPhase::schreiben,
+                   0.15 + 0.75 * double(geschrieben) / double(std::max(hoechstens, geschrieben)),
+                   QString::number(geschrieben) + u" / "_s + QString::number(hoechstens)
+                       + u" Artikel gespeichert"_s});
+        };
+        p = datanorm::parseInStapeln(
+            dateien, zugangId, QDateTime::currentDateTime(), senke, abbruch, grenzen);
+        if (!p.fehler.isEmpty()) {
+            if (p.fehler == datanorm::abgebrochenText)
+                throw Abgebrochen {};
+            throw Fehler(p.fehler);
+        }
         for (const QString &nummer : std::as_const(p.loeschungen))
             db->ausfuehren(
                 u"DELETE FROM datanorm_artikel WHERE zugangId = ? AND artikelNummer = ?"_s,
                 {zugangId, nummer});
-        const qsizetype gesamt = p.artikel.size();
-        for (qsizetype i = 0; i < gesamt; ++i) {
-            db->ausfuehren(einfuegen, zeile(p.artikel[i]));
-            if ((i + 1) % scheibe == 0 || i + 1 == gesamt) {
-                if (abbruch())
-                    throw Abgebrochen {};
-                melde({DatanormImportPhase::schreiben,
-                       0.6 + anteilZeilen * double(i + 1) / double(gesamt),
-                       QString::number(i + 1) + u" / "_s + QString::number(gesamt)
-                           + u" Artikel gespeichert"_s});
-            }
-        }
         if (aufEinmal) {
             melde({DatanormImportPhase::schreiben, 0.9, u"Suchindex wird aufgebaut …"_s});
             grosshandeldb::suchIndexNachtragen(*db);
@@ -534,9 +565,18 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
                 throw Abgebrochen {};
         }
     });
+    logbuch::zeile(u"[DATANORM-Import]   ✓ Parser fertig — "_s + QString::number(p.anzahl)
+                   + u" Artikel, "_s + QString::number(p.parseFehler)
+                   + u" Parse-Fehler, Version=\""_s + p.version + u"\", Lieferant=\""_s
+                   + p.lieferant + u'"');
+    if (p.anzahl == 0 && p.loeschungen.isEmpty()) {
+        logbuch::zeile(u"[DATANORM-Import] ⚠ 0 Stammdaten — Preis-Update-Modus aktiv "
+                       "(vermutlich datpreis.*)."_s);
+        return preisUpdate(dbPfad, zugangId, dateien, melde, abbruch);
+    }
     DatanormImportErgebnis e;
     e.erfolgreich = true;
-    e.anzahl = p.artikel.size();
+    e.anzahl = p.anzahl;
     e.lieferant = p.lieferant;
     e.warnungen = p.warnungen;
     if (p.parseFehler > 0)

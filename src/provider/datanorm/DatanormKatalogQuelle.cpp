@@ -7,15 +7,22 @@ using namespace Qt::StringLiterals;
 
 DatanormKatalogQuelle::DatanormKatalogQuelle(DatanormKatalog &katalog,
                                              AppArtikelService &eigene,
-                                             std::function<QString()> nutzerId)
+                                             std::function<QString()> nutzerId,
+                                             std::function<int()> zugaenge)
     : m_katalog(katalog)
     , m_eigene(eigene)
     , m_nutzerId(std::move(nutzerId))
+    , m_zugaenge(std::move(zugaenge))
 {}
 
 bool DatanormKatalogQuelle::verfuegbar() const
 {
     return m_katalog.anzahlErlaubt() > 0;
+}
+
+int DatanormKatalogQuelle::anzahlZugaenge() const
+{
+    return m_zugaenge ? m_zugaenge() : 0;
 }
 
 DatanormArtikel DatanormKatalogQuelle::handelsArtikel(const DatanormArtikelZeile &z)

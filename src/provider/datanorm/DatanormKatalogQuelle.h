@@ -15,9 +15,11 @@ class DatanormKatalogQuelle final : public DatanormQuelle
 public:
     DatanormKatalogQuelle(DatanormKatalog &katalog,
                           AppArtikelService &eigene,
-                          std::function<QString()> nutzerId);
+                          std::function<QString()> nutzerId,
+                          std::function<int()> zugaenge = {});
 
     [[nodiscard]] bool verfuegbar() const override;
+    [[nodiscard]] int anzahlZugaenge() const override;
     [[nodiscard]] QFuture<QList<DatanormArtikel>> sucheArtikel(const QString &text,
                                                                int grenze) const override;
     [[nodiscard]] QFuture<AppArtikel> eigenerArtikel(const DatanormArtikel &artikel) override;
@@ -29,4 +31,5 @@ private:
     DatanormKatalog &m_katalog;
     AppArtikelService &m_eigene;
     std::function<QString()> m_nutzerId;
+    std::function<int()> m_zugaenge;
 };

@@ -1,9 +1,11 @@
 #include "logik/datanorm/DatanormParser.h"
 
 #include "hilfen/TestHilfen.h"
+#include "logik/datanorm/DatanormWriter.h"
 #include "logik/datanorm/DatanormZeichen.h"
 
 #include <QFile>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,42 @@ TEST(DatanormSaetze, ArtikelZusatzTextUndPreis)
     EXPECT_FALSE(e.aenderung);
 }
 
+// The B record (Hauptsatz 2) of version 4 as its published field list gives it (rubydoc.info,
+// gem "datanorm", Datanorm::Lines::V4::Extra): 1 "B", 2 processing mark, 3 article number,
+// 4 matchcode, 5 alternative article number, 6 catalogue page, 7 to 9 the copper surcharge,
+// 10 EAN, 11 link number for pictures, 12 product group, 13 cost type, 14 packing quantity.
+// The wholesalers' samples in tests/daten/datanorm/ fill it so ("0;0;0" at 7 to 9, the
+// product group "004.050" at 12), here with an EAN where the list puts it.
+TEST(DatanormSaetze, EanStehtImZehntenFeldDesZusatzsatzes)
+{
+    const DatanormParseErgebnis e =
+        lies({"A;N;100033152;40;DIS-AM 20 BUS;Infrarot-Bewegungsmelder;1;0;St.;28000;06;004;;\r\n"
+              "B;N;100033152;HAGER;3602101; ;0;0;0;4012345678901; ;004.050;0;0; ; ;\r\n"});
+    ASSERT_EQ(e.artikel.size(), 1);
+    EXPECT_EQ(e.artikel[0].ean, u"4012345678901"_s);
+    EXPECT_EQ(e.artikel[0].matchcode, u"HAGER"_s);
+    EXPECT_EQ(e.artikel[0].alternativeArtikelnummer, u"3602101"_s);
+    // the copper fields before it are no weight in grams of the article
+    EXPECT_EQ(e.artikel[0].katalogSeite, 0);
+
+    // our writer puts the EAN in that field too, counted without our reader
+    DatanormExportArtikel a;
+    a.artikelnummer = u"815"_s;
+    a.bezeichnung = u"Kabel"_s;
+    a.ean = u"4006381333931"_s;
+    a.hbnNummer = u"NYM-3"_s;
+    const QStringList saetze =
+        datanorm::exportieren({a}, {}, u"Nord"_s, QDateTime(QDate(2026, 3, 5), QTime(9, 0)))
+            .inhalt.split(u"\r\n"_s);
+    ASSERT_GE(saetze.size(), 3);
+    const QStringList b = saetze[2].split(u';');
+    ASSERT_GE(b.size(), 10);
+    EXPECT_EQ(b[0], u"B"_s);
+    EXPECT_EQ(b[2], u"815"_s);
+    EXPECT_EQ(b[4], u"NYM-3"_s);
+    EXPECT_EQ(b[9], u"4006381333931"_s);
+}
+
 TEST(DatanormSaetze, ReihenfolgeEntscheidet)
 {
     // B before its A changes nothing; a second A replaces the first with its extra data
@@ -258,6 +296,78 @@ TEST(DatanormSaetze, LoeschSatzIstKeinArtikelUndMachtEineAenderung)
     EXPECT_EQ(e.artikel[0].artikelNummer, u"901"_s);
     EXPECT_TRUE(e.aenderung);
     EXPECT_EQ(e.loeschungen, (QStringList {u"815"_s, u"900"_s}));
+}
+
+// Read in batches of two, applied as the import stores them (a later batch's article replaces
+// the stored one, late changes before the batch's articles, deletions at the end), the files
+// give the same articles as read whole: also where B and P records, replacements and deletions
+// come after their article's batch went.
+TEST(DatanormStapel, InStapelnGelesenWieAmStueck)
+{
+    const QList<QList<QByteArray>> faelle {
+        {"A;N;1;;Eins;;1;0;M;100;R1;G1;7\r\nA;N;2;;Zwei;;1;0;M;200;;;\r\nA;N;3;;Drei;;1;0;M;1;;;"
+         "\r\n"
+         "B;N;1;KAB;;12;;;340;4006381333931;Z1;Z2\r\nP;A;2;1;9,95;1\r\nB;N;3;ALT\r\n"
+         "T;N;7;1;;;Lang\r\n"},
+        // replaced after its batch went: the extra data read before the second A are gone
+        {"A;N;1;;Alt;;1;0;M;100;;;\r\nA;N;2;;Zwei;;1;0;M;1;;;\r\nB;N;1;KAB;;;;;;111\r\n"
+         "A;N;1;;Neu;;1;0;M;300;;;\r\nB;N;2;;;;;;;222\r\n",
+         "P;A;1;1;1,00;1\r\nA;N;4;;Vier;;1;0;M;1;;;\r\n"},
+        {"A;N;1;;Eins;;1;0;M;1;;;\r\nA;N;2;;Zwei;;1;0;M;1;;;\r\nA;N;3;;Drei;;1;0;M;1;;;\r\n"
+         "A;L;1;;Eins;;1;0;M;1;;;\r\nA;L;3;;Drei;;1;0;M;1;;;\r\nA;A;3;;Wieder;;1;0;M;5;;;\r\n"
+         "B;N;2;M2\r\n"},
+    };
+    for (const QList<QByteArray> &fall : faelle) {
+        const DatanormParseErgebnis ganz = lies(fall);
+        ASSERT_TRUE(ganz.fehler.isEmpty());
+        QList<DatanormDateiEingabe> eingaben;
+        for (const QByteArray &d : fall)
+            eingaben.append({d, u"datanorm.00"_s + QString::number(eingaben.size() + 1)});
+        QMap<QString, DatanormArtikelZeile> gespeichert;
+        int stapel = 0;
+        bool begonnen = false;
+        DatanormSenke senke;
+        senke.groesse = 2;
+        senke.beginn = [&](bool aenderung, qsizetype hoechstens) {
+            begonnen = true;
+            EXPECT_EQ(aenderung, ganz.aenderung);
+            EXPECT_GE(hoechstens, ganz.anzahl);
+        };
+        senke.stapel = [&](QList<DatanormArtikelZeile> &&artikel,
+                           QList<DatanormNachtrag> &&nachtraege) {
+            EXPECT_TRUE(begonnen);
+            ++stapel;
+            EXPECT_LE(artikel.size(), 2);
+            for (const DatanormNachtrag &n : nachtraege) {
+                ASSERT_TRUE(gespeichert.contains(n.artikelNummer));
+                DatanormArtikelZeile &a = gespeichert[n.artikelNummer];
+                if (n.art == DatanormNachtrag::Art::aktionspreis) {
+                    a.aktionspreisInCent = n.werte.aktionspreisInCent;
+                    continue;
+                }
+                a.matchcode = n.werte.matchcode;
+                a.alternativeArtikelnummer = n.werte.alternativeArtikelnummer;
+                a.katalogSeite = n.werte.katalogSeite;
+                a.gewichtGramm = n.werte.gewichtGramm;
+                a.ean = n.werte.ean;
+                if (n.mitKurztext1)
+                    a.kurztext1 = n.werte.kurztext1;
+                if (n.mitKurztext2)
+                    a.kurztext2 = n.werte.kurztext2;
+            }
+            for (const DatanormArtikelZeile &a : artikel)
+                gespeichert.insert(a.artikelNummer, a);
+        };
+        const DatanormParseErgebnis e = datanorm::parseInStapeln(eingaben, u"z1"_s, zeit, senke);
+        ASSERT_TRUE(e.fehler.isEmpty());
+        EXPECT_TRUE(e.artikel.isEmpty());
+        EXPECT_GT(stapel, 1);
+        for (const QString &n : e.loeschungen)
+            gespeichert.remove(n);
+        EXPECT_EQ(e.anzahl, ganz.anzahl);
+        EXPECT_EQ(e.loeschungen, ganz.loeschungen);
+        EXPECT_EQ(gespeichert.values(), ganz.artikel);
+    }
 }
 
 TEST(DatanormZeichen, Utf8MitMarkeUndCodepage850LesenGleich)

@@ -6,10 +6,13 @@
 #include "logik/gaeb/GaebSchreiber.h"
 
 #include <QFile>
+#include <QList>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -305,6 +308,92 @@ TEST(GaebModell, KnotenImJsonMitNullUndNachsicht)
     }
 }
 
+// What the published schema of the bid phase lets each element hold, in its order (GAEB DA XML
+// 3.3, "GAEB_DA_XML_84_3.3_2021-05.xsd", which restricts the common library for phase 84; the
+// address and breakdown elements as the library orders them in the tenders of tests/daten/gaeb).
+// A receiving program validates a bid against it and refuses what it does not name, such as the
+// owner's element, texts, units or a total outside Totals.
+const QList<std::pair<QString, QStringList>> gebotsSchema {
+    {u"GAEB"_s, {u"GAEBInfo"_s, u"PrjInfo"_s, u"Award"_s}},
+    {u"GAEBInfo"_s,
+     {u"Version"_s, u"VersDate"_s, u"Date"_s, u"Time"_s, u"ProgSystem"_s, u"ProgName"_s}},
+    {u"PrjInfo"_s, {u"NamePrj"_s, u"PrjID"_s, u"LblPrj"_s}},
+    {u"Award"_s, {u"DP"_s, u"AwardInfo"_s, u"CTR"_s, u"BoQ"_s, u"WgChange"_s}},
+    {u"AwardInfo"_s, {u"BoQID"_s, u"Cur"_s, u"CurLbl"_s, u"BidDate"_s, u"CashDiscount"_s}},
+    {u"CTR"_s, {u"Address"_s, u"DPNo"_s, u"AwardNo"_s, u"AcctsPayNo"_s}},
+    {u"Address"_s, {u"Name1"_s, u"Name2"_s, u"Street"_s, u"PCode"_s, u"City"_s}},
+    {u"BoQ"_s, {u"BoQInfo"_s, u"BoQBody"_s}},
+    {u"BoQInfo"_s, {u"Name"_s, u"BoQBkdn"_s, u"Totals"_s, u"QtyDetermInfo"_s}},
+    {u"BoQBkdn"_s, {u"Type"_s, u"Length"_s}},
+    {u"Totals"_s, {u"Total"_s}},
+    {u"BoQBody"_s, {u"BoQCtgy"_s, u"Itemlist"_s}},
+    {u"BoQCtgy"_s, {u"BoQBody"_s, u"Totals"_s}},
+    {u"Itemlist"_s, {u"Remark"_s, u"PerfDescr"_s, u"Item"_s, u"MarkupItem"_s}},
+    {u"Item"_s, {u"NotOffered"_s, u"Qty"_s, u"UP"_s, u"IT"_s, u"VAT"_s, u"Description"_s}},
+};
+// elements the schema requires, with the attributes it requires
+const QList<std::pair<QString, QStringList>> gebotsPflicht {
+    {u"Award"_s, {u"DP"_s, u"CTR"_s, u"BoQ"_s}},
+    {u"CTR"_s, {u"Address"_s}},
+    {u"BoQInfo"_s, {u"Name"_s, u"BoQBkdn"_s}},
+    {u"BoQCtgy"_s, {u"Totals"_s}},
+};
+
+// Every element of the bid against the schema's lists: a named child in the schema's order, the
+// required children there, an ID on every BoQ, section and item.
+QStringList nachDemSchema(const QByteArray &xml)
+{
+    QStringList befunde;
+    struct Ebene
+    {
+        QString name;
+        qsizetype stelle = 0;
+        QStringList kinder;
+    };
+    QList<Ebene> stapel;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const QString name = r.name().toString();
+            if (!stapel.isEmpty()) {
+                Ebene &eltern = stapel.last();
+                eltern.kinder << name;
+                const auto regel =
+                    std::find_if(gebotsSchema.begin(), gebotsSchema.end(), [&](const auto &e) {
+                        return e.first == eltern.name;
+                    });
+                if (regel == gebotsSchema.end()) {
+                    befunde << eltern.name + u" hat keine Kinder, aber "_s + name;
+                } else {
+                    const qsizetype stelle = regel->second.indexOf(name);
+                    if (stelle < 0)
+                        befunde << name + u" ist in "_s + eltern.name + u" nicht erlaubt"_s;
+                    else if (stelle < eltern.stelle && eltern.name != u"BoQBody"_s
+                             && eltern.name != u"Itemlist"_s)
+                        befunde << name + u" steht in "_s + eltern.name + u" zu spät"_s;
+                    else
+                        eltern.stelle = std::max(eltern.stelle, stelle);
+                }
+            }
+            if ((name == u"BoQ"_s || name == u"BoQCtgy"_s || name == u"Item"_s)
+                && r.attributes().value(u"ID"_s).isEmpty())
+                befunde << name + u" ohne ID"_s;
+            stapel.append({name, 0, {}});
+        } else if (r.isEndElement()) {
+            const Ebene e = stapel.takeLast();
+            for (const auto &[eltern, pflicht] : gebotsPflicht)
+                if (eltern == e.name)
+                    for (const QString &p : pflicht)
+                        if (!e.kinder.contains(p))
+                            befunde << e.name + u" ohne "_s + p;
+        }
+    }
+    if (r.hasError())
+        befunde << r.errorString();
+    return befunde;
+}
+
 TEST(GaebSchreiber, DateiNameUndWarnungen)
 {
     const QDate tag(2024, 3, 5);
@@ -321,20 +410,21 @@ TEST(GaebSchreiber, DateiNameUndWarnungen)
     auto lv = lvMit({gaebKnoten(u"0010"_s, LvGliederungsTyp::position, 1.0, 2.0),
                      gaebKnoten(u"0020"_s, LvGliederungsTyp::position, 1.0),
                      gaebKnoten(u"0030"_s, LvGliederungsTyp::position, 1.0)});
-    EXPECT_EQ(gaeb::exportieren(lv, {u"Elektro Meier"_s, {}, {}}, gaebJetzt).warnungen,
+    EXPECT_EQ(gaeb::exportieren(lv, {u"Elektro Meier"_s, {}, {}, {}}, gaebJetzt).warnungen,
               QStringList {u"2 Positionen noch nicht bepreist — DA84 ist unvollständig"_s});
     const auto ohne = gaeb::exportieren(lvMit({}), {}, gaebJetzt);
     EXPECT_EQ(ohne.warnungen,
               (QStringList {u"0 Positionen noch nicht bepreist — DA84 ist unvollständig"_s,
                             u"Bieter-Name leer — Empfänger kann Angebot nicht zuordnen"_s}));
-    EXPECT_TRUE(ohne.xml.contains("<Name1Bidder>(unbekannt)</Name1Bidder>"));
-    EXPECT_FALSE(ohne.xml.contains("AddressBidder"));
-    EXPECT_FALSE(ohne.xml.contains("VATBidder"));
+    EXPECT_TRUE(QString::fromUtf8(ohne.xml).contains(QRegularExpression(
+        u"<CTR>\\s*<Address>\\s*<Name1>\\(unbekannt\\)</Name1>\\s*</Address>"_s)));
+    // an empty bill is still a bid the schema takes
+    EXPECT_EQ(nachDemSchema(ohne.xml), QStringList {});
 }
 
 // The structure of the bid, checked element by element with an XML reader of its own: the
 // nesting rebuilt from the ordinal numbers, number parts as the format's attribute, amounts as
-// the recipient recomputes them.
+// the recipient recomputes them, sums under Totals, and nothing the schema of the phase refuses.
 TEST(GaebSchreiber, BaumAusOrdnungszahlenUndBetraege)
 {
     auto lv = lvMit({gaebKnoten(u"01"_s, LvGliederungsTyp::titel),
@@ -342,19 +432,23 @@ TEST(GaebSchreiber, BaumAusOrdnungszahlenUndBetraege)
                      gaebKnoten(u"01.0030"_s, LvGliederungsTyp::position, 1.5, 0.99),
                      gaebKnoten(u"01.02"_s, LvGliederungsTyp::untertitel),
                      gaebKnoten(u"01.02.0020"_s, LvGliederungsTyp::position, 12.0),
+                     gaebKnoten(u"01.02.0025"_s, LvGliederungsTyp::hinweis),
                      gaebKnoten(u"03.0020"_s, LvGliederungsTyp::position, 2.0, 1.0)});
     lv.gliederung[2].bedarfsPosition = true;
     lv.gliederung[1].langtext = u"Lang <&>"_s;
     lv.auftraggeber = u"Stadt"_s;
     lv.kostengruppe = u"440"_s;
-    const auto e =
-        gaeb::exportieren(lv, {u"Elektro Meier"_s, u"Weg 1, 12345 Ort"_s, u"DE1"_s}, gaebJetzt);
+    lv.vergabeNummer = u"V-2026/117"_s;
+    const auto e = gaeb::exportieren(
+        lv, {u"Elektro Meier & Söhne"_s, u"Weg 1"_s, u"12345"_s, u"Ort"_s}, gaebJetzt);
     EXPECT_TRUE(e.xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GAEB xmlns=\"http"
                                  "://www.gaeb.de/GAEB_DA_XML/DA84/3.3\">\n  <GAEBInfo>\n"));
+    EXPECT_EQ(nachDemSchema(e.xml), QStringList {});
 
     QStringList pfade;
     QXmlStreamReader r(e.xml);
     QStringList stapel;
+    const QStringList mitWert {u"Qty"_s, u"UP"_s, u"IT"_s, u"Total"_s, u"Type"_s, u"Length"_s};
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
@@ -362,21 +456,11 @@ TEST(GaebSchreiber, BaumAusOrdnungszahlenUndBetraege)
             if (r.attributes().hasAttribute(u"RNoPart"_s))
                 eintrag += u'[' + r.attributes().value(u"RNoPart"_s).toString() + u']';
             stapel << eintrag;
-            if (QStringList {u"BoQCtgy"_s,
-                             u"Item"_s,
-                             u"Qty"_s,
-                             u"UP"_s,
-                             u"IT"_s,
-                             u"BiddersInfo"_s,
-                             u"DetailTxt"_s,
-                             u"ItemsTotalAmount"_s}
-                    .contains(r.name().toString())) {
-                const QString pfad = stapel.mid(stapel.indexOf(u"BoQ"_s) + 1).join(u'/');
-                pfade << pfad;
-            }
+            if (QStringList {u"BoQCtgy"_s, u"Item"_s}.contains(r.name().toString())
+                || mitWert.contains(r.name().toString()))
+                pfade << stapel.mid(stapel.indexOf(u"BoQ"_s) + 1).join(u'/');
         } else if (r.isCharacters() && !r.isWhitespace()
-                   && QStringList {u"Qty"_s, u"UP"_s, u"IT"_s, u"ItemsTotalAmount"_s}.contains(
-                       stapel.last().section(u'[', 0, 0))) {
+                   && mitWert.contains(stapel.last().section(u'[', 0, 0))) {
             pfade.last() += u'=' + r.text().toString();
         } else if (r.isEndElement()) {
             stapel.removeLast();
@@ -386,38 +470,67 @@ TEST(GaebSchreiber, BaumAusOrdnungszahlenUndBetraege)
     const QString c = u"BoQBody/BoQCtgy[01]/BoQBody/"_s;
     EXPECT_EQ(pfade,
               (QStringList {
+                  // two section levels of two digits, items of four
+                  u"BoQInfo/BoQBkdn/Type=BoQLevel"_s,
+                  u"BoQInfo/BoQBkdn/Length=2"_s,
+                  u"BoQInfo/BoQBkdn/Type=BoQLevel"_s,
+                  u"BoQInfo/BoQBkdn/Length=2"_s,
+                  u"BoQInfo/BoQBkdn/Type=Item"_s,
+                  u"BoQInfo/BoQBkdn/Length=4"_s,
+                  // the sum of the lines as written
+                  u"BoQInfo/Totals/Total=4.98"_s,
                   u"BoQBody/BoQCtgy[01]"_s,
                   c + u"BoQCtgy[02]"_s,
                   c + u"BoQCtgy[02]/BoQBody/Itemlist/Item[0020]"_s,
                   c + u"BoQCtgy[02]/BoQBody/Itemlist/Item[0020]/Qty=12.000"_s,
+                  // a section without priced lines still states its sum
+                  c + u"BoQCtgy[02]/Totals/Total=0.00"_s,
                   c + u"Itemlist/Item[0020]"_s,
-                  c + u"Itemlist/Item[0020]/Description/CompleteText/DetailTxt"_s,
                   c + u"Itemlist/Item[0020]/Qty=1.500"_s,
                   c + u"Itemlist/Item[0020]/UP=0.99"_s,
                   // 1.5 × 0.99 = 1.485 is 1.49 in cents, as the recipient computes it
                   c + u"Itemlist/Item[0020]/IT=1.49"_s,
                   c + u"Itemlist/Item[0030]"_s,
-                  c + u"Itemlist/Item[0030]/BiddersInfo"_s,
                   c + u"Itemlist/Item[0030]/Qty=1.500"_s,
                   c + u"Itemlist/Item[0030]/UP=0.99"_s,
                   c + u"Itemlist/Item[0030]/IT=1.49"_s,
-                  // its section is missing: at the top, in an item list of its own
+                  u"BoQBody/BoQCtgy[01]/Totals/Total=2.98"_s,
+                  // its section is missing: at the top
                   u"BoQBody/Itemlist/Item[0020]"_s,
                   u"BoQBody/Itemlist/Item[0020]/Qty=2.000"_s,
                   u"BoQBody/Itemlist/Item[0020]/UP=1.00"_s,
                   u"BoQBody/Itemlist/Item[0020]/IT=2.00"_s,
-                  // the sum of the lines as written
-                  u"Total/ItemsTotalAmount=4.98"_s,
               }));
-    EXPECT_TRUE(e.xml.contains("<LblPrj>KG 440</LblPrj>"));
-    EXPECT_TRUE(QString::fromUtf8(e.xml).contains(
-        QRegularExpression(u"<Cstr>\\s*<Name1Cstr>Stadt</Name1Cstr>\\s*</Cstr>"_s)));
-    EXPECT_TRUE(e.xml.contains("<VATBidder>DE1</VATBidder>"));
-    EXPECT_TRUE(e.xml.contains("<span>Lang &lt;&amp;&gt;</span>"));
+    const QString text = QString::fromUtf8(e.xml);
+    EXPECT_TRUE(text.contains(u"<LblPrj>KG 440</LblPrj>"_s));
+    EXPECT_TRUE(text.contains(u"<VersDate>2021-05</VersDate>"_s));
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        u"<CTR>\\s*<Address>\\s*<Name1>Elektro Meier &amp; Söhne</Name1>\\s*<Street>Weg 1</Street>"
+        "\\s*<PCode>12345</PCode>\\s*<City>Ort</City>\\s*</Address>\\s*"
+        "<AwardNo>V-2026/117</AwardNo>\\s*</CTR>"_s)));
+    EXPECT_TRUE(text.contains(
+        QRegularExpression(u"<AwardInfo>\\s*<Cur>EUR</Cur>\\s*<BidDate>2024-03-05</BidDate>"_s)));
     // every ID an XML name, also for the ids that begin with a digit
     static const QRegularExpression id(u"ID=\"([^\"]*)\""_s);
-    for (auto it = id.globalMatch(QString::fromUtf8(e.xml)); it.hasNext();)
+    for (auto it = id.globalMatch(text); it.hasNext();)
         EXPECT_FALSE(it.next().captured(1).front().isDigit());
+}
+
+// The writer's checks on a table of shapes the schema limits: name lengths of its fields and
+// bills without sections.
+TEST(GaebSchreiber, FeldlaengenUndFlacheVerzeichnisse)
+{
+    auto lv = lvMit({gaebKnoten(u"0020"_s, LvGliederungsTyp::position, 1.0, 5.0),
+                     gaebKnoten(u"0030"_s, LvGliederungsTyp::position, 2.0, 5.0)});
+    lv.massnahme = QString(80, u'M');
+    const auto e = gaeb::exportieren(lv, {u"Bieter"_s, {}, {}, {}}, gaebJetzt);
+    EXPECT_EQ(nachDemSchema(e.xml), QStringList {});
+    const QString text = QString::fromUtf8(e.xml);
+    // NamePrj holds 60 characters in the schema
+    EXPECT_TRUE(text.contains(u"<NamePrj>"_s + QString(60, u'M') + u"</NamePrj>"_s));
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        u"<BoQBkdn>\\s*<Type>Item</Type>\\s*<Length>4</Length>\\s*</BoQBkdn>\\s*<Totals>"_s)));
+    EXPECT_TRUE(text.contains(u"<Total>15.00</Total>"_s));
 }
 
 TEST(GaebSchreiber, UnserGebotLiestUnserLeserZurueck)
@@ -428,24 +541,25 @@ TEST(GaebSchreiber, UnserGebotLiestUnserLeserZurueck)
     for (auto &n : lv.gliederung)
         if (n.typ == LvGliederungsTyp::position)
             n.einheitsPreis = 12.5;
-    const auto e = gaeb::exportieren(lv, {u"Elektro Meier"_s, {}, {}}, gaebJetzt);
+    const auto e = gaeb::exportieren(lv, {u"Elektro Meier"_s, {}, {}, {}}, gaebJetzt);
+    EXPECT_EQ(nachDemSchema(e.xml), QStringList {});
     const auto zurueck = gaeb::lies(e.dateiName, u"p7"_s, e.xml, gaebJetzt);
-    EXPECT_TRUE(zurueck.warnungen.isEmpty()) << zurueck.warnungen.join(u'\n').toStdString();
     EXPECT_EQ(zurueck.lv.phase, GaebPhase::da84);
     EXPECT_EQ(zurueck.lv.massnahme, lv.massnahme);
-    EXPECT_EQ(zurueck.lv.auftraggeber, lv.auftraggeber);
     EXPECT_EQ(zurueck.lv.vergabeNummer, lv.vergabeNummer);
     EXPECT_EQ(zurueck.lv.waehrung, lv.waehrung);
-    ASSERT_EQ(zurueck.lv.gliederung.size(), lv.gliederung.size());
-    for (qsizetype i = 0; i < lv.gliederung.size(); ++i) {
-        const auto &a = lv.gliederung[i];
-        const auto &b = zurueck.lv.gliederung[i];
-        EXPECT_EQ(b.ordnungszahl, a.ordnungszahl);
-        EXPECT_EQ(b.typ, a.typ);
-        EXPECT_EQ(b.kurztext, a.kurztext);
-        EXPECT_EQ(b.menge, a.menge);
-        EXPECT_EQ(b.einheit, a.einheit);
-        EXPECT_EQ(b.einheitsPreis, a.einheitsPreis);
-        EXPECT_EQ(b.bedarfsPosition, a.bedarfsPosition);
-    }
+    // the bid's positions with their numbers, quantities and prices; texts and units are the
+    // tender's and not in the bid
+    QStringList gelesen;
+    QStringList geschrieben;
+    for (const auto &n : zurueck.lv.gliederung)
+        if (n.typ == LvGliederungsTyp::position)
+            gelesen << n.ordnungszahl + u' ' + QString::number(n.menge.value_or(-1)) + u' '
+                    + QString::number(n.einheitsPreis.value_or(-1));
+    for (const auto &n : lv.gliederung)
+        if (n.typ == LvGliederungsTyp::position)
+            geschrieben << n.ordnungszahl + u' ' + QString::number(n.menge.value_or(-1)) + u' '
+                    + QString::number(n.einheitsPreis.value_or(-1));
+    EXPECT_EQ(gelesen, geschrieben);
+    EXPECT_FALSE(geschrieben.isEmpty());
 }

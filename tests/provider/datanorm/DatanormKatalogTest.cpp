@@ -239,10 +239,11 @@ TEST_F(DatanormKatalogTest, FortschrittInScheibenVon500)
             schreiben << f.anteil;
             letzterText = f.nachricht;
         }
-    // the rows, then the search index built once over them
+    // the rows written while the file is read, batch by batch, then the search index built
+    // once over them
     ASSERT_EQ(schreiben.size(), 4);
-    EXPECT_DOUBLE_EQ(schreiben[0], 0.6 + 0.3 * 500.0 / 1001.0);
-    EXPECT_DOUBLE_EQ(schreiben[1], 0.6 + 0.3 * 1000.0 / 1001.0);
+    EXPECT_DOUBLE_EQ(schreiben[0], 0.15 + 0.75 * 500.0 / 1001.0);
+    EXPECT_DOUBLE_EQ(schreiben[1], 0.15 + 0.75 * 1000.0 / 1001.0);
     EXPECT_DOUBLE_EQ(schreiben[2], 0.9);
     EXPECT_DOUBLE_EQ(schreiben[3], 0.9);
     EXPECT_EQ(letzterText, u"Suchindex wird aufgebaut …"_s);

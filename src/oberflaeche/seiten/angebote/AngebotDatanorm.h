@@ -1,5 +1,9 @@
 #pragma once
 
+#include "models/belege/AngebotModel.h"
+
+#include <QList>
+
 #include <functional>
 
 class DatanormQuelle;
@@ -13,5 +17,14 @@ namespace angebotdatanorm {
 void waehle(QWidget *seite,
             DatanormQuelle *quelle,
             const std::function<void(const AppArtikel &eigen)> &uebernimm);
+
+// Links the lines a project's bill of materials made to own articles through the DATANORM
+// catalogue, the lines with a source article number one after another, with the progress on
+// `seite`; then goes on with the linked lines, with the given ones when no catalogue is
+// imported or the lookup as a whole fails. Nothing is called once `seite` is gone.
+void verknuepfe(QWidget *seite,
+                DatanormQuelle *quelle,
+                const QList<AngebotPosition> &zeilen,
+                std::function<void(const QList<AngebotPosition> &zeilen)> weiter);
 
 } // namespace angebotdatanorm

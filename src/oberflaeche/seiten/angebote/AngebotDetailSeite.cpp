@@ -583,38 +583,12 @@ void AngebotDetailSeite::projektImportieren()
     const auto uebernimm = [this, p, katalog](const QList<AppArtikel> &artikel) {
         const std::optional<NutzerprofilModel> profil =
             m_dienste.profil ? m_dienste.profil->profil() : std::nullopt;
-        const QList<AngebotPosition> neu = stueckliste::stuecklisteZuAngebotPositionen(
-            appartikel::fuerStueckliste(artikel), katalog, profil, p);
-        int verknuepft = 0;
-        for (const AngebotPosition &pos : neu)
-            verknuepft += pos.appArtikelId && !pos.appArtikelId->isEmpty();
-        m_angebot.projektId = p.id;
-        if (m_angebot.kundenname.isEmpty())
-            m_angebot.kundenname = p.kundenname;
-        if (m_angebot.kundenAdresse.isEmpty())
-            m_angebot.kundenAdresse = projektzuangebot::adresse(p);
-        if (m_angebot.kundenAnsprechpartner.isEmpty())
-            m_angebot.kundenAnsprechpartner = p.kundenAnsprechpartner;
-        if (m_angebot.kundenEmail.isEmpty())
-            m_angebot.kundenEmail = p.kundenEmail;
-        m_angebot.positionen = neu;
-        m_angebot.positionen << AngebotPosition::neu({}, AngebotKategorie::sonstiges, 1);
-        // the form shows what the import filled in; its echo would read half-filled fields back
-        const QSignalBlocker sperre(m_kunde);
-        m_kunde->setzeWert(u"kundenname"_s, m_angebot.kundenname);
-        m_kunde->setzeWert(u"kundenAdresse"_s, m_angebot.kundenAdresse);
-        m_kunde->setzeWert(u"kundenAnsprechpartner"_s, m_angebot.kundenAnsprechpartner);
-        m_kunde->setzeWert(u"kundenEmail"_s, m_angebot.kundenEmail);
-        m_positionen->setzePositionen(m_angebot.positionen);
-        speichere();
-        Hinweisleiste::zeigeIn(this,
-                               u"✓ "_s
-                                   + zahl::anzahl(projektzuangebot::anzahlPositionen(neu),
-                                                  u"Position"_s,
-                                                  u"Positionen"_s)
-                                   + u" aus „"_s + p.name + u"\" übernommen — "_s
-                                   + QString::number(verknuepft) + u" automatisch verknüpft"_s,
-                               Hinweisleiste::Art::erfolg);
+        angebotdatanorm::verknuepfe(
+            this,
+            m_dienste.datanorm,
+            stueckliste::stuecklisteZuAngebotPositionen(
+                appartikel::fuerStueckliste(artikel), katalog, profil, p),
+            [this, p](const QList<AngebotPosition> &neu) { projektUebernehmen(p, neu); });
     };
     if (!m_dienste.artikel) {
         uebernimm({});
@@ -630,6 +604,41 @@ void AngebotDetailSeite::projektImportieren()
             }
             uebernimm(artikel);
         });
+}
+
+// The project's lines, linked where the catalogues found their articles, become the quote's.
+void AngebotDetailSeite::projektUebernehmen(const ProjektModel &p,
+                                            const QList<AngebotPosition> &neu)
+{
+    int verknuepft = 0;
+    for (const AngebotPosition &pos : neu)
+        verknuepft += pos.appArtikelId && !pos.appArtikelId->isEmpty();
+    m_angebot.projektId = p.id;
+    if (m_angebot.kundenname.isEmpty())
+        m_angebot.kundenname = p.kundenname;
+    if (m_angebot.kundenAdresse.isEmpty())
+        m_angebot.kundenAdresse = projektzuangebot::adresse(p);
+    if (m_angebot.kundenAnsprechpartner.isEmpty())
+        m_angebot.kundenAnsprechpartner = p.kundenAnsprechpartner;
+    if (m_angebot.kundenEmail.isEmpty())
+        m_angebot.kundenEmail = p.kundenEmail;
+    m_angebot.positionen = neu;
+    m_angebot.positionen << AngebotPosition::neu({}, AngebotKategorie::sonstiges, 1);
+    // the form shows what the import filled in; its echo would read half-filled fields back
+    const QSignalBlocker sperre(m_kunde);
+    m_kunde->setzeWert(u"kundenname"_s, m_angebot.kundenname);
+    m_kunde->setzeWert(u"kundenAdresse"_s, m_angebot.kundenAdresse);
+    m_kunde->setzeWert(u"kundenAnsprechpartner"_s, m_angebot.kundenAnsprechpartner);
+    m_kunde->setzeWert(u"kundenEmail"_s, m_angebot.kundenEmail);
+    m_positionen->setzePositionen(m_angebot.positionen);
+    speichere();
+    Hinweisleiste::zeigeIn(
+        this,
+        u"✓ "_s
+            + zahl::anzahl(projektzuangebot::anzahlPositionen(neu), u"Position"_s, u"Positionen"_s)
+            + u" aus „"_s + p.name + u"\" übernommen — "_s + QString::number(verknuepft)
+            + u" automatisch verknüpft"_s,
+        Hinweisleiste::Art::erfolg);
 }
 
 void AngebotDetailSeite::perMail()

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+struct ProjektModel;
+
 class ArtikelSuchZeile;
 class BelegStatusKopf;
 class Formular;
@@ -42,6 +44,7 @@ private:
     // the bill of materials of a planned project as the quote's lines
     void kundeZuordnen();
     void projektImportieren();
+    void projektUebernehmen(const ProjektModel &p, const QList<AngebotPosition> &neu);
     // an article of one's own for the master catalogue; changes no line
     void neuenArtikelAnlegen();
     void verfuegbarkeitPruefen();

@@ -465,11 +465,9 @@ void GaebLvSeite::exportieren(const QString &lvId)
     gaeb::Bieter bieter;
     if (const auto p = m_dienste.profil ? m_dienste.profil() : std::nullopt) {
         bieter.name = p->firma;
-        const QString ort = (p->plz + u' ' + p->ort).trimmed();
-        bieter.adresse = p->strasse.trimmed().isEmpty() || ort.isEmpty()
-            ? p->strasse.trimmed() + ort
-            : p->strasse.trimmed() + u", "_s + ort;
-        bieter.ustId = p->umsatzsteuerId;
+        bieter.strasse = p->strasse;
+        bieter.plz = p->plz;
+        bieter.ort = p->ort;
     }
     const auto e = gaeb::exportieren(*lv, bieter, m_dienste.uhr.jetzt());
     const QString pfad = QDir(m_dienste.dokumente).filePath(e.dateiName);

@@ -408,7 +408,7 @@ QWidget *reiter(const LieferantenSeitenDienste &d, const LieferantModel &l, QWid
 
     auto *export_ =
         new Karte({u"DATANORM-Export"_s, u"upload"_s, Ton::erfolg, Karte::Grund::flaeche}, tab);
-    export_->fuegeHinzu(design::text(u"Alle Artikel dieses Lieferanten als DATANORM 5.0-Datei "
+    export_->fuegeHinzu(design::text(u"Alle Artikel dieses Lieferanten als DATANORM 4.0-Datei "
                                      "exportieren — z.B. um eigenen Großhandels-Katalog an "
                                      "Handwerker-Kunden zu liefern."_s,
                                      TextStil::hinweis,

@@ -8,6 +8,7 @@
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/angebote/AngebotDatanorm.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/angebote/AngebotListeNotifier.h"
@@ -19,6 +20,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -36,9 +38,28 @@ struct AapAuftrag
     std::optional<NutzerprofilModel> profil;
     QDateTime jetzt;
     std::optional<QString> kundeId;
+    DatanormQuelle *datanorm = nullptr;
 };
 
+void aapAnlegen(const std::shared_ptr<AapAuftrag> &a, QList<AngebotPosition> positionen);
+
+// The bill's lines, linked to the own articles that match them, then looked up in the
+// wholesalers' catalogue where they carry a source article number.
 void aapSpeichern(const std::shared_ptr<AapAuftrag> &a, const QList<AppArtikel> &artikel)
+{
+    QList<AngebotPosition> positionen = stueckliste::stuecklisteZuAngebotPositionen(
+        appartikel::fuerStueckliste(artikel), a->katalog, a->profil, a->projekt);
+    if (!a->fenster) {
+        aapAnlegen(a, positionen);
+        return;
+    }
+    angebotdatanorm::verknuepfe(a->fenster,
+                                a->datanorm,
+                                positionen,
+                                [a](const QList<AngebotPosition> &neu) { aapAnlegen(a, neu); });
+}
+
+void aapAnlegen(const std::shared_ptr<AapAuftrag> &a, QList<AngebotPosition> positionen)
 {
     const auto &p = a->profil;
     AngebotModel angebot =
@@ -49,8 +70,7 @@ void aapSpeichern(const std::shared_ptr<AapAuftrag> &a, const QList<AppArtikel> 
     angebot.kundenAdresse = projektzuangebot::adresse(a->projekt);
     angebot.kundenAnsprechpartner = a->projekt.kundenAnsprechpartner;
     angebot.kundenEmail = a->projekt.kundenEmail;
-    angebot.positionen = stueckliste::stuecklisteZuAngebotPositionen(
-        appartikel::fuerStueckliste(artikel), a->katalog, a->profil, a->projekt);
+    angebot.positionen = std::move(positionen);
     qint64 nummer = 0;
     int verknuepft = 0;
     int mitVk = 0;
@@ -102,7 +122,8 @@ void erstellen(QWidget *seite,
                const QList<LeuchteModel> &katalog,
                const NutzerprofilNotifier &profil,
                const Uhr &uhr,
-               const std::optional<QString> &kundeId)
+               const std::optional<QString> &kundeId,
+               DatanormQuelle *datanorm)
 {
     // The notice area and the router are the window's: they answer even if the page closed.
     auto a = std::make_shared<AapAuftrag>(AapAuftrag {seite->window(),
@@ -112,7 +133,8 @@ void erstellen(QWidget *seite,
                                                       katalog,
                                                       profil.profil(),
                                                       uhr.jetzt(),
-                                                      kundeId});
+                                                      kundeId,
+                                                      datanorm});
     if (!artikel) {
         aapSpeichern(a, {});
         return;

@@ -7,6 +7,7 @@
 
 class AngebotListeNotifier;
 class AppArtikelService;
+class DatanormQuelle;
 class NutzerprofilNotifier;
 class QWidget;
 class Router;
@@ -19,8 +20,10 @@ struct ProjektModel;
 // that matches it and priced from it, stored and then opened on its own page.
 namespace angebotausprojekt {
 
-// `artikel` none: the lines stay unlinked. `kundeId`: the stored customer of the project's
-// customer number, so that the quote and the order and delivery note made from it name him.
+// `artikel` none: the lines stay unlinked. `datanorm`: the wholesalers' catalogue the lines
+// with a source article number are looked up in, with the progress on the page, before the
+// quote is stored. `kundeId`: the stored customer of the project's customer number, so that
+// the quote and the order and delivery note made from it name him.
 void erstellen(QWidget *seite,
                Router *router,
                AngebotListeNotifier &angebote,
@@ -29,6 +32,7 @@ void erstellen(QWidget *seite,
                const QList<LeuchteModel> &katalog,
                const NutzerprofilNotifier &profil,
                const Uhr &uhr,
-               const std::optional<QString> &kundeId = std::nullopt);
+               const std::optional<QString> &kundeId = std::nullopt,
+               DatanormQuelle *datanorm = nullptr);
 
 } // namespace angebotausprojekt

@@ -105,7 +105,9 @@ void ProjektDetailSeite::speedDialGewaehlt(const SpeedDialEintrag &eintrag)
                                          m_dienste.leuchten ? m_dienste.leuchten->liste()
                                                             : QList<LeuchteModel> {},
                                          m_dienste.profil,
-                                         m_dienste.uhr);
+                                         m_dienste.uhr,
+                                         std::nullopt,
+                                         m_dienste.datanorm);
         return;
     }
 }

@@ -114,7 +114,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.dokumentenOrdner,
                               quellen.artikel,
                               quellen.drucken ? quellen.drucken : m_drucken.get(),
-                              quellen.planerDoku});
+                              quellen.planerDoku,
+                              quellen.datanorm});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;

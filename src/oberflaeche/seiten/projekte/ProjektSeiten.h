@@ -9,6 +9,7 @@
 
 class AngebotListeNotifier;
 class AufgabenDienst;
+class DatanormQuelle;
 class AppArtikelService;
 class AuftragListeNotifier;
 class UrlOeffner;
@@ -84,6 +85,8 @@ public:
         PlanerDokuStore *planerDoku = nullptr;
         // none: the project's tasks tab says tasks are not available
         AufgabenDienst *aufgaben = nullptr;
+        // none: quote positions from a project are not looked up in the wholesalers' catalogue
+        DatanormQuelle *datanorm = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

@@ -5,6 +5,7 @@
 class AngebotListeNotifier;
 class AppArtikelService;
 class AufgabenDienst;
+class DatanormQuelle;
 class AuftragListeNotifier;
 class BelegQuelle;
 class DateiWahl;
@@ -87,4 +88,7 @@ struct ProjektSeitenDienste
     Drucken *drucken = nullptr;
     // The planner documentation of the projects; none: neither its page nor its chapter.
     PlanerDokuStore *planerDoku = nullptr;
+    // The wholesalers' DATANORM catalogue "Projekt → Angebot" looks the positions' article
+    // numbers up in; none: only the own articles link them.
+    DatanormQuelle *datanorm = nullptr;
 };

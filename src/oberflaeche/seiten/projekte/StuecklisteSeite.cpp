@@ -268,7 +268,8 @@ void StuecklisteSeite::zuAngebot()
                                  slsKatalogVon(m_dienste),
                                  m_dienste.profil,
                                  m_dienste.uhr,
-                                 kundeId);
+                                 kundeId,
+                                 m_dienste.datanorm);
 }
 
 void StuecklisteSeite::csvKopieren()

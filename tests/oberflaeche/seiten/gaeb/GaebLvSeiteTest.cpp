@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,7 +173,9 @@ TEST(GaebLvSeite, ImportBepreisenUndExport)
     EXPECT_EQ(zurueck.lv.gliederung[2].einheitsPreis, 12.5);
     // without a profile the bid names no bidder
     EXPECT_TRUE(f.seek(0));
-    EXPECT_TRUE(f.readAll().contains("<Name1Bidder>(unbekannt)</Name1Bidder>"));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll())
+                    .contains(QRegularExpression(
+                        u"<CTR>\\s*<Address>\\s*<Name1>\\(unbekannt\\)</Name1>"_s)));
 }
 
 TEST(GaebLvSeite, DateiOhneUtf8GibtDieFehlermeldung)

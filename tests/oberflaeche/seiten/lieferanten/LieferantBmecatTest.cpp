@@ -165,6 +165,13 @@ TEST(LieferantBmecat, KatalogEinlesenZeigenExportieren)
     const QByteArray inhalt = export_.readAll();
     EXPECT_TRUE(inhalt.contains("LW-100"));
     EXPECT_TRUE(inhalt.contains("Aufbaurahmen"));
+    // the card promises the version the file carries: "04" in characters 124 and 125 of the
+    // head record, where the format of version 4 keeps it
+    QStringList kartenTexte;
+    for (const QLabel *t : seite->findChildren<QLabel *>())
+        kartenTexte << t->text();
+    EXPECT_TRUE(kartenTexte.join(u'\n').contains(u"als DATANORM 4.0-Datei exportieren"_s));
+    EXPECT_EQ(QString::fromUtf8(inhalt).mid(123, 5), u"04EUR"_s);
 
     u.router->gehe(u"/lieferanten/"_s + l.id);
     seite = static_cast<LieferantDetailSeite *>(u.router->aktuelleSeite());

@@ -9,11 +9,14 @@
 #include "plattform/Drucken.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/UrlOeffner.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "plattform/geo/GeoPosition.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/artikel/ArtikelBereich.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
+#include "provider/datanorm/DatanormKatalog.h"
+#include "provider/datanorm/DatanormKatalogQuelle.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
@@ -74,6 +77,9 @@ struct ProjektUmgebung : SeitenUmgebung
     }};
     std::unique_ptr<ProjektSeitenModul> modul;
     FakeDateiWahl dateiWahl;
+    // a wholesaler's DATANORM catalogue, empty until a test imports into it (access "z1")
+    std::unique_ptr<DatanormKatalog> grosshandel;
+    std::unique_ptr<DatanormKatalogQuelle> grosshandelQuelle;
     // what the header's links asked the desktop to open
     struct MerkOeffner final : UrlOeffner
     {
@@ -111,6 +117,16 @@ struct ProjektUmgebung : SeitenUmgebung
         cloudtest::warteBis(
             [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
         cloudtest::warteBis([&] { return liste().listeGehalten(); });
+        grosshandel = std::make_unique<DatanormKatalog>(tmp.filePath(u"grosshandel.db"_s),
+                                                        [] { return QStringList {u"z1"_s}; });
+        grosshandelQuelle = std::make_unique<DatanormKatalogQuelle>(
+            *grosshandel,
+            kontext->artikel(),
+            [k = kontext.get()] {
+                const auto n = k->anmeldung().nutzer();
+                return n ? n->uid : QString();
+            },
+            [] { return 1; });
         modul = std::make_unique<ProjektSeitenModul>(
             ProjektSeitenModul::Quellen {kontext->projekte(),
                                          kontext->firma(),
@@ -134,7 +150,10 @@ struct ProjektUmgebung : SeitenUmgebung
                                          &kontext->angebote().angebote(),
                                          tmp.filePath(u"dokumente"_s),
                                          &kontext->artikel(),
-                                         &drucker});
+                                         &drucker,
+                                         nullptr,
+                                         nullptr,
+                                         grosshandelQuelle.get()});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~ProjektUmgebung()

@@ -9,9 +9,12 @@
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/StuecklistenListe.h"
 #include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/artikel/AppArtikel.h"
+#include "provider/artikel/ArtikelBereich.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -20,7 +23,9 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace projektumgebung;
@@ -192,6 +197,55 @@ TEST(StuecklisteSeite, VomProjektZuTabsUndAngebot)
     EXPECT_EQ(dose->menge, 1);
     // and the quote opened on its own page
     cloudtest::warteBis([&] { return u.router->aktuelleSeite() != seite; });
+}
+
+// "Projekt → Angebot" looks the lines' source numbers up in the wholesaler's DATANORM catalogue
+// before the quote is stored: the cable line links the own article the trade article becomes,
+// at the wholesaler's price; the socket keeps the own article it matched.
+TEST(StuecklisteSeite, ZuAngebotSuchtImGrosshandelskatalog)
+{
+    ProjektUmgebung u;
+    ProjektModel p = geplant(u);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    const QString datei = u.tmp.filePath(u"datanorm.001"_s);
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("V 050326Elektro Nord\r\n"
+                "A;N;NYM-315;;Mantelleitung NYM-J 3x1,5;Ring 100 m;1;0;M;123;R1;G1;\r\n"
+                "B;N;NYM-315;NYM;NYMJ315;;;;;4012345678901\r\n");
+    }
+    ASSERT_TRUE(cloudtest::warte(u.grosshandel->importiereDateien(
+                                     {datei}, u"z1"_s, std::make_shared<std::atomic_bool>(false)))
+                    .erfolgreich);
+    u.grosshandel->zaehle();
+    cloudtest::warteBis([&] { return u.grosshandelQuelle->verfuegbar(); });
+
+    u.zeigeSeite(u"/projekt/"_s + p.id + u"/stueckliste"_s, 1000, 1400);
+    cloudtest::warteBis(
+        [&] { return dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite()) != nullptr; });
+    auto *seite = dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    auto *knopf = seite->findChild<QPushButton *>(u"projektZuAngebot"_s);
+    ASSERT_TRUE(knopf && knopf->isEnabled());
+    fenstereingabe::klicke(knopf);
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    cloudtest::warteBis([&] { return !angebote.fuerProjekt(p.id).isEmpty(); });
+    const QString id = angebote.fuerProjekt(p.id).first().id;
+    angebote.ladeJetzt();
+    cloudtest::warteBis([&] { return !angebote.laedt() && angebote.angebot(id).has_value(); });
+    const QList<AppArtikel> eigene = cloudtest::warte(u.kontext->artikel().alle());
+    ASSERT_EQ(eigene.size(), 1);
+    EXPECT_EQ(eigene[0].ean, u"4012345678901"_s);
+    int kabel = 0;
+    for (const AngebotPosition &pos : angebote.angebot(id)->positionen)
+        if (pos.appArtikelId == eigene[0].id) {
+            ++kabel;
+            EXPECT_TRUE(pos.quellArtikelnummer.startsWith(u"NYM-J 3"_s))
+                << pos.quellArtikelnummer.toStdString();
+            EXPECT_EQ(pos.ekProEinheitInCent, 123);
+        }
+    EXPECT_EQ(kabel, 1);
 }
 
 // One room: no quote button, only the luminaire and electrical tabs; an unknown project says so.
