@@ -12,6 +12,9 @@ class QLabel;
 class QListView;
 class QPushButton;
 struct KundeModel;
+namespace scan {
+struct PdfAngebotsErgebnis;
+}
 
 // The tabs of the customer page that only list: projects, tasks, documents.
 namespace kundenreiter {
@@ -23,7 +26,8 @@ namespace kundenreiter {
 } // namespace kundenreiter
 
 // The quotes a customer sent as PDF files, kept as activities with the file attached. A new
-// one is read from the file on this machine and confirmed in a dialog.
+// one is read by the scan service or, where that is away, on this machine in a worker, and
+// confirmed in a dialog.
 class KundeAngeboteReiter final : public QWidget
 {
 public:
@@ -35,11 +39,16 @@ public:
     void hinzufuegen();
 
 private:
-    void ablegen(const QString &pfad);
+    void einlesen(const QString &pfad);
+    void liesOffline(const QString &pfad);
+    void ablegen(const QString &pfad, const scan::PdfAngebotsErgebnis &ergebnis);
+    void setzeBeschaeftigt(bool beschaeftigt);
 
     KundenSeitenDienste m_dienste;
     QString m_kundeId;
     QPushButton *m_knopf = nullptr;
+    // while a PDF is read the button waits, so one file is not read twice
+    bool m_beschaeftigt = false;
 };
 
 // The rows of the timeline: day headings and entries, drawn by a list view so that a long
