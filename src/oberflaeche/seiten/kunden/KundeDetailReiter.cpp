@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
@@ -245,15 +246,29 @@ KundeAngeboteReiter::KundeAngeboteReiter(const KundenSeitenDienste &dienste,
         connect(m_knopf, &QPushButton::clicked, this, &KundeAngeboteReiter::hinzufuegen);
         s->addWidget(m_knopf);
     }
+    m_zeilen = new QVBoxLayout;
+    m_zeilen->setSpacing(abstaende::normal);
+    s->addLayout(m_zeilen);
+    s->addStretch();
+    laden();
+}
+
+void KundeAngeboteReiter::laden()
+{
+    while (QLayoutItem *item = m_zeilen->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
     QList<AktivitaetModel> angebote;
-    for (const auto &a : m_dienste.kunden.aktivitaetenFuerKunde(kunde.id))
+    for (const auto &a : m_dienste.kunden.aktivitaetenFuerKunde(m_kundeId))
         if (a.typ == AktivitaetTyp::angebot)
             angebote << a;
     std::stable_sort(angebote.begin(), angebote.end(), [](const auto &a, const auto &b) {
         return a.datum > b.datum;
     });
     if (angebote.isEmpty())
-        reiterLeer(s, u"Noch keine Angebote."_s, this);
+        reiterLeer(m_zeilen, u"Noch keine Angebote."_s, this);
     for (const auto &a : angebote) {
         QString unter = a.datum.toString(u"dd.MM.yyyy"_s);
         if (a.beschreibung.startsWith(u"Nr. "_s))
@@ -268,9 +283,8 @@ KundeAngeboteReiter::KundeAngeboteReiter(const KundenSeitenDienste &dienste,
                              true},
                             this);
         z->setObjectName(u"kundeAngebot_"_s + a.id);
-        s->addWidget(z);
+        m_zeilen->addWidget(z);
     }
-    s->addStretch();
 }
 
 void KundeAngeboteReiter::hinzufuegen()
@@ -356,7 +370,8 @@ void KundeAngeboteReiter::ablegen(const QString &pfad, const scan::PdfAngebotsEr
     const KundenSeitenDienste dienste = m_dienste;
     const QString kundeId = m_kundeId;
     QPointer<QWidget> fenster(window());
-    connect(d, &QDialog::accepted, d, [d, dienste, kundeId, pfad, ergebnis, fenster] {
+    QPointer<KundeAngeboteReiter> selbst(this);
+    connect(d, &QDialog::accepted, d, [d, dienste, kundeId, pfad, ergebnis, fenster, selbst] {
         const auto w = d->m_formular->werte();
         const QDateTime jetzt = dienste.uhr.jetzt();
         const QString ziel =
@@ -391,12 +406,14 @@ void KundeAngeboteReiter::ablegen(const QString &pfad, const scan::PdfAngebotsEr
         (void)fortsetzung::wennFertig(
             dienste.kunden.aktivitaetHinzufuegen(a),
             &dienste.kunden,
-            [fenster, ziel](QFuture<void> f) {
+            [fenster, ziel, selbst](QFuture<void> f) {
                 try {
                     f.waitForFinished();
                     if (fenster)
                         Hinweisleiste::zeigeIn(
                             fenster, u"Angebot gespeichert"_s, Hinweisleiste::Art::erfolg);
+                    if (selbst)
+                        selbst->laden();
                 } catch (const std::exception &e) {
                     QFile::remove(ziel);
                     if (fenster)

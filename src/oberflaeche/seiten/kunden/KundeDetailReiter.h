@@ -11,6 +11,7 @@
 class QLabel;
 class QListView;
 class QPushButton;
+class QVBoxLayout;
 struct KundeModel;
 namespace scan {
 struct PdfAngebotsErgebnis;
@@ -39,6 +40,8 @@ public:
     void hinzufuegen();
 
 private:
+    // The customer's quote activities, newest first; after each stored quote again.
+    void laden();
     void einlesen(const QString &pfad);
     void liesOffline(const QString &pfad);
     void ablegen(const QString &pfad, const scan::PdfAngebotsErgebnis &ergebnis);
@@ -47,6 +50,7 @@ private:
     KundenSeitenDienste m_dienste;
     QString m_kundeId;
     QPushButton *m_knopf = nullptr;
+    QVBoxLayout *m_zeilen = nullptr;
     // while a PDF is read the button waits, so one file is not read twice
     bool m_beschaeftigt = false;
 };

@@ -535,6 +535,13 @@ TEST(KundeDetailSeite, PdfAngebotAblegen)
     EXPECT_EQ(a.anhaenge[0].wertCent, 125000);
     EXPECT_TRUE(QFileInfo(a.anhaenge[0].dateipfad).fileName().startsWith(u"angebot_"_s));
     EXPECT_TRUE(QFile::exists(a.anhaenge[0].dateipfad));
+    // the tab lists the new quote at once, with its number and amount
+    ListenZeile *zeile = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        zeile = seite->findChild<ListenZeile *>(u"kundeAngebot_"_s + a.id);
+        return zeile != nullptr;
+    }));
+    EXPECT_TRUE(kundedetailtest::texteIn(zeile).join(u'|').contains(u"Nr. 4711"_s));
 }
 
 // A legacy single name is split by "Splitten"; a stored birthday outside the picker's range is
