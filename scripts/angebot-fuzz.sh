@@ -11,7 +11,7 @@ ziel=$(mktemp -d)
 trap 'rm -rf "$ziel"' EXIT
 flags=(-std=gnu++20 -O1 -g -fsanitize=address,undefined,float-cast-overflow
     -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer
-    -DQT_NO_CAST_FROM_ASCII -Isrc $(pkg-config --cflags Qt6Core Qt6Gui))
+    -DQT_NO_CAST_FROM_ASCII -Isrc $(pkg-config --cflags Qt6Core Qt6Gui Qt6Concurrent))
 # The PDF file itself is opened by Qt's module; the driver feeds the page text, so the module's
 # opener is stubbed.
 cat >"$ziel/ohne_pdf.cpp" <<'CPP'
@@ -22,6 +22,6 @@ const Modul *modul() { return nullptr; }
 QString fehltText() { return {}; }
 }
 CPP
-g++ "${flags[@]}" -fPIC tests/fuzz/AngebotFuzz.cpp src/logik/kunden/PdfAngebot.cpp src/kern/Zahl.cpp src/kern/Runden.cpp \
-    "$ziel/ohne_pdf.cpp" -o "$ziel/angebot_fuzz" $(pkg-config --libs Qt6Core Qt6Gui)
+g++ "${flags[@]}" -fPIC tests/fuzz/AngebotFuzz.cpp src/logik/scan/PdfAnalyse.cpp src/kern/Zahl.cpp src/kern/Runden.cpp \
+    "$ziel/ohne_pdf.cpp" -o "$ziel/angebot_fuzz" $(pkg-config --libs Qt6Core Qt6Gui Qt6Concurrent)
 ASAN_OPTIONS=detect_leaks=0 "$ziel/angebot_fuzz" "$sekunden"

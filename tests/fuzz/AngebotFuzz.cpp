@@ -1,10 +1,10 @@
 // Feeds mutated quote texts to the quote-PDF reader's text analysis, for a sanitizer build:
 //   angebot_fuzz <seconds>
-// Every input must end in a result, never in a crash or undefined behaviour (an amount out of the
-// cent count's range among it); a total found is never negative.
+// Every input must end in a result, never in a crash or undefined behaviour; an amount found is
+// never negative and never NaN.
 
 #include "Mutation.h"
-#include "logik/kunden/PdfAngebot.h"
+#include "logik/scan/PdfAnalyse.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,10 +34,10 @@ const QList<QByteArray> &saaten()
 QByteArray mutiere(const QByteArray &d, QRandomGenerator &z)
 {
     static const QList<QByteArray> stuecke {
-        "0",   "9",        ",",    ".",        ".000",    "€",
-        "EUR", "\n",       " ",    "Summe ",   "brutto",  "\xe2\x88\x92",
-        "-",   "99999999", ",99",  "1e400",    "31.",     "12.2026",
-        "nr.", "GmbH",     "\xff", "Betreff:", "000.000", "\t"};
+        "0",   "9",        ",",    ".",        ".000",          "€",
+        "EUR", "\n",       " ",    "Summe ",   "Gesamtbetrag:", "\xe2\x88\x92",
+        "-",   "99999999", ",99",  "1e400",    "31.",           "12.2026",
+        "nr.", "GmbH",     "\xff", "Betreff:", "000.000",       "\t"};
     return fuzz::mutiere(d, z, stuecke, 32, 64).left(64 * 1024);
 }
 
@@ -63,11 +64,11 @@ int main(int argc, char **argv)
     qint64 laeufe = 0;
     while (uhr.elapsed() < sekunden * 1000) {
         QByteArray eingabe = mutiere(pool[qsizetype(z.bounded(quint64(pool.size())))], z);
-        const PdfAngebotsErgebnis e = pdfangebot::analysiereText(QString::fromUtf8(eingabe));
-        if (e.betragCent && *e.betragCent < 0)
+        const PdfAnalyseErgebnis e = scan::parseText(QString::fromUtf8(eingabe));
+        if (e.wert && (std::isnan(*e.wert) || *e.wert < 0))
             fund("negativer Betrag", eingabe);
         // inputs that found an amount are kept to grow from
-        if (e.betragCent && pool.size() < 512)
+        if (e.wert && pool.size() < 512)
             pool << eingabe;
         ++laeufe;
     }

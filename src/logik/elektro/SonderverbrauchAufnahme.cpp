@@ -104,6 +104,20 @@ QString zusammenfassung(const SonderverbraucherInstanz &v)
     return text;
 }
 
+QList<RaumEintrag> raeumeMitVerbrauchern(const ProjektModel &projekt)
+{
+    QList<RaumEintrag> mit = alleRaeume(projekt);
+    mit.removeIf([](const RaumEintrag &e) { return e.raum.sonderverbraucher.isEmpty(); });
+    return mit;
+}
+
+QString listenText(const SonderverbraucherInstanz &v)
+{
+    const QString name =
+        v.bezeichnung.trimmed().isEmpty() ? elemente::anzeige(v.typ) : v.bezeichnung.trimmed();
+    return QString::number(v.anzahl) + u" × "_s + name + u" · "_s + zusammenfassung(v);
+}
+
 std::optional<QString> warnung(const SonderverbraucherInstanz &v)
 {
     const int minimum = elemente::sonderverbraucherMinAbsicherung(v.typ);

@@ -42,8 +42,13 @@ vorschlaege(const RaumModel &raum, const QList<SonderverbraucherInstanz> &vorhan
 // The rating the selection shows: a stored rating outside the list shows as 16 A.
 [[nodiscard]] int angezeigteAbsicherung(int absicherungA);
 
+// The rooms with surveyed consumers, in the order of `alleRaeume`.
+[[nodiscard]] QList<RaumEintrag> raeumeMitVerbrauchern(const ProjektModel &projekt);
+
 // "32 A · 3-phasig · FI/LS" for a consumer whose values the page does not let change.
 [[nodiscard]] QString zusammenfassung(const SonderverbraucherInstanz &v);
+// "2 × Waschmaschine · 16 A · FI/LS"; a custom consumer without a name is named by its type.
+[[nodiscard]] QString listenText(const SonderverbraucherInstanz &v);
 // "Empfehlung: mind. 6 A (Eigener Verbraucher)" when the fuse is below the type's minimum.
 [[nodiscard]] std::optional<QString> warnung(const SonderverbraucherInstanz &v);
 

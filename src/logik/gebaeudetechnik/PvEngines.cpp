@@ -32,14 +32,32 @@ double neigungsKorrektur(double grad)
     return abWinkel30[i] + (abWinkel30[i + 1] - abWinkel30[i]) * anteil;
 }
 
+// An east or a west roof loses more against south the steeper it is: flat it is the same
+// surface, at 30° the published yield tables for Germany give it some 82 % of south, at the
+// facade some 70 %. One factor for every tilt (0.88) held only near 20° and put the common
+// 30° to 45° roofs 7 % to 11 % too high. Relative to south at the same tilt, in steps of 10°.
+double ostWestKorrektur(double grad)
+{
+    const double t = std::clamp(grad, 0.0, 90.0);
+    static constexpr std::array<double, 10> jeZehnGrad {
+        1.00, 0.935, 0.875, 0.82, 0.79, 0.765, 0.745, 0.73, 0.715, 0.70};
+    const double stelle = t / 10;
+    const auto i = std::min(static_cast<std::size_t>(stelle), jeZehnGrad.size() - 2);
+    const double anteil = stelle - static_cast<double>(i);
+    return jeZehnGrad[i] + (jeZehnGrad[i + 1] - jeZehnGrad[i]) * anteil;
+}
+
 } // namespace
 
 namespace pv {
 
 double spezifischerErtragKwhProKwpA(DachAusrichtung ausrichtung, double neigungGrad)
 {
-    return elemente::ertragsKorrektur(ausrichtung) * referenzErtrag
-        * neigungsKorrektur(neigungGrad);
+    const bool ostWest =
+        ausrichtung == DachAusrichtung::ost || ausrichtung == DachAusrichtung::west;
+    const double richtung =
+        ostWest ? ostWestKorrektur(neigungGrad) : elemente::ertragsKorrektur(ausrichtung);
+    return richtung * referenzErtrag * neigungsKorrektur(neigungGrad);
 }
 
 PvErtragsErgebnis berechneErtrag(const PvAnlage &a)

@@ -24,7 +24,7 @@ struct PvWirtschaftlichkeitErgebnis
 
 namespace pv {
 // kWh per kWp and year: 1050 × orientation × tilt factor (0° 0.90, 30° and 40° 1.00,
-// 60° 0.94, 90° 0.70)
+// 60° 0.94, 90° 0.70); east and west take their factor by tilt (0° 1.00, 30° 0.82, 90° 0.70)
 [[nodiscard]] double spezifischerErtragKwhProKwpA(DachAusrichtung ausrichtung, double neigungGrad);
 [[nodiscard]] PvErtragsErgebnis berechneErtrag(const PvAnlage &anlage);
 [[nodiscard]] PvWirtschaftlichkeitErgebnis berechneWirtschaftlichkeit(const PvAnlage &anlage,

@@ -5,8 +5,10 @@
 
 #include <QFileInfo>
 #include <QList>
+#include <QPromise>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QtConcurrent>
 
 #include <cmath>
 
@@ -234,6 +236,25 @@ std::variant<PdfAnalyseErgebnis, QString> analysiere(const QString &pfad,
             return abgebrochenText;
     }
     return parseText(text);
+}
+
+QFuture<std::variant<PdfAnalyseErgebnis, QString>> analysiereImHintergrund(const QString &pfad)
+{
+    using Antwort = std::variant<PdfAnalyseErgebnis, QString>;
+    return QtConcurrent::run([pfad](QPromise<Antwort> &versprechen) {
+        // nothing may leave the worker: the continuation would be skipped without a word
+        try {
+            versprechen.addResult(analysiere(pfad, [&versprechen](int gelesen, int seiten) {
+                versprechen.setProgressRange(0, seiten);
+                versprechen.setProgressValue(gelesen);
+                return !versprechen.isCanceled();
+            }));
+        } catch (const std::exception &e) {
+            versprechen.addResult(Antwort(QString::fromUtf8(e.what())));
+        } catch (...) {
+            versprechen.addResult(Antwort(u"Unbekannter Fehler beim Lesen des PDF."_s));
+        }
+    });
 }
 
 } // namespace scan

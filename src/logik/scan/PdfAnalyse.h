@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QFuture>
 #include <QString>
 
 #include <functional>
@@ -60,5 +61,10 @@ using Fortschritt = std::function<bool(int gelesen, int seiten)>;
 analysiere(const QString &pfad, const Fortschritt &fortschritt = {});
 
 inline const QString abgebrochenText = QStringLiteral("Abgebrochen.");
+
+// `analysiere` in a worker of the global pool, with its progress on the future; cancelling the
+// future stops it after the page being read.
+[[nodiscard]] QFuture<std::variant<PdfAnalyseErgebnis, QString>>
+analysiereImHintergrund(const QString &pfad);
 
 } // namespace scan

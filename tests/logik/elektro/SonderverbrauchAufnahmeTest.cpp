@@ -77,6 +77,12 @@ TEST(SonderverbrauchAufnahme, ZusammenfassungAbsicherungUndWarnung)
               std::optional<QString>(u"Empfehlung: mind. 6 A (Eigener Verbraucher)"_s));
     eigener.absicherungA = 6;
     EXPECT_FALSE(sonderverbrauch::warnung(eigener));
+    // the cable page's line: a custom consumer left without a name is named by its type
+    eigener.bezeichnung = u"  "_s;
+    eigener.anzahl = 2;
+    EXPECT_EQ(sonderverbrauch::listenText(eigener), u"2 × Eigener Verbraucher · 6 A"_s);
+    EXPECT_EQ(sonderverbrauch::listenText(wallbox),
+              u"1 × Wallbox / E-Auto · 32 A · 3-phasig · FI/LS"_s);
     EXPECT_EQ(sonderverbrauch::menueReihenfolge().size(), 13);
 }
 

@@ -126,9 +126,7 @@ TEST(Pv, DachbelegungUndGrenzen)
 // stated). Our yield has no location: its 1050 kWh/kWp stand for the German mean, so a sunny
 // Munich roof lies some 5 % above our south figure (30°, shading 0.97, inverter 0.974) and no
 // more than 10 %. The orientation factors, which hardly depend on the location, agree within
-// 2 % for south-west and south-east. West is 0.82 there against our table's 0.88 (Vaillant's
-// heating glossary gives about 0.80 for east or west at 25° to 40°): the table is kept as it
-// stands and west is left out here.
+// 2 % for south-west and south-east, and for west (0.82 of south) at the common 30° roof.
 TEST(Pv, ErtragGegenVeroeffentlichtenStandortwert)
 {
     PvAnlage a = anlage(1, 1000);
@@ -142,7 +140,9 @@ TEST(Pv, ErtragGegenVeroeffentlichtenStandortwert)
     {
         DachAusrichtung richtung;
         double kwh;
-    } richtungen[] = {{DachAusrichtung::suedwest, 997}, {DachAusrichtung::suedost, 987}};
+    } richtungen[] = {{DachAusrichtung::suedwest, 997},
+                      {DachAusrichtung::suedost, 987},
+                      {DachAusrichtung::west, 859}};
     for (const auto &r : richtungen) {
         a.ausrichtung = r.richtung;
         EXPECT_NEAR(pv::berechneErtrag(a).jahresertragKwh / sued, r.kwh / 1044, 0.02)
@@ -184,5 +184,38 @@ TEST(Pv, NeigungGegenVeroeffentlichteErtragstabelle)
         const double f = pv::spezifischerErtragKwhProKwpA(DachAusrichtung::sued, grad);
         EXPECT_LE(f, vorher) << grad;
         vorher = f;
+    }
+}
+
+// The same table, column 90° from south (east or west), in % of the best yield: 0° 87, 10° 87,
+// 20° 85, 30° 82, 40° 79, 50° 75, 60° 70, 90° 48. Held against it relative to south at the same
+// tilt: one factor 0.88 for every tilt put the 30° roof at 88 % and the 45° roof at 87 %.
+// Vaillant's heating glossary ("Ausrichtung von Photovoltaik-Anlagen") gives about 80 % for east
+// or west at 25° to 40°.
+TEST(Pv, OstWestGegenVeroeffentlichteErtragstabelle)
+{
+    const struct
+    {
+        double grad;
+        double west;
+        double sued;
+    } tabelle[] = {{0, 87, 87},
+                   {10, 87, 93},
+                   {20, 85, 97},
+                   {30, 82, 100},
+                   {40, 79, 100},
+                   {50, 75, 98},
+                   {60, 70, 94},
+                   {90, 48, 69}};
+    for (const auto &z : tabelle)
+        for (const DachAusrichtung r : {DachAusrichtung::west, DachAusrichtung::ost}) {
+            const double verhaeltnis = pv::spezifischerErtragKwhProKwpA(r, z.grad)
+                / pv::spezifischerErtragKwhProKwpA(DachAusrichtung::sued, z.grad);
+            EXPECT_NEAR(verhaeltnis, z.west / z.sued, 0.01) << z.grad << "°";
+        }
+    for (const double grad : {25.0, 32.5, 40.0}) {
+        const double anteil = pv::spezifischerErtragKwhProKwpA(DachAusrichtung::west, grad)
+            / pv::spezifischerErtragKwhProKwpA(DachAusrichtung::sued, 30);
+        EXPECT_NEAR(anteil, 0.80, 0.04) << grad << "°";
     }
 }

@@ -3,7 +3,6 @@
 #include "kern/Fehler.h"
 #include "kern/json/Json.h"
 #include "logik/kunden/KundenVerlauf.h"
-#include "logik/kunden/PdfAngebot.h"
 #include "models/kunden/BesprechungsNotiz.h"
 #include "models/kunden/KundeModel.h"
 
@@ -201,79 +200,4 @@ TEST(KundenVerlauf, SortiertGruppiertFiltert)
         1);
     EXPECT_TRUE(kundenverlauf::eintraege({}, {}, std::nullopt).isEmpty());
     EXPECT_TRUE(kundenverlauf::zeilen({}).isEmpty());
-}
-
-// The quote text read with German numbers: thousands points are no decimal points.
-TEST(PdfAngebot, TextAuslesen)
-{
-    struct Fall
-    {
-        const char *text;
-        std::optional<qint64> cent;
-        const char *nummer;
-    };
-    const Fall faelle[] = {
-        {"Elektro Nord GmbH\nAngebot Nr. 4711\nDatum: 05.03.2026\nNetto 1.050,42 €\n"
-         "Gesamtbetrag brutto 1.250,00 €",
-         125000,
-         "4711"},
-        {"Angebotsnummer: A-26/17\nSumme 1.250 EUR", 125000, "A-26/17"},
-        {"Leistung 3 Stück\nPosition 1 12,50 €\nPosition 2 980,00 €", 98000, ""},
-        {"Kein Betrag hier, nur 12 Leuchten", std::nullopt, ""},
-        // past what a signed 64-bit cent count holds (2^63 cent, about 9.2 * 10^16 €): no
-        // total rather than a negative one
-        {"Summe 92.233.720.368.547.758,08 €", std::nullopt, ""},
-        {"Summe 100.000.000.000.000.000,00 €", std::nullopt, ""},
-    };
-    for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.text);
-        const auto e = pdfangebot::analysiereText(QString::fromUtf8(f.text));
-        EXPECT_EQ(e.betragCent, f.cent);
-        EXPECT_EQ(e.nummer, QString::fromLatin1(f.nummer));
-    }
-    // Just below the limit the amount stands; an amount beyond every double is passed over for
-    // the next one.
-    const auto gross = pdfangebot::analysiereText(u"Summe 92.233.720.368.547.000,00 €"_s);
-    ASSERT_TRUE(gross.betragCent);
-    EXPECT_GT(*gross.betragCent, 9'223'372'036'854'000'000);
-    const auto riesig = pdfangebot::analysiereText(u"Position 1 12,50 €\nPosition 2 1"_s
-                                                   + QString(400, u'0') + u",00 €"_s);
-    EXPECT_EQ(riesig.betragCent, 1250);
-    const auto e = pdfangebot::analysiereText(QString::fromUtf8(faelle[0].text));
-    EXPECT_EQ(e.datum, QDate(2026, 3, 5));
-    EXPECT_EQ(e.titelText, u"Elektro Nord GmbH"_s);
-    EXPECT_EQ(e.beschreibungsText, u"Angebot 4711"_s);
-}
-
-// Who sent the quote and about what: the first line with a legal form is the company (a word
-// such as "Tag" holds none), the customer number and contact person follow their labels, and
-// without a "Betreff" line there is no subject.
-TEST(PdfAngebot, AbsenderUndBetreff)
-{
-    struct Fall
-    {
-        const char *text;
-        const char *firma;
-        const char *kundennummer;
-        const char *ansprechpartner;
-        const char *betreff;
-    };
-    const Fall faelle[] = {
-        {"Ihr Angebot vom Tag X\nElektro Nord GmbH & Co. KG\nKunden-Nr.: 10023\n"
-         "Ansprechpartnerin: Eva Bau\nBetreff: Sanierung Turnhalle",
-         "Elektro Nord GmbH & Co. KG",
-         "10023",
-         "Eva Bau",
-         "Sanierung Turnhalle"},
-        {"Licht AG\nKundennummer K-7/2\nAngebot Nr. 5", "Licht AG", "K-7/2", "", ""},
-        {"Tagesangebot\nBETREFF Leuchtentausch", "", "", "", "Leuchtentausch"},
-    };
-    for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.text);
-        const auto e = pdfangebot::analysiereText(QString::fromUtf8(f.text));
-        EXPECT_EQ(e.firma, QString::fromUtf8(f.firma));
-        EXPECT_EQ(e.kundennummer, QString::fromUtf8(f.kundennummer));
-        EXPECT_EQ(e.ansprechpartner, QString::fromUtf8(f.ansprechpartner));
-        EXPECT_EQ(e.betreff, QString::fromUtf8(f.betreff));
-    }
 }

@@ -294,6 +294,17 @@ TEST_P(Zugriffsregeln, AbfragenNachIhrenBedingungen)
          zweiteFirma,
          Abfrage::gruppe(u"mitglieder"_s).wo(u"email"_s, Vergleich::gleich, u"m@x.de"_s),
          false},
+        // the group also holds the owners' luminaire libraries; each document found is still
+        // read by its own rule
+        {"Planer-Dokus der eigenen Firma über alle Sammlungen",
+         mitglied,
+         Abfrage::gruppe(u"items"_s).wo(u"lizenzSchluessel"_s, Vergleich::gleich, u"K"_s),
+         true},
+        {"Planer-Dokus einer fremden Firma über alle Sammlungen",
+         zweiteFirma,
+         Abfrage::gruppe(u"items"_s).wo(u"lizenzSchluessel"_s, Vergleich::gleich, u"K"_s),
+         false},
+        {"Alle Einträge aller Sammlungen items", mitglied, Abfrage::gruppe(u"items"_s), false},
         {"Gruppe ohne Regel", inhaber, Abfrage::gruppe(u"tasks"_s), false},
         {"Eigene Projektaufgaben über alle Projekte",
          fremd,

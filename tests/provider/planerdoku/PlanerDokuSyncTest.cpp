@@ -8,12 +8,15 @@
 #include "plattform/cloud/Dateien.h"
 #include "plattform/cloud/Dokumente.h"
 #include "provider/AppKontext.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/betrieb/FirmenlizenzBefehl.h"
 #include "provider/planerdoku/PlanerDokuBereich.h"
 #include "provider/planerdoku/PlanerDokuStore.h"
 #include "provider/sync/StorageService.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +236,60 @@ TEST(PlanerDokuSync, AbgemeldetFremdUndLoeschen)
     }));
     cloudtest::warte(sync.nachAnmeldungSyncen({}));
     EXPECT_FALSE(store.finde(u"d3"_s));
+}
+
+// Once a licence has made the user's company, the sign-in sync also asks for the company's
+// entries across every "items" collection, luminaire libraries among them. The query is
+// allowed for a member, because only documents carrying his company's key can answer it; it
+// was refused as a whole, and the second device never got the company's entries that way.
+TEST(PlanerDokuSync, FirmenEintraegeNachNeuerLizenz)
+{
+    const logbuch::Mitschnitt mitschnitt;
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    auto a = dokuKontext(tmp.filePath(u"a"_s), heim);
+    cloudtest::warte(a->anmeldung().registrieren(u"ina@planbar.de"_s, u"geheim123"_s));
+    cloudtest::warte(a->anmeldung().abmelden());
+    QString aus;
+    QString fehler;
+    QTextStream ausStrom(&aus);
+    QTextStream fehlerStrom(&fehler);
+    ASSERT_EQ(firmenlizenzbefehl::ausfuehren({u"quorvane"_s,
+                                              u"--firmenlizenz-anlegen"_s,
+                                              u"ina@planbar.de"_s,
+                                              u"--firma"_s,
+                                              u"Planbar GmbH"_s},
+                                             AppKontextOptionen::unter(tmp.filePath(u"plattform"_s),
+                                                                       std::make_unique<TestUhr>(),
+                                                                       heim),
+                                             ausStrom,
+                                             fehlerStrom),
+              0)
+        << (aus + fehler).toStdString();
+    cloudtest::warte(a->anmeldung().anmelden(u"ina@planbar.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return !a->konto().firmenSchluessel().isEmpty(); }));
+    const QString schluessel = a->konto().firmenSchluessel();
+
+    PlanerDokuModel d;
+    d.id = u"d5"_s;
+    d.projektId = u"P1"_s;
+    d.bezeichnung = u"Werkhalle"_s;
+    const PlanerDokuModel gespeichert = a->planerDoku().speichern(d);
+    EXPECT_EQ(gespeichert.lizenzSchluessel, schluessel);
+    const QString pfad = PlanerDokuSync::dokumentPfad(a->anmeldung().nutzer()->uid, u"d5"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return cloudtest::warte(a->dokumente().lies(pfad)).existiert; }));
+
+    auto b = dokuKontext(tmp.filePath(u"b"_s), heim);
+    cloudtest::warte(b->anmeldung().anmelden(u"ina@planbar.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return b->konto().firmenSchluessel() == schluessel; }));
+    cloudtest::warte(b->planerDokuBereich().sync().nachAnmeldungSyncen(schluessel));
+    EXPECT_EQ(zeilenMit(mitschnitt, u"✗ Firma-Sync-Fehler"_s), 0);
+    EXPECT_TRUE(
+        mitschnitt.enthaelt(u"[PlanerDokuSync] 📥 Firma-Sync: 1 Dokus in Lizenz "_s + schluessel));
+    EXPECT_TRUE(b->planerDoku().finde(u"d5"_s));
 }
 
 } // namespace planerdokusynctest

@@ -3,7 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
 #include "kern/Id.h"
-#include "logik/kunden/PdfAngebot.h"
+#include "logik/scan/PdfAnalyse.h"
 #include "models/kunden/KundeModel.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QFont>
+#include <QFuture>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
@@ -27,6 +28,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <optional>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -98,9 +103,18 @@ void aktivitaetErgebnisZeile(QVBoxLayout *spalte,
     spalte->addSpacing(abstaende::eng);
 }
 
+// A read amount as cents; one no cent count or field can hold is no amount of this quote.
+std::optional<qint64> alsCent(const std::optional<double> &euro)
+{
+    if (!euro || !std::isfinite(*euro)
+        || std::abs(*euro) * 100.0 >= static_cast<double>(geld::hoechsterBetragCent))
+        return std::nullopt;
+    return geld::ausEuro(*euro);
+}
+
 // What a PDF gave away, shown over the activity dialog; the values are only shown, amount and
 // date are already on the attachment.
-void zeigeAktivitaetPdfErgebnis(QWidget *ueber, const PdfAngebotsErgebnis &e)
+void zeigeAktivitaetPdfErgebnis(QWidget *ueber, const PdfAnalyseErgebnis &e)
 {
     auto *d = new QDialog(ueber);
     d->setObjectName(u"pdfErgebnisDialog"_s);
@@ -120,12 +134,12 @@ void zeigeAktivitaetPdfErgebnis(QWidget *ueber, const PdfAngebotsErgebnis &e)
         aktivitaetErgebnisZeile(spalte, d, u"Kundennr."_s, e.kundennummer);
     if (!e.ansprechpartner.isEmpty())
         aktivitaetErgebnisZeile(spalte, d, u"Ansprechpartner"_s, e.ansprechpartner);
-    if (e.betragCent)
-        aktivitaetErgebnisZeile(spalte, d, u"Betrag"_s, geld::formatiere(*e.betragCent));
+    if (const auto cent = alsCent(e.wert))
+        aktivitaetErgebnisZeile(spalte, d, u"Betrag"_s, geld::formatiere(*cent));
     if (e.datum)
         aktivitaetErgebnisZeile(spalte, d, u"Datum"_s, e.datum->toString(u"dd.MM.yyyy"_s));
-    if (!e.betreff.isEmpty())
-        aktivitaetErgebnisZeile(spalte, d, u"Betreff"_s, e.betreff);
+    if (!e.projekttitel.isEmpty())
+        aktivitaetErgebnisZeile(spalte, d, u"Betreff"_s, e.projekttitel);
     auto *notiz =
         design::text(u"Wert und Datum wurden am Anhang hinterlegt."_s, TextStil::klein, d);
     QFont kursiv = notiz->font();
@@ -257,37 +271,59 @@ void KundeAktivitaetDialog::waehleTyp(AktivitaetTyp typ)
 
 void KundeAktivitaetDialog::fuegeDateienHinzu(const QStringList &pfade)
 {
-    QList<PdfAngebotsErgebnis> zeigen;
-    for (const QString &pfad : pfade) {
+    m_warteschlange.append(pfade);
+    if (!m_liestPdf)
+        naechsteDatei();
+}
+
+void KundeAktivitaetDialog::naechsteDatei()
+{
+    while (!m_warteschlange.isEmpty()) {
+        const QString pfad = m_warteschlange.takeFirst();
         const QFileInfo info(pfad);
         AktivitaetAnhang a;
         a.id = ids::uuid();
         a.dateiname = info.fileName();
         a.dateipfad = pfad;
         a.hinzugefuegtAm = m_dienste.uhr.jetzt();
-        if (info.suffix() == u"pdf"_s) {
-            a.dateityp = u"application/pdf"_s;
-            // A PDF that cannot be read stays attached without a value.
-            const auto gelesen = pdfangebot::analysiere(pfad);
-            if (const auto *e = std::get_if<PdfAngebotsErgebnis>(&gelesen)) {
-                if (!e->firma.isEmpty() || !e->kundennummer.isEmpty() || e->betragCent
-                    || e->datum) {
-                    a.wertCent = e->betragCent;
+        if (info.suffix() != u"pdf"_s) {
+            m_anhaenge.append(a);
+            continue;
+        }
+        a.dateityp = u"application/pdf"_s;
+        m_liestPdf = true;
+        using Antwort = std::variant<PdfAnalyseErgebnis, QString>;
+        fortsetzung::wennFertig(
+            scan::analysiereImHintergrund(pfad), this, [this, a](QFuture<Antwort> f) mutable {
+                m_liestPdf = false;
+                // a dialog closed meanwhile takes neither this file nor the ones after it
+                if (!isVisible()) {
+                    m_warteschlange.clear();
+                    return;
+                }
+                // a PDF that cannot be read stays attached without a value
+                const Antwort antwort = f.isCanceled() || f.resultCount() == 0
+                    ? Antwort(scan::abgebrochenText)
+                    : f.result();
+                const auto *e = std::get_if<PdfAnalyseErgebnis>(&antwort);
+                const bool zeigen = e && (e->wert || e->datum || !e->kundennummer.isEmpty());
+                if (e
+                    && (!e->firma.isEmpty() || !e->kundennummer.isEmpty() || e->wert || e->datum)) {
+                    a.wertCent = alsCent(e->wert);
                     a.angebotsDate =
                         e->datum ? std::optional(e->datum->startOfDay()) : std::nullopt;
                 }
-                if (m_beschreibung->toPlainText().trimmed().isEmpty() && !e->betreff.isEmpty())
-                    m_beschreibung->setPlainText(e->betreff);
-                if (e->betragCent || e->datum || !e->kundennummer.isEmpty())
-                    zeigen.append(*e);
-            }
-        }
-        m_anhaenge.append(a);
+                if (e && m_beschreibung->toPlainText().trimmed().isEmpty()
+                    && !e->projekttitel.isEmpty())
+                    m_beschreibung->setPlainText(e->projekttitel);
+                m_anhaenge.append(a);
+                if (zeigen)
+                    zeigeAktivitaetPdfErgebnis(this, *e);
+                naechsteDatei();
+            });
+        return;
     }
     zeigeAnhaenge();
-    if (isVisible())
-        for (const PdfAngebotsErgebnis &e : std::as_const(zeigen))
-            zeigeAktivitaetPdfErgebnis(this, e);
 }
 
 void KundeAktivitaetDialog::zeigeAnhaenge()

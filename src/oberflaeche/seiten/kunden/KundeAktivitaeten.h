@@ -5,6 +5,7 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -26,10 +27,12 @@ public:
                           QWidget *parent = nullptr);
     [[nodiscard]] kundenaktivitaet::Eingabe eingabe() const;
     [[nodiscard]] const std::optional<AktivitaetModel> &bisher() const { return m_bisher; }
-    // Attaches these files as the file dialog would (tests, drag and drop).
+    // Attaches these files as the file dialog would (tests, drag and drop); PDFs are read one
+    // after the other in a worker.
     void fuegeDateienHinzu(const QStringList &pfade);
 
 private:
+    void naechsteDatei();
     void waehleTyp(AktivitaetTyp typ);
     void zeigeAnhaenge();
 
@@ -45,6 +48,8 @@ private:
     QDateEdit *m_wiedervorlage;
     QList<AktivitaetAnhang> m_anhaenge;
     QVBoxLayout *m_anhangSpalte;
+    QStringList m_warteschlange;
+    bool m_liestPdf = false;
 };
 
 // The customer's contact journal, newest first: record, edit, delete.

@@ -5,7 +5,9 @@
 #include "kern/Id.h"
 #include "kern/json/Json.h"
 #include "logik/kunden/KundenAufgaben.h"
-#include "logik/kunden/PdfAngebot.h"
+#include "logik/scan/AngebotAblage.h"
+#include "logik/scan/KiScanService.h"
+#include "logik/scan/PdfAnalyse.h"
 #include "models/kunden/KundeModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Abstaende.h"
@@ -29,12 +31,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +73,9 @@ QString reiterGruppe(const QString &gruppe)
 class AngebotAblegenDialog final : public DialogRahmen
 {
 public:
-    AngebotAblegenDialog(const PdfAngebotsErgebnis &e, const QDateTime &jetzt, QWidget *parent)
+    AngebotAblegenDialog(const scan::PdfAngebotsErgebnis &e,
+                         const QDateTime &jetzt,
+                         QWidget *parent)
         : DialogRahmen({u"Angebot ablegen"_s, u"Speichern"_s, 440}, parent)
     {
         setObjectName(u"angebotAblegenDialog"_s);
@@ -77,14 +83,17 @@ public:
             design::text(u"Automatisch erkannt – bitte prüfen"_s, TextStil::hinweis, this));
         const QDate datum =
             std::clamp(e.datum.value_or(jetzt.date()), QDate(2000, 1, 1), QDate(2100, 1, 1));
-        m_formular = new Formular({{u"Bezeichnung"_s, u"titel"_s, FeldArt::text, e.titelText},
-                                   {u"Angebots-Nr."_s, u"nummer"_s, FeldArt::text, e.nummer},
-                                   {u"Betrag (€)"_s,
-                                    u"betrag"_s,
-                                    FeldArt::geld,
-                                    e.betragCent ? QVariant(*e.betragCent) : QVariant()},
-                                   {u"Angebotsdatum"_s, u"datum"_s, FeldArt::datum, datum}},
-                                  this);
+        // an amount no field can take is shown as none rather than as a wrong one
+        QVariant betrag;
+        if (e.betrag && std::isfinite(*e.betrag)
+            && std::abs(*e.betrag) * 100.0 < static_cast<double>(geld::hoechsterBetragCent))
+            betrag = geld::ausEuro(*e.betrag);
+        m_formular =
+            new Formular({{u"Bezeichnung"_s, u"titel"_s, FeldArt::text, scan::titelText(e)},
+                          {u"Angebots-Nr."_s, u"nummer"_s, FeldArt::text, QString()},
+                          {u"Betrag (€)"_s, u"betrag"_s, FeldArt::geld, betrag},
+                          {u"Angebotsdatum"_s, u"datum"_s, FeldArt::datum, datum}},
+                         this);
         static_cast<QDateEdit *>(m_formular->feld(u"datum"_s))
             ->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
         koerper()->addWidget(m_formular);
@@ -237,15 +246,29 @@ KundeAngeboteReiter::KundeAngeboteReiter(const KundenSeitenDienste &dienste,
         connect(m_knopf, &QPushButton::clicked, this, &KundeAngeboteReiter::hinzufuegen);
         s->addWidget(m_knopf);
     }
+    m_zeilen = new QVBoxLayout;
+    m_zeilen->setSpacing(abstaende::normal);
+    s->addLayout(m_zeilen);
+    s->addStretch();
+    laden();
+}
+
+void KundeAngeboteReiter::laden()
+{
+    while (QLayoutItem *item = m_zeilen->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
     QList<AktivitaetModel> angebote;
-    for (const auto &a : m_dienste.kunden.aktivitaetenFuerKunde(kunde.id))
+    for (const auto &a : m_dienste.kunden.aktivitaetenFuerKunde(m_kundeId))
         if (a.typ == AktivitaetTyp::angebot)
             angebote << a;
     std::stable_sort(angebote.begin(), angebote.end(), [](const auto &a, const auto &b) {
         return a.datum > b.datum;
     });
     if (angebote.isEmpty())
-        reiterLeer(s, u"Noch keine Angebote."_s, this);
+        reiterLeer(m_zeilen, u"Noch keine Angebote."_s, this);
     for (const auto &a : angebote) {
         QString unter = a.datum.toString(u"dd.MM.yyyy"_s);
         if (a.beschreibung.startsWith(u"Nr. "_s))
@@ -260,9 +283,8 @@ KundeAngeboteReiter::KundeAngeboteReiter(const KundenSeitenDienste &dienste,
                              true},
                             this);
         z->setObjectName(u"kundeAngebot_"_s + a.id);
-        s->addWidget(z);
+        m_zeilen->addWidget(z);
     }
-    s->addStretch();
 }
 
 void KundeAngeboteReiter::hinzufuegen()
@@ -275,25 +297,81 @@ void KundeAngeboteReiter::hinzufuegen()
                                  u"PDF-Dateien (*.pdf *.PDF)"_s,
                                  [selbst](const std::optional<QString> &pfad) {
                                      if (selbst && pfad)
-                                         selbst->ablegen(*pfad);
+                                         selbst->einlesen(*pfad);
                                  });
 }
 
-void KundeAngeboteReiter::ablegen(const QString &pfad)
+void KundeAngeboteReiter::setzeBeschaeftigt(bool beschaeftigt)
 {
-    const auto gelesen = pdfangebot::analysiere(pfad);
-    if (const auto *fehler = std::get_if<QString>(&gelesen)) {
-        Hinweisleiste::zeigeIn(
-            this, u"Fehler beim Einlesen: "_s + *fehler, Hinweisleiste::Art::fehler);
+    m_beschaeftigt = beschaeftigt;
+    if (!m_knopf)
         return;
+    m_knopf->setEnabled(!beschaeftigt);
+    m_knopf->setText(beschaeftigt ? u"KI liest aus …"_s : u"PDF-Angebot hinzufügen"_s);
+}
+
+void KundeAngeboteReiter::einlesen(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    if (m_beschaeftigt || !info.isFile() || info.size() == 0)
+        return;
+    QByteArray bytes;
+    // a file the reader refuses for its size is not loaded into memory for the service either
+    if (info.size() <= scan::hoechsteDateiBytes) {
+        QFile datei(pfad);
+        if (datei.open(QIODevice::ReadOnly))
+            bytes = datei.readAll();
     }
-    const auto ergebnis = std::get<PdfAngebotsErgebnis>(gelesen);
+    setzeBeschaeftigt(true);
+    const auto fehler = [this](const QString &text) {
+        setzeBeschaeftigt(false);
+        Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::fehler);
+    };
+    fortsetzung::wennFertig(scan::KiScanService::instanz().analysierePdfAngebot(bytes),
+                            this,
+                            [this, pfad, fehler](QFuture<scan::PdfAngebotsErgebnis> f) {
+                                try {
+                                    f.waitForFinished();
+                                    setzeBeschaeftigt(false);
+                                    ablegen(pfad, f.result());
+                                } catch (const scan::KiScanFehler &e) {
+                                    if (!scan::offlineWeiter(e))
+                                        fehler(e.meldung());
+                                    else
+                                        liesOffline(pfad);
+                                } catch (const std::exception &e) {
+                                    fehler(u"Fehler beim Einlesen: "_s + fehlerText(e));
+                                }
+                            });
+}
+
+void KundeAngeboteReiter::liesOffline(const QString &pfad)
+{
+    using Antwort = std::variant<PdfAnalyseErgebnis, QString>;
+    fortsetzung::wennFertig(
+        scan::analysiereImHintergrund(pfad), this, [this, pfad](QFuture<Antwort> f) {
+            setzeBeschaeftigt(false);
+            if (f.isCanceled() || f.resultCount() == 0)
+                return;
+            const Antwort a = f.result();
+            if (const auto *fehler = std::get_if<QString>(&a)) {
+                Hinweisleiste::zeigeIn(
+                    this, u"Fehler beim Einlesen: "_s + *fehler, Hinweisleiste::Art::fehler);
+                return;
+            }
+            ablegen(pfad, scan::ausAnalyse(std::get<PdfAnalyseErgebnis>(a)));
+        });
+}
+
+void KundeAngeboteReiter::ablegen(const QString &pfad, const scan::PdfAngebotsErgebnis &ergebnis)
+{
     auto *d = new AngebotAblegenDialog(ergebnis, m_dienste.uhr.jetzt(), window());
     d->setAttribute(Qt::WA_DeleteOnClose);
     const KundenSeitenDienste dienste = m_dienste;
     const QString kundeId = m_kundeId;
     QPointer<QWidget> fenster(window());
-    connect(d, &QDialog::accepted, d, [d, dienste, kundeId, pfad, ergebnis, fenster] {
+    QPointer<KundeAngeboteReiter> selbst(this);
+    connect(d, &QDialog::accepted, d, [d, dienste, kundeId, pfad, ergebnis, fenster, selbst] {
         const auto w = d->m_formular->werte();
         const QDateTime jetzt = dienste.uhr.jetzt();
         const QString ziel =
@@ -312,9 +390,9 @@ void KundeAngeboteReiter::ablegen(const QString &pfad)
         a.typ = AktivitaetTyp::angebot;
         a.datum = w.value(u"datum"_s).toDate().startOfDay();
         const QString nummer = w.value(u"nummer"_s).toString().trimmed();
-        a.beschreibung = nummer.isEmpty() ? ergebnis.beschreibungsText : u"Nr. "_s + nummer;
+        a.beschreibung = nummer.isEmpty() ? scan::beschreibungsText(ergebnis) : u"Nr. "_s + nummer;
         const QString titel = w.value(u"titel"_s).toString().trimmed();
-        a.ergebnis = titel.isEmpty() ? ergebnis.titelText : titel;
+        a.ergebnis = titel.isEmpty() ? scan::titelText(ergebnis) : titel;
         AktivitaetAnhang an;
         an.id = ids::uuid();
         an.dateiname = QFileInfo(pfad).fileName();
@@ -328,12 +406,14 @@ void KundeAngeboteReiter::ablegen(const QString &pfad)
         (void)fortsetzung::wennFertig(
             dienste.kunden.aktivitaetHinzufuegen(a),
             &dienste.kunden,
-            [fenster, ziel](QFuture<void> f) {
+            [fenster, ziel, selbst](QFuture<void> f) {
                 try {
                     f.waitForFinished();
                     if (fenster)
                         Hinweisleiste::zeigeIn(
                             fenster, u"Angebot gespeichert"_s, Hinweisleiste::Art::erfolg);
+                    if (selbst)
+                        selbst->laden();
                 } catch (const std::exception &e) {
                     QFile::remove(ziel);
                     if (fenster)

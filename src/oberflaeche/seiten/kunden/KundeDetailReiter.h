@@ -11,7 +11,11 @@
 class QLabel;
 class QListView;
 class QPushButton;
+class QVBoxLayout;
 struct KundeModel;
+namespace scan {
+struct PdfAngebotsErgebnis;
+}
 
 // The tabs of the customer page that only list: projects, tasks, documents.
 namespace kundenreiter {
@@ -23,7 +27,8 @@ namespace kundenreiter {
 } // namespace kundenreiter
 
 // The quotes a customer sent as PDF files, kept as activities with the file attached. A new
-// one is read from the file on this machine and confirmed in a dialog.
+// one is read by the scan service or, where that is away, on this machine in a worker, and
+// confirmed in a dialog.
 class KundeAngeboteReiter final : public QWidget
 {
 public:
@@ -35,11 +40,19 @@ public:
     void hinzufuegen();
 
 private:
-    void ablegen(const QString &pfad);
+    // The customer's quote activities, newest first; after each stored quote again.
+    void laden();
+    void einlesen(const QString &pfad);
+    void liesOffline(const QString &pfad);
+    void ablegen(const QString &pfad, const scan::PdfAngebotsErgebnis &ergebnis);
+    void setzeBeschaeftigt(bool beschaeftigt);
 
     KundenSeitenDienste m_dienste;
     QString m_kundeId;
     QPushButton *m_knopf = nullptr;
+    QVBoxLayout *m_zeilen = nullptr;
+    // while a PDF is read the button waits, so one file is not read twice
+    bool m_beschaeftigt = false;
 };
 
 // The rows of the timeline: day headings and entries, drawn by a list view so that a long

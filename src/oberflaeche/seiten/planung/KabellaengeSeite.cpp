@@ -1,7 +1,9 @@
 #include "oberflaeche/seiten/planung/KabellaengeSeite.h"
 
 #include "kern/Zahl.h"
+#include "logik/elektro/SonderverbrauchAufnahme.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/InfoKarte.h"
 #include "oberflaeche/design/Karte.h"
@@ -105,6 +107,7 @@ void KabellaengeSeite::zeigen()
         text->setAlignment(Qt::AlignCenter);
         leer->fuegeHinzu(text);
         inhalt()->addWidget(leer);
+        sonderverbraucherListe(*projekt);
         inhalt()->addStretch();
         return;
     }
@@ -134,7 +137,56 @@ void KabellaengeSeite::zeigen()
         for (const auto &s : std::as_const(m_uebersicht.straenge))
             strangKarte(s);
     }
+    sonderverbraucherListe(*projekt);
     inhalt()->addStretch();
+}
+
+void KabellaengeSeite::sonderverbraucherListe(const ProjektModel &projekt)
+{
+    const auto raeume = sonderverbrauch::raeumeMitVerbrauchern(projekt);
+    if (raeume.isEmpty())
+        return;
+    QWidget *w = inhaltsWidget();
+    int anzahl = 0;
+    for (const auto &r : raeume)
+        anzahl += int(r.raum.sonderverbraucher.size());
+    auto *kopf = new QWidget(w);
+    auto *zeile = new QHBoxLayout(kopf);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->addWidget(design::symbolBild(u"electrical_services"_s, Ton::warnung, 20, kopf));
+    QLabel *titel =
+        design::text(u"Erfasste Sonderverbraucher (%1)"_s.arg(anzahl), TextStil::abschnitt, kopf);
+    titel->setObjectName(u"sonderverbraucherUeberschrift"_s);
+    zeile->addWidget(titel, 1);
+    inhalt()->addWidget(kopf);
+    for (const auto &r : raeume) {
+        auto *karte = new Karte(w);
+        karte->setObjectName(u"sonderverbraucherRaum_"_s + r.raum.id);
+        QLabel *name = design::text(r.raum.bezeichnung, TextStil::untertitel, karte);
+        name->setObjectName(u"sonderverbraucherRaumName"_s);
+        karte->fuegeHinzu(name);
+        QLabel *ort = design::text(r.label, TextStil::klein, karte);
+        karte->fuegeHinzu(ort);
+        for (const auto &v : r.raum.sonderverbraucher) {
+            QLabel *eintrag =
+                design::text(sonderverbrauch::listenText(v), TextStil::koerper, karte);
+            eintrag->setObjectName(u"sonderverbraucherEintrag"_s);
+            eintrag->setWordWrap(true);
+            karte->fuegeHinzu(eintrag);
+            if (const auto warnung = sonderverbrauch::warnung(v)) {
+                auto *reihe = new QWidget(karte);
+                auto *l = new QHBoxLayout(reihe);
+                l->setContentsMargins(0, 0, 0, 0);
+                l->setSpacing(abstaende::eng);
+                l->addWidget(design::symbolBild(u"warning_amber"_s, Ton::warnung, 18, reihe));
+                QLabel *hinweis = design::text(*warnung, TextStil::klein, reihe);
+                hinweis->setObjectName(u"sonderverbraucherWarnung"_s);
+                l->addWidget(hinweis, 1);
+                karte->fuegeHinzu(reihe);
+            }
+        }
+        inhalt()->addWidget(karte);
+    }
 }
 
 void KabellaengeSeite::etageKarte(const kabel::EtagenKabelKarte &e)

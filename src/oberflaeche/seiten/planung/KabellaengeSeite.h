@@ -7,11 +7,12 @@
 #include <QString>
 
 class ProjektListeNotifier;
+struct ProjektModel;
 class Router;
 
 // The cable quantities of a project: per floor and cable type, with the rooms on request, and
-// the lengths of every strand drawn or routed. Reads the project only and builds anew on every
-// change of the list.
+// the lengths of every strand drawn or routed, and the special consumers surveyed per room. Reads
+// the project only and builds anew on every change of the list.
 class KabellaengeSeite : public PlanungsSeite
 {
 public:
@@ -26,6 +27,7 @@ private:
     void zeigen();
     void etageKarte(const kabel::EtagenKabelKarte &karte);
     void strangKarte(const kabel::StrangKarte &karte);
+    void sonderverbraucherListe(const ProjektModel &projekt);
 
     kabel::KabellaengeUebersicht m_uebersicht;
     // floors whose rooms are shown, kept over rebuilds

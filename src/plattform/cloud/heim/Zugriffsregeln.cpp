@@ -206,6 +206,23 @@ const QHash<QString, QStringList> &gruppenVorlagen()
     return tabelle;
 }
 
+// A company's members ask the group "items" for the planner documentation carrying the
+// company's key. The group also holds every user's luminaire library, which its owner alone
+// reads, so asked collection by collection the query was refused as a whole. The group's own
+// rule admits what carries the key of a company of the caller; a document of the group that
+// the caller may not read by its own rule is still left out of the answer.
+bool gruppeDerFirma(const QString &gruppe,
+                    const CloudMap &stellvertreter,
+                    const Aufrufer &wer,
+                    const RegelQuelle &quelle)
+{
+    if (gruppe != u"items"_s)
+        return false;
+    const CloudWert schluessel = stellvertreter.value(lizenzSchluessel);
+    const auto text = schluessel.text();
+    return text && !text->isEmpty() && istMitglied(*text, wer, quelle);
+}
+
 // Stand-ins for every document the query can find: what its filters pin down, one stand-in
 // per combination of "in" values. Dotted paths and range filters pin nothing.
 QList<CloudMap> stellvertreter(const Abfrage &abfrage)
@@ -284,6 +301,8 @@ std::optional<QString> abfrageVerweigert(const Aufrufer &wer,
     const QList<CloudMap> muster = stellvertreter(abfrage);
     for (const QString &sammlung : std::as_const(sammlungen)) {
         for (const CloudMap &m : muster) {
+            if (abfrage.sammlungsGruppe && gruppeDerFirma(abfrage.sammlung, m, wer, quelle))
+                continue;
             const RegelFall fall {wer, Zugriff::lesen, sammlung + u'/', m, std::nullopt, jetzt};
             if (const auto grund = verweigert(fall, quelle))
                 return u"Die Abfrage kann Dokumente ohne Lesezugriff treffen: "_s + *grund;

@@ -55,7 +55,7 @@ TEST(KundeAktivitaetPdf, ErgebnisDialogUndAnhang)
                  u"Ansprechpartner: Jan Kurz"_s,
                  u"Betreff: Beleuchtung Halle 3"_s,
                  u"Datum: 05.03.2026"_s,
-                 u"Gesamtbetrag brutto 1.250,00 EUR"_s});
+                 u"Gesamtbetrag: 1.250,00 €"_s});
     const QString firma = e.u.tmp.filePath(u"firma.pdf"_s);
     schreibePdf(firma, {u"Licht und Kabel KG"_s, u"Wir danken für Ihr Interesse."_s});
     const QString gross = e.u.tmp.filePath(u"SCAN.PDF"_s);

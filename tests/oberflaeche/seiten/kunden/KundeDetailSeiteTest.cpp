@@ -11,6 +11,7 @@
 #include "logik/kunden/KundenAufgaben.h"
 #include "models/kunden/BesprechungsNotiz.h"
 #include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/kunden/KundeBesprechungen.h"
 #include "oberflaeche/seiten/kunden/KundeDetailReiter.h"
@@ -470,8 +471,9 @@ TEST(KundeDetailSeite, AufgabenDesKunden)
     EXPECT_EQ(e.aufgabenWege, (QStringList {u"öffne:t1"_s, u"neu:"_s + e.kundeId}));
 }
 
-// A quote PDF is read on this machine from the quotes tab and filed as a quote activity with its
-// amount, number and a copy of the file.
+// A quote PDF is read in a worker from the quotes tab (the scan service is away on this machine)
+// and filed, after the dialog, as a quote activity with its amount, the typed number and a copy
+// of the file; a file that is no PDF gives a red notice and files nothing.
 TEST(KundeDetailSeite, PdfAngebotAblegen)
 {
     kundedetailtest::Umgebung e;
@@ -484,29 +486,62 @@ TEST(KundeDetailSeite, PdfAngebotAblegen)
         for (const QString &z : {u"Elektro Nord GmbH"_s,
                                  u"Angebot Nr. 4711"_s,
                                  u"Datum: 05.03.2026"_s,
-                                 u"Gesamtbetrag brutto 1.250,00 EUR"_s}) {
+                                 u"Gesamtbetrag: 1.250,00 €"_s}) {
             maler.drawText(400, y, z);
             y += 400;
         }
     }
-    e.dateiWahl.oeffnenAntwort = pdf;
+    const QString keinPdf = e.u.tmp.filePath(u"notiz.pdf"_s);
+    {
+        QFile f(keinPdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("nur Text\n");
+    }
+    e.dateiWahl.oeffnenAntwort = keinPdf;
     auto *seite = e.oeffne();
     // the quotes tab reads a PDF on its own; the page's button leads to the scan page
     kundedetailtest::waehleReiter(seite, u"Angebote"_s);
-    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "angebotHinzufuegen"));
+    auto *knopf = kundedetailtest::kind<QPushButton>(seite, "angebotHinzufuegen");
+    fenstereingabe::klicke(knopf);
+    auto *leiste = e.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return leiste->isVisible(); }));
+    EXPECT_EQ(leiste->text(), u"Fehler beim Einlesen: Die Datei ist kein lesbares PDF."_s);
+    EXPECT_TRUE(knopf->isEnabled());
+    EXPECT_EQ(knopf->text(), u"PDF-Angebot hinzufügen"_s);
+    EXPECT_TRUE(e.kunden.aktivitaetenFuerKunde(e.kundeId).isEmpty());
+
+    e.dateiWahl.oeffnenAntwort = pdf;
+    fenstereingabe::klicke(knopf);
     auto *dialog = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"angebotAblegenDialog"_s);
     ASSERT_TRUE(dialog);
+    auto *formular = dialog->findChild<Formular *>();
+    ASSERT_TRUE(formular);
+    EXPECT_EQ(static_cast<QLineEdit *>(formular->feld(u"titel"_s))->text(),
+              u"Angebot: Elektro Nord GmbH 1250,00 €"_s);
+    // the number is the user's: the reading proposes none
+    auto *nummer = static_cast<QLineEdit *>(formular->feld(u"nummer"_s));
+    EXPECT_TRUE(nummer->text().isEmpty());
+    fenstereingabe::tippe(nummer, u"4711"_s);
     fenstereingabe::klicke(dialog->primaerKnopf());
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return !e.kunden.aktivitaetenFuerKunde(e.kundeId).isEmpty(); }));
     const AktivitaetModel a = e.kunden.aktivitaetenFuerKunde(e.kundeId).first();
     EXPECT_EQ(a.typ, AktivitaetTyp::angebot);
     EXPECT_EQ(a.beschreibung, u"Nr. 4711"_s);
+    EXPECT_EQ(a.ergebnis, u"Angebot: Elektro Nord GmbH 1250,00 €"_s);
     EXPECT_EQ(a.datum.date(), QDate(2026, 3, 5));
     ASSERT_EQ(a.anhaenge.size(), 1);
     EXPECT_EQ(a.anhaenge[0].wertCent, 125000);
     EXPECT_TRUE(QFileInfo(a.anhaenge[0].dateipfad).fileName().startsWith(u"angebot_"_s));
     EXPECT_TRUE(QFile::exists(a.anhaenge[0].dateipfad));
+    // the tab lists the new quote at once, with its number and amount
+    ListenZeile *zeile = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        zeile = seite->findChild<ListenZeile *>(u"kundeAngebot_"_s + a.id);
+        return zeile != nullptr;
+    }));
+    EXPECT_TRUE(kundedetailtest::texteIn(zeile).join(u'|').contains(u"Nr. 4711"_s));
 }
 
 // A legacy single name is split by "Splitten"; a stored birthday outside the picker's range is

@@ -136,7 +136,8 @@ struct SurveyUmgebung : SeitenUmgebung
 // From the cable page to the survey: the kitchen opens with its three suggestions, the wet room
 // with its warning, the living room closed; a suggested hob leaves the chips and gets the check
 // mark in the menu; the count steps; "Weiter zur Stückliste" writes only the changed rooms and
-// opens the bill of materials, and a second start reads the consumers back.
+// opens the bill of materials; the cable page then lists the consumers per room, and a second
+// start reads them back.
 TEST(SonderverbrauchAufnahmeSeite, ErfassenSpeichernUndNachNeustartGelesen)
 {
     SurveyUmgebung u;
@@ -222,6 +223,26 @@ TEST(SonderverbrauchAufnahmeSeite, ErfassenSpeichernUndNachNeustartGelesen)
     const auto bad2 = u.gespeichert(id, u"bad"_s);
     ASSERT_EQ(bad2.size(), 1);
     EXPECT_EQ(bad2[0].typ, T::durchlauferhitzer);
+
+    // the cable page lists what was surveyed, room by room, with the stored fuse warning
+    u.router->push(u"/projekt/"_s + id + u"/kabellaenge"_s);
+    warteEreignisse();
+    ASSERT_EQ(u.seite()->objectName(), u"KabellaengeSeite"_s);
+    const auto eintraege = [&](const QString &raum) {
+        QStringList t;
+        if (auto *karte = u.seite()->findChild<QWidget *>(u"sonderverbraucherRaum_"_s + raum))
+            for (auto *l : karte->findChildren<QLabel *>(u"sonderverbraucherEintrag"_s))
+                t << l->text();
+        return t;
+    };
+    EXPECT_EQ(eintraege(u"kueche"_s),
+              QStringList {u"2 × Kochfeld (Drehstrom) · 16 A · 3-phasig · FI/LS"_s});
+    EXPECT_EQ(eintraege(u"bad"_s).size(), 1);
+    ASSERT_EQ(eintraege(u"wohnen"_s).size(), 1);
+    EXPECT_TRUE(eintraege(u"wohnen"_s)[0].startsWith(u"1 × Klimasplit · 20 A · 3-phasig"_s))
+        << eintraege(u"wohnen"_s)[0].toStdString();
+    EXPECT_EQ(u.seite()->findChild<QLabel *>(u"sonderverbraucherUeberschrift"_s)->text(),
+              u"Erfasste Sonderverbraucher (3)"_s);
 
     // a second start on the same folders reads what was stored
     static_cast<TestUhr &>(u.kontext->uhr()).vorspulen(1000);
