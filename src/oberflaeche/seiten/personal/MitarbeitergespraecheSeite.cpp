@@ -118,6 +118,8 @@ MitarbeitergespraecheSeite::MitarbeitergespraecheSeite(MitarbeitergespraechStore
     m_liste->setContentsMargins(0, 0, 0, abstaende::fussFreiraum);
     m_liste->setSpacing(abstaende::normal);
     inhalt()->addWidget(m_listenFeld);
+    // a short list stays at the top instead of spreading its cards' lines over the page
+    inhalt()->addStretch(1);
     connect(m_neu, &QPushButton::clicked, this, &MitarbeitergespraecheSeite::zeigeNeuesGespraech);
     connect(&m_store,
             &MitarbeitergespraechStore::geaendert,
