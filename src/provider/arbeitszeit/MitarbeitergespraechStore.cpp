@@ -53,8 +53,10 @@ void MitarbeitergespraechStore::laden()
     m_ladeFehler.reset();
     // Without a company there is no list. Loading pushes nothing: every change went up when it
     // was made, and opening a hundred files must not write a hundred times.
-    if (m_uid.isEmpty() || m_schluessel.isEmpty() || !m_db.offen())
-        return emit geaendert();
+    if (m_uid.isEmpty() || m_schluessel.isEmpty() || !m_db.offen()) {
+        emit geaendert();
+        return;
+    }
     try {
         for (const QVariantMap &z :
              m_db.abfrage(u"SELECT * FROM mitarbeiter_gespraeche WHERE lizenz_schluessel = ?"_s,
