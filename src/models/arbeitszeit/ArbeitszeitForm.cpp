@@ -245,4 +245,20 @@ json::Json cloudForm(const ArbeitszeitTag &tag)
     return o;
 }
 
+json::Json zeilenForm(const QVariantMap &zeile, const QStringList &spalten)
+{
+    json::Json o = json::Json::object();
+    for (const QString &spalte : spalten) {
+        const QVariant w = zeile.value(spalte);
+        const std::string schluessel = json::utf8(spalte);
+        if (w.isNull())
+            o[schluessel] = nullptr;
+        else if (w.typeId() == QMetaType::Int || w.typeId() == QMetaType::LongLong)
+            o[schluessel] = w.toLongLong();
+        else
+            o[schluessel] = json::utf8(w.toString());
+    }
+    return o;
+}
+
 } // namespace arbeitszeitform

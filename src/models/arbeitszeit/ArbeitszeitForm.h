@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -42,5 +44,9 @@ namespace arbeitszeitform {
 
 // The cloud copy: keys in a fixed order, without the sync state.
 [[nodiscard]] json::Json cloudForm(const ArbeitszeitTag &tag);
+
+// The cloud copy of a staff row that the mirror holds as the row itself: its cells under the
+// columns' names in `spalten`' order, a NULL as null, whole numbers as numbers.
+[[nodiscard]] json::Json zeilenForm(const QVariantMap &zeile, const QStringList &spalten);
 
 } // namespace arbeitszeitform

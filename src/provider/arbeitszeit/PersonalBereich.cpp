@@ -8,9 +8,11 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/EinsatzTermineStore.h"
+#include "provider/arbeitszeit/MitarbeitergespraechStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/NotfallkontaktStore.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
+#include "provider/arbeitszeit/SchulungenStore.h"
 #include "provider/arbeitszeit/StempelNachtragStore.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
 #include "provider/firma/EigenerEintragStore.h"
@@ -128,6 +130,10 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
     , m_termine(std::make_unique<EinsatzTermineStore>(
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
     , m_notfall(std::make_unique<NotfallkontaktStore>(
+          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
+    , m_schulungen(std::make_unique<SchulungenStore>(
+          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
+    , m_gespraeche(std::make_unique<MitarbeitergespraechStore>(
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
 {
     // trips and their items made on another device come in with every sync

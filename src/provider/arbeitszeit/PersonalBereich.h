@@ -11,15 +11,17 @@ class Datenbank;
 class FirmaBereich;
 class KontoBereich;
 class Mitarbeiterkreis;
+class MitarbeitergespraechStore;
 class NotfallkontaktStore;
 class ReiseStore;
+class SchulungenStore;
 class StempelNachtragStore;
 class UrlaubStore;
 struct AppDienste;
 
 // The staff area: the staff file, who works here, the signed-in employee's time clock, the
 // company's leave and sick days, correction requests, deployment appointments, emergency
-// contacts, and its business trips and cars.
+// contacts, trainings, appraisal talks, and its business trips and cars.
 class PersonalBereich final : public QObject
 {
 public:
@@ -37,6 +39,8 @@ public:
     [[nodiscard]] StempelNachtragStore &nachtraege() const { return *m_nachtraege; }
     [[nodiscard]] EinsatzTermineStore &termine() const { return *m_termine; }
     [[nodiscard]] NotfallkontaktStore &notfall() const { return *m_notfall; }
+    [[nodiscard]] SchulungenStore &schulungen() const { return *m_schulungen; }
+    [[nodiscard]] MitarbeitergespraechStore &gespraeche() const { return *m_gespraeche; }
 
 private:
     std::unique_ptr<Datenbank> m_datei;
@@ -48,4 +52,6 @@ private:
     std::unique_ptr<StempelNachtragStore> m_nachtraege;
     std::unique_ptr<EinsatzTermineStore> m_termine;
     std::unique_ptr<NotfallkontaktStore> m_notfall;
+    std::unique_ptr<SchulungenStore> m_schulungen;
+    std::unique_ptr<MitarbeitergespraechStore> m_gespraeche;
 };

@@ -241,6 +241,58 @@ void notfallkontakteAnlegen(Datenbank &db)
                   "ON notfallkontakte(lizenz_schluessel, slot_nr)"_s);
 }
 
+// The personnel file's trainings, and the appraisal talks with the goals agreed in them. A
+// talk is updated in place once stored, so its goals never go with a replaced row.
+void akteAnlegen(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS schulungen ("
+                  "id TEXT PRIMARY KEY, "
+                  "slot_nr INTEGER NOT NULL, "
+                  "lizenz_schluessel TEXT NOT NULL, "
+                  "mitarbeiter_uid TEXT NOT NULL, "
+                  "typ TEXT NOT NULL DEFAULT 'sonstiges', "
+                  "titel TEXT NOT NULL DEFAULT '', "
+                  "absolviert_iso TEXT NOT NULL, "
+                  "gueltig_bis_iso TEXT, "
+                  "zertifikat_dokument_id TEXT, "
+                  "anbieter TEXT NOT NULL DEFAULT '', "
+                  "notiz TEXT NOT NULL DEFAULT '', "
+                  "erstellt_iso TEXT NOT NULL, "
+                  "geaendert_iso TEXT NOT NULL)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_schulung_lizenz "
+                  "ON schulungen(lizenz_schluessel, slot_nr)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_schulung_gueltig "
+                  "ON schulungen(lizenz_schluessel, gueltig_bis_iso)"_s);
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS mitarbeiter_gespraeche ("
+                  "id TEXT PRIMARY KEY, "
+                  "slot_nr INTEGER NOT NULL, "
+                  "lizenz_schluessel TEXT NOT NULL, "
+                  "mitarbeiter_uid TEXT NOT NULL, "
+                  "typ TEXT NOT NULL DEFAULT 'sonstiges', "
+                  "datum_iso TEXT NOT NULL, "
+                  "gefuehrt_von TEXT NOT NULL DEFAULT '', "
+                  "inhalt TEXT NOT NULL DEFAULT '', "
+                  "naechste_runde_iso TEXT, "
+                  "fuer_mitarbeiter_sichtbar INTEGER NOT NULL DEFAULT 0, "
+                  "erstellt_iso TEXT NOT NULL, "
+                  "geaendert_iso TEXT NOT NULL)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_gespraech_lizenz "
+                  "ON mitarbeiter_gespraeche(lizenz_schluessel, slot_nr)"_s);
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS mitarbeiter_ziele ("
+                  "id TEXT PRIMARY KEY, "
+                  "gespraech_id TEXT NOT NULL "
+                  "REFERENCES mitarbeiter_gespraeche(id) ON DELETE CASCADE, "
+                  "titel TEXT NOT NULL DEFAULT '', "
+                  "beschreibung TEXT NOT NULL DEFAULT '', "
+                  "faelligkeit_iso TEXT, "
+                  "status TEXT NOT NULL DEFAULT 'offen', "
+                  "bewertungs_notiz TEXT NOT NULL DEFAULT '', "
+                  "erstellt_iso TEXT NOT NULL, "
+                  "geaendert_iso TEXT NOT NULL)"_s);
+    db.ausfuehren(
+        u"CREATE INDEX IF NOT EXISTS idx_ziel_gespraech ON mitarbeiter_ziele(gespraech_id)"_s);
+}
+
 void anlegen(Datenbank &db)
 {
     db.ausfuehren(u"CREATE TABLE IF NOT EXISTS arbeitszeit_tage ("
@@ -292,6 +344,7 @@ void anlegen(Datenbank &db)
     nachtraegeAnlegen(db);
     termineAnlegen(db);
     notfallkontakteAnlegen(db);
+    akteAnlegen(db);
 }
 
 } // namespace
@@ -312,6 +365,7 @@ const DatenbankSchema &schema()
         s.schritte.insert(4, &nachtraegeAnlegen);
         s.schritte.insert(5, &termineAnlegen);
         s.schritte.insert(6, &notfallkontakteAnlegen);
+        s.schritte.insert(8, &akteAnlegen);
         return s;
     }();
     return s;

@@ -4,6 +4,8 @@
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 
 #include <gtest/gtest.h>
+#include <list>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -254,6 +256,73 @@ TEST(ZugriffsregelnSql, AngriffeAufNotfallkontakte)
          {schreibSql(basis + u"/NG"_s, kontakt("NG", 21, "mon9@a.de"))},
          pd},
     };
+    pruefeRoh(w, faelle);
+}
+
+// Trainings, appraisal talks and their goals of company A are HR's: a fitter of A with the time
+// clock's rights but without approval reads and writes none, also not his own nor past the
+// functions; the guest nothing; A's owner everything, B's owner nothing.
+TEST(ZugriffsregelnSql, AngriffeAufSchulungenUndGespraeche)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    const QString c = registriere(w, u"mon11@a.de"_s);
+    PostgresVerbindung p = sitzung(w, pruefer);
+    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    const json::Json stempeln = {{"ansehen", true},
+                                 {"anlegen", true},
+                                 {"bearbeiten", true},
+                                 {"loeschen", true},
+                                 {"freigeben", false}};
+    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_23"_s),
+                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                          {"email", "mon11@a.de"},
+                                          {"slotNr", 23},
+                                          {"status", "aktiv"},
+                                          {"rolle", "monteur"},
+                                          {"rechte", {{"personalZeit", stempeln}}}}),
+                          false}});
+    const auto lies = [](const QString &pfad) {
+        return u"SELECT qv.lesen('"_s + pfad + u"')::text"_s;
+    };
+    const std::optional<QString> pd = u"permission-denied"_s;
+    const std::optional<QString> erlaubt = std::nullopt;
+    // the cases' names live as long as the cases
+    std::list<std::string> namen;
+    const auto n = [&namen](const std::string &text) { return namen.emplace_back(text).c_str(); };
+    QList<RohFall> faelle;
+    for (const char *art : {"schulungen", "gespraeche", "ziele"}) {
+        const QString basis = u"lizenzen/"_s + w.schluesselA + u"/hr_"_s + QString::fromLatin1(art);
+        const json::Json satz = {{"id", "P1"},
+                                 {"slot_nr", 23},
+                                 {"mitarbeiter_uid", "mon11@a.de"},
+                                 {"gespraech_id", "P0"},
+                                 {"titel", "Meisterkurs"}};
+        sitzung(w, w.a).ausfuehren(schreibSql(basis + u"/P1"_s, satz));
+        const std::string wo = art;
+        faelle += QList<RohFall> {
+            {n("Monteur liest " + wo), c, {lies(basis + u"/P1"_s)}, pd},
+            {n("Monteur schreibt sich " + wo), c, {schreibSql(basis + u"/P2"_s, satz)}, pd},
+            {n("Monteur überschreibt " + wo), c, {schreibSql(basis + u"/P1"_s, satz)}, pd},
+            {n("Monteur schreibt einen Grabstein in " + wo),
+             c,
+             {schreibSql(basis + u"_tombstones/P1"_s, {{"id", "P1"}})},
+             pd},
+            {n("Monteur ändert " + wo + " an der Funktion vorbei"),
+             c,
+             {u"UPDATE qv.dokumente SET daten = '{}'::jsonb WHERE pfad = '"_s + basis + u"/P1'"_s},
+             pd},
+            {n("Monteur liest " + wo + " direkt aus der Tabelle"),
+             c,
+             {u"SELECT count(*) FROM qv.dokumente WHERE pfad LIKE '"_s + basis + u"%'"_s},
+             pd},
+            {n("Inhaber liest " + wo), w.a, {lies(basis + u"/P1"_s)}, erlaubt},
+            {n("Inhaber von B liest " + wo), w.b, {lies(basis + u"/P1"_s)}, pd},
+            {n("Gast liest " + wo), gast, {lies(basis + u"/P1"_s)}, pd},
+            {n("Gast schreibt " + wo), gast, {schreibSql(basis + u"/P3"_s, satz)}, pd},
+        };
+    }
     pruefeRoh(w, faelle);
 }
 

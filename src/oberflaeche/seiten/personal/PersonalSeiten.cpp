@@ -9,9 +9,11 @@
 #include "oberflaeche/seiten/personal/MeineTermineSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterListeSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterStammdatenSeite.h"
+#include "oberflaeche/seiten/personal/MitarbeitergespraecheSeite.h"
 #include "oberflaeche/seiten/personal/NotfallkontakteSeite.h"
 #include "oberflaeche/seiten/personal/PersonalAuswertungSeite.h"
 #include "oberflaeche/seiten/personal/PersonalHubSeite.h"
+#include "oberflaeche/seiten/personal/SchulungenSeite.h"
 #include "oberflaeche/seiten/personal/StempelNachtraegeSeite.h"
 #include "oberflaeche/seiten/personal/StempeluhrSeite.h"
 #include "oberflaeche/seiten/personal/UrlaubsAntragEditorSeite.h"
@@ -22,9 +24,11 @@
 #include "oberflaeche/seiten/reisen/ReisekostenSeite.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/arbeitszeit/MitarbeitergespraechStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/NotfallkontaktStore.h"
 #include "provider/arbeitszeit/PersonalBereich.h"
+#include "provider/arbeitszeit/SchulungenStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmenAdminStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -230,6 +234,19 @@ void registriereSeiten(Router &router,
                                             a.treffer.ganzzahl(u"slotNr"_s),
                                             a.router,
                                             a.eltern);
+        });
+    router.registriere(
+        Route {u"/personal/mitarbeiter/:slotNr/schulungen"_s, u"SchulungenSeite"_s, {}, {}},
+        [k](const SeitenAufruf &a) {
+            return new SchulungenSeite(
+                k->personal().schulungen(), a.treffer.ganzzahl(u"slotNr"_s), a.router, a.eltern);
+        });
+    router.registriere(
+        Route {
+            u"/personal/mitarbeiter/:slotNr/gespraeche"_s, u"MitarbeitergespraecheSeite"_s, {}, {}},
+        [k](const SeitenAufruf &a) {
+            return new MitarbeitergespraecheSeite(
+                k->personal().gespraeche(), a.treffer.ganzzahl(u"slotNr"_s), a.router, a.eltern);
         });
     router.registriere(
         Route {u"/personal/mein-profil/notfall"_s, u"MeineNotfallkontakteSeite"_s, {}, {}},

@@ -1,0 +1,208 @@
+#include "models/arbeitszeit/Schulung.h"
+
+#include "kern/Fehler.h"
+#include "kern/Id.h"
+#include "kern/json/Json.h"
+#include "models/arbeitszeit/ArbeitszeitForm.h"
+#include "models/reisen/ReiseZeilen.h"
+
+#include <QTime>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace schulung {
+namespace {
+
+struct Eintrag
+{
+    SchulungsTyp typ;
+    QStringView name;
+    QStringView label;
+    int monate; // 0: no validity date
+};
+
+constexpr std::array<Eintrag, 9> tabelle {{
+    {SchulungsTyp::brandschutz, u"brandschutz", u"Brandschutz", 24},
+    {SchulungsTyp::ersteHilfe, u"ersteHilfe", u"Erste Hilfe", 24},
+    {SchulungsTyp::dsgvo, u"dsgvo", u"DSGVO", 24},
+    {SchulungsTyp::arbeitssicherheit, u"arbeitssicherheit", u"Arbeitssicherheit", 12},
+    {SchulungsTyp::elektrofachkraft, u"elektrofachkraft", u"Elektrofachkraft", 12},
+    {SchulungsTyp::ladungssicherung, u"ladungssicherung", u"Ladungssicherung", 60},
+    {SchulungsTyp::hubsteiger, u"hubsteiger", u"Hubsteiger / Hubarbeitsbühne", 12},
+    {SchulungsTyp::gerust, u"gerust", u"Gerüstbau", 12},
+    {SchulungsTyp::sonstiges, u"sonstiges", u"Sonstige Schulung", 0},
+}};
+
+const Eintrag &eintrag(SchulungsTyp t)
+{
+    for (const Eintrag &e : tabelle)
+        if (e.typ == t)
+            return e;
+    return tabelle.back();
+}
+
+QString text(const QVariantMap &z, const QString &spalte)
+{
+    const QVariant w = z.value(spalte);
+    return w.isNull() ? u""_s : w.toString();
+}
+
+QVariant optionalZeit(const std::optional<QDateTime> &t)
+{
+    return t ? QVariant(arbeitszeitform::zeitText(*t)) : QVariant(QMetaType::fromType<QString>());
+}
+
+} // namespace
+
+using reisezeilen::alsText;
+
+const QList<SchulungsTyp> &typen()
+{
+    static const QList<SchulungsTyp> liste = [] {
+        QList<SchulungsTyp> l;
+        for (const Eintrag &e : tabelle)
+            l.append(e.typ);
+        return l;
+    }();
+    return liste;
+}
+
+QString name(SchulungsTyp typ)
+{
+    return eintrag(typ).name.toString();
+}
+
+QString label(SchulungsTyp typ)
+{
+    return eintrag(typ).label.toString();
+}
+
+std::optional<int> standardMonate(SchulungsTyp typ)
+{
+    const int m = eintrag(typ).monate;
+    return m > 0 ? std::optional<int>(m) : std::nullopt;
+}
+
+SchulungsTyp typVon(const QString &text)
+{
+    for (const Eintrag &e : tabelle)
+        if (e.name == text)
+            return e.typ;
+    return SchulungsTyp::sonstiges;
+}
+
+std::optional<QDateTime>
+standardGueltigkeit(SchulungsTyp typ, const QDateTime &absolviertAm, const QTimeZone &zone)
+{
+    const auto monate = standardMonate(typ);
+    if (!monate)
+        return std::nullopt;
+    const QDate tag = absolviertAm.toTimeZone(zone).date();
+    // from the first of the target month on by the day number, so a missing day carries over
+    // instead of being clamped to the month's last as QDate::addMonths does
+    const QDate ziel = QDate(tag.year(), tag.month(), 1).addMonths(*monate).addDays(tag.day() - 1);
+    return QDateTime(ziel, QTime(0, 0), zone);
+}
+
+Schulung neu(const QDateTime &absolviertAm,
+             const QString &anbieter,
+             const std::optional<QDateTime> &gueltigBis,
+             const QString &lizenzSchluessel,
+             const QString &mitarbeiterUid,
+             int slotNr,
+             const QString &titel,
+             SchulungsTyp typ,
+             const QDateTime &jetzt,
+             const QTimeZone &zone)
+{
+    Schulung s;
+    s.id = ids::uuid();
+    s.slotNr = slotNr;
+    s.lizenzSchluessel = lizenzSchluessel;
+    s.mitarbeiterUid = mitarbeiterUid;
+    s.typ = typ;
+    s.titel = titel.isEmpty() ? label(typ) : titel;
+    s.absolviertAm = absolviertAm;
+    s.gueltigBis = gueltigBis ? gueltigBis : standardGueltigkeit(typ, absolviertAm, zone);
+    s.anbieter = anbieter;
+    s.erstelltAm = jetzt;
+    s.geaendertAm = jetzt;
+    return s;
+}
+
+bool istAbgelaufen(const Schulung &s, const QDateTime &jetzt)
+{
+    return s.gueltigBis && *s.gueltigBis < jetzt;
+}
+
+bool laeuftBaldAb(const Schulung &s, const QDateTime &jetzt)
+{
+    return s.gueltigBis && !istAbgelaufen(s, jetzt)
+        && *s.gueltigBis < jetzt.addSecs(baldAblaufendSekunden);
+}
+
+QVariantMap alsZeile(const Schulung &s)
+{
+    return {{u"id"_s, s.id},
+            {u"slot_nr"_s, s.slotNr},
+            {u"lizenz_schluessel"_s, alsText(s.lizenzSchluessel)},
+            {u"mitarbeiter_uid"_s, alsText(s.mitarbeiterUid)},
+            {u"typ"_s, name(s.typ)},
+            {u"titel"_s, alsText(s.titel)},
+            {u"absolviert_iso"_s, arbeitszeitform::zeitText(s.absolviertAm)},
+            {u"gueltig_bis_iso"_s, optionalZeit(s.gueltigBis)},
+            {u"zertifikat_dokument_id"_s, reisezeilen::textOderNull(s.zertifikatDokumentId)},
+            {u"anbieter"_s, alsText(s.anbieter)},
+            {u"notiz"_s, alsText(s.notiz)},
+            {u"erstellt_iso"_s, arbeitszeitform::zeitText(s.erstelltAm)},
+            {u"geaendert_iso"_s, arbeitszeitform::zeitText(s.geaendertAm)}};
+}
+
+json::Json cloudForm(const Schulung &s)
+{
+    static const QStringList spalten = {u"id"_s,
+                                        u"slot_nr"_s,
+                                        u"lizenz_schluessel"_s,
+                                        u"mitarbeiter_uid"_s,
+                                        u"typ"_s,
+                                        u"titel"_s,
+                                        u"absolviert_iso"_s,
+                                        u"gueltig_bis_iso"_s,
+                                        u"zertifikat_dokument_id"_s,
+                                        u"anbieter"_s,
+                                        u"notiz"_s,
+                                        u"erstellt_iso"_s,
+                                        u"geaendert_iso"_s};
+    return arbeitszeitform::zeilenForm(alsZeile(s), spalten);
+}
+
+Schulung ausZeile(const QVariantMap &z, const QTimeZone &zone)
+{
+    Schulung s;
+    s.id = text(z, u"id"_s);
+    const QVariant slot = z.value(u"slot_nr"_s);
+    s.slotNr = slot.isNull() ? 0 : slot.toInt();
+    s.lizenzSchluessel = text(z, u"lizenz_schluessel"_s);
+    s.mitarbeiterUid = text(z, u"mitarbeiter_uid"_s);
+    s.typ = typVon(text(z, u"typ"_s));
+    s.titel = text(z, u"titel"_s);
+    const auto absolviert = arbeitszeitform::liesZeit(text(z, u"absolviert_iso"_s), zone);
+    s.gueltigBis = arbeitszeitform::liesZeit(text(z, u"gueltig_bis_iso"_s), zone);
+    const QVariant dokument = z.value(u"zertifikat_dokument_id"_s);
+    if (!dokument.isNull())
+        s.zertifikatDokumentId = dokument.toString();
+    s.anbieter = text(z, u"anbieter"_s);
+    s.notiz = text(z, u"notiz"_s);
+    const auto erstellt = arbeitszeitform::liesZeit(text(z, u"erstellt_iso"_s), zone);
+    const auto geaendert = arbeitszeitform::liesZeit(text(z, u"geaendert_iso"_s), zone);
+    if (s.id.isEmpty() || !absolviert || !erstellt || !geaendert)
+        throw Fehler(u"Schulung "_s + s.id + u" hat keine lesbare Zeit."_s);
+    s.absolviertAm = *absolviert;
+    s.erstelltAm = *erstellt;
+    s.geaendertAm = *geaendert;
+    return s;
+}
+
+} // namespace schulung

@@ -1,0 +1,52 @@
+#include "oberflaeche/seiten/personal/DatumWahl.h"
+
+#include "oberflaeche/design/Bausteine.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace personalseiten {
+
+void waehleDatum(QWidget *eltern,
+                 const QString &titel,
+                 const QDate &erster,
+                 const QDate &letzter,
+                 const QDate &start,
+                 std::function<void(const QDate &)> gewaehlt)
+{
+    auto *dialog = new QDialog(eltern);
+    dialog->setObjectName(u"personalDatumDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(titel);
+    auto *spalte = new QVBoxLayout(dialog);
+    auto *kalender = new QCalendarWidget(dialog);
+    kalender->setObjectName(u"personalKalender"_s);
+    kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    kalender->setDateRange(erster, std::max(erster, letzter));
+    kalender->setSelectedDate(std::clamp(start, erster, std::max(erster, letzter)));
+    spalte->addWidget(kalender);
+    auto *knoepfe = new QDialogButtonBox(dialog);
+    auto *abbrechen = knoepfe->addButton(u"Abbrechen"_s, QDialogButtonBox::RejectRole);
+    abbrechen->setObjectName(u"personalDatumAbbrechen"_s);
+    auto *ok = design::primaerKnopf(u"Übernehmen"_s, dialog, u"check"_s);
+    ok->setObjectName(u"personalDatumOk"_s);
+    knoepfe->addButton(ok, QDialogButtonBox::AcceptRole);
+    spalte->addWidget(knoepfe);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, kalender, gewaehlt] {
+        const QDate tag = kalender->selectedDate();
+        dialog->accept();
+        gewaehlt(tag);
+    });
+    dialog->open();
+}
+
+} // namespace personalseiten

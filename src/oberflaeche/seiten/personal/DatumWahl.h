@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace personalseiten {
+
+// A calendar between `erster` and `letzter`, opened at `start` (moved into that range when it
+// lies outside); "Übernehmen" hands the picked day to `gewaehlt`, "Abbrechen" nothing. The
+// calendar, its two buttons and the dialog are named "personalKalender", "personalDatumOk",
+// "personalDatumAbbrechen" and "personalDatumDialog".
+void waehleDatum(QWidget *eltern,
+                 const QString &titel,
+                 const QDate &erster,
+                 const QDate &letzter,
+                 const QDate &start,
+                 std::function<void(const QDate &)> gewaehlt);
+
+} // namespace personalseiten

@@ -1,0 +1,301 @@
+#include "oberflaeche/seiten/personal/SchulungenSeite.h"
+
+#include "kern/Fehler.h"
+#include "models/arbeitszeit/Schulung.h"
+#include "models/firma/MitgliedsEintrag.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/DialogRahmen.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/personal/DatumWahl.h"
+#include "oberflaeche/seiten/personal/HrGesperrt.h"
+#include "provider/arbeitszeit/SchulungenStore.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTime>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace schulungsseite {
+
+const QDate ersterTag(2000, 1, 1);
+const QDate letzterTag(2099, 1, 1);
+
+QString datum(const QDateTime &zeit)
+{
+    return zeit.toString(u"dd.MM.yyyy"_s);
+}
+
+// The new training: the type proposes its validity from the completion date of the moment it
+// is chosen; a validity never chosen is derived by the store from the last completion date.
+class SchulungDialog final : public DialogRahmen
+{
+public:
+    SchulungDialog(SchulungenStore &store, int slotNr, MitgliedsEintrag mitglied, QWidget *parent)
+        : DialogRahmen({u"Schulung hinzufügen"_s, u"Hinzufügen"_s}, parent)
+        , m_store(store)
+        , m_slotNr(slotNr)
+        , m_mitglied(std::move(mitglied))
+        , m_absolviert(store.jetzt())
+    {
+        setObjectName(u"schulungDialog"_s);
+        design::setzeTon(primaerKnopf(), Ton::erfolg);
+        koerper()->addWidget(design::text(u"Typ"_s, TextStil::hinweis, this));
+        m_typ = new QComboBox(this);
+        m_typ->setObjectName(u"schulungTyp"_s);
+        for (SchulungsTyp t : schulung::typen())
+            m_typ->addItem(schulung::label(t), static_cast<int>(t));
+        koerper()->addWidget(m_typ);
+        const auto feld = [this](const QString &beschriftung, const QString &name) {
+            koerper()->addWidget(design::text(beschriftung, TextStil::hinweis, this));
+            auto *eingabe = new QLineEdit(this);
+            eingabe->setObjectName(name);
+            koerper()->addWidget(eingabe);
+            return eingabe;
+        };
+        m_titel = feld(u"Titel (optional)"_s, u"schulungTitel"_s);
+        m_anbieter = feld(u"Anbieter / Schule (optional)"_s, u"schulungAnbieter"_s);
+        m_absolviertKnopf = design::konturKnopf({}, this, u"calendar_today"_s);
+        m_absolviertKnopf->setObjectName(u"schulungAbsolviert"_s);
+        koerper()->addWidget(m_absolviertKnopf);
+        m_gueltigKnopf = design::konturKnopf({}, this, u"event"_s);
+        m_gueltigKnopf->setObjectName(u"schulungGueltig"_s);
+        koerper()->addWidget(m_gueltigKnopf);
+        connect(m_typ, &QComboBox::activated, this, [this] {
+            m_gueltig = schulung::standardGueltigkeit(typ(), m_absolviert, m_store.zone());
+            beschriften();
+        });
+        connect(m_absolviertKnopf, &QPushButton::clicked, this, [this] {
+            personalseiten::waehleDatum(this,
+                                        u"Absolviert"_s,
+                                        ersterTag,
+                                        letzterTag,
+                                        m_absolviert.date(),
+                                        [d = QPointer<SchulungDialog>(this)](const QDate &tag) {
+                                            if (!d)
+                                                return;
+                                            d->m_absolviert =
+                                                QDateTime(tag, QTime(0, 0), d->m_store.zone());
+                                            d->beschriften();
+                                        });
+        });
+        connect(m_gueltigKnopf, &QPushButton::clicked, this, [this] {
+            const QDate start = m_gueltig ? m_gueltig->date() : m_absolviert.date().addYears(1);
+            personalseiten::waehleDatum(this,
+                                        u"Gültig bis"_s,
+                                        m_absolviert.date(),
+                                        letzterTag,
+                                        start,
+                                        [d = QPointer<SchulungDialog>(this)](const QDate &tag) {
+                                            if (!d)
+                                                return;
+                                            d->m_gueltig =
+                                                QDateTime(tag, QTime(0, 0), d->m_store.zone());
+                                            d->beschriften();
+                                        });
+        });
+        beschriften();
+    }
+
+protected:
+    std::optional<QString> pruefen() override
+    {
+        try {
+            m_store.hinzufuegen(m_slotNr,
+                                {m_absolviert,
+                                 m_anbieter->text().trimmed(),
+                                 m_gueltig,
+                                 m_titel->text().trimmed(),
+                                 typ()},
+                                m_mitglied.email);
+        } catch (const std::exception &e) {
+            return fehlerText(e);
+        }
+        return std::nullopt;
+    }
+
+private:
+    SchulungsTyp typ() const { return static_cast<SchulungsTyp>(m_typ->currentData().toInt()); }
+    void beschriften()
+    {
+        m_absolviertKnopf->setText(u"Absolviert: "_s + datum(m_absolviert));
+        m_gueltigKnopf->setText(m_gueltig ? u"Gültig bis: "_s + datum(*m_gueltig)
+                                          : u"Gültig bis: nicht gesetzt"_s);
+    }
+
+    SchulungenStore &m_store;
+    int m_slotNr;
+    MitgliedsEintrag m_mitglied;
+    QDateTime m_absolviert;
+    std::optional<QDateTime> m_gueltig;
+    QComboBox *m_typ;
+    QLineEdit *m_titel;
+    QLineEdit *m_anbieter;
+    QPushButton *m_absolviertKnopf;
+    QPushButton *m_gueltigKnopf;
+};
+
+} // namespace schulungsseite
+
+SchulungenSeite::SchulungenSeite(SchulungenStore &store,
+                                 int slotNr,
+                                 Router *router,
+                                 QWidget *parent)
+    : SeitenRahmen({u"Schulungen"_s,
+                    1500,
+                    [r = QPointer<Router>(router)] {
+                        if (r)
+                            r->pop();
+                    },
+                    true},
+                   parent)
+    , m_store(store)
+    , m_slotNr(slotNr)
+{
+    setObjectName(u"schulungenSeite"_s);
+    setzeSymbol(u"school"_s, Ton::primaer);
+    m_neu = design::primaerKnopf(u"Schulung hinzufügen"_s, this, u"add"_s, Ton::erfolg);
+    m_neu->setObjectName(u"schulungNeu"_s);
+    connect(m_neu, &QPushButton::clicked, this, &SchulungenSeite::zeigeDialog);
+    connect(&m_store, &SchulungenStore::geaendert, this, &SchulungenSeite::neuZeichnen);
+    neuZeichnen();
+}
+
+void SchulungenSeite::neuZeichnen()
+{
+    if (m_koerper) {
+        // hidden at once: it stays until the event loop deletes it
+        inhalt()->removeWidget(m_koerper);
+        m_koerper->hide();
+        m_koerper->deleteLater();
+    }
+    inhalt()->removeWidget(m_neu);
+    m_koerper = new QWidget(inhaltsWidget());
+    auto *spalte = new QVBoxLayout(m_koerper);
+    spalte->setContentsMargins(0, 0, 0, abstaende::fussFreiraum);
+    spalte->setSpacing(abstaende::normal);
+    inhalt()->addWidget(m_koerper);
+    if (!m_store.darfSehen()) {
+        setzeUntertitel({});
+        m_neu->hide();
+        spalte->addWidget(personalseiten::hrGesperrt(m_koerper));
+        return;
+    }
+    const std::optional<MitgliedsEintrag> mitglied = m_store.mitglied(m_slotNr);
+    QString wer = u"Mitarbeiter"_s;
+    if (mitglied)
+        wer = !mitglied->anzeigeName().isEmpty() ? mitglied->anzeigeName()
+            : !mitglied->email.isEmpty()         ? mitglied->email
+                                                 : wer;
+    setzeUntertitel(wer);
+    inhalt()->insertWidget(0, m_neu, 0, Qt::AlignRight);
+    m_neu->setVisible(mitglied.has_value());
+    const auto mittig = [this, spalte](const QString &text, const QString &name) {
+        auto *zeile = design::text(text, TextStil::hinweis, m_koerper);
+        zeile->setObjectName(name);
+        zeile->setAlignment(Qt::AlignCenter);
+        zeile->setWordWrap(true);
+        spalte->addWidget(zeile);
+    };
+    if (const auto &fehler = m_store.ladeFehler()) {
+        mittig(u"Fehler: "_s + *fehler, u"schulungFehler"_s);
+        return;
+    }
+    const QList<Schulung> liste = m_store.liste(m_slotNr);
+    if (liste.isEmpty()) {
+        mittig(u"Noch keine Schulungen erfasst.\n\nTippe unten auf „Schulung hinzufügen\" um "
+               u"z.B. Brandschutz, Erste-Hilfe oder Elektrofachkraft einzutragen."_s,
+               u"schulungLeer"_s);
+        return;
+    }
+    const QDateTime jetzt = m_store.jetzt();
+    const bool dunkel = AppDesign::istDunkel(this);
+    for (const Schulung &s : liste) {
+        const bool abgelaufen = schulung::istAbgelaufen(s, jetzt);
+        const bool bald = schulung::laeuftBaldAb(s, jetzt);
+        const Ton ton = abgelaufen ? Ton::fehler : bald ? Ton::warnung : Ton::erfolg;
+        QColor rahmen = AppDesign::tonFarbe(ton, dunkel);
+        rahmen.setAlphaF(0.4f);
+        auto *karte = new Karte(m_koerper);
+        karte->setObjectName(u"schulungKarte"_s);
+        karte->setProperty("zustand", AppDesign::name(ton));
+        karte->setStyleSheet(
+            u"QFrame#schulungKarte { border: 1px solid rgba(%1, %2, %3, %4); }"_s.arg(rahmen.red())
+                .arg(rahmen.green())
+                .arg(rahmen.blue())
+                .arg(rahmen.alphaF()));
+        auto *zeile = new QWidget(karte);
+        auto *reihe = new QHBoxLayout(zeile);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        reihe->setSpacing(abstaende::normal);
+        reihe->addWidget(design::symbolBild(u"school"_s, ton, 28, zeile), 0, Qt::AlignTop);
+        auto *text = new QWidget(zeile);
+        auto *zeilen = new QVBoxLayout(text);
+        zeilen->setContentsMargins(0, 0, 0, 0);
+        zeilen->setSpacing(abstaende::haar);
+        const auto teil = [text, zeilen](const QString &inhalt, TextStil stil, const QString &n) {
+            auto *l = design::text(inhalt, stil, text);
+            l->setObjectName(n);
+            zeilen->addWidget(l);
+            return l;
+        };
+        teil(s.titel.isEmpty() ? schulung::label(s.typ) : s.titel,
+             TextStil::abschnitt,
+             u"schulungKartenTitel"_s);
+        teil(u"Absolviert: "_s + schulungsseite::datum(s.absolviertAm)
+                 + (s.gueltigBis ? u" · gültig bis: "_s + schulungsseite::datum(*s.gueltigBis)
+                                 : QString()),
+             TextStil::klein,
+             u"schulungKartenDaten"_s);
+        if (!s.anbieter.isEmpty())
+            teil(u"Anbieter: "_s + s.anbieter, TextStil::klein, u"schulungKartenAnbieter"_s);
+        if (abgelaufen || bald) {
+            auto *marke =
+                teil(abgelaufen ? u"⚠ Abgelaufen — Auffrischung nötig"_s : u"läuft bald ab"_s,
+                     TextStil::klein,
+                     u"schulungKartenAblauf"_s);
+            design::setzeTon(marke, ton);
+            QFont fett = marke->font();
+            fett.setBold(true);
+            marke->setFont(fett);
+        }
+        reihe->addWidget(text, 1);
+        auto *loeschen = new QToolButton(zeile);
+        loeschen->setObjectName(u"schulungEntfernen"_s);
+        loeschen->setIcon(symbol::icon(u"delete"_s, AppDesign::tonFarbe(Ton::fehler, dunkel), 20));
+        loeschen->setToolTip(u"Entfernen"_s);
+        loeschen->setAutoRaise(true);
+        connect(loeschen, &QToolButton::clicked, this, [this, id = s.id] {
+            try {
+                m_store.entfernen(id);
+            } catch (const std::exception &e) {
+                QMessageBox::warning(this, u"Schulungen"_s, fehlerText(e));
+            }
+        });
+        reihe->addWidget(loeschen, 0, Qt::AlignTop);
+        karte->fuegeHinzu(zeile);
+        spalte->addWidget(karte);
+    }
+}
+
+void SchulungenSeite::zeigeDialog()
+{
+    const std::optional<MitgliedsEintrag> mitglied = m_store.mitglied(m_slotNr);
+    if (!mitglied)
+        return;
+    auto *dialog = new schulungsseite::SchulungDialog(m_store, m_slotNr, *mitglied, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
