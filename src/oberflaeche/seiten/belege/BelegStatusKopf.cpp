@@ -57,6 +57,8 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     m_ueberBetrag = design::text(QString(), TextStil::klein, m_rechts);
     m_ueberBetrag->setObjectName(u"belegUeberBetrag"_s);
     m_ueberBetrag->setAlignment(Qt::AlignRight);
+    // a short count or date; wrapped it would stand in two lines when no amount widens the column
+    m_ueberBetrag->setWordWrap(false);
     m_ueberBetrag->hide();
     rechts->addWidget(m_ueberBetrag);
     m_betrag = design::text(QString(), TextStil::titel, m_rechts);

@@ -394,9 +394,11 @@ void EingangsRechnungEditorSeite::zeigeKopie()
     if (r.skontoFristAm && r.skontoBetragInCent > 0)
         info << u"Skonto bis "_s + erDatum(*r.skontoFristAm) + u" ("_s
                 + erBetrag(r.skontoBetragInCent) + u" €)"_s;
+    // the bar above names the kind and the number; a narrow window keeps its room for the state
+    setzeUntertitel(r.nummer);
     m_statusKopf->setze(
-        {u"Eingangsrechnung"_s,
-         r.nummer,
+        {QString(),
+         QString(),
          bezeichnung(r.status),
          erStatusTon(r.status),
          info,
