@@ -1,12 +1,16 @@
 #include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "BereichLadenMessung.h"
+#include "kern/json/Schema.h"
 #include "logik/aufgaben/AufgabenFilter.h"
 #include "models/aufgaben/AufgabeModel.h"
 #include "plattform/Datenbank.h"
 #include "plattform/SystemUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/heim/CloudHeim.h"
+#include "provider/AppKontext.h"
+#include "provider/aufgaben/AufgabenBereich.h"
+#include "provider/aufgaben/AufgabenSammelAktionen.h"
 #include "provider/aufgaben/AufgabenStore.h"
 #include "provider/bereich/BereichsAbgleich.h"
 #include "provider/bereich/BereichsCodec.h"
@@ -17,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -25,6 +30,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
 namespace bench_aufgaben {
 QV_BENCH_DATEI(bench_aufgaben)
@@ -194,12 +200,130 @@ BENCHMARK(BM_ChatUngeleseneVon200Chats)
     ->UseRealTime()
     ->Iterations(5);
 
+template <typename Bedingung> void abWarteBis(Bedingung bedingung)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!bedingung() && t.elapsed() < 120'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A signed-in user of the application's own wiring (`AppKontext` on the embedded home) who
+// keeps 5,000 tasks with 20,000 sub-items, stored as a restore stores them and mirrored to the
+// cloud; built once per process.
+struct AufgabenKontext
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+    QString uid;
+
+    AufgabenKontext()
+    {
+        kontext = std::make_unique<AppKontext>(
+            AppKontextOptionen::unter(tmp.filePath(u"rechner"_s), std::make_unique<SystemUhr>()));
+        bool bereit = false;
+        kontext->starteCloud([&] { bereit = true; });
+        abWarteBis([&] { return bereit; });
+        uid = benchmessung::warte(
+                  kontext->anmeldung().registrieren(u"aufgaben@licht.de"_s, u"geheim123"_s))
+                  .uid;
+        AufgabenStore &store = kontext->aufgaben().store();
+        abWarteBis([&] { return !store.laedt(); });
+        for (const AufgabeModel &vorlage : abDatei().aufgaben) {
+            AufgabeModel a = vorlage;
+            a.eigentuemerId = uid;
+            a.erstelltVonUid = uid;
+            benchmessung::warte(kontext->aufgaben().sammel().aufgabeHinzufuegen(json::schreibe(a)));
+        }
+        benchmessung::warte(store.synchronisiere());
+    }
+};
+
+AufgabenKontext &abKontext()
+{
+    static AufgabenKontext k;
+    return k;
+}
+
+// A new task, from the editor's save until the list holds it, beside 5,000 others through
+// `AppKontext`; then the event loop runs on for 100 ms so the UI thread's longest gap also
+// covers the cloud copy the add causes. Goal 50 ms.
+void BM_AufgabeHinzufuegenImKontext(benchmark::State &state)
+{
+    AufgabenKontext &k = abKontext();
+    AufgabenStore &store = k.kontext->aufgaben().store();
+    if (store.liste().size() < 5000)
+        state.SkipWithError("die 5.000 Aufgaben fehlen");
+    std::vector<double> zeiten;
+    double stockung = 0;
+    qint64 cpu = 0;
+    int n = 0;
+    for (auto _ : state) {
+        AufgabeModel neu = aufgabe::neu(u"Angebot nachfassen %1"_s.arg(n++), store.jetzt());
+        const QString id = neu.id;
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        QElapsedTimer t;
+        t.start();
+        (void)store.hinzufuegen(std::move(neu));
+        abWarteBis([&] { return store.finde(id).has_value(); });
+        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        QElapsedTimer nach;
+        nach.start();
+        while (nach.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        stockung = std::max(stockung, s.laengsteMs());
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        state.ResumeTiming();
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    state.counters["median_ms"] = zeiten.empty() ? 0 : zeiten[zeiten.size() / 2];
+    state.counters["max_ms"] = zeiten.empty() ? 0 : zeiten.back();
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(std::max<size_t>(1, zeiten.size()));
+}
+BENCHMARK(BM_AufgabeHinzufuegenImKontext)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
+
+// 5,000 tasks pulled from the cloud into a device that holds none of them (the device's rows
+// removed without tombstones, as the device reset does), from the sync's start until the list
+// holds all of them again, through `AppKontext`. Goal 2 s.
+void BM_AufgabenPullImKontext(benchmark::State &state)
+{
+    AufgabenKontext &k = abKontext();
+    AufgabenStore &store = k.kontext->aufgaben().store();
+    double stockung = 0;
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        benchmessung::warte(k.kontext->aufgaben().sammel().alleAufgabenLoeschen());
+        abWarteBis([&] { return store.liste().isEmpty(); });
+        state.ResumeTiming();
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        benchmessung::warte(store.synchronisiere());
+        abWarteBis([&] { return store.liste().size() >= 5000; });
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        if (store.liste().size() < 5000)
+            state.SkipWithError("nicht alle Aufgaben zurückgeholt");
+    }
+    const double n = double(std::max<qint64>(1, state.iterations()));
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
+}
+BENCHMARK(BM_AufgabenPullImKontext)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 } // namespace
 
 // the stores and the cloud answer through the event loop
 int haupt(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
