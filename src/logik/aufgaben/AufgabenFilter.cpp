@@ -1,6 +1,8 @@
 #include "logik/aufgaben/AufgabenFilter.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -85,14 +87,25 @@ bool passt(const AufgabeModel &a, const AufgabenFilter &f, const QString &term, 
     return true;
 }
 
-// Without a due date after every task with one, in both directions.
-bool faelligVor(const AufgabeModel &a, const AufgabeModel &b, bool aufsteigend)
+// A moment as the sort compares it, worked out once per task. Tasks keep local times, and
+// comparing or converting those goes through the C library's time zone, which looks at the
+// zone file on every call: thousands of tasks per keystroke felt it. The wall-clock reading of
+// a local time orders them the same way without that. An invalid moment sorts first, as
+// QDateTime orders it.
+qint64 zeitSchluessel(const QDateTime &t)
 {
-    if (!a.faelligkeitDatum || !b.faelligkeitDatum)
-        return a.faelligkeitDatum && !b.faelligkeitDatum;
-    return aufsteigend ? *a.faelligkeitDatum < *b.faelligkeitDatum
-                       : *b.faelligkeitDatum < *a.faelligkeitDatum;
+    if (!t.isValid())
+        return std::numeric_limits<qint64>::min();
+    const QDateTime lokal = t.timeSpec() == Qt::LocalTime ? t : t.toLocalTime();
+    return lokal.date().toJulianDay() * 86'400'000 + lokal.time().msecsSinceStartOfDay();
 }
+
+struct Eintrag
+{
+    const AufgabeModel *aufgabe;
+    qint64 schluessel;
+    bool hatSchluessel;
+};
 
 } // namespace
 
@@ -100,36 +113,52 @@ QList<AufgabeModel>
 anwenden(const QList<AufgabeModel> &alle, const AufgabenFilter &f, const QDateTime &jetzt)
 {
     const QString term = f.suchbegriff.trimmed();
-    QList<AufgabeModel> l;
-    for (const AufgabeModel &a : alle)
-        if (passt(a, f, term, jetzt))
-            l << a;
-    const auto sortiere = [&](auto vor) { std::stable_sort(l.begin(), l.end(), vor); };
+    const bool nachFaelligkeit = f.sortierung == TodoSortierung::faelligkeitAufsteigend
+        || f.sortierung == TodoSortierung::faelligkeitAbsteigend;
+    std::vector<Eintrag> treffer;
+    for (const AufgabeModel &a : alle) {
+        if (!passt(a, f, term, jetzt))
+            continue;
+        if (nachFaelligkeit)
+            treffer.push_back({&a,
+                               a.faelligkeitDatum ? zeitSchluessel(*a.faelligkeitDatum) : 0,
+                               a.faelligkeitDatum.has_value()});
+        else if (f.sortierung == TodoSortierung::erstelltAm)
+            treffer.push_back({&a, zeitSchluessel(a.erstelltAm), true});
+        else
+            treffer.push_back({&a, 0, true});
+    }
+    const auto sortiere = [&](auto vor) { std::stable_sort(treffer.begin(), treffer.end(), vor); };
     switch (f.sortierung) {
     case TodoSortierung::faelligkeitAufsteigend:
-        sortiere(
-            [](const AufgabeModel &a, const AufgabeModel &b) { return faelligVor(a, b, true); });
-        break;
-    case TodoSortierung::faelligkeitAbsteigend:
-        sortiere(
-            [](const AufgabeModel &a, const AufgabeModel &b) { return faelligVor(a, b, false); });
-        break;
-    case TodoSortierung::alphabetisch:
-        sortiere([](const AufgabeModel &a, const AufgabeModel &b) {
-            return QString::compare(a.titel, b.titel, Qt::CaseSensitive) < 0;
-        });
-        break;
-    case TodoSortierung::prioritaet:
-        sortiere([](const AufgabeModel &a, const AufgabeModel &b) {
-            return int(a.prioritaet) > int(b.prioritaet);
-        });
-        break;
-    case TodoSortierung::erstelltAm:
-        sortiere([](const AufgabeModel &a, const AufgabeModel &b) {
-            return a.erstelltAm > b.erstelltAm;
+    case TodoSortierung::faelligkeitAbsteigend: {
+        // without a due date after every task with one, in both directions
+        const bool auf = f.sortierung == TodoSortierung::faelligkeitAufsteigend;
+        sortiere([auf](const Eintrag &a, const Eintrag &b) {
+            if (!a.hatSchluessel || !b.hatSchluessel)
+                return a.hatSchluessel && !b.hatSchluessel;
+            return auf ? a.schluessel < b.schluessel : b.schluessel < a.schluessel;
         });
         break;
     }
+    case TodoSortierung::alphabetisch:
+        sortiere([](const Eintrag &a, const Eintrag &b) {
+            return QString::compare(a.aufgabe->titel, b.aufgabe->titel, Qt::CaseSensitive) < 0;
+        });
+        break;
+    case TodoSortierung::prioritaet:
+        sortiere([](const Eintrag &a, const Eintrag &b) {
+            return int(a.aufgabe->prioritaet) > int(b.aufgabe->prioritaet);
+        });
+        break;
+    case TodoSortierung::erstelltAm:
+        sortiere([](const Eintrag &a, const Eintrag &b) { return a.schluessel > b.schluessel; });
+        break;
+    }
+    QList<AufgabeModel> l;
+    l.reserve(qsizetype(treffer.size()));
+    for (const Eintrag &e : treffer)
+        l << *e.aufgabe;
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "kern/Datum.h"
 #include "logik/pdf/BelegThema.h"
+#include "models/kunden/PartnerFelder.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -131,12 +132,7 @@ Block empfaengerBox(const BelegKopfDaten &kopf)
         adresse = kopf.rechnungsempfaengerAdresse;
         kontakt = kopf.rechnungsempfaengerAnsprechpartner;
     }
-    // Addresses taken over from a project by earlier builds begin with the name once more.
-    if (QStringList z = adresse.split(u'\n');
-        !z.isEmpty() && z.front().trimmed() == name.trimmed()) {
-        z.removeFirst();
-        adresse = z.join(u'\n');
-    }
+    adresse = partner::anschriftUnterNamen(adresse, name);
     QList<Block> zeilen {text(beschriftungText, kopfBeschriftung(nebenGrau, 0.6)),
                          abstand(4),
                          text(name, kopfFett(grundPt))};

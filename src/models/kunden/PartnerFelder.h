@@ -140,4 +140,15 @@ template <class P> QString adresseFormatiert(const P &p, const QString &freitext
     return teile.join(u", "_s);
 }
 
+// The address block a document shows under the name: a stored supplier address begins with
+// the name itself (the snippet kept with inquiries and purchase orders, and addresses copied
+// from a project by earlier builds), which would read twice.
+inline QString anschriftUnterNamen(const QString &anschrift, const QString &name)
+{
+    QStringList z = anschrift.split(u'\n');
+    if (!z.isEmpty() && !name.trimmed().isEmpty() && z.front().trimmed() == name.trimmed())
+        z.removeFirst();
+    return z.join(u'\n');
+}
+
 } // namespace partner

@@ -1,4 +1,5 @@
 #include "../FensterDruck.h"
+#include "../GestaltPruefung.h"
 #include "../SeitenUmgebung.h"
 #include "../seiten/daten/FakeDateiWahl.h"
 #include "oberflaeche/seiten/reisen/DienstwagenSeiten.h"
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -437,7 +439,8 @@ TEST(BuchhaltungReisekostenSeite, SammelLaufBuchtUndRechnetAb)
             s.store.zurAbrechnungFreigeben(r.id);
         return r.id;
     };
-    const QString spaet = reise(QDate(2026, 2, 28), u"Messe"_s, 12345, true);
+    const QString spaet = reise(
+        QDate(2026, 2, 28), u"Messe Light+Building Frankfurt und Kundentermin"_s, 12345, true);
     const QString leer = reise(QDate(2026, 3, 1), u"Abnahme"_s, 0, true);
     reise(QDate(2026, 3, 2), u"Service"_s, 500, false);
     reise(QDate(2026, 3, 2), u"Wartung"_s, 500, false);
@@ -457,6 +460,10 @@ TEST(BuchhaltungReisekostenSeite, SammelLaufBuchtUndRechnetAb)
     EXPECT_TRUE(zeile->findChild<QLabel *>(u"sammelVerspaetet"_s));
     EXPECT_FALSE(
         s.finde(u"sammelReise_GR-2026-0000002"_s)->findChild<QLabel *>(u"sammelVerspaetet"_s));
+    // a listed trip wraps its line in a narrow window instead of pushing the page sideways
+    s.u.zeige(s.seiten.last(), 480, 800);
+    EXPECT_EQ(gestalt::seitwaerts(s.seiten.last()), QStringList {});
+    s.u.zeige(s.seiten.last(), 1100, 1000);
 
     // the dialog cancelled: nothing settled
     const auto laufen = [&] {

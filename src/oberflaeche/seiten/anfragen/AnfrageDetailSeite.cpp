@@ -4,6 +4,7 @@
 #include "logik/anfragen/AnfrageRegeln.h"
 #include "logik/anfragen/AnfrageZuAngebot.h"
 #include "models/belege/KopfUebernahme.h"
+#include "models/kunden/PartnerFelder.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -267,6 +268,7 @@ void AnfrageDetailSeite::zeige()
                          adTonVon(a.status),
                          fakten,
                          netto > 0 ? anfragen::betragText(netto) + u" EK"_s : QString(),
+                         {},
                          {}});
     statusKopf()->setzeUeberBetrag(
         zahl::anzahl(a.anzahlEchterPositionen(), u"Position"_s, u"Positionen"_s));
@@ -274,11 +276,11 @@ void AnfrageDetailSeite::zeige()
     if (a.lieferantenname.isEmpty())
         l << u"— kein Lieferant —"_s;
     else {
-        // the address block of a supplier chosen from the list begins with its name
-        if (!a.lieferantenAdresse.startsWith(a.lieferantenname))
-            l << a.lieferantenname;
-        if (!a.lieferantenAdresse.isEmpty())
-            l << a.lieferantenAdresse;
+        l << a.lieferantenname;
+        if (const QString anschrift =
+                partner::anschriftUnterNamen(a.lieferantenAdresse, a.lieferantenname);
+            !anschrift.isEmpty())
+            l << anschrift;
         if (!a.lieferantenAnsprechpartner.isEmpty())
             l << u"z.Hd. "_s + a.lieferantenAnsprechpartner;
         l << (a.lieferantenEmail.isEmpty() ? u"⚠ keine E-Mail"_s : a.lieferantenEmail);

@@ -362,7 +362,8 @@ void AngebotDetailSeite::zeigeKopf()
                    angebotliste::ton(a.status),
                    fakten,
                    geld::formatiere(a.bruttoSummeInCent()),
-                   hinweis});
+                   hinweis,
+                   {}});
     const bool offen = a.status == AngebotStatus::entwurf || a.status == AngebotStatus::versendet;
     const bool darfBearbeiten = m_dienste.rechte.darf(Modul::angebote, Recht::bearbeiten);
     m_versendet->setVisible(a.status == AngebotStatus::entwurf && !a.nummer.isEmpty());

@@ -395,6 +395,7 @@ void AuftragDetailSeite::aktualisiere()
                          adTon(a->status),
                          fakten,
                          geld::formatiere(a->bruttoSummeInCent()) + u" brutto"_s,
+                         {},
                          {}});
     zeigeEmpfaenger(*a, u"Kein Kunde hinterlegt"_s, {});
 

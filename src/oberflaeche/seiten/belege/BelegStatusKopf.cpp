@@ -2,8 +2,10 @@
 
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Symbol.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -27,10 +29,14 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     m_titel = design::text(QString(), TextStil::titel, this);
     m_titel->setObjectName(u"belegTitel"_s);
     m_titel->setWordWrap(false);
+    m_symbol = new QLabel(this);
+    m_symbol->setObjectName(u"belegStatusSymbol"_s);
+    m_symbol->hide();
     m_status = design::text(QString(), TextStil::klein, this);
     m_status->setObjectName(u"belegStatus"_s);
     m_status->setProperty("chip", true);
     oben->addWidget(m_titel);
+    oben->addWidget(m_symbol, 0, Qt::AlignVCenter);
     oben->addWidget(m_status, 0, Qt::AlignVCenter);
     oben->addStretch();
     links->addLayout(oben);
@@ -51,6 +57,8 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     m_ueberBetrag = design::text(QString(), TextStil::klein, m_rechts);
     m_ueberBetrag->setObjectName(u"belegUeberBetrag"_s);
     m_ueberBetrag->setAlignment(Qt::AlignRight);
+    // a short count or date; wrapped it would stand in two lines when no amount widens the column
+    m_ueberBetrag->setWordWrap(false);
     m_ueberBetrag->hide();
     rechts->addWidget(m_ueberBetrag);
     m_betrag = design::text(QString(), TextStil::titel, m_rechts);
@@ -62,7 +70,9 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
 
 int BelegStatusKopf::titelBreite() const
 {
-    return m_titel->isHidden() ? 0 : m_titel->minimumSizeHint().width() + abstaende::normal;
+    const int symbol = m_symbol->isHidden() ? 0 : m_symbol->sizeHint().width() + abstaende::normal;
+    return symbol
+        + (m_titel->isHidden() ? 0 : m_titel->minimumSizeHint().width() + abstaende::normal);
 }
 
 QSize BelegStatusKopf::minimumSizeHint() const
@@ -101,6 +111,9 @@ void BelegStatusKopf::setze(const Angaben &a)
     m_titel->setVisible(!a.art.isEmpty() || !a.nummer.isEmpty());
     m_status->setText(u"  "_s + a.status + u"  "_s);
     design::setzeTon(m_status, a.ton);
+    m_symbolName = a.symbol;
+    m_ton = a.ton;
+    zeichneSymbol();
     m_fakten->setText(a.fakten.join(u"  ·  "_s));
     m_betrag->setText(a.betrag);
     m_hinweis->setText(a.hinweis);
@@ -111,4 +124,21 @@ void BelegStatusKopf::setzeUeberBetrag(const QString &text)
 {
     m_ueberBetrag->setText(text);
     m_ueberBetrag->setVisible(!text.isEmpty());
+}
+
+void BelegStatusKopf::zeichneSymbol()
+{
+    m_symbol->setVisible(!m_symbolName.isEmpty());
+    if (m_symbolName.isEmpty())
+        return;
+    m_symbol->setPixmap(
+        symbol::bild(m_symbolName, AppDesign::tonFarbe(m_ton, AppDesign::istDunkel(this)), 22));
+}
+
+void BelegStatusKopf::changeEvent(QEvent *ereignis)
+{
+    QWidget::changeEvent(ereignis);
+    // the icon is painted in the state's colour of the theme it was set in
+    if (ereignis->type() == QEvent::PaletteChange)
+        zeichneSymbol();
 }

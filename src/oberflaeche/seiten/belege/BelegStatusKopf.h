@@ -27,6 +27,8 @@ public:
         QString betrag;
         // e.g. "Storniert am …: Grund", shown under the facts; none when empty
         QString hinweis;
+        // the state's icon in the state's colour before the chip; none when empty
+        QString symbol;
     };
 
     explicit BelegStatusKopf(QWidget *parent = nullptr);
@@ -37,14 +39,19 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *ereignis) override;
+    void changeEvent(QEvent *ereignis) override;
 
 private:
     void ordne(int breite);
     [[nodiscard]] int titelBreite() const;
+    void zeichneSymbol();
 
     QBoxLayout *m_zeile;
     QLabel *m_titel;
+    QLabel *m_symbol;
     QLabel *m_status;
+    QString m_symbolName;
+    Ton m_ton = Ton::neutral;
     QLabel *m_fakten;
     QWidget *m_rechts;
     QLabel *m_ueberBetrag;

@@ -4,6 +4,7 @@
 #include "kern/Zahl.h"
 #include "logik/anfragen/AnfrageRegeln.h"
 #include "logik/pdf/BestellungPdf.h"
+#include "models/kunden/PartnerFelder.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -86,6 +87,27 @@ Ton bdTon(BestellungStatus s)
     default:
         return Ton::neutral;
     }
+}
+
+QString bdSymbol(BestellungStatus s)
+{
+    switch (s) {
+    case BestellungStatus::entwurf:
+        return u"edit"_s;
+    case BestellungStatus::bestellt:
+        return u"send"_s;
+    case BestellungStatus::bestaetigt:
+        return u"playlist_add_check"_s;
+    case BestellungStatus::teilgeliefert:
+        return u"inbox"_s;
+    case BestellungStatus::geliefert:
+        return u"check_circle"_s;
+    case BestellungStatus::storniert:
+        return u"block"_s;
+    case BestellungStatus::archiviert:
+        break;
+    }
+    return u"archive"_s;
 }
 
 QString bdKanalKnopf(anfragen::Kanal k)
@@ -456,7 +478,8 @@ void BestellungDetailSeite::aktualisiere()
                          b->nettoSummeInCent() > 0
                              ? bestellzeile::geld(b->nettoSummeInCent()) + u" EK"_s
                              : QString(),
-                         stornoZeile});
+                         stornoZeile,
+                         bdSymbol(b->status)});
     statusKopf()->setzeUeberBetrag(
         zahl::anzahl(b->anzahlPositionen(), u"Position"_s, u"Positionen"_s) + u" · "_s
         + QString::number(b->anzahlOffenePositionen()) + u" offen"_s);
@@ -504,8 +527,10 @@ void BestellungDetailSeite::zeigeKopf(const BestellungModel &b)
         design::setzeTon(m_lieferant, Ton::fehler);
     } else {
         QStringList z {b.lieferantenname};
-        if (!b.lieferantenAdresse.isEmpty())
-            z << b.lieferantenAdresse;
+        if (const QString anschrift =
+                partner::anschriftUnterNamen(b.lieferantenAdresse, b.lieferantenname);
+            !anschrift.isEmpty())
+            z << anschrift;
         if (!b.lieferantenAnsprechpartner.isEmpty())
             z << u"z.Hd. "_s + b.lieferantenAnsprechpartner;
         if (!b.lieferantenEmail.isEmpty())

@@ -9,10 +9,12 @@
 #include "models/belege/BestellungModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "models/kunden/PartnerFelder.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
@@ -55,6 +57,54 @@ const QDate erLeer {2000, 1, 1};
 QString erDatum(const QDateTime &d)
 {
     return d.date().toString(u"dd.MM.yyyy"_s);
+}
+
+Ton erStatusTon(EingangsRechnungStatus s)
+{
+    switch (s) {
+    case EingangsRechnungStatus::entwurf:
+        return Ton::neutral;
+    case EingangsRechnungStatus::erfasst:
+        return Ton::akzent;
+    case EingangsRechnungStatus::freigegeben:
+    case EingangsRechnungStatus::teilbezahlt:
+        return Ton::warnung;
+    case EingangsRechnungStatus::bezahlt:
+    case EingangsRechnungStatus::mitSkonto:
+        return Ton::erfolg;
+    case EingangsRechnungStatus::mahnstufe1:
+    case EingangsRechnungStatus::mahnstufe2:
+    case EingangsRechnungStatus::mahnstufe3:
+    case EingangsRechnungStatus::storniert:
+        break;
+    }
+    return Ton::fehler;
+}
+
+QString erStatusSymbol(EingangsRechnungStatus s)
+{
+    switch (s) {
+    case EingangsRechnungStatus::entwurf:
+        return u"edit_note"_s;
+    case EingangsRechnungStatus::erfasst:
+        return u"inbox"_s;
+    case EingangsRechnungStatus::freigegeben:
+        return u"assignment_turned_in"_s;
+    case EingangsRechnungStatus::teilbezahlt:
+        return u"timelapse"_s;
+    case EingangsRechnungStatus::bezahlt:
+        return u"check_circle"_s;
+    case EingangsRechnungStatus::mitSkonto:
+        return u"savings"_s;
+    case EingangsRechnungStatus::mahnstufe1:
+    case EingangsRechnungStatus::mahnstufe2:
+        return u"notifications_active"_s;
+    case EingangsRechnungStatus::mahnstufe3:
+        return u"warning"_s;
+    case EingangsRechnungStatus::storniert:
+        break;
+    }
+    return u"do_not_disturb_on"_s;
 }
 
 // "1190.00": the editor's amounts carry a decimal point
@@ -141,12 +191,8 @@ void EingangsRechnungEditorSeite::baue()
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
 
-    m_status = design::text(QString(), TextStil::abschnitt, m_koerper);
-    m_status->setObjectName(u"eingangStatus"_s);
-    m_kopfInfo = design::text(QString(), TextStil::hinweis, m_koerper);
-    m_kopfInfo->setObjectName(u"eingangKopfInfo"_s);
-    spalte->addWidget(m_status);
-    spalte->addWidget(m_kopfInfo);
+    m_statusKopf = new BelegStatusKopf(m_koerper);
+    spalte->addWidget(m_statusKopf);
 
     auto *lieferantKarte = new Karte({u"Lieferant"_s, u"warehouse"_s}, m_koerper);
     m_lieferant = design::konturKnopf(QString(), lieferantKarte, u"add_business"_s);
@@ -340,8 +386,6 @@ void EingangsRechnungEditorSeite::zeigeKopie()
         return;
     const EingangsRechnungModel &r = *m_kopie;
     const bool storniert = r.status == EingangsRechnungStatus::storniert;
-    m_status->setText((r.nummer.isEmpty() ? u"Neue Eingangsrechnung"_s : r.nummer) + u" · "_s
-                      + bezeichnung(r.status));
     QStringList info;
     if (!r.lieferantenRechnungsnummer.isEmpty())
         info << u"Lieferant-Nr: "_s + r.lieferantenRechnungsnummer;
@@ -350,17 +394,28 @@ void EingangsRechnungEditorSeite::zeigeKopie()
     if (r.skontoFristAm && r.skontoBetragInCent > 0)
         info << u"Skonto bis "_s + erDatum(*r.skontoFristAm) + u" ("_s
                 + erBetrag(r.skontoBetragInCent) + u" €)"_s;
-    if (r.bruttoSummeInCent > 0)
-        info << erBetrag(r.bruttoSummeInCent) + u" € Brutto"_s;
-    info << u"Eingang "_s + erDatum(r.eingangsdatum);
-    m_kopfInfo->setText(info.join(u"\n"_s));
+    // the bar above names the kind and the number; a narrow window keeps its room for the state
+    setzeUntertitel(r.nummer);
+    m_statusKopf->setze(
+        {QString(),
+         QString(),
+         bezeichnung(r.status),
+         erStatusTon(r.status),
+         info,
+         r.bruttoSummeInCent > 0 ? erBetrag(r.bruttoSummeInCent) + u" € Brutto"_s : QString(),
+         QString(),
+         erStatusSymbol(r.status)});
+    m_statusKopf->setzeUeberBetrag(
+        r.eingangsdatum.isValid() ? u"Eingang "_s + erDatum(r.eingangsdatum) : QString());
 
     if (r.lieferantenname.isEmpty()) {
         m_lieferant->setText(u"Lieferant auswählen …"_s);
     } else {
         QStringList zeilen {r.lieferantenname};
-        if (!r.lieferantenAdresse.isEmpty())
-            zeilen << r.lieferantenAdresse;
+        if (const QString anschrift =
+                partner::anschriftUnterNamen(r.lieferantenAdresse, r.lieferantenname);
+            !anschrift.isEmpty())
+            zeilen << anschrift;
         if (!r.lieferantenKundennummer.isEmpty())
             zeilen << u"Kd-Nr "_s + r.lieferantenKundennummer;
         if (!r.lieferantenUstId.isEmpty())

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class BelegStatusKopf;
 class LockGuard;
 class QComboBox;
 class QDateEdit;
@@ -69,8 +70,7 @@ private:
     bool m_fuellt = false;
     QLabel *m_laden = nullptr;
     QWidget *m_koerper = nullptr;
-    QLabel *m_status = nullptr;
-    QLabel *m_kopfInfo = nullptr;
+    BelegStatusKopf *m_statusKopf = nullptr;
     QPushButton *m_lieferant = nullptr;
     QLineEdit *m_reNr = nullptr;
     QDateEdit *m_reDatum = nullptr;

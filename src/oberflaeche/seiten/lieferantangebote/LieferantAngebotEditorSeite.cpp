@@ -10,6 +10,7 @@
 #include "models/belege/EingangsRechnungModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "models/kunden/PartnerFelder.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -362,11 +363,10 @@ void LieferantAngebotEditorSeite::zeigeKopie()
     if (lieferant.isEmpty()) {
         lieferant = u"Lieferant auswählen — tippe hier"_s;
     } else {
-        // the address block of a supplier taken from an inquiry begins with its name
-        if (a.lieferantenAdresse.startsWith(a.lieferantenname))
-            lieferant = a.lieferantenAdresse;
-        else if (!a.lieferantenAdresse.isEmpty())
-            lieferant += u"\n"_s + a.lieferantenAdresse;
+        if (const QString anschrift =
+                partner::anschriftUnterNamen(a.lieferantenAdresse, a.lieferantenname);
+            !anschrift.isEmpty())
+            lieferant += u"\n"_s + anschrift;
         if (!a.lieferantenKundennummer.isEmpty())
             lieferant += u"\nKd-Nr "_s + a.lieferantenKundennummer;
     }
@@ -422,7 +422,8 @@ void LieferantAngebotEditorSeite::zeigeStatusKopf()
          laStatusTon(a.status),
          fakten,
          a.bruttoSummeInCent > 0 ? laBetrag(a.bruttoSummeInCent) + u" € Brutto"_s : QString(),
-         abgelaufen});
+         abgelaufen,
+         laStatusSymbol(a.status)});
     m_statusKopf->setzeUeberBetrag(
         zahl::anzahl(a.positionen.size(), u"Position"_s, u"Positionen"_s));
     m_anfrageVerweis->setVisible(!a.anfrageNummer.isEmpty());

@@ -423,7 +423,8 @@ void LieferscheinEditorSeite::zeige()
          lieferscheinseiten::ton(n.status),
          fakten,
          QString::number(n.anzahlPositionen()) + u" Pos. · "_s + n.mengenJeEinheit(),
-         {}});
+         {},
+         lieferscheinseiten::symbol(n.status)});
     QList<BelegTabellenZeile> zeilen;
     for (const AusgangsLieferscheinPosition &p : n.positionen)
         zeilen << BelegTabellenZeile {QString::number(p.positionsNummer),

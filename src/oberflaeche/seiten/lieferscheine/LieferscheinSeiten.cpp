@@ -51,4 +51,21 @@ Ton ton(AusgangsLieferscheinStatus s)
     return Ton::neutral;
 }
 
+QString symbol(AusgangsLieferscheinStatus s)
+{
+    switch (s) {
+    case AusgangsLieferscheinStatus::kommissioniert:
+        return u"inventory_2"_s;
+    case AusgangsLieferscheinStatus::versendet:
+        return u"local_shipping"_s;
+    case AusgangsLieferscheinStatus::zugestellt:
+        return u"check_circle"_s;
+    case AusgangsLieferscheinStatus::storniert:
+        return u"block"_s;
+    case AusgangsLieferscheinStatus::entwurf:
+        break;
+    }
+    return u"edit"_s;
+}
+
 } // namespace lieferscheinseiten

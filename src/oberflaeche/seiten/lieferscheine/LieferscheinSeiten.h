@@ -45,5 +45,7 @@ void registriereSeiten(Router &router, const LieferscheinSeitenDienste &dienste)
 
 // The tone of a note's state, alike on the list's tile and the editor's head.
 [[nodiscard]] Ton ton(AusgangsLieferscheinStatus status);
+// The icon of a note's state beside its tone on the editor's head.
+[[nodiscard]] QString symbol(AusgangsLieferscheinStatus status);
 
 } // namespace lieferscheinseiten

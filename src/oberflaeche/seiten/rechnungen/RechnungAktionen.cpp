@@ -112,6 +112,15 @@ void RechnungDetailSeite::zahlungErfassen(const RechnungModel &r)
                                &dialog);
         skonto->setObjectName(u"zahlungSkonto"_s);
         form->addRow(skonto);
+        // The customer who takes the discount pays the open amount less it; the proposed
+        // amount follows the tick unless the user typed an amount of his own.
+        const QString voll = geld::formatiereOhneZeichen(rechnungsbetrag::offen(r));
+        const QString gekuerzt =
+            geld::formatiereOhneZeichen(rechnungsbetrag::offen(r) - rechnungsbetrag::skonto(r));
+        QObject::connect(skonto, &QCheckBox::toggled, betrag, [betrag, voll, gekuerzt](bool an) {
+            if (betrag->text() == (an ? voll : gekuerzt))
+                betrag->setText(an ? gekuerzt : voll);
+        });
     }
     betrag->setFocus();
     if (dialog.exec() != QDialog::Accepted || !verlange(Recht::bearbeiten))

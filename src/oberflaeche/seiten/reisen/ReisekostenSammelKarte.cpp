@@ -175,7 +175,7 @@ void ReisekostenSammelKarte::zeige(const QList<Geschaeftsreise> &alleReisen,
                                           + (r.zweck.isEmpty() ? u"(ohne Zweck)"_s : r.zweck),
                                       TextStil::koerper,
                                       zeile);
-        zweite->setWordWrap(false);
+        zweite->setWordWrap(true);
         texte->addWidget(zweite);
         reihe->addLayout(texte, 1);
         reihe->addWidget(

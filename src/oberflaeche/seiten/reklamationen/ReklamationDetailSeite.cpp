@@ -348,7 +348,8 @@ void ReklamationDetailSeite::aktualisiere()
                          reklamationseiten::ton(r.status),
                          fakten,
                          wert > 0 ? reklamation::betragText(wert) : QString(),
-                         {}});
+                         {},
+                         reklamationseiten::symbol(r.status)});
     statusKopf()->setzeUeberBetrag(QString::number(r.positionen.size()) + u" Pos."_s);
 
     QStringList kunde;

@@ -45,6 +45,44 @@ Ton ton(RetoureStatus s)
     return Ton::neutral;
 }
 
+QString symbol(ReklamationStatus s)
+{
+    switch (s) {
+    case ReklamationStatus::eingegangen:
+        return u"warning"_s;
+    case ReklamationStatus::inBearbeitung:
+        return u"hourglass_empty"_s;
+    case ReklamationStatus::erledigt:
+        return u"check_circle"_s;
+    case ReklamationStatus::abgelehnt:
+        return u"do_not_disturb_on"_s;
+    case ReklamationStatus::archiviert:
+        break;
+    }
+    return u"archive"_s;
+}
+
+QString symbol(RetoureStatus s)
+{
+    switch (s) {
+    case RetoureStatus::entwurf:
+        return u"edit"_s;
+    case RetoureStatus::versendet:
+        return u"send"_s;
+    case RetoureStatus::akzeptiert:
+        return u"thumb_up"_s;
+    case RetoureStatus::abgelehnt:
+        return u"thumb_down"_s;
+    case RetoureStatus::gutschriftErhalten:
+        return u"payments"_s;
+    case RetoureStatus::erledigt:
+        return u"check_circle"_s;
+    case RetoureStatus::archiviert:
+        break;
+    }
+    return u"archive"_s;
+}
+
 void registriereSeiten(Router &router, const ReklamationSeitenDienste &dienste)
 {
     router.registriere(Route {u"/reklamationen"_s, u"ReklamationenListeSeite"_s, {}, {}},

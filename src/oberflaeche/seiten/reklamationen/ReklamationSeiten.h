@@ -55,5 +55,8 @@ void registriereSeiten(Router &router, const ReklamationSeitenDienste &dienste);
 // The tone of a state, alike on the list's tile and the page's head.
 [[nodiscard]] Ton ton(ReklamationStatus s);
 [[nodiscard]] Ton ton(RetoureStatus s);
+// The icon of a state beside its tone on the page's head.
+[[nodiscard]] QString symbol(ReklamationStatus s);
+[[nodiscard]] QString symbol(RetoureStatus s);
 
 } // namespace reklamationseiten

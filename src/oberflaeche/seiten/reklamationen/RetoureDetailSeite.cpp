@@ -5,6 +5,7 @@
 #include "logik/reklamation/ReklamationPdf.h"
 #include "logik/reklamation/ReklamationRegeln.h"
 #include "models/firma/Modul.h"
+#include "models/kunden/PartnerFelder.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -315,7 +316,8 @@ void RetoureDetailSeite::aktualisiere()
          reklamationseiten::ton(r.status),
          fakten,
          erwartet > 0 ? reklamation::betragText(erwartet) + u" erwartet"_s : QString(),
-         {}});
+         {},
+         reklamationseiten::symbol(r.status)});
     statusKopf()->setzeUeberBetrag(
         zahl::anzahl(r.positionen.size(), u"Position"_s, u"Positionen"_s));
 
@@ -324,8 +326,10 @@ void RetoureDetailSeite::aktualisiere()
         text << u"Kein Lieferant hinterlegt"_s;
     } else {
         text << r.lieferantenname;
-        if (!r.lieferantenAdresse.isEmpty())
-            text << r.lieferantenAdresse;
+        if (const QString anschrift =
+                partner::anschriftUnterNamen(r.lieferantenAdresse, r.lieferantenname);
+            !anschrift.isEmpty())
+            text << anschrift;
         if (!r.lieferantenAnsprechpartner.isEmpty())
             text << u"z.Hd. "_s + r.lieferantenAnsprechpartner;
         if (!r.lieferantenEmail.isEmpty())

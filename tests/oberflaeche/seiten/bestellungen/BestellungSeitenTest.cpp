@@ -86,6 +86,8 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
     BestellungListeNotifier &l = u.kontext->lager().bestellungen();
     BestellungModel entwurf =
         BestellungModel::entwurf(u"L1"_s, u"Elektro Nord"_s, u.kontext->uhr().jetzt());
+    // the address block as a supplier chosen for an inquiry leaves it: beginning with the name
+    entwurf.lieferantenAdresse = u"Elektro Nord\nHafenstr. 1\n20457 Hamburg"_s;
     BestellPositionModel panel = BestellPositionModel::neu(u"Panel LED 60x60"_s, 10, 4990);
     panel.appArtikelId = u"QV-PANEL"_s;
     BestellPositionModel kabel = BestellPositionModel::neu(u"NYM-J 3x1,5"_s, 50, 89, u"m"_s);
@@ -106,10 +108,23 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
     cloudtest::warteBis(
         [&] { return u.stapel->currentWidget()->objectName() == u"bestellungDetailSeite"_s; });
 
+    QWidget *seite = u.stapel->currentWidget();
+    EXPECT_EQ(seite->findChild<QLabel *>(u"bestellungLieferant"_s)->text(),
+              u"Elektro Nord\nHafenstr. 1\n20457 Hamburg"_s);
+    auto *symbol = seite->findChild<QLabel *>(u"belegStatusSymbol"_s);
+    ASSERT_TRUE(symbol);
+    EXPECT_TRUE(symbol->isVisible());
+    const qint64 entwurfsBild = symbol->pixmap().cacheKey();
+
     // no receipt before it was ordered
     EXPECT_FALSE(beKnopf(u, u"bestellungWareneingang"_s)->isVisible());
     fensterdruck::druecke(beKnopf(u, u"bestellungBestellt"_s));
     cloudtest::warteBis([&] { return l.finde(b.id)->status == BestellungStatus::bestellt; });
+    cloudtest::warteBis([&] {
+        return seite->findChild<QLabel *>(u"belegStatus"_s)->text().trimmed() == u"Bestellt"_s;
+    });
+    EXPECT_FALSE(symbol->pixmap().isNull());
+    EXPECT_NE(symbol->pixmap().cacheKey(), entwurfsBild) << "the icon follows the state";
 
     fensterdruck::druecke(beKnopf(u, u"bestellungAb"_s));
     DialogRahmen *ab = warteAufDialog(u"abDialog"_s);

@@ -324,6 +324,10 @@ TEST(LieferantAngebotSeiten, StatusKopfKachelnUndMenue)
     cloudtest::warteBis([&] { return !texteVon(u, u"laPosMenge"_s).isEmpty(); });
 
     EXPECT_EQ(laFeld<QLabel>(u, u"belegStatus"_s)->text().trimmed(), u"Empfangen"_s);
+    auto *symbol = laFeld<QLabel>(u, u"belegStatusSymbol"_s);
+    ASSERT_TRUE(symbol);
+    EXPECT_TRUE(symbol->isVisible());
+    EXPECT_FALSE(symbol->pixmap().isNull());
     const QString fakten = laFeld<QLabel>(u, u"belegFakten"_s)->text();
     EXPECT_TRUE(fakten.startsWith(u"Lief.-Angebotsnr: EN-77  ·  Angebotsdatum: "_s))
         << fakten.toStdString();

@@ -19,9 +19,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -147,11 +149,23 @@ TEST(RechnungSeiten, ZahlungsdialogSkontoVomBrutto)
     auto *zahlung = seite->findChild<QPushButton *>(u"rechnungZahlung"_s);
     ASSERT_TRUE(zahlung->isVisibleTo(seite));
     QString text;
+    QStringList betraege;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
-        if (auto *skonto = dialog->findChild<QCheckBox *>(u"zahlungSkonto"_s))
-            text = skonto->text();
+        auto *betrag = dialog->findChild<QLineEdit *>(u"zahlungBetrag"_s);
+        auto *skonto = dialog->findChild<QCheckBox *>(u"zahlungSkonto"_s);
+        ASSERT_TRUE(betrag && skonto);
+        text = skonto->text();
+        betraege << betrag->text();
+        fensterdruck::druecke(skonto);
+        betraege << betrag->text();
+        fensterdruck::druecke(skonto);
+        betraege << betrag->text();
+        // an amount the user typed himself stays as typed
+        fensterdruck::ersetze(betrag, u"1.000,00"_s);
+        fensterdruck::druecke(skonto);
+        betraege << betrag->text();
         fensterdruck::druecke(dialog->findChild<QPushButton *>(u"dialogAbbrechen"_s));
     });
     QTest::mouseClick(seite->window()->windowHandle(),
@@ -159,6 +173,7 @@ TEST(RechnungSeiten, ZahlungsdialogSkontoVomBrutto)
                       {},
                       zahlung->mapTo(seite->window(), zahlung->rect().center()));
     EXPECT_EQ(text, u"Skonto ziehen (3 % vom Bruttobetrag = 99,92 €)"_s);
+    EXPECT_EQ(betraege, QStringList({u"3.330,57"_s, u"3.230,65"_s, u"3.330,57"_s, u"1.000,00"_s}));
 }
 
 // The dunning overview as a bookkeeper uses it: reached from the invoice list, it shows

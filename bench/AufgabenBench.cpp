@@ -1,0 +1,335 @@
+#include "BenchMessung.h"
+#include "BenchProgramm.h"
+#include "BereichLadenMessung.h"
+#include "kern/json/Schema.h"
+#include "logik/aufgaben/AufgabenFilter.h"
+#include "models/aufgaben/AufgabeModel.h"
+#include "plattform/Datenbank.h"
+#include "plattform/SystemUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/heim/CloudHeim.h"
+#include "provider/AppKontext.h"
+#include "provider/aufgaben/AufgabenBereich.h"
+#include "provider/aufgaben/AufgabenSammelAktionen.h"
+#include "provider/aufgaben/AufgabenStore.h"
+#include "provider/bereich/BereichsAbgleich.h"
+#include "provider/bereich/BereichsCodec.h"
+#include "provider/chat/ChatDienst.h"
+#include "provider/chat/KontaktDienst.h"
+#include "provider/sync/StorageService.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+namespace bench_aufgaben {
+QV_BENCH_DATEI(bench_aufgaben)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime abJetzt(QDate(2026, 3, 2), QTime(9, 0));
+
+// A task as a busy office keeps them: a title and a description to search, a due date on most,
+// four sub-items each.
+AufgabeModel abAufgabe(int i)
+{
+    AufgabeModel a;
+    a.id = u"aufgabe-%1"_s.arg(i);
+    a.titel = u"Wartung Notbeleuchtung Halle %1"_s.arg(i % 97);
+    a.beschreibung =
+        u"Prüfbuch ergänzen, Akkus der Einzelbatterieleuchten tauschen, Kunde %1"_s.arg(i % 311);
+    if (i % 5)
+        a.faelligkeitDatum = abJetzt.addDays(i % 60 - 20);
+    a.erledigt = i % 4 == 0;
+    a.prioritaet = i % 3 ? TodoPrioritaet::mittel : TodoPrioritaet::hoch;
+    a.erstelltAm = abJetzt.addSecs(-i * 600);
+    a.geaendertAm = a.erstelltAm;
+    a.erstelltVonUid = u"U1"_s;
+    a.eigentuemerId = u"U1"_s;
+    for (int u = 0; u < 4; ++u) {
+        UnterpunktModel p;
+        p.id = u"%1-%2"_s.arg(i).arg(u);
+        p.aufgabeId = a.id;
+        p.titel = u"Schritt %1: Leuchte prüfen und eintragen"_s.arg(u + 1);
+        p.sortierung = u;
+        p.erledigt = u < i % 4;
+        a.unterpunkte << p;
+    }
+    return a;
+}
+
+// The tasks in the store's own file, written once per process.
+struct AufgabenDatei
+{
+    QTemporaryDir tmp;
+    QString pfad;
+    QList<AufgabeModel> aufgaben;
+
+    explicit AufgabenDatei(int anzahl)
+        : pfad(tmp.filePath(u"aufgaben.db"_s))
+    {
+        const auto &art = AufgabenStore::art();
+        auto db = Datenbank::oeffne(pfad, art.schema);
+        const BereichsCodec<AufgabeModel> codec(art.tabelle.spaltenNamen());
+        QList<QVariantList> zeilen;
+        for (int i = 0; i < anzahl; ++i) {
+            aufgaben << abAufgabe(i);
+            zeilen << codec.zeile(aufgaben.last());
+        }
+        db->stapel(bereich::upsertSql(art.tabelle), zeilen);
+    }
+};
+
+AufgabenDatei &abDatei()
+{
+    static AufgabenDatei datei(5000);
+    return datei;
+}
+
+// The task list at start as the area loads it (`ladeNachGroesse`), 5,000 tasks with 20,000
+// sub-items; goal 150 ms. The `sqlite3` tool's read of the same rows in the same run beside it.
+void BM_AufgabenLadenAmStart(benchmark::State &state)
+{
+    benchmessung::bereichLadenAmStart<AufgabeModel>(state,
+                                                    AufgabenStore::art(),
+                                                    abDatei().pfad,
+                                                    AufgabenStore::art().tabelle.tabelle,
+                                                    "nicht alle Aufgaben geladen");
+}
+BENCHMARK(BM_AufgabenLadenAmStart)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+// One keystroke in the task list's search over 5,000 tasks, open ones only, sorted by due date,
+// the term growing letter by letter as typed; goal 5 ms. Only the filter the list runs on each
+// keystroke: the list's repaint is not in it.
+void BM_AufgabenFilterJeTastendruckOhneZeichnen(benchmark::State &state)
+{
+    const QList<AufgabeModel> &alle = abDatei().aufgaben;
+    const QString wort = u"akkus der einzel"_s;
+    qsizetype n = 0;
+    const qint64 cpu0 = benchmessung::cpuNs();
+    for (auto _ : state) {
+        AufgabenFilter f;
+        f.nurOffene = true;
+        f.suchbegriff = wort.left(1 + n++ % wort.size());
+        benchmark::DoNotOptimize(aufgabenfilter::anwenden(alle, f, abJetzt).size());
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpu0) / 1e6,
+                                                  benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AufgabenFilterJeTastendruckOhneZeichnen)->Unit(benchmark::kMillisecond);
+
+// A receiver with 200 chats on the embedded home, each with three unread messages from another
+// account that asked for contact first; built once per process.
+struct ChatWelt
+{
+    QTemporaryDir tmp;
+    SystemUhr uhr;
+    std::unique_ptr<CloudHeim> heim;
+    std::unique_ptr<StorageService> dateien;
+    std::unique_ptr<ChatDienst> chat;
+    std::unique_ptr<KontaktDienst> kontakte;
+    QString empfaenger;
+
+    ChatWelt()
+    {
+        heim = std::make_unique<CloudHeim>(
+            CloudHeimOptionen {tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
+        benchmessung::warte(heim->starte());
+        dateien = std::make_unique<StorageService>(heim->dateien(), heim->anmeldung());
+        chat = std::make_unique<ChatDienst>(ChatDienst::Dienste {
+            heim->dokumente(), heim->anmeldung(), *dateien, uhr, [] { return u"Bench"_s; }});
+        kontakte = std::make_unique<KontaktDienst>(KontaktDienst::Dienste {
+            heim->dokumente(), heim->anmeldung(), uhr, [this] {
+                return KontaktPerson {chat->uid(), {}, u"Licht GmbH"_s, u"Bench"_s};
+            }});
+        const QString adresse = u"empfang@licht.de"_s;
+        empfaenger =
+            benchmessung::warte(heim->anmeldung().registrieren(adresse, u"geheim123"_s)).uid;
+        benchmessung::warte(kontakte->verzeichnisEintragen());
+        for (int i = 0; i < 200; ++i) {
+            (void)benchmessung::warte(
+                heim->anmeldung().registrieren(u"absender%1@licht.de"_s.arg(i), u"geheim123"_s));
+            (void)benchmessung::warte(kontakte->anfragen({empfaenger, adresse, {}, {}}));
+            for (int m = 0; m < 3; ++m)
+                benchmessung::warte(
+                    chat->text(empfaenger, u"Termin Baustelle %1, Nachricht %2"_s.arg(i).arg(m)));
+        }
+        (void)benchmessung::warte(heim->anmeldung().anmelden(adresse, u"geheim123"_s));
+    }
+};
+
+// The unread counts of the receiver's 200 chats as the contacts page reads them on the embedded
+// home: the chat list with each chat's count and the sum for the badge; goal 300 ms.
+void BM_ChatUngeleseneVon200Chats(benchmark::State &state)
+{
+    static ChatWelt welt;
+    double stockung = 0;
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        const QList<ChatUebersicht> chats = benchmessung::warte(welt.chat->chats());
+        const int summe = benchmessung::warte(welt.chat->ungelesen());
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        if (chats.size() != 200 || summe != 600)
+            state.SkipWithError("nicht alle Chats oder Ungelesenen gezählt");
+    }
+    const double n = double(std::max<qint64>(1, state.iterations()));
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
+}
+BENCHMARK(BM_ChatUngeleseneVon200Chats)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+template <typename Bedingung> void abWarteBis(Bedingung bedingung)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!bedingung() && t.elapsed() < 120'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A signed-in user of the application's own wiring (`AppKontext` on the embedded home) who
+// keeps 5,000 tasks with 20,000 sub-items, stored as a restore stores them and mirrored to the
+// cloud; built once per process.
+struct AufgabenKontext
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+    QString uid;
+
+    AufgabenKontext()
+    {
+        kontext = std::make_unique<AppKontext>(
+            AppKontextOptionen::unter(tmp.filePath(u"rechner"_s), std::make_unique<SystemUhr>()));
+        bool bereit = false;
+        kontext->starteCloud([&] { bereit = true; });
+        abWarteBis([&] { return bereit; });
+        uid = benchmessung::warte(
+                  kontext->anmeldung().registrieren(u"aufgaben@licht.de"_s, u"geheim123"_s))
+                  .uid;
+        AufgabenStore &store = kontext->aufgaben().store();
+        abWarteBis([&] { return !store.laedt(); });
+        for (const AufgabeModel &vorlage : abDatei().aufgaben) {
+            AufgabeModel a = vorlage;
+            a.eigentuemerId = uid;
+            a.erstelltVonUid = uid;
+            benchmessung::warte(kontext->aufgaben().sammel().aufgabeHinzufuegen(json::schreibe(a)));
+        }
+        benchmessung::warte(store.synchronisiere());
+    }
+};
+
+AufgabenKontext &abKontext()
+{
+    static AufgabenKontext k;
+    return k;
+}
+
+// A new task, from the editor's save until the list holds it, beside 5,000 others through
+// `AppKontext`; then the event loop runs on for 100 ms so the UI thread's longest gap also
+// covers the cloud copy the add causes. Goal 50 ms.
+void BM_AufgabeHinzufuegenImKontext(benchmark::State &state)
+{
+    AufgabenKontext &k = abKontext();
+    AufgabenStore &store = k.kontext->aufgaben().store();
+    if (store.liste().size() < 5000)
+        state.SkipWithError("die 5.000 Aufgaben fehlen");
+    std::vector<double> zeiten;
+    double stockung = 0;
+    qint64 cpu = 0;
+    int n = 0;
+    for (auto _ : state) {
+        AufgabeModel neu = aufgabe::neu(u"Angebot nachfassen %1"_s.arg(n++), store.jetzt());
+        const QString id = neu.id;
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        QElapsedTimer t;
+        t.start();
+        (void)store.hinzufuegen(std::move(neu));
+        abWarteBis([&] { return store.finde(id).has_value(); });
+        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        QElapsedTimer nach;
+        nach.start();
+        while (nach.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        stockung = std::max(stockung, s.laengsteMs());
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        state.ResumeTiming();
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    state.counters["median_ms"] = zeiten.empty() ? 0 : zeiten[zeiten.size() / 2];
+    state.counters["max_ms"] = zeiten.empty() ? 0 : zeiten.back();
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(std::max<size_t>(1, zeiten.size()));
+}
+BENCHMARK(BM_AufgabeHinzufuegenImKontext)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
+
+// 5,000 tasks pulled from the cloud into a device that holds none of them (the device's rows
+// removed without tombstones, as the device reset does), from the sync's start until the list
+// holds all of them again, through `AppKontext`. Goal 2 s.
+void BM_AufgabenPullImKontext(benchmark::State &state)
+{
+    AufgabenKontext &k = abKontext();
+    AufgabenStore &store = k.kontext->aufgaben().store();
+    double stockung = 0;
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        benchmessung::warte(k.kontext->aufgaben().sammel().alleAufgabenLoeschen());
+        abWarteBis([&] { return store.liste().isEmpty(); });
+        state.ResumeTiming();
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        benchmessung::warte(store.synchronisiere());
+        abWarteBis([&] { return store.liste().size() >= 5000; });
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        if (store.liste().size() < 5000)
+            state.SkipWithError("nicht alle Aufgaben zurückgeholt");
+    }
+    const double n = double(std::max<qint64>(1, state.iterations()));
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
+}
+BENCHMARK(BM_AufgabenPullImKontext)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+// the stores and the cloud answer through the event loop
+int haupt(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+QV_BENCH_HAUPT(haupt)
+
+} // namespace bench_aufgaben

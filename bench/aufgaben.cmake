@@ -1,0 +1,1 @@
+quorvane_benchmark(bench_aufgaben AufgabenBench.cpp LINK provider)
