@@ -100,6 +100,8 @@ AufgabenDatei &abDatei()
 
 // The task list at start as the area loads it (`ladeNachGroesse`), 5,000 tasks with 20,000
 // sub-items; goal 150 ms. The `sqlite3` tool's read of the same rows in the same run beside it.
+// CI build, cores 9 and 10, the rest of the machine loaded by builds: 77-85 ms, longest gap 6 ms,
+// the sqlite3 tool 18-26 ms in the same run (3.0-4.8x).
 void BM_AufgabenLadenAmStart(benchmark::State &state)
 {
     benchmessung::bereichLadenAmStart<AufgabeModel>(state,
@@ -117,6 +119,8 @@ BENCHMARK(BM_AufgabenLadenAmStart)
 // One keystroke in the task list's search over 5,000 tasks, open ones only, sorted by due date,
 // the term growing letter by letter as typed; goal 5 ms. Only the filter the list runs on each
 // keystroke: the list's repaint is not in it.
+// Same machine: 10.4 ms while the sort compared local times through the C library's time zone
+// (a stat of the zone file per comparison); 1.7-2.5 ms alone, 6.5 ms after the load benchmark.
 void BM_AufgabenFilterJeTastendruckOhneZeichnen(benchmark::State &state)
 {
     const QList<AufgabeModel> &alle = abDatei().aufgaben;
@@ -176,6 +180,7 @@ struct ChatWelt
 
 // The unread counts of the receiver's 200 chats as the contacts page reads them on the embedded
 // home: the chat list with each chat's count and the sum for the badge; goal 300 ms.
+// Same machine: 23-34 ms, longest gap 8-10 ms.
 void BM_ChatUngeleseneVon200Chats(benchmark::State &state)
 {
     static ChatWelt welt;
@@ -248,6 +253,7 @@ AufgabenKontext &abKontext()
 // A new task, from the editor's save until the list holds it, beside 5,000 others through
 // `AppKontext`; then the event loop runs on for 100 ms so the UI thread's longest gap also
 // covers the cloud copy the add causes. Goal 50 ms.
+// Same machine: median 10 ms, slowest of 20 16 ms, longest gap 15 ms.
 void BM_AufgabeHinzufuegenImKontext(benchmark::State &state)
 {
     AufgabenKontext &k = abKontext();
@@ -291,6 +297,7 @@ BENCHMARK(BM_AufgabeHinzufuegenImKontext)
 // 5,000 tasks pulled from the cloud into a device that holds none of them (the device's rows
 // removed without tombstones, as the device reset does), from the sync's start until the list
 // holds all of them again, through `AppKontext`. Goal 2 s.
+// Same machine: 376 ms, longest gap 14 ms.
 void BM_AufgabenPullImKontext(benchmark::State &state)
 {
     AufgabenKontext &k = abKontext();
