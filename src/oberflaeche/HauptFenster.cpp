@@ -64,6 +64,7 @@
 #include "provider/artikel/ArtikelBereich.h"
 #include "provider/aufgaben/AppAufgabenDienst.h"
 #include "provider/aufgaben/AufgabenBereich.h"
+#include "provider/aufgaben/AufgabenStore.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/belege/AppVerfuegbarkeitsQuelle.h"
@@ -205,6 +206,15 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     m_wurzel->addWidget(m_seiten);
     setCentralWidget(m_wurzel);
     m_hinweise = new Hinweisleiste(this);
+    // A task's change can lose against a newer one long after its page was left.
+    connect(&kontext.aufgaben().store(),
+            &AufgabenStore::fassungUebernommen,
+            this,
+            [this](const QString &meldung) {
+                // long enough to read two sentences
+                m_hinweise->zeige(
+                    meldung, Hinweisleiste::Art::warnung, 2 * Hinweisleiste::standardDauerMs);
+            });
 
     m_router = new Router(
         m_seiten,

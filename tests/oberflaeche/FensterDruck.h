@@ -137,6 +137,32 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
     QApplication::processEvents();
 }
 
+// The mouse held down on a control through the window system and let go later (`lasse`), as a
+// user holds a push-to-talk button; the control must show and not be covered.
+inline void halte(QWidget *w)
+{
+    ASSERT_TRUE(w);
+    QWidget *fenster = w->window();
+    if (!fenster->isVisible())
+        fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_TRUE(w->isVisible()) << qPrintable(w->objectName()) << " ist nicht zu sehen";
+    const QPoint punkt = w->mapTo(fenster, w->rect().center());
+    QWidget *getroffen = fenster->childAt(punkt);
+    ASSERT_TRUE(getroffen == w || w->isAncestorOf(getroffen)) << qPrintable(w->objectName());
+    QTest::mousePress(fenster->windowHandle(), Qt::LeftButton, {}, punkt);
+    QApplication::processEvents();
+}
+
+inline void lasse(QWidget *w)
+{
+    ASSERT_TRUE(w);
+    QWidget *fenster = w->window();
+    QTest::mouseRelease(
+        fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+    QApplication::processEvents();
+}
+
 // A press on a list's row where it shows in the list.
 inline void drueckeZeile(QAbstractItemView *liste, int zeile)
 {

@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/start/StartSeiten.h"
 #include "plattform/TestUhr.h"
 #include "plattform/audio/Audiorekorder.h"
+#include "plattform/audio/QtAudiorekorder.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
@@ -20,6 +21,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // A window with the notice area, a started context on a temporary folder and a router whose
@@ -33,6 +35,8 @@ struct SeitenUmgebung
     QMainWindow fenster;
     QStackedWidget *stapel = new QStackedWidget;
     std::unique_ptr<Router> router;
+    // the microphone the pages get; unset: the desktop's, which finds none in a test
+    std::function<std::unique_ptr<Audiorekorder>()> rekorder;
 
     // page services that run the follow-up steps as the application does
     template <typename D> [[nodiscard]] D mitFolgebelegen(D dienste) const
@@ -47,8 +51,16 @@ struct SeitenUmgebung
     SeitenUmgebung()
     {
         using namespace Qt::StringLiterals;
-        kontext = std::make_unique<AppKontext>(AppKontextOptionen::unter(
-            tmp.filePath(u"a"_s), std::make_unique<TestUhr>(), tmp.filePath(u"heim"_s)));
+        auto testUhr = std::make_unique<TestUhr>();
+        Uhr *uhr = testUhr.get();
+        AppKontextOptionen optionen = AppKontextOptionen::unter(
+            tmp.filePath(u"a"_s), std::move(testUhr), tmp.filePath(u"heim"_s));
+        optionen.audiorekorder = [this, uhr]() -> std::unique_ptr<Audiorekorder> {
+            if (rekorder)
+                return rekorder();
+            return std::make_unique<QtAudiorekorder>(*uhr);
+        };
+        kontext = std::make_unique<AppKontext>(std::move(optionen));
         bool bereit = false;
         kontext->starteCloud([&] { bereit = true; });
         cloudtest::warteBis([&] { return bereit; });

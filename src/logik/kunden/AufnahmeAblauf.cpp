@@ -47,11 +47,9 @@ std::optional<QString> AufnahmeAblauf::starte()
     // Without a device the start cannot succeed; its failure names the cause.
     if (!m_rekorder->hatGeraet())
         return u"Mikrofon-Fehler: "_s + audiohinweis::keinGeraet;
-    AufnahmeKonfiguration k;
-    k.abtastrateHz = 16'000;
     const QString pfad =
         QDir(m_optionen.ordner).filePath(m_optionen.praefix + ids::uuid() + u".m4a"_s);
-    if (!m_rekorder->starte(k, pfad))
+    if (!m_rekorder->starte(aufnahmeart::besprechung, pfad))
         return audiohinweis::startFehlgeschlagen;
     m_pfad = pfad;
     m_sekunden = 0;

@@ -37,9 +37,6 @@ namespace {
 constexpr int aufnahmeSekunden = 5;
 constexpr int sekundeMs = 1000;
 
-constexpr AufnahmeKonfiguration stimmKonfiguration {
-    AufnahmeKonfiguration::Kodierung::aacLc, 64'000, 44'100, 2, false, false, false};
-
 // The step dots: the current one long, a finished one green.
 constexpr int punktKurz = 8;
 constexpr int punktLang = 20;
@@ -373,7 +370,7 @@ void OnboardingSeite::snippetAufnehmen()
         return;
     }
     const QString ziel = QDir(m_dienste.dokumentenOrdner).filePath(u"stimm_snippet.m4a"_s);
-    if (!m_rekorder->starte(stimmKonfiguration, ziel)) {
+    if (!m_rekorder->starte(aufnahmeart::stimmprobe, ziel)) {
         Hinweisleiste::zeigeIn(this, audiohinweis::startFehlgeschlagen, Hinweisleiste::Art::fehler);
         return;
     }

@@ -21,6 +21,23 @@ struct AufnahmeKonfiguration
     bool operator==(const AufnahmeKonfiguration &) const = default;
 };
 
+// The settings of each use; one recorder serves them all. Every one is AAC-LC in ".m4a" with
+// two channels and no processing of the input.
+namespace aufnahmeart {
+
+using K = AufnahmeKonfiguration::Kodierung;
+// meetings and the project's documentation sheet: speech for the transcription
+inline constexpr AufnahmeKonfiguration besprechung {
+    K::aacLc, 128'000, 16'000, 2, false, false, false};
+// chat voice messages and task voice memos
+inline constexpr AufnahmeKonfiguration sprachnachricht {
+    K::aacLc, 128'000, 44'100, 2, false, false, false};
+// the spoken snippets of the onboarding and the settings pages
+inline constexpr AufnahmeKonfiguration stimmprobe {
+    K::aacLc, 64'000, 44'100, 2, false, false, false};
+
+} // namespace aufnahmeart
+
 // Records the microphone into a file. One recording at a time; stopping is asynchronous
 // because the file is complete only once the encoder has flushed it.
 class Audiorekorder : public QObject

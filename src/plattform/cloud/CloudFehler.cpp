@@ -72,3 +72,14 @@ void firestoreFehlerLoggen(std::exception_ptr fehler,
         logbuch::zeile(logbuch::fehlschlag(tag, operation, pfad, u"Unbekannter Fehler"_s));
     }
 }
+
+namespace cloud {
+
+bool istNeuereFassungVorhanden(const std::exception &fehler)
+{
+    const auto *f = dynamic_cast<const CloudFehler *>(&fehler);
+    return f && f->code() == u"permission-denied"_s
+        && f->meldung().value_or(QString()) == neuereFassungVorhanden;
+}
+
+} // namespace cloud

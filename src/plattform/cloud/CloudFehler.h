@@ -48,3 +48,15 @@ void firestoreFehlerLoggen(std::exception_ptr fehler,
                            const QString &operation,
                            const QString &pfad,
                            const QString &tag);
+
+namespace cloud {
+
+// Why both backends refuse a write that would put an older copy of a record over the newer one
+// the cloud holds (by the record's `geaendertAm`).
+inline const QString neuereFassungVorhanden =
+    QStringLiteral("Die Cloud hält eine neuere Fassung dieses Datensatzes");
+
+// The refusal above: the writer's copy is the older one and the cloud's is to be read back.
+[[nodiscard]] bool istNeuereFassungVorhanden(const std::exception &fehler);
+
+} // namespace cloud

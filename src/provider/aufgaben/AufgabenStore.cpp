@@ -83,6 +83,16 @@ AufgabenStore::AufgabenStore(Dienste dienste, QObject *parent)
     connect(&m_dienste.store, &BereichsStoreBasis::geaendert, this, &AufgabenStore::geaendert);
     connect(&m_erinnerung, &QTimer::timeout, this, &AufgabenStore::erinnere);
     connect(&m_dienste.store, &BereichsStoreBasis::geaendert, this, &AufgabenStore::erinnere);
+    connect(&m_dienste.store,
+            &BereichsStoreBasis::neuereFassungUebernommen,
+            this,
+            [this](const QString &id) {
+                const auto a = finde(id);
+                emit fassungUebernommen(
+                    u"Die Aufgabe „"_s + (a ? a->titel : id)
+                    + u"“ wurde inzwischen auf einem anderen Gerät geändert. Die neuere Fassung "
+                      "wurde übernommen; die Änderung auf diesem Gerät ist nicht gespeichert."_s);
+            });
     m_erinnerung.start(60'000);
 }
 

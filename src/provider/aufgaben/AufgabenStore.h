@@ -112,6 +112,8 @@ public:
 
 signals:
     void geaendert();
+    // A change made here lost against a newer one from elsewhere: what the user is told.
+    void fassungUebernommen(const QString &meldung);
 
 private:
     QFuture<void> aendere(const QString &id, std::function<void(AufgabeModel &)> aenderung);

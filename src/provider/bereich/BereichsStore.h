@@ -273,6 +273,16 @@ protected:
 
     void sendeCloudStapel(const QList<SchreibStapel> &alle);
 
+    // Logs a failed upload; where the cloud refused a copy as older than its own, the records
+    // `ids` are read back.
+    void beobachteUpload(QFuture<void> zukunft,
+                         const QString &operation,
+                         const QString &pfad,
+                         const QStringList &ids);
+    // One sync reads the cloud's newer copies of `ids` (their change times as the cloud refused
+    // them are remembered) and tells of each it took.
+    void holeNeuereFassungen(const QStringList &ids);
+
 private:
     // Many records into the visible list at once, already in the list's order (stably sorted)
     // with their ids: merged once instead of one insertion each, in the order single
@@ -398,4 +408,9 @@ private:
     std::shared_ptr<QPromise<void>> m_ladeVersprechen;
     QFuture<void> m_ladeZukunft;
     bool m_nochmalLaden = false;
+    // records the cloud refused as older, by the change time they had here then
+    QHash<QString, QDateTime> m_veraltet;
+    // records read back after a refusal: a second refusal right after fetches nothing again
+    QSet<QString> m_nachgeholt;
+    bool m_holtNeuere = false;
 };

@@ -22,6 +22,9 @@ public:
 signals:
     // The list, the loading state or the load error changed.
     void geaendert();
+    // The cloud refused this device's copy of a record as older than its own, and the newer
+    // copy took its place here: the change made here is gone, which the user is to learn.
+    void neuereFassungUebernommen(const QString &id);
 
 protected:
     Warteschlange m_schlange;

@@ -391,10 +391,10 @@ auto BereichsStore<T>::schreibeCloud(const T &satz, const BereichsNutzer &n) -> 
     const CloudMap daten = m_codec.cloud(kopie);
     const QString pfad = m_art.sammlung + u'/' + kopie.*(m_art.id);
     const QString tag = m_art.tag;
-    auto erst = m_dienste.dokumente.setze(pfad, daten, Schreibart::zusammenfuehren);
-    erst.onFailed([pfad, tag](const std::exception &e) {
-        firestoreFehlerLoggen(e, QStringLiteral("Upload"), pfad, tag);
-    });
+    beobachteUpload(m_dienste.dokumente.setze(pfad, daten, Schreibart::zusammenfuehren),
+                    QStringLiteral("Upload"),
+                    pfad,
+                    {kopie.*(m_art.id)});
     if (!n.firmaId.isEmpty()) {
         const QString spiegel = sammlungen::firmen + u'/' + n.firmaId + u'/' + m_art.firmenSammlung
             + u'/' + kopie.*(m_art.id);
@@ -403,6 +403,54 @@ auto BereichsStore<T>::schreibeCloud(const T &satz, const BereichsNutzer &n) -> 
                 firestoreFehlerLoggen(e, QStringLiteral("Firmen-Kopie"), spiegel, tag);
             });
     }
+}
+
+template <typename T>
+auto BereichsStore<T>::beobachteUpload(QFuture<void> zukunft,
+                                       const QString &operation,
+                                       const QString &pfad,
+                                       const QStringList &ids) -> void
+{
+    const QString tag = m_art.tag;
+    zukunft.onFailed([operation, pfad, tag](const std::exception &e) {
+        firestoreFehlerLoggen(e, operation, pfad, tag);
+    });
+    (void)fortsetzung::wennFertig(zukunft, this, [this, ids](const QFuture<void> &f) {
+        try {
+            QFuture<void>(f).waitForFinished();
+        } catch (const std::exception &e) {
+            if (cloud::istNeuereFassungVorhanden(e))
+                holeNeuereFassungen(ids);
+        }
+    });
+}
+
+template <typename T> auto BereichsStore<T>::holeNeuereFassungen(const QStringList &ids) -> void
+{
+    for (const QString &id : ids) {
+        // Read back once: a copy refused again right after is not fetched in a loop.
+        if (m_nachgeholt.remove(id))
+            continue;
+        if (const auto satz = finde(id))
+            m_veraltet.insert(id, (*satz).*(m_art.geaendertAm));
+    }
+    if (m_holtNeuere || m_veraltet.isEmpty())
+        return;
+    m_holtNeuere = true;
+    const QHash<QString, QDateTime> veraltet = std::exchange(m_veraltet, {});
+    // The sync takes the cloud's copy wherever it is the later one, which it is for these.
+    (void)fortsetzung::wennFertig(synchronisiere(), this, [this, veraltet] {
+        m_holtNeuere = false;
+        for (auto it = veraltet.cbegin(); it != veraltet.cend(); ++it) {
+            const auto satz = finde(it.key());
+            if (satz && !((*satz).*(m_art.geaendertAm) > it.value()))
+                continue;
+            m_nachgeholt.insert(it.key());
+            emit neuereFassungUebernommen(it.key());
+        }
+        if (!m_veraltet.isEmpty())
+            holeNeuereFassungen({});
+    });
 }
 
 template <typename T>
@@ -450,11 +498,17 @@ auto BereichsStore<T>::cloudStapel(const BereichsArt<T> &art,
 template <typename T>
 auto BereichsStore<T>::sendeCloudStapel(const QList<SchreibStapel> &alle) -> void
 {
-    const QString tag = m_art.tag;
-    for (const SchreibStapel &stapel : alle)
-        m_dienste.dokumente.schreibe(stapel).onFailed([tag](const std::exception &e) {
-            firestoreFehlerLoggen(e, QStringLiteral("Upload"), QStringLiteral("Stapel"), tag);
-        });
+    const QString eigene = m_art.sammlung + u'/';
+    for (const SchreibStapel &stapel : alle) {
+        QStringList ids;
+        for (const Schreibvorgang &v : stapel.vorgaenge())
+            if (v.pfad.startsWith(eigene))
+                ids << v.pfad.mid(eigene.size());
+        beobachteUpload(m_dienste.dokumente.schreibe(stapel),
+                        QStringLiteral("Upload"),
+                        QStringLiteral("Stapel"),
+                        ids);
+    }
 }
 
 template <typename T>

@@ -255,28 +255,41 @@ QFuture<void> ChatDienst::senden(const QString &partnerUid, NachrichtModel n)
     n.gesendtAm = m_dienste.uhr.jetzt();
     n.gelesen = false;
     const QString chat = chatId(ich, partnerUid);
-    SchreibStapel stapel;
-    stapel.setze(sammlungen::chats + u'/' + chat + u'/' + nachrichtenSammlung + u'/' + n.id,
-                 zuCloud(n),
-                 Schreibart::ersetzen);
-    stapel.setze(sammlungen::chats + u'/' + chat,
-                 {{u"teilnehmer"_s, CloudListe {CloudWert(ich), CloudWert(partnerUid)}},
-                  {u"letzteNachricht"_s, vorschau(n)},
-                  {u"letzteAktivitaet"_s, datum::isoText(n.gesendtAm)}},
-                 Schreibart::zusammenfuehren);
-    // The previews in both contact lists: updates of entries that must be there, so a message
-    // to someone who is no contact stores nothing at all.
+    const QString chatPfad = sammlungen::chats + u'/' + chat;
+    const QString nachricht = chatPfad + u'/' + nachrichtenSammlung + u'/' + n.id;
+    const CloudMap daten = zuCloud(n);
     const CloudMap vorschauFelder = {{u"letzteNachricht"_s, vorschau(n)},
                                      {u"letzteAktivitaet"_s, datum::isoText(n.gesendtAm)}};
-    stapel.aktualisiere(sammlungen::kontakte + u'/' + partnerUid + u"/liste/"_s + ich,
-                        vorschauFelder);
-    stapel.aktualisiere(sammlungen::kontakte + u'/' + ich + u"/liste/"_s + partnerUid,
-                        vorschauFelder);
-    return fortsetzung::wennFertig(
-        m_dienste.dokumente.schreibe(stapel), this, [this, chat](const QFuture<void> &f) {
-            QFuture<void>(f).waitForFinished();
-            emit gesendet(chat);
-        });
+    // The previews in both contact lists: updates of entries that must be there, so a message
+    // to someone who is no contact stores nothing at all.
+    const QStringList eintraege = {sammlungen::kontakte + u'/' + partnerUid + u"/liste/"_s + ich,
+                                   sammlungen::kontakte + u'/' + ich + u"/liste/"_s + partnerUid};
+    const QDateTime sendezeit = n.gesendtAm;
+    const CloudListe teilnehmer {CloudWert(ich), CloudWert(partnerUid)};
+    auto schreiben = m_dienste.dokumente.fuehreTransaktionAus([=](Transaktion &t) {
+        // A message that arrives after a later one (a slow line, two sending at once) leaves the
+        // later one's preview in place: the preview shows the newest message, not the last sent.
+        const auto spaeter = [&](const Dokument &d) {
+            const auto bisher = datum::ausIso(d.daten.value(u"letzteAktivitaet"_s).textOder());
+            return !d.existiert || !bisher || !(*bisher > sendezeit);
+        };
+        const Dokument chatDok = t.lies(chatPfad);
+        QList<Dokument> kontakte;
+        for (const QString &e : eintraege)
+            kontakte << t.lies(e);
+        t.setze(nachricht, daten, Schreibart::ersetzen);
+        CloudMap kopf = {{u"teilnehmer"_s, teilnehmer}};
+        if (spaeter(chatDok))
+            kopf.insert(vorschauFelder);
+        t.setze(chatPfad, kopf, Schreibart::zusammenfuehren);
+        for (qsizetype i = 0; i < eintraege.size(); ++i)
+            if (spaeter(kontakte[i]))
+                t.aktualisiere(eintraege[i], vorschauFelder);
+    });
+    return fortsetzung::wennFertig(schreiben, this, [this, chat](const QFuture<void> &f) {
+        QFuture<void>(f).waitForFinished();
+        emit gesendet(chat);
+    });
 }
 
 QFuture<void> ChatDienst::text(const QString &partnerUid, const QString &text)

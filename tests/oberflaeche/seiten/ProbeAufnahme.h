@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // A recorder and a transcription the recording dialogs' tests script.
 namespace probeaufnahme {
@@ -20,6 +21,7 @@ struct RekorderProtokoll
     bool geraet = true;
     bool antwortet = true;
     QString ziel;
+    std::optional<AufnahmeKonfiguration> konfiguration;
     int stopps = 0;
 };
 
@@ -31,9 +33,10 @@ public:
     {}
     bool hatBerechtigung() override { return m_p->berechtigung; }
     bool hatGeraet() override { return m_p->geraet; }
-    bool starte(const AufnahmeKonfiguration &, const QString &ziel) override
+    bool starte(const AufnahmeKonfiguration &k, const QString &ziel) override
     {
         m_p->ziel = ziel;
+        m_p->konfiguration = k;
         return true;
     }
     void stoppe() override

@@ -171,6 +171,47 @@ TEST(AufgabenStore, FreigabeEntzogenUndNurLesen)
     EXPECT_TRUE(w.anna.finde(t.id));
 }
 
+// Bernd's clock runs an hour behind Anna's: his change, made after hers, carries the older time.
+// The cloud keeps Anna's; Bernd's device reads hers back and tells him his change is not stored.
+// His next change, on her version, goes up.
+TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
+{
+    ZweiKonten w;
+    AufgabeModel t = aufgabe::neu(u"Verteiler prüfen"_s, w.anna.jetzt());
+    cloudtest::warte(w.anna.hinzufuegen(t));
+    EXPECT_EQ(cloudtest::warte(w.anna.teilen(t.id, u"bernd@licht.de"_s, true)), std::nullopt);
+    w.sync(w.anna);
+    ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
+
+    static_cast<TestUhr &>(w.a->uhr()).vorspulen(3'600'000);
+    AufgabeModel vonAnna = *w.anna.finde(t.id);
+    vonAnna.titel = u"Verteiler prüfen – Anna"_s;
+    cloudtest::warte(w.anna.speichern(vonAnna));
+    w.sync(w.anna);
+
+    QStringList meldungen;
+    QObject::connect(&w.bernd, &AufgabenStore::fassungUebernommen, &w.bernd, [&](const QString &m) {
+        meldungen << m;
+    });
+    AufgabeModel vonBernd = *w.bernd.finde(t.id);
+    vonBernd.titel = u"Verteiler prüfen – Bernd"_s;
+    cloudtest::warte(w.bernd.speichern(vonBernd));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !meldungen.isEmpty(); }));
+    EXPECT_EQ(w.bernd.finde(t.id)->titel, u"Verteiler prüfen – Anna"_s);
+    EXPECT_TRUE(meldungen[0].contains(u"Verteiler prüfen – Anna"_s)) << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains(u"nicht gespeichert"_s));
+    // Anna's stays in the cloud
+    w.sync(w.anna);
+    EXPECT_EQ(w.anna.finde(t.id)->titel, u"Verteiler prüfen – Anna"_s);
+
+    AufgabeModel weiter = *w.bernd.finde(t.id);
+    weiter.titel = u"Verteiler prüfen – beide"_s;
+    cloudtest::warte(w.bernd.speichern(weiter));
+    EXPECT_TRUE(w.syncBis(
+        w.anna, [&] { return w.anna.finde(t.id)->titel == u"Verteiler prüfen – beide"_s; }));
+    EXPECT_EQ(meldungen.size(), 1);
+}
+
 // A deleted task takes the files only it named along; the next task of a series keeps them.
 TEST(AufgabenStore, AnhaengeGehenMitIhrerAufgabe)
 {

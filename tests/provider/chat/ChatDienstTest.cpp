@@ -136,6 +136,30 @@ TEST(ChatDienst, ZweiParteienUndUngelesene)
                  std::exception);
 }
 
+// Two messages that reach the cloud in the other order than they were written (Anna's clock
+// runs an hour behind Bernd's): both are kept, and the preview in the chat and in both contact
+// lists stays the later one's.
+TEST(ChatDienst, VorschauBleibtBeiDerNeuerenNachricht)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    ChatGeraet anna(tmp.filePath(u"a"_s), heim, u"anna@licht.de"_s);
+    ChatGeraet bernd(tmp.filePath(u"b"_s), heim, u"bernd@licht.de"_s);
+    EXPECT_EQ(cloudtest::warte(anna.kontakte->anfragen({bernd.uid, u"bernd@licht.de"_s, {}, {}})),
+              std::nullopt);
+    cloudtest::warte(bernd.kontakte->annehmen(anna.uid));
+    static_cast<TestUhr &>(bernd.kontext->uhr()).vorspulen(3'600'000);
+
+    cloudtest::warte(bernd.chat->text(anna.uid, u"Später geschrieben"_s));
+    cloudtest::warte(anna.chat->text(bernd.uid, u"Früher geschrieben"_s));
+    EXPECT_EQ(cloudtest::warte(bernd.chat->nachrichten(anna.uid)).size(), 2);
+    EXPECT_EQ(anna.kontakt(bernd.uid)->letzteNachricht, u"Später geschrieben"_s);
+    EXPECT_EQ(bernd.kontakt(anna.uid)->letzteNachricht, u"Später geschrieben"_s);
+    const auto chats = cloudtest::warte(anna.chat->chats());
+    ASSERT_EQ(chats.size(), 1);
+    EXPECT_EQ(chats[0].letzteNachricht, u"Später geschrieben"_s);
+}
+
 // A request, its acceptance and a second request: the second one resets nothing, so both keep
 // their contact and previews. Reading the list skips an entry it cannot read, and nobody but
 // the two writes their entries.

@@ -9,6 +9,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/aufgaben/KundenZuordnungSektion.h"
 #include "oberflaeche/seiten/aufgaben/SchnellErinnerungChips.h"
+#include "oberflaeche/seiten/aufgaben/TodoAufnahmeDialog.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/aufgaben/AufgabenStore.h"
@@ -424,11 +425,16 @@ void AufgabeDetailSeite::baueAnhaenge(const AufgabeModel &a, bool darf)
     datei->setObjectName(u"anhangDatei"_s);
     datei->setVisible(m_dienste.dateiWahl != nullptr);
     connect(datei, &QPushButton::clicked, this, &AufgabeDetailSeite::dateiAnhaengen);
+    auto *memo = design::konturKnopf(u"Sprachmemo"_s, karte, u"mic"_s);
+    memo->setObjectName(u"anhangSprachmemo"_s);
+    memo->setVisible(m_dienste.neuerRekorder && m_dienste.uhr);
+    connect(memo, &QPushButton::clicked, this, &AufgabeDetailSeite::sprachmemoAufnehmen);
     for (QWidget *w : {static_cast<QWidget *>(link),
                        static_cast<QWidget *>(linkDazu),
-                       static_cast<QWidget *>(datei)})
+                       static_cast<QWidget *>(datei),
+                       static_cast<QWidget *>(memo)})
         w->setEnabled(darf);
-    karte->fuegeHinzu(reihe(karte, {link, linkDazu, datei}));
+    karte->fuegeHinzu(reihe(karte, {link, linkDazu, datei, memo}));
     m_abschnittSpalte->addWidget(karte);
 }
 
@@ -464,6 +470,31 @@ void AufgabeDetailSeite::dateiAnhaengen()
             selbst->melde(selbst->m_dienste.aufgaben.anhangHinzufuegen(
                               selbst->m_id, std::nullopt, x, bytes, mimeVon(typ, *pfad)),
                           u"Datei angehängt"_s);
+        });
+}
+
+void AufgabeDetailSeite::sprachmemoAufnehmen()
+{
+    if (!m_dienste.uhr)
+        return;
+    QPointer<AufgabeDetailSeite> selbst(this);
+    TodoAufnahmeDialog::aufnehmen(
+        this,
+        {m_dienste.neuerRekorder, *m_dienste.uhr, m_dienste.dokumente},
+        [selbst](const std::optional<QString> &pfad) {
+            if (!selbst || !pfad)
+                return;
+            QFile f(*pfad);
+            if (f.size() > aufgabeDateiGrenze || !f.open(QIODevice::ReadOnly)) {
+                Hinweisleiste::zeigeIn(selbst,
+                                       u"Das Sprachmemo ist zu lang oder nicht lesbar."_s,
+                                       Hinweisleiste::Art::fehler);
+                return;
+            }
+            const AufgabenAnhangModel x = aufgabe::neuerAnhang(TodoAnhangTyp::sprachmemo, *pfad);
+            selbst->melde(selbst->m_dienste.aufgaben.anhangHinzufuegen(
+                              selbst->m_id, std::nullopt, x, f.readAll(), u"audio/mp4"_s),
+                          u"Sprachmemo angehängt"_s);
         });
 }
 

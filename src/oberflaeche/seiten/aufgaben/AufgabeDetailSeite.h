@@ -51,6 +51,7 @@ private:
     void baueFreigaben(const AufgabeModel &a);
     void baueVerlauf(const AufgabeModel &a);
     void dateiAnhaengen();
+    void sprachmemoAufnehmen();
     void melde(const QFuture<void> &zukunft, const QString &erfolg);
 
     AufgabenSeitenDienste m_dienste;

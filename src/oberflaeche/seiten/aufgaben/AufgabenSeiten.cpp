@@ -5,6 +5,7 @@
 #include "oberflaeche/seiten/aufgaben/AufgabenListeSeite.h"
 #include "oberflaeche/seiten/aufgaben/AufgabenSeitenDienste.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
+#include "plattform/audio/Audiorekorder.h"
 #include "provider/AppKontext.h"
 #include "provider/aufgaben/AufgabenBereich.h"
 #include "provider/aufgaben/AufgabenSammelAktionen.h"
@@ -38,6 +39,7 @@ void registriereSeiten(Router &router, const AufgabenSeitenDienste &dienste)
 
 void registriereSeiten(Router &router, AppKontext &kontext)
 {
+    AppKontext *k = &kontext;
     registriereSeiten(router,
                       AufgabenSeitenDienste {kontext.aufgaben().store(),
                                              &kontext.projekte().liste(),
@@ -45,7 +47,9 @@ void registriereSeiten(Router &router, AppKontext &kontext)
                                              std::make_shared<DialogDateiWahl>(),
                                              nullptr,
                                              kontext.pfade().dokumente,
-                                             &kontext.aufgaben().sammel()});
+                                             &kontext.aufgaben().sammel(),
+                                             [k] { return k->neuerAudiorekorder(); },
+                                             &kontext.uhr()});
 }
 
 } // namespace aufgabenseiten

@@ -2,14 +2,17 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class AufgabenSammelAktionen;
+class Audiorekorder;
 class AufgabenStore;
 class DateiWahl;
 class KundenListeNotifier;
 class ProjektListeNotifier;
 class UrlOeffner;
+class Uhr;
 
 // What the task pages use.
 struct AufgabenSeitenDienste
@@ -26,4 +29,7 @@ struct AufgabenSeitenDienste
     QString dokumente = {};
     // clearing the free tasks at once; none: the list offers it not
     AufgabenSammelAktionen *sammel = nullptr;
+    // recording a voice memo into the documents folder; none: memos come as files only
+    std::function<std::unique_ptr<Audiorekorder>()> neuerRekorder = {};
+    Uhr *uhr = nullptr;
 };

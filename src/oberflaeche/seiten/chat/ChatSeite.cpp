@@ -2,15 +2,21 @@
 
 #include "kern/Datum.h"
 #include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/chat/KontaktListePanel.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
+#include "plattform/audio/Audiorekorder.h"
+#include "plattform/audio/AufnahmeHinweise.h"
+#include "plattform/audio/KurzAufnahme.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
@@ -23,6 +29,7 @@
 #include "provider/sync/StorageService.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -38,6 +45,11 @@ namespace {
 
 constexpr int chatSeiteBreite = 1100;
 constexpr qint64 chatDateiGrenze = 15LL * 1024 * 1024;
+// the microphone is a square the thumb finds and holds
+constexpr int mikrofonSeite = 36;
+constexpr int mikrofonSymbol = 20;
+const QString uploadFehlgeschlagen = u"Upload fehlgeschlagen. Bitte Internetverbindung prüfen."_s;
+constexpr int uploadHinweisMs = 4000;
 
 QWidget *chatReihe(QWidget *eltern, const QList<QWidget *> &teile)
 {
@@ -212,16 +224,21 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     m_nachrichten = new QVBoxLayout(m_nachrichtenFlaeche);
     m_nachrichten->setContentsMargins(0, 0, 0, 0);
     chat->fuegeHinzu(m_nachrichtenFlaeche);
+    m_mikrofon = design::konturKnopf(QString(), chat, u"mic_none"_s);
+    m_mikrofon->setObjectName(u"chatMikrofon"_s);
+    m_mikrofon->setToolTip(u"Gedrückt halten für eine Sprachnachricht"_s);
+    m_mikrofon->setAccessibleName(u"Sprachnachricht aufnehmen"_s);
+    design::setzeNurSymbol(m_mikrofon, true);
+    m_mikrofon->setFixedSize(mikrofonSeite, mikrofonSeite);
     m_text = new QLineEdit(chat);
     m_text->setObjectName(u"chatText"_s);
-    m_text->setPlaceholderText(u"Nachricht"_s);
+    m_text->setPlaceholderText(u"Nachricht …"_s);
     auto *senden = design::primaerKnopf(u"Senden"_s, chat, u"send"_s);
     senden->setObjectName(u"chatSenden"_s);
-    chat->fuegeHinzu(chatReihe(chat, {m_text, senden}));
+    m_senden = senden;
+    chat->fuegeHinzu(chatReihe(chat, {m_mikrofon, m_text, senden}));
     auto *bild = design::konturKnopf(u"Bild senden"_s, chat, u"image"_s);
     bild->setObjectName(u"chatBild"_s);
-    auto *sprache = design::konturKnopf(u"Sprachnachricht"_s, chat, u"mic"_s);
-    sprache->setObjectName(u"chatSprache"_s);
     m_projekt = new QComboBox(chat);
     m_projekt->setObjectName(u"chatProjekt"_s);
     if (m_dienste.projekte)
@@ -232,12 +249,11 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     // a project's name never widens the page
     m_projekt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_projekt->setMinimumContentsLength(10);
-    chat->fuegeHinzu(chatReihe(chat, {bild, sprache}));
-    chat->fuegeHinzu(chatReihe(chat, {m_projekt, projekt}));
+    chat->fuegeHinzu(chatReihe(chat, {bild, m_projekt, projekt}));
     rechts->addWidget(chat);
     rechts->addStretch(1);
     const auto sendeText = [this] {
-        if (m_partner.isEmpty())
+        if (m_partner.isEmpty() || (m_aufnahme && m_aufnahme->laeuft()))
             return;
         const QString t = m_text->text();
         m_text->clear();
@@ -245,8 +261,10 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     };
     connect(senden, &QPushButton::clicked, this, sendeText);
     connect(m_text, &QLineEdit::returnPressed, this, sendeText);
-    connect(bild, &QPushButton::clicked, this, [this] { sendeDatei(true); });
-    connect(sprache, &QPushButton::clicked, this, [this] { sendeDatei(false); });
+    connect(bild, &QPushButton::clicked, this, &ChatSeite::sendeBild);
+    // held down records, let go sends; the space bar holds it as well
+    connect(m_mikrofon, &QPushButton::pressed, this, &ChatSeite::aufnahmeBeginnen);
+    connect(m_mikrofon, &QPushButton::released, this, &ChatSeite::aufnahmeBeenden);
     connect(projekt, &QPushButton::clicked, this, [this] {
         if (m_partner.isEmpty() || m_projekt->currentIndex() < 0)
             return;
@@ -404,16 +422,16 @@ void ChatSeite::ladeNachrichten()
         [this](const QString &f) { m_kopf->setText(u"Nachrichten nicht geladen: "_s + f); });
 }
 
-void ChatSeite::sendeDatei(bool bild)
+void ChatSeite::sendeBild()
 {
     if (m_partner.isEmpty() || !m_dienste.dateiWahl)
         return;
     QPointer<ChatSeite> selbst(this);
     m_dienste.dateiWahl->oeffnen(
         this,
-        bild ? u"Bild senden"_s : u"Sprachnachricht senden"_s,
-        bild ? u"Bilder (*.jpg *.jpeg)"_s : u"Sprachnachrichten (*.m4a *.aac)"_s,
-        [selbst, bild](const std::optional<QString> &pfad) {
+        u"Bild senden"_s,
+        u"Bilder (*.jpg *.jpeg)"_s,
+        [selbst](const std::optional<QString> &pfad) {
             if (!selbst || !pfad)
                 return;
             QFile f(*pfad);
@@ -423,10 +441,104 @@ void ChatSeite::sendeDatei(bool bild)
                                        Hinweisleiste::Art::fehler);
                 return;
             }
-            const QByteArray bytes = f.readAll();
-            selbst->melde(bild ? selbst->m_dienste.chat.bild(selbst->m_partner, bytes)
-                               : selbst->m_dienste.chat.sprachnachricht(selbst->m_partner, bytes));
+            selbst->melde(selbst->m_dienste.chat.bild(selbst->m_partner, f.readAll()));
         });
+}
+
+void ChatSeite::aufnahmeBeginnen()
+{
+    if (m_partner.isEmpty() || !m_dienste.neuerRekorder || !m_dienste.uhr
+        || (m_aufnahme && m_aufnahme->laeuft()))
+        return;
+    if (!m_aufnahme) {
+        m_rekorder = m_dienste.neuerRekorder();
+        if (!m_rekorder)
+            return;
+        m_aufnahme = std::make_unique<KurzAufnahme>(
+            *m_rekorder, *m_dienste.uhr, aufnahmeart::sprachnachricht);
+        connect(m_aufnahme.get(), &KurzAufnahme::fertig, this, &ChatSeite::aufnahmeFertig);
+    }
+    const QString ordner =
+        m_dienste.aufnahmeOrdner.isEmpty() ? QDir::tempPath() : m_dienste.aufnahmeOrdner;
+    const QString pfad = QDir(ordner).filePath(
+        u"chat_audio_"_s + QString::number(m_dienste.uhr->jetzt().toMSecsSinceEpoch()) + u".m4a"_s);
+    switch (m_aufnahme->starte(pfad)) {
+    case KurzAufnahme::Start::laeuft:
+        m_aufnahmePfad = pfad;
+        m_aufnahmePartner = m_partner;
+        eingabeNeu();
+        return;
+    // the desktop asks no permission of its own; a refusal leaves everything as it was
+    case KurzAufnahme::Start::keineBerechtigung:
+        return;
+    case KurzAufnahme::Start::keinGeraet:
+        Hinweisleiste::zeigeIn(
+            this, audiohinweis::keinGeraet, Hinweisleiste::Art::fehler, audiohinweis::dauerMs);
+        return;
+    case KurzAufnahme::Start::fehlgeschlagen:
+        Hinweisleiste::zeigeIn(this,
+                               audiohinweis::startFehlgeschlagen,
+                               Hinweisleiste::Art::fehler,
+                               audiohinweis::dauerMs);
+        return;
+    }
+}
+
+void ChatSeite::aufnahmeBeenden()
+{
+    if (m_aufnahme && m_aufnahme->laeuft())
+        m_aufnahme->stoppe();
+}
+
+void ChatSeite::aufnahmeFertig(const std::optional<QString> &pfad)
+{
+    const QString partner = std::exchange(m_aufnahmePartner, {});
+    const QString gemerkt = std::exchange(m_aufnahmePfad, {});
+    eingabeNeu();
+    if (gemerkt.isEmpty() || !pfad || partner.isEmpty())
+        return;
+    QFile f(*pfad);
+    if (f.size() > chatDateiGrenze || !f.open(QIODevice::ReadOnly)) {
+        Hinweisleiste::zeigeIn(
+            this, u"Die Aufnahme ist zu lang oder nicht lesbar."_s, Hinweisleiste::Art::fehler);
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    m_sendet = true;
+    eingabeNeu();
+    const QString datei = *pfad;
+    (void)fortsetzung::wennFertig(m_dienste.chat.sprachnachricht(partner, bytes),
+                                  this,
+                                  [this, datei](const QFuture<void> &z) {
+                                      m_sendet = false;
+                                      eingabeNeu();
+                                      try {
+                                          QFuture<void>(z).waitForFinished();
+                                      } catch (const std::exception &) {
+                                          // the recording stays for another try
+                                          Hinweisleiste::zeigeIn(this,
+                                                                 uploadFehlgeschlagen,
+                                                                 Hinweisleiste::Art::fehler,
+                                                                 uploadHinweisMs);
+                                          return;
+                                      }
+                                      QFile::remove(datei);
+                                  });
+}
+
+void ChatSeite::eingabeNeu()
+{
+    const bool aufnahme = m_aufnahme && m_aufnahme->laeuft();
+    m_text->setEnabled(!aufnahme);
+    m_text->setPlaceholderText(aufnahme ? u"Aufnahme läuft …"_s : u"Nachricht …"_s);
+    m_senden->setEnabled(!aufnahme && !m_sendet);
+    const Ton ton = aufnahme ? Ton::fehler : Ton::neutral;
+    design::setzeTon(m_mikrofon, ton);
+    m_mikrofon->setIcon(symbol::icon(aufnahme ? u"mic"_s : u"mic_none"_s,
+                                     AppDesign::tonFarbe(ton, AppDesign::istDunkel(m_mikrofon)),
+                                     mikrofonSymbol));
+    m_mikrofon->setProperty("aufnahme", aufnahme);
 }
 
 namespace chatseiten {
@@ -468,8 +580,15 @@ void registriereSeiten(Router &router, AppKontext &kontext)
     auto wahl = std::make_shared<DialogDateiWahl>();
     const ProjektListeNotifier *projekte = &kontext.projekte().liste();
     const FirmaMitgliederStore *kollegen = &kontext.firma().mitglieder();
-    const auto fabrik = [teile, wahl, projekte, kollegen](const SeitenAufruf &a) {
-        return new ChatSeite({*teile->chat, projekte, wahl, teile->kontakte.get(), kollegen},
+    Uhr *uhr = &kontext.uhr();
+    const auto fabrik = [teile, wahl, projekte, kollegen, k, uhr](const SeitenAufruf &a) {
+        return new ChatSeite({*teile->chat,
+                              projekte,
+                              wahl,
+                              teile->kontakte.get(),
+                              kollegen,
+                              [k] { return k->neuerAudiorekorder(); },
+                              uhr},
                              a.treffer.pfadParameter.value(u"uid"_s),
                              a.router,
                              a.eltern);

@@ -4,15 +4,20 @@
 
 #include <QFuture>
 #include <QPointer>
+#include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class AppKontext;
+class Audiorekorder;
 class ChatDienst;
 class DateiWahl;
 class FirmaMitgliederStore;
 class KontaktDienst;
 class KontaktListePanel;
+class KurzAufnahme;
 class ProjektListeNotifier;
 class QComboBox;
 class QLabel;
@@ -20,6 +25,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class Router;
+class Uhr;
 
 // What the chat page uses.
 struct ChatSeitenDienste
@@ -30,11 +36,18 @@ struct ChatSeitenDienste
     // the contact lists; none: the page has no contacts (a chat opened by address only)
     KontaktDienst *kontakte = nullptr;
     const FirmaMitgliederStore *kollegen = nullptr;
+    // the microphone for voice messages, one for the page's life, made at the first press; the
+    // clock names the recordings, which lie in `aufnahmeOrdner` (the system's temporary folder
+    // when empty) until they are sent
+    std::function<std::unique_ptr<Audiorekorder>()> neuerRekorder = {};
+    Uhr *uhr = nullptr;
+    QString aufnahmeOrdner = {};
 };
 
 // Contacts and the one-to-one chat: the company's colleagues and the user's contacts with
 // their requests, the chat with the chosen one, its messages and what to send: text, an
-// image, a voice message (a recorded file) and a link to one of the user's projects.
+// image, a voice message (recorded while the microphone button is held down) and a link to one
+// of the user's projects.
 // From `breitAb` wide the list and the chat stand side by side; narrower only one of them,
 // the chat with a back button to the list.
 class ChatSeite final : public SeitenRahmen
@@ -61,8 +74,13 @@ private:
     void anfragenNeu();
     void oeffne(const QString &partnerUid);
     void ladeNachrichten();
-    void sendeDatei(bool bild);
+    void sendeBild();
     void melde(const QFuture<void> &zukunft);
+    void aufnahmeBeginnen();
+    void aufnahmeBeenden();
+    void aufnahmeFertig(const std::optional<QString> &pfad);
+    // the input bar as recording and sending leave it
+    void eingabeNeu();
 
     ChatSeitenDienste m_dienste;
     QPointer<Router> m_router;
@@ -86,7 +104,16 @@ private:
     QWidget *m_leer = nullptr;
     QWidget *m_chatKarte = nullptr;
     QPushButton *m_zurueck = nullptr;
+    QPushButton *m_senden = nullptr;
+    QPushButton *m_mikrofon = nullptr;
     bool m_breit = true;
+    // the recorder outlives the recording that uses it
+    std::unique_ptr<Audiorekorder> m_rekorder;
+    std::unique_ptr<KurzAufnahme> m_aufnahme;
+    // the file and the contact of the recording under way
+    QString m_aufnahmePfad;
+    QString m_aufnahmePartner;
+    bool m_sendet = false;
 };
 
 namespace chatseiten {

@@ -154,11 +154,7 @@ private:
             Hinweisleiste::zeigeIn(this, *nein, Hinweisleiste::Art::fehler, audiohinweis::dauerMs);
             return;
         }
-        AufnahmeKonfiguration konfiguration;
-        konfiguration.bitrateBitProSekunde = 64'000;
-        konfiguration.abtastrateHz = 44'100;
-        konfiguration.kanaele = 2;
-        if (!rekorder->starte(konfiguration, m_datei)) {
+        if (!rekorder->starte(aufnahmeart::stimmprobe, m_datei)) {
             Hinweisleiste::zeigeIn(
                 this, audiohinweis::startFehlgeschlagen, Hinweisleiste::Art::fehler);
             return;

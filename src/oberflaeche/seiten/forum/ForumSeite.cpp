@@ -203,11 +203,15 @@ QWidget *ForumSeite::themenKarte(const QString &titel,
         s->addWidget(u);
     }
     if (!unterthemen.isEmpty()) {
-        auto *chips = new QHBoxLayout;
+        // a row that wraps: on a narrow window a chip goes to the next line instead of being cut
+        // at the card's edge
+        auto *chips = new QWidget(karte);
+        chips->setObjectName(u"forumThemaUnterthemen"_s);
+        auto *reihe = new design::UmbruchReihe(abstaende::eng, chips);
+        reihe->setContentsMargins(0, 0, 0, 0);
         for (const QString &n : unterthemen)
-            chips->addWidget(forumseite::chip(n, karte));
-        chips->addStretch();
-        s->addLayout(chips);
+            reihe->addWidget(forumseite::chip(n, chips));
+        s->addWidget(chips);
     }
     r->addLayout(s, 1);
     if (thema && m_kontext.stand.istAdmin()) {

@@ -1,3 +1,4 @@
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/heim/ZugriffsregelnTeile.h"
 
 #include <QDateTime>
@@ -211,6 +212,59 @@ Antwort belegSatz(const RegelFall &fall, const QString &sammlung, const RegelQue
     return aufbewahrterBeleg(fall, sammlung);
 }
 
+namespace {
+
+// A change time as the company server reads it: an ISO text of a timestamp (a text without
+// zone counts as UTC), or the cloud's own time; microseconds since the epoch.
+std::optional<qint64> fassungsZeit(const CloudWert &wert)
+{
+    if (const auto z = wert.zeit())
+        return z->mikrosekunden;
+    const auto t = wert.text();
+    if (!t)
+        return std::nullopt;
+    static const QRegularExpression form(
+        u"^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})"
+        "(?::([0-9]{2})(?:\\.([0-9]+))?)?(Z|([+-])([0-9]{2})(?::?([0-9]{2}))?)?$"_s);
+    const auto m = form.match(*t);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate tag(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime uhr(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!tag.isValid() || !uhr.isValid())
+        return std::nullopt;
+    // the fraction to microseconds, rounded as the server rounds it
+    const QString bruch = (m.captured(7) + u"0000000"_s).left(7);
+    qint64 mikro = QDateTime(tag, uhr, Qt::UTC).toMSecsSinceEpoch() * 1000
+        + (bruch.left(6).toLongLong() + (bruch[6] >= u'5' ? 1 : 0));
+    if (!m.captured(9).isEmpty()) {
+        const qint64 versatzSek =
+            m.captured(10).toLongLong() * 3600 + m.captured(11).toLongLong() * 60;
+        mikro -= (m.captured(9) == u"-"_s ? -1 : 1) * versatzSek * 1'000'000;
+    }
+    return mikro;
+}
+
+// A task travels whole, sub-items included: an upload of a copy older than the cloud's (a push
+// that arrives late, a restored backup, a device whose clock runs behind) would undo another
+// device's newer changes. The cloud keeps the newer copy and the writer reads it back. A
+// stored copy without a readable time is no measure; a write that drops the time is older.
+Antwort keineAeltereFassung(const RegelFall &fall, const QString &sammlung)
+{
+    static const QSet<QString> geschuetzt = {sammlungen::todoAufgaben};
+    if (fall.zugriff != Zugriff::aendern || !geschuetzt.contains(sammlung) || !fall.vorher
+        || !fall.nachher)
+        return erlaubt;
+    const QString feld = u"geaendertAm"_s;
+    const auto bisher = fassungsZeit(fall.vorher->value(feld));
+    if (!bisher)
+        return erlaubt;
+    const auto neu = fassungsZeit(fall.nachher->value(feld));
+    return wenn(neu && *neu >= *bisher, cloud::neuereFassungVorhanden);
+}
+
+} // namespace
+
 Antwort letzteLuecken(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
 {
     if (fall.zugriff != Zugriff::lesen) {
@@ -220,6 +274,8 @@ Antwort letzteLuecken(const RegelFall &fall, const QStringList &teile, const Reg
         if (!sammlung.isEmpty() && belegsammlung::finde(sammlung))
             if (const auto grund = belegSatz(fall, sammlung, quelle))
                 return grund;
+        if (const auto grund = keineAeltereFassung(fall, sammlung))
+            return grund;
     }
     if (teile.size() != 4)
         return erlaubt;

@@ -2,6 +2,7 @@
 
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
+#include "../ProbeAufnahme.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/aufgaben/Wiederholung.h"
@@ -23,11 +24,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -55,7 +60,15 @@ struct AufgabenUmgebung
                                                                  wahl,
                                                                  nullptr,
                                                                  u.kontext->pfade().dokumente,
-                                                                 &u.kontext->aufgaben().sammel()});
+                                                                 &u.kontext->aufgaben().sammel(),
+                                                                 [this] { return rekorder(); },
+                                                                 &u.kontext->uhr()});
+    }
+    std::shared_ptr<probeaufnahme::RekorderProtokoll> aufnahme =
+        std::make_shared<probeaufnahme::RekorderProtokoll>();
+    std::unique_ptr<Audiorekorder> rekorder()
+    {
+        return std::make_unique<probeaufnahme::ProbeRekorder>(aufnahme);
     }
     QWidget *oeffne(const QString &ort)
     {
@@ -146,6 +159,49 @@ TEST(AufgabenSeiten, WiederkehrendeAufgabeAnlegenUndErledigen)
     EXPECT_EQ(static_cast<AufgabenListeSeite *>(liste)->modell().titel(),
               QStringList {u"Zähler ablesen"_s});
     w.u.foto(u"aufgaben_liste"_s);
+}
+
+// A voice memo: with the microphone refused the red notice and no attachment; granted, the
+// dialog "Aufnahme läuft" records with the voice settings into the memo folder until "Stopp",
+// and the memo is attached to the task with its file uploaded.
+TEST(AufgabenSeiten, SprachmemoAufnehmen)
+{
+    AufgabenUmgebung w;
+    AufgabeModel t = aufgabe::neu(u"Zählerschrank prüfen"_s, w.store->jetzt());
+    cloudtest::warte(w.store->hinzufuegen(t));
+    QWidget *seite = w.oeffne(u"/todo/"_s + t.id);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QPushButton *>(u"anhangSprachmemo"_s) != nullptr; }));
+
+    w.aufnahme->berechtigung = false;
+    fensterdruck::druecke(teil<QPushButton>(seite, u"anhangSprachmemo"_s));
+    EXPECT_EQ(w.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
+              u"Mikrofon-Zugriff verweigert – bitte in den Einstellungen aktivieren."_s);
+    EXPECT_FALSE(w.u.fenster.findChild<QDialog *>(u"todoAufnahmeDialog"_s));
+    EXPECT_TRUE(w.aufnahme->ziel.isEmpty());
+
+    w.aufnahme->berechtigung = true;
+    fensterdruck::druecke(teil<QPushButton>(seite, u"anhangSprachmemo"_s));
+    auto *dialog = w.u.fenster.findChild<QDialog *>(u"todoAufnahmeDialog"_s);
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Aufnahme läuft"_s);
+    EXPECT_EQ(w.aufnahme->konfiguration, aufnahmeart::sprachnachricht);
+    const QFileInfo ziel(w.aufnahme->ziel);
+    EXPECT_EQ(ziel.absolutePath(),
+              QDir(w.u.kontext->pfade().dokumente)
+                  .absoluteFilePath(u"torvalumen_pro/anhaenge/sprachmemos"_s));
+    EXPECT_TRUE(ziel.fileName().startsWith(u"memo_"_s) && ziel.fileName().endsWith(u".m4a"_s));
+    w.u.foto(u"aufgabe_sprachmemo"_s);
+    QPointer<QDialog> offen(dialog);
+    fensterdruck::druecke(teil<QPushButton>(dialog, u"todoAufnahmeStopp"_s));
+    EXPECT_EQ(w.aufnahme->stopps, 1);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !offen || !offen->isVisible(); }));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return w.store->finde(t.id)->anhaenge.size() == 1; }));
+    const AufgabenAnhangModel memo = w.store->finde(t.id)->anhaenge.first();
+    EXPECT_EQ(memo.typ, TodoAnhangTyp::sprachmemo);
+    EXPECT_EQ(memo.pfadOderUrl, w.aufnahme->ziel);
+    EXPECT_TRUE(memo.storagePfad);
 }
 
 // A task opened before the list has loaded is shown once it is there, never saved as new.

@@ -1,13 +1,17 @@
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
+#include "../ProbeAufnahme.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/seiten/chat/ChatSeite.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/NeuesKonto.h"
+#include "provider/chat/ChatDienst.h"
 #include "provider/chat/KontaktDienst.h"
+#include "provider/sync/StorageService.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -178,6 +182,70 @@ TEST(KontakteChatSeite, AnordnungNachFensterbreite)
     breite(1280);
     EXPECT_TRUE(liste->isVisible() && text->isVisible());
     EXPECT_FALSE(zurueck->isVisible());
+}
+
+// A voice message held down on the microphone: while held the text field says "Aufnahme läuft …"
+// and takes nothing, the recording has the voice message's settings and its file's name, and
+// letting go sends it, which Bernd reads as one voice message. With the microphone refused a
+// press changes nothing.
+TEST(KontakteChatSeite, SprachnachrichtGedruecktHalten)
+{
+    ZweiAmChat w;
+    auto protokoll = std::make_shared<probeaufnahme::RekorderProtokoll>();
+    w.u.rekorder = [protokoll] {
+        return std::make_unique<probeaufnahme::ProbeRekorder>(protokoll);
+    };
+    QWidget *seite = w.oeffne(u"/kontakte-chat"_s);
+    EXPECT_EQ(cloudtest::warte(w.bernd->anfragen({w.annaUid, u"anna@licht.de"_s, {}, u"Anna"_s})),
+              std::nullopt);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"chatAktualisieren"_s));
+    fensterdruck::druecke(teil<QPushButton>(seite, u"annehmen_"_s + w.berndUid));
+    fensterdruck::druecke(teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid));
+    auto *mikrofon = teil<QPushButton>(seite, u"chatMikrofon"_s);
+    auto *text = teil<QLineEdit>(seite, u"chatText"_s);
+    auto *senden = teil<QPushButton>(seite, u"chatSenden"_s);
+    ASSERT_TRUE(mikrofon && text && senden);
+    EXPECT_EQ(text->placeholderText(), u"Nachricht …"_s);
+
+    protokoll->berechtigung = false;
+    fensterdruck::halte(mikrofon);
+    EXPECT_TRUE(text->isEnabled());
+    EXPECT_TRUE(protokoll->ziel.isEmpty());
+    fensterdruck::lasse(mikrofon);
+    EXPECT_EQ(protokoll->stopps, 0);
+
+    protokoll->berechtigung = true;
+    fensterdruck::halte(mikrofon);
+    EXPECT_FALSE(text->isEnabled());
+    EXPECT_FALSE(senden->isEnabled());
+    EXPECT_EQ(text->placeholderText(), u"Aufnahme läuft …"_s);
+    EXPECT_EQ(protokoll->konfiguration, aufnahmeart::sprachnachricht);
+    EXPECT_EQ(protokoll->konfiguration->abtastrateHz, 44'100);
+    EXPECT_EQ(protokoll->konfiguration->bitrateBitProSekunde, 128'000);
+    const QString name = QFileInfo(protokoll->ziel).fileName();
+    EXPECT_EQ(name,
+              u"chat_audio_"_s + QString::number(w.u.kontext->uhr().jetzt().toMSecsSinceEpoch())
+                  + u".m4a"_s);
+    w.u.foto(u"chat_aufnahme"_s);
+    fensterdruck::lasse(mikrofon);
+    EXPECT_EQ(protokoll->stopps, 1);
+
+    StorageService dateien(w.b->dateien(), w.b->anmeldung());
+    ChatDienst chat(
+        {w.b->dokumente(), w.b->anmeldung(), dateien, w.b->uhr(), [] { return u"Bernd"_s; }});
+    QList<NachrichtModel> beiBernd;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        beiBernd = cloudtest::warte(chat.nachrichten(w.annaUid));
+        return !beiBernd.isEmpty();
+    }));
+    ASSERT_EQ(beiBernd.size(), 1);
+    EXPECT_EQ(beiBernd[0].typ, NachrichtTyp::audio);
+    EXPECT_TRUE(beiBernd[0].mediaPfad.value_or(QString()).endsWith(u".m4a"_s));
+    EXPECT_EQ(ChatDienst::vorschau(beiBernd[0]), u"🎤 Sprachnachricht"_s);
+    // sent, the recording leaves the temporary folder, and the bar is as before
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !QFileInfo::exists(protokoll->ziel); }));
+    EXPECT_TRUE(text->isEnabled());
+    EXPECT_TRUE(senden->isEnabled());
 }
 
 } // namespace kontaktechatseitetest

@@ -3,6 +3,7 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../daten/FakeDateiWahl.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/forum/ForumDialoge.h"
@@ -402,6 +403,81 @@ TEST_F(ForumSeiteWelt, AdministratorLoeschtThemaUndUnterthema)
     cloudtest::warteBis([&] { return admin->stand->themen().liste.eintraege.isEmpty(); });
     const auto gespeichert = cloudtest::warte(admin->dienst->themen());
     EXPECT_TRUE(gespeichert.eintraege.isEmpty());
+}
+
+// The subtopic chips keep their whole label at 480, 1000 and 1400 wide in both themes: on the
+// topic's card in the overview, in the topic's bar and on a post's tile. Long names wrap to
+// the next row instead of being cut.
+TEST_F(ForumSeiteWelt, UnterthemenChipsZeigenIhrenGanzenNamen)
+{
+    ASSERT_EQ(cloudtest::warte(admin->dienst->themaErstellen(
+                  u"Notbeleuchtung"_s, {}, adminAdresse, admin->uid, std::nullopt)),
+              QString());
+    admin->neu();
+    const QString oberId = admin->stand->themen().liste.eintraege.first().id;
+    for (const QString &name : {u"Prüfung nach DIN VDE 0100-560"_s,
+                                u"Wartung"_s,
+                                u"Dokumentation der Sicherheitsbeleuchtung"_s,
+                                u"Akkus"_s})
+        ASSERT_EQ(cloudtest::warte(
+                      admin->dienst->themaErstellen(name, {}, adminAdresse, admin->uid, oberId)),
+                  QString());
+    anna->neu();
+    QString unterId;
+    for (const ForumThema &t : anna->stand->themen().liste.eintraege)
+        if (t.bezeichnung == u"Dokumentation der Sicherheitsbeleuchtung"_s)
+            unterId = t.id;
+    ASSERT_FALSE(unterId.isEmpty());
+    cloudtest::warte(
+        anna->dienst->beitragPosten({anna->uid, u"anna"_s, anna->email, u"Licht GmbH"_s, {}},
+                                    {},
+                                    u"Wie oft prüfen?"_s,
+                                    unterId,
+                                    {}));
+    anna->neu();
+
+    const QPalette altePalette = QApplication::palette();
+    const QString altesBlatt = qApp->styleSheet();
+    // every chip whole: its label inside its border, itself no narrower than it needs and
+    // inside the window, not cut at the card's or the window's edge
+    const auto ganz = [&](const QString &wo) {
+        QStringList befunde;
+        const auto imFenster = [&](QWidget *w) {
+            const QRect r(w->mapTo(&anna->fenster, QPoint(0, 0)), w->size());
+            return anna->fenster.rect().contains(r);
+        };
+        for (QLabel *l : anna->seite->findChildren<QLabel *>(u"forumChip"_s))
+            if (l->isVisible()
+                && (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width()
+                    || l->width() < l->sizeHint().width() || !imFenster(l)))
+                befunde << u"Chip abgeschnitten: "_s + l->text();
+        for (QPushButton *k : anna->seite->findChildren<QPushButton *>(u"forumUnterthema"_s))
+            if (k->isVisible() && (k->width() < k->sizeHint().width() || !imFenster(k)))
+                befunde << u"Unterthema abgeschnitten: "_s + k->text();
+        EXPECT_EQ(befunde, QStringList {}) << wo.toStdString();
+    };
+    const auto foto = [&](const QString &name) {
+        const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+        if (!ordner.isEmpty())
+            anna->fenster.grab().save(ordner + u"/forum_chips_"_s + name + u".png"_s);
+    };
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (const int breite : {480, 1000, 1400}) {
+            const QString wo = (dunkel ? u"dunkel_"_s : u"hell_"_s) + QString::number(breite);
+            anna->fenster.resize(breite, 900);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            ganz(u"Übersicht "_s + wo);
+            foto(u"uebersicht_"_s + wo);
+            fensterdruck::druecke(anna->teil(u"forumThemaKarte"_s));
+            ganz(u"Thema "_s + wo);
+            foto(u"thema_"_s + wo);
+            fensterdruck::druecke(anna->teil(u"forumZurUebersicht"_s));
+        }
+    }
+    QApplication::setPalette(altePalette);
+    qApp->setStyleSheet(altesBlatt);
 }
 
 } // namespace forumseitetest
