@@ -129,6 +129,11 @@ namespace zugangsaktionen {
 
 using ZugangDienste = LieferantenSeitenDienste;
 
+GrosshandelZugangDialog::Dienste zugangDialogDienste(const ZugangDienste &d)
+{
+    return {d.zugaenge, d.urlOeffner, d.http, d.datanorm, d.dateiWahl};
+}
+
 // Sets the supplier's link and runs `danach` on the page once it is stored; a refused write is
 // shown on the page instead.
 void setzeVerknuepfung(const ZugangDienste &d,
@@ -159,7 +164,7 @@ void setzeVerknuepfung(const ZugangDienste &d,
 
 void zugangAnlegen(const ZugangDienste &d, const QString &lieferantId, QWidget *seite)
 {
-    auto *dialog = new GrosshandelZugangDialog(d.zugaenge, std::nullopt, d.urlOeffner, seite);
+    auto *dialog = new GrosshandelZugangDialog(zugangDialogDienste(d), std::nullopt, seite);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, seite, [d, lieferantId, seite, dialog] {
         const GrosshandelZugang z = dialog->gespeichert();
@@ -269,7 +274,7 @@ void zugangLoeschen(const ZugangDienste &d,
 
 void zugangBearbeiten(const ZugangDienste &d, const GrosshandelZugang &z, QWidget *seite)
 {
-    auto *dialog = new GrosshandelZugangDialog(d.zugaenge, z, d.urlOeffner, seite);
+    auto *dialog = new GrosshandelZugangDialog(zugangDialogDienste(d), z, seite);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

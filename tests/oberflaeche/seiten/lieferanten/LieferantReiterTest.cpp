@@ -4,6 +4,8 @@
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/KlappAbschnitt.h"
+#include "oberflaeche/seiten/lieferanten/GrosshandelKanaeleBlock.h"
 #include "oberflaeche/seiten/lieferanten/LieferantDetailSeite.h"
 #include "oberflaeche/seiten/lieferanten/LieferantSchnittstellenReiter.h"
 #include "oberflaeche/seiten/lieferanten/LieferantStammdatenReiter.h"
@@ -19,6 +21,7 @@
 #include "provider/lieferanten/LieferantenStore.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +31,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -459,8 +463,10 @@ TEST(LieferantReiter, ZugangPasswortUndPunchout)
     };
     fenstereingabe::tippe(sichtbar(dialog->formular()->feld(u"customer"_s)), u"12 34"_s);
     fenstereingabe::tippe(sichtbar(dialog->findChild<QLineEdit *>(u"passwort"_s)), u"p&ss"_s);
-    fensterdruck::druecke(sichtbar(dialog->kanaele()->feld(u"ociAktiv"_s)));
-    fenstereingabe::tippe(sichtbar(dialog->kanaele()->feld(u"ociHookUrl"_s)), u"http://h/?a=1"_s);
+    fensterdruck::druecke(dialog->kanaele()->abschnitt()->kopf());
+    fensterdruck::druecke(dialog->findChild<QCheckBox *>(u"ociAktiv"_s));
+    fenstereingabe::tippe(sichtbar(dialog->findChild<QLineEdit *>(u"ociHookUrl"_s)),
+                          u"http://h/?a=1"_s);
     fensterdruck::druecke(dialog->primaerKnopf());
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.zugaenge.alle().size() == 1; }));
     const GrosshandelZugang z = e.zugaenge.alle().first();
@@ -490,7 +496,8 @@ TEST(LieferantReiter, ZugangPasswortUndPunchout)
     auto *passwort = dialog->findChild<QLineEdit *>(u"passwort"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return passwort->text() == u"p&ss"_s; }));
     EXPECT_EQ(passwort->echoMode(), QLineEdit::Password);
-    fensterdruck::druecke(sichtbar(dialog->findChild<QPushButton *>(u"punchoutOeffnen"_s)));
+    fensterdruck::druecke(dialog->kanaele()->abschnitt()->kopf());
+    fensterdruck::druecke(dialog->findChild<QPushButton *>(u"ociShopOeffnen"_s));
     ASSERT_FALSE(e.u.oeffner.geoeffnet.isEmpty());
     const QString url = e.u.oeffner.geoeffnet.last().toString(QUrl::FullyEncoded);
     EXPECT_TRUE(url.contains(u"Customer=12+34&"_s)) << url.toStdString();
