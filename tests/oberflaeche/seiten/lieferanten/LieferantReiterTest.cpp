@@ -581,3 +581,35 @@ TEST(LieferantReiter, EditorWeitereFelder)
     EXPECT_EQ(seite->findChild<QLabel *>(u"karteBestellKontakt_UGL-Dialekt"_s)->text(),
               u"sonepar"_s);
 }
+
+// The conditions tab shows the values the prices are reckoned with, every decimal, and says
+// that the global ones rest while a discount group exists.
+TEST(LieferantReiter, KonditionenReiterZeigtGeltendeWerte)
+{
+    ReiterUmgebung e;
+    GrosshandelZugang z = GrosshandelZugang::neu(
+        GrosshandelAnbieterTyp::sonepar, u"Sonepar"_s, {}, {}, {}, e.u.kontext->uhr().jetzt());
+    z.globaleKondition.rabatt1 = 12.345;
+    ASSERT_FALSE(e.zugaenge.speichere(z));
+    const LieferantModel nord =
+        e.lege(u"Elektro Nord"_s, true, [&](LieferantModel &l) { l.grosshandelZugangId = z.id; });
+    const auto texte = [](QWidget *w) {
+        QStringList t;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            if (l->isVisible())
+                t << l->text();
+        return t;
+    };
+    auto *seite = e.oeffne(nord.id);
+    waehleReiter(seite, u"Konditionen"_s);
+    EXPECT_TRUE(texte(seite).contains(u"12,345 %"_s));
+    EXPECT_FALSE(seite->findChild<QLabel *>(u"globalDeaktiviert"_s));
+
+    z.rabattGruppen = {{u"RG-A"_s, {30, 5, 0, 0, 0, 0}}};
+    ASSERT_FALSE(e.zugaenge.speichere(z));
+    seite = e.oeffne(nord.id);
+    waehleReiter(seite, u"Konditionen"_s);
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"globalDeaktiviert"_s));
+    EXPECT_TRUE(texte(seite).contains(u"1.R 30%· 2.R 5%· Bon %· vBon %"_s))
+        << texte(seite).join(u" | "_s).toStdString();
+}
