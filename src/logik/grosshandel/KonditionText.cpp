@@ -3,7 +3,6 @@
 #include "kern/Zahl.h"
 
 #include <QList>
-#include <QLocale>
 
 #include <utility>
 
@@ -25,7 +24,8 @@ QString feldText(double wert)
 {
     if (wert == 0)
         return {};
-    return QString::number(wert, 'f', QLocale::FloatingPointShortest).replace(u'.', u',');
+    // fifteen significant digits hold every value a user types, and read back as typed
+    return zahl::anzeigeKurz(wert);
 }
 
 QString zusammenfassung(const LieferantKondition &k)

@@ -16,8 +16,8 @@ namespace konditiontext {
 // A turnover in euros as a German user types it: "1.500" and "1.500,00" are 1500, "2,5" 2.5;
 // what cannot be read is 0.
 [[nodiscard]] double umsatz(const QString &text);
-// Field text: empty for 0, otherwise every decimal the value has ("12,345", "5"), so that
-// saving an unchanged dialog stores what it read.
+// Field text: empty for 0, otherwise the value to fifteen significant digits ("12,345", "5"),
+// never rounded to one decimal, so that saving an unchanged dialog stores what it read.
 [[nodiscard]] QString feldText(double wert);
 
 // "1.R 10%· 2.R %· Bon 2%· vBon %", or "noch keine Werte" when all six are 0.
