@@ -1,10 +1,10 @@
 #include "plattform/QtHttpPruefer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 #include <memory>
