@@ -47,6 +47,7 @@
 #include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/BelegAblage.h"
+#include "plattform/QtHttpPruefer.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
@@ -352,6 +353,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                              kontext.pfade().anwendungsdaten,
                                              kontext.pfade().dokumente});
     m_datanormDateiWahl = std::make_unique<DialogDateiWahl>();
+    m_httpPruefer = std::make_unique<QtHttpPruefer>();
     m_lieferantenArtikel = std::make_unique<EigeneArtikelVonLieferant>(
         kontext.artikel(), &kontext.lieferanten().katalog());
     m_katalogAustausch = std::make_unique<KatalogAustausch>(
@@ -367,7 +369,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                           &kontext.datanorm().katalog(),
                                           m_datanormDateiWahl.get(),
                                           m_lieferantenArtikel.get(),
-                                          urlOeffner});
+                                          urlOeffner,
+                                          m_httpPruefer.get()});
     m_verfuegbarkeit = std::make_unique<AppVerfuegbarkeitsQuelle>(
         kontext.lieferanten().zugaenge(), kontext.lieferanten().liste(), kontext.artikel(), this);
     m_preislistenDateiWahl = std::make_unique<DialogDateiWahl>();

@@ -15,6 +15,7 @@ class BestellAnbindung;
 class GrosshandelAnbindung;
 class Drucken;
 class Hinweisleiste;
+class HttpPruefer;
 class KontoBereich;
 class QStackedWidget;
 class Router;
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<EingangsDatevExport> m_eingangsDatev;
     std::unique_ptr<DateiWahl> m_gaebDateiWahl;
     std::unique_ptr<DateiWahl> m_datanormDateiWahl;
+    std::unique_ptr<HttpPruefer> m_httpPruefer;
     std::unique_ptr<DateiWahl> m_preislistenDateiWahl;
     std::unique_ptr<Drucken> m_anfrageDrucken;
     // the order page's complaints: the line picker, then the complaint store

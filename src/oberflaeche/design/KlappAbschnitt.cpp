@@ -23,6 +23,7 @@ KlappAbschnitt::KlappAbschnitt(const QString &titel, const QString &symbolName, 
     spalte->setContentsMargins(
         abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
     auto *kopfZeile = new QHBoxLayout;
+    m_kopfZeile = kopfZeile;
     kopfZeile->setContentsMargins(0, 0, 0, 0);
     if (!symbolName.isEmpty())
         kopfZeile->addWidget(design::symbolBild(symbolName, Ton::primaer, 18, this));
@@ -43,6 +44,12 @@ KlappAbschnitt::KlappAbschnitt(const QString &titel, const QString &symbolName, 
     spalte->addWidget(m_inhalt);
     m_inhalt->hide();
     connect(m_kopf, &QToolButton::toggled, this, &KlappAbschnitt::setzeOffen);
+}
+
+void KlappAbschnitt::fuegeKopfHinzu(QWidget *teil)
+{
+    teil->setParent(this);
+    m_kopfZeile->addWidget(teil);
 }
 
 bool KlappAbschnitt::offen() const

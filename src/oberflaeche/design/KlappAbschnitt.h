@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QString>
 
+class QHBoxLayout;
 class QToolButton;
 class QVBoxLayout;
 
@@ -19,9 +20,12 @@ public:
     [[nodiscard]] QToolButton *kopf() const { return m_kopf; }
     [[nodiscard]] bool offen() const;
     void setzeOffen(bool offen);
+    // a small part at the right of the header that stays in view while the body is closed
+    void fuegeKopfHinzu(QWidget *teil);
 
 private:
     QToolButton *m_kopf;
+    QHBoxLayout *m_kopfZeile;
     QWidget *m_inhalt;
     QVBoxLayout *m_koerper;
 };

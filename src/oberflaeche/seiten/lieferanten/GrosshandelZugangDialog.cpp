@@ -1,16 +1,18 @@
 #include "oberflaeche/seiten/lieferanten/GrosshandelZugangDialog.h"
 
 #include "logik/grosshandel/OciPunchout.h"
-#include "models/belege/BestellungModel.h"
+#include "logik/grosshandel/Verbindungstest.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/Symbol.h"
-#include "plattform/UrlOeffner.h"
+#include "oberflaeche/seiten/lieferanten/GrosshandelImportBlock.h"
+#include "oberflaeche/seiten/lieferanten/GrosshandelKanaeleBlock.h"
+#include "oberflaeche/seiten/lieferanten/GrosshandelKonditionenBlock.h"
+#include "oberflaeche/seiten/lieferanten/VerbindungsTestLauf.h"
 
-#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
@@ -18,20 +20,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QUrl>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename E> QStringList gzdBezeichnungen(const QList<E> &werte, QString (*b)(E))
-{
-    QStringList texte;
-    for (const E w : werte)
-        texte << b(w);
-    return texte;
-}
 
 const QList<GrosshandelAnbieterTyp> &gzdVorlagen()
 {
@@ -43,24 +38,20 @@ const QList<GrosshandelAnbieterTyp> &gzdVorlagen()
     return v;
 }
 
-const QList<BestellKanal> &gzdKanalWerte()
+QStringList gzdVorlagenTexte()
 {
-    static const QList<BestellKanal> k {
-        BestellKanal::manuell, BestellKanal::ugl, BestellKanal::oci, BestellKanal::ids};
-    return k;
+    QStringList t;
+    for (const auto v : gzdVorlagen())
+        t << grosshandel::bezeichnung(v);
+    return t;
 }
 
-const QList<ArtikelnummerStrategie> &gzdStrategien()
+GrosshandelAnbieterTyp gzdVorlageAus(const QString &text)
 {
-    static const QList<ArtikelnummerStrategie> s {ArtikelnummerStrategie::ean,
-                                                  ArtikelnummerStrategie::herstellerArtikelnummer,
-                                                  ArtikelnummerStrategie::haendlerArtikelnummer};
-    return s;
-}
-
-QString gzdKanalText(BestellKanal k)
-{
-    return bezeichnung(k);
+    for (const auto v : gzdVorlagen())
+        if (grosshandel::bezeichnung(v) == text)
+            return v;
+    return GrosshandelAnbieterTyp::sonstiger;
 }
 
 QString gzdOmdText(OmdAuthVerfahren v)
@@ -69,38 +60,18 @@ QString gzdOmdText(OmdAuthVerfahren v)
                                                        : u"Standard (OMD-OAuth2)"_s;
 }
 
-template <typename E>
-E gzdAusText(const QList<E> &werte, QString (*b)(E), const QString &text, E ersatz)
-{
-    for (const E w : werte)
-        if (b(w) == text)
-            return w;
-    return ersatz;
-}
-
-QString gzdVorlageText(GrosshandelAnbieterTyp t)
-{
-    return grosshandel::bezeichnung(t);
-}
-
-QString gzdStrategieText(ArtikelnummerStrategie s)
-{
-    return grosshandel::bezeichnung(s);
-}
-
 } // namespace
 
-GrosshandelZugangDialog::GrosshandelZugangDialog(GrosshandelZugaenge &zugaenge,
+GrosshandelZugangDialog::GrosshandelZugangDialog(const Dienste &dienste,
                                                  const std::optional<GrosshandelZugang> &vorlage,
-                                                 UrlOeffner *oeffner,
                                                  QWidget *parent)
     : DialogRahmen({vorlage ? u"Anbieter bearbeiten"_s : u"Anbieter hinzufügen"_s,
                     vorlage ? u"Speichern"_s : u"Anlegen"_s,
                     520},
                    parent)
-    , m_zugaenge(zugaenge)
-    , m_oeffner(oeffner)
+    , m_dienste(dienste)
     , m_neu(!vorlage)
+    , m_tests(new VerbindungsTestLauf(this))
 {
     setObjectName(u"grosshandelZugangDialog"_s);
     m_zugang = vorlage.value_or(GrosshandelZugang {});
@@ -114,7 +85,6 @@ GrosshandelZugangDialog::GrosshandelZugangDialog(GrosshandelZugaenge &zugaenge,
                                           QDateTime::currentDateTime());
     }
     const GrosshandelZugang &z = m_zugang;
-    const QStringList &zyklen = grosshandel::updateZyklen();
     // the form scrolls inside the dialog, whose buttons stay in reach on a laptop's screen
     auto *rolle = new QScrollArea(this);
     rolle->setObjectName(u"zugangFelder"_s);
@@ -125,6 +95,7 @@ GrosshandelZugangDialog::GrosshandelZugangDialog(GrosshandelZugaenge &zugaenge,
     auto *felder = new QWidget(rolle);
     m_spalte = new QVBoxLayout(felder);
     m_spalte->setContentsMargins(0, 0, abstaende::normal, 0);
+    m_spalte->setSpacing(abstaende::normal);
     rolle->setWidget(felder);
     koerper()->addWidget(rolle, 1);
     m_formular = new Formular({{u"Anbieter-Vorlage"_s,
@@ -132,7 +103,7 @@ GrosshandelZugangDialog::GrosshandelZugangDialog(GrosshandelZugaenge &zugaenge,
                                 FeldArt::auswahl,
                                 grosshandel::bezeichnung(z.anbieterTyp),
                                 {},
-                                gzdBezeichnungen(gzdVorlagen(), &gzdVorlageText)},
+                                gzdVorlagenTexte()},
                                {u"Anzeigename"_s,
                                 u"anzeigename"_s,
                                 FeldArt::text,
@@ -159,68 +130,37 @@ GrosshandelZugangDialog::GrosshandelZugangDialog(GrosshandelZugaenge &zugaenge,
                                 u"z.B. einkauf@firma.de"_s}},
                               felder);
     m_spalte->addWidget(m_formular);
-    m_passwort = passwortFeld(u"passwort"_s, u"Passwort"_s);
-    m_einstellungen = new Formular(
-        {{u"Update-Zyklus"_s,
-          u"updateZyklus"_s,
-          FeldArt::auswahl,
-          zyklen.value(static_cast<qsizetype>(z.updateZyklus), zyklen.first()),
-          {},
-          zyklen},
-         {u"Open Masterdata aktiv"_s,
-          u"openMasterdataAktiviert"_s,
-          FeldArt::schalter,
-          z.openMasterdataAktiviert},
-         {u"Host-URL (Datenabruf)"_s, u"omdHostUrl"_s, FeldArt::text, z.omdHostUrl},
-         {u"Auth-URL (OAuth-Login)"_s, u"omdAuthUrl"_s, FeldArt::text, z.omdAuthUrl},
-         {u"Authentifizierung"_s,
-          u"omdAuthVerfahren"_s,
-          FeldArt::auswahl,
-          gzdOmdText(z.omdAuthVerfahren),
-          {},
-          {gzdOmdText(OmdAuthVerfahren::standard),
-           gzdOmdText(OmdAuthVerfahren::herstellerSpezifisch)}},
-         {u"Unternehmens-ID"_s, u"omdUnternehmensId"_s, FeldArt::text, z.omdUnternehmensId}},
-        felder);
-    m_spalte->addWidget(m_einstellungen);
-    m_spalte->addWidget(design::text(u"Bestell-Schnittstellen"_s, TextStil::abschnitt, felder));
-    m_kanaele =
-        new Formular({{u"UGL-Datei aktiv"_s, u"uglAktiv"_s, FeldArt::schalter, z.uglAktiv},
-                      {u"UGL-Empfänger (E-Mail)"_s,
-                       u"uglEmpfaengerEmail"_s,
-                       FeldArt::text,
-                       z.uglEmpfaengerEmail},
-                      {u"UGL-Upload-URL"_s, u"uglUploadUrl"_s, FeldArt::text, z.uglUploadUrl},
-                      {u"UGL-Version"_s, u"uglVersion"_s, FeldArt::text, z.uglVersion},
-                      {u"OCI Punch-Out aktiv"_s, u"ociAktiv"_s, FeldArt::schalter, z.ociAktiv},
-                      {u"OCI Punch-Out-URL"_s,
-                       u"ociUrlVorlage"_s,
-                       FeldArt::text,
-                       z.ociUrlVorlage,
-                       u"Platzhalter: {customer}, {username}, {password}, {hook_url}"_s},
-                      {u"OCI Hook-URL"_s, u"ociHookUrl"_s, FeldArt::text, z.ociHookUrl},
-                      {u"IDS Connect aktiv"_s, u"idsAktiv"_s, FeldArt::schalter, z.idsAktiv},
-                      {u"IDS-Connect-URL"_s, u"idsConnectUrl"_s, FeldArt::text, z.idsConnectUrl},
-                      {u"IDS-Benutzername"_s, u"idsUsername"_s, FeldArt::text, z.idsUsername},
-                      {u"Bevorzugter Bestellweg"_s,
-                       u"bevorzugterKanal"_s,
-                       FeldArt::auswahl,
-                       gzdKanalText(z.bevorzugterKanal),
-                       {},
-                       gzdBezeichnungen(gzdKanalWerte(), &gzdKanalText)},
-                      {u"Artikelnummer in Bestelldateien"_s,
-                       u"nrStrategie"_s,
-                       FeldArt::auswahl,
-                       gzdStrategieText(z.nrStrategie),
-                       {},
-                       gzdBezeichnungen(gzdStrategien(), &gzdStrategieText)}},
-                     felder);
+    m_spalte->addWidget(design::text(u"Passwort"_s, TextStil::hinweis, felder));
+    m_passwort = grosshandelfelder::passwortFeld(u"passwort"_s, u"Passwort"_s, felder);
+    m_spalte->addWidget(m_passwort);
+    omdBlock(felder);
+    if (!m_neu) {
+        m_import = new GrosshandelImportBlock(
+            {m_dienste.zugaenge, m_dienste.datanorm, m_dienste.dateiWahl}, z.id, felder);
+        m_spalte->addWidget(m_import);
+    }
+    m_konditionen = new GrosshandelKonditionenBlock(z.globaleKondition, z.rabattGruppen, felder);
+    m_spalte->addWidget(m_konditionen);
+    m_kanaele = new GrosshandelKanaeleBlock(z,
+                                            {*m_tests,
+                                             m_dienste.http,
+                                             m_dienste.oeffner,
+                                             hookPlatzhalter,
+                                             [this] {
+                                                 const auto f = m_formular->werte();
+                                                 return GrosshandelKanaeleBlock::Anmeldung {
+                                                     f.value(u"customer"_s).toString(),
+                                                     f.value(u"username"_s).toString(),
+                                                     m_passwort->text()};
+                                             }},
+                                            felder);
     m_spalte->addWidget(m_kanaele);
-    m_idsPasswort = passwortFeld(u"idsPasswort"_s, u"IDS-Passwort"_s);
-    auto *punchout = design::konturKnopf(u"Punch-Out öffnen"_s, felder, u"open_in_new"_s);
-    punchout->setObjectName(u"punchoutOeffnen"_s);
-    connect(punchout, &QPushButton::clicked, this, [this] { punchoutOeffnen(); });
-    m_spalte->addWidget(punchout);
+    m_idsPasswort = m_kanaele->idsPasswort();
+    m_spalte->addStretch();
+    for (QLineEdit *feld : {m_passwort, m_idsPasswort})
+        connect(feld, &QLineEdit::textEdited, this, [this, feld] {
+            (feld == m_passwort ? m_passwortGeaendert : m_idsPasswortGeaendert) = true;
+        });
 
     if (auto *wahl = qobject_cast<QComboBox *>(m_formular->feld(u"anbieterTyp"_s)))
         connect(wahl, &QComboBox::activated, this, [this] { vorlageGewaehlt(); });
@@ -228,29 +168,78 @@ GrosshandelZugangDialog::GrosshandelZugangDialog(GrosshandelZugaenge &zugaenge,
         ladePasswoerter();
 }
 
-QLineEdit *GrosshandelZugangDialog::passwortFeld(const QString &name, const QString &label)
+void GrosshandelZugangDialog::omdBlock(QWidget *felder)
 {
-    m_spalte->addWidget(design::text(label, TextStil::hinweis, this));
-    auto *feld = new QLineEdit(this);
-    feld->setObjectName(name);
-    feld->setAccessibleName(label);
-    feld->setEchoMode(QLineEdit::Password);
-    auto *auge = feld->addAction(symbol::icon(u"visibility"_s, AppDesign::textSekundaer(this), 18),
-                                 QLineEdit::TrailingPosition);
-    auge->setObjectName(name + u"Zeigen"_s);
-    auge->setToolTip(u"Passwort anzeigen"_s);
-    connect(auge, &QAction::triggered, feld, [feld, auge] {
-        const bool verdeckt = feld->echoMode() == QLineEdit::Password;
-        feld->setEchoMode(verdeckt ? QLineEdit::Normal : QLineEdit::Password);
-        auge->setIcon(symbol::icon(
-            verdeckt ? u"visibility_off"_s : u"visibility"_s, AppDesign::textSekundaer(feld), 18));
-        auge->setToolTip(verdeckt ? u"Passwort verbergen"_s : u"Passwort anzeigen"_s);
-    });
-    connect(feld, &QLineEdit::textEdited, this, [this, feld] {
-        (feld == m_passwort ? m_passwortGeaendert : m_idsPasswortGeaendert) = true;
-    });
-    m_spalte->addWidget(feld);
-    return feld;
+    const GrosshandelZugang &z = m_zugang;
+    m_omdAn = new QCheckBox(u"Open Masterdata aktiviert"_s, felder);
+    m_omdAn->setObjectName(u"openMasterdataAktiviert"_s);
+    m_omdAn->setChecked(z.openMasterdataAktiviert);
+    m_spalte->addWidget(m_omdAn);
+    m_spalte->addWidget(
+        design::text(u"REST-API für tagesaktuelle Preise (vom Großhandel freischalten lassen)"_s,
+                     TextStil::hinweis,
+                     felder));
+    auto *flaeche = new QWidget(felder);
+    flaeche->setObjectName(u"omdFelder"_s);
+    auto *spalte = new QVBoxLayout(flaeche);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->addWidget(design::text(
+        u"OMD trennt Authentifizierung und Datenabruf — beide URLs erfragst du beim "
+        "Großhändler. Die Unternehmens-ID identifiziert den Lieferanten im OMD-Verzeichnis (z.B. "_s
+            + grosshandel::bezeichnung(GrosshandelAnbieterTyp::grosshaendlerOci) + u" = 100166)."_s,
+        TextStil::hinweis,
+        flaeche));
+    m_omd = new Formular({{u"Host-URL (Datenabruf)"_s,
+                           u"omdHostUrl"_s,
+                           FeldArt::text,
+                           z.omdHostUrl,
+                           {},
+                           {},
+                           false,
+                           u"https://<basis>/open-master-data/<version>"_s},
+                          {u"Auth-URL (OAuth-Login)"_s,
+                           u"omdAuthUrl"_s,
+                           FeldArt::text,
+                           z.omdAuthUrl,
+                           {},
+                           {},
+                           false,
+                           u"https://<basis>/oauth/login"_s},
+                          {u"Auth-Verfahren"_s,
+                           u"omdAuthVerfahren"_s,
+                           FeldArt::auswahl,
+                           gzdOmdText(z.omdAuthVerfahren),
+                           {},
+                           {gzdOmdText(OmdAuthVerfahren::standard),
+                            gzdOmdText(OmdAuthVerfahren::herstellerSpezifisch)}},
+                          {u"Unternehmens-ID (OMD-Verzeichnis)"_s,
+                           u"omdUnternehmensId"_s,
+                           FeldArt::text,
+                           z.omdUnternehmensId,
+                           {},
+                           {},
+                           false,
+                           u"z.B. 100166"_s}},
+                         flaeche);
+    spalte->addWidget(m_omd);
+    spalte->addWidget(m_tests->knopf(
+        u"omd"_s,
+        Ton::warnung,
+        [this](const verbindungstest::Fertig &f) {
+            // only the login address: the data address answers only with a token
+            const QString url = m_omd->werte().value(u"omdAuthUrl"_s).toString().trimmed();
+            if (url.isEmpty()) {
+                f(verbindungstest::fehlschlag(u"OMD Auth-URL ist leer."_s));
+                return;
+            }
+            if (!m_dienste.http)
+                throw std::runtime_error("keine Netzverbindung verfügbar");
+            verbindungstest::erreichbar(*m_dienste.http, url, m_tests, f);
+        },
+        flaeche));
+    m_spalte->addWidget(flaeche);
+    flaeche->setVisible(z.openMasterdataAktiviert);
+    connect(m_omdAn, &QCheckBox::toggled, flaeche, &QWidget::setVisible);
 }
 
 void GrosshandelZugangDialog::vorlageGewaehlt()
@@ -258,17 +247,13 @@ void GrosshandelZugangDialog::vorlageGewaehlt()
     // an access being edited keeps what was entered; only a new one takes the preset
     if (!m_neu)
         return;
-    const auto typ = gzdAusText(gzdVorlagen(),
-                                &gzdVorlageText,
-                                m_formular->werte().value(u"anbieterTyp"_s).toString(),
-                                GrosshandelAnbieterTyp::sonstiger);
+    const auto typ = gzdVorlageAus(m_formular->werte().value(u"anbieterTyp"_s).toString());
     m_formular->setzeWert(u"anzeigename"_s, grosshandel::bezeichnung(typ));
-    m_kanaele->setzeWert(u"ociUrlVorlage"_s, grosshandel::ociVorlage(typ));
-    m_einstellungen->setzeWert(u"omdHostUrl"_s, QString());
-    m_einstellungen->setzeWert(u"omdAuthUrl"_s, QString());
-    m_einstellungen->setzeWert(u"omdUnternehmensId"_s,
-                               typ == GrosshandelAnbieterTyp::grosshaendlerOci ? u"100166"_s
-                                                                               : QString());
+    m_kanaele->setzeOciVorlage(grosshandel::ociVorlage(typ));
+    m_omd->setzeWert(u"omdHostUrl"_s, QString());
+    m_omd->setzeWert(u"omdAuthUrl"_s, QString());
+    m_omd->setzeWert(u"omdUnternehmensId"_s,
+                     typ == GrosshandelAnbieterTyp::grosshaendlerOci ? u"100166"_s : QString());
 }
 
 void GrosshandelZugangDialog::ladePasswoerter()
@@ -277,39 +262,20 @@ void GrosshandelZugangDialog::ladePasswoerter()
     m_offeneLesungen = 2;
     for (const auto art : {GrosshandelPasswort::login, GrosshandelPasswort::ids}) {
         QLineEdit *feld = art == GrosshandelPasswort::login ? m_passwort : m_idsPasswort;
-        m_zugaenge.passwortHolen(m_zugang.id,
-                                 art,
-                                 this,
-                                 [this, feld](std::optional<QString> wert, const QString &fehler) {
-                                     if (!fehler.isEmpty())
-                                         // the field stays empty and unchanged, so saving keeps
-                                         // what is stored
-                                         zeigeFehler(u"Gespeichertes Passwort nicht lesbar: "_s
-                                                     + fehler);
-                                     else if (wert)
-                                         feld->setText(*wert);
-                                     if (--m_offeneLesungen == 0)
-                                         primaerKnopf()->setEnabled(true);
-                                 });
+        m_dienste.zugaenge.passwortHolen(
+            m_zugang.id,
+            art,
+            this,
+            [this, feld](std::optional<QString> wert, const QString &fehler) {
+                if (!fehler.isEmpty())
+                    // the field stays empty and unchanged, so saving keeps what is stored
+                    zeigeFehler(u"Gespeichertes Passwort nicht lesbar: "_s + fehler);
+                else if (wert)
+                    feld->setText(*wert);
+                if (--m_offeneLesungen == 0)
+                    primaerKnopf()->setEnabled(true);
+            });
     }
-}
-
-void GrosshandelZugangDialog::punchoutOeffnen()
-{
-    const auto k = m_kanaele->werte();
-    const auto f = m_formular->werte();
-    const QString vorlage = k.value(u"ociUrlVorlage"_s).toString().trimmed();
-    if (const auto problem = ocipunchout::vorlageProblem(vorlage)) {
-        zeigeFehler(*problem);
-        return;
-    }
-    const QString url = ocipunchout::baueUrl(f.value(u"customer"_s).toString().trimmed(),
-                                             k.value(u"ociHookUrl"_s).toString().trimmed(),
-                                             m_passwort->text(),
-                                             f.value(u"username"_s).toString().trimmed(),
-                                             vorlage);
-    if (!m_oeffner || !m_oeffner->oeffne(QUrl(url, QUrl::StrictMode)))
-        zeigeFehler(u"Der Browser ließ sich nicht öffnen."_s);
 }
 
 void GrosshandelZugangDialog::speicherePasswort(GrosshandelPasswort art,
@@ -323,70 +289,52 @@ void GrosshandelZugangDialog::speicherePasswort(GrosshandelPasswort art,
     if (!wert)
         return;
     QWidget *seite = parentWidget();
-    QObject *kontext = seite ? static_cast<QObject *>(seite) : &m_zugaenge;
+    QObject *kontext = seite ? static_cast<QObject *>(seite) : &m_dienste.zugaenge;
     QPointer<QWidget> s(seite);
-    m_zugaenge.passwortSetzen(m_zugang.id, art, wert, kontext, [s](bool ok, const QString &fehler) {
-        if (!ok && s)
-            Hinweisleiste::zeigeIn(
-                s, u"Passwort nicht gespeichert: "_s + fehler, Hinweisleiste::Art::fehler);
-    });
+    m_dienste.zugaenge.passwortSetzen(
+        m_zugang.id, art, wert, kontext, [s](bool ok, const QString &fehler) {
+            if (!ok && s)
+                Hinweisleiste::zeigeIn(
+                    s, u"Passwort nicht gespeichert: "_s + fehler, Hinweisleiste::Art::fehler);
+        });
 }
 
 std::optional<QString> GrosshandelZugangDialog::pruefen()
 {
     if (const auto fehler = m_formular->pruefe())
         return fehler;
-    auto w = m_formular->werte();
-    w.insert(m_einstellungen->werte());
-    const auto k = m_kanaele->werte();
+    if (const auto fehler = m_konditionen->problem())
+        return fehler;
+    const auto w = m_formular->werte();
+    const auto o = m_omd->werte();
     GrosshandelZugang neu = m_zugang;
     if (!m_neu)
-        if (const auto gespeichert = m_zugaenge.finde(neu.id))
+        if (const auto gespeichert = m_dienste.zugaenge.finde(neu.id))
             // an import finished while the dialog was open keeps its date and count
             neu = *gespeichert;
     neu.anzeigename = w.value(u"anzeigename"_s).toString().trimmed();
     if (neu.anzeigename.isEmpty())
         return u"Anzeigename: Pflichtfeld"_s;
-    neu.anbieterTyp = gzdAusText(gzdVorlagen(),
-                                 &gzdVorlageText,
-                                 w.value(u"anbieterTyp"_s).toString(),
-                                 GrosshandelAnbieterTyp::sonstiger);
+    neu.anbieterTyp = gzdVorlageAus(w.value(u"anbieterTyp"_s).toString());
     neu.customer = w.value(u"customer"_s).toString().trimmed();
     neu.username = w.value(u"username"_s).toString().trimmed();
-    neu.updateZyklus = static_cast<DatanormUpdateZyklus>(std::max<qsizetype>(
-        0, grosshandel::updateZyklen().indexOf(w.value(u"updateZyklus"_s).toString())));
-    neu.openMasterdataAktiviert = w.value(u"openMasterdataAktiviert"_s).toBool();
-    neu.omdHostUrl = w.value(u"omdHostUrl"_s).toString().trimmed();
-    neu.omdAuthUrl = w.value(u"omdAuthUrl"_s).toString().trimmed();
-    neu.omdAuthVerfahren = w.value(u"omdAuthVerfahren"_s).toString()
+    neu.openMasterdataAktiviert = m_omdAn->isChecked();
+    neu.omdHostUrl = o.value(u"omdHostUrl"_s).toString().trimmed();
+    neu.omdAuthUrl = o.value(u"omdAuthUrl"_s).toString().trimmed();
+    neu.omdAuthVerfahren = o.value(u"omdAuthVerfahren"_s).toString()
             == gzdOmdText(OmdAuthVerfahren::herstellerSpezifisch)
         ? OmdAuthVerfahren::herstellerSpezifisch
         : OmdAuthVerfahren::standard;
-    neu.omdUnternehmensId = w.value(u"omdUnternehmensId"_s).toString().trimmed();
-    neu.uglAktiv = k.value(u"uglAktiv"_s).toBool();
-    neu.uglEmpfaengerEmail = k.value(u"uglEmpfaengerEmail"_s).toString().trimmed();
-    neu.uglUploadUrl = k.value(u"uglUploadUrl"_s).toString().trimmed();
-    neu.uglVersion = k.value(u"uglVersion"_s).toString().trimmed();
-    neu.ociAktiv = k.value(u"ociAktiv"_s).toBool();
-    neu.ociUrlVorlage = k.value(u"ociUrlVorlage"_s).toString().trimmed();
-    neu.ociHookUrl = k.value(u"ociHookUrl"_s).toString().trimmed();
-    neu.idsAktiv = k.value(u"idsAktiv"_s).toBool();
-    neu.idsConnectUrl = k.value(u"idsConnectUrl"_s).toString().trimmed();
-    neu.idsUsername = k.value(u"idsUsername"_s).toString().trimmed();
-    neu.bevorzugterKanal = gzdAusText(gzdKanalWerte(),
-                                      &gzdKanalText,
-                                      k.value(u"bevorzugterKanal"_s).toString(),
-                                      BestellKanal::manuell);
-    neu.nrStrategie = gzdAusText(gzdStrategien(),
-                                 &gzdStrategieText,
-                                 k.value(u"nrStrategie"_s).toString(),
-                                 ArtikelnummerStrategie::ean);
+    neu.omdUnternehmensId = o.value(u"omdUnternehmensId"_s).toString().trimmed();
+    neu.globaleKondition = m_konditionen->global();
+    neu.rabattGruppen = m_konditionen->gruppen();
+    m_kanaele->schreibeIn(neu);
     if (neu.ociAktiv)
         if (const auto problem = ocipunchout::vorlageProblem(neu.ociUrlVorlage))
             return *problem;
-    if (const auto fehler = m_zugaenge.speichere(neu))
+    if (const auto fehler = m_dienste.zugaenge.speichere(neu))
         return u"Fehler beim Speichern: "_s + *fehler;
-    m_zugang = m_zugaenge.finde(neu.id).value_or(neu);
+    m_zugang = m_dienste.zugaenge.finde(neu.id).value_or(neu);
     speicherePasswort(GrosshandelPasswort::login, m_passwort, m_passwortGeaendert);
     speicherePasswort(GrosshandelPasswort::ids, m_idsPasswort, m_idsPasswortGeaendert);
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
 #include "kern/Zahl.h"
+#include "logik/grosshandel/KonditionText.h"
 #include "models/lieferanten/LieferantModel.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -52,9 +53,10 @@ QString euro(double wert)
     return geld::formatiere(geld::ausEuro(wert));
 }
 
+// every decimal the condition holds: "12,345 %" is what the prices are reckoned with
 QString prozent(double wert)
 {
-    return zahl::anzeige(wert, wert == static_cast<qint64>(wert) ? 0 : 1) + u" %"_s;
+    return zahl::anzeigeKurz(wert) + u" %"_s;
 }
 
 PartnerDetailRahmen::Art lieferantenSeitenArt()
@@ -212,11 +214,21 @@ QWidget *LieferantDetailSeite::konditionen(const LieferantModel &l)
          })
         form->addRow(design::text(label, TextStil::hinweis, karte), feldWert(text, karte));
     karte->spalte()->addLayout(form);
+    if (!zugang->rabattGruppen.isEmpty()) {
+        // the price rules take the groups only, once one exists
+        auto *aus = design::text(u"Deaktiviert, solange Rabattgruppen bestehen — dann zählen nur "
+                                 "die Gruppen."_s,
+                                 TextStil::hinweis,
+                                 karte);
+        aus->setObjectName(u"globalDeaktiviert"_s);
+        design::setzeTon(aus, Ton::warnung);
+        karte->fuegeHinzu(aus);
+    }
     spalte->addWidget(karte);
     for (const auto &[gruppe, g] : zugang->rabattGruppen)
         spalte->addWidget(new ListenZeile({u"sell"_s,
                                            u"Rabattgruppe "_s + gruppe,
-                                           prozent(g.rabatt1) + u" · Bonus "_s + prozent(g.bonus),
+                                           konditiontext::zusammenfassung(g),
                                            Ton::akzent},
                                           seite));
     spalte->addStretch();

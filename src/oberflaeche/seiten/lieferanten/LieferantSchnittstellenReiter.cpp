@@ -18,6 +18,7 @@
 #include "provider/lieferanten/LieferantenStore.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFuture>
@@ -129,6 +130,11 @@ namespace zugangsaktionen {
 
 using ZugangDienste = LieferantenSeitenDienste;
 
+GrosshandelZugangDialog::Dienste zugangDialogDienste(const ZugangDienste &d)
+{
+    return {d.zugaenge, d.urlOeffner, d.http, d.datanorm, d.dateiWahl};
+}
+
 // Sets the supplier's link and runs `danach` on the page once it is stored; a refused write is
 // shown on the page instead.
 void setzeVerknuepfung(const ZugangDienste &d,
@@ -159,7 +165,7 @@ void setzeVerknuepfung(const ZugangDienste &d,
 
 void zugangAnlegen(const ZugangDienste &d, const QString &lieferantId, QWidget *seite)
 {
-    auto *dialog = new GrosshandelZugangDialog(d.zugaenge, std::nullopt, d.urlOeffner, seite);
+    auto *dialog = new GrosshandelZugangDialog(zugangDialogDienste(d), std::nullopt, seite);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, seite, [d, lieferantId, seite, dialog] {
         const GrosshandelZugang z = dialog->gespeichert();
@@ -269,7 +275,7 @@ void zugangLoeschen(const ZugangDienste &d,
 
 void zugangBearbeiten(const ZugangDienste &d, const GrosshandelZugang &z, QWidget *seite)
 {
-    auto *dialog = new GrosshandelZugangDialog(d.zugaenge, z, d.urlOeffner, seite);
+    auto *dialog = new GrosshandelZugangDialog(zugangDialogDienste(d), z, seite);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
@@ -320,16 +326,24 @@ QWidget *reiter(const LieferantenSeitenDienste &d, const LieferantModel &l, QWid
                                   info));
     spalte->addWidget(info);
 
-    const qint64 anzahl = d.artikel && !l.grosshandelZugangId.isEmpty()
+    // an import through the access dialog is recorded on the access, not on the supplier
+    const auto verknuepft = d.zugaenge.finde(l.grosshandelZugangId);
+    const std::optional<QDateTime> letzterImport = l.letzterImport
+        ? l.letzterImport
+        : (verknuepft ? verknuepft->letzterImportAm : std::nullopt);
+    qint64 anzahl = d.artikel && !l.grosshandelZugangId.isEmpty()
         ? d.artikel->datanormAnzahl(l.grosshandelZugangId)
         : 0;
+    if (anzahl == 0 && verknuepft)
+        anzahl = verknuepft->letzterImportArtikelAnzahl.value_or(0);
     auto *import =
         new Karte({u"DATANORM-Import"_s, u"download"_s, Ton::erfolg, Karte::Grund::flaeche}, tab);
     import->setObjectName(u"karteDatanormImport"_s);
-    if (anzahl > 0 || l.letzterImport) {
+    if (anzahl > 0 || letzterImport) {
         QList<std::pair<QString, QString>> werte;
-        if (l.letzterImport)
-            werte.append({u"Letzter Import"_s, l.letzterImport->toString(u"dd.MM.yyyy"_s)});
+        if (letzterImport)
+            werte.append(
+                {u"Letzter Import"_s, letzterImport->toLocalTime().toString(u"dd.MM.yyyy"_s)});
         werte.append({u"Anzahl Artikel"_s,
                       deutsch.toString(anzahl > 0 ? anzahl : l.letzterImportArtikelAnzahl)});
         if (l.letzterImport && !l.letzteImportDatei.isEmpty())

@@ -7,6 +7,7 @@ class DateiWahl;
 class DatanormKatalog;
 class EinkaufsQuelle;
 class GrosshandelZugaenge;
+class HttpPruefer;
 class LieferantenArtikelQuelle;
 class LieferantenStore;
 class RechteStore;
@@ -34,4 +35,6 @@ struct LieferantenSeitenDienste
     const LieferantenArtikelQuelle *artikel = nullptr;
     // opens web sites, mail and telephone links; none: they are shown as text
     UrlOeffner *urlOeffner = nullptr;
+    // the connection tests of the access dialog; none: they report that no network is there
+    HttpPruefer *http = nullptr;
 };

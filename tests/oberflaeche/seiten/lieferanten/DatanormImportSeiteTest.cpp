@@ -163,6 +163,15 @@ TEST(DatanormImportSeite, ImportAusDemSchnittstellenTab)
     ASSERT_TRUE(zugang);
     EXPECT_EQ(zugang->letzterImportArtikelAnzahl, 2);
     EXPECT_TRUE(zugang->letzterImportAm);
+    // the tab, built anew, shows the import recorded on the access
+    QLabel *anzahl = nullptr;
+    cloudtest::warteBis([&] {
+        anzahl = e.u.fenster.findChild<QLabel *>(u"zugang_Anzahl Artikel"_s);
+        return anzahl != nullptr;
+    });
+    EXPECT_EQ(anzahl->text(), u"2"_s);
+    EXPECT_EQ(e.u.fenster.findChild<QLabel *>(u"zugang_Letzter Import"_s)->text(),
+              zugang->letzterImportAm->toLocalTime().toString(u"dd.MM.yyyy"_s));
     const QList<DatanormArtikel> treffer =
         cloudtest::warte(e.datanorm.quelle().sucheArtikel(u"DIS-AM 20"_s, 30));
     ASSERT_EQ(treffer.size(), 1);

@@ -4,6 +4,8 @@
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/KlappAbschnitt.h"
+#include "oberflaeche/seiten/lieferanten/GrosshandelKanaeleBlock.h"
 #include "oberflaeche/seiten/lieferanten/LieferantDetailSeite.h"
 #include "oberflaeche/seiten/lieferanten/LieferantSchnittstellenReiter.h"
 #include "oberflaeche/seiten/lieferanten/LieferantStammdatenReiter.h"
@@ -19,6 +21,7 @@
 #include "provider/lieferanten/LieferantenStore.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +31,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -459,8 +463,10 @@ TEST(LieferantReiter, ZugangPasswortUndPunchout)
     };
     fenstereingabe::tippe(sichtbar(dialog->formular()->feld(u"customer"_s)), u"12 34"_s);
     fenstereingabe::tippe(sichtbar(dialog->findChild<QLineEdit *>(u"passwort"_s)), u"p&ss"_s);
-    fensterdruck::druecke(sichtbar(dialog->kanaele()->feld(u"ociAktiv"_s)));
-    fenstereingabe::tippe(sichtbar(dialog->kanaele()->feld(u"ociHookUrl"_s)), u"http://h/?a=1"_s);
+    fensterdruck::druecke(dialog->kanaele()->abschnitt()->kopf());
+    fensterdruck::druecke(dialog->findChild<QCheckBox *>(u"ociAktiv"_s));
+    fenstereingabe::tippe(sichtbar(dialog->findChild<QLineEdit *>(u"ociHookUrl"_s)),
+                          u"http://h/?a=1"_s);
     fensterdruck::druecke(dialog->primaerKnopf());
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.zugaenge.alle().size() == 1; }));
     const GrosshandelZugang z = e.zugaenge.alle().first();
@@ -490,7 +496,8 @@ TEST(LieferantReiter, ZugangPasswortUndPunchout)
     auto *passwort = dialog->findChild<QLineEdit *>(u"passwort"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return passwort->text() == u"p&ss"_s; }));
     EXPECT_EQ(passwort->echoMode(), QLineEdit::Password);
-    fensterdruck::druecke(sichtbar(dialog->findChild<QPushButton *>(u"punchoutOeffnen"_s)));
+    fensterdruck::druecke(dialog->kanaele()->abschnitt()->kopf());
+    fensterdruck::druecke(dialog->findChild<QPushButton *>(u"ociShopOeffnen"_s));
     ASSERT_FALSE(e.u.oeffner.geoeffnet.isEmpty());
     const QString url = e.u.oeffner.geoeffnet.last().toString(QUrl::FullyEncoded);
     EXPECT_TRUE(url.contains(u"Customer=12+34&"_s)) << url.toStdString();
@@ -573,4 +580,36 @@ TEST(LieferantReiter, EditorWeitereFelder)
     EXPECT_EQ(seite->findChild<QLabel *>(u"karteSteuern_HRA"_s)->text(), u"4711"_s);
     EXPECT_EQ(seite->findChild<QLabel *>(u"karteBestellKontakt_UGL-Dialekt"_s)->text(),
               u"sonepar"_s);
+}
+
+// The conditions tab shows the values the prices are reckoned with, every decimal, and says
+// that the global ones rest while a discount group exists.
+TEST(LieferantReiter, KonditionenReiterZeigtGeltendeWerte)
+{
+    ReiterUmgebung e;
+    GrosshandelZugang z = GrosshandelZugang::neu(
+        GrosshandelAnbieterTyp::sonepar, u"Sonepar"_s, {}, {}, {}, e.u.kontext->uhr().jetzt());
+    z.globaleKondition.rabatt1 = 12.345;
+    ASSERT_FALSE(e.zugaenge.speichere(z));
+    const LieferantModel nord =
+        e.lege(u"Elektro Nord"_s, true, [&](LieferantModel &l) { l.grosshandelZugangId = z.id; });
+    const auto texte = [](QWidget *w) {
+        QStringList t;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            if (l->isVisible())
+                t << l->text();
+        return t;
+    };
+    auto *seite = e.oeffne(nord.id);
+    waehleReiter(seite, u"Konditionen"_s);
+    EXPECT_TRUE(texte(seite).contains(u"12,345 %"_s));
+    EXPECT_FALSE(seite->findChild<QLabel *>(u"globalDeaktiviert"_s));
+
+    z.rabattGruppen = {{u"RG-A"_s, {30, 5, 0, 0, 0, 0}}};
+    ASSERT_FALSE(e.zugaenge.speichere(z));
+    seite = e.oeffne(nord.id);
+    waehleReiter(seite, u"Konditionen"_s);
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"globalDeaktiviert"_s));
+    EXPECT_TRUE(texte(seite).contains(u"1.R 30%· 2.R 5%· Bon %· vBon %"_s))
+        << texte(seite).join(u" | "_s).toStdString();
 }

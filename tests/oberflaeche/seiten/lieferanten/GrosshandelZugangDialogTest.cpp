@@ -1,0 +1,616 @@
+#include "oberflaeche/seiten/lieferanten/GrosshandelZugangDialog.h"
+
+#include "../../FensterDruck.h"
+#include "../../FensterEingabe.h"
+#include "../../SeitenUmgebung.h"
+#include "../daten/FakeDateiWahl.h"
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/KlappAbschnitt.h"
+#include "oberflaeche/seiten/lieferanten/GrosshandelKanaeleBlock.h"
+#include "oberflaeche/seiten/lieferanten/GrosshandelKonditionenBlock.h"
+#include "oberflaeche/seiten/lieferanten/VerbindungsTestLauf.h"
+#include "plattform/HttpPruefer.h"
+#include "provider/NeuesKonto.h"
+#include "provider/datanorm/DatanormBereich.h"
+#include "provider/datanorm/DatanormKatalog.h"
+#include "provider/lieferanten/GrosshandelZugaenge.h"
+#include "provider/lieferanten/LieferantenBereich.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace zugangdialogtest {
+
+// Answers each request as `antwort` says, at once (queued) or, for none, when the test lets it.
+class FalscherPruefer final : public HttpPruefer
+{
+public:
+    struct Anfrage
+    {
+        QUrl url;
+        Methode methode;
+    };
+    std::function<std::optional<Antwort>(const QUrl &, Methode)> antwort;
+    QList<Anfrage> anfragen;
+    QList<std::pair<QPointer<QObject>, Rueckruf>> offen;
+
+    void frage(const QUrl &adresse, Methode methode, QObject *kontext, Rueckruf fertig) override
+    {
+        anfragen.append({adresse, methode});
+        const auto a = antwort ? antwort(adresse, methode) : std::nullopt;
+        if (!a) {
+            offen.append({kontext, std::move(fertig)});
+            return;
+        }
+        QMetaObject::invokeMethod(
+            kontext, [fertig, a = *a] { fertig(a); }, Qt::QueuedConnection);
+    }
+    void beantworte(const Antwort &a)
+    {
+        for (auto &[k, f] : std::exchange(offen, {}))
+            if (k)
+                f(a);
+    }
+};
+
+HttpPruefer::Antwort status(int s)
+{
+    return {s, HttpPruefer::Antwort::Fehler::keiner, {}};
+}
+
+HttpPruefer::Antwort fehler(HttpPruefer::Antwort::Fehler f, const QString &text = {})
+{
+    return {0, f, text};
+}
+
+struct Umgebung
+{
+    SeitenUmgebung u;
+    GrosshandelZugaenge &zugaenge = u.kontext->lieferanten().zugaenge();
+    FalscherPruefer http;
+    FakeDateiWahl wahl;
+    QPointer<GrosshandelZugangDialog> dialog;
+
+    Umgebung() { cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s); }
+
+    GrosshandelZugangDialog *oeffne(const std::optional<GrosshandelZugang> &z = std::nullopt)
+    {
+        delete dialog;
+        dialog = new GrosshandelZugangDialog(
+            {zugaenge, &u.oeffner, &http, &u.kontext->datanorm().katalog(), &wahl}, z, &u.fenster);
+        dialog->open();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        if (z) {
+            EXPECT_TRUE(
+                cloudtest::warteBisHoechstens([&] { return dialog->primaerKnopf()->isEnabled(); }));
+        }
+        return dialog;
+    }
+    template <typename T = QWidget> T *teil(const QString &name) const
+    {
+        T *w = dialog->findChild<T *>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w;
+    }
+    void aufklappen(KlappAbschnitt *a) const
+    {
+        if (!a->offen())
+            fensterdruck::druecke(a->kopf());
+        ASSERT_TRUE(a->offen());
+    }
+    void kanaeleAuf() const { aufklappen(dialog->kanaele()->abschnitt()); }
+    void konditionenAuf() const { aufklappen(dialog->konditionen()->abschnitt()); }
+    void schalte(const QString &name) const { fensterdruck::druecke(teil<QCheckBox>(name)); }
+    void tippe(const QString &name, const QString &text) const
+    {
+        tippe(teil<QLineEdit>(name), text);
+    }
+    // into a field scrolled into view first, its old text replaced
+    void tippe(QLineEdit *feld, const QString &text) const
+    {
+        ASSERT_TRUE(feld);
+        fensterdruck::druecke(feld);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Backspace);
+        if (!text.isEmpty())
+            fenstereingabe::tippe(feld, text);
+    }
+    Hinweisleiste *leiste() const { return dialog->findChild<Hinweisleiste *>(u"hinweisleiste"_s); }
+    // the notice the dialog shows, once one is there
+    QString hinweis() const
+    {
+        (void)cloudtest::warteBisHoechstens([&] { return leiste() && leiste()->isVisible(); });
+        return leiste() && leiste()->isVisible() ? leiste()->text() : QString();
+    }
+    bool hinweisIn(QRgb farbe) const
+    {
+        return leiste() && leiste()->styleSheet().contains(farbe::css(farbe));
+    }
+    GrosshandelZugang speichern()
+    {
+        const int vorher = int(zugaenge.alle().size());
+        const QString id = dialog->gespeichert().id;
+        fensterdruck::druecke(dialog->primaerKnopf());
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !dialog->isVisible(); }));
+        if (vorher < zugaenge.alle().size())
+            return zugaenge.alle().last();
+        return zugaenge.finde(id).value_or(GrosshandelZugang {});
+    }
+};
+
+} // namespace zugangdialogtest
+
+using zugangdialogtest::fehler;
+using zugangdialogtest::status;
+using zugangdialogtest::Umgebung;
+using F = HttpPruefer::Antwort::Fehler;
+using M = HttpPruefer::Methode;
+
+// Each outcome of the channel tests as the user reads it, in its colour, with the requests it
+// made: checks that need no request send none, and HEAD falls back to GET.
+TEST(GrosshandelZugangDialog, KanalTestsMeldenJedesErgebnis)
+{
+    struct Fall
+    {
+        const char *name;
+        // the card's switch, then (field, text) pairs
+        QString karte;
+        QList<std::pair<QString, QString>> felder;
+        std::function<std::optional<HttpPruefer::Antwort>(const QUrl &, M)> antwort;
+        QString knopf;
+        QString text;
+        QRgb farbe;
+        QList<M> anfragen;
+    };
+    const auto immer = [](HttpPruefer::Antwort a) {
+        return [a](const QUrl &, M) { return std::optional(a); };
+    };
+    const QList<Fall> faelle {
+        {"E-Mail ohne Domain",
+         u"uglAktiv"_s,
+         {{u"uglEmpfaengerEmail"_s, u"bestellung@grosshandel"_s}},
+         {},
+         u"uglTest"_s,
+         u"Empfänger-E-Mail ist kein gültiges Format."_s,
+         farbe::fehler,
+         {}},
+        {"weder E-Mail noch Upload",
+         u"uglAktiv"_s,
+         {},
+         {},
+         u"uglTest"_s,
+         u"Weder Empfänger-E-Mail noch Upload-URL hinterlegt."_s,
+         farbe::fehler,
+         {}},
+        {"E-Mail und Version 5.0 ohne Anfrage",
+         u"uglAktiv"_s,
+         {{u"uglEmpfaengerEmail"_s, u" einkauf@nord.de "_s}, {u"uglVersion"_s, u"5.0"_s}},
+         {},
+         u"uglTest"_s,
+         u"UGL-Konfiguration plausibel.\nEmpfänger: einkauf@nord.de"_s,
+         farbe::erfolg,
+         {}},
+        {"Version 4.0a warnt, ohne die Upload-URL zu fragen",
+         u"uglAktiv"_s,
+         {{u"uglEmpfaengerEmail"_s, u"einkauf@nord.de"_s},
+          {u"uglUploadUrl"_s, u"https://portal.nord.de/upload"_s},
+          {u"uglVersion"_s, u"4.0a"_s}},
+         {},
+         u"uglTest"_s,
+         u"UGL-Version \"4.0a\" sieht ungewöhnlich aus (üblich sind 4.0 oder 5.0)."_s,
+         farbe::warnung,
+         {}},
+        {"Upload mit 403 ist erreichbar",
+         u"uglAktiv"_s,
+         {{u"uglUploadUrl"_s, u"https://portal.nord.de/upload"_s}},
+         immer(status(403)),
+         u"uglTest"_s,
+         u"UGL-Konfiguration plausibel.\nUpload-URL erreichbar."_s,
+         farbe::erfolg,
+         {M::head, M::get}},
+        {"IDS mit 401",
+         u"idsAktiv"_s,
+         {{u"idsConnectUrl"_s, u"https://shop.nord.de/ids/connect"_s}},
+         immer(status(401)),
+         u"idsTest"_s,
+         u"Erreichbar: shop.nord.de (HTTP 401) — Login erforderlich, das ist normal."_s,
+         farbe::erfolg,
+         {M::head, M::get}},
+        {"HEAD scheitert, GET 200",
+         u"idsAktiv"_s,
+         {{u"idsConnectUrl"_s, u"https://shop.nord.de/ids"_s}},
+         [](const QUrl &, M m) {
+             return std::optional(m == M::head ? fehler(F::netzwerk, u"Verbindung beendet"_s)
+                                               : status(200));
+         },
+         u"idsTest"_s,
+         u"Erreichbar: shop.nord.de (HTTP 200)"_s,
+         farbe::erfolg,
+         {M::head, M::get}},
+        {"404 zählt als erreichbar",
+         u"idsAktiv"_s,
+         {{u"idsConnectUrl"_s, u"https://shop.nord.de/ids"_s}},
+         immer(status(404)),
+         u"idsTest"_s,
+         u"Erreichbar: shop.nord.de (HTTP 404)"_s,
+         farbe::erfolg,
+         {M::head, M::get}},
+        {"Server-Fehler",
+         u"idsAktiv"_s,
+         {{u"idsConnectUrl"_s, u"https://shop.nord.de/ids"_s}},
+         immer(status(503)),
+         u"idsTest"_s,
+         u"Server-Fehler 503 (shop.nord.de)."_s,
+         farbe::fehler,
+         {M::head, M::get}},
+        {"Zeitüberschreitung",
+         u"idsAktiv"_s,
+         {{u"idsConnectUrl"_s, u"https://shop.nord.de/ids"_s}},
+         immer(fehler(F::zeitueberschreitung)),
+         u"idsTest"_s,
+         u"Timeout — shop.nord.de antwortet nicht (>6s)."_s,
+         farbe::fehler,
+         {M::head, M::get}},
+        {"Netzwerkfehler",
+         u"idsAktiv"_s,
+         {{u"idsConnectUrl"_s, u"https://shop.nord.de/ids"_s}},
+         immer(fehler(F::netzwerk, u"Host nicht gefunden"_s)),
+         u"idsTest"_s,
+         u"Netzwerkfehler: Host nicht gefunden"_s,
+         farbe::fehler,
+         {M::head, M::get}},
+        {"Schema ohne Host",
+         u"idsAktiv"_s,
+         {{u"idsConnectUrl"_s, u"https://"_s}},
+         {},
+         u"idsTest"_s,
+         u"Ungültige URL: https://"_s,
+         farbe::fehler,
+         {}},
+        {"IDS leer",
+         u"idsAktiv"_s,
+         {},
+         {},
+         u"idsTest"_s,
+         u"IDS-Connect-URL ist leer."_s,
+         farbe::fehler,
+         {}},
+        {"OCI leer",
+         u"ociAktiv"_s,
+         {{u"ociUrlVorlage"_s, u""_s}},
+         {},
+         u"ociTest"_s,
+         u"OCI Punch-Out-URL ist leer."_s,
+         farbe::fehler,
+         {}},
+    };
+    Umgebung e;
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        e.oeffne();
+        e.http.anfragen.clear();
+        e.http.antwort = f.antwort;
+        e.kanaeleAuf();
+        e.schalte(f.karte);
+        for (const auto &[feld, text] : f.felder)
+            e.tippe(feld, text);
+        fensterdruck::druecke(e.teil<QPushButton>(f.knopf));
+        EXPECT_EQ(e.hinweis(), f.text);
+        EXPECT_TRUE(e.hinweisIn(f.farbe));
+        QList<M> methoden;
+        for (const auto &a : std::as_const(e.http.anfragen))
+            methoden << a.methode;
+        EXPECT_EQ(methoden, f.anfragen);
+        // no test changes what the dialog saves
+        EXPECT_TRUE(e.dialog->tests()->laufend().isEmpty());
+    }
+}
+
+// The OCI test fills the login but never the password, with the local test hook; the Open
+// Masterdata test asks the login address only.
+TEST(GrosshandelZugangDialog, OciUndOmdTestFragenOhnePasswort)
+{
+    Umgebung e;
+    e.oeffne();
+    e.http.antwort = [](const QUrl &, M) { return std::optional(status(200)); };
+    e.tippe(u"customer"_s, u"4711"_s);
+    e.tippe(u"username"_s, u"einkauf"_s);
+    e.tippe(u"passwort"_s, u"Geheim!9"_s);
+    e.kanaeleAuf();
+    e.schalte(u"ociAktiv"_s);
+    e.tippe(u"ociUrlVorlage"_s,
+            u"https://shop.nord.de/oci?C={customer}&U={username}&P={password}&H={hook_url}"_s);
+    fensterdruck::druecke(e.teil<QPushButton>(u"ociTest"_s));
+    EXPECT_EQ(e.hinweis(), u"Erreichbar: shop.nord.de (HTTP 200)"_s);
+    ASSERT_EQ(e.http.anfragen.size(), 1);
+    const QString url = e.http.anfragen[0].url.toString();
+    EXPECT_EQ(url, u"https://shop.nord.de/oci?C=4711&U=einkauf&P=&H=http://localhost/oci-test"_s);
+    EXPECT_FALSE(url.contains(u"Geheim"_s));
+
+    e.http.anfragen.clear();
+    e.schalte(u"openMasterdataAktiviert"_s);
+    e.tippe(u"omdAuthUrl"_s, u""_s);
+    fensterdruck::druecke(e.teil<QPushButton>(u"omdTest"_s));
+    EXPECT_EQ(e.hinweis(), u"OMD Auth-URL ist leer."_s);
+    EXPECT_TRUE(e.hinweisIn(farbe::fehler));
+    e.tippe(u"omdHostUrl"_s, u"https://daten.nord.de/open-master-data/v1"_s);
+    e.tippe(u"omdAuthUrl"_s, u"https://login.nord.de/oauth/login"_s);
+    e.http.antwort = [](const QUrl &, M) { return std::optional(fehler(F::zeitueberschreitung)); };
+    fensterdruck::druecke(e.teil<QPushButton>(u"omdTest"_s));
+    (void)cloudtest::warteBisHoechstens([&] { return e.hinweis().startsWith(u"Timeout"_s); });
+    EXPECT_EQ(e.hinweis(), u"Timeout — login.nord.de antwortet nicht (>6s)."_s);
+    for (const auto &a : std::as_const(e.http.anfragen))
+        EXPECT_EQ(a.url.host(), u"login.nord.de"_s);
+}
+
+// One test at a time: while one waits for its server, its button reads "Teste …" and the other
+// buttons start nothing; the result of a dialog closed meanwhile is dropped.
+TEST(GrosshandelZugangDialog, NurEinTestZurZeit)
+{
+    Umgebung e;
+    e.oeffne();
+    e.kanaeleAuf();
+    e.schalte(u"uglAktiv"_s);
+    e.schalte(u"idsAktiv"_s);
+    e.tippe(u"uglUploadUrl"_s, u"https://portal.nord.de/upload"_s);
+    e.tippe(u"idsConnectUrl"_s, u"https://shop.nord.de/ids"_s);
+    fensterdruck::druecke(e.teil<QPushButton>(u"uglTest"_s));
+    auto *ugl = e.teil<QPushButton>(u"uglTest"_s);
+    EXPECT_EQ(ugl->text(), u"Teste …"_s);
+    EXPECT_FALSE(ugl->isEnabled());
+    fensterdruck::druecke(e.teil<QPushButton>(u"idsTest"_s));
+    EXPECT_EQ(e.http.anfragen.size(), 1);
+    EXPECT_EQ(e.dialog->tests()->laufend(), u"ugl"_s);
+    e.http.beantworte(status(200));
+    EXPECT_EQ(e.hinweis(), u"UGL-Konfiguration plausibel.\nUpload-URL erreichbar."_s);
+    EXPECT_EQ(ugl->text(), u"Verbindung testen"_s);
+    EXPECT_TRUE(ugl->isEnabled());
+
+    fensterdruck::druecke(e.teil<QPushButton>(u"idsTest"_s));
+    ASSERT_EQ(e.http.offen.size(), 1);
+    fensterdruck::abbrechen(e.dialog);
+    delete e.dialog;
+    e.http.beantworte(status(200));
+    QApplication::processEvents();
+}
+
+// The chip counts the active channels and names the preferred one, active or not.
+TEST(GrosshandelZugangDialog, KanalChip)
+{
+    Umgebung e;
+    e.oeffne();
+    auto *chip = e.teil<QLabel>(u"kanalChip"_s);
+    EXPECT_EQ(chip->text(), u"keiner"_s);
+    e.kanaeleAuf();
+    e.schalte(u"uglAktiv"_s);
+    EXPECT_EQ(chip->text(), u"1 aktiv · PDF"_s);
+    e.schalte(u"ociAktiv"_s);
+    auto *wahl = e.teil<QComboBox>(u"bevorzugterKanal"_s);
+    fensterdruck::waehle(wahl, u"IDS Connect"_s);
+    EXPECT_EQ(chip->text(), u"2 aktiv · IDS"_s);
+    fensterdruck::waehle(e.teil<QComboBox>(u"nrStrategie"_s),
+                         u"Händler-Artikelnummer (DATANORM)"_s);
+    // an inactive card keeps what was typed in it
+    e.tippe(u"uglEmpfaengerEmail"_s, u"einkauf@nord.de"_s);
+    e.schalte(u"uglAktiv"_s);
+    EXPECT_FALSE(e.teil<QLineEdit>(u"uglEmpfaengerEmail"_s)->isVisible());
+    EXPECT_EQ(chip->text(), u"1 aktiv · IDS"_s);
+    const GrosshandelZugang z = e.speichern();
+    EXPECT_FALSE(z.uglAktiv);
+    EXPECT_TRUE(z.ociAktiv);
+    EXPECT_EQ(z.uglEmpfaengerEmail, u"einkauf@nord.de"_s);
+    EXPECT_EQ(z.bevorzugterKanal, BestellKanal::ids);
+    EXPECT_EQ(z.nrStrategie, ArtikelnummerStrategie::haendlerArtikelnummer);
+}
+
+// The shop opens only with a password, and with the placeholder hook when none is set.
+TEST(GrosshandelZugangDialog, ShopOeffnen)
+{
+    Umgebung e;
+    e.oeffne();
+    e.kanaeleAuf();
+    e.schalte(u"ociAktiv"_s);
+    fensterdruck::druecke(e.teil<QPushButton>(u"ociShopOeffnen"_s));
+    EXPECT_EQ(e.hinweis(), u"Kein Passwort hinterlegt — oben unter Zugangsdaten eintragen."_s);
+    EXPECT_TRUE(e.hinweisIn(farbe::fehler));
+    EXPECT_TRUE(e.u.oeffner.geoeffnet.isEmpty());
+    e.tippe(u"passwort"_s, u"a b"_s);
+    fensterdruck::druecke(e.teil<QPushButton>(u"ociShopOeffnen"_s));
+    ASSERT_EQ(e.u.oeffner.geoeffnet.size(), 1);
+    const QString url = e.u.oeffner.geoeffnet[0].toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(url.contains(u"Password=a+b&"_s)) << url.toStdString();
+    EXPECT_TRUE(url.contains(
+        u"HOOK_URL="_s
+        + QString::fromLatin1(QUrl::toPercentEncoding(GrosshandelZugangDialog::hookPlatzhalter))))
+        << url.toStdString();
+    e.tippe(u"ociUrlVorlage"_s, u"shop.nord.de/oci"_s);
+    fensterdruck::druecke(e.teil<QPushButton>(u"ociShopOeffnen"_s));
+    EXPECT_EQ(e.hinweis(), u"OCI Punch-Out-URL muss mit http:// oder https:// beginnen."_s);
+    EXPECT_EQ(e.u.oeffner.geoeffnet.size(), 1);
+}
+
+// What is typed into the condition fields is what is stored: a decimal comma or point, letters
+// as 0, turnovers with thousands points as the amounts they are, and a value read from the
+// store shown with every decimal, so saving unchanged keeps it.
+TEST(GrosshandelZugangDialog, KonditionenLesenUndSchreiben)
+{
+    Umgebung e;
+    GrosshandelZugang z = GrosshandelZugang::neu(
+        GrosshandelAnbieterTyp::sonepar, u"Sonepar"_s, {}, {}, {}, e.u.kontext->uhr().jetzt());
+    z.globaleKondition = {12.345, 5.0, 0, 0, 0, 0};
+    ASSERT_FALSE(e.zugaenge.speichere(z));
+    e.oeffne(z);
+    e.konditionenAuf();
+    EXPECT_EQ(e.teil<QLineEdit>(u"global_rabatt1"_s)->text(), u"12,345"_s);
+    EXPECT_EQ(e.teil<QLineEdit>(u"global_rabatt2"_s)->text(), u"5"_s);
+    auto *bonus = e.teil<QLineEdit>(u"global_bonus"_s);
+    EXPECT_EQ(bonus->text(), QString());
+    EXPECT_EQ(bonus->placeholderText(), u"0"_s);
+    EXPECT_EQ(e.speichern().globaleKondition, z.globaleKondition);
+
+    struct Fall
+    {
+        QString feld;
+        QString text;
+        double wert;
+    };
+    const QList<Fall> faelle {{u"global_rabatt1"_s, u"2,5"_s, 2.5},
+                              {u"global_rabatt2"_s, u"2.5"_s, 2.5},
+                              {u"global_bonus"_s, u"abc"_s, 0},
+                              {u"global_bonusMindestumsatzEur"_s, u"1.500"_s, 1500},
+                              {u"global_versteckterBonus"_s, u""_s, 0},
+                              {u"global_versteckterBonusMindestumsatzEur"_s, u"1.500,00"_s, 1500}};
+    e.oeffne(z);
+    e.konditionenAuf();
+    for (const Fall &f : faelle)
+        e.tippe(f.feld, f.text);
+    const LieferantKondition k = e.speichern().globaleKondition;
+    const QList<double> gelesen {k.rabatt1,
+                                 k.rabatt2,
+                                 k.bonus,
+                                 k.bonusMindestumsatzEur,
+                                 k.versteckterBonus,
+                                 k.versteckterBonusMindestumsatzEur};
+    for (qsizetype i = 0; i < faelle.size(); ++i)
+        EXPECT_DOUBLE_EQ(gelesen[i], faelle[i].wert) << faelle[i].feld.toStdString();
+
+    // a discount above 100 % would price below zero: the save is refused and says where
+    e.oeffne(z);
+    e.konditionenAuf();
+    e.tippe(u"global_rabatt1"_s, u"150"_s);
+    fensterdruck::druecke(e.dialog->primaerKnopf());
+    EXPECT_TRUE(e.dialog->isVisible());
+    auto *box = e.teil<QLabel>(u"dialogFehler"_s);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), u"Globale Konditionen: 1. Rabatt % muss zwischen 0 und 100 liegen."_s);
+    EXPECT_DOUBLE_EQ(e.zugaenge.finde(z.id)->globaleKondition.rabatt1, 2.5);
+}
+
+// Discount groups: added by name once, trimmed, in order; while one exists the global fields
+// are disabled but keep their values; removing the last enables them again.
+TEST(GrosshandelZugangDialog, Rabattgruppen)
+{
+    Umgebung e;
+    e.oeffne();
+    e.konditionenAuf();
+    e.tippe(u"global_rabatt1"_s, u"10"_s);
+    const auto neueGruppe = [&](const QString &name) {
+        fensterdruck::druecke(e.teil<QPushButton>(u"gruppeHinzufuegen"_s));
+        QWidget *d = nullptr;
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            d = e.dialog->findChild<QWidget *>(u"rabattgruppeDialog"_s);
+            return d && d->isVisible();
+        }));
+        auto *feld = d->findChild<QLineEdit *>(u"rabattgruppeName"_s);
+        fenstereingabe::tippe(feld, name);
+        QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return !e.dialog->findChild<QWidget *>(u"rabattgruppeDialog"_s); }));
+    };
+    neueGruppe(u"RG-A"_s);
+    neueGruppe(u"RG-A"_s);
+    neueGruppe(u"  RG-B "_s);
+    GrosshandelKonditionenBlock *block = e.dialog->konditionen();
+    ASSERT_EQ(block->gruppen().size(), 2);
+    EXPECT_EQ(block->gruppen()[0].first, u"RG-A"_s);
+    EXPECT_EQ(block->gruppen()[1].first, u"RG-B"_s);
+    EXPECT_FALSE(e.teil<QLineEdit>(u"global_rabatt1"_s)->isEnabled());
+    EXPECT_TRUE(e.teil<QWidget>(u"globalDeaktiviert"_s)->isVisible());
+
+    auto *rgA = e.teil<KlappAbschnitt>(u"gruppe_RG-A"_s);
+    auto *summe = rgA->findChild<QLabel *>(u"gruppeZusammenfassung"_s);
+    EXPECT_EQ(summe->text(), u"noch keine Werte"_s);
+    e.aufklappen(rgA);
+    auto *umsatz = rgA->findChild<QLineEdit *>(u"bonusMindestumsatzEur"_s);
+    e.tippe(umsatz, u"500"_s);
+    EXPECT_EQ(summe->text(), u"1.R %· 2.R %· Bon %· vBon %"_s);
+    e.tippe(rgA->findChild<QLineEdit *>(u"rabatt1"_s), u"12.345"_s);
+    EXPECT_EQ(summe->text(), u"1.R 12,345%· 2.R %· Bon %· vBon %"_s);
+
+    fensterdruck::druecke(
+        e.teil<KlappAbschnitt>(u"gruppe_RG-B"_s)->findChild<QPushButton *>(u"gruppeEntfernen"_s));
+    ASSERT_EQ(block->gruppen().size(), 1);
+    EXPECT_FALSE(e.teil<QLineEdit>(u"global_rabatt1"_s)->isEnabled());
+    const GrosshandelZugang z = e.speichern();
+    ASSERT_EQ(z.rabattGruppen.size(), 1);
+    EXPECT_EQ(z.rabattGruppen[0].first, u"RG-A"_s);
+    EXPECT_DOUBLE_EQ(z.rabattGruppen[0].second.rabatt1, 12.345);
+    EXPECT_DOUBLE_EQ(z.rabattGruppen[0].second.bonusMindestumsatzEur, 500);
+    // disabled, the global fields were stored all the same
+    EXPECT_DOUBLE_EQ(z.globaleKondition.rabatt1, 10);
+
+    e.oeffne(z);
+    e.konditionenAuf();
+    EXPECT_EQ(
+        e.teil<KlappAbschnitt>(u"gruppe_RG-A"_s)->findChild<QLineEdit *>(u"rabatt1"_s)->text(),
+        u"12,345"_s);
+    fensterdruck::druecke(
+        e.teil<KlappAbschnitt>(u"gruppe_RG-A"_s)->findChild<QPushButton *>(u"gruppeEntfernen"_s));
+    EXPECT_TRUE(e.teil<QLineEdit>(u"global_rabatt1"_s)->isEnabled());
+    EXPECT_EQ(e.teil<QLineEdit>(u"global_rabatt1"_s)->text(), u"10"_s);
+    // removed only once saved
+    EXPECT_EQ(e.zugaenge.finde(z.id)->rabattGruppen.size(), 1);
+    EXPECT_TRUE(e.speichern().rabattGruppen.isEmpty());
+}
+
+// Open Masterdata off hides its fields and keeps their values; a new access has no import
+// block, an existing one shows its articles and imports picked files at once.
+TEST(GrosshandelZugangDialog, OpenMasterdataUndImport)
+{
+    Umgebung e;
+    e.oeffne();
+    EXPECT_FALSE(e.dialog->findChild<QWidget *>(u"importBlock"_s));
+    e.schalte(u"openMasterdataAktiviert"_s);
+    e.tippe(u"omdHostUrl"_s, u"https://daten.nord.de/omd"_s);
+    e.schalte(u"openMasterdataAktiviert"_s);
+    EXPECT_FALSE(e.teil<QWidget>(u"omdFelder"_s)->isVisible());
+    GrosshandelZugang z = e.speichern();
+    EXPECT_FALSE(z.openMasterdataAktiviert);
+    EXPECT_EQ(z.omdHostUrl, u"https://daten.nord.de/omd"_s);
+
+    e.oeffne(z);
+    auto *status = e.teil<QLabel>(u"importStatus"_s);
+    EXPECT_EQ(status->text(),
+              u"Noch kein Import. Schritt 1: Stammdaten (datanorm.001) — Schritt 2: Konditionen "
+              "(datpreis.001)."_s);
+    // cancelling the file dialog starts nothing
+    e.wahl.mehrereAntwort = QStringList {};
+    fensterdruck::druecke(e.teil<QPushButton>(u"importStammdaten"_s));
+    EXPECT_TRUE(e.teil<QPushButton>(u"importStammdaten"_s)->isVisible());
+
+    QFile probe(testDatei(u"datanorm/v4_with_texts.001"_s));
+    ASSERT_TRUE(probe.open(QIODevice::ReadOnly));
+    const QString pfad = e.u.tmp.filePath(u"datanorm.001"_s);
+    QFile ziel(pfad);
+    ASSERT_TRUE(ziel.open(QIODevice::WriteOnly));
+    ziel.write(probe.readAll());
+    ziel.close();
+    e.wahl.mehrereAntwort = QStringList {pfad};
+    fensterdruck::druecke(e.teil<QPushButton>(u"importPreise"_s));
+    EXPECT_EQ(e.wahl.letzterTitel, u"DATANORM-Datei(en) wählen"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return status->text().startsWith(u"2 Artikel importiert"_s); }));
+    EXPECT_EQ(status->text(),
+              u"2 Artikel importiert · Stand "_s
+                  + e.u.kontext->uhr().jetzt().toLocalTime().toString(u"dd.MM.yyyy"_s));
+    EXPECT_TRUE(e.hinweis().startsWith(u"✓ 2 Artikel importiert ("_s)) << e.hinweis().toStdString();
+    EXPECT_EQ(e.zugaenge.finde(z.id)->letzterImportArtikelAnzahl, 2);
+    // a save after the import keeps its date and count
+    EXPECT_EQ(e.speichern().letzterImportArtikelAnzahl, 2);
+}
