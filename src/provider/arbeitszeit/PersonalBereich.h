@@ -11,15 +11,17 @@ class Datenbank;
 class FirmaBereich;
 class KontoBereich;
 class Mitarbeiterkreis;
+class MitarbeiterDokumentStore;
 class NotfallkontaktStore;
 class ReiseStore;
+class StorageService;
 class StempelNachtragStore;
 class UrlaubStore;
 struct AppDienste;
 
 // The staff area: the staff file, who works here, the signed-in employee's time clock, the
 // company's leave and sick days, correction requests, deployment appointments, emergency
-// contacts, and its business trips and cars.
+// contacts and personnel files, and its business trips and cars.
 class PersonalBereich final : public QObject
 {
 public:
@@ -37,6 +39,7 @@ public:
     [[nodiscard]] StempelNachtragStore &nachtraege() const { return *m_nachtraege; }
     [[nodiscard]] EinsatzTermineStore &termine() const { return *m_termine; }
     [[nodiscard]] NotfallkontaktStore &notfall() const { return *m_notfall; }
+    [[nodiscard]] MitarbeiterDokumentStore &dokumente() const { return *m_dokumente; }
 
 private:
     std::unique_ptr<Datenbank> m_datei;
@@ -48,4 +51,7 @@ private:
     std::unique_ptr<StempelNachtragStore> m_nachtraege;
     std::unique_ptr<EinsatzTermineStore> m_termine;
     std::unique_ptr<NotfallkontaktStore> m_notfall;
+    // the personnel files' uploads
+    std::unique_ptr<StorageService> m_speicher;
+    std::unique_ptr<MitarbeiterDokumentStore> m_dokumente;
 };
