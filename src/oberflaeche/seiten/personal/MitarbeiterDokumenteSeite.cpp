@@ -124,7 +124,8 @@ public:
         m_beschreibung->setObjectName(u"uploadBeschreibung"_s);
         m_beschreibung->setTabChangesFocus(true);
         const int zeile = m_beschreibung->fontMetrics().lineSpacing();
-        m_beschreibung->setFixedHeight(2 * zeile + 2 * abstaende::weit);
+        // two lines inside the field's padding of the style sheet
+        m_beschreibung->setFixedHeight(2 * zeile + 2 * abstaende::seite);
         koerper()->addWidget(m_beschreibung);
 
         auto *knoepfe = new QHBoxLayout;
@@ -169,7 +170,7 @@ public:
         m_warten->setTextVisible(false);
         m_warten->hide();
         koerper()->addWidget(m_warten);
-        primaerKnopf()->setIcon({});
+        design::setzeTon(primaerKnopf(), Ton::fehler);
         knoepfeSetzen();
     }
 
