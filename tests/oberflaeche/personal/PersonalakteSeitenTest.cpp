@@ -12,6 +12,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/UrlOeffner.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dateien.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/arbeitszeit/MitarbeiterDokumentStore.h"
@@ -52,6 +53,26 @@ public:
         adressen << adresse;
         return gelingt;
     }
+};
+
+// Cloud file storage that refuses every upload, as one without the right or the network does.
+class VerweigerndeDateien final : public Dateien
+{
+public:
+    QFuture<QString> hochladen(const QByteArray &, const QString &, const QString &) override
+    {
+        return QtFuture::makeExceptionalFuture<QString>(
+            std::make_exception_ptr(CloudFehler(u"permission-denied"_s, u"nein"_s)));
+    }
+    QFuture<QByteArray> herunterladen(const QString &) override
+    {
+        return QtFuture::makeReadyFuture(QByteArray());
+    }
+    QFuture<QByteArray> herunterladenViaAdresse(const QString &) override
+    {
+        return QtFuture::makeReadyFuture(QByteArray());
+    }
+    QFuture<void> loeschen(const QString &) override { return QtFuture::makeReadyFuture(); }
 };
 
 // The owner of a company in which Vera holds member number 3.
@@ -363,6 +384,55 @@ TEST(PersonalakteSeiten, MeineAkteOeffnet)
     fensterdruck::druecke(karten[1]);
     EXPECT_EQ(a.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
               u"Öffnen fehlgeschlagen — keine passende App."_s);
+}
+
+// A file that storage refuses leaves the document on this computer only, and the page says so
+// instead of passing over it.
+TEST(PersonalakteSeiten, AbgelehnterUploadWirdGemeldet)
+{
+    Akte a;
+    struct HrKreis final : public Mitarbeiterkreis
+    {
+        Akte *a = nullptr;
+        QString uid() const override { return u"u-hr"_s; }
+        QString email() const override { return u"hr@lichtbau.de"_s; }
+        QString lizenzSchluessel() const override { return a->schluessel; }
+        std::optional<MitgliedsEintrag> eigenerEintrag() const override { return std::nullopt; }
+        std::optional<double> profilStunden() const override { return 8; }
+        bool hrFreigabe() const override { return true; }
+        QList<MitgliedsEintrag> mitglieder() const override
+        {
+            MitgliedsEintrag m;
+            m.slotNr = 3;
+            m.email = u"vera@lichtbau.de"_s;
+            return {m};
+        }
+    } kreis;
+    kreis.a = &a;
+    VerweigerndeDateien dateien;
+    StorageService speicher(dateien, a.u.kontext->anmeldung());
+    const auto db = Datenbank::oeffne(a.u.tmp.filePath(u"hr.db"_s), personaldb::schema());
+    MitarbeiterDokumentStore store(*db,
+                                   a.u.kontext->dokumente(),
+                                   speicher,
+                                   a.u.kontext->anmeldung(),
+                                   kreis,
+                                   a.u.kontext->uhr());
+    a.u.zeige(
+        new MitarbeiterDokumenteSeite(store, a.u.kontext->uhr(), &a.dateiWahl, 3, a.u.router.get()),
+        1100,
+        900);
+    fensterdruck::druecke(a.warteAuf(u"akteHochladen"_s));
+    a.dateiWahl.oeffnenAntwort = a.datei(u"Krank.jpg"_s, "JPEG");
+    fensterdruck::druecke(a.warteAuf(u"uploadGalerie"_s));
+    EXPECT_EQ(a.dateiWahl.letzterTitel, u"aus Galerie"_s);
+    fensterdruck::druecke(a.warteAuf(u"dialogPrimaer"_s));
+    a.warteAuf(u"akteGruppe_sonstiges"_s);
+    ASSERT_EQ(store.liste(3).size(), 1);
+    EXPECT_TRUE(store.liste(3).front().storageUrl.isEmpty());
+    EXPECT_EQ(a.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
+              u"Dokument gespeichert — die Datei wurde nicht in die Cloud hochgeladen und ist nur "
+              u"auf diesem Gerät verfügbar."_s);
 }
 
 // "Meine Akte" stands on the hub for every member, whatever his rights, and leads to the page.
