@@ -369,7 +369,12 @@ TEST(PersonalakteSeiten, MeineAkteOeffnet)
         << "an empty title is the type's label";
     EXPECT_EQ(text(karten[1], u"akteEintragUntertitel"_s), u"Lohnabrechnung · 02.04.2026"_s);
     EXPECT_EQ(text(karten[0], u"akteEintragBeschreibung"_s), u"April"_s);
-    a.u.foto(u"meine-akte"_s);
+    if (!qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
+        for (const auto &[thema, name] : {std::pair {AppDesign::hellTheme(), u"hell"_s},
+                                          std::pair {AppDesign::dunkelTheme(), u"dunkel"_s}}) {
+            AppDesign::anwenden(*qApp, thema);
+            a.u.foto(u"meine-akte-"_s + name);
+        }
 
     fensterdruck::druecke(karten[0]);
     fensterdruck::druecke(karten[1]);
