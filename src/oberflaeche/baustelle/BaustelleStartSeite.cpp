@@ -102,6 +102,10 @@ QList<BaustelleStartSeite::Ziel> BaustelleStartSeite::zeiterfassung()
          u"account_balance_wallet"_s,
          u"/personal/konto"_s},
         {u"Urlaub"_s, u"Anträge und Resturlaub"_s, u"beach_access"_s, u"/urlaub"_s},
+        {u"Meine Akte"_s,
+         u"Vom Arbeitgeber freigegebene Dokumente"_s,
+         u"folder_special"_s,
+         u"/personal/akte"_s},
     };
 }
 

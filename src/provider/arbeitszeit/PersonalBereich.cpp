@@ -8,6 +8,7 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/EinsatzTermineStore.h"
+#include "provider/arbeitszeit/MitarbeiterDokumentStore.h"
 #include "provider/arbeitszeit/MitarbeitergespraechStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/NotfallkontaktStore.h"
@@ -23,6 +24,7 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/reisen/DienstwagenStore.h"
 #include "provider/reisen/ReiseStore.h"
+#include "provider/sync/StorageService.h"
 #include "provider/sync/SyncRegister.h"
 
 using namespace Qt::StringLiterals;
@@ -135,6 +137,9 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
     , m_gespraeche(std::make_unique<MitarbeitergespraechStore>(
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
+    , m_speicher(std::make_unique<StorageService>(dienste.dateien, dienste.anmeldung))
+    , m_dokumente(std::make_unique<MitarbeiterDokumentStore>(
+          *m_datei, dienste.dokumente, *m_speicher, dienste.anmeldung, *m_kreis, dienste.uhr))
 {
     // trips and their items made on another device come in with every sync
     const auto reiseSync = [this](const QString &) { (void)m_reisen->synchronisiere(); };

@@ -11,17 +11,19 @@ class Datenbank;
 class FirmaBereich;
 class KontoBereich;
 class Mitarbeiterkreis;
+class MitarbeiterDokumentStore;
 class MitarbeitergespraechStore;
 class NotfallkontaktStore;
 class ReiseStore;
 class SchulungenStore;
+class StorageService;
 class StempelNachtragStore;
 class UrlaubStore;
 struct AppDienste;
 
 // The staff area: the staff file, who works here, the signed-in employee's time clock, the
 // company's leave and sick days, correction requests, deployment appointments, emergency
-// contacts, trainings, appraisal talks, and its business trips and cars.
+// contacts, personnel files, trainings, appraisal talks, and its business trips and cars.
 class PersonalBereich final : public QObject
 {
 public:
@@ -41,6 +43,7 @@ public:
     [[nodiscard]] NotfallkontaktStore &notfall() const { return *m_notfall; }
     [[nodiscard]] SchulungenStore &schulungen() const { return *m_schulungen; }
     [[nodiscard]] MitarbeitergespraechStore &gespraeche() const { return *m_gespraeche; }
+    [[nodiscard]] MitarbeiterDokumentStore &dokumente() const { return *m_dokumente; }
 
 private:
     std::unique_ptr<Datenbank> m_datei;
@@ -54,4 +57,7 @@ private:
     std::unique_ptr<NotfallkontaktStore> m_notfall;
     std::unique_ptr<SchulungenStore> m_schulungen;
     std::unique_ptr<MitarbeitergespraechStore> m_gespraeche;
+    // the personnel files' uploads
+    std::unique_ptr<StorageService> m_speicher;
+    std::unique_ptr<MitarbeiterDokumentStore> m_dokumente;
 };

@@ -241,6 +241,32 @@ void notfallkontakteAnlegen(Datenbank &db)
                   "ON notfallkontakte(lizenz_schluessel, slot_nr)"_s);
 }
 
+// The documents of the members' personnel files, by member number.
+void dokumenteAnlegen(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS mitarbeiter_dokumente ("
+                  "id TEXT PRIMARY KEY, "
+                  "slot_nr INTEGER NOT NULL, "
+                  "lizenz_schluessel TEXT NOT NULL, "
+                  "mitarbeiter_uid TEXT NOT NULL, "
+                  "typ TEXT NOT NULL DEFAULT 'sonstiges', "
+                  "titel TEXT NOT NULL DEFAULT '', "
+                  "beschreibung TEXT NOT NULL DEFAULT '', "
+                  "fuer_mitarbeiter_freigegeben INTEGER NOT NULL DEFAULT 0, "
+                  "datei_pfad TEXT NOT NULL DEFAULT '', "
+                  "storage_url TEXT NOT NULL DEFAULT '', "
+                  "dateiname TEXT NOT NULL DEFAULT '', "
+                  "hochgeladen_von TEXT NOT NULL DEFAULT '', "
+                  "erstellt_iso TEXT NOT NULL, "
+                  "geaendert_iso TEXT NOT NULL)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_dokument_lizenz "
+                  "ON mitarbeiter_dokumente(lizenz_schluessel)"_s);
+    db.ausfuehren(
+        u"CREATE INDEX IF NOT EXISTS idx_dokument_slot ON mitarbeiter_dokumente(slot_nr)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_dokument_mitarbeiter "
+                  "ON mitarbeiter_dokumente(mitarbeiter_uid)"_s);
+}
+
 // The personnel file's trainings, and the appraisal talks with the goals agreed in them. A
 // talk is updated in place once stored, so its goals never go with a replaced row.
 void akteAnlegen(Datenbank &db)
@@ -344,6 +370,7 @@ void anlegen(Datenbank &db)
     nachtraegeAnlegen(db);
     termineAnlegen(db);
     notfallkontakteAnlegen(db);
+    dokumenteAnlegen(db);
     akteAnlegen(db);
 }
 
@@ -365,6 +392,7 @@ const DatenbankSchema &schema()
         s.schritte.insert(4, &nachtraegeAnlegen);
         s.schritte.insert(5, &termineAnlegen);
         s.schritte.insert(6, &notfallkontakteAnlegen);
+        s.schritte.insert(7, &dokumenteAnlegen);
         s.schritte.insert(8, &akteAnlegen);
         return s;
     }();

@@ -15,9 +15,9 @@
 
 // The staff file: attendance days, working-time accounts and their bookings, business trips
 // and company cars, leave requests with sick days and the yearly leave accounts, correction
-// requests, deployment appointments, the members' emergency contacts, trainings and appraisal
-// talks with their goals. Times are instants in UTC, each day names the zone whose calendar day
-// it is.
+// requests, deployment appointments, the members' emergency contacts, personnel-file
+// documents, trainings and appraisal talks with their goals. Times are instants in UTC, each day
+// names the zone whose calendar day it is.
 namespace personaldb {
 
 inline constexpr int schemaVersion = 8;

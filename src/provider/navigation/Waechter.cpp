@@ -22,7 +22,8 @@ bool fuerMonteure(const QString &ort)
 {
     const QString pfad = ort.section(u'?', 0, 0);
     if (pfad == u"/personal/stempeln"_s || pfad == u"/personal/konto"_s || pfad == u"/urlaub"_s
-        || pfad == u"/personal/nachtraege"_s || pfad == u"/personal/meine-termine"_s)
+        || pfad == u"/personal/nachtraege"_s || pfad == u"/personal/meine-termine"_s
+        || pfad == u"/personal/akte"_s)
         return true;
     // his own leave requests: one plain segment below, never a way out of it
     if (!pfad.startsWith(u"/urlaub/"_s))

@@ -259,6 +259,93 @@ TEST(ZugriffsregelnSql, AngriffeAufNotfallkontakte)
     pruefeRoh(w, faelle);
 }
 
+// A's personnel file of a fitter who holds the time clock's rights but not HR's approval,
+// attacked in SQL sessions: he reads, writes and releases none of its documents, not even his
+// own released ones, neither through the functions nor by hand, nor its files; the owner of B
+// and the guest nothing; A's owner everything.
+TEST(ZugriffsregelnSql, AngriffeAufDiePersonalakte)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    const QString c = registriere(w, u"mon10@a.de"_s);
+    PostgresVerbindung p = sitzung(w, pruefer);
+    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    const json::Json stempeln = {{"ansehen", true},
+                                 {"anlegen", true},
+                                 {"bearbeiten", true},
+                                 {"loeschen", true},
+                                 {"freigeben", false}};
+    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_22"_s),
+                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                          {"email", "mon10@a.de"},
+                                          {"slotNr", 22},
+                                          {"status", "aktiv"},
+                                          {"rolle", "monteur"},
+                                          {"rechte", {{"personalZeit", stempeln}}}}),
+                          false}});
+    const QString basis = u"lizenzen/"_s + w.schluesselA + u"/hr_dokumente"_s;
+    const auto dok = [](const char *id, int frei) {
+        return json::Json {{"id", id},
+                           {"slot_nr", 22},
+                           {"mitarbeiter_uid", "mon10@a.de"},
+                           {"typ", "lohnabrechnung"},
+                           {"fuer_mitarbeiter_freigegeben", frei}};
+    };
+    sitzung(w, w.a).ausfuehren(schreibSql(basis + u"/DA"_s, dok("DA", 1)));
+    const QString datei = u"lizenzen/"_s + w.schluesselA + u"/personalakte/22/DA.pdf"_s;
+    sitzung(w, w.a).ausfuehren(u"SELECT qv.datei_schreiben($1, 'application/pdf', '\\x2550')"_s,
+                               {PgWert::text(datei)});
+    const auto lies = [](const QString &pfad) {
+        return u"SELECT qv.lesen('"_s + pfad + u"')::text"_s;
+    };
+    const QString dateiLesen = u"SELECT count(*) FROM qv.datei_lesen('"_s + datei + u"')"_s;
+    const std::optional<QString> pd = u"permission-denied"_s;
+    const std::optional<QString> erlaubt = std::nullopt;
+    const QList<RohFall> faelle = {
+        {"Monteur liest sein freigegebenes Dokument", c, {lies(basis + u"/DA"_s)}, pd},
+        {"Monteur legt sich ein Dokument an", c, {schreibSql(basis + u"/DC"_s, dok("DC", 1))}, pd},
+        {"Monteur gibt sich ein Dokument frei",
+         c,
+         {schreibSql(basis + u"/DA"_s, dok("DA", 1))},
+         pd},
+        {"Monteur schreibt einen Grabstein",
+         c,
+         {schreibSql(basis + u"_tombstones/DA"_s, {{"id", "DA"}})},
+         pd},
+        {"Monteur ändert ein Dokument an der Funktion vorbei",
+         c,
+         {u"UPDATE qv.dokumente SET daten = '{}'::jsonb WHERE pfad = '"_s + basis + u"/DA'"_s},
+         pd},
+        {"Monteur liest Dokumente direkt aus der Tabelle",
+         c,
+         {u"SELECT count(*) FROM qv.dokumente WHERE pfad LIKE '"_s + basis + u"%'"_s},
+         pd},
+        {"Monteur liest die Datei seiner Akte", c, {dateiLesen}, pd},
+        {"Monteur legt eine Datei in die Akte",
+         c,
+         {u"SELECT qv.datei_schreiben('"_s + datei + u"', 'application/pdf', '\\x00')"_s},
+         pd},
+        {"Monteur liest die Datei von Hand",
+         c,
+         {u"SELECT count(*) FROM qv.datei_teile WHERE pfad = '"_s + datei + u"'"_s},
+         pd},
+        {"Inhaber von B liest A's Dokument", w.b, {lies(basis + u"/DA"_s)}, pd},
+        {"Inhaber von B liest A's Datei", w.b, {dateiLesen}, pd},
+        {"Gast liest ein Dokument", gast, {lies(basis + u"/DA"_s)}, pd},
+        {"Gast liest die Datei", gast, {dateiLesen}, pd},
+        {"Gast schreibt ein Dokument", gast, {schreibSql(basis + u"/DG"_s, dok("DG", 0))}, pd},
+        {"Inhaber liest das Dokument", w.a, {lies(basis + u"/DA"_s)}, erlaubt},
+        {"Inhaber liest die Datei", w.a, {dateiLesen}, erlaubt, u"1"_s},
+        {"Inhaber entfernt das Dokument mit Grabstein",
+         w.a,
+         {schreibSql(basis + u"_tombstones/DA"_s, {{"id", "DA"}}),
+          schreibSql(basis + u"/DA"_s, json::Json::object(), "loeschen")},
+         erlaubt},
+    };
+    pruefeRoh(w, faelle);
+}
+
 // Trainings, appraisal talks and their goals of company A are HR's: a fitter of A with the time
 // clock's rights but without approval reads and writes none, also not his own nor past the
 // functions; the guest nothing; A's owner everything, B's owner nothing.

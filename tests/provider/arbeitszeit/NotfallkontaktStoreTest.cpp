@@ -199,6 +199,8 @@ TEST(NotfallkontaktStore, AlteDateiBekommtDieTabelle)
     {
         DatenbankSchema alt = personaldb::schema();
         alt.version = 5;
+        for (int v = 6; v <= personaldb::schemaVersion; ++v)
+            alt.schritte.remove(v);
         const auto voll = alt.anlegen;
         alt.anlegen = [voll](Datenbank &db) {
             voll(db);

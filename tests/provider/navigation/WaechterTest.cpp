@@ -54,6 +54,9 @@ TEST(Waechter, RegelnInIhrerReihenfolge)
         {{u"/personal/nachtraege"_s, true, false, monteur}, std::nullopt},
         {{u"/personal/meine-termine"_s, true, false, monteur}, std::nullopt},
         {{u"/personal/einsatzplan"_s, true, false, monteur}, u"/baustelle"_s},
+        // the documents of his personnel file released to him, not the files of others
+        {{u"/personal/akte"_s, true, false, monteur}, std::nullopt},
+        {{u"/personal/mitarbeiter/3/dokumente"_s, true, false, monteur}, u"/baustelle"_s},
         {{u"/personal/nachtraege/x"_s, true, false, monteur}, u"/baustelle"_s},
         // and his leave
         {{u"/urlaub"_s, true, false, monteur}, std::nullopt},

@@ -45,22 +45,30 @@ PersonalHubSeite::PersonalHubSeite(PersonalBereich &personal,
 void PersonalHubSeite::zeige()
 {
     QList<Sektion> sektionen;
+    QList<Kachel> selbst;
     if (m_rechte.modulSichtbar(Modul::personalZeit)) {
         const auto &konto = m_personal.arbeitszeit().konto();
-        sektionen.append({u"Selbst-Service"_s,
-                          {{u"schedule"_s,
-                            u"Stempeluhr"_s,
-                            akzentFarbe::teal,
-                            u"/personal/stempeln"_s,
-                            u"Kommen · Pause · Gehen"_s,
-                            u"tile_stempeluhr"_s},
-                           {u"savings"_s,
-                            u"Konto"_s,
-                            akzentFarbe::indigo,
-                            u"/personal/konto"_s,
-                            konto ? soll::zeitText(konto->saldoMinuten) : u"Saldo · Auszahlung"_s,
-                            u"tile_konto"_s}}});
+        selbst.append({u"schedule"_s,
+                       u"Stempeluhr"_s,
+                       akzentFarbe::teal,
+                       u"/personal/stempeln"_s,
+                       u"Kommen · Pause · Gehen"_s,
+                       u"tile_stempeluhr"_s});
+        selbst.append({u"savings"_s,
+                       u"Konto"_s,
+                       akzentFarbe::indigo,
+                       u"/personal/konto"_s,
+                       konto ? soll::zeitText(konto->saldoMinuten) : u"Saldo · Auszahlung"_s,
+                       u"tile_konto"_s});
     }
+    // every member's own released documents, whatever his rights
+    selbst.append({u"folder_special"_s,
+                   u"Meine Akte"_s,
+                   akzentFarbe::gruen,
+                   u"/personal/akte"_s,
+                   u"Verträge · Lohn · Bescheinigungen"_s,
+                   u"tile_meine_akte"_s});
+    sektionen.append({u"Selbst-Service"_s, selbst});
     if (m_rechte.modulSichtbar(Modul::personalEinsatzplan)) {
         QList<Kachel> kacheln {{u"event_available"_s,
                                 u"Meine Termine"_s,

@@ -6,7 +6,9 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/personal/ArbeitszeitKontoSeite.h"
 #include "oberflaeche/seiten/personal/EinsatzplanSeite.h"
+#include "oberflaeche/seiten/personal/MeineAkteSeite.h"
 #include "oberflaeche/seiten/personal/MeineTermineSeite.h"
+#include "oberflaeche/seiten/personal/MitarbeiterDokumenteSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterListeSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterStammdatenSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeitergespraecheSeite.h"
@@ -24,6 +26,7 @@
 #include "oberflaeche/seiten/reisen/ReisekostenSeite.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/arbeitszeit/MitarbeiterDokumentStore.h"
 #include "provider/arbeitszeit/MitarbeitergespraechStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/NotfallkontaktStore.h"
@@ -247,6 +250,23 @@ void registriereSeiten(Router &router,
         [k](const SeitenAufruf &a) {
             return new MitarbeitergespraecheSeite(
                 k->personal().gespraeche(), a.treffer.ganzzahl(u"slotNr"_s), a.router, a.eltern);
+        });
+    router.registriere(
+        Route {
+            u"/personal/mitarbeiter/:slotNr/dokumente"_s, u"MitarbeiterDokumenteSeite"_s, {}, {}},
+        [k, dateiWahl](const SeitenAufruf &a) {
+            return new MitarbeiterDokumenteSeite(k->personal().dokumente(),
+                                                 k->uhr(),
+                                                 dateiWahl,
+                                                 a.treffer.ganzzahl(u"slotNr"_s),
+                                                 a.router,
+                                                 a.eltern);
+        });
+    router.registriere(
+        Route {u"/personal/akte"_s, u"MeineAkteSeite"_s, {}, {}},
+        [k, urlOeffner](const SeitenAufruf &a) {
+            return new MeineAkteSeite(
+                k->personal().dokumente(), k->personal().kreis(), urlOeffner, a.router, a.eltern);
         });
     router.registriere(
         Route {u"/personal/mein-profil/notfall"_s, u"MeineNotfallkontakteSeite"_s, {}, {}},

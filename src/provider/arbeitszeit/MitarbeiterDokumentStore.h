@@ -1,0 +1,94 @@
+#pragma once
+
+#include "models/arbeitszeit/MitarbeiterDokument.h"
+#include "models/firma/MitgliedsEintrag.h"
+#include "provider/sync/HrCloudSync.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimeZone>
+
+#include <optional>
+
+class Anmeldung;
+class Datenbank;
+class Dokumente;
+class Mitarbeiterkreis;
+class StorageService;
+class Uhr;
+
+// The documents of the company's personnel files, each member's newest first. A document's file
+// goes to the company's personnel-file folder of cloud storage when it is added; the row is
+// written to the staff file first and then to the company's mirror without waiting, and a
+// removal takes the mirror's copy away with a tombstone (the uploaded file stays). Only HR with
+// the approval right sees and changes the files; refusals throw Fehler with the message the page
+// shows, as do failures of the staff file.
+class MitarbeiterDokumentStore final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Eingabe
+    {
+        DokumentTyp typ = DokumentTyp::sonstiges;
+        QString titel;
+        QString beschreibung;
+        QString dateiPfad;
+        bool fuerMitarbeiterFreigegeben = false;
+        // the e-mail address on the member record, by which the employee finds his own file
+        QString mitarbeiterUid;
+    };
+
+    MitarbeiterDokumentStore(Datenbank &db,
+                             Dokumente &dokumente,
+                             StorageService &speicher,
+                             const Anmeldung &anmeldung,
+                             Mitarbeiterkreis &kreis,
+                             Uhr &uhr,
+                             QTimeZone zone = QTimeZone::systemTimeZone(),
+                             QObject *parent = nullptr);
+    ~MitarbeiterDokumentStore() override;
+
+    // The member's documents, newest first; none for whom may not see them.
+    [[nodiscard]] QList<MitarbeiterDokument> liste(int slotNr) const;
+    [[nodiscard]] const std::optional<QString> &ladeFehler() const { return m_ladeFehler; }
+    // the first of the company's member records with this number; none while they load
+    [[nodiscard]] std::optional<MitgliedsEintrag> mitglied(int slotNr) const;
+    [[nodiscard]] bool darfSehen() const;
+
+    // The documents released to the signed-in user, newest first, as this computer's staff file
+    // holds them now: his company's whose employee is his address (in any case) or his user id.
+    [[nodiscard]] QList<MitarbeiterDokument> eigeneAkte() const;
+
+    // Uploads the file when there is one and the user belongs to a company, then stores the
+    // document, with its download address when the upload answered one. Refusals throw at once;
+    // a failure of the staff file fails the future.
+    QFuture<MitarbeiterDokument> hinzufuegen(int slotNr, const Eingabe &eingabe);
+    // The release of `dokument`; everything else stays as stored.
+    void aktualisieren(const MitarbeiterDokument &dokument);
+    void freigabeUmschalten(const MitarbeiterDokument &dokument);
+    void entfernen(const QString &id);
+
+    void laden();
+
+signals:
+    void geaendert();
+
+private:
+    void pruefe() const;
+    void schreibe(const MitarbeiterDokument &d);
+    MitarbeiterDokument speichere(MitarbeiterDokument d);
+
+    Datenbank &m_db;
+    StorageService &m_speicher;
+    Mitarbeiterkreis &m_kreis;
+    Uhr &m_uhr;
+    QTimeZone m_zone;
+    HrCloudSync<MitarbeiterDokument> m_sync;
+    QString m_uid;
+    QString m_schluessel;
+    QList<MitarbeiterDokument> m_alle;
+    std::optional<QString> m_ladeFehler;
+};
