@@ -5,6 +5,7 @@
 #include <memory>
 
 class ArbeitszeitStore;
+class BewerberStore;
 class DienstwagenStore;
 class EinsatzTermineStore;
 class Datenbank;
@@ -12,6 +13,7 @@ class FirmaBereich;
 class KontoBereich;
 class Mitarbeiterkreis;
 class NotfallkontaktStore;
+class PersonalkostenStore;
 class ReiseStore;
 class StempelNachtragStore;
 class UrlaubStore;
@@ -19,7 +21,7 @@ struct AppDienste;
 
 // The staff area: the staff file, who works here, the signed-in employee's time clock, the
 // company's leave and sick days, correction requests, deployment appointments, emergency
-// contacts, and its business trips and cars.
+// contacts, applicants, the personnel cost per project, and its business trips and cars.
 class PersonalBereich final : public QObject
 {
 public:
@@ -37,6 +39,8 @@ public:
     [[nodiscard]] StempelNachtragStore &nachtraege() const { return *m_nachtraege; }
     [[nodiscard]] EinsatzTermineStore &termine() const { return *m_termine; }
     [[nodiscard]] NotfallkontaktStore &notfall() const { return *m_notfall; }
+    [[nodiscard]] BewerberStore &bewerber() const { return *m_bewerber; }
+    [[nodiscard]] PersonalkostenStore &kosten() const { return *m_kosten; }
 
 private:
     std::unique_ptr<Datenbank> m_datei;
@@ -48,4 +52,6 @@ private:
     std::unique_ptr<StempelNachtragStore> m_nachtraege;
     std::unique_ptr<EinsatzTermineStore> m_termine;
     std::unique_ptr<NotfallkontaktStore> m_notfall;
+    std::unique_ptr<BewerberStore> m_bewerber;
+    std::unique_ptr<PersonalkostenStore> m_kosten;
 };

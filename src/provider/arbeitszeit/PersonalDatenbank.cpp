@@ -241,6 +241,30 @@ void notfallkontakteAnlegen(Datenbank &db)
                   "ON notfallkontakte(lizenz_schluessel, slot_nr)"_s);
 }
 
+// The company's job applicants.
+void bewerberAnlegen(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS bewerber ("
+                  "id TEXT PRIMARY KEY, "
+                  "lizenz_schluessel TEXT NOT NULL, "
+                  "name TEXT NOT NULL DEFAULT '', "
+                  "email TEXT NOT NULL DEFAULT '', "
+                  "telefon TEXT NOT NULL DEFAULT '', "
+                  "position TEXT NOT NULL DEFAULT '', "
+                  "status TEXT NOT NULL DEFAULT 'eingegangen', "
+                  "eingangs_iso TEXT NOT NULL, "
+                  "naechster_termin_iso TEXT, "
+                  "quelle TEXT NOT NULL DEFAULT '', "
+                  "notiz TEXT NOT NULL DEFAULT '', "
+                  "anschreiben_pfad TEXT NOT NULL DEFAULT '', "
+                  "lebenslauf_pfad TEXT NOT NULL DEFAULT '', "
+                  "erstellt_iso TEXT NOT NULL, "
+                  "geaendert_iso TEXT NOT NULL)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_bewerber_lizenz "
+                  "ON bewerber(lizenz_schluessel, eingangs_iso)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_bewerber_status ON bewerber(status)"_s);
+}
+
 void anlegen(Datenbank &db)
 {
     db.ausfuehren(u"CREATE TABLE IF NOT EXISTS arbeitszeit_tage ("
@@ -292,6 +316,7 @@ void anlegen(Datenbank &db)
     nachtraegeAnlegen(db);
     termineAnlegen(db);
     notfallkontakteAnlegen(db);
+    bewerberAnlegen(db);
 }
 
 } // namespace
@@ -312,6 +337,7 @@ const DatenbankSchema &schema()
         s.schritte.insert(4, &nachtraegeAnlegen);
         s.schritte.insert(5, &termineAnlegen);
         s.schritte.insert(6, &notfallkontakteAnlegen);
+        s.schritte.insert(9, &bewerberAnlegen);
         return s;
     }();
     return s;

@@ -15,11 +15,11 @@
 
 // The staff file: attendance days, working-time accounts and their bookings, business trips
 // and company cars, leave requests with sick days and the yearly leave accounts, correction
-// requests, deployment appointments and the members' emergency contacts. Times are instants
-// in UTC, each day names the zone whose calendar day it is.
+// requests, deployment appointments, the members' emergency contacts and the company's
+// applicants. Times are instants in UTC, each day names the zone whose calendar day it is.
 namespace personaldb {
 
-inline constexpr int schemaVersion = 6;
+inline constexpr int schemaVersion = 9;
 [[nodiscard]] const DatenbankSchema &schema();
 
 // Reading and writing the file's columns. A text column reads as "" when NULL; Qt binds a null

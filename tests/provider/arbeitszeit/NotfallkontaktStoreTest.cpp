@@ -198,8 +198,9 @@ TEST(NotfallkontaktStore, AlteDateiBekommtDieTabelle)
     const QString pfad = ordner.filePath(u"personal.db"_s);
     {
         DatenbankSchema alt = personaldb::schema();
-        alt.version = personaldb::schemaVersion - 1;
-        alt.schritte.remove(personaldb::schemaVersion);
+        alt.version = 5;
+        for (int schritt = 6; schritt <= personaldb::schemaVersion; ++schritt)
+            alt.schritte.remove(schritt);
         const auto voll = alt.anlegen;
         alt.anlegen = [voll](Datenbank &db) {
             voll(db);
@@ -213,7 +214,7 @@ TEST(NotfallkontaktStore, AlteDateiBekommtDieTabelle)
         ASSERT_FALSE(db->hatTabelle(u"notfallkontakte"_s));
     }
     auto db = Datenbank::oeffne(pfad, personaldb::schema());
-    EXPECT_EQ(db->version(), 6);
+    EXPECT_EQ(db->version(), personaldb::schemaVersion);
     EXPECT_TRUE(db->hatTabelle(u"notfallkontakte"_s));
     EXPECT_TRUE(db->eine(u"SELECT 1 FROM einsatz_termine WHERE id = 't1'"_s));
 }
