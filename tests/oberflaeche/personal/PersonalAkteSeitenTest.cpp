@@ -278,7 +278,7 @@ TEST(PersonalAkteSeiten, ZeugnisInDieZwischenablage)
 
 // The owner opens the personnel cost from the hub: first with no stamps, the summary at zero
 // and the empty notice; then with Vera's two finished stamps on one project (1 h 2 min and
-// 2 h 3 min at 20 €, 3.1 h and 62.00 €), the owner's own half hour without a member record and
+// 2 h 3 min at 20 €, 3,1 h and 62,00 €), the owner's own half hour without a member record and
 // a running stamp that counts nothing; the project without hours is not listed.
 TEST(PersonalAkteSeiten, PersonalkostenJeProjekt)
 {
@@ -291,7 +291,7 @@ TEST(PersonalAkteSeiten, PersonalkostenJeProjekt)
     a.u.router->gehe(u"/personal"_s);
     fensterdruck::druecke(a.warteAuf(u"tile_personalkosten"_s));
     a.warteAuf(u"kostenLeer"_s);
-    EXPECT_EQ(a.text(u"kostenGesamtSumme"_s), u"0.0 h · 0.00 €"_s);
+    EXPECT_EQ(a.text(u"kostenGesamtSumme"_s), u"0,0 h · 0,00 €"_s);
     a.fotos(u"personalkosten-leer"_s, u"kostenLeer"_s);
 
     bool gesetzt = false;
@@ -343,9 +343,9 @@ TEST(PersonalAkteSeiten, PersonalkostenJeProjekt)
     fensterdruck::druecke(a.warteAuf(u"tile_personalkosten"_s));
     a.warteAuf(u"kostenProjekt"_s);
     EXPECT_FALSE(a.finde(u"kostenLeer"_s));
-    EXPECT_EQ(a.text(u"kostenGesamtSumme"_s), u"3.6 h · 62.00 €"_s);
+    EXPECT_EQ(a.text(u"kostenGesamtSumme"_s), u"3,6 h · 62,00 €"_s);
     EXPECT_EQ(a.text(u"kostenProjektTitel"_s), u"Haus Ohm"_s);
-    EXPECT_EQ(a.text(u"kostenProjektSumme"_s), u"3.6 h · 62.00 €"_s);
+    EXPECT_EQ(a.text(u"kostenProjektSumme"_s), u"3,6 h · 62,00 €"_s);
     QApplication::processEvents();
     const auto karten = a.u.fenster.findChildren<QWidget *>(u"kostenProjekt"_s);
     EXPECT_EQ(
@@ -355,14 +355,14 @@ TEST(PersonalAkteSeiten, PersonalkostenJeProjekt)
                               a.text(u"kostenZelle_1_1"_s),
                               a.text(u"kostenZelle_1_2"_s),
                               a.text(u"kostenZelle_1_3"_s)};
-    EXPECT_EQ(zeile1, (QStringList {u"Vera Kauf"_s, u"3.1 h"_s, u"20 €/h"_s, u"62.00 €"_s}));
+    EXPECT_EQ(zeile1, (QStringList {u"Vera Kauf"_s, u"3,1 h"_s, u"20 €/h"_s, u"62,00 €"_s}));
     const QStringList zeile2 {a.text(u"kostenZelle_2_0"_s),
                               a.text(u"kostenZelle_2_1"_s),
                               a.text(u"kostenZelle_2_2"_s),
                               a.text(u"kostenZelle_2_3"_s)};
     EXPECT_EQ(
         zeile2,
-        (QStringList {u"Inhaber (inhaber@lichtbau.de)"_s, u"0.5 h"_s, u"— €/h"_s, u"0.00 €"_s}));
+        (QStringList {u"Inhaber (inhaber@lichtbau.de)"_s, u"0,5 h"_s, u"— €/h"_s, u"0,00 €"_s}));
     a.fotos(u"personalkosten"_s, u"kostenProjekt"_s);
 }
 

@@ -1,5 +1,7 @@
 #include "oberflaeche/seiten/personal/PersonalkostenSeite.h"
 
+#include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "logik/arbeitszeit/Personalkosten.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Abstaende.h"
@@ -18,24 +20,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace kostenseite {
 
-// This page writes its figures with a decimal point and no thousands separator, as a table of
-// hours and wages is read beside the payroll's exports.
 QString stundenText(double stunden)
 {
-    return QString::number(stunden, 'f', 1);
+    return zahl::anzeige(stunden, 1);
 }
 
 QString euroText(qint64 cent)
 {
-    const qint64 betrag = std::llabs(cent);
-    return (cent < 0 ? u"-"_s : QString()) + QString::number(betrag / 100) + u'.'
-        + QString::number(betrag % 100).rightJustified(2, u'0') + u" €"_s;
+    return geld::formatiere(cent);
 }
 
 QString summe(double stunden, qint64 cent)
