@@ -7,17 +7,20 @@
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/BewerberStore.h"
 #include "provider/arbeitszeit/EinsatzTermineStore.h"
 #include "provider/arbeitszeit/MitarbeiterDokumentStore.h"
 #include "provider/arbeitszeit/MitarbeitergespraechStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/NotfallkontaktStore.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
+#include "provider/arbeitszeit/PersonalkostenStore.h"
 #include "provider/arbeitszeit/SchulungenStore.h"
 #include "provider/arbeitszeit/StempelNachtragStore.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
 #include "provider/firma/EigenerEintragStore.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/firma/FirmenDokumentStore.h"
 #include "provider/firma/FirmenSlots.h"
 #include "provider/firma/FirmenSlotsStore.h"
 #include "provider/firma/RechteStore.h"
@@ -140,6 +143,12 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
     , m_speicher(std::make_unique<StorageService>(dienste.dateien, dienste.anmeldung))
     , m_dokumente(std::make_unique<MitarbeiterDokumentStore>(
           *m_datei, dienste.dokumente, *m_speicher, dienste.anmeldung, *m_kreis, dienste.uhr))
+    , m_bewerber(std::make_unique<BewerberStore>(
+          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
+    , m_kosten(std::make_unique<PersonalkostenStore>(dienste.dokumente, *m_kreis, [f = &firma] {
+        const auto &d = f->firmenDokument().dokument();
+        return d ? d->adminEmail : QString();
+    }))
 {
     // trips and their items made on another device come in with every sync
     const auto reiseSync = [this](const QString &) { (void)m_reisen->synchronisiere(); };

@@ -5,6 +5,7 @@
 #include <memory>
 
 class ArbeitszeitStore;
+class BewerberStore;
 class DienstwagenStore;
 class EinsatzTermineStore;
 class Datenbank;
@@ -14,6 +15,7 @@ class Mitarbeiterkreis;
 class MitarbeiterDokumentStore;
 class MitarbeitergespraechStore;
 class NotfallkontaktStore;
+class PersonalkostenStore;
 class ReiseStore;
 class SchulungenStore;
 class StorageService;
@@ -23,7 +25,8 @@ struct AppDienste;
 
 // The staff area: the staff file, who works here, the signed-in employee's time clock, the
 // company's leave and sick days, correction requests, deployment appointments, emergency
-// contacts, personnel files, trainings, appraisal talks, and its business trips and cars.
+// contacts, personnel files, trainings, appraisal talks, applicants, the personnel cost per
+// project, and its business trips and cars.
 class PersonalBereich final : public QObject
 {
 public:
@@ -44,6 +47,8 @@ public:
     [[nodiscard]] SchulungenStore &schulungen() const { return *m_schulungen; }
     [[nodiscard]] MitarbeitergespraechStore &gespraeche() const { return *m_gespraeche; }
     [[nodiscard]] MitarbeiterDokumentStore &dokumente() const { return *m_dokumente; }
+    [[nodiscard]] BewerberStore &bewerber() const { return *m_bewerber; }
+    [[nodiscard]] PersonalkostenStore &kosten() const { return *m_kosten; }
 
 private:
     std::unique_ptr<Datenbank> m_datei;
@@ -60,4 +65,6 @@ private:
     // the personnel files' uploads
     std::unique_ptr<StorageService> m_speicher;
     std::unique_ptr<MitarbeiterDokumentStore> m_dokumente;
+    std::unique_ptr<BewerberStore> m_bewerber;
+    std::unique_ptr<PersonalkostenStore> m_kosten;
 };

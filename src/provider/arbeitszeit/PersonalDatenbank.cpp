@@ -267,6 +267,30 @@ void dokumenteAnlegen(Datenbank &db)
                   "ON mitarbeiter_dokumente(mitarbeiter_uid)"_s);
 }
 
+// The company's job applicants.
+void bewerberAnlegen(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS bewerber ("
+                  "id TEXT PRIMARY KEY, "
+                  "lizenz_schluessel TEXT NOT NULL, "
+                  "name TEXT NOT NULL DEFAULT '', "
+                  "email TEXT NOT NULL DEFAULT '', "
+                  "telefon TEXT NOT NULL DEFAULT '', "
+                  "position TEXT NOT NULL DEFAULT '', "
+                  "status TEXT NOT NULL DEFAULT 'eingegangen', "
+                  "eingangs_iso TEXT NOT NULL, "
+                  "naechster_termin_iso TEXT, "
+                  "quelle TEXT NOT NULL DEFAULT '', "
+                  "notiz TEXT NOT NULL DEFAULT '', "
+                  "anschreiben_pfad TEXT NOT NULL DEFAULT '', "
+                  "lebenslauf_pfad TEXT NOT NULL DEFAULT '', "
+                  "erstellt_iso TEXT NOT NULL, "
+                  "geaendert_iso TEXT NOT NULL)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_bewerber_lizenz "
+                  "ON bewerber(lizenz_schluessel, eingangs_iso)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_bewerber_status ON bewerber(status)"_s);
+}
+
 // The personnel file's trainings, and the appraisal talks with the goals agreed in them. A
 // talk is updated in place once stored, so its goals never go with a replaced row.
 void akteAnlegen(Datenbank &db)
@@ -372,6 +396,7 @@ void anlegen(Datenbank &db)
     notfallkontakteAnlegen(db);
     dokumenteAnlegen(db);
     akteAnlegen(db);
+    bewerberAnlegen(db);
 }
 
 } // namespace
@@ -394,6 +419,7 @@ const DatenbankSchema &schema()
         s.schritte.insert(6, &notfallkontakteAnlegen);
         s.schritte.insert(7, &dokumenteAnlegen);
         s.schritte.insert(8, &akteAnlegen);
+        s.schritte.insert(9, &bewerberAnlegen);
         return s;
     }();
     return s;

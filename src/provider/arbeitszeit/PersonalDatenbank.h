@@ -16,11 +16,11 @@
 // The staff file: attendance days, working-time accounts and their bookings, business trips
 // and company cars, leave requests with sick days and the yearly leave accounts, correction
 // requests, deployment appointments, the members' emergency contacts, personnel-file
-// documents, trainings and appraisal talks with their goals. Times are instants in UTC, each day
-// names the zone whose calendar day it is.
+// documents, trainings, appraisal talks with their goals and the company's applicants. Times are
+// instants in UTC, each day names the zone whose calendar day it is.
 namespace personaldb {
 
-inline constexpr int schemaVersion = 8;
+inline constexpr int schemaVersion = 9;
 [[nodiscard]] const DatenbankSchema &schema();
 
 // Reading and writing the file's columns. A text column reads as "" when NULL; Qt binds a null

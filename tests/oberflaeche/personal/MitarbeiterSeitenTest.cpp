@@ -31,7 +31,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -324,6 +326,36 @@ TEST(MitarbeiterSeiten, StammdatenFelderSpeichernUmgewandelt)
     EXPECT_EQ(p.finde<QLineEdit>(u"feld_wochenArbeitstage"_s)->text(), u"5"_s);
     EXPECT_EQ(p.finde<QLineEdit>(u"feld_plz"_s)->text(), u"01067"_s);
     EXPECT_TRUE(p.finde<QCheckBox>(u"schalter_kindergeldBerechtigt"_s)->isChecked());
+}
+
+// The member list read again while the user has selected a field's text (the echo of another
+// field's save) leaves his selection alone: what he types replaces the old value.
+TEST(MitarbeiterSeiten, AuffrischenLaesstDieAuswahlStehen)
+{
+    Personal p;
+    p.kreis.freigabe = true;
+    p.setze(1, {{u"behinderungsgradProzent"_s, 30}});
+    auto *seite = new MitarbeiterStammdatenSeite(p.kreis,
+                                                 p.u.kontext->firma().firmenSlots(),
+                                                 p.u.kontext->firma().admin(),
+                                                 p.u.kontext->personal().urlaub(),
+                                                 p.u.kontext->uhr(),
+                                                 1,
+                                                 p.u.router.get());
+    p.u.zeige(seite, 1100, 900);
+    p.warteAuf(u"feld_strasse"_s);
+    oeffneAbschnitte(seite);
+    auto *feld = p.warteAuf<QLineEdit>(u"feld_behinderungsgradProzent"_s);
+    ASSERT_EQ(feld->text(), u"30"_s);
+    fensterdruck::druecke(feld);
+    QWindow *fenster = feld->window()->windowHandle();
+    QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+    p.u.kontext->firma().firmenSlots().invalidieren(p.schluessel);
+    cloudtest::warteBis([&] { return !p.plaetze().laedt(); });
+    fensterdruck::tasten(fenster, u"50"_s);
+    EXPECT_EQ(feld->text(), u"50"_s) << "typed over the selection, not added to it";
+    fensterdruck::druecke(p.finde(u"feld_iban"_s));
+    cloudtest::warteBis([&] { return p.mitglied(1).behinderungsgradProzent == 50; });
 }
 
 // A date is picked in the calendar and stored as a day; cancelling stores nothing; without

@@ -1,3 +1,4 @@
+#include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudVertrag.h"
@@ -190,6 +191,48 @@ TEST_P(CloudVertrag, AnmeldesperreVerraetDasPasswortNicht)
               u"too-many-requests"_s);
     EXPECT_EQ(vertragsFehlerCode(neu()->anmeldung().anmelden(u"bert@b.de"_s, u"geheim123"_s)),
               QString());
+}
+
+// An applicant in company A's staff area through the client API: A's owner writes, reads and
+// erases him with his tombstone; a fitter of A, whose role clocks time but approves none,
+// neither reads, lists, overwrites nor deletes him, nor do B's owner and a guest.
+TEST_P(CloudVertrag, BewerberLiestNurDiePersonalabteilung)
+{
+    auto a = neu();
+    auto b = neu();
+    registriere(*a, u"chef@a.de"_s);
+    registriere(*b, u"chef@b.de"_s);
+    const QString ka = cloudtest::firmaAnlegen(a->funktionen(), "A").lizenzSchluessel;
+    const QString passwort = cloudtest::monteurEinladen(a->funktionen(), ka, "mon@a.de");
+    auto monteur = neu();
+    warte(monteur->anmeldung().anmelden(u"mon@a.de"_s, passwort));
+    warte(monteur->dokumente().aktualisiere(
+        u"mitgliedsEintraege/"_s + ka + u"_1"_s,
+        {{u"status"_s, u"aktiv"_s}, {u"aktiviertAm"_s, CloudWert::serverZeit()}}));
+    const QString sammlung = u"lizenzen/"_s + ka + u"/hr_bewerber"_s;
+    const QString pfad = sammlung + u"/B1"_s;
+    const CloudMap tom {
+        {u"id"_s, u"B1"_s}, {u"name"_s, u"Tom Licht"_s}, {u"status"_s, u"eingegangen"_s}};
+    warte(a->dokumente().setze(pfad, tom, Schreibart::ersetzen));
+    EXPECT_EQ(warte(a->dokumente().lies(pfad)).daten, tom);
+
+    const CloudMap zusage {{u"id"_s, u"B1"_s}, {u"status"_s, u"zusage"_s}};
+    for (CloudZugang *wer : {monteur.get(), b.get()}) {
+        EXPECT_EQ(vertragsFehlerCode(wer->dokumente().lies(pfad)), u"permission-denied"_s);
+        EXPECT_EQ(vertragsFehlerCode(wer->dokumente().abfragen(Abfrage::auf(sammlung))),
+                  u"permission-denied"_s);
+        EXPECT_EQ(vertragsFehlerCode(wer->dokumente().setze(pfad, zusage, Schreibart::ersetzen)),
+                  u"permission-denied"_s);
+        EXPECT_EQ(vertragsFehlerCode(wer->dokumente().loesche(pfad)), u"permission-denied"_s);
+    }
+    EXPECT_EQ(vertragsFehlerCode(neu()->dokumente().lies(pfad)), u"permission-denied"_s);
+    EXPECT_EQ(warte(a->dokumente().lies(pfad)).daten, tom) << "still as the owner wrote him";
+
+    warte(a->dokumente().setze(sammlung + u"_tombstones/B1"_s,
+                               {{u"id"_s, u"B1"_s}, {u"geloeschtAm"_s, CloudWert::serverZeit()}},
+                               Schreibart::ersetzen));
+    warte(a->dokumente().loesche(pfad));
+    EXPECT_FALSE(warte(a->dokumente().lies(pfad)).existiert);
 }
 
 } // namespace vertragsangriffe

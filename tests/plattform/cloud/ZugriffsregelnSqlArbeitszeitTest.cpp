@@ -259,6 +259,81 @@ TEST(ZugriffsregelnSql, AngriffeAufNotfallkontakte)
     pruefeRoh(w, faelle);
 }
 
+// Applicants of company A: a fitter of A with the time clock's rights but without approval
+// neither reads nor writes them, from his own login role and past the functions; the guest and
+// B's owner nothing; A's owner all, the removal's tombstone included.
+TEST(ZugriffsregelnSql, AngriffeAufBewerber)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    const QString c = registriere(w, u"mon10@a.de"_s);
+    PostgresVerbindung p = sitzung(w, pruefer);
+    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    const json::Json stempeln = {{"ansehen", true},
+                                 {"anlegen", true},
+                                 {"bearbeiten", true},
+                                 {"loeschen", true},
+                                 {"freigeben", false}};
+    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_22"_s),
+                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                          {"email", "mon10@a.de"},
+                                          {"slotNr", 22},
+                                          {"status", "aktiv"},
+                                          {"rolle", "monteur"},
+                                          {"rechte", {{"personalZeit", stempeln}}}}),
+                          false}});
+    const QString basis = u"lizenzen/"_s + w.schluesselA + u"/hr_bewerber"_s;
+    const auto bewerber = [](const char *id, const char *status) {
+        return json::Json {{"id", id}, {"name", "Tom Licht"}, {"status", status}};
+    };
+    sitzung(w, w.a).ausfuehren(schreibSql(basis + u"/BA"_s, bewerber("BA", "eingegangen")));
+    const auto lies = [](const QString &pfad) {
+        return u"SELECT qv.lesen('"_s + pfad + u"')::text"_s;
+    };
+    const std::optional<QString> pd = u"permission-denied"_s;
+    const std::optional<QString> erlaubt = std::nullopt;
+    const QList<RohFall> faelle = {
+        {"Monteur liest einen Bewerber", c, {lies(basis + u"/BA"_s)}, pd},
+        {"Monteur legt einen Bewerber an",
+         c,
+         {schreibSql(basis + u"/BC"_s, bewerber("BC", "eingegangen"))},
+         pd},
+        {"Monteur sagt einem Bewerber zu",
+         c,
+         {schreibSql(basis + u"/BA"_s, bewerber("BA", "zusage"))},
+         pd},
+        {"Monteur schreibt einen Grabstein",
+         c,
+         {schreibSql(basis + u"_tombstones/BA"_s, {{"id", "BA"}})},
+         pd},
+        {"Monteur ändert einen Bewerber an der Funktion vorbei",
+         c,
+         {u"UPDATE qv.dokumente SET daten = '{}'::jsonb WHERE pfad = '"_s + basis + u"/BA'"_s},
+         pd},
+        {"Monteur liest Bewerber direkt aus der Tabelle",
+         c,
+         {u"SELECT count(*) FROM qv.dokumente WHERE pfad LIKE '"_s + basis + u"%'"_s},
+         pd},
+        {"Inhaber liest den Bewerber", w.a, {lies(basis + u"/BA"_s)}, erlaubt},
+        {"Inhaber sagt dem Bewerber zu",
+         w.a,
+         {schreibSql(basis + u"/BA"_s, bewerber("BA", "zusage"))},
+         erlaubt},
+        {"Inhaber schreibt den Grabstein",
+         w.a,
+         {schreibSql(basis + u"_tombstones/BA"_s, {{"id", "BA"}})},
+         erlaubt},
+        {"Inhaber von B liest A's Bewerber", w.b, {lies(basis + u"/BA"_s)}, pd},
+        {"Gast liest einen Bewerber", gast, {lies(basis + u"/BA"_s)}, pd},
+        {"Gast schreibt einen Bewerber",
+         gast,
+         {schreibSql(basis + u"/BG"_s, bewerber("BG", "eingegangen"))},
+         pd},
+    };
+    pruefeRoh(w, faelle);
+}
+
 // A's personnel file of a fitter who holds the time clock's rights but not HR's approval,
 // attacked in SQL sessions: he reads, writes and releases none of its documents, not even his
 // own released ones, neither through the functions nor by hand, nor its files; the owner of B

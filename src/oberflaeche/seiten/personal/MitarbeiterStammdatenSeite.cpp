@@ -435,9 +435,16 @@ void MitarbeiterStammdatenSeite::auffrischen(const MitgliedsEintrag &m)
         m_bemZeile->setVisible(bilanz.bemPflichtig);
     }
     const json::Json daten = json::schreibe(m);
-    for (auto it = m_texte.cbegin(); it != m_texte.cend(); ++it)
-        if (!m_beruehrt.contains(it.key()))
-            it->eingabe->setText(anfangstext(daten, it.key()));
+    // A field the user is in keeps his cursor and selection: the echo of another field's save
+    // arrives while he types, and setting even the same text would drop what he selected, so
+    // his next key would add to the old value instead of replacing it.
+    for (auto it = m_texte.cbegin(); it != m_texte.cend(); ++it) {
+        if (m_beruehrt.contains(it.key()) || it->eingabe->hasFocus())
+            continue;
+        const QString text = anfangstext(daten, it.key());
+        if (it->eingabe->text() != text)
+            it->eingabe->setText(text);
+    }
     for (auto it = m_wahlen.cbegin(); it != m_wahlen.cend(); ++it) {
         // a stored value that is no option shows the first one and stays stored
         const int index = it.value()->findData(wahlWert(daten, it.key()));

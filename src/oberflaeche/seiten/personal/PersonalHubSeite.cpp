@@ -118,6 +118,12 @@ void PersonalHubSeite::zeige()
                             u"/personal/auswertung"_s,
                             u"Monatsstunden"_s,
                             u"tile_auswertung"_s},
+                           {u"payments"_s,
+                            u"Personalkosten"_s,
+                            akzentFarbe::gruen,
+                            u"/personal/kosten"_s,
+                            u"Stunden × Lohn je Projekt"_s,
+                            u"tile_personalkosten"_s},
                            {u"more_time"_s,
                             u"Nachtrags-Anträge"_s,
                             akzentFarbe::orange,
@@ -130,7 +136,13 @@ void PersonalHubSeite::zeige()
                             akzentFarbe::teal,
                             u"/personal/dienstwagen"_s,
                             u"Fuhrpark · Fahrtenbuch"_s,
-                            u"tile_dienstwagen"_s}}});
+                            u"tile_dienstwagen"_s},
+                           {u"person_search"_s,
+                            u"Bewerber"_s,
+                            akzentFarbe::indigo,
+                            u"/personal/bewerber"_s,
+                            u"Recruiting · Pipeline"_s,
+                            u"tile_bewerber"_s}}});
     }
     setzeSektionen(sektionen);
 }

@@ -5,6 +5,7 @@
 #include "oberflaeche/konto/ProjektStempelKarte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/personal/ArbeitszeitKontoSeite.h"
+#include "oberflaeche/seiten/personal/BewerberSeite.h"
 #include "oberflaeche/seiten/personal/EinsatzplanSeite.h"
 #include "oberflaeche/seiten/personal/MeineAkteSeite.h"
 #include "oberflaeche/seiten/personal/MeineTermineSeite.h"
@@ -15,11 +16,13 @@
 #include "oberflaeche/seiten/personal/NotfallkontakteSeite.h"
 #include "oberflaeche/seiten/personal/PersonalAuswertungSeite.h"
 #include "oberflaeche/seiten/personal/PersonalHubSeite.h"
+#include "oberflaeche/seiten/personal/PersonalkostenSeite.h"
 #include "oberflaeche/seiten/personal/SchulungenSeite.h"
 #include "oberflaeche/seiten/personal/StempelNachtraegeSeite.h"
 #include "oberflaeche/seiten/personal/StempeluhrSeite.h"
 #include "oberflaeche/seiten/personal/UrlaubsAntragEditorSeite.h"
 #include "oberflaeche/seiten/personal/UrlaubsListeSeite.h"
+#include "oberflaeche/seiten/personal/ZeugnisGeneratorSeite.h"
 #include "oberflaeche/seiten/reisen/DienstwagenSeiten.h"
 #include "oberflaeche/seiten/reisen/ReiseEditorSeite.h"
 #include "oberflaeche/seiten/reisen/ReiseListeSeite.h"
@@ -274,6 +277,22 @@ void registriereSeiten(Router &router,
             return new MeineNotfallkontakteSeite(
                 k->personal().notfall(), k->personal().kreis(), urlOeffner, a.router, a.eltern);
         });
+    router.registriere(
+        Route {u"/personal/mitarbeiter/:slotNr/zeugnis"_s, u"ZeugnisGeneratorSeite"_s, {}, {}},
+        [k](const SeitenAufruf &a) {
+            return new ZeugnisGeneratorSeite(
+                k->personal().kreis(), a.treffer.ganzzahl(u"slotNr"_s), a.router, a.eltern);
+        });
+    router.registriere(Route {u"/personal/kosten"_s, u"PersonalkostenSeite"_s, {}, {}},
+                       [k](const SeitenAufruf &a) {
+                           return new PersonalkostenSeite(
+                               k->personal().kosten(), k->projekte().liste(), a.router, a.eltern);
+                       });
+    router.registriere(Route {u"/personal/bewerber"_s, u"BewerberSeite"_s, {}, {}},
+                       [k, urlOeffner](const SeitenAufruf &a) {
+                           return new BewerberSeite(
+                               k->personal().bewerber(), urlOeffner, k->uhr(), a.router, a.eltern);
+                       });
 }
 
 } // namespace personalseiten

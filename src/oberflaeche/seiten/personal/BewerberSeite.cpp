@@ -1,0 +1,422 @@
+#include "oberflaeche/seiten/personal/BewerberSeite.h"
+
+#include "kern/Fehler.h"
+#include "models/arbeitszeit/Bewerber.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/DialogRahmen.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/personal/HrGesperrt.h"
+#include "plattform/Uhr.h"
+#include "plattform/UrlOeffner.h"
+#include "provider/arbeitszeit/BewerberStore.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <array>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace bewerberseite {
+
+const QString datumFormat = u"dd.MM.yyyy"_s;
+
+// the stage's colour family on avatar and badge
+Ton tonVon(BewerberStatus s)
+{
+    switch (s) {
+    case BewerberStatus::eingegangen:
+        return Ton::primaer;
+    case BewerberStatus::screening:
+    case BewerberStatus::probearbeit:
+        return Ton::warnung;
+    case BewerberStatus::gespraech:
+        return Ton::akzent;
+    case BewerberStatus::zusage:
+    case BewerberStatus::eingestellt:
+        return Ton::erfolg;
+    case BewerberStatus::absage:
+        return Ton::fehler;
+    case BewerberStatus::zurueckgezogen:
+        return Ton::neutral;
+    }
+    return Ton::neutral;
+}
+
+// "Elektroniker · Eingang 04.05.2026 · Termin 12.05.2026", the parts that apply
+QString zweiteZeile(const Bewerber &b)
+{
+    QStringList teile;
+    if (!b.position.isEmpty())
+        teile << b.position;
+    teile << u"Eingang "_s + b.eingangAm.toString(datumFormat);
+    if (b.naechsterTermin)
+        teile << u"Termin "_s + b.naechsterTermin->toString(datumFormat);
+    return teile.join(u" · "_s);
+}
+
+QToolButton *
+symbolKnopf(const QString &symbolName, const QString &tipp, const QString &name, QWidget *eltern)
+{
+    auto *knopf = new QToolButton(eltern);
+    knopf->setObjectName(name);
+    knopf->setIcon(symbol::icon(symbolName, AppDesign::textPrimaer(eltern), 20));
+    knopf->setToolTip(tipp);
+    knopf->setAutoRaise(true);
+    return knopf;
+}
+
+// The card's head: a click anywhere on it opens or closes the card.
+class KartenKopf final : public QWidget
+{
+public:
+    KartenKopf(std::function<void()> umschalten, QWidget *eltern)
+        : QWidget(eltern)
+        , m_umschalten(std::move(umschalten))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *ereignis) override { ereignis->accept(); }
+    void mouseReleaseEvent(QMouseEvent *ereignis) override
+    {
+        if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
+            m_umschalten();
+    }
+
+private:
+    std::function<void()> m_umschalten;
+};
+
+// A new applicant: "Anlegen" does nothing while the trimmed name is empty; a refusal of the
+// store stays in the dialog over the input.
+class NeuDialog final : public DialogRahmen
+{
+public:
+    NeuDialog(BewerberStore &store, QWidget *parent)
+        : DialogRahmen({u"Neuer Bewerber"_s, u"Anlegen"_s}, parent)
+        , m_store(store)
+    {
+        setObjectName(u"bewerberNeuDialog"_s);
+        const auto feld = [this](const QString &beschriftung, const QString &name) {
+            koerper()->addWidget(design::text(beschriftung, TextStil::hinweis, this));
+            auto *eingabe = new QLineEdit(this);
+            eingabe->setObjectName(name);
+            koerper()->addWidget(eingabe);
+            return eingabe;
+        };
+        m_name = feld(u"Name *"_s, u"bewerberName"_s);
+        m_position = feld(u"Position"_s, u"bewerberPosition"_s);
+        m_email = feld(u"E-Mail"_s, u"bewerberEmail"_s);
+        m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+        m_telefon = feld(u"Telefon"_s, u"bewerberTelefon"_s);
+        m_telefon->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+        m_quelle = feld(u"Quelle (z.B. StepStone, Empfehlung)"_s, u"bewerberQuelle"_s);
+        m_name->setFocus();
+    }
+
+protected:
+    std::optional<QString> pruefen() override
+    {
+        const QString name = m_name->text().trimmed();
+        if (name.isEmpty())
+            return QString();
+        try {
+            m_store.hinzufuegen({name,
+                                 m_email->text().trimmed(),
+                                 m_telefon->text().trimmed(),
+                                 m_position->text().trimmed(),
+                                 m_quelle->text().trimmed()});
+        } catch (const std::exception &e) {
+            return fehlerText(e);
+        }
+        return std::nullopt;
+    }
+
+private:
+    BewerberStore &m_store;
+    QLineEdit *m_name;
+    QLineEdit *m_position;
+    QLineEdit *m_email;
+    QLineEdit *m_telefon;
+    QLineEdit *m_quelle;
+};
+
+} // namespace bewerberseite
+
+BewerberSeite::BewerberSeite(
+    BewerberStore &store, UrlOeffner *oeffner, Uhr &uhr, Router *router, QWidget *parent)
+    : SeitenRahmen({u"Bewerber"_s,
+                    1500,
+                    [r = QPointer<Router>(router)] {
+                        if (r)
+                            r->pop();
+                    },
+                    true},
+                   parent)
+    , m_store(store)
+    , m_oeffner(oeffner)
+    , m_uhr(uhr)
+{
+    setObjectName(u"bewerberSeite"_s);
+    setzeSymbol(u"person_search"_s, Ton::primaer);
+    m_neu = design::primaerKnopf(u"Neuer Bewerber"_s, this, u"person_add"_s, Ton::erfolg);
+    m_neu->setObjectName(u"bewerberNeu"_s);
+    connect(m_neu, &QPushButton::clicked, this, &BewerberSeite::zeigeNeuDialog);
+    connect(&m_store, &BewerberStore::geaendert, this, &BewerberSeite::neuZeichnen);
+    neuZeichnen();
+}
+
+template <typename F> void BewerberSeite::schritt(F f)
+{
+    try {
+        f();
+    } catch (const std::exception &e) {
+        Hinweisleiste::zeigeIn(this, fehlerText(e), Hinweisleiste::Art::fehler);
+    }
+}
+
+void BewerberSeite::neuZeichnen()
+{
+    if (m_koerper) {
+        // hidden at once: it stays until the event loop deletes it
+        inhalt()->removeWidget(m_koerper);
+        m_koerper->hide();
+        m_koerper->deleteLater();
+    }
+    inhalt()->removeWidget(m_neu);
+    m_koerper = new QWidget(inhaltsWidget());
+    auto *spalte = new QVBoxLayout(m_koerper);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(abstaende::normal);
+    inhalt()->addWidget(m_koerper, 1);
+    if (!m_store.darfSehen()) {
+        setzeUntertitel({});
+        m_neu->hide();
+        spalte->addWidget(personalseiten::hrGesperrt(m_koerper));
+        return;
+    }
+    setzeUntertitel(u"Recruiting · Pipeline"_s);
+    m_neu->show();
+    if (const auto &fehler = m_store.ladeFehler()) {
+        auto *text = design::text(u"Fehler: "_s + *fehler, TextStil::hinweis, m_koerper);
+        text->setObjectName(u"bewerberFehler"_s);
+        text->setAlignment(Qt::AlignCenter);
+        spalte->addWidget(text);
+    } else {
+        std::array<QList<Bewerber>, 3> teile;
+        for (const Bewerber &b : m_store.liste())
+            teile[static_cast<int>(bewerber::listeVon(b.status))].append(b);
+        auto *reiter = new QTabWidget(m_koerper);
+        reiter->setObjectName(u"bewerberReiter"_s);
+        reiter->addTab(liste(teile[0]), u"Aktiv"_s);
+        reiter->addTab(liste(teile[1]), u"Eingestellt"_s);
+        reiter->addTab(liste(teile[2]), u"Abgesagt"_s);
+        reiter->setCurrentIndex(m_reiter);
+        connect(reiter, &QTabWidget::currentChanged, this, [this](int i) { m_reiter = i; });
+        spalte->addWidget(reiter, 1);
+    }
+    inhalt()->addWidget(m_neu, 0, Qt::AlignRight);
+}
+
+QWidget *BewerberSeite::liste(const QList<Bewerber> &bewerber)
+{
+    auto *w = new QWidget;
+    w->setObjectName(u"bewerberListe"_s);
+    auto *spalte = new QVBoxLayout(w);
+    spalte->setContentsMargins(0, abstaende::normal, 0, 0);
+    spalte->setSpacing(abstaende::normal);
+    if (bewerber.isEmpty()) {
+        auto *leer = design::text(u"Keine Bewerber in dieser Liste."_s, TextStil::hinweis, w);
+        leer->setObjectName(u"bewerberLeer"_s);
+        leer->setAlignment(Qt::AlignCenter);
+        spalte->addWidget(leer);
+    }
+    for (const Bewerber &b : bewerber)
+        spalte->addWidget(karte(b, w));
+    spalte->addStretch(1);
+    return w;
+}
+
+QWidget *BewerberSeite::karte(const Bewerber &b, QWidget *eltern)
+{
+    const Ton ton = bewerberseite::tonVon(b.status);
+    const bool offen = m_offen.contains(b.id);
+    auto *karte = new Karte(eltern);
+    karte->setObjectName(u"bewerberKarte"_s);
+    auto *kopf = new bewerberseite::KartenKopf(
+        [this, id = b.id] {
+            if (!m_offen.remove(id))
+                m_offen.insert(id);
+            neuZeichnen();
+        },
+        karte);
+    kopf->setObjectName(u"bewerberKopf"_s);
+    auto *reihe = new QHBoxLayout(kopf);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->setSpacing(abstaende::normal);
+    // the head's texts let a press through to the head, which opens the card
+    const auto durchlassend = [](QWidget *w) {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return w;
+    };
+    reihe->addWidget(durchlassend(design::symbolBild(u"person"_s, ton, 28, kopf)), 0, Qt::AlignTop);
+    auto *texte = new QVBoxLayout;
+    texte->setSpacing(abstaende::haar);
+    auto *name = design::text(b.name, TextStil::abschnitt, kopf);
+    name->setObjectName(u"bewerberKartenName"_s);
+    texte->addWidget(durchlassend(name));
+    auto *zeile = design::text(bewerberseite::zweiteZeile(b), TextStil::klein, kopf);
+    zeile->setObjectName(u"bewerberKartenZeile"_s);
+    texte->addWidget(durchlassend(zeile));
+    reihe->addLayout(texte, 1);
+    auto *marke = design::text(bewerber::label(b.status), TextStil::klein, kopf);
+    marke->setObjectName(u"bewerberStatusMarke"_s);
+    design::setzeTon(marke, ton);
+    reihe->addWidget(durchlassend(marke), 0, Qt::AlignTop);
+    auto *pfeil = bewerberseite::symbolKnopf(offen ? u"expand_less"_s : u"expand_more"_s,
+                                             offen ? u"Zuklappen"_s : u"Aufklappen"_s,
+                                             u"bewerberAufklappen"_s,
+                                             kopf);
+    connect(pfeil, &QToolButton::clicked, this, [this, id = b.id] {
+        if (!m_offen.remove(id))
+            m_offen.insert(id);
+        neuZeichnen();
+    });
+    reihe->addWidget(pfeil, 0, Qt::AlignTop);
+    karte->fuegeHinzu(kopf);
+    if (offen)
+        karte->fuegeHinzu(details(b, karte));
+    return karte;
+}
+
+QWidget *BewerberSeite::details(const Bewerber &b, QWidget *eltern)
+{
+    auto *w = new QWidget(eltern);
+    w->setObjectName(u"bewerberDetails"_s);
+    auto *spalte = new QVBoxLayout(w);
+    spalte->setContentsMargins(0, abstaende::eng, 0, 0);
+    spalte->setSpacing(abstaende::eng);
+    const auto kontakt = [&](const QString &symbolName,
+                             const QString &wert,
+                             const QString &tipp,
+                             const QString &schema,
+                             const QString &name) {
+        auto *zeile = new QHBoxLayout;
+        zeile->setSpacing(abstaende::eng);
+        zeile->addWidget(design::symbolBild(symbolName, Ton::neutral, 18, w));
+        zeile->addWidget(design::text(wert, TextStil::koerper, w), 1);
+        if (m_oeffner) {
+            auto *knopf = bewerberseite::symbolKnopf(
+                schema == u"mailto"_s ? u"send"_s : u"call"_s, tipp, name, w);
+            connect(knopf, &QToolButton::clicked, this, [this, schema, wert] {
+                QUrl adresse;
+                adresse.setScheme(schema);
+                adresse.setPath(wert);
+                (void)m_oeffner->oeffne(adresse);
+            });
+            zeile->addWidget(knopf);
+        }
+        spalte->addLayout(zeile);
+    };
+    if (!b.email.isEmpty())
+        kontakt(u"mail"_s, b.email, u"E-Mail"_s, u"mailto"_s, u"bewerberMailen"_s);
+    if (!b.telefon.isEmpty())
+        kontakt(u"phone"_s, b.telefon, u"Anrufen"_s, u"tel"_s, u"bewerberAnrufen"_s);
+    if (!b.notiz.isEmpty())
+        spalte->addWidget(design::text(b.notiz, TextStil::hinweis, w));
+
+    spalte->addWidget(design::text(u"Status"_s, TextStil::hinweis, w));
+    auto *status = new QComboBox(w);
+    status->setObjectName(u"bewerberStatus"_s);
+    for (BewerberStatus s : bewerber::stati())
+        status->addItem(bewerber::label(s), static_cast<int>(s));
+    status->setCurrentIndex(status->findData(static_cast<int>(b.status)));
+    design::radNurMitFokus(status);
+    connect(status, &QComboBox::activated, this, [this, status, id = b.id](int i) {
+        if (i < 0)
+            return;
+        const auto neu = static_cast<BewerberStatus>(status->itemData(i).toInt());
+        schritt([&] { m_store.statusSetzen(id, neu); });
+    });
+    spalte->addWidget(status);
+
+    auto *reihe = new QHBoxLayout;
+    reihe->setSpacing(abstaende::eng);
+    auto *termin = design::konturKnopf(
+        b.naechsterTermin ? u"Termin: "_s + b.naechsterTermin->toString(bewerberseite::datumFormat)
+                          : u"Termin setzen"_s,
+        w,
+        u"calendar_today"_s);
+    termin->setObjectName(u"bewerberTermin"_s);
+    connect(termin, &QPushButton::clicked, this, [this, b] { terminWaehlen(b); });
+    reihe->addWidget(termin);
+    reihe->addStretch(1);
+    auto *loeschen =
+        bewerberseite::symbolKnopf(u"delete"_s, u"Entfernen"_s, u"bewerberEntfernen"_s, w);
+    loeschen->setIcon(
+        symbol::icon(u"delete"_s, AppDesign::tonFarbe(Ton::fehler, AppDesign::istDunkel(w)), 20));
+    connect(loeschen, &QToolButton::clicked, this, [this, id = b.id] {
+        m_offen.remove(id);
+        schritt([&] { m_store.entfernen(id); });
+    });
+    reihe->addWidget(loeschen);
+    spalte->addLayout(reihe);
+    return w;
+}
+
+void BewerberSeite::terminWaehlen(const Bewerber &b)
+{
+    auto *dialog = new QDialog(this);
+    dialog->setObjectName(u"bewerberTerminDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(u"Nächster Termin"_s);
+    auto *spalte = new QVBoxLayout(dialog);
+    auto *kalender = new QCalendarWidget(dialog);
+    kalender->setObjectName(u"bewerberKalender"_s);
+    kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    kalender->setDateRange(QDate(2024, 1, 1), QDate(2099, 1, 1));
+    kalender->setSelectedDate(b.naechsterTermin ? b.naechsterTermin->date()
+                                                : m_uhr.jetzt().toLocalTime().date());
+    spalte->addWidget(kalender);
+    auto *knoepfe = new QDialogButtonBox(dialog);
+    auto *abbrechen = knoepfe->addButton(u"Abbrechen"_s, QDialogButtonBox::RejectRole);
+    abbrechen->setObjectName(u"bewerberTerminAbbrechen"_s);
+    auto *ok = design::primaerKnopf(u"Übernehmen"_s, dialog, u"check"_s);
+    ok->setObjectName(u"bewerberTerminOk"_s);
+    knoepfe->addButton(ok, QDialogButtonBox::AcceptRole);
+    spalte->addWidget(knoepfe);
+    connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QPointer<BewerberSeite> seite(this);
+    connect(ok, &QPushButton::clicked, dialog, [seite, dialog, kalender, id = b.id] {
+        const QDate tag = kalender->selectedDate();
+        dialog->accept();
+        if (seite)
+            seite->schritt([&] { seite->m_store.terminSetzen(id, tag); });
+    });
+    dialog->open();
+}
+
+void BewerberSeite::zeigeNeuDialog()
+{
+    auto *dialog = new bewerberseite::NeuDialog(m_store, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
