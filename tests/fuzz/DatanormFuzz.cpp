@@ -91,20 +91,7 @@ void pruefe(const QByteArray &eingabe, const datanorm::Grenzen &g)
         for (const DatanormNachtrag &n : spaet) {
             if (!gespeichert.contains(n.artikelNummer))
                 fund("Nachtrag ohne gespeicherten Artikel", eingabe);
-            DatanormArtikelZeile &a = gespeichert[n.artikelNummer];
-            if (n.art == DatanormNachtrag::Art::aktionspreis) {
-                a.aktionspreisInCent = n.werte.aktionspreisInCent;
-                continue;
-            }
-            a.matchcode = n.werte.matchcode;
-            a.alternativeArtikelnummer = n.werte.alternativeArtikelnummer;
-            a.katalogSeite = n.werte.katalogSeite;
-            a.gewichtGramm = n.werte.gewichtGramm;
-            a.ean = n.werte.ean;
-            if (n.mitKurztext1)
-                a.kurztext1 = n.werte.kurztext1;
-            if (n.mitKurztext2)
-                a.kurztext2 = n.werte.kurztext2;
+            n.anwenden(gespeichert[n.artikelNummer]);
         }
         for (const DatanormArtikelZeile &a : artikel)
             gespeichert.insert(a.artikelNummer, a);

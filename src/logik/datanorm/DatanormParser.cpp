@@ -493,14 +493,16 @@ private:
         a.katalogSeite = ganzOderNull(f.roh(6));
         a.gewichtGramm = ganzOderNull(f.roh(9));
         a.ean = d.text(f.roh(10));
-        if (f.anzahl() >= 11)
-            a.kurztext1 = d.text(f.roh(11));
-        if (f.anzahl() >= 12)
-            a.kurztext2 = d.text(f.roh(12));
-        if (!gefunden) {
+        // Field 11 links the article's picture and field 12 names its product group (the
+        // record layout of DATANORM 4); neither is a text of the article. No picture is kept.
+        const QString gruppe = kurz(d, f.roh(12)).trimmed();
+        if (gefunden) {
+            if (!gruppe.isEmpty() && a.warenGruppe.trimmed().isEmpty())
+                a.warenGruppe = gruppe;
+        } else {
             spaet.artikelNummer = it.key();
-            spaet.mitKurztext1 = f.anzahl() >= 11;
-            spaet.mitKurztext2 = f.anzahl() >= 12;
+            spaet.werte.warenGruppe = gruppe;
+            spaet.mitWarengruppe = !gruppe.isEmpty();
             m_nachtraege.append(std::move(spaet));
         }
     }
@@ -733,3 +735,18 @@ DatanormPreisUpdateErgebnis parseNurPreise(const QList<DatanormDateiEingabe> &ei
 }
 
 } // namespace datanorm
+
+void DatanormNachtrag::anwenden(DatanormArtikelZeile &a) const
+{
+    if (art == Art::aktionspreis) {
+        a.aktionspreisInCent = werte.aktionspreisInCent;
+        return;
+    }
+    a.matchcode = werte.matchcode;
+    a.alternativeArtikelnummer = werte.alternativeArtikelnummer;
+    a.katalogSeite = werte.katalogSeite;
+    a.gewichtGramm = werte.gewichtGramm;
+    a.ean = werte.ean;
+    if (mitWarengruppe && a.warenGruppe.trimmed().isEmpty())
+        a.warenGruppe = werte.warenGruppe;
+}

@@ -60,9 +60,12 @@ struct DatanormNachtrag
     enum class Art { zusatz, aktionspreis } art = Art::zusatz;
     // the B record's fields, or the special price, in the fields of the article
     DatanormArtikelZeile werte;
-    // a B record sets the additional texts only when it has their fields
-    bool mitKurztext1 = false;
-    bool mitKurztext2 = false;
+    // a B record names a product group; it fills the article's only where the A record left
+    // it blank, as the markups by product group are kept against the A record's group
+    bool mitWarengruppe = false;
+
+    // Applies the change to the article as it was stored before.
+    void anwenden(DatanormArtikelZeile &a) const;
 };
 
 // Takes the articles while they are read, so that a large catalogue is never held whole.

@@ -392,13 +392,9 @@ void nachtragen(Datenbank &db, const QString &zugangId, const DatanormNachtrag &
                         w.katalogSeite,
                         w.gewichtGramm,
                         text(w.ean)};
-    if (n.mitKurztext1) {
-        sql += u", kurztext1 = ?"_s;
-        werte << text(w.kurztext1);
-    }
-    if (n.mitKurztext2) {
-        sql += u", kurztext2 = ?"_s;
-        werte << text(w.kurztext2);
+    if (n.mitWarengruppe) {
+        sql += u", warenGruppe = CASE WHEN trim(warenGruppe) = '' THEN ? ELSE warenGruppe END"_s;
+        werte << text(w.warenGruppe);
     }
     werte << zugangId << n.artikelNummer;
     db.ausfuehren(sql + u" WHERE zugangId = ? AND artikelNummer = ?"_s, werte);

@@ -185,6 +185,42 @@ TEST(DatanormProbe, ExtraDatenUndTextSchluessel)
     EXPECT_EQ(v5.artikel.first().warenGruppe, u"HLS"_s);
 }
 
+// The B record of DATANORM 4 carries the picture link number in field 11 and the product
+// group in field 12 (the published record layout of the "B" Zusatzsatz, fields 11 and 12:
+// Anbindungsnummer, Warengruppe); the wholesaler's sample file puts "004.050" there. Neither is
+// a text of the article; the group fills the article's only where its A record left it blank.
+TEST(DatanormProbe, ZusatzsatzFuehrtBildnummerUndWarengruppeKeinenText)
+{
+    const DatanormParseErgebnis probe_ = lies({probe(u"v4_with_texts.001"_s)});
+    const DatanormArtikelZeile *melder = artikel(probe_, u"100033152"_s);
+    ASSERT_NE(melder, nullptr);
+    EXPECT_EQ(melder->kurztext1, QString());
+    EXPECT_EQ(melder->kurztext2, QString());
+    // "A;N;100033152;…;06;004;TNT6841;": the A record's group stays
+    EXPECT_EQ(melder->warenGruppe, u"004"_s);
+
+    const DatanormParseErgebnis e = lies({"A;N;1;;Ohne Gruppe;;1;0;M;100;R1; ;\r\n"
+                                          "B;N;1; ; ; ;0;0;0; ;BILD-7;004.050;0;0; ; ;\r\n"
+                                          "A;N;2;;Mit Gruppe;;1;0;M;100;R1;G1;\r\n"
+                                          "B;N;2; ; ; ;0;0;0; ;BILD-8;004.050;0;0; ; ;\r\n"
+                                          "A;N;3;;Kurzer Zusatz;;1;0;M;100;R1;;\r\n"
+                                          "B;N;3;;;;;;;;BILD-9\r\n"});
+    ASSERT_TRUE(e.fehler.isEmpty());
+    struct Fall
+    {
+        QString nummer;
+        QString warenGruppe;
+    };
+    for (const Fall &f :
+         {Fall {u"1"_s, u"004.050"_s}, Fall {u"2"_s, u"G1"_s}, Fall {u"3"_s, QString()}}) {
+        const DatanormArtikelZeile *a = artikel(e, f.nummer);
+        ASSERT_NE(a, nullptr) << f.nummer.toStdString();
+        EXPECT_EQ(a->warenGruppe, f.warenGruppe) << f.nummer.toStdString();
+        EXPECT_EQ(a->kurztext1, QString()) << f.nummer.toStdString();
+        EXPECT_EQ(a->kurztext2, QString()) << f.nummer.toStdString();
+    }
+}
+
 TEST(DatanormProbe, PreisdateiGibtDieDreiPreiseIhresSatzes)
 {
     const DatanormPreisUpdateErgebnis e =
@@ -311,7 +347,7 @@ TEST(DatanormStapel, InStapelnGelesenWieAmStueck)
          "T;N;7;1;;;Lang\r\n"},
         // replaced after its batch went: the extra data read before the second A are gone
         {"A;N;1;;Alt;;1;0;M;100;;;\r\nA;N;2;;Zwei;;1;0;M;1;;;\r\nB;N;1;KAB;;;;;;111\r\n"
-         "A;N;1;;Neu;;1;0;M;300;;;\r\nB;N;2;;;;;;;222\r\n",
+         "A;N;1;;Neu;;1;0;M;300;;;\r\nB;N;2;;;;;;;222;BILD;004.050\r\n",
          "P;A;1;1;1,00;1\r\nA;N;4;;Vier;;1;0;M;1;;;\r\n"},
         {"A;N;1;;Eins;;1;0;M;1;;;\r\nA;N;2;;Zwei;;1;0;M;1;;;\r\nA;N;3;;Drei;;1;0;M;1;;;\r\n"
          "A;L;1;;Eins;;1;0;M;1;;;\r\nA;L;3;;Drei;;1;0;M;1;;;\r\nA;A;3;;Wieder;;1;0;M;5;;;\r\n"
@@ -340,20 +376,7 @@ TEST(DatanormStapel, InStapelnGelesenWieAmStueck)
             EXPECT_LE(artikel.size(), 2);
             for (const DatanormNachtrag &n : nachtraege) {
                 ASSERT_TRUE(gespeichert.contains(n.artikelNummer));
-                DatanormArtikelZeile &a = gespeichert[n.artikelNummer];
-                if (n.art == DatanormNachtrag::Art::aktionspreis) {
-                    a.aktionspreisInCent = n.werte.aktionspreisInCent;
-                    continue;
-                }
-                a.matchcode = n.werte.matchcode;
-                a.alternativeArtikelnummer = n.werte.alternativeArtikelnummer;
-                a.katalogSeite = n.werte.katalogSeite;
-                a.gewichtGramm = n.werte.gewichtGramm;
-                a.ean = n.werte.ean;
-                if (n.mitKurztext1)
-                    a.kurztext1 = n.werte.kurztext1;
-                if (n.mitKurztext2)
-                    a.kurztext2 = n.werte.kurztext2;
+                n.anwenden(gespeichert[n.artikelNummer]);
             }
             for (const DatanormArtikelZeile &a : artikel)
                 gespeichert.insert(a.artikelNummer, a);

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -222,6 +223,30 @@ TEST_F(DatanormKatalogTest, AelteresVerzeichnisBekommtDenSuchindex)
     const auto treffer = warte(alt.sucheArtikel(u"verteiler"_s));
     ASSERT_EQ(treffer.size(), 1);
     EXPECT_EQ(treffer[0].artikelNummer, u"55"_s);
+}
+
+// A B record that comes after its article was written (a batch is 500 articles) gives the
+// stored row its product group from field 12 where the A record had none, and never a text.
+TEST_F(DatanormKatalogTest, SpaeterZusatzsatzGibtDieWarengruppeNichtDenText)
+{
+    QByteArray d = "V 050326Elektro Nord\r\nA;N;10000;;Ohne Gruppe;;1;0;ST;100;; ;\r\n"
+                   "A;N;10001;;Mit Gruppe;;1;0;ST;100;;G7;\r\n";
+    for (int i = 2; i < 600; ++i)
+        d += "A;N;" + QByteArray::number(10000 + i) + ";;Artikel;;1;0;ST;100;;;\r\n";
+    d += "B;N;10000; ; ; ;0;0;0; ;BILD1;004.050;0;0; ; ;\r\n"
+         "B;N;10001; ; ; ;0;0;0; ;BILD2;004.050;0;0; ; ;\r\n";
+    const DatanormImportErgebnis e = importiere({datei(u"d.001"_s, d)});
+    ASSERT_TRUE(e.erfolgreich) << e.fehler.value_or(QString()).toStdString();
+    QMap<QString, DatanormArtikelZeile> gelesen;
+    for (const DatanormArtikelZeile &a : warte(katalog.sucheArtikel(u"Gruppe"_s, 100)))
+        gelesen.insert(a.artikelNummer, a);
+    ASSERT_EQ(gelesen.size(), 2);
+    EXPECT_EQ(gelesen[u"10000"_s].warenGruppe, u"004.050"_s);
+    EXPECT_EQ(gelesen[u"10001"_s].warenGruppe, u"G7"_s);
+    for (const DatanormArtikelZeile &a : std::as_const(gelesen)) {
+        EXPECT_EQ(a.kurztext1, QString());
+        EXPECT_EQ(a.kurztext2, QString());
+    }
 }
 
 TEST_F(DatanormKatalogTest, FortschrittInScheibenVon500)

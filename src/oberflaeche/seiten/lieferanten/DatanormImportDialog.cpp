@@ -97,7 +97,8 @@ void starte(QWidget *eltern,
             DatanormKatalog &katalog,
             DateiWahl &dateiWahl,
             const QString &zugangId,
-            const std::function<void(const QString &notiz, qint64 anzahl)> &fertig)
+            const std::function<void(const QString &notiz, qint64 anzahl, const QStringList &pfade)>
+                &fertig)
 {
     QPointer<QWidget> seite(eltern);
     QPointer<DatanormKatalog> k(&katalog);
@@ -110,12 +111,12 @@ void starte(QWidget *eltern,
                 return;
             auto *dialog = new DatanormImportDialog(*k, zugangId, pfade, seite);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
-            QObject::connect(dialog, &QDialog::finished, seite, [dialog, k, fertig] {
+            QObject::connect(dialog, &QDialog::finished, seite, [dialog, k, fertig, pfade] {
                 if (!dialog->erfolg())
                     return;
                 if (k)
                     k->zaehle();
-                fertig(*dialog->erfolg(), dialog->anzahl());
+                fertig(*dialog->erfolg(), dialog->anzahl(), pfade);
             });
             dialog->open();
         });

@@ -50,12 +50,13 @@ private:
 namespace datanormimport {
 
 // Asks for the files ("DATANORM-Datei(en) wählen") and runs their import for the access in the
-// dialog above; `fertig` gets the success notice and the article count once the articles are
-// stored.
+// dialog above; `fertig` gets the success notice, the article count and the files once the
+// articles are stored.
 void starte(QWidget *eltern,
             DatanormKatalog &katalog,
             DateiWahl &dateiWahl,
             const QString &zugangId,
-            const std::function<void(const QString &notiz, qint64 anzahl)> &fertig);
+            const std::function<void(const QString &notiz, qint64 anzahl, const QStringList &pfade)>
+                &fertig);
 
 } // namespace datanormimport

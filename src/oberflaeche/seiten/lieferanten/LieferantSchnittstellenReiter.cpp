@@ -13,6 +13,8 @@
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/lieferanten/DatanormImportDialog.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
+#include "provider/datanorm/DatanormKatalog.h"
 #include "provider/lieferanten/Einkaeufe.h"
 #include "provider/lieferanten/LieferantenArtikel.h"
 #include "provider/lieferanten/LieferantenStore.h"
@@ -21,10 +23,13 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFuture>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QLayoutItem>
 #include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
@@ -296,6 +301,56 @@ void zugangZeilen(QVBoxLayout *spalte, QWidget *k, const QList<std::pair<QString
     spalte->addLayout(raster);
 }
 
+struct ImportStand
+{
+    QString notiz;
+    qint64 anzahl = 0;
+    QStringList pfade;
+};
+
+// A finished import is noted at the access and at the supplier, whose tab shows it from then
+// on, also after the next start; the articles are stored either way, so a note that fails is
+// a warning beside the success.
+void importVermerken(const ZugangDienste &d,
+                     const QString &lieferantId,
+                     const QString &zugangId,
+                     const ImportStand &stand,
+                     QWidget *seite)
+{
+    QStringList fehler;
+    if (const auto f = d.zugaenge.importErgebnisSpeichern(zugangId, stand.anzahl))
+        fehler << u"nicht am Zugang vermerkt: "_s + *f;
+    QStringList namen;
+    for (const QString &pfad : stand.pfade)
+        namen << QFileInfo(pfad).fileName();
+    const QDateTime jetzt = d.uhr.jetzt();
+    QPointer<QWidget> p(seite);
+    (void)fortsetzung::wennFertig(
+        d.lieferanten.aktualisieren(
+            lieferantId,
+            [jetzt, anzahl = stand.anzahl, datei = namen.join(u", "_s)](LieferantModel &l) {
+                l.letzterImport = jetzt;
+                l.letzterImportArtikelAnzahl = anzahl;
+                l.letzteImportDatei = datei;
+            }),
+        seite,
+        [p, notiz = stand.notiz, fehler](QFuture<void> f) mutable {
+            try {
+                f.waitForFinished();
+            } catch (...) {
+                fehler << u"nicht beim Lieferanten vermerkt: "_s
+                        + fehlerText(std::current_exception());
+            }
+            if (!p)
+                return;
+            if (fehler.isEmpty())
+                Hinweisleiste::zeigeIn(p, notiz, Hinweisleiste::Art::erfolg);
+            else
+                Hinweisleiste::zeigeIn(
+                    p, notiz + u" — "_s + fehler.join(u"; "_s), Hinweisleiste::Art::warnung);
+        });
+}
+
 QPushButton *breiterKnopf(QPushButton *b, const QString &name)
 {
     b->setObjectName(name);
@@ -326,33 +381,63 @@ QWidget *reiter(const LieferantenSeitenDienste &d, const LieferantModel &l, QWid
                                   info));
     spalte->addWidget(info);
 
-    // an import through the access dialog is recorded on the access, not on the supplier
+    auto *import =
+        new Karte({u"DATANORM-Import"_s, u"download"_s, Ton::erfolg, Karte::Grund::flaeche}, tab);
+    import->setObjectName(u"karteDatanormImport"_s);
+    auto *stand = new QWidget(import);
+    stand->setObjectName(u"datanormImportStandKarte"_s);
+    auto *standSpalte = new QVBoxLayout(stand);
+    standSpalte->setContentsMargins({});
+    import->fuegeHinzu(stand);
+    // the articles stored for the access count first; the last import's record stands in while
+    // they are counted, and when the access holds none: the supplier's own, or the access's for
+    // an import through the access dialog, which is recorded there
     const auto verknuepft = d.zugaenge.finde(l.grosshandelZugangId);
     const std::optional<QDateTime> letzterImport = l.letzterImport
         ? l.letzterImport
         : (verknuepft ? verknuepft->letzterImportAm : std::nullopt);
-    qint64 anzahl = d.artikel && !l.grosshandelZugangId.isEmpty()
-        ? d.artikel->datanormAnzahl(l.grosshandelZugangId)
-        : 0;
-    if (anzahl == 0 && verknuepft)
-        anzahl = verknuepft->letzterImportArtikelAnzahl.value_or(0);
-    auto *import =
-        new Karte({u"DATANORM-Import"_s, u"download"_s, Ton::erfolg, Karte::Grund::flaeche}, tab);
-    import->setObjectName(u"karteDatanormImport"_s);
-    if (anzahl > 0 || letzterImport) {
-        QList<std::pair<QString, QString>> werte;
-        if (letzterImport)
-            werte.append(
-                {u"Letzter Import"_s, letzterImport->toLocalTime().toString(u"dd.MM.yyyy"_s)});
-        werte.append({u"Anzahl Artikel"_s,
-                      deutsch.toString(anzahl > 0 ? anzahl : l.letzterImportArtikelAnzahl)});
-        if (l.letzterImport && !l.letzteImportDatei.isEmpty())
-            werte.append({u"Datei"_s, l.letzteImportDatei});
-        zugangZeilen(import->spalte(), import, werte);
-    } else {
-        import->fuegeHinzu(
-            design::text(u"Noch kein DATANORM-Import."_s, TextStil::hinweis, import));
-    }
+    const qint64 vermerkt = l.letzterImport || !verknuepft
+        ? l.letzterImportArtikelAnzahl
+        : verknuepft->letzterImportArtikelAnzahl.value_or(0);
+    const auto zeigeStand = [stand, standSpalte, l, deutsch, letzterImport, vermerkt](
+                                qint64 anzahl) {
+        while (QLayoutItem *alt = standSpalte->takeAt(0)) {
+            if (QWidget *w = alt->widget())
+                w->deleteLater();
+            if (QLayout *unter = alt->layout()) {
+                while (QLayoutItem *teil = unter->takeAt(0)) {
+                    if (QWidget *w = teil->widget())
+                        w->deleteLater();
+                    delete teil;
+                }
+            }
+            delete alt;
+        }
+        if (anzahl > 0 || letzterImport) {
+            QList<std::pair<QString, QString>> werte;
+            if (letzterImport)
+                werte.append(
+                    {u"Letzter Import"_s, letzterImport->toLocalTime().toString(u"dd.MM.yyyy"_s)});
+            werte.append({u"Anzahl Artikel"_s, deutsch.toString(anzahl > 0 ? anzahl : vermerkt)});
+            if (l.letzterImport && !l.letzteImportDatei.isEmpty())
+                werte.append({u"Datei"_s, l.letzteImportDatei});
+            zugangZeilen(standSpalte, stand, werte);
+        } else {
+            standSpalte->addWidget(
+                design::text(u"Noch kein DATANORM-Import."_s, TextStil::hinweis, stand));
+        }
+    };
+    zeigeStand(0);
+    if (d.datanorm && !l.grosshandelZugangId.isEmpty())
+        fortsetzung::frage(
+            stand,
+            u"[Lieferant] DATANORM-Artikel zählen"_s,
+            [k = d.datanorm, zid = l.grosshandelZugangId] { return k->anzahlArtikel(zid); },
+            [zeigeStand](qint64 n) {
+                if (n > 0)
+                    zeigeStand(n);
+            },
+            [](const QString &) {});
     auto *importKnopf =
         breiterKnopf(design::konturKnopf(u"DATANORM-Datei importieren"_s, import, u"download"_s),
                      u"lieferantDatanormImport"_s);
@@ -370,19 +455,14 @@ QWidget *reiter(const LieferantenSeitenDienste &d, const LieferantModel &l, QWid
                                    u"verknüpfen."_s,
                                    Hinweisleiste::Art::warnung);
         else if (d.lieferanten.darf(Recht::bearbeiten))
-            datanormimport::starte(
-                seite,
-                *d.datanorm,
-                *d.dateiWahl,
-                zugang->id,
-                [d, seite, zid = zugang->id](const QString &n, qint64 anzahl) {
-                    if (const auto f = d.zugaenge.importErgebnisSpeichern(zid, anzahl))
-                        Hinweisleiste::zeigeIn(seite,
-                                               n + u" — nicht am Zugang vermerkt: "_s + *f,
-                                               Hinweisleiste::Art::warnung);
-                    else
-                        Hinweisleiste::zeigeIn(seite, n, Hinweisleiste::Art::erfolg);
-                });
+            datanormimport::starte(seite,
+                                   *d.datanorm,
+                                   *d.dateiWahl,
+                                   zugang->id,
+                                   [d, id, seite, zid = zugang->id](
+                                       const QString &n, qint64 anzahl, const QStringList &pfade) {
+                                       importVermerken(d, id, zid, {n, anzahl, pfade}, seite);
+                                   });
     });
     import->fuegeHinzu(importKnopf);
     spalte->addWidget(import);

@@ -8,6 +8,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/lieferanten/DatanormImportDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantDetailSeite.h"
+#include "oberflaeche/seiten/lieferanten/LieferantSchnittstellenReiter.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
 #include "provider/NeuesKonto.h"
 #include "provider/artikel/DatanormQuelle.h"
@@ -16,6 +17,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/lieferanten/GrosshandelZugaenge.h"
 #include "provider/lieferanten/LieferantenBereich.h"
+#include "provider/lieferanten/LieferantenDatenbank.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
 #include <QApplication>
@@ -103,6 +105,27 @@ struct Umgebung
         });
         return dialog;
     }
+    // the rows of the DATANORM card as the tab shows them now: "label: value", or its text
+    static QStringList importStand(QWidget *reiter)
+    {
+        QStringList zeilen;
+        auto *stand =
+            reiter ? reiter->findChild<QWidget *>(u"datanormImportStandKarte"_s) : nullptr;
+        if (!stand)
+            return {u"(keine Karte)"_s};
+        for (const QString &label : {u"Letzter Import"_s, u"Anzahl Artikel"_s, u"Datei"_s})
+            if (auto *w = stand->findChild<QLabel *>(u"zugang_"_s + label))
+                zeilen << label + u": "_s + w->text();
+        if (zeilen.isEmpty())
+            for (auto *w : stand->findChildren<QLabel *>())
+                zeilen << w->text();
+        return zeilen;
+    }
+    QWidget *aktuellerReiter() const
+    {
+        auto *seite = static_cast<LieferantDetailSeite *>(u.router->aktuelleSeite());
+        return seite->reiter()->currentWidget();
+    }
     QString hinweis() const
     {
         auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
@@ -155,9 +178,55 @@ TEST(DatanormImportSeite, ImportAusDemSchnittstellenTab)
             dialog->grab().save(QDir(ordner).filePath(u"datanorm-import-"_s + thema + u".png"_s));
             e.u.foto(u"lieferant-schnittstellen-"_s + thema);
         }
+    EXPECT_EQ(datanormimporttest::Umgebung::importStand(reiter),
+              QStringList {u"Noch kein DATANORM-Import."_s});
     fensterdruck::druecke(dialog->primaerKnopf());
-    cloudtest::warteBis([&] { return e.datanorm.quelle().verfuegbar(); });
-    EXPECT_TRUE(e.hinweis().startsWith(u"✓ 2 Artikel importiert"_s)) << e.hinweis().toStdString();
+    cloudtest::warteBis([&] {
+        return e.datanorm.quelle().verfuegbar()
+            && e.hinweis().startsWith(u"✓ 2 Artikel importiert"_s);
+    });
+    EXPECT_EQ(e.hinweis().indexOf(u"vermerkt"_s), -1) << e.hinweis().toStdString();
+    // the card tells of the import: the supplier's date and file, the access's stored articles
+    const QString heute = e.u.kontext->uhr().jetzt().toString(u"dd.MM.yyyy"_s);
+    const QStringList erwartet {
+        u"Letzter Import: "_s + heute, u"Anzahl Artikel: 2"_s, u"Datei: datanorm.001"_s};
+    cloudtest::warteBis(
+        [&] { return datanormimporttest::Umgebung::importStand(e.aktuellerReiter()) == erwartet; });
+    EXPECT_EQ(datanormimporttest::Umgebung::importStand(e.aktuellerReiter()), erwartet);
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            e.u.foto(u"lieferant-schnittstellen-nach-import-"_s
+                     + (dunkel ? u"dunkel"_s : u"hell"_s));
+        }
+
+    // the supplier as the next start reads him shows the same import, before any article is
+    // counted
+    const BereichsLadung<LieferantModel> ladung = BereichsStore<LieferantModel>::lade(
+        LieferantenStore::art(),
+        QDir(e.u.kontext->pfade().dokumente).filePath(lieferantendb::dateiName),
+        e.store.store().nutzer());
+    ASSERT_TRUE(ladung.fehler.isEmpty()) << ladung.fehler.toStdString();
+    std::optional<LieferantModel> gelesen;
+    for (const LieferantModel &l : ladung.liste)
+        if (l.id == e.nord.id)
+            gelesen = l;
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->letzterImportArtikelAnzahl, 2);
+    EXPECT_EQ(gelesen->letzteImportDatei, u"datanorm.001"_s);
+    ASSERT_TRUE(gelesen->letzterImport);
+    LieferantenSeitenDienste ohneKatalog {e.store,
+                                          e.u.kontext->firma().rechte(),
+                                          e.u.kontext->uhr(),
+                                          e.u.kontext->lieferanten().zugaenge(),
+                                          nullptr,
+                                          nullptr,
+                                          e.u.tmp.filePath(u"dokumente"_s)};
+    QWidget neu;
+    std::unique_ptr<QWidget> nachStart(
+        lieferantschnittstellen::reiter(ohneKatalog, *gelesen, &neu));
+    EXPECT_EQ(datanormimporttest::Umgebung::importStand(nachStart.get()), erwartet);
     // the access keeps the import's time and count
     const auto zugang = e.u.kontext->lieferanten().zugaenge().finde(u"Z1"_s);
     ASSERT_TRUE(zugang);
