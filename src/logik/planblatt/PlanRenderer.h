@@ -120,5 +120,8 @@ inline const QColor orange(0xF3, 0x9C, 0x12);
 inline const QColor gruen(0x00, 0x9E, 0x60);
 inline const QColor rot(0xB2, 0x22, 0x22);
 inline const QColor blau(0x00, 0xAC, 0xC1);
+// a sheet legend's square for escape and first-aid signs and for every other sign
+inline const QColor zeichenGruen(0x15, 0x8B, 0x43);
+inline const QColor zeichenRot(0xC8, 0x10, 0x2E);
 
 } // namespace planblatt

@@ -20,9 +20,22 @@ namespace planblatt {
 namespace {
 
 constexpr double randMm = 20;
-constexpr std::array spaltenPt {80.0, 200.0, 80.0, 40.0, 30.0, 25.0, 50.0};
+// the columns' proportions; together they are wider than the page between its margins, so the
+// table takes these shares of that width
+constexpr std::array spaltenAnteile {80.0, 200.0, 80.0, 40.0, 30.0, 25.0, 50.0};
+constexpr double tabellenBreitePt = (210 - 2 * randMm) * 72.0 / 25.4;
+constexpr auto spaltenPt = [] {
+    double summe = 0;
+    for (double a : spaltenAnteile)
+        summe += a;
+    std::array<double, spaltenAnteile.size()> b {};
+    for (size_t i = 0; i < b.size(); ++i)
+        b[i] = spaltenAnteile[i] * tabellenBreitePt / summe;
+    return b;
+}();
 constexpr std::array fettInZeilen {true, false, false, false, false, true, false};
-constexpr double zelleInnenWaagPt = 2;
+// the narrow columns hold "Format" and "Index" in one line only this close to their edges
+constexpr double zelleInnenWaagPt = 1;
 constexpr double zelleInnenSenkPt = 2.5;
 const QColor kopfGrund(0xE0, 0xE0, 0xE0);
 const QColor bandGrund(0xF5, 0xF5, 0xF5);

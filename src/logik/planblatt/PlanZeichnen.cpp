@@ -131,7 +131,13 @@ void zeichneLegendenSymbol(QPainter &m, const LegendenEintrag &e, QPointF mitte)
     m.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), 0.4));
     m.setBrush(e.farbe);
     if (e.zeichen) {
-        zeichneSicherheitszeichen(m, *e.zeichen, mitte, 13);
+        // the square in the sign's colour, its artwork on it
+        constexpr double seite = 14;
+        if (e.marke == LegendenEintrag::Marke::quadrat) {
+            m.setPen(Qt::NoPen);
+            m.drawRect(QRectF(mitte - QPointF(seite, seite) / 2, QSizeF(seite, seite)));
+        }
+        zeichneSicherheitszeichen(m, *e.zeichen, mitte, seite);
     } else if (e.sensor) {
         m.setPen(QPen(e.farbe, 1.2));
         zeichneSensorSymbol(m, *e.sensor, mitte, 4);

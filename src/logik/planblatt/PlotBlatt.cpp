@@ -3,6 +3,7 @@
 #include "logik/planblatt/BlattText.h"
 #include "logik/planblatt/PlanVerzeichnis.h"
 #include "logik/planblatt/PlotLayout.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -48,8 +49,7 @@ QSizeF seitePt(const plandaten::PlanMetadaten &p)
 
 BlattAufteilung aufteilungVon(const PlotSeite &s, std::optional<plandaten::PlanMassstab> massstab)
 {
-    return blattAufteilung(
-        seitePt(s.plan), s.plan, rendererFuer(s.art)->legende(s.etage), massstab);
+    return blattAufteilung(seitePt(s.plan), s.plan, plotLegende(s.art, s.etage), massstab);
 }
 
 // "Seite n / m" of the document the set is part of, in the bottom margin.
@@ -79,6 +79,45 @@ bool platzUnterPlan(const Abbildung &abb, const BlattAufteilung &a)
     const QList<QRectF> bloecke = a.ueberPlan();
     return std::none_of(
         bloecke.begin(), bloecke.end(), [&](const QRectF &r) { return r.intersects(band); });
+}
+
+// Whether a plan of `gross` (its margin included) has a place in `box` where its rooms stand
+// clear of every block; a block may cover the plan's white margin.
+bool raeumeFrei(const QSizeF &gross, const QRectF &box, const QList<QRectF> &bloecke)
+{
+    if (gross.width() > box.width() || gross.height() > box.height())
+        return false;
+    const QSizeF raeume = gross / 1.1;
+    const QRectF platz = freieFlaeche(box, bloecke, raeume);
+    return raeume.width() <= platz.width() + 1e-6 && raeume.height() <= platz.height() + 1e-6;
+}
+
+// `frei` moved as little as it takes for a plan of `gross` centred in it to lie inside `box`
+// while its rooms stay inside `frei`: the margin holds the plan's scale bar, which the box's
+// edge would cut.
+QRectF inDieBox(const QRectF &frei, const QSizeF &gross, const QRectF &box)
+{
+    const QSizeF raeume = gross / 1.1;
+    const auto versatz = [](double freiLinks,
+                            double freiRechts,
+                            double innen,
+                            double aussen,
+                            double boxLinks,
+                            double boxRechts) {
+        // the rooms' and the plan's edges when centred in [freiLinks, freiRechts]
+        const double mitte = (freiLinks + freiRechts) / 2;
+        const double vonR = freiLinks - (mitte - innen / 2);
+        const double bisR = freiRechts - (mitte + innen / 2);
+        const double vonB = boxLinks - (mitte - aussen / 2);
+        const double bisB = boxRechts - (mitte + aussen / 2);
+        const double von = std::max(vonR, vonB);
+        const double bis = std::min(bisR, bisB);
+        return von > bis ? 0.0 : std::clamp(0.0, von, bis);
+    };
+    return frei.translated(
+        versatz(frei.left(), frei.right(), raeume.width(), gross.width(), box.left(), box.right()),
+        versatz(
+            frei.top(), frei.bottom(), raeume.height(), gross.height(), box.top(), box.bottom()));
 }
 
 } // namespace
@@ -201,8 +240,9 @@ QList<PlotSeite> plotSeiten(const ProjektModel &projekt,
                                                      b.id,
                                                      optionen)};
                     };
-                    // the blocks do not depend on the scale the plan is drawn at
-                    const BlattAufteilung a = aufteilungVon(blatt(), std::nullopt);
+                    // the blocks with the widest stamp a scale gives it
+                    const BlattAufteilung a =
+                        aufteilungVon(blatt(), plandaten::PlanMassstab::m_1_100);
                     // a floor too large for every scale is fitted and printed as not to scale
                     optionen.massstab =
                         plandaten::massstabMitNenner(massstabFuer(e, a.planBox, a.ueberPlan()))
@@ -211,6 +251,32 @@ QList<PlotSeite> plotSeiten(const ProjektModel &projekt,
                 }
             }
     return seiten;
+}
+
+QList<LegendenEintrag> plotLegende(PlanArt art, const EtageModel &etage)
+{
+    if (art != PlanArt::fluchtRettung && art != PlanArt::brandschutz)
+        return {};
+    // "Feuerlöscher (F001)": the kind's text and its code
+    static const QRegularExpression muster(u"^(.*\\S)\\s*\\(([A-Z]\\d{3})\\)\\s*$"_s);
+    QList<LegendenEintrag> zeilen;
+    QStringList codes;
+    for (const BrandschutzSymbolInstanz &s : etage.brandschutzSymbole) {
+        const auto t = muster.match(elemente::anzeige(s.symbol));
+        if (!t.hasMatch())
+            continue;
+        const QString code = t.captured(2);
+        if (codes.contains(code) || (art == PlanArt::brandschutz && !code.startsWith(u'F')))
+            continue;
+        codes.append(code);
+        zeilen.append({t.captured(1),
+                       elemente::istRettungszeichen(s.symbol) ? zeichenGruen : zeichenRot,
+                       LegendenEintrag::Marke::quadrat,
+                       code,
+                       s.symbol,
+                       {}});
+    }
+    return zeilen;
 }
 
 int massstabFuer(const EtageModel &etage, const QSizeF &flaechePt)
@@ -231,14 +297,10 @@ int massstabFuer(const EtageModel &etage, const QRectF &box, const QList<QRectF>
             continue;
         if (passt == 0)
             passt = m;
-        // the rooms without the plan's 5 % margin: a corner block may cover the white edge
-        const QSizeF raeume = gross / 1.1;
-        const QRectF lage(box.center() - QPointF(raeume.width(), raeume.height()) / 2, raeume);
-        if (std::none_of(
-                frei.begin(), frei.end(), [&](const QRectF &r) { return r.intersects(lage); }))
+        if (raeumeFrei(gross, box, frei))
             return m;
     }
-    return passt;
+    return frei.isEmpty() ? passt : 0;
 }
 
 std::optional<plandaten::PlanMassstab> gezeichneterMassstab(const PlotSeite &seite)
@@ -246,9 +308,10 @@ std::optional<plandaten::PlanMassstab> gezeichneterMassstab(const PlotSeite &sei
     const auto g = planGrenzen(seite.etage);
     if (!g)
         return std::nullopt;
-    const QSizeF box = aufteilungVon(seite, std::nullopt).planBox.size();
+    // the blocks as they stand with this scale's stamp and bar
+    const BlattAufteilung a = aufteilungVon(seite, seite.plan.massstab());
     const double s = ptJeEinheit(seite.etage, plandaten::nenner(seite.plan.massstab()));
-    if (g->width() * s <= box.width() && g->height() * s <= box.height())
+    if (raeumeFrei(g->size() * s, a.planBox, a.ueberPlan()))
         return seite.plan.massstab();
     return std::nullopt;
 }
@@ -257,18 +320,27 @@ void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite)
 {
     const auto massstab = gezeichneterMassstab(seite);
     const auto renderer = rendererFuer(seite.art);
-    const QList<LegendenEintrag> legende = renderer->legende(seite.etage);
+    const QList<LegendenEintrag> legende = plotLegende(seite.art, seite.etage);
     const BlattAufteilung a = blattAufteilung(seitePt, seite.plan, legende, massstab);
     m.save();
     m.setClipRect(a.flaeche);
     double s = massstab ? ptJeEinheit(seite.etage, plandaten::nenner(*massstab)) : 0;
-    if (s <= 0)
-        if (const auto g = planGrenzen(seite.etage))
-            s = std::min(a.planBox.width() / g->width(), a.planBox.height() / g->height());
-    if (auto abb = abbildungIn(seite.etage, a.planBox, s)) {
+    QRectF ziel = a.planBox;
+    if (const auto g = planGrenzen(seite.etage)) {
+        // the rooms where no block covers them: at scale the margin may lie under a block,
+        // fitted the whole plan stays clear
+        ziel = a.freiFuer(s > 0 ? g->size() * s / 1.1 : g->size());
+        if (s <= 0)
+            s = std::min(ziel.width() / g->width(), ziel.height() / g->height());
+        else
+            ziel = inDieBox(ziel, g->size() * s, a.planBox);
+    }
+    if (auto abb = abbildungIn(seite.etage, ziel, s)) {
         abb->mitBand = platzUnterPlan(*abb, a);
         m.save();
-        m.setClipRect(a.planBox, Qt::IntersectClip);
+        // the plan's own scale bar stands in its margin and its label a little below it: a
+        // plan as tall as the box keeps the label in the foot, where no block stands over it
+        m.setClipRect(a.planBox.adjusted(0, 0, 0, 8 * ptProMm), Qt::IntersectClip);
         renderer->male(m, *abb, seite.etage);
         m.restore();
     }

@@ -56,8 +56,8 @@ struct PlotAngaben
 // walk's order with the floor's code from its number: P-EG-001, P-EG-002, P-1OG-003, P-1UG-…
 // The title block names the project's client, the project and its address, and the planning
 // office `planungsbuero`; the sheets are first issued at `erstAusgabe` (now when not valid) and
-// carry the largest scale at which their floor stands clear of the sheet's corner blocks, else
-// the largest it fits the plan's box at.
+// carry the largest scale at which their floor's rooms stand clear of the sheet's corner
+// blocks, else they are fitted to the box's free part and say they are not to scale.
 [[nodiscard]] QList<PlotSeite> plotSeiten(const ProjektModel &projekt,
                                           const QList<PlanArt> &arten,
                                           plandaten::NormPapierformat format,
@@ -67,13 +67,19 @@ struct PlotAngaben
 // The largest of 1:50, 1:100, 1:200, 1:500, 1:1000 at which the floor fits `flaechePt`;
 // 0 when it fits none.
 [[nodiscard]] int massstabFuer(const EtageModel &etage, const QSizeF &flaechePt);
-// The same for a box whose corners `frei` keep covered: the largest at which the floor's rooms,
-// centred in `box`, stand clear of every one of them; else the largest that fits the box.
+// The same for a box whose corners `frei` keep covered: the largest at which the floor's rooms
+// have a place in `box` clear of every one of them; 0 when there is none.
 [[nodiscard]] int
 massstabFuer(const EtageModel &etage, const QRectF &box, const QList<QRectF> &frei);
 // The scale the sheet is drawn at: its record's, when the floor fits the sheet at it; none
 // when the plan has to be fitted to the sheet.
 [[nodiscard]] std::optional<plandaten::PlanMassstab> gezeichneterMassstab(const PlotSeite &seite);
+
+// The legend of a kind's sheet: escape and fire-protection sheets list the floor's safety signs,
+// one row per ISO 7010 code in the order first placed ("E001  Notausgang links"), the fire
+// protection sheet only its F signs; every other kind has none, and neither has a floor
+// without signs.
+[[nodiscard]] QList<LegendenEintrag> plotLegende(PlanArt art, const EtageModel &etage);
 
 // The sheet on a page of `seitePt`: the plan at its scale (fitted when it does not fit), then
 // title block, scale stamp, north arrow and, with entries, the legend in the four corners.

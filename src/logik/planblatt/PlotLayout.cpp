@@ -480,6 +480,49 @@ QList<QRectF> BlattAufteilung::ueberPlan() const
     return bloecke;
 }
 
+QRectF BlattAufteilung::freiFuer(const QSizeF &inhalt) const
+{
+    return freieFlaeche(planBox, ueberPlan(), inhalt);
+}
+
+QRectF freieFlaeche(const QRectF &planBox, const QList<QRectF> &bloecke, const QSizeF &inhalt)
+{
+    if (!(inhalt.width() > 0 && inhalt.height() > 0))
+        return planBox;
+    // every free rectangle that matters has its edges on the box's or a block's edges
+    QList<double> xs {planBox.left(), planBox.right()};
+    QList<double> ys {planBox.top(), planBox.bottom()};
+    for (const QRectF &b : bloecke) {
+        xs << std::clamp(b.left(), planBox.left(), planBox.right())
+           << std::clamp(b.right(), planBox.left(), planBox.right());
+        ys << std::clamp(b.top(), planBox.top(), planBox.bottom())
+           << std::clamp(b.bottom(), planBox.top(), planBox.bottom());
+    }
+    QRectF beste;
+    double besterFaktor = -1;
+    for (double x1 : xs)
+        for (double x2 : xs)
+            for (double y1 : ys)
+                for (double y2 : ys) {
+                    if (x2 <= x1 || y2 <= y1)
+                        continue;
+                    const QRectF r(QPointF(x1, y1), QPointF(x2, y2));
+                    // touching a block's edge is clear of it
+                    const QRectF innen = r.adjusted(0.01, 0.01, -0.01, -0.01);
+                    if (std::any_of(bloecke.begin(), bloecke.end(), [&](const QRectF &b) {
+                            return b.intersects(innen);
+                        }))
+                        continue;
+                    const double f =
+                        std::min(r.width() / inhalt.width(), r.height() / inhalt.height());
+                    if (f > besterFaktor) {
+                        besterFaktor = f;
+                        beste = r;
+                    }
+                }
+    return besterFaktor > 0 ? beste : planBox;
+}
+
 BlattAufteilung blattAufteilung(const QSizeF &seitePt,
                                 const plandaten::PlanMetadaten &plan,
                                 const QList<LegendenEintrag> &legende,

@@ -76,7 +76,14 @@ struct BlattAufteilung
 
     // The blocks that stand over the plan box.
     [[nodiscard]] QList<QRectF> ueberPlan() const;
+    // The largest part of the plan box clear of every block for contents of `inhalt`'s
+    // proportions: on A4 the title block is taller than the foot below the box, and the rooms
+    // go beside or above it instead of under it. The whole box for an empty size.
+    [[nodiscard]] QRectF freiFuer(const QSizeF &inhalt) const;
 };
+// The same for any box and blocks.
+[[nodiscard]] QRectF
+freieFlaeche(const QRectF &box, const QList<QRectF> &bloecke, const QSizeF &inhalt);
 [[nodiscard]] BlattAufteilung blattAufteilung(const QSizeF &seitePt,
                                               const plandaten::PlanMetadaten &plan,
                                               const QList<LegendenEintrag> &legende,

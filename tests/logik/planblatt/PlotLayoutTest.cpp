@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -299,7 +300,7 @@ TEST(PlotLayout, BlattImPdfMitAllenBloecken)
         GTEST_SKIP() << "pdftotext fehlt";
     const QSizeF seite(420 * mm, 297 * mm);
     const auto a = planblatt::blattAufteilung(
-        seite, s.plan, planblatt::rendererFuer(s.art)->legende(e), PlanMassstab::m_1_100);
+        seite, s.plan, planblatt::plotLegende(s.art, e), PlanMassstab::m_1_100);
     ASSERT_TRUE(a.legende);
     const auto einmalIn = [&](const QString &text, const QRectF &block) {
         const QList<Wort> t = mit(*w, text);
@@ -403,8 +404,18 @@ TEST(PlanVerzeichnis, TitelUmbrochenUndZeilenGebaendert)
         GTEST_SKIP() << "pdftotext fehlt";
     ASSERT_EQ(mit(*w, u"Plan-Verzeichnis"_s).size(), 1);
     EXPECT_TRUE(mit(*w, u"…"_s).isEmpty());
-    // every word of the long title, inside the 200 pt "Titel" column, on more than one line
-    const QRectF titelSpalte(20 * mm + 80, 0, 200, a4.height());
+    // the table keeps its columns' proportions 80 : 200 : 80 : 40 : 30 : 25 : 50 and fills
+    // the 170 mm between the margins: no word of the page lies in a margin, no header or date
+    // is broken
+    const double anteil = 170 * mm / 505;
+    const QRectF innerhalb(20 * mm, 20 * mm, 170 * mm, a4.height() - 40 * mm);
+    for (const Wort &wort : *w)
+        EXPECT_TRUE(innen(innerhalb, wort.box)) << wort.text.toStdString();
+    for (const QString &t :
+         {u"Plan-Nr."_s, u"Titel"_s, u"Art"_s, u"M."_s, u"Format"_s, u"Index"_s, u"Datum"_s})
+        EXPECT_EQ(mit(*w, t).size(), 1) << t.toStdString();
+    // every word of the long title, inside the "Titel" column, on more than one line
+    const QRectF titelSpalte(20 * mm + 80 * anteil, 0, 200 * anteil, a4.height());
     QList<double> zeilen;
     for (const QString &t : lang.split(u' ')) {
         if (t == u"—"_s)
@@ -452,3 +463,209 @@ TEST(PlotLayout, ZuGrosseEtageOhneFalschenMassstab)
     EXPECT_TRUE(text->at(1).contains(u"n. M."_s));
     EXPECT_FALSE(text->at(1).contains(u"Maßstab 1:"_s));
 }
+
+namespace plotlayouttest {
+
+// Only escape and fire-protection sheets carry a legend: the floor's signs one line per code in
+// the order first placed, green for escape and first-aid signs, red for the rest, the fire
+// protection sheet only its F signs; the other kinds and a floor without signs have none.
+TEST(PlotLayout, LegendeAusDenZeichenDerEtage)
+{
+    using planblatt::PlanArt;
+    using S = BrandschutzSymbol;
+    const QColor gruen(0x15, 0x8B, 0x43);
+    const QColor rot(0xC8, 0x10, 0x2E);
+    struct Zeile
+    {
+        QString code;
+        QString text;
+        QColor farbe;
+    };
+    struct Fall
+    {
+        const char *name;
+        QList<S> zeichen;
+        PlanArt art;
+        QList<Zeile> erwartet;
+    };
+    const QList<S> zweiLoescherEineHilfe {S::feuerloescher, S::feuerloescher, S::ersteHilfe};
+    const QList<S> gemischt {
+        S::sammelstelle, S::warnElektrizitaet, S::verbotFeuer, S::feuerleiter, S::notausgangLinks};
+    const QList<Fall> faelle {
+        {"erstes Auftreten je Code",
+         zweiLoescherEineHilfe,
+         PlanArt::fluchtRettung,
+         {{u"F001"_s, u"Feuerlöscher"_s, rot}, {u"E003"_s, u"Erste Hilfe"_s, gruen}}},
+        {"Brandschutz nur F",
+         zweiLoescherEineHilfe,
+         PlanArt::brandschutz,
+         {{u"F001"_s, u"Feuerlöscher"_s, rot}}},
+        {"Reihenfolge des Setzens, nicht der Codes",
+         gemischt,
+         PlanArt::fluchtRettung,
+         {{u"E007"_s, u"Sammelstelle"_s, gruen},
+          {u"W012"_s, u"Warnung Elektrizität"_s, rot},
+          {u"P003"_s, u"Feuer / offenes Licht verboten"_s, rot},
+          {u"F003"_s, u"Feuerleiter"_s, rot},
+          {u"E001"_s, u"Notausgang links"_s, gruen}}},
+        {"Warn- und Verbotszeichen nicht im Brandschutz",
+         gemischt,
+         PlanArt::brandschutz,
+         {{u"F003"_s, u"Feuerleiter"_s, rot}}},
+        {"Brandschutz ohne F-Zeichen",
+         {S::ersteHilfe, S::notausgangRechts},
+         PlanArt::brandschutz,
+         {}},
+        {"Etage ohne Zeichen", {}, PlanArt::fluchtRettung, {}},
+        {"Beleuchtung", gemischt, PlanArt::beleuchtung, {}},
+        {"Elektro", gemischt, PlanArt::elektro, {}},
+        {"Sensor", gemischt, PlanArt::sensor, {}},
+        {"Notleuchten", gemischt, PlanArt::notleuchten, {}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        EtageModel e = buero(10, 6);
+        for (qsizetype i = 0; i < f.zeichen.size(); ++i)
+            e.brandschutzSymbole.append(
+                BrandschutzSymbolInstanz::neu(QPointF(1 + i, 1), f.zeichen[i]));
+        const QList<planblatt::LegendenEintrag> l = planblatt::plotLegende(f.art, e);
+        ASSERT_EQ(l.size(), f.erwartet.size());
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            EXPECT_EQ(l[i].code, f.erwartet[i].code);
+            EXPECT_EQ(l[i].text, f.erwartet[i].text);
+            EXPECT_EQ(l[i].farbe, f.erwartet[i].farbe) << l[i].code.toStdString();
+            EXPECT_EQ(l[i].marke, planblatt::LegendenEintrag::Marke::quadrat);
+        }
+    }
+    // every kind has a code of its own, so every kind placed gets its line
+    EtageModel alle = buero(10, 6);
+    for (int k = 0; k <= int(S::gebotAllgemein); ++k)
+        alle.brandschutzSymbole.append(
+            BrandschutzSymbolInstanz::neu(QPointF(1, 1), static_cast<S>(k)));
+    EXPECT_EQ(planblatt::plotLegende(PlanArt::fluchtRettung, alle).size(),
+              qsizetype(S::gebotAllgemein) + 1);
+}
+
+// On the sheets themselves: the escape sheet's legend box names "E003  Erste Hilfe", the fire
+// protection sheet's only the extinguisher, and a lighting sheet of the same floor has no box.
+TEST(PlotLayout, LegendeNurAufFluchtUndBrandschutzBlatt)
+{
+    EtageModel e = buero(12, 8);
+    e.brandschutzSymbole = {
+        BrandschutzSymbolInstanz::neu(QPointF(2, 2), BrandschutzSymbol::feuerloescher),
+        BrandschutzSymbolInstanz::neu(QPointF(5, 2), BrandschutzSymbol::ersteHilfe)};
+    QList<planblatt::PlotSeite> seiten;
+    for (planblatt::PlanArt art : {planblatt::PlanArt::fluchtRettung,
+                                   planblatt::PlanArt::brandschutz,
+                                   planblatt::PlanArt::beleuchtung})
+        seiten.append({art, u"Haus"_s, e, blatt(NormPapierformat::a3, PapierOrientierung::quer)});
+    planblatt::PlotAngaben angaben {u"Rathaus"_s};
+    angaben.mitVerzeichnis = false;
+    const auto pdf = planblatt::plotPdf(seiten, angaben);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    behalte(*pdf.wert, u"blatt-legenden.pdf"_s);
+    const QSizeF seite(420 * mm, 297 * mm);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto w = woerter(*pdf.wert, i + 1);
+        if (!w)
+            GTEST_SKIP() << "pdftotext fehlt";
+        const auto a = planblatt::blattAufteilung(
+            seite, seiten[i].plan, planblatt::plotLegende(seiten[i].art, e), std::nullopt);
+        const auto imKasten = [&](const QString &text) {
+            const QList<Wort> t = mit(*w, text);
+            return a.legende && t.size() == 1 && innen(*a.legende, t[0].box);
+        };
+        EXPECT_EQ(imKasten(u"Legende"_s), i < 2);
+        EXPECT_EQ(imKasten(u"F001"_s), i < 2);
+        EXPECT_EQ(imKasten(u"Feuerlöscher"_s), i < 2);
+        EXPECT_EQ(imKasten(u"E003"_s), i == 0);
+        EXPECT_EQ(imKasten(u"Hilfe"_s), i == 0);
+        if (i == 2) {
+            EXPECT_TRUE(mit(*w, u"Legende"_s).isEmpty());
+        }
+    }
+}
+
+} // namespace plotlayouttest
+
+namespace plotlayouttest {
+
+// On A4 the title block is taller than the 50 mm foot below the plan's box. A square floor goes
+// beside it at 1:100, a floor too large for every scale is fitted to the box's free part, and
+// the names in the four corner rooms lie outside every block; on A3 the square keeps 1:100.
+TEST(PlotLayout, A4RaeumeNichtUnterDemPlankopf)
+{
+    const auto etage = [](double breite, double tiefe) {
+        const auto raum = [](const QString &name, double x, double y, double b, double t) {
+            RaumModel r;
+            r.id = name;
+            r.bezeichnung = name;
+            r.polygon = {QPointF(x, y) * 50,
+                         QPointF(x + b, y) * 50,
+                         QPointF(x + b, y + t) * 50,
+                         QPointF(x, y + t) * 50};
+            return r;
+        };
+        const double b = breite / 4;
+        const double t = tiefe / 4;
+        EtageModel e;
+        e.id = u"eg"_s;
+        e.bezeichnung = u"EG"_s;
+        e.raeume = {raum(u"Halle"_s, 0, 0, breite, tiefe),
+                    raum(u"Nordwest"_s, 0, 0, b, t),
+                    raum(u"Nordost"_s, breite - b, 0, b, t),
+                    raum(u"Suedwest"_s, 0, tiefe - t, b, t),
+                    raum(u"Suedost"_s, breite - b, tiefe - t, b, t)};
+        e.brandschutzSymbole = {BrandschutzSymbolInstanz::neu(QPointF(breite / 2, tiefe / 2),
+                                                              BrandschutzSymbol::feuerloescher)};
+        return e;
+    };
+    const QSizeF a4(297 * mm, 210 * mm);
+    const QSizeF a3(420 * mm, 297 * mm);
+    struct Fall
+    {
+        NormPapierformat format;
+        QSizeF seite;
+        EtageModel etage;
+        std::optional<PlanMassstab> massstab;
+    };
+    for (const Fall &f : {Fall {NormPapierformat::a4, a4, etage(12, 12), PlanMassstab::m_1_100},
+                          Fall {NormPapierformat::a4, a4, etage(320, 160), std::nullopt},
+                          Fall {NormPapierformat::a3, a3, etage(12, 12), PlanMassstab::m_1_100}}) {
+        SCOPED_TRACE(plandaten::bezeichnung(f.format).toStdString());
+        ProjektModel p;
+        p.name = u"Halle"_s;
+        GrundstueckModel g;
+        GebaeudeModel b;
+        b.id = u"h"_s;
+        b.etagen = {f.etage};
+        g.gebaeude = {b};
+        p.grundstuecke = {g};
+        const QList<planblatt::PlotSeite> seiten =
+            planblatt::plotSeiten(p, {planblatt::PlanArt::fluchtRettung}, f.format);
+        ASSERT_EQ(seiten.size(), 1);
+        EXPECT_EQ(planblatt::gezeichneterMassstab(seiten[0]), f.massstab);
+        planblatt::PlotAngaben angaben {p.name};
+        angaben.mitVerzeichnis = false;
+        const auto pdf = planblatt::plotPdf(seiten, angaben);
+        ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+        behalte(*pdf.wert,
+                u"blatt-%1-%2.pdf"_s.arg(plandaten::bezeichnung(f.format))
+                    .arg(f.etage.raeume[0].polygon[1].x()));
+        const auto w = woerter(*pdf.wert, 1);
+        if (!w)
+            GTEST_SKIP() << "pdftotext fehlt";
+        const auto a = planblatt::blattAufteilung(
+            f.seite, seiten[0].plan, planblatt::plotLegende(seiten[0].art, f.etage), f.massstab);
+        for (const QString &name : {u"Nordwest"_s, u"Nordost"_s, u"Suedwest"_s, u"Suedost"_s}) {
+            const QList<Wort> t = mit(*w, name);
+            ASSERT_EQ(t.size(), 1) << name.toStdString();
+            EXPECT_TRUE(innen(a.planBox, t[0].box)) << name.toStdString();
+            for (const QRectF &block : a.ueberPlan())
+                EXPECT_FALSE(block.intersects(t[0].box)) << name.toStdString();
+        }
+    }
+}
+
+} // namespace plotlayouttest
