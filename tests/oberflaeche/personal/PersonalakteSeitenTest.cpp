@@ -34,7 +34,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace schulungsakte {
 
 // The owner of a company with Vera (member number 3), on the test clock of 15 January 2026,
 // 09:00; every staff page registered.
@@ -126,7 +126,7 @@ QString kartenText(QWidget *karte, const QString &name)
     return l ? l->text() : QString {};
 }
 
-} // namespace
+} // namespace schulungsakte
 
 // From the master data to the trainings: "Hinzufügen" at once stores a fire-safety training of
 // now, valid 24 months to the day at midnight; a type chosen proposes its validity from the
@@ -134,6 +134,8 @@ QString kartenText(QWidget *karte, const QString &name)
 // it; the cards show their state and the bin deletes without asking.
 TEST(PersonalakteSeiten, SchulungenAnlegenMarkierenUndLoeschen)
 {
+    using schulungsakte::Akte;
+    using schulungsakte::kartenText;
     Akte a;
     SchulungenStore &store = a.u.kontext->personal().schulungen();
     a.u.router->gehe(u"/personal/mitarbeiter/3"_s);
@@ -233,6 +235,8 @@ TEST(PersonalakteSeiten, SchulungenAnlegenMarkierenUndLoeschen)
 // stored under it is listed; without HR's approval only the lock under the title.
 TEST(PersonalakteSeiten, SchulungenOhneMitgliedOderGesperrt)
 {
+    using schulungsakte::Akte;
+    using schulungsakte::kartenText;
     Akte a;
     SchulungenStore &store = a.u.kontext->personal().schulungen();
     store.hinzufuegen(9,
@@ -266,7 +270,7 @@ TEST(PersonalakteSeiten, SchulungenOhneMitgliedOderGesperrt)
     EXPECT_FALSE(a.finde(u"schulungLeer"_s));
 }
 
-namespace {
+namespace schulungsakte {
 
 QList<QWidget *> karten(Akte &a)
 {
@@ -278,7 +282,7 @@ template <typename W = QWidget> W *in(QWidget *karte, const QString &name)
     return karte ? karte->findChild<W *>(name) : nullptr;
 }
 
-} // namespace
+} // namespace schulungsakte
 
 // A talk recorded without touching the date carries the time of now, one with a picked day its
 // midnight, latest first; each card keeps its own content (saved trimmed when the field is
@@ -287,6 +291,10 @@ template <typename W = QWidget> W *in(QWidget *karte, const QString &name)
 // go, one at a time or with their talk, without a question.
 TEST(PersonalakteSeiten, GespraecheMitZielen)
 {
+    using schulungsakte::Akte;
+    using schulungsakte::in;
+    using schulungsakte::karten;
+    using schulungsakte::kartenText;
     Akte a;
     MitarbeitergespraechStore &store = a.u.kontext->personal().gespraeche();
     a.u.router->gehe(u"/personal/mitarbeiter/3"_s);
@@ -409,6 +417,10 @@ TEST(PersonalakteSeiten, GespraecheMitZielen)
 // Without HR's approval the talks page is only the lock under its title.
 TEST(PersonalakteSeiten, GespraecheGesperrt)
 {
+    using schulungsakte::Akte;
+    using schulungsakte::in;
+    using schulungsakte::karten;
+    using schulungsakte::kartenText;
     Akte a;
     struct OhneRecht final : public Mitarbeiterkreis
     {
