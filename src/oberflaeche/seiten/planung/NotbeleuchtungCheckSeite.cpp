@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
 
 #include "kern/Zahl.h"
+#include "logik/planung/ErgebnisStatus.h"
 #include "logik/planung/NotbeleuchtungCheckLogik.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -19,6 +20,13 @@ namespace {
 QString luxText(double wert)
 {
     return zahl::anzeige(wert, 2) + u" lx"_s;
+}
+
+// A minimum short of its target never reads as the target: 0,4994 lx is "0,499 lx" beside
+// "≥ 0,5 lx", not "0,50 lx".
+QString minimumText(double wert, double ziel)
+{
+    return ergebnisstatus::mindestens(wert, ziel, 2, u"lx"_s).wert;
 }
 
 void leereSpalte(QVBoxLayout *spalte)
@@ -105,7 +113,7 @@ NotbeleuchtungCheckSeite::NotbeleuchtungCheckSeite(Router *router, QWidget *pare
         s,
         u"Breite"_s,
         u"m"_s,
-        u"1.2"_s,
+        u"1,2"_s,
         u"Bewertete Streifenbreite ≤ 2 m; breitere Wege in Streifen aufteilen (DIN EN 1838:2025)"_s,
         u"breite"_s);
     m_laenge = eingabe(s, u"Länge"_s, u"m"_s, u"20"_s, {}, u"laenge"_s);
@@ -176,27 +184,27 @@ void NotbeleuchtungCheckSeite::berechnen()
     design::setzeTon(urteil, ton);
     kopf->addWidget(urteil, 1);
     m_ergebnisSpalte->addLayout(kopf);
-    m_ergebnisSpalte->addWidget(
-        ergebnisZeile(u"Rettungsweg"_s,
-                      r.rettungswegOk(),
-                      u"Emin "_s + luxText(r.rettungswegMinLux),
-                      u"Emin ≥ 1 lx auf der Mittellinie, Emax : Emin ≤ 40 : 1"_s,
-                      u"Mind. "_s + zahl::anzahl(r.rettungswegLeuchten, u"Leuchte"_s, u"Leuchten"_s)
-                          + u" pro Weg"_s,
-                      u"Unter der Leuchte "_s + luxText(r.rettungswegLux) + u" · Emax "_s
-                          + luxText(r.rettungswegMaxLux),
-                      m_ergebnis));
+    m_ergebnisSpalte->addWidget(ergebnisZeile(
+        u"Rettungsweg"_s,
+        r.rettungswegOk(),
+        u"Emin "_s + minimumText(r.rettungswegMinLux, NotbeleuchtungCheckLogik::rettungswegMinLux),
+        u"Emin ≥ 1 lx auf der Mittellinie, Emax : Emin ≤ 40 : 1"_s,
+        u"Mind. "_s + zahl::anzahl(r.rettungswegLeuchten, u"Leuchte"_s, u"Leuchten"_s)
+            + u" pro Weg"_s,
+        u"Unter der Leuchte "_s + luxText(r.rettungswegLux) + u" · Emax "_s
+            + luxText(r.rettungswegMaxLux),
+        m_ergebnis));
     m_ergebnisSpalte->addWidget(design::trenner(m_ergebnis));
-    m_ergebnisSpalte->addWidget(
-        ergebnisZeile(u"Antipanik"_s,
-                      r.antipanikOk(),
-                      u"Emin "_s + luxText(r.antipanikMinLux),
-                      u"Emin ≥ 0,5 lx (ohne 0,5 m Randstreifen), Emax : Emin ≤ 40 : 1"_s,
-                      u"Mind. "_s + zahl::anzahl(r.antipanikLeuchten, u"Leuchte"_s, u"Leuchten"_s)
-                          + u" für die Fläche"_s,
-                      u"Mittlere Schätzung "_s + luxText(r.antipanikLux) + u" · Emax "_s
-                          + luxText(r.antipanikMaxLux),
-                      m_ergebnis));
+    m_ergebnisSpalte->addWidget(ergebnisZeile(
+        u"Antipanik"_s,
+        r.antipanikOk(),
+        u"Emin "_s + minimumText(r.antipanikMinLux, NotbeleuchtungCheckLogik::antipanikMinLux),
+        u"Emin ≥ 0,5 lx (ohne 0,5 m Randstreifen), Emax : Emin ≤ 40 : 1"_s,
+        u"Mind. "_s + zahl::anzahl(r.antipanikLeuchten, u"Leuchte"_s, u"Leuchten"_s)
+            + u" für die Fläche"_s,
+        u"Mittlere Schätzung "_s + luxText(r.antipanikLux) + u" · Emax "_s
+            + luxText(r.antipanikMaxLux),
+        m_ergebnis));
     for (const QString &z :
          {u"Vereinfachte Berechnung (Punktlichtmodell, keine Reflexion)."_s,
           u"Für normkonforme Nachweise CAD-Planung mit LDT-Daten verwenden."_s}) {

@@ -7,6 +7,7 @@
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/planung/DaliTopologieDialog.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/NotlichtErgebnisKarte.h"
@@ -96,6 +97,26 @@ TEST(PlanungsSeiten, NotbeleuchtungUrteiltNachMinimum)
     EXPECT_EQ(textVon(seite, u"urteil"_s), u"Anforderungen nicht erfüllt"_s);
     EXPECT_EQ(textVon(seite, u"wertRettungsweg"_s), u"Emin 0,18 lx"_s);
     u.fotosInBeidenThemen(u"notbeleuchtung"_s);
+    EXPECT_EQ(seite->findChild<QLineEdit *>(u"breite"_s)->text(), u"1,2"_s);
+
+    // 60 m² at 2,8 m with one luminaire: 370 lm give 0,4994 lx at the darkest point, 371 lm
+    // 0,5007 lx (the point model, worked by hand); the value short of 0,5 lx never reads as it
+    struct Fall
+    {
+        QString lichtstrom;
+        QString wert;
+        QString ton;
+    };
+    for (const Fall &f : {Fall {u"370"_s, u"Emin 0,499 lx"_s, AppDesign::name(Ton::fehler)},
+                          Fall {u"371"_s, u"Emin 0,50 lx"_s, AppDesign::name(Ton::erfolg)}}) {
+        SCOPED_TRACE(f.lichtstrom.toStdString());
+        fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"lichtstrom"_s), f.lichtstrom);
+        QApplication::processEvents();
+        auto *wert = seite->findChild<QLabel *>(u"wertAntipanik"_s);
+        ASSERT_TRUE(wert);
+        EXPECT_EQ(wert->text(), f.wert);
+        EXPECT_EQ(wert->property("ton").toString(), f.ton);
+    }
 
     fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"montagehoehe"_s), u"0"_s);
     QApplication::processEvents();
