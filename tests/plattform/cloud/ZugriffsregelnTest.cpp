@@ -26,7 +26,7 @@ TEST_P(Zugriffsregeln, Tabelle)
 {
     const Quelle quelle = welt();
     QList<Fall> faelle;
-    for (const auto teil : {firmenFaelle, kontenFaelle, modulFaelle, forumFaelle})
+    for (const auto teil : {firmenFaelle, kontenFaelle, modulFaelle, personalFaelle, forumFaelle})
         faelle += teil(quelle);
     pruefe(faelle, quelle);
 }

@@ -415,6 +415,7 @@ protected:
 [[nodiscard]] QList<Fall> firmenFaelle(const Quelle &quelle);
 [[nodiscard]] QList<Fall> kontenFaelle(const Quelle &quelle);
 [[nodiscard]] QList<Fall> modulFaelle(const Quelle &quelle);
+[[nodiscard]] QList<Fall> personalFaelle(const Quelle &quelle);
 [[nodiscard]] QList<Fall> forumFaelle(const Quelle &quelle);
 
 } // namespace zugriffsregelnwelt

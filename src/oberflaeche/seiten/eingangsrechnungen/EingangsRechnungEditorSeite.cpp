@@ -59,54 +59,6 @@ QString erDatum(const QDateTime &d)
     return d.date().toString(u"dd.MM.yyyy"_s);
 }
 
-Ton erStatusTon(EingangsRechnungStatus s)
-{
-    switch (s) {
-    case EingangsRechnungStatus::entwurf:
-        return Ton::neutral;
-    case EingangsRechnungStatus::erfasst:
-        return Ton::akzent;
-    case EingangsRechnungStatus::freigegeben:
-    case EingangsRechnungStatus::teilbezahlt:
-        return Ton::warnung;
-    case EingangsRechnungStatus::bezahlt:
-    case EingangsRechnungStatus::mitSkonto:
-        return Ton::erfolg;
-    case EingangsRechnungStatus::mahnstufe1:
-    case EingangsRechnungStatus::mahnstufe2:
-    case EingangsRechnungStatus::mahnstufe3:
-    case EingangsRechnungStatus::storniert:
-        break;
-    }
-    return Ton::fehler;
-}
-
-QString erStatusSymbol(EingangsRechnungStatus s)
-{
-    switch (s) {
-    case EingangsRechnungStatus::entwurf:
-        return u"edit_note"_s;
-    case EingangsRechnungStatus::erfasst:
-        return u"inbox"_s;
-    case EingangsRechnungStatus::freigegeben:
-        return u"assignment_turned_in"_s;
-    case EingangsRechnungStatus::teilbezahlt:
-        return u"timelapse"_s;
-    case EingangsRechnungStatus::bezahlt:
-        return u"check_circle"_s;
-    case EingangsRechnungStatus::mitSkonto:
-        return u"savings"_s;
-    case EingangsRechnungStatus::mahnstufe1:
-    case EingangsRechnungStatus::mahnstufe2:
-        return u"notifications_active"_s;
-    case EingangsRechnungStatus::mahnstufe3:
-        return u"warning"_s;
-    case EingangsRechnungStatus::storniert:
-        break;
-    }
-    return u"do_not_disturb_on"_s;
-}
-
 // "1190.00": the editor's amounts carry a decimal point
 QString erBetrag(qint64 cent)
 {
@@ -400,11 +352,11 @@ void EingangsRechnungEditorSeite::zeigeKopie()
         {QString(),
          QString(),
          bezeichnung(r.status),
-         erStatusTon(r.status),
+         eingangsrechnungseiten::ton(r.status),
          info,
          r.bruttoSummeInCent > 0 ? erBetrag(r.bruttoSummeInCent) + u" € Brutto"_s : QString(),
          QString(),
-         erStatusSymbol(r.status)});
+         eingangsrechnungseiten::symbol(r.status)});
     m_statusKopf->setzeUeberBetrag(
         r.eingangsdatum.isValid() ? u"Eingang "_s + erDatum(r.eingangsdatum) : QString());
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "models/belege/EingangsRechnungModel.h"
+#include "oberflaeche/design/AppDesign.h"
+
 #include <QString>
 
 #include <functional>
@@ -42,5 +45,9 @@ namespace eingangsrechnungseiten {
 
 // "/eingangsrechnungen", "/eingangsrechnung/neu" and "/eingangsrechnung/:id".
 void registriereSeiten(Router &router, const EingangsRechnungSeitenDienste &dienste);
+
+// The tone and icon of a state on the editor's head.
+[[nodiscard]] Ton ton(EingangsRechnungStatus s);
+[[nodiscard]] QString symbol(EingangsRechnungStatus s);
 
 } // namespace eingangsrechnungseiten
