@@ -261,4 +261,15 @@ json::Json zeilenForm(const QVariantMap &zeile, const QStringList &spalten)
     return o;
 }
 
+QString zelle(const QVariantMap &zeile, const QString &spalte)
+{
+    const QVariant w = zeile.value(spalte);
+    return w.isNull() ? QString() : w.toString();
+}
+
+QVariant zeitOderNull(const std::optional<QDateTime> &zeit)
+{
+    return zeit ? QVariant(zeitText(*zeit)) : QVariant(QMetaType::fromType<QString>());
+}
+
 } // namespace arbeitszeitform

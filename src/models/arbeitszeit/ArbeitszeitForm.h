@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+#include <QVariant>
 #include <QVariantMap>
 
 #include <optional>
@@ -48,5 +49,9 @@ namespace arbeitszeitform {
 // The cloud copy of a staff row that the mirror holds as the row itself: its cells under the
 // columns' names in `spalten`' order, a NULL as null, whole numbers as numbers.
 [[nodiscard]] json::Json zeilenForm(const QVariantMap &zeile, const QStringList &spalten);
+
+// A text cell of a staff row, "" for NULL, and a moment as a row stores it, NULL for none.
+[[nodiscard]] QString zelle(const QVariantMap &zeile, const QString &spalte);
+[[nodiscard]] QVariant zeitOderNull(const std::optional<QDateTime> &zeit);
 
 } // namespace arbeitszeitform

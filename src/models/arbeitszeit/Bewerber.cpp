@@ -39,12 +39,6 @@ const Eintrag &eintrag(BewerberStatus s)
     return tabelle.front();
 }
 
-QString text(const QVariantMap &z, const QString &spalte)
-{
-    const QVariant w = z.value(spalte);
-    return w.isNull() ? u""_s : w.toString();
-}
-
 QString alsText(const QString &t)
 {
     return t.isNull() ? u""_s : t;
@@ -154,21 +148,25 @@ json::Json cloudForm(const Bewerber &b)
 Bewerber ausZeile(const QVariantMap &z, const QTimeZone &zone)
 {
     Bewerber b;
-    b.id = text(z, u"id"_s);
-    b.lizenzSchluessel = text(z, u"lizenz_schluessel"_s);
-    b.name = text(z, u"name"_s);
-    b.email = text(z, u"email"_s);
-    b.telefon = text(z, u"telefon"_s);
-    b.position = text(z, u"position"_s);
-    b.status = statusVon(text(z, u"status"_s));
-    b.naechsterTermin = arbeitszeitform::liesZeit(text(z, u"naechster_termin_iso"_s), zone);
-    b.quelle = text(z, u"quelle"_s);
-    b.notiz = text(z, u"notiz"_s);
-    b.anschreibenPfad = text(z, u"anschreiben_pfad"_s);
-    b.lebenslaufPfad = text(z, u"lebenslauf_pfad"_s);
-    const auto eingang = arbeitszeitform::liesZeit(text(z, u"eingangs_iso"_s), zone);
-    const auto erstellt = arbeitszeitform::liesZeit(text(z, u"erstellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(text(z, u"geaendert_iso"_s), zone);
+    b.id = arbeitszeitform::zelle(z, u"id"_s);
+    b.lizenzSchluessel = arbeitszeitform::zelle(z, u"lizenz_schluessel"_s);
+    b.name = arbeitszeitform::zelle(z, u"name"_s);
+    b.email = arbeitszeitform::zelle(z, u"email"_s);
+    b.telefon = arbeitszeitform::zelle(z, u"telefon"_s);
+    b.position = arbeitszeitform::zelle(z, u"position"_s);
+    b.status = statusVon(arbeitszeitform::zelle(z, u"status"_s));
+    b.naechsterTermin =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"naechster_termin_iso"_s), zone);
+    b.quelle = arbeitszeitform::zelle(z, u"quelle"_s);
+    b.notiz = arbeitszeitform::zelle(z, u"notiz"_s);
+    b.anschreibenPfad = arbeitszeitform::zelle(z, u"anschreiben_pfad"_s);
+    b.lebenslaufPfad = arbeitszeitform::zelle(z, u"lebenslauf_pfad"_s);
+    const auto eingang =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"eingangs_iso"_s), zone);
+    const auto erstellt =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"erstellt_iso"_s), zone);
+    const auto geaendert =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"geaendert_iso"_s), zone);
     if (b.id.isEmpty() || !eingang || !erstellt || !geaendert)
         throw Fehler(u"Bewerber "_s + b.id + u" hat keine lesbare Zeit."_s);
     b.eingangAm = *eingang;

@@ -42,12 +42,6 @@ const Eintrag &eintrag(DokumentTyp t)
     return tabelle.back();
 }
 
-QString text(const QVariantMap &z, const QString &spalte)
-{
-    const QVariant w = z.value(spalte);
-    return w.isNull() ? u""_s : w.toString();
-}
-
 QString alsText(const QString &t)
 {
     return t.isNull() ? u""_s : t;
@@ -161,22 +155,24 @@ json::Json cloudForm(const MitarbeiterDokument &d)
 MitarbeiterDokument ausZeile(const QVariantMap &z, const QTimeZone &zone)
 {
     MitarbeiterDokument d;
-    d.id = text(z, u"id"_s);
+    d.id = arbeitszeitform::zelle(z, u"id"_s);
     const QVariant slot = z.value(u"slot_nr"_s);
     d.slotNr = slot.isNull() ? 0 : slot.toInt();
-    d.lizenzSchluessel = text(z, u"lizenz_schluessel"_s);
-    d.mitarbeiterUid = text(z, u"mitarbeiter_uid"_s);
-    d.typ = typVon(text(z, u"typ"_s));
-    d.titel = text(z, u"titel"_s);
-    d.beschreibung = text(z, u"beschreibung"_s);
+    d.lizenzSchluessel = arbeitszeitform::zelle(z, u"lizenz_schluessel"_s);
+    d.mitarbeiterUid = arbeitszeitform::zelle(z, u"mitarbeiter_uid"_s);
+    d.typ = typVon(arbeitszeitform::zelle(z, u"typ"_s));
+    d.titel = arbeitszeitform::zelle(z, u"titel"_s);
+    d.beschreibung = arbeitszeitform::zelle(z, u"beschreibung"_s);
     const QVariant frei = z.value(u"fuer_mitarbeiter_freigegeben"_s);
     d.fuerMitarbeiterFreigegeben = !frei.isNull() && frei.toInt() == 1;
-    d.dateiPfad = text(z, u"datei_pfad"_s);
-    d.storageUrl = text(z, u"storage_url"_s);
-    d.dateiname = text(z, u"dateiname"_s);
-    d.hochgeladenVon = text(z, u"hochgeladen_von"_s);
-    const auto erstellt = arbeitszeitform::liesZeit(text(z, u"erstellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(text(z, u"geaendert_iso"_s), zone);
+    d.dateiPfad = arbeitszeitform::zelle(z, u"datei_pfad"_s);
+    d.storageUrl = arbeitszeitform::zelle(z, u"storage_url"_s);
+    d.dateiname = arbeitszeitform::zelle(z, u"dateiname"_s);
+    d.hochgeladenVon = arbeitszeitform::zelle(z, u"hochgeladen_von"_s);
+    const auto erstellt =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"erstellt_iso"_s), zone);
+    const auto geaendert =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"geaendert_iso"_s), zone);
     if (d.id.isEmpty() || !erstellt || !geaendert)
         throw Fehler(u"Dokument "_s + d.id + u" hat keine lesbare Zeit."_s);
     d.erstelltAm = *erstellt;

@@ -40,17 +40,6 @@ const Eintrag &eintrag(GespraechsTyp t)
     return tabelle.back();
 }
 
-QString text(const QVariantMap &z, const QString &spalte)
-{
-    const QVariant w = z.value(spalte);
-    return w.isNull() ? u""_s : w.toString();
-}
-
-QVariant optionalZeit(const std::optional<QDateTime> &t)
-{
-    return t ? QVariant(arbeitszeitform::zeitText(*t)) : QVariant(QMetaType::fromType<QString>());
-}
-
 } // namespace
 
 using reisezeilen::alsText;
@@ -115,7 +104,7 @@ QVariantMap alsZeile(const Mitarbeitergespraech &g)
             {u"datum_iso"_s, arbeitszeitform::zeitText(g.datum)},
             {u"gefuehrt_von"_s, alsText(g.gefuehrtVon)},
             {u"inhalt"_s, alsText(g.inhalt)},
-            {u"naechste_runde_iso"_s, optionalZeit(g.naechsteRunde)},
+            {u"naechste_runde_iso"_s, arbeitszeitform::zeitOderNull(g.naechsteRunde)},
             {u"fuer_mitarbeiter_sichtbar"_s, g.fuerMitarbeiterSichtbar ? 1 : 0},
             {u"erstellt_iso"_s, arbeitszeitform::zeitText(g.erstelltAm)},
             {u"geaendert_iso"_s, arbeitszeitform::zeitText(g.geaendertAm)}};
@@ -141,20 +130,23 @@ json::Json cloudForm(const Mitarbeitergespraech &g)
 Mitarbeitergespraech ausZeile(const QVariantMap &z, const QTimeZone &zone)
 {
     Mitarbeitergespraech g;
-    g.id = text(z, u"id"_s);
+    g.id = arbeitszeitform::zelle(z, u"id"_s);
     const QVariant slot = z.value(u"slot_nr"_s);
     g.slotNr = slot.isNull() ? 0 : slot.toInt();
-    g.lizenzSchluessel = text(z, u"lizenz_schluessel"_s);
-    g.mitarbeiterUid = text(z, u"mitarbeiter_uid"_s);
-    g.typ = typVon(text(z, u"typ"_s));
-    g.gefuehrtVon = text(z, u"gefuehrt_von"_s);
-    g.inhalt = text(z, u"inhalt"_s);
-    g.naechsteRunde = arbeitszeitform::liesZeit(text(z, u"naechste_runde_iso"_s), zone);
+    g.lizenzSchluessel = arbeitszeitform::zelle(z, u"lizenz_schluessel"_s);
+    g.mitarbeiterUid = arbeitszeitform::zelle(z, u"mitarbeiter_uid"_s);
+    g.typ = typVon(arbeitszeitform::zelle(z, u"typ"_s));
+    g.gefuehrtVon = arbeitszeitform::zelle(z, u"gefuehrt_von"_s);
+    g.inhalt = arbeitszeitform::zelle(z, u"inhalt"_s);
+    g.naechsteRunde =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"naechste_runde_iso"_s), zone);
     // only 1 releases the talk to the employee
     g.fuerMitarbeiterSichtbar = z.value(u"fuer_mitarbeiter_sichtbar"_s).toInt() == 1;
-    const auto datum = arbeitszeitform::liesZeit(text(z, u"datum_iso"_s), zone);
-    const auto erstellt = arbeitszeitform::liesZeit(text(z, u"erstellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(text(z, u"geaendert_iso"_s), zone);
+    const auto datum = arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"datum_iso"_s), zone);
+    const auto erstellt =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"erstellt_iso"_s), zone);
+    const auto geaendert =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"geaendert_iso"_s), zone);
     if (g.id.isEmpty() || !datum || !erstellt || !geaendert)
         throw Fehler(u"Gespräch "_s + g.id + u" hat keine lesbare Zeit."_s);
     g.datum = *datum;

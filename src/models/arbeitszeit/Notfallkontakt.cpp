@@ -40,12 +40,6 @@ const Eintrag &eintrag(NotfallBeziehung b)
     return tabelle.back();
 }
 
-QString text(const QVariantMap &z, const QString &spalte)
-{
-    const QVariant w = z.value(spalte);
-    return w.isNull() ? u""_s : w.toString();
-}
-
 QString alsText(const QString &t)
 {
     return t.isNull() ? u""_s : t;
@@ -144,21 +138,23 @@ json::Json cloudForm(const Notfallkontakt &k)
 Notfallkontakt ausZeile(const QVariantMap &z, const QTimeZone &zone)
 {
     Notfallkontakt k;
-    k.id = text(z, u"id"_s);
+    k.id = arbeitszeitform::zelle(z, u"id"_s);
     const QVariant slot = z.value(u"slot_nr"_s);
     k.slotNr = slot.isNull() ? 0 : slot.toInt();
-    k.lizenzSchluessel = text(z, u"lizenz_schluessel"_s);
-    k.mitarbeiterUid = text(z, u"mitarbeiter_uid"_s);
-    k.name = text(z, u"name"_s);
-    k.beziehung = beziehungVon(text(z, u"beziehung"_s));
-    k.telefon = text(z, u"telefon"_s);
-    k.email = text(z, u"email"_s);
-    k.anschrift = text(z, u"anschrift"_s);
+    k.lizenzSchluessel = arbeitszeitform::zelle(z, u"lizenz_schluessel"_s);
+    k.mitarbeiterUid = arbeitszeitform::zelle(z, u"mitarbeiter_uid"_s);
+    k.name = arbeitszeitform::zelle(z, u"name"_s);
+    k.beziehung = beziehungVon(arbeitszeitform::zelle(z, u"beziehung"_s));
+    k.telefon = arbeitszeitform::zelle(z, u"telefon"_s);
+    k.email = arbeitszeitform::zelle(z, u"email"_s);
+    k.anschrift = arbeitszeitform::zelle(z, u"anschrift"_s);
     const QVariant prio = z.value(u"prioritaet"_s);
     k.prioritaet = prio.isNull() ? 1 : prio.toInt();
-    k.notiz = text(z, u"notiz"_s);
-    const auto erstellt = arbeitszeitform::liesZeit(text(z, u"erstellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(text(z, u"geaendert_iso"_s), zone);
+    k.notiz = arbeitszeitform::zelle(z, u"notiz"_s);
+    const auto erstellt =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"erstellt_iso"_s), zone);
+    const auto geaendert =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"geaendert_iso"_s), zone);
     if (k.id.isEmpty() || !erstellt || !geaendert)
         throw Fehler(u"Notfallkontakt "_s + k.id + u" hat keine lesbare Zeit."_s);
     k.erstelltAm = *erstellt;

@@ -43,17 +43,6 @@ const Eintrag &eintrag(SchulungsTyp t)
     return tabelle.back();
 }
 
-QString text(const QVariantMap &z, const QString &spalte)
-{
-    const QVariant w = z.value(spalte);
-    return w.isNull() ? u""_s : w.toString();
-}
-
-QVariant optionalZeit(const std::optional<QDateTime> &t)
-{
-    return t ? QVariant(arbeitszeitform::zeitText(*t)) : QVariant(QMetaType::fromType<QString>());
-}
-
 } // namespace
 
 using reisezeilen::alsText;
@@ -152,7 +141,7 @@ QVariantMap alsZeile(const Schulung &s)
             {u"typ"_s, name(s.typ)},
             {u"titel"_s, alsText(s.titel)},
             {u"absolviert_iso"_s, arbeitszeitform::zeitText(s.absolviertAm)},
-            {u"gueltig_bis_iso"_s, optionalZeit(s.gueltigBis)},
+            {u"gueltig_bis_iso"_s, arbeitszeitform::zeitOderNull(s.gueltigBis)},
             {u"zertifikat_dokument_id"_s, reisezeilen::textOderNull(s.zertifikatDokumentId)},
             {u"anbieter"_s, alsText(s.anbieter)},
             {u"notiz"_s, alsText(s.notiz)},
@@ -181,22 +170,25 @@ json::Json cloudForm(const Schulung &s)
 Schulung ausZeile(const QVariantMap &z, const QTimeZone &zone)
 {
     Schulung s;
-    s.id = text(z, u"id"_s);
+    s.id = arbeitszeitform::zelle(z, u"id"_s);
     const QVariant slot = z.value(u"slot_nr"_s);
     s.slotNr = slot.isNull() ? 0 : slot.toInt();
-    s.lizenzSchluessel = text(z, u"lizenz_schluessel"_s);
-    s.mitarbeiterUid = text(z, u"mitarbeiter_uid"_s);
-    s.typ = typVon(text(z, u"typ"_s));
-    s.titel = text(z, u"titel"_s);
-    const auto absolviert = arbeitszeitform::liesZeit(text(z, u"absolviert_iso"_s), zone);
-    s.gueltigBis = arbeitszeitform::liesZeit(text(z, u"gueltig_bis_iso"_s), zone);
+    s.lizenzSchluessel = arbeitszeitform::zelle(z, u"lizenz_schluessel"_s);
+    s.mitarbeiterUid = arbeitszeitform::zelle(z, u"mitarbeiter_uid"_s);
+    s.typ = typVon(arbeitszeitform::zelle(z, u"typ"_s));
+    s.titel = arbeitszeitform::zelle(z, u"titel"_s);
+    const auto absolviert =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"absolviert_iso"_s), zone);
+    s.gueltigBis = arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"gueltig_bis_iso"_s), zone);
     const QVariant dokument = z.value(u"zertifikat_dokument_id"_s);
     if (!dokument.isNull())
         s.zertifikatDokumentId = dokument.toString();
-    s.anbieter = text(z, u"anbieter"_s);
-    s.notiz = text(z, u"notiz"_s);
-    const auto erstellt = arbeitszeitform::liesZeit(text(z, u"erstellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(text(z, u"geaendert_iso"_s), zone);
+    s.anbieter = arbeitszeitform::zelle(z, u"anbieter"_s);
+    s.notiz = arbeitszeitform::zelle(z, u"notiz"_s);
+    const auto erstellt =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"erstellt_iso"_s), zone);
+    const auto geaendert =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"geaendert_iso"_s), zone);
     if (s.id.isEmpty() || !absolviert || !erstellt || !geaendert)
         throw Fehler(u"Schulung "_s + s.id + u" hat keine lesbare Zeit."_s);
     s.absolviertAm = *absolviert;

@@ -38,12 +38,6 @@ const Eintrag &eintrag(ZielStatus s)
     return tabelle.front();
 }
 
-QString text(const QVariantMap &z, const QString &spalte)
-{
-    const QVariant w = z.value(spalte);
-    return w.isNull() ? u""_s : w.toString();
-}
-
 } // namespace
 
 using reisezeilen::alsText;
@@ -126,15 +120,18 @@ json::Json cloudForm(const Zielvereinbarung &z)
 Zielvereinbarung ausZeile(const QVariantMap &zeile, const QTimeZone &zone)
 {
     Zielvereinbarung z;
-    z.id = text(zeile, u"id"_s);
-    z.gespraechId = text(zeile, u"gespraech_id"_s);
-    z.titel = text(zeile, u"titel"_s);
-    z.beschreibung = text(zeile, u"beschreibung"_s);
-    z.faelligkeit = arbeitszeitform::liesZeit(text(zeile, u"faelligkeit_iso"_s), zone);
-    z.status = statusVon(text(zeile, u"status"_s));
-    z.bewertungsNotiz = text(zeile, u"bewertungs_notiz"_s);
-    const auto erstellt = arbeitszeitform::liesZeit(text(zeile, u"erstellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(text(zeile, u"geaendert_iso"_s), zone);
+    z.id = arbeitszeitform::zelle(zeile, u"id"_s);
+    z.gespraechId = arbeitszeitform::zelle(zeile, u"gespraech_id"_s);
+    z.titel = arbeitszeitform::zelle(zeile, u"titel"_s);
+    z.beschreibung = arbeitszeitform::zelle(zeile, u"beschreibung"_s);
+    z.faelligkeit =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(zeile, u"faelligkeit_iso"_s), zone);
+    z.status = statusVon(arbeitszeitform::zelle(zeile, u"status"_s));
+    z.bewertungsNotiz = arbeitszeitform::zelle(zeile, u"bewertungs_notiz"_s);
+    const auto erstellt =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(zeile, u"erstellt_iso"_s), zone);
+    const auto geaendert =
+        arbeitszeitform::liesZeit(arbeitszeitform::zelle(zeile, u"geaendert_iso"_s), zone);
     if (z.id.isEmpty() || !erstellt || !geaendert)
         throw Fehler(u"Ziel "_s + z.id + u" hat keine lesbare Zeit."_s);
     z.erstelltAm = *erstellt;

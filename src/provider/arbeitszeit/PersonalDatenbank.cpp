@@ -427,8 +427,7 @@ const DatenbankSchema &schema()
 
 QString textSpalte(const QVariantMap &zeile, const QString &spalte)
 {
-    const QVariant wert = zeile.value(spalte);
-    return wert.isNull() ? u""_s : wert.toString();
+    return arbeitszeitform::zelle(zeile, spalte);
 }
 
 std::optional<QString> optionalSpalte(const QVariantMap &zeile, const QString &spalte)
@@ -439,8 +438,7 @@ std::optional<QString> optionalSpalte(const QVariantMap &zeile, const QString &s
 
 QVariant zeitOderNull(const std::optional<QDateTime> &zeit)
 {
-    return zeit ? QVariant(arbeitszeitform::zeitText(*zeit))
-                : QVariant(QMetaType::fromType<QString>());
+    return arbeitszeitform::zeitOderNull(zeit);
 }
 
 QList<QVariantMap> sichtbareZeilen(Datenbank &db,
