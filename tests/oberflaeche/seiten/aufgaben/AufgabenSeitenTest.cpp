@@ -356,14 +356,28 @@ TEST(AufgabenSeiten, UnterpunktMitSprachmemo)
 
     // "Abbrechen" leaves the stored sub-item as it was
     const auto bearbeite = [&] {
+        // the section is built again on every change: the button of the card now shown, laid out
+        const QString name = u"unterpunktBearbeiten_"_s + QString::number(u.sortierung);
+        QPushButton *knopf = nullptr;
+        // the upload and the sync after a save each redraw it once more
+        QTest::qWait(500);
         EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
-            return seite->findChild<QPushButton *>(u"unterpunktBearbeiten_"_s
-                                                   + QString::number(u.sortierung));
+            knopf = seite->findChild<QPushButton *>(name);
+            if (!knopf || !knopf->isVisible())
+                return false;
+            QWidget *fenster = knopf->window();
+            QWidget *getroffen = fenster->childAt(knopf->mapTo(fenster, knopf->rect().center()));
+            return getroffen == knopf || knopf->isAncestorOf(getroffen);
         }));
-        fensterdruck::druecke(
-            teil<QPushButton>(seite, u"unterpunktBearbeiten_"_s + QString::number(u.sortierung)));
-        auto *d = w.u.fenster.findChild<QDialog *>(u"todoUnterpunktDialog"_s);
-        EXPECT_TRUE(d && d->isVisible() && d->windowTitle() == u"Unterpunkt bearbeiten"_s);
+        if (!knopf)
+            return static_cast<QDialog *>(nullptr);
+        fensterdruck::druecke(knopf);
+        // a dialog closed before may still wait for its deletion
+        QDialog *d = nullptr;
+        for (QDialog *x : w.u.fenster.findChildren<QDialog *>(u"todoUnterpunktDialog"_s))
+            if (x->isVisible())
+                d = x;
+        EXPECT_TRUE(d && d->windowTitle() == u"Unterpunkt bearbeiten"_s);
         return d;
     };
     QDialog *zwei = bearbeite();
