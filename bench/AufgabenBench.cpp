@@ -1,6 +1,7 @@
 #include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "BereichLadenMessung.h"
+#include "SchreibZaehlung.h"
 #include "kern/json/Schema.h"
 #include "logik/aufgaben/AufgabenFilter.h"
 #include "models/aufgaben/AufgabeModel.h"
@@ -10,6 +11,7 @@
 #include "plattform/cloud/heim/CloudHeim.h"
 #include "provider/AppKontext.h"
 #include "provider/aufgaben/AufgabenBereich.h"
+#include "provider/aufgaben/AufgabenDatenbank.h"
 #include "provider/aufgaben/AufgabenSammelAktionen.h"
 #include "provider/aufgaben/AufgabenStore.h"
 #include "provider/bereich/BereichsAbgleich.h"
@@ -20,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QList>
@@ -224,8 +227,8 @@ struct AufgabenKontext
 
     AufgabenKontext()
     {
-        kontext = std::make_unique<AppKontext>(
-            AppKontextOptionen::unter(tmp.filePath(u"rechner"_s), std::make_unique<SystemUhr>()));
+        kontext = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+            tmp.filePath(u"rechner"_s), std::make_unique<SystemUhr>(), tmp.filePath(u"heim"_s)));
         bool bereit = false;
         kontext->starteCloud([&] { bereit = true; });
         abWarteBis([&] { return bereit; });
@@ -323,6 +326,65 @@ void BM_AufgabenPullImKontext(benchmark::State &state)
     state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
 }
 BENCHMARK(BM_AufgabenPullImKontext)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A sync of the same 5,000 tasks with nothing changed on either side, through `AppKontext`:
+// it must commit nothing to the task file and write nothing to the cloud. Each run first lets
+// a sync and the event loop settle what earlier benchmarks left, then counts the commits other
+// connections made to the task file and the cloud's write calls and documents written.
+// Same machine: 0 commits, 0 cloud writes, 0 documents; 94 ms a sync, longest gap 9 ms.
+void BM_AufgabenSyncOhneAenderung(benchmark::State &state)
+{
+    AufgabenKontext &k = abKontext();
+    AufgabenStore &store = k.kontext->aufgaben().store();
+    const auto ruhe = [] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    benchmessung::warte(store.synchronisiere());
+    ruhe();
+    schreibzaehlung::LokaleCommits lokal(
+        QDir(k.kontext->pfade().dokumente).filePath(aufgabendb::dateiName));
+    schreibzaehlung::CloudSchreibvorgaenge cloud(k.tmp.filePath(u"heim/cloud.db"_s));
+    double stockung = 0;
+    qint64 cpu = 0;
+    int commits = 0;
+    qint64 aufrufe = 0;
+    qint64 dokumente = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        (void)lokal.neue();
+        cloud.merke();
+        state.ResumeTiming();
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        benchmessung::warte(store.synchronisiere());
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        state.PauseTiming();
+        // what the sync started without waiting lands too
+        ruhe();
+        commits += lokal.neue() ? 1 : 0;
+        aufrufe += cloud.aufrufe();
+        dokumente += cloud.dokumente();
+        state.ResumeTiming();
+    }
+    if (store.liste().size() < 5000)
+        state.SkipWithError("die 5.000 Aufgaben fehlen");
+    if (commits || aufrufe || dokumente)
+        state.SkipWithError("ein Abgleich ohne Änderung hat geschrieben");
+    const double n = double(std::max<qint64>(1, state.iterations()));
+    state.counters["lokale_commits"] = commits;
+    state.counters["cloud_aufrufe"] = double(aufrufe);
+    state.counters["cloud_dokumente"] = double(dokumente);
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
+}
+BENCHMARK(BM_AufgabenSyncOhneAenderung)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "oberflaeche/seiten/aufgaben/KundenZuordnungSektion.h"
 #include "oberflaeche/seiten/aufgaben/SchnellErinnerungChips.h"
 #include "oberflaeche/seiten/aufgaben/TodoAufnahmeDialog.h"
+#include "oberflaeche/seiten/aufgaben/TodoUnterpunktDialog.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/aufgaben/AufgabenStore.h"
@@ -355,13 +356,24 @@ void AufgabeDetailSeite::baueUnterpunkte(const AufgabeModel &a, bool darf)
         connect(haken, &QCheckBox::clicked, this, [this, id, uid = u.id] {
             melde(m_dienste.aufgaben.unterpunktUmschalten(id, uid), {});
         });
+        auto *bearbeiten = design::textKnopf(u"Bearbeiten"_s, karte);
+        bearbeiten->setObjectName(u"unterpunktBearbeiten_"_s + QString::number(u.sortierung));
+        bearbeiten->setEnabled(darf);
+        connect(bearbeiten, &QPushButton::clicked, this, [this, u] { unterpunktDialog(u); });
         auto *weg = design::textKnopf(u"Entfernen"_s, karte);
         weg->setObjectName(u"unterpunktEntfernen_"_s + QString::number(u.sortierung));
         weg->setEnabled(darf);
         connect(weg, &QPushButton::clicked, this, [this, id, uid = u.id] {
             melde(m_dienste.aufgaben.unterpunktLoeschen(id, uid), {});
         });
-        karte->fuegeHinzu(reihe(karte, {haken, weg}));
+        QList<QWidget *> teile {haken};
+        if (!u.anhaenge.isEmpty())
+            teile << design::text(u.anhaenge.size() == 1 ? u"1 Anhang"_s
+                                                         : u"%1 Anhänge"_s.arg(u.anhaenge.size()),
+                                  TextStil::klein,
+                                  karte);
+        teile << bearbeiten << weg;
+        karte->fuegeHinzu(reihe(karte, teile));
     }
     auto *neu = new QLineEdit(karte);
     neu->setObjectName(u"neuerUnterpunkt"_s);
@@ -379,9 +391,13 @@ void AufgabeDetailSeite::baueUnterpunkte(const AufgabeModel &a, bool darf)
     };
     connect(dazu, &QPushButton::clicked, this, fuegeHinzu);
     connect(neu, &QLineEdit::returnPressed, this, fuegeHinzu);
+    auto *dialog = design::textKnopf(u"Unterpunkt hinzufügen"_s, karte);
+    dialog->setObjectName(u"unterpunktDialog"_s);
+    connect(dialog, &QPushButton::clicked, this, [this] { unterpunktDialog(std::nullopt); });
     neu->setEnabled(darf);
     dazu->setEnabled(darf);
-    karte->fuegeHinzu(reihe(karte, {neu, dazu}));
+    dialog->setEnabled(darf);
+    karte->fuegeHinzu(reihe(karte, {neu, dazu, dialog}));
     m_abschnittSpalte->addWidget(karte);
 }
 
@@ -495,6 +511,44 @@ void AufgabeDetailSeite::sprachmemoAufnehmen()
             selbst->melde(selbst->m_dienste.aufgaben.anhangHinzufuegen(
                               selbst->m_id, std::nullopt, x, f.readAll(), u"audio/mp4"_s),
                           u"Sprachmemo angehängt"_s);
+        });
+}
+
+void AufgabeDetailSeite::unterpunktDialog(const std::optional<UnterpunktModel> &vorhanden)
+{
+    const auto t = m_dienste.aufgaben.finde(m_id);
+    if (!t)
+        return;
+    const int position =
+        vorhanden ? vorhanden->sortierung : aufgabe::neuerUnterpunkt(*t, {}).sortierung;
+    QPointer<AufgabeDetailSeite> selbst(this);
+    TodoUnterpunktDialog::oeffne(
+        this,
+        {m_dienste.neuerRekorder, m_dienste.uhr, m_dienste.dokumente, m_dienste.dateiWahl},
+        vorhanden,
+        m_id,
+        position,
+        [selbst](const TodoUnterpunktDialog::Ergebnis &e) {
+            if (!selbst)
+                return;
+            AufgabenStore &store = selbst->m_dienste.aufgaben;
+            const QString id = selbst->m_id;
+            selbst->melde(store.unterpunktSpeichern(id, e.unterpunkt), {});
+            // the store's queue takes them after the sub-item they belong to
+            for (const AufgabenAnhangModel &x : e.neueAnhaenge) {
+                QFile f(x.pfadOderUrl);
+                if (f.size() > aufgabeDateiGrenze || !f.open(QIODevice::ReadOnly)) {
+                    Hinweisleiste::zeigeIn(selbst,
+                                           u"Ein Anhang ist zu groß oder nicht lesbar."_s,
+                                           Hinweisleiste::Art::fehler);
+                    continue;
+                }
+                selbst->melde(
+                    store.anhangHinzufuegen(
+                        id, e.unterpunkt.id, x, f.readAll(), mimeVon(x.typ, x.pfadOderUrl)),
+                    x.typ == TodoAnhangTyp::sprachmemo ? u"Sprachmemo angehängt"_s
+                                                       : u"Foto angehängt"_s);
+            }
         });
 }
 

@@ -52,6 +52,9 @@ private:
     void baueVerlauf(const AufgabeModel &a);
     void dateiAnhaengen();
     void sprachmemoAufnehmen();
+    // the sub-item dialog for `vorhanden`, or for a new one; what it gives is stored and its
+    // new files uploaded to the sub-item
+    void unterpunktDialog(const std::optional<UnterpunktModel> &vorhanden);
     void melde(const QFuture<void> &zukunft, const QString &erfolg);
 
     AufgabenSeitenDienste m_dienste;

@@ -45,7 +45,7 @@ namespace {
 
 constexpr int chatSeiteBreite = 1100;
 constexpr qint64 chatDateiGrenze = 15LL * 1024 * 1024;
-// the microphone is a square the thumb finds and holds
+// the microphone is a round button the thumb finds and holds
 constexpr int mikrofonSeite = 36;
 constexpr int mikrofonSymbol = 20;
 const QString uploadFehlgeschlagen = u"Upload fehlgeschlagen. Bitte Internetverbindung prüfen."_s;
@@ -230,13 +230,23 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     m_mikrofon->setAccessibleName(u"Sprachnachricht aufnehmen"_s);
     design::setzeNurSymbol(m_mikrofon, true);
     m_mikrofon->setFixedSize(mikrofonSeite, mikrofonSeite);
+    m_mikrofon->setStyleSheet(u"QPushButton { border-radius: %1px; }"_s.arg(mikrofonSeite / 2));
     m_text = new QLineEdit(chat);
     m_text->setObjectName(u"chatText"_s);
     m_text->setPlaceholderText(u"Nachricht …"_s);
     auto *senden = design::primaerKnopf(u"Senden"_s, chat, u"send"_s);
     senden->setObjectName(u"chatSenden"_s);
     m_senden = senden;
-    chat->fuegeHinzu(chatReihe(chat, {m_mikrofon, m_text, senden}));
+    // the text field takes what the microphone and "Senden" leave of the row
+    auto *eingabe = new QWidget(chat);
+    eingabe->setObjectName(u"chatEingabeZeile"_s);
+    auto *eingabeReihe = new QHBoxLayout(eingabe);
+    eingabeReihe->setContentsMargins(0, 0, 0, 0);
+    eingabeReihe->setSpacing(abstaende::normal);
+    eingabeReihe->addWidget(m_mikrofon);
+    eingabeReihe->addWidget(m_text, 1);
+    eingabeReihe->addWidget(senden);
+    chat->fuegeHinzu(eingabe);
     auto *bild = design::konturKnopf(u"Bild senden"_s, chat, u"image"_s);
     bild->setObjectName(u"chatBild"_s);
     m_projekt = new QComboBox(chat);

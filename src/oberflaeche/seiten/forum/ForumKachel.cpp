@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QSizePolicy>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -33,6 +34,8 @@ namespace {
 
 const QString forumKachelTag = u"Forum"_s;
 constexpr int forumTextGrenze = 200;
+// the narrowest the post's menu button gets, however small its glyph
+constexpr int menueBreite = 32;
 constexpr int forumBildKante = 120;
 
 QWidget *forumReihe(QWidget *eltern, QHBoxLayout **layout)
@@ -331,7 +334,9 @@ ForumKachel::ForumKachel(ForumKontext &kontext,
     m_menue->setToolTip(u"Aktionen"_s);
     m_menue->setFlat(true);
     m_menue->setProperty("kontur", true);
-    m_menue->setFixedWidth(32);
+    // at least its content: the outline's padding comes on top of the glyph
+    m_menue->setMinimumWidth(menueBreite);
+    m_menue->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *menue = new QMenu(m_menue);
     const QString uid = m_kontext.stand.dienst().uid();
     if (forum::darfBearbeiten(beitrag, uid, m_kontext.stand.dienst().jetzt()))

@@ -307,3 +307,97 @@ TEST(AufgabenSeiten, ArchivCsvUndFreieLoeschen)
 }
 
 } // namespace aufgabenseitentest
+
+namespace aufgabenseitentest {
+
+// A sub-item through its dialog: empty it is refused and the dialog stays; a voice memo
+// recorded in the dialog makes it "Sprachmemo" with the memo's file uploaded to the sub-item;
+// editing it empties the remark, and "Abbrechen" changes nothing.
+TEST(AufgabenSeiten, UnterpunktMitSprachmemo)
+{
+    AufgabenUmgebung w;
+    AufgabeModel t = aufgabe::neu(u"Verteiler umbauen"_s, w.store->jetzt());
+    cloudtest::warte(w.store->hinzufuegen(t));
+    QWidget *seite = w.oeffne(u"/todo/"_s + t.id);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QPushButton *>(u"unterpunktDialog"_s) != nullptr; }));
+
+    fensterdruck::druecke(teil<QPushButton>(seite, u"unterpunktDialog"_s));
+    auto *dialog = w.u.fenster.findChild<QDialog *>(u"todoUnterpunktDialog"_s);
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Unterpunkt hinzufügen"_s);
+    fensterdruck::druecke(teil<QPushButton>(dialog, u"unterpunktDialogSpeichern"_s));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(w.store->finde(t.id)->unterpunkte.isEmpty());
+
+    fensterdruck::tippe(teil<QWidget>(dialog, u"unterpunktBemerkung"_s), u"Sicherungen 3-polig"_s);
+    fensterdruck::druecke(teil<QPushButton>(dialog, u"unterpunktSprachmemo"_s));
+    auto *aufnahme = w.u.fenster.findChild<QDialog *>(u"todoAufnahmeDialog"_s);
+    ASSERT_TRUE(aufnahme && aufnahme->isVisible());
+    EXPECT_EQ(w.aufnahme->konfiguration, aufnahmeart::sprachnachricht);
+    fensterdruck::druecke(teil<QPushButton>(aufnahme, u"todoAufnahmeStopp"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return teil<QLabel>(dialog, u"unterpunktAnhaengeKopf"_s)->text() == u"Anhänge (1)"_s;
+    }));
+    w.u.foto(u"unterpunkt_dialog"_s);
+    QPointer<QDialog> offen(dialog);
+    fensterdruck::druecke(teil<QPushButton>(dialog, u"unterpunktDialogSpeichern"_s));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !offen || !offen->isVisible(); }));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        const auto a = w.store->finde(t.id);
+        return a->unterpunkte.size() == 1 && a->unterpunkte.first().anhaenge.size() == 1;
+    }));
+    const UnterpunktModel u = w.store->finde(t.id)->unterpunkte.first();
+    EXPECT_EQ(u.titel, u"Sprachmemo"_s);
+    EXPECT_EQ(u.bemerkung, u"Sicherungen 3-polig"_s);
+    EXPECT_EQ(u.anhaenge.first().typ, TodoAnhangTyp::sprachmemo);
+    EXPECT_EQ(u.anhaenge.first().pfadOderUrl, w.aufnahme->ziel);
+    EXPECT_TRUE(u.anhaenge.first().storagePfad) << "the memo's file is in cloud storage";
+
+    // "Abbrechen" leaves the stored sub-item as it was
+    const auto bearbeite = [&] {
+        // the section is built again on every change: the button of the card now shown, laid out
+        const QString name = u"unterpunktBearbeiten_"_s + QString::number(u.sortierung);
+        QPushButton *knopf = nullptr;
+        // the upload and the sync after a save each redraw it once more
+        QTest::qWait(500);
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            knopf = seite->findChild<QPushButton *>(name);
+            if (!knopf || !knopf->isVisible())
+                return false;
+            QWidget *fenster = knopf->window();
+            QWidget *getroffen = fenster->childAt(knopf->mapTo(fenster, knopf->rect().center()));
+            return getroffen == knopf || knopf->isAncestorOf(getroffen);
+        }));
+        if (!knopf)
+            return static_cast<QDialog *>(nullptr);
+        fensterdruck::druecke(knopf);
+        // a dialog closed before may still wait for its deletion
+        QDialog *d = nullptr;
+        for (QDialog *x : w.u.fenster.findChildren<QDialog *>(u"todoUnterpunktDialog"_s))
+            if (x->isVisible())
+                d = x;
+        EXPECT_TRUE(d && d->windowTitle() == u"Unterpunkt bearbeiten"_s);
+        return d;
+    };
+    QDialog *zwei = bearbeite();
+    ASSERT_TRUE(zwei);
+    fensterdruck::leere(teil<QWidget>(zwei, u"unterpunktBemerkung"_s));
+    QPointer<QDialog> zweiOffen(zwei);
+    fensterdruck::druecke(teil<QPushButton>(zwei, u"unterpunktAbbrechen"_s));
+    EXPECT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return !zweiOffen || !zweiOffen->isVisible(); }));
+    EXPECT_EQ(w.store->finde(t.id)->unterpunkte.first(), u);
+
+    // an emptied remark is removed; the memo stays with the sub-item
+    QDialog *drei = bearbeite();
+    ASSERT_TRUE(drei);
+    fensterdruck::leere(teil<QWidget>(drei, u"unterpunktBemerkung"_s));
+    fensterdruck::druecke(teil<QPushButton>(drei, u"unterpunktDialogSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !w.store->finde(t.id)->unterpunkte.first().bemerkung; }));
+    EXPECT_EQ(w.store->finde(t.id)->unterpunkte.first().anhaenge, u.anhaenge);
+    EXPECT_EQ(w.store->finde(t.id)->unterpunkte.first().titel, u"Sprachmemo"_s);
+}
+
+} // namespace aufgabenseitentest

@@ -2,6 +2,8 @@
 #include "../../SeitenUmgebung.h"
 #include "../ProbeAufnahme.h"
 #include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/chat/ChatSeite.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/NeuesKonto.h"
@@ -12,10 +14,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -182,6 +187,53 @@ TEST(KontakteChatSeite, AnordnungNachFensterbreite)
     breite(1280);
     EXPECT_TRUE(liste->isVisible() && text->isVisible());
     EXPECT_FALSE(zurueck->isVisible());
+}
+
+// The row under the chat at every width: the text field stretches between the microphone and
+// "Senden", which ends at the row's right edge, and the microphone is round (its corner shows
+// the page, not its outline).
+TEST(KontakteChatSeite, EingabeZeileUndRundesMikrofon)
+{
+    ZweiAmChat w;
+    QWidget *seite = w.oeffne(u"/kontakte-chat"_s);
+    EXPECT_EQ(cloudtest::warte(w.bernd->anfragen({w.annaUid, u"anna@licht.de"_s, {}, u"Anna"_s})),
+              std::nullopt);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"chatAktualisieren"_s));
+    fensterdruck::druecke(teil<QPushButton>(seite, u"annehmen_"_s + w.berndUid));
+    fensterdruck::druecke(teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid));
+    auto *zeile = teil<QWidget>(seite, u"chatEingabeZeile"_s);
+    auto *mikrofon = teil<QPushButton>(seite, u"chatMikrofon"_s);
+    auto *text = teil<QLineEdit>(seite, u"chatText"_s);
+    auto *senden = teil<QPushButton>(seite, u"chatSenden"_s);
+    ASSERT_TRUE(zeile && mikrofon && text && senden);
+    for (const bool dunkel : {false, true})
+        for (const int breite : {480, 1000, 1400}) {
+            SCOPED_TRACE(breite);
+            SCOPED_TRACE(dunkel);
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            w.u.fenster.resize(breite, 900);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            ASSERT_TRUE(text->isVisible());
+            EXPECT_EQ(mikrofon->x(), 0);
+            EXPECT_LE(std::abs(text->geometry().center().y() - senden->geometry().center().y()), 1)
+                << "one line, not wrapped";
+            EXPECT_EQ(senden->geometry().right(), zeile->width() - 1);
+            EXPECT_EQ(text->geometry().right() + abstaende::normal + 1, senden->x());
+            EXPECT_EQ(mikrofon->geometry().right() + abstaende::normal + 1, text->x());
+            EXPECT_EQ(mikrofon->width(), mikrofon->height());
+            // the top edge of a round outline touches the box in its middle only; a rounded
+            // square's runs straight well beside it
+            const QImage bild = mikrofon->grab().toImage();
+            const auto gezeichnet = [&](int x, int y) {
+                return bild.pixelColor(x, y).alpha() > 128;
+            };
+            EXPECT_TRUE(gezeichnet(bild.width() / 2, 0)) << "the outline is drawn";
+            EXPECT_FALSE(gezeichnet(bild.width() / 2 - bild.width() / 5, 0))
+                << "the outline is round, not a square with rounded corners";
+            if (breite == 480)
+                w.u.foto(u"kontakte_chat_eingabe_480_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
+        }
 }
 
 // A voice message held down on the microphone: while held the text field says "Aufnahme läuft …"

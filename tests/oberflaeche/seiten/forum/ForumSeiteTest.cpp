@@ -315,9 +315,11 @@ TEST_F(ForumSeiteWelt, AutorBearbeitetUndFremderMeldet)
         fensterdruck::druecke(n->teil(u"forumAlleBeitraege"_s));
         cloudtest::warteBis([&] { return n->kacheln().size() == 1; });
     }
+    auto *menueKnopf = anna->kacheln().value(0)->findChild<QPushButton *>(u"forumBeitragMenue"_s);
+    EXPECT_GE(menueKnopf->width(), menueKnopf->sizeHint().width())
+        << "the ⋮ button is as wide as its content";
     fensterdruck::menueEintragDruecken(
-        anna->kacheln().value(0)->findChild<QPushButton *>(u"forumBeitragMenue"_s)->menu(),
-        [](const QAction *a) { return a->text() == u"Bearbeiten"_s; });
+        menueKnopf->menu(), [](const QAction *a) { return a->text() == u"Bearbeiten"_s; });
     auto *dialog = anna->dialog<DialogRahmen>(u"forumBearbeiten"_s);
     fenstereingabe::tippe(dialog->findChild<QPlainTextEdit *>(u"forumBearbeitenText"_s),
                           u" genauer"_s);
