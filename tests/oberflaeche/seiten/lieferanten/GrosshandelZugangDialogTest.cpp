@@ -158,7 +158,7 @@ struct Umgebung
 
 using zugangdialogtest::fehler;
 using zugangdialogtest::status;
-using zugangdialogtest::Umgebung;
+using ZugangUmgebung = zugangdialogtest::Umgebung;
 using F = HttpPruefer::Antwort::Fehler;
 using M = HttpPruefer::Methode;
 
@@ -300,7 +300,7 @@ TEST(GrosshandelZugangDialog, KanalTestsMeldenJedesErgebnis)
          farbe::fehler,
          {}},
     };
-    Umgebung e;
+    ZugangUmgebung e;
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
         e.oeffne();
@@ -326,7 +326,7 @@ TEST(GrosshandelZugangDialog, KanalTestsMeldenJedesErgebnis)
 // Masterdata test asks the login address only.
 TEST(GrosshandelZugangDialog, OciUndOmdTestFragenOhnePasswort)
 {
-    Umgebung e;
+    ZugangUmgebung e;
     e.oeffne();
     e.http.antwort = [](const QUrl &, M) { return std::optional(status(200)); };
     e.tippe(u"customer"_s, u"4711"_s);
@@ -363,7 +363,7 @@ TEST(GrosshandelZugangDialog, OciUndOmdTestFragenOhnePasswort)
 // buttons start nothing; the result of a dialog closed meanwhile is dropped.
 TEST(GrosshandelZugangDialog, NurEinTestZurZeit)
 {
-    Umgebung e;
+    ZugangUmgebung e;
     e.oeffne();
     e.kanaeleAuf();
     e.schalte(u"uglAktiv"_s);
@@ -393,7 +393,7 @@ TEST(GrosshandelZugangDialog, NurEinTestZurZeit)
 // The chip counts the active channels and names the preferred one, active or not.
 TEST(GrosshandelZugangDialog, KanalChip)
 {
-    Umgebung e;
+    ZugangUmgebung e;
     e.oeffne();
     auto *chip = e.teil<QLabel>(u"kanalChip"_s);
     EXPECT_EQ(chip->text(), u"keiner"_s);
@@ -422,7 +422,7 @@ TEST(GrosshandelZugangDialog, KanalChip)
 // The shop opens only with a password, and with the placeholder hook when none is set.
 TEST(GrosshandelZugangDialog, ShopOeffnen)
 {
-    Umgebung e;
+    ZugangUmgebung e;
     e.oeffne();
     e.kanaeleAuf();
     e.schalte(u"ociAktiv"_s);
@@ -450,7 +450,7 @@ TEST(GrosshandelZugangDialog, ShopOeffnen)
 // store shown with every decimal, so saving unchanged keeps it.
 TEST(GrosshandelZugangDialog, KonditionenLesenUndSchreiben)
 {
-    Umgebung e;
+    ZugangUmgebung e;
     GrosshandelZugang z = GrosshandelZugang::neu(
         GrosshandelAnbieterTyp::sonepar, u"Sonepar"_s, {}, {}, {}, e.u.kontext->uhr().jetzt());
     z.globaleKondition = {12.345, 5.0, 0, 0, 0, 0};
@@ -506,7 +506,7 @@ TEST(GrosshandelZugangDialog, KonditionenLesenUndSchreiben)
 // are disabled but keep their values; removing the last enables them again.
 TEST(GrosshandelZugangDialog, Rabattgruppen)
 {
-    Umgebung e;
+    ZugangUmgebung e;
     e.oeffne();
     e.konditionenAuf();
     e.tippe(u"global_rabatt1"_s, u"10"_s);
@@ -573,7 +573,7 @@ TEST(GrosshandelZugangDialog, Rabattgruppen)
 // block, an existing one shows its articles and imports picked files at once.
 TEST(GrosshandelZugangDialog, OpenMasterdataUndImport)
 {
-    Umgebung e;
+    ZugangUmgebung e;
     e.oeffne();
     EXPECT_FALSE(e.dialog->findChild<QWidget *>(u"importBlock"_s));
     e.schalte(u"openMasterdataAktiviert"_s);
