@@ -192,10 +192,15 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         std::make_unique<ArtikelBereich>(d, m_datenbanken.standardOrdner(), *m_konto, *m_firma);
     m_artikel->pruefe();
     m_datanorm = std::make_unique<DatanormBereich>(
-        m_datenbanken.standardOrdner(), *m_lieferanten, *m_artikel, [this] {
+        m_datenbanken.standardOrdner(),
+        *m_lieferanten,
+        *m_artikel,
+        [this] {
             const auto nutzer = anmeldung().nutzer();
             return nutzer ? nutzer->uid : QString();
-        });
+        },
+        dateien(),
+        dokumente());
     m_gaeb =
         std::make_unique<GaebBereich>(pfade().dokumente + u'/' + GaebBereich::dateiName, uhr());
     // An issued invoice bills its order; cancelling it opens the order for a new invoice.

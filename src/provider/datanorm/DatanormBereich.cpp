@@ -3,6 +3,7 @@
 #include "provider/datanorm/DatanormArtikelAustausch.h"
 #include "provider/datanorm/DatanormKatalog.h"
 #include "provider/datanorm/DatanormKatalogQuelle.h"
+#include "provider/datanorm/DatanormSicherung.h"
 #include "provider/lieferanten/GrosshandelZugaenge.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/lieferanten/LieferantenStore.h"
@@ -14,12 +15,17 @@ DatanormBereich::DatanormBereich(const QString &ordner,
                                  const LieferantenBereich &lieferanten,
                                  AppArtikelService &eigene,
                                  std::function<QString()> nutzerId,
+                                 Dateien &dateien,
+                                 Dokumente &dokumente,
                                  QObject *parent)
     : QObject(parent)
 {
     const LieferantenBereich *l = &lieferanten;
     m_katalog = std::make_unique<DatanormKatalog>(QDir(ordner).filePath(grosshandeldb::dateiName),
                                                   [l] { return erlaubteZugaenge(*l); });
+    m_sicherung = std::make_unique<DatanormSicherung>(
+        DatanormSicherung::Dienste {dateien, dokumente, nutzerId});
+    m_katalog->setzeSicherung(m_sicherung.get());
     m_quelle = std::make_unique<DatanormKatalogQuelle>(
         *m_katalog, eigene, std::move(nutzerId), [l] { return int(l->zugaenge().alle().size()); });
     m_austausch = std::make_unique<DatanormArtikelAustausch>(eigene);

@@ -12,6 +12,9 @@ class ArtikelAustausch;
 class DatanormArtikelAustausch;
 class DatanormKatalog;
 class DatanormKatalogQuelle;
+class DatanormSicherung;
+class Dateien;
+class Dokumente;
 class DatanormQuelle;
 class LieferantenBereich;
 
@@ -25,6 +28,8 @@ public:
                     const LieferantenBereich &lieferanten,
                     AppArtikelService &eigene,
                     std::function<QString()> nutzerId,
+                    Dateien &dateien,
+                    Dokumente &dokumente,
                     QObject *parent = nullptr);
     ~DatanormBereich() override;
 
@@ -37,6 +42,8 @@ public:
     [[nodiscard]] static QStringList erlaubteZugaenge(const LieferantenBereich &lieferanten);
 
 private:
+    // outlives the catalogue, which hands it each import's files
+    std::unique_ptr<DatanormSicherung> m_sicherung;
     std::unique_ptr<DatanormKatalog> m_katalog;
     std::unique_ptr<DatanormKatalogQuelle> m_quelle;
     std::unique_ptr<DatanormArtikelAustausch> m_austausch;

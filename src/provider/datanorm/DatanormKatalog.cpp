@@ -5,6 +5,7 @@
 #include "kern/Zahl.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/datanorm/DatanormSicherung.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -575,6 +576,7 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
     e.anzahl = p.anzahl;
     e.lieferant = p.lieferant;
     e.warnungen = p.warnungen;
+    e.gelesen = std::move(dateien);
     if (p.parseFehler > 0)
         e.warnungen.append({u"Artikelsätze"_s,
                             QString::number(p.parseFehler)
@@ -705,5 +707,11 @@ QFuture<DatanormImportErgebnis> DatanormKatalog::importiereDateien(
             logbuch::zeile(u"[DATANORM-Import] ✗ FEHLER: "_s + e.fehler.value_or(QString()));
         return e;
     });
-    return m_import;
+    // the backup runs on its own: its failure is logged and never reaches the import's result
+    return fortsetzung::wennFertig(m_import, this, [this, zugangId](DatanormImportErgebnis e) {
+        if (e.erfolgreich && m_sicherung && !e.gelesen.isEmpty())
+            (void)m_sicherung->sichere(zugangId, e.gelesen);
+        e.gelesen.clear();
+        return e;
+    });
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class DatanormSicherung;
 struct DatenbankSchema;
 
 enum class DatanormImportPhase { laden, parsen, schreiben, fertig };
@@ -34,6 +35,8 @@ struct DatanormImportErgebnis
     qint64 dauerMs = 0;
     std::optional<QString> fehler;
     Warnungen warnungen;
+    // the files a master-data import read, for its cloud backup; empty for a price update
+    QList<DatanormDateiEingabe> gelesen;
 };
 
 // The wholesalers' DATANORM articles in table "datanorm_artikel" of the wholesaler file: the
@@ -73,6 +76,10 @@ public:
 
     [[nodiscard]] const QString &pfad() const { return m_pfad; }
 
+    // Where a successful master-data import leaves its files; none: no backup is made.
+    void setzeSicherung(DatanormSicherung *sicherung) { m_sicherung = sicherung; }
+    [[nodiscard]] DatanormSicherung *sicherung() const { return m_sicherung; }
+
 signals:
     void fortschritt(const DatanormImportFortschritt &f);
     void geaendert();
@@ -83,6 +90,7 @@ private:
     qint64 m_anzahlErlaubt = 0;
     std::shared_ptr<std::atomic_bool> m_weg;
     QFuture<DatanormImportErgebnis> m_import;
+    DatanormSicherung *m_sicherung = nullptr;
 };
 
 namespace grosshandeldb {

@@ -127,6 +127,49 @@ TEST_P(CloudVertrag, BesprechungsaudioLoeschtNurDerEigentuemer)
     }
 }
 
+// A user's DATANORM backup, the raw files and the index naming them, through the client API:
+// its owner writes and reads both, and neither the owner of another company, a fitter of that
+// company nor a client that never signed in lists or fetches them; nor may they plant a file
+// or an index of their own there.
+TEST_P(CloudVertrag, DatanormSicherungBleibtBeimNutzer)
+{
+    auto a = neu();
+    auto b = neu();
+    auto gast = neu();
+    const QString uidA = registriere(*a, u"chef@a.de"_s);
+    registriere(*b, u"chef@b.de"_s);
+    const QString kb = cloudtest::firmaAnlegen(b->funktionen(), "B").lizenzSchluessel;
+    const QString passwort = cloudtest::monteurEinladen(b->funktionen(), kb, "m@b.de");
+    auto monteur = neu();
+    warte(monteur->anmeldung().anmelden(u"m@b.de"_s, passwort));
+
+    const QString index = u"users/"_s + uidA + u"/datanorm_imports/Z1"_s;
+    const QString datei = index + u"/datanorm.001"_s;
+    (void)warte(a->dateien().hochladen("V;050", u"application/octet-stream"_s, datei));
+    const CloudMap inhalt {{u"zugangId"_s, u"Z1"_s},
+                           {u"dateinamen"_s, QStringList {u"datanorm.001"_s}}};
+    warte(a->dokumente().setze(index, inhalt, Schreibart::ersetzen));
+    EXPECT_EQ(warte(a->dokumente().lies(index)).daten, inhalt);
+    EXPECT_EQ(warte(a->dateien().herunterladen(datei)), QByteArray("V;050"));
+
+    for (CloudZugang *fremd : {b.get(), monteur.get(), gast.get()}) {
+        const QString lesen = vertragsFehlerCode(fremd->dokumente().lies(index));
+        EXPECT_TRUE(lesen == u"permission-denied"_s || lesen == u"unauthenticated"_s)
+            << lesen.toStdString();
+        const QString laden = vertragsFehlerCode(fremd->dateien().herunterladen(datei));
+        EXPECT_TRUE(laden == u"permission-denied"_s || laden == u"unauthenticated"_s)
+            << laden.toStdString();
+        EXPECT_NE(vertragsFehlerCode(fremd->dateien().hochladen(
+                      "X", u"application/octet-stream"_s, index + u"/datpreis.001"_s)),
+                  QString());
+        EXPECT_NE(vertragsFehlerCode(fremd->dokumente().setze(
+                      index, CloudMap {{u"dateinamen"_s, QStringList {}}}, Schreibart::ersetzen)),
+                  QString());
+    }
+    EXPECT_EQ(warte(a->dokumente().lies(index)).daten, inhalt);
+    EXPECT_EQ(warte(a->dateien().herunterladen(datei)), QByteArray("V;050"));
+}
+
 // Eight clients guess one account's password at once, three times each: every wrong password
 // is counted, exactly five are judged before the block, every later try is refused unjudged,
 // and the right password is refused while the block lasts. Another account signs in meanwhile.

@@ -7,12 +7,18 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "oberflaeche/seiten/lieferanten/DatanormBackupAuswahl.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/datanorm/DatanormKatalog.h"
+#include "provider/datanorm/DatanormSicherung.h"
 #include "provider/lieferanten/GrosshandelZugaenge.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -46,6 +52,7 @@ QString phasenText(DatanormImportPhase p)
 
 constexpr int balkenSchritte = 1000;
 constexpr int kopiertDauerMs = 2000;
+constexpr int keinBackupDauerMs = 4000;
 
 } // namespace
 
@@ -99,6 +106,15 @@ GrosshandelImportBlock::GrosshandelImportBlock(Dienste dienste, QString zugangId
     st->addWidget(design::text(u"Beide Schritte nutzen denselben Datei-Dialog — der Import "
                                "erkennt anhand der Datensätze automatisch, ob Stammdaten oder "
                                "nur Preise eingespielt werden."_s,
+                               TextStil::hinweis,
+                               m_steuerung));
+    st->addWidget(design::trenner(m_steuerung));
+    auto *wolke = design::textKnopf(u"Aus Cloud wiederherstellen"_s, m_steuerung);
+    wolke->setObjectName(u"importAusCloud"_s);
+    connect(wolke, &QPushButton::clicked, this, [this] { ausCloudWiederherstellen(); });
+    st->addWidget(wolke, 0, Qt::AlignLeft);
+    st->addWidget(design::text(u"Nutzt das Cloud-Backup, das beim letzten Import automatisch "
+                               "erstellt wurde — z.B. auf einem neuen Gerät."_s,
                                TextStil::hinweis,
                                m_steuerung));
     box->fuegeHinzu(m_steuerung);
@@ -180,18 +196,33 @@ void GrosshandelImportBlock::importieren()
                                         });
 }
 
-void GrosshandelImportBlock::starteMit(const QStringList &pfade)
+void GrosshandelImportBlock::starteMit(const QStringList &pfade, const Arbeitsordner &ordner)
 {
     zeigeLaufend(true);
     m_abbruch = std::make_shared<std::atomic_bool>(false);
+    const auto import = m_dienste.katalog->importiereDateien(pfade, m_zugangId, m_abbruch);
+    if (ordner)
+        // the folder stays until the import has read it, also when the dialog closes first
+        (void)fortsetzung::wennFertig(
+            import, m_dienste.katalog, [ordner](const QFuture<DatanormImportErgebnis> &) {});
     (void)fortsetzung::wennFertig(
-        m_dienste.katalog->importiereDateien(pfade, m_zugangId, m_abbruch),
-        this,
-        [this](const QFuture<DatanormImportErgebnis> &f) {
+        import, this, [this, ordner](const QFuture<DatanormImportErgebnis> &f) {
             DatanormImportErgebnis e;
             e.fehler = u"Import abgebrochen"_s;
-            fertig(fortsetzung::wertOder(f, e));
+            if (ordner)
+                fertigAusCloud(fortsetzung::wertOder(f, e));
+            else
+                fertig(fortsetzung::wertOder(f, e));
         });
+}
+
+void GrosshandelImportBlock::vermerke(const DatanormImportErgebnis &e)
+{
+    if (const auto f = m_dienste.zugaenge.importErgebnisSpeichern(m_zugangId, e.anzahl))
+        Hinweisleiste::zeigeIn(
+            this, u"Import nicht am Zugang vermerkt: "_s + *f, Hinweisleiste::Art::fehler);
+    m_dienste.katalog->zaehle();
+    statusLesen();
 }
 
 void GrosshandelImportBlock::fertig(const DatanormImportErgebnis &e)
@@ -201,11 +232,7 @@ void GrosshandelImportBlock::fertig(const DatanormImportErgebnis &e)
         zeigeFehlschlag(e.fehler.value_or(u"unbekannt"_s));
         return;
     }
-    if (const auto f = m_dienste.zugaenge.importErgebnisSpeichern(m_zugangId, e.anzahl))
-        Hinweisleiste::zeigeIn(
-            this, u"Import nicht am Zugang vermerkt: "_s + *f, Hinweisleiste::Art::fehler);
-    m_dienste.katalog->zaehle();
-    statusLesen();
+    vermerke(e);
     QString text = u"✓ "_s + QString::number(e.anzahl) + u" Artikel importiert ("_s
         + QString::number(e.dauerMs / 1000) + u"s)"_s;
     if (!e.lieferant.isEmpty())
@@ -237,4 +264,125 @@ void GrosshandelImportBlock::zeigeFehlschlag(const QString &text)
         if (k != dialog->primaerKnopf() && k != kopieren)
             k->hide();
     dialog->open();
+}
+
+void GrosshandelImportBlock::ausCloudWiederherstellen()
+{
+    if (m_laeuft)
+        return;
+    DatanormSicherung *sicherung = m_dienste.katalog ? m_dienste.katalog->sicherung() : nullptr;
+    if (!sicherung) {
+        Hinweisleiste::zeigeIn(this,
+                               u"Cloud-Backup ist in dieser Version nicht verfügbar."_s,
+                               Hinweisleiste::Art::fehler);
+        return;
+    }
+    zeigeLaufend(true);
+    fortschritt({DatanormImportPhase::laden, 0, u"Cloud-Index wird abgefragt …"_s});
+    (void)fortsetzung::wennFertig(
+        sicherung->listeBackupDateien(m_zugangId), this, [this](const QFuture<QStringList> &f) {
+            QStringList namen;
+            try {
+                namen = f.result();
+            } catch (...) {
+                zeigeLaufend(false);
+                Hinweisleiste::zeigeIn(this,
+                                       u"Cloud-Index nicht abrufbar: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+                return;
+            }
+            if (namen.isEmpty()) {
+                zeigeLaufend(false);
+                Hinweisleiste::zeigeIn(this,
+                                       u"Kein Cloud-Backup vorhanden. Beim nächsten lokalen Import "
+                                       "wird automatisch eines angelegt."_s,
+                                       Hinweisleiste::Art::info,
+                                       keinBackupDauerMs);
+                return;
+            }
+            auto *auswahl = new DatanormBackupAuswahl(namen, window());
+            auswahl->setAttribute(Qt::WA_DeleteOnClose);
+            connect(auswahl, &QDialog::finished, this, [this, auswahl](int antwort) {
+                if (antwort != QDialog::Accepted || auswahl->auswahl().isEmpty()) {
+                    zeigeLaufend(false);
+                    return;
+                }
+                ladeAusCloud(auswahl->auswahl());
+            });
+            auswahl->open();
+        });
+}
+
+void GrosshandelImportBlock::ladeAusCloud(QStringList namen)
+{
+    const QString pfad = QDir(QDir::tempPath())
+                             .filePath(u"datanorm_restore_"_s
+                                       + QString::number(QDateTime::currentMSecsSinceEpoch()));
+    QDir().mkpath(pfad);
+    // a folder that cannot be removed is left behind; it lies in the temporary directory
+    const Arbeitsordner ordner(new QString(pfad), [](const QString *p) {
+        QDir(*p).removeRecursively();
+        delete p;
+    });
+    ladeNaechste(ordner, std::move(namen), 0, {});
+}
+
+void GrosshandelImportBlock::ladeNaechste(const Arbeitsordner &ordner,
+                                          QStringList namen,
+                                          qsizetype i,
+                                          QStringList pfade)
+{
+    if (i == namen.size()) {
+        starteMit(pfade, ordner);
+        return;
+    }
+    const QString name = namen[i];
+    fortschritt({DatanormImportPhase::laden,
+                 0.05 + double(i + 1) * 0.05 / double(namen.size()),
+                 u"Lade "_s + name + u" aus Cloud …"_s});
+    const auto restoreFehler = [this](const QString &text) {
+        zeigeLaufend(false);
+        Hinweisleiste::zeigeIn(this, u"Restore-Fehler: "_s + text, Hinweisleiste::Art::fehler);
+    };
+    (void)fortsetzung::wennFertig(
+        m_dienste.katalog->sicherung()->ladeBackupDatei(name, m_zugangId),
+        this,
+        [this, ordner, namen, i, pfade, restoreFehler](
+            const QFuture<DatanormDateiEingabe> &f) mutable {
+            DatanormDateiEingabe datei;
+            try {
+                datei = f.result();
+            } catch (...) {
+                restoreFehler(fortsetzung::fehlerTextVon(std::current_exception()));
+                return;
+            }
+            const QString ziel = QDir(*ordner).filePath(QFileInfo(datei.dateiname).fileName());
+            QFile aus(ziel);
+            if (!aus.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                || aus.write(datei.bytes) != datei.bytes.size() || !aus.flush()) {
+                restoreFehler(u"Datei „"_s + ziel + u"“ nicht schreibbar: "_s + aus.errorString());
+                return;
+            }
+            aus.close();
+            pfade << ziel;
+            ladeNaechste(ordner, std::move(namen), i + 1, std::move(pfade));
+        });
+}
+
+void GrosshandelImportBlock::fertigAusCloud(const DatanormImportErgebnis &e)
+{
+    zeigeLaufend(false);
+    if (!e.erfolgreich) {
+        Hinweisleiste::zeigeIn(this,
+                               u"Wiederherstellung fehlgeschlagen: "_s
+                                   + e.fehler.value_or(u"unbekannt"_s),
+                               Hinweisleiste::Art::fehler);
+        return;
+    }
+    vermerke(e);
+    Hinweisleiste::zeigeIn(this,
+                           u"✓ Aus Cloud wiederhergestellt: "_s + QString::number(e.anzahl)
+                               + u" Artikel ("_s + QString::number(e.dauerMs / 1000) + u"s)"_s,
+                           Hinweisleiste::Art::erfolg);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <atomic>
@@ -18,6 +19,8 @@ struct DatanormImportFortschritt;
 // when, and the import of picked files with its progress. It acts at once, apart from the
 // dialog's save; a failed import leaves the articles and the access's import date as they were.
 // A dialog closed during an import lets the import finish but records nothing on the access.
+// The restore fetches the ticked backup files into a working folder of its own and imports
+// them as picked files; the folder goes in every case, also when the dialog closes.
 class GrosshandelImportBlock final : public QWidget
 {
 public:
@@ -32,11 +35,21 @@ public:
 
     [[nodiscard]] bool importiert() const { return m_laeuft; }
     void importieren();
+    // restores the files of the access's cloud backup, as the user ticks them
+    void ausCloudWiederherstellen();
 
 private:
-    void starteMit(const QStringList &pfade);
+    // removes the restore's working folder once the last step holding it is done
+    using Arbeitsordner = std::shared_ptr<const QString>;
+
+    void starteMit(const QStringList &pfade, const Arbeitsordner &ordner = {});
     void fortschritt(const DatanormImportFortschritt &f);
     void fertig(const DatanormImportErgebnis &e);
+    void fertigAusCloud(const DatanormImportErgebnis &e);
+    void ladeAusCloud(QStringList namen);
+    void
+    ladeNaechste(const Arbeitsordner &ordner, QStringList namen, qsizetype i, QStringList pfade);
+    void vermerke(const DatanormImportErgebnis &e);
     void zeigeFehlschlag(const QString &text);
     void statusLesen();
     void zeigeLaufend(bool laeuft);

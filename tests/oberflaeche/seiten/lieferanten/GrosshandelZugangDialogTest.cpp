@@ -79,7 +79,7 @@ HttpPruefer::Antwort fehler(HttpPruefer::Antwort::Fehler f, const QString &text 
     return {0, f, text};
 }
 
-struct ZugangUmgebung
+struct Umgebung
 {
     SeitenUmgebung u;
     GrosshandelZugaenge &zugaenge = u.kontext->lieferanten().zugaenge();
@@ -87,10 +87,7 @@ struct ZugangUmgebung
     FakeDateiWahl wahl;
     QPointer<GrosshandelZugangDialog> dialog;
 
-    ZugangUmgebung()
-    {
-        cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
-    }
+    Umgebung() { cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s); }
 
     GrosshandelZugangDialog *oeffne(const std::optional<GrosshandelZugang> &z = std::nullopt)
     {
@@ -161,7 +158,7 @@ struct ZugangUmgebung
 
 using zugangdialogtest::fehler;
 using zugangdialogtest::status;
-using zugangdialogtest::ZugangUmgebung;
+using ZugangUmgebung = zugangdialogtest::Umgebung;
 using F = HttpPruefer::Antwort::Fehler;
 using M = HttpPruefer::Methode;
 
