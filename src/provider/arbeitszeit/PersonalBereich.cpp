@@ -27,6 +27,8 @@
 #include "provider/sync/StorageService.h"
 #include "provider/sync/SyncRegister.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -141,6 +143,7 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
     , m_dokumente(std::make_unique<MitarbeiterDokumentStore>(
           *m_datei, dienste.dokumente, *m_speicher, dienste.anmeldung, *m_kreis, dienste.uhr))
 {
+    m_dokumente->setzeAblage(QDir(dienste.pfade.anwendungsdaten).filePath(u"personalakte"_s));
     // trips and their items made on another device come in with every sync
     const auto reiseSync = [this](const QString &) { (void)m_reisen->synchronisiere(); };
     dienste.syncs.registriereKurzSync(syncRang::reisen, u"Reisen"_s, reiseSync);
