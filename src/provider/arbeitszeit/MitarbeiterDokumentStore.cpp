@@ -1,16 +1,23 @@
 #include "provider/arbeitszeit/MitarbeiterDokumentStore.h"
 
 #include "kern/Fehler.h"
+#include "kern/Log.h"
 #include "kern/json/Json.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "plattform/cloud/Abfrage.h"
+#include "plattform/cloud/CloudWert.h"
+#include "plattform/cloud/Dokumente.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
 #include "provider/sync/StorageService.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPromise>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -35,6 +42,19 @@ QFuture<std::optional<QString>> ohneAdresse()
     return p.future();
 }
 
+// The cloud copy in the row form its reader takes: the mirror writes the row's keys and values.
+QVariantMap alsZeile(const CloudMap &daten)
+{
+    QVariantMap z;
+    for (auto it = daten.cbegin(); it != daten.cend(); ++it) {
+        if (const auto t = it.value().text())
+            z.insert(it.key(), *t);
+        else if (const auto n = it.value().ganz())
+            z.insert(it.key(), *n);
+    }
+    return z;
+}
+
 } // namespace
 
 MitarbeiterDokumentStore::MitarbeiterDokumentStore(Datenbank &db,
@@ -46,6 +66,7 @@ MitarbeiterDokumentStore::MitarbeiterDokumentStore(Datenbank &db,
                                                    QTimeZone zone,
                                                    QObject *parent)
     : QObject(parent)
+    , m_dokumente(dokumente)
     , m_db(db)
     , m_speicher(speicher)
     , m_kreis(kreis)
@@ -87,7 +108,54 @@ void MitarbeiterDokumentStore::laden()
             m_schluessel,
             u"erstellt_iso DESC"_s,
             [this](const QVariantMap &z) { return dokument::ausZeile(z, m_zone); });
+    m_eigeneWolke.clear();
     emit geaendert();
+    holeEigeneAkte();
+}
+
+void MitarbeiterDokumentStore::holeEigeneAkte()
+{
+    const int anfrage = ++m_eigeneAnfrage;
+    const QString uid = m_kreis.uid();
+    const QString email = m_kreis.email().trimmed().toLower();
+    const QString schluessel = m_kreis.lizenzSchluessel();
+    if (uid.isEmpty() || schluessel.isEmpty())
+        return;
+    // The rules let an employee read only his released documents, and a query has to say so:
+    // one by his user id, one by his address as the HR page enters it.
+    QList<QFuture<QList<Dokument>>> anfragen;
+    for (const QString &an : {uid, email})
+        if (!an.isEmpty())
+            anfragen.append(m_dokumente.abfragen(
+                Abfrage::auf(u"lizenzen/"_s + schluessel + u"/hr_dokumente"_s)
+                    .wo(u"mitarbeiter_uid"_s, Vergleich::gleich, CloudWert(an))
+                    .wo(u"fuer_mitarbeiter_freigegeben"_s, Vergleich::gleich, CloudWert(1))));
+    fortsetzung::wennFertig(
+        QtFuture::whenAll(anfragen.begin(), anfragen.end()),
+        this,
+        [this, anfrage, uid, schluessel](const QList<QFuture<QList<Dokument>>> &antworten) {
+            // a later account or company asked anew; this answer is for another file
+            if (anfrage != m_eigeneAnfrage)
+                return;
+            QList<MitarbeiterDokument> wolke;
+            for (const QFuture<QList<Dokument>> &a : antworten) {
+                // offline or refused: the staff file's own rows are all there is
+                const QList<Dokument> kopien = fortsetzung::wertOder(a, QList<Dokument>());
+                for (const Dokument &d : kopien) {
+                    try {
+                        MitarbeiterDokument m = dokument::ausZeile(alsZeile(d.daten), m_zone);
+                        if (m.lizenzSchluessel == schluessel && m.fuerMitarbeiterFreigegeben)
+                            wolke.append(m);
+                    } catch (const std::exception &) {
+                        logbuch::eintrag(u"Personalakte"_s,
+                                         u"Cloud-Kopie nicht lesbar: "_s + d.pfad);
+                    }
+                }
+            }
+            m_eigeneWolke = wolke;
+            m_eigeneFuer = uid + u'\n' + schluessel;
+            emit geaendert();
+        });
 }
 
 std::optional<MitgliedsEintrag> MitarbeiterDokumentStore::mitglied(int slotNr) const
@@ -134,7 +202,53 @@ QList<MitarbeiterDokument> MitarbeiterDokumentStore::eigeneAkte() const
     QList<MitarbeiterDokument> r;
     for (const QVariantMap &z : zeilen)
         r.append(dokument::ausZeile(z, m_zone));
+    // of a document held here and in the cloud, the later change counts
+    const bool wolkeGilt = m_eigeneFuer == uid + u'\n' + schluessel;
+    for (const MitarbeiterDokument &w : wolkeGilt ? m_eigeneWolke : QList<MitarbeiterDokument>()) {
+        const auto hier = std::find_if(
+            r.begin(), r.end(), [&w](const MitarbeiterDokument &d) { return d.id == w.id; });
+        if (hier == r.end())
+            r.append(w);
+        else if (w.geaendertAm > hier->geaendertAm)
+            *hier = w;
+    }
     return neuesteZuerst(r);
+}
+
+QFuture<std::optional<QString>>
+MitarbeiterDokumentStore::lokaleKopie(const MitarbeiterDokument &dokument)
+{
+    const std::optional<QString> pfad = StorageService::pfadAusDownloadAdresse(dokument.storageUrl);
+    // the id and the extension come from the cloud's copy: nothing of them may leave the folder
+    static const QRegularExpression fremd(u"[^A-Za-z0-9-]"_s);
+    QString name = dokument.id;
+    name.remove(fremd);
+    QString endung = StorageService::dateiendung(pfad.value_or(QString())).mid(1);
+    endung.remove(fremd);
+    if (!pfad || m_ablage.isEmpty() || name.isEmpty())
+        return ohneAdresse();
+    constexpr QFile::Permissions nurIch =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    if (!QDir().mkpath(m_ablage)
+        || !QFile::setPermissions(m_ablage, nurIch | QFile::ExeOwner | QFile::ExeUser))
+        return ohneAdresse();
+    const QString ziel =
+        QDir(m_ablage).filePath(endung.isEmpty() ? name : name + u'.' + endung.toLower());
+    return fortsetzung::wennFertig(
+        m_speicher.herunterladenBytes(*pfad),
+        this,
+        [ziel, nurIch](const QFuture<std::optional<QByteArray>> &f) -> std::optional<QString> {
+            const std::optional<QByteArray> bytes = fortsetzung::wertOder(f, {});
+            if (!bytes)
+                return std::nullopt;
+            QFile datei(ziel);
+            if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate, nurIch)
+                || !datei.setPermissions(nurIch) || datei.write(*bytes) != bytes->size()) {
+                logbuch::eintrag(u"Personalakte"_s, u"Kopie nicht geschrieben: "_s + ziel);
+                return std::nullopt;
+            }
+            return ziel;
+        });
 }
 
 void MitarbeiterDokumentStore::pruefe() const

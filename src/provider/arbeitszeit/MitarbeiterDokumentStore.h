@@ -58,9 +58,20 @@ public:
     [[nodiscard]] std::optional<MitgliedsEintrag> mitglied(int slotNr) const;
     [[nodiscard]] bool darfSehen() const;
 
-    // The documents released to the signed-in user, newest first, as this computer's staff file
-    // holds them now: his company's whose employee is his address (in any case) or his user id.
+    // The documents released to the signed-in user, newest first: his company's whose employee
+    // is his address (in any case) or his user id, as this computer's staff file holds them
+    // together with the copies the cloud gave for him, so a file HR released on another
+    // computer shows here too.
     [[nodiscard]] QList<MitarbeiterDokument> eigeneAkte() const;
+
+    // The owner-only folder below which opened documents are kept; without one nothing is
+    // fetched.
+    void setzeAblage(const QString &ordner) { m_ablage = ordner; }
+    // Fetches the file of `dokument` from cloud storage with the signed-in user's rights into
+    // the owner-only folder (0700, the file 0600), for the desktop to open: a download address
+    // of the embedded cloud opens in no browser. Nothing when the document has no storage
+    // address, there is no folder, or the download is refused or fails.
+    QFuture<std::optional<QString>> lokaleKopie(const MitarbeiterDokument &dokument);
 
     // Uploads the file when there is one and the user belongs to a company, then stores the
     // document, with its download address when the upload answered one. Refusals throw at once;
@@ -80,6 +91,9 @@ private:
     void pruefe() const;
     void schreibe(const MitarbeiterDokument &d);
     MitarbeiterDokument speichere(MitarbeiterDokument d);
+    void holeEigeneAkte();
+
+    Dokumente &m_dokumente;
 
     Datenbank &m_db;
     StorageService &m_speicher;
@@ -91,4 +105,9 @@ private:
     QString m_schluessel;
     QList<MitarbeiterDokument> m_alle;
     std::optional<QString> m_ladeFehler;
+    // the own file's copies from the cloud, for the account and company they were asked for
+    QList<MitarbeiterDokument> m_eigeneWolke;
+    QString m_eigeneFuer;
+    QString m_ablage;
+    int m_eigeneAnfrage = 0;
 };

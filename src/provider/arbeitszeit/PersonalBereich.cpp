@@ -30,6 +30,8 @@
 #include "provider/sync/StorageService.h"
 #include "provider/sync/SyncRegister.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -150,6 +152,7 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
         return d ? d->adminEmail : QString();
     }))
 {
+    m_dokumente->setzeAblage(QDir(dienste.pfade.anwendungsdaten).filePath(u"personalakte"_s));
     // trips and their items made on another device come in with every sync
     const auto reiseSync = [this](const QString &) { (void)m_reisen->synchronisiere(); };
     dienste.syncs.registriereKurzSync(syncRang::reisen, u"Reisen"_s, reiseSync);

@@ -377,6 +377,7 @@ TEST(PersonalakteSeiten, MeineAkteOeffnet)
         }
 
     fensterdruck::druecke(karten[0]);
+    cloudtest::warteBis([&] { return a.oeffner.adressen.size() == 1; });
     fensterdruck::druecke(karten[1]);
     ASSERT_EQ(a.oeffner.adressen.size(), 2);
     EXPECT_EQ(a.oeffner.adressen[0], QUrl(u"https://speicher.example/lohn?token=t"_s));
@@ -389,6 +390,34 @@ TEST(PersonalakteSeiten, MeineAkteOeffnet)
     fensterdruck::druecke(karten[1]);
     EXPECT_EQ(a.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
               u"Öffnen fehlgeschlagen — keine passende App."_s);
+
+    // The embedded cloud's download address opens in no browser: the file comes down with the
+    // user's rights into a folder only he may enter, and the desktop opens that copy.
+    a.oeffner.gelingt = true;
+    const QString ablage = a.u.tmp.filePath(u"akte-kopien"_s);
+    store.setzeAblage(ablage);
+    const auto adresse = cloudtest::warte(
+        speicher.hochladenBytes("%PDF-1.4 Lohn Mai",
+                                u"application/pdf"_s,
+                                u"lizenzen/"_s + a.schluessel + u"/personalakte/3/wolke.pdf"_s));
+    ASSERT_TRUE(adresse);
+    zeile(u"wolke"_s, u"Lohn Mai"_s, u""_s, *adresse, 9);
+    emit kreis.geaendert();
+    cloudtest::warteBis([&] { return eintraege().size() == 4; });
+    fensterdruck::druecke(eintraege()[0]);
+    cloudtest::warteBis([&] { return a.oeffner.adressen.size() == 4; });
+    const QUrl geoeffnet = a.oeffner.adressen.back();
+    ASSERT_TRUE(geoeffnet.isLocalFile()) << geoeffnet.toString().toStdString();
+    QFile kopie(geoeffnet.toLocalFile());
+    EXPECT_TRUE(geoeffnet.toLocalFile().startsWith(ablage));
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopie.readAll(), QByteArray("%PDF-1.4 Lohn Mai"));
+    EXPECT_EQ(QFile::permissions(geoeffnet.toLocalFile())
+                  & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(QFile::permissions(ablage)
+                  & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
+              QFile::Permissions());
 }
 
 // A file that storage refuses leaves the document on this computer only, and the page says so

@@ -335,14 +335,15 @@ TEST(ZugriffsregelnSql, AngriffeAufBewerber)
 }
 
 // A's personnel file of a fitter who holds the time clock's rights but not HR's approval,
-// attacked in SQL sessions: he reads, writes and releases none of its documents, not even his
-// own released ones, neither through the functions nor by hand, nor its files; the owner of B
-// and the guest nothing; A's owner everything.
+// attacked in SQL sessions: he reads his own released documents and their files and nothing
+// else of the file, writes and releases none, neither through the functions nor by hand; a
+// colleague, the owner of B and the guest nothing; A's owner everything.
 TEST(ZugriffsregelnSql, AngriffeAufDiePersonalakte)
 {
     QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
     const ServerWelt w = baueWelt();
     const QString c = registriere(w, u"mon10@a.de"_s);
+    const QString kollege = registriere(w, u"mon12@a.de"_s);
     PostgresVerbindung p = sitzung(w, pruefer);
     p.ausfuehren(u"SET ROLE qv_verwalter"_s);
     const json::Json stempeln = {{"ansehen", true},
@@ -359,15 +360,26 @@ TEST(ZugriffsregelnSql, AngriffeAufDiePersonalakte)
                                           {"rolle", "monteur"},
                                           {"rechte", {{"personalZeit", stempeln}}}}),
                           false}});
+    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_23"_s),
+                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                          {"email", "mon12@a.de"},
+                                          {"slotNr", 23},
+                                          {"status", "aktiv"},
+                                          {"rolle", "monteur"},
+                                          {"rechte", {{"personalZeit", stempeln}}}}),
+                          false}});
     const QString basis = u"lizenzen/"_s + w.schluesselA + u"/hr_dokumente"_s;
-    const auto dok = [](const char *id, int frei) {
+    const auto dok = [](const char *id, int frei, const char *an = "mon10@a.de", int slot = 22) {
         return json::Json {{"id", id},
-                           {"slot_nr", 22},
-                           {"mitarbeiter_uid", "mon10@a.de"},
+                           {"slot_nr", slot},
+                           {"mitarbeiter_uid", an},
                            {"typ", "lohnabrechnung"},
                            {"fuer_mitarbeiter_freigegeben", frei}};
     };
     sitzung(w, w.a).ausfuehren(schreibSql(basis + u"/DA"_s, dok("DA", 1)));
+    sitzung(w, w.a).ausfuehren(schreibSql(basis + u"/DB"_s, dok("DB", 0)));
+    sitzung(w, w.a).ausfuehren(schreibSql(basis + u"/DK"_s, dok("DK", 1, "mon12@a.de", 23)));
     const QString datei = u"lizenzen/"_s + w.schluesselA + u"/personalakte/22/DA.pdf"_s;
     sitzung(w, w.a).ausfuehren(u"SELECT qv.datei_schreiben($1, 'application/pdf', '\\x2550')"_s,
                                {PgWert::text(datei)});
@@ -378,7 +390,18 @@ TEST(ZugriffsregelnSql, AngriffeAufDiePersonalakte)
     const std::optional<QString> pd = u"permission-denied"_s;
     const std::optional<QString> erlaubt = std::nullopt;
     const QList<RohFall> faelle = {
-        {"Monteur liest sein freigegebenes Dokument", c, {lies(basis + u"/DA"_s)}, pd},
+        {"Monteur liest sein freigegebenes Dokument", c, {lies(basis + u"/DA"_s)}, erlaubt},
+        {"Monteur liest sein gesperrtes Dokument", c, {lies(basis + u"/DB"_s)}, pd},
+        {"Monteur liest das Dokument eines Kollegen", c, {lies(basis + u"/DK"_s)}, pd},
+        {"Monteur liest sein gesperrtes Dokument in einem DO-Block",
+         c,
+         {u"DO $$ BEGIN PERFORM qv.lesen('"_s + basis + u"/DB'); END $$"_s},
+         pd},
+        {"Kollege liest das freigegebene Dokument des Monteurs",
+         kollege,
+         {lies(basis + u"/DA"_s)},
+         pd},
+        {"Kollege liest die Datei des Monteurs", kollege, {dateiLesen}, pd},
         {"Monteur legt sich ein Dokument an", c, {schreibSql(basis + u"/DC"_s, dok("DC", 1))}, pd},
         {"Monteur gibt sich ein Dokument frei",
          c,
@@ -396,7 +419,7 @@ TEST(ZugriffsregelnSql, AngriffeAufDiePersonalakte)
          c,
          {u"SELECT count(*) FROM qv.dokumente WHERE pfad LIKE '"_s + basis + u"%'"_s},
          pd},
-        {"Monteur liest die Datei seiner Akte", c, {dateiLesen}, pd},
+        {"Monteur liest die Datei seiner Akte", c, {dateiLesen}, erlaubt, u"1"_s},
         {"Monteur legt eine Datei in die Akte",
          c,
          {u"SELECT qv.datei_schreiben('"_s + datei + u"', 'application/pdf', '\\x00')"_s},

@@ -193,7 +193,9 @@ TEST(MitarbeiterDokumentStore, HinzufuegenLaedtHochUndSpeichert)
     u.dokumente.protokollLeeren();
     (void)u.neu();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(u.dokumente.protokoll().isEmpty()) << "opening writes nothing";
+    for (const QString &zeile : u.dokumente.protokoll())
+        EXPECT_TRUE(zeile.startsWith(u"abfrage"_s))
+            << "opening writes nothing: " << zeile.toStdString();
 }
 
 // Without a file at the path, or when storage refuses, the document is kept without address.
@@ -350,6 +352,61 @@ TEST(MitarbeiterDokumentStore, DateiDerVersionSechs)
     EXPECT_EQ(db->version(), personaldb::schemaVersion);
     EXPECT_TRUE(db->hatTabelle(u"mitarbeiter_dokumente"_s));
     EXPECT_TRUE(db->eine(u"SELECT 1 FROM notfallkontakte WHERE id = 'n1'"_s));
+}
+
+} // namespace dokumentstoretest
+
+namespace dokumentstoretest {
+
+// HR releases on computer A; Max signs in on computer B, whose staff file never saw the
+// document, and finds it in his own file from the cloud: only what was released to him, asked
+// for as the rules let him read it (his id or address, released only).
+TEST(MitarbeiterDokumentStore, EigeneAkteAufZweitemGeraet)
+{
+    AkteUmgebung a;
+    const auto frei = a.lege(3, DokumentTyp::lohnabrechnung, a.datei(u"Mai.pdf"_s), true);
+    const auto gesperrt = a.lege(3, DokumentTyp::arbeitsvertrag, {}, false);
+    const auto vera = a.lege(5, DokumentTyp::krankmeldung, {}, true, u"vera@lichtbau.de"_s);
+    QCoreApplication::processEvents();
+
+    QTemporaryDir ordnerB;
+    auto dbB = Datenbank::oeffne(ordnerB.filePath(u"personal.db"_s), personaldb::schema());
+    AkteKreis max;
+    max.uidWert = u"u-max"_s;
+    max.emailWert = u"Max@Lichtbau.de "_s;
+    max.freigabe = false;
+    FakeAnmeldung anmeldungB;
+    anmeldungB.setzeNutzer(FakeAnmeldung::nutzerMit(u"u-max"_s, u"max@lichtbau.de"_s));
+    a.dokumente.protokollLeeren();
+    MitarbeiterDokumentStore b(*dbB, a.dokumente, a.speicher, anmeldungB, max, a.uhr, dokumentZone);
+    int meldungen = 0;
+    QObject::connect(&b, &MitarbeiterDokumentStore::geaendert, [&meldungen] { ++meldungen; });
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+
+    const auto akte = b.eigeneAkte();
+    ASSERT_EQ(akte.size(), 1);
+    EXPECT_EQ(akte[0].id, frei.id);
+    EXPECT_EQ(akte[0].storageUrl, frei.storageUrl);
+    EXPECT_FALSE(akte[0].storageUrl.isEmpty());
+    EXPECT_GE(meldungen, 1) << "the page hears of the cloud's answer";
+    for (const QString &zeile : a.dokumente.protokoll()) {
+        if (zeile.startsWith(u"abfrage"_s)) {
+            EXPECT_TRUE(zeile.contains(u"fuer_mitarbeiter_freigegeben==1"_s))
+                << zeile.toStdString();
+        }
+    }
+    EXPECT_TRUE(dbB->abfrage(u"SELECT id FROM mitarbeiter_dokumente"_s, {}).isEmpty())
+        << "B's staff file stays untouched";
+    (void)gesperrt;
+    (void)vera;
+
+    // another company's account on B gets nothing of it
+    max.schluessel = u"K2"_s;
+    emit max.geaendert();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(b.eigeneAkte().isEmpty());
 }
 
 } // namespace dokumentstoretest

@@ -8,6 +8,7 @@
 #include "oberflaeche/design/OeffnendeKarte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/personal/AkteTeile.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/arbeitszeit/MitarbeiterDokumentStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
@@ -124,6 +125,22 @@ void MeineAkteSeite::oeffnen(const MitarbeiterDokument &d)
             this, u"Datei nicht verfügbar (kein Pfad/URL)."_s, Hinweisleiste::Art::warnung, 4000);
         return;
     }
+    if (adresse.isLocalFile()) {
+        zeigeGeoeffnet(adresse);
+        return;
+    }
+    // A download address of the embedded cloud opens in no browser, and a browser would not
+    // carry the employee's sign-in: the file is fetched with his rights into an owner-only
+    // folder and that copy is opened. Where no copy comes, the address goes to the desktop.
+    fortsetzung::wennFertig(
+        m_store.lokaleKopie(d), this, [this, adresse](const QFuture<std::optional<QString>> &f) {
+            const std::optional<QString> kopie = fortsetzung::wertOder(f, std::optional<QString>());
+            zeigeGeoeffnet(kopie ? QUrl::fromLocalFile(*kopie) : adresse);
+        });
+}
+
+void MeineAkteSeite::zeigeGeoeffnet(const QUrl &adresse)
+{
     if (!m_oeffner || !m_oeffner->oeffne(adresse))
         Hinweisleiste::zeigeIn(this,
                                u"Öffnen fehlgeschlagen — keine passende App."_s,

@@ -2,6 +2,8 @@
 
 #include "oberflaeche/design/SeitenRahmen.h"
 
+#include <QUrl>
+
 class MitarbeiterDokumentStore;
 class Mitarbeiterkreis;
 class Router;
@@ -24,6 +26,7 @@ public:
 private:
     void neuZeichnen();
     void oeffnen(const struct MitarbeiterDokument &d);
+    void zeigeGeoeffnet(const QUrl &adresse);
 
     MitarbeiterDokumentStore &m_store;
     UrlOeffner *m_oeffner;

@@ -440,6 +440,8 @@ std::optional<QString> dateiVerweigert(const DateiFall &fall, const RegelQuelle 
     }
     if (wurzel == sammlungen::lizenzen) {
         if (teile.size() >= 4 && teile[2] == u"personalakte"_s) {
+            if (fall.zugriff == DateiZugriff::lesen && eigeneAkteDatei(wer, teile, quelle))
+                return erlaubt;
             QString noetig = recht::ansehen;
             if (fall.zugriff == DateiZugriff::schreiben)
                 noetig = fall.hochgeladenVon ? recht::bearbeiten : recht::anlegen;

@@ -201,6 +201,36 @@ Antwort personalRecht(const QString &schluessel,
                 u"Kein Recht \""_s + noetig + u"\" im Modul "_s + art.modul);
 }
 
+// A member reads a document of his own personnel file once HR released it to him: the one that
+// names him by user id or by his address as HR entered it in lower case. Reading only; the rest
+// of the file, and every change, stays with HR.
+bool eigenesFreigegebenesDokument(const QString &schluessel,
+                                  const Aufrufer &wer,
+                                  const std::optional<CloudMap> &satz,
+                                  const RegelQuelle &quelle)
+{
+    if (!satz || satz->value(u"fuer_mitarbeiter_freigegeben"_s).ganz() != 1)
+        return false;
+    const QString an = text(satz, u"mitarbeiter_uid"_s);
+    const bool seins = !an.isEmpty() && (an == wer.uid || an == wer.email.trimmed().toLower());
+    return seins && istMitglied(schluessel, wer, quelle);
+}
+
+// "lizenzen/{K}/personalakte/{slot}/{id}[.ext]": the file of such a document of that slot
+bool eigeneAkteDatei(const Aufrufer &wer, const QStringList &teile, const RegelQuelle &quelle)
+{
+    static const QRegularExpression nummer(u"^[0-9]+$"_s);
+    if (teile.size() != 5 || !nummer.match(teile[3]).hasMatch())
+        return false;
+    const QString id = teile[4].section(u'.', 0, 0);
+    if (id.isEmpty())
+        return false;
+    const std::optional<CloudMap> satz =
+        quelle.dokument(u"lizenzen/"_s + teile[1] + u"/hr_dokumente/"_s + id);
+    return satz && QString::number(satz->value(u"slot_nr"_s).ganz().value_or(-1)) == teile[3]
+        && eigenesFreigegebenesDokument(teile[1], wer, satz, quelle);
+}
+
 Antwort lizenzBereich(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
 {
     const QString &schluessel = teile[1];
@@ -211,6 +241,9 @@ Antwort lizenzBereich(const RegelFall &fall, const QStringList &teile, const Reg
             art.chop(QStringView(u"_tombstones").size());
         const auto it = hrArten().constFind(art);
         if (it != hrArten().cend()) {
+            if (art == u"dokumente"_s && !grabstein && fall.zugriff == Zugriff::lesen
+                && eigenesFreigegebenesDokument(schluessel, fall.wer, fall.vorher, quelle))
+                return erlaubt;
             // A tombstone records a deletion.
             const QString noetig = grabstein && fall.zugriff != Zugriff::lesen
                 ? recht::loeschen

@@ -111,6 +111,12 @@ Antwort personalRecht(const QString &schluessel,
                       const QString &noetig,
                       const RegelQuelle &quelle);
 Antwort lizenzBereich(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
+// a released document of the member's own personnel file, and the file of one
+bool eigenesFreigegebenesDokument(const QString &schluessel,
+                                  const Aufrufer &wer,
+                                  const std::optional<CloudMap> &satz,
+                                  const RegelQuelle &quelle);
+bool eigeneAkteDatei(const Aufrufer &wer, const QStringList &teile, const RegelQuelle &quelle);
 Antwort mitgliedsEintrag(const RegelFall &fall, const RegelQuelle &quelle);
 Antwort emailZuPlatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
 Antwort darfEinladen(const std::optional<CloudMap> &einladung,
