@@ -1,4 +1,5 @@
 #include "../../plattform/cloud/FirmaAufbau.h"
+#include "../../provider/NeuesKonto.h"
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
 #include "models/arbeitszeit/Bewerber.h"
