@@ -160,12 +160,7 @@ void MitarbeiterDokumentStore::holeEigeneAkte()
 
 std::optional<MitgliedsEintrag> MitarbeiterDokumentStore::mitglied(int slotNr) const
 {
-    if (m_kreis.lizenzSchluessel().isEmpty())
-        return std::nullopt;
-    for (const MitgliedsEintrag &m : m_kreis.mitglieder())
-        if (m.slotNr == slotNr)
-            return m;
-    return std::nullopt;
+    return m_kreis.mitgliedMitNummer(slotNr);
 }
 
 bool MitarbeiterDokumentStore::darfSehen() const

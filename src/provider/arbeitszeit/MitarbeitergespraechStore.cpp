@@ -78,12 +78,7 @@ void MitarbeitergespraechStore::laden()
 
 std::optional<MitgliedsEintrag> MitarbeitergespraechStore::mitglied(int slotNr) const
 {
-    if (m_kreis.lizenzSchluessel().isEmpty())
-        return std::nullopt;
-    for (const MitgliedsEintrag &m : m_kreis.mitglieder())
-        if (m.slotNr == slotNr)
-            return m;
-    return std::nullopt;
+    return m_kreis.mitgliedMitNummer(slotNr);
 }
 
 bool MitarbeitergespraechStore::darfSehen() const

@@ -45,6 +45,16 @@ public:
     [[nodiscard]] virtual std::optional<int> profilUrlaubsanspruch() const { return std::nullopt; }
     // the company's member records as far as they are loaded; empty without a company
     [[nodiscard]] virtual QList<MitgliedsEintrag> mitglieder() const { return {}; }
+    // the company's member record of a member number; none without a company or while loading
+    [[nodiscard]] std::optional<MitgliedsEintrag> mitgliedMitNummer(int slotNr) const
+    {
+        if (lizenzSchluessel().isEmpty())
+            return std::nullopt;
+        for (const MitgliedsEintrag &m : mitglieder())
+            if (m.slotNr == slotNr)
+                return m;
+        return std::nullopt;
+    }
 
 signals:
     void geaendert();

@@ -73,12 +73,7 @@ void NotfallkontaktStore::laden()
 
 std::optional<MitgliedsEintrag> NotfallkontaktStore::mitglied(int slotNr) const
 {
-    if (m_kreis.lizenzSchluessel().isEmpty())
-        return std::nullopt;
-    for (const MitgliedsEintrag &m : m_kreis.mitglieder())
-        if (m.slotNr == slotNr)
-            return m;
-    return std::nullopt;
+    return m_kreis.mitgliedMitNummer(slotNr);
 }
 
 std::optional<MitgliedsEintrag> NotfallkontaktStore::eigenesMitglied() const

@@ -61,12 +61,7 @@ void SchulungenStore::laden()
 
 std::optional<MitgliedsEintrag> SchulungenStore::mitglied(int slotNr) const
 {
-    if (m_kreis.lizenzSchluessel().isEmpty())
-        return std::nullopt;
-    for (const MitgliedsEintrag &m : m_kreis.mitglieder())
-        if (m.slotNr == slotNr)
-            return m;
-    return std::nullopt;
+    return m_kreis.mitgliedMitNummer(slotNr);
 }
 
 bool SchulungenStore::darfSehen() const
