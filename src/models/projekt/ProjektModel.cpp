@@ -7,6 +7,8 @@
 #include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -201,7 +203,10 @@ ProjektModel neuesProjekt(const QString &name, const Zeitpunkt &jetzt)
 
 void aenderungStempeln(ProjektModel &projekt, const Zeitpunkt &jetzt)
 {
-    projekt.geaendertAm = jetzt;
+    // Machines take a copy only when its time is later than their own: two edits within one
+    // tick of the clock, or after it was set back, would otherwise carry one time, and the
+    // second would never reach a machine that already holds the first.
+    projekt.geaendertAm = std::max(jetzt, projekt.geaendertAm.plusMikrosekunden(1));
 }
 
 QString adresseKurz(const ProjektModel &projekt)

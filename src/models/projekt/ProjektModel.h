@@ -106,7 +106,8 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *);
 
 // A new project: new id, both time stamps `jetzt`.
 [[nodiscard]] ProjektModel neuesProjekt(const QString &name, const Zeitpunkt &jetzt);
-// Every change of the project tree ends here: the change time decides sync and save.
+// Every change of the project tree ends here: the change time decides sync and save. It always
+// moves past the time the project already carries, also when the clock stands at or behind it.
 void aenderungStempeln(ProjektModel &projekt, const Zeitpunkt &jetzt);
 // "Straße, PLZ Ort" with the parts that are there.
 [[nodiscard]] QString adresseKurz(const ProjektModel &projekt);

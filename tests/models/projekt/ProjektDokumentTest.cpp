@@ -221,6 +221,13 @@ TEST(ProjektDokument, StempelAdresseUndStatus)
     aenderungStempeln(kopie, t0.addSecs(60));
     EXPECT_EQ(kopie.geaendertAm, t0.addSecs(60));
     EXPECT_EQ(kopie.erstelltAm, t0);
+    // A second edit in the same tick, or with the clock set back, still comes later: another
+    // machine holding the first edit takes only a later copy.
+    const Zeitpunkt erste = kopie.geaendertAm;
+    aenderungStempeln(kopie, t0.addSecs(60));
+    EXPECT_EQ(kopie.geaendertAm, erste.plusMikrosekunden(1));
+    aenderungStempeln(kopie, t0);
+    EXPECT_EQ(kopie.geaendertAm, erste.plusMikrosekunden(2));
 
     struct Fall
     {
