@@ -141,6 +141,9 @@ TEST(AnfrageSeiten, PositionWirdZwischensumme)
     EXPECT_EQ(seite->arbeitskopie()->positionen[0].ekProEinheitInCent, 1250);
     QWidget *zweite = seite->findChild<QWidget *>(u"anfragePosition_"_s + p2.id);
     auto *typ = zweite->findChild<QComboBox *>(u"typ"_s);
+    // in sight before the click, whatever height the theme and font left the first line
+    rollen->ensureWidgetVisible(typ, 0, 200);
+    QApplication::processEvents();
     fenstereingabe::klicke(typ);
     // the open list: down three times to "Zwischensumme"
     for (int i = 0; i < 3; ++i)
