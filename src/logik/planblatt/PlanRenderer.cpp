@@ -4,8 +4,10 @@
 #include "logik/planung/RaumUrteil.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -72,6 +74,96 @@ void zeichneOeffnungen(QPainter &m, const Abbildung &a, const EtageModel &e)
     }
 }
 
+// A room's label as it fits: its lines and the size they are set at.
+struct RaumLabel
+{
+    QStringList zeilen;
+    int groesse = 0;
+    QSizeF ausmass;
+};
+
+// The name wrapped at its words, a word wider than the room cut with "…".
+QStringList nameZeilen(const QString &text, const QFontMetricsF &fm, double breite)
+{
+    QStringList zeilen;
+    QString zeile;
+    for (const QString &wort : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+        if (zeile.isEmpty() || fm.horizontalAdvance(laenger) <= breite) {
+            zeile = laenger;
+            continue;
+        }
+        zeilen.append(zeile);
+        zeile = wort;
+    }
+    if (!zeile.isEmpty() || zeilen.isEmpty())
+        zeilen.append(zeile);
+    for (QString &z : zeilen)
+        if (fm.horizontalAdvance(z) > breite)
+            z = fm.elidedText(z, Qt::ElideRight, breite);
+    return zeilen;
+}
+
+// The values packed into as few lines as the room is wide, " · " between two on one line.
+QStringList werteZeilen(const QStringList &werte, const QFontMetricsF &fm, double breite)
+{
+    QStringList zeilen;
+    for (const QString &w : werte) {
+        const QString laenger = zeilen.isEmpty() ? QString() : zeilen.last() + u" · "_s + w;
+        if (!zeilen.isEmpty() && fm.horizontalAdvance(laenger) <= breite)
+            zeilen.last() = laenger;
+        else
+            zeilen.append(w);
+    }
+    return zeilen;
+}
+
+// The label inside `platz`: first smaller, down to `kleinste`, with the values wrapped to the
+// room's width; then shorter, the values left out from the last (the verdict stays longest);
+// at last the name alone on one line, cut with "…". A room too small even for that keeps the
+// name at the smallest size.
+RaumLabel labelImRaum(QPainter &m,
+                  const QFont &basis,
+                  int groesste,
+                  int kleinste,
+                  const QString &name,
+                  QStringList werte,
+                  bool mitUrteil,
+                  const QSizeF &platz)
+{
+    const auto setze = [&](int groesse, const QStringList &w, bool einzeilig) {
+        QFont f = basis;
+        f.setPixelSize(groesse);
+        const QFontMetricsF fm(f, m.device());
+        RaumLabel l;
+        l.groesse = groesse;
+        l.zeilen = einzeilig ? QStringList {fm.elidedText(name, Qt::ElideRight, platz.width())}
+                             : nameZeilen(name, fm, platz.width());
+        l.zeilen += werteZeilen(w, fm, platz.width());
+        double breite = 0;
+        for (const QString &z : l.zeilen)
+            breite = std::max(breite, fm.horizontalAdvance(z));
+        l.ausmass = QSizeF(breite, fm.height() * double(l.zeilen.size()));
+        return l;
+    };
+    const auto passt = [&](const RaumLabel &l) {
+        return l.ausmass.width() <= platz.width() && l.ausmass.height() <= platz.height();
+    };
+    for (;;) {
+        for (int g = groesste; g >= kleinste; --g)
+            if (const RaumLabel l = setze(g, werte, false); passt(l))
+                return l;
+        if (werte.isEmpty())
+            break;
+        // the verdict is what the sheet is read for: the measured values go first
+        werte.removeAt(mitUrteil && werte.size() > 1 ? werte.size() - 2 : werte.size() - 1);
+    }
+    for (int g = groesste; g >= kleinste; --g)
+        if (const RaumLabel l = setze(g, {}, true); passt(l))
+            return l;
+    return setze(kleinste, {}, true);
+}
+
 void zeichneNamen(QPainter &m,
                   const Abbildung &a,
                   const EtageModel &e,
@@ -83,43 +175,66 @@ void zeichneNamen(QPainter &m,
         freiPunkte.append(a.ausMetern(p));
     // a symbol's size with its letters beside it
     const double freiRadius = std::clamp(a.proMeter() * 0.2, 3.0, 14.0) * 2.5;
-    QFont f(u"Roboto"_s);
-    f.setPixelSize(std::clamp(int(a.proMeter() * 0.35), 8, 28));
-    m.setFont(f);
-    m.setPen(QColor(0x1A, 0x1F, 0x2E));
+    const QFont basis(u"Roboto"_s);
+    const int groesste = std::clamp(int(a.proMeter() * 0.35), 8, 28);
+    // 5 units: a sheet's 5 pt, the smallest print a plot is still read in
+    const int kleinste = std::min(5, groesste);
+    constexpr double randX = 2;
+    constexpr double randY = 1;
     for (const RaumModel &r : e.raeume) {
         if (!zeichenbar(r))
             continue;
         const QRectF box = umriss(r, a).boundingRect();
-        QString text = r.bezeichnung;
+        QStringList werte;
+        bool mitUrteil = false;
         if (mitWerten && r.emMittelwert) {
-            text += u"\nEm: %1 lx"_s.arg(std::lround(*r.emMittelwert));
+            werte.append(u"Em: %1 lx"_s.arg(std::lround(*r.emMittelwert)));
             // the room's one UGR, as the project page and the report print it
             if (const auto ugr = raumurteil::massgeblicherUgr(r))
-                text += u" | "_s + raumurteil::ugrLabel(ugr->verfahren) + u": "_s
-                    + zahl::anzeige(ugr->wert, 1);
-            if (const auto ok = raumurteil::beurteile(r).ok())
-                text += *ok ? u" · Norm OK"_s : u" · Norm ✗"_s;
+                werte.append(raumurteil::ugrLabel(ugr->verfahren) + u": "_s
+                             + zahl::anzeige(ugr->wert, 1));
+            if (const auto ok = raumurteil::beurteile(r).ok()) {
+                werte.append(*ok ? u"Norm OK"_s : u"Norm ✗"_s);
+                mitUrteil = true;
+            }
         }
-        QRectF grund =
-            m.boundingRect(box, Qt::AlignCenter | Qt::TextDontClip, text).adjusted(-2, -1, 2, 1);
+        // the label's ground stays inside the room's outline box, a little off its walls
+        const QRectF innen = box.adjusted(1.5, 1.5, -1.5, -1.5);
+        const QSizeF platz(std::max(1.0, innen.width() - 2 * randX),
+                           std::max(1.0, innen.height() - 2 * randY));
+        const RaumLabel l =
+            labelImRaum(m, basis, groesste, kleinste, r.bezeichnung, werte, mitUrteil, platz);
+        QRectF grund(QPointF(), l.ausmass + QSizeF(2 * randX, 2 * randY));
+        grund.moveCenter(box.center());
         const auto verdeckt = [&](const QRectF &r) {
             const QRectF weit = r.adjusted(-freiRadius, -freiRadius, freiRadius, freiRadius);
             return std::ranges::any_of(freiPunkte, [&](QPointF p) { return weit.contains(p); });
         };
-        // the centre, else below, else above the symbol it would hide
+        // the centre, else below, else above the symbol it would hide, never out of the room
         const double schritt = grund.height() + 2 * freiRadius;
-        for (const double dy : {0.0, schritt, -schritt})
-            if (!verdeckt(grund.translated(0, dy))) {
-                grund.translate(0, dy);
+        for (const double dy : {0.0, schritt, -schritt}) {
+            const QRectF versetzt = grund.translated(0, dy);
+            if (dy != 0 && !innen.contains(versetzt))
+                continue;
+            if (!verdeckt(versetzt)) {
+                grund = versetzt;
                 break;
             }
+        }
         m.setPen(Qt::NoPen);
         m.setBrush(QColor(255, 255, 255, 210));
         m.drawRoundedRect(grund, 2, 2);
+        QFont f = basis;
+        f.setPixelSize(l.groesse);
+        m.setFont(f);
         m.setPen(QColor(0x1A, 0x1F, 0x2E));
         m.setBrush(Qt::NoBrush);
-        m.drawText(grund.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextDontClip, text);
+        const double zeile = QFontMetricsF(f, m.device()).height();
+        QRectF z(grund.left() + randX, grund.top() + randY, grund.width() - 2 * randX, zeile);
+        for (const QString &text : l.zeilen) {
+            m.drawText(z, Qt::AlignCenter | Qt::TextDontClip, text);
+            z.translate(0, zeile);
+        }
     }
 }
 
