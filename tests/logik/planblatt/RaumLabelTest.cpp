@@ -5,6 +5,7 @@
 #include "logik/bericht/PdfLesen.h"
 #include "logik/planblatt/PlotBlatt.h"
 #include "logik/planblatt/PlotLayout.h"
+#include "logik/planung/RaumUrteil.h"
 #include "models/projekt/ProjektModel.h"
 
 #include <QDir>
@@ -117,11 +118,18 @@ TEST(RaumLabel, JedesWortImEigenenRaum)
                 ASSERT_EQ(treffer.size(), 1) << wort.toStdString();
                 EXPECT_TRUE(box.contains(treffer[0])) << wort.toStdString();
             }
+            QStringList imRaum;
             for (const pdflesen::Wort &x : *w) {
                 if (box.contains(x.box.center())) {
                     EXPECT_TRUE(box.contains(x.box)) << x.text.toStdString();
+                    imRaum.append(x.text);
                 }
             }
+            // the sheet's verdict is the room's one verdict, as the project page shows it
+            const auto ok = raumurteil::beurteile(eg.raeume[i]).ok();
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(imRaum.contains(u"OK"_s), *ok) << imRaum.join(u' ').toStdString();
+            EXPECT_EQ(imRaum.contains(u"✗"_s), !*ok) << imRaum.join(u' ').toStdString();
         }
         // the offices keep their values and verdict: there is room for them on two lines
         const auto anzahl = [&](const QString &text) {
