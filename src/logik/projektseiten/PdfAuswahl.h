@@ -18,6 +18,8 @@ struct PdfAuswahlLage
     bool hatBesprechungsNotizen = false;
     // a room drawn with its outline: only such floors have plans
     bool hatPlanRaeume = false;
+    // cables in the take-off the project page lists, planned or estimated from the devices
+    bool hatKabel = false;
 };
 
 // One choice of the report's selection dialog.

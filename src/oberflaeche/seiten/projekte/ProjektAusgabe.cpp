@@ -5,7 +5,9 @@
 #include "logik/austausch/ProjektMappe.h"
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/PlanungsAnlagen.h"
+#include "logik/kabel/KabelmengenQuelle.h"
 #include "logik/planblatt/PlotBlatt.h"
+#include "logik/projektseiten/Stueckliste.h"
 #include "logik/stueckliste/BerichtStueckliste.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
@@ -144,6 +146,8 @@ PdfAuswahlLage lageVon(const ProjektModel &p)
         }
     }
     lage.hatBusplanung = lage.hatRaeume;
+    // the report's cable pages print the take-off the project page's tile shows
+    lage.hatKabel = !projektseiten::stueckliste(p, {}, kabel::KabelmengenQuelle {}).kabel.isEmpty();
     lage.hatBesprechungsNotizen =
         p.besprechungsNotizen.is_array() && !p.besprechungsNotizen.empty();
     return lage;

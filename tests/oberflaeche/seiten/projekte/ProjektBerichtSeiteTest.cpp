@@ -3,7 +3,11 @@
 // worker and lands where the save dialog said.
 
 #include "ProjektUmgebung.h"
+#include "kern/Zahl.h"
+#include "logik/kabel/KabelmengenQuelle.h"
+#include "logik/projektseiten/Stueckliste.h"
 #include "models/elemente/HakKonfiguration.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/UnterverteilungInstanz.h"
 #include "models/kunden/BesprechungsNotiz.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -423,6 +427,75 @@ TEST(ProjektBerichtSeite, AuswahlBleibtZwischenOeffnungen)
     EXPECT_TRUE(format->findChild<QAbstractButton *>(u"format_a4Quer"_s)->isChecked());
     format->reject();
     QApplication::processEvents();
+}
+
+// A project whose luminaires are placed but whose boards are not planned yet: the project page
+// lists the luminaire circuits' cable, and the report's cable pages can be chosen and print the
+// same metres.
+TEST(ProjektBerichtSeite, KabelmengenWieAufDerProjektseite)
+{
+    projektumgebung::ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Praxis Süd"_s, u.kontext->uhr().jetzt());
+    RaumModel r;
+    r.id = u"r1"_s;
+    r.bezeichnung = u"Empfang"_s;
+    r.flaeche = 20;
+    r.polygon = {QPointF(0, 0), QPointF(250, 0), QPointF(250, 200), QPointF(0, 200)};
+    for (int i = 0; i < 4; ++i) {
+        LeuchtenInstanz l;
+        l.id = u"l%1"_s.arg(i);
+        l.leuchtenId = u"panel"_s;
+        l.position = QPointF(1 + i, 2);
+        r.leuchten.append(l);
+    }
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    eg.raeume = {r};
+    GebaeudeModel haus;
+    haus.id = u"h"_s;
+    haus.bezeichnung = u"Haus A"_s;
+    haus.etagen = {eg};
+    GrundstueckModel gs;
+    gs.id = u"gs"_s;
+    gs.gebaeude = {haus};
+    p.grundstuecke = {gs};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    // what the project page's tile lists
+    const projektseiten::Stueckliste liste =
+        projektseiten::stueckliste(p, {}, kabel::KabelmengenQuelle {});
+    ASSERT_FALSE(liste.kabel.isEmpty());
+    u.zeigeSeite(u"/projekt/"_s + p.id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const QString pfad = u.tmp.filePath(u"bericht.pdf"_s);
+    u.dateiWahl.speichernAntwort = pfad;
+    druecke(seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s));
+    auto *sheet = seite->findChild<QDialog *>(u"ausgabeSheet"_s);
+    ASSERT_TRUE(sheet);
+    druecke(sheet->findChild<ListenZeile *>(u"ausgabe_pdf"_s));
+    auto *auswahl = seite->findChild<QDialog *>(u"pdfAuswahlDialog"_s);
+    ASSERT_TRUE(auswahl);
+    auto *kabelwege = auswahl->findChild<QAbstractButton *>(u"pdf_kabelwege"_s);
+    ASSERT_TRUE(kabelwege);
+    ASSERT_TRUE(kabelwege->isEnabled());
+    EXPECT_TRUE(kabelwege->isChecked());
+    druecke(auswahl->findChild<QAbstractButton *>(u"btn_weiter"_s));
+    auto *format = seite->findChild<QDialog *>(u"pdfFormatDialog"_s);
+    ASSERT_TRUE(format);
+    druecke(format->findChild<QAbstractButton *>(u"btn_exportieren"_s));
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    cloudtest::warteBis([&] { return leiste->text().startsWith(u"Gespeichert: "_s); });
+    const QString text = pdfText(pfad);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QString kabelseite = text.section(u"Kabelmengen je Etage"_s, -1);
+    ASSERT_FALSE(kabelseite.isEmpty());
+    for (const projektseiten::KabelZeile &k : liste.kabel) {
+        const QString meter = zahl::anzeige(k.meter, 1) + u" m"_s;
+        EXPECT_TRUE(kabelseite.contains(meter)) << meter.toStdString();
+    }
 }
 
 // The name the save dialog proposes: the project's file-safe name and the day.
