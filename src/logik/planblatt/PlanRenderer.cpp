@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -80,6 +81,8 @@ struct RaumLabel
     QStringList zeilen;
     int groesse = 0;
     QSizeF ausmass;
+    // how many of the values it kept
+    qsizetype werte = 0;
 };
 
 // The name wrapped at its words, a word wider than the room cut with "…".
@@ -123,13 +126,13 @@ QStringList werteZeilen(const QStringList &werte, const QFontMetricsF &fm, doubl
 // at last the name alone on one line, cut with "…". A room too small even for that keeps the
 // name at the smallest size.
 RaumLabel labelImRaum(QPainter &m,
-                  const QFont &basis,
-                  int groesste,
-                  int kleinste,
-                  const QString &name,
-                  QStringList werte,
-                  bool mitUrteil,
-                  const QSizeF &platz)
+                      const QFont &basis,
+                      int groesste,
+                      int kleinste,
+                      const QString &name,
+                      QStringList werte,
+                      bool mitUrteil,
+                      const QSizeF &platz)
 {
     const auto setze = [&](int groesse, const QStringList &w, bool einzeilig) {
         QFont f = basis;
@@ -137,6 +140,7 @@ RaumLabel labelImRaum(QPainter &m,
         const QFontMetricsF fm(f, m.device());
         RaumLabel l;
         l.groesse = groesse;
+        l.werte = w.size();
         l.zeilen = einzeilig ? QStringList {fm.elidedText(name, Qt::ElideRight, platz.width())}
                              : nameZeilen(name, fm, platz.width());
         l.zeilen += werteZeilen(w, fm, platz.width());
@@ -168,13 +172,12 @@ void zeichneNamen(QPainter &m,
                   const Abbildung &a,
                   const EtageModel &e,
                   bool mitWerten,
-                  const QList<QPointF> &frei)
+                  const QList<QPointF> &frei,
+                  double freiRadius)
 {
     QList<QPointF> freiPunkte;
     for (const QPointF &p : frei)
         freiPunkte.append(a.ausMetern(p));
-    // a symbol's size with its letters beside it
-    const double freiRadius = std::clamp(a.proMeter() * 0.2, 3.0, 14.0) * 2.5;
     const QFont basis(u"Roboto"_s);
     const int groesste = std::clamp(int(a.proMeter() * 0.35), 8, 28);
     // 5 units: a sheet's 5 pt, the smallest print a plot is still read in
@@ -202,25 +205,41 @@ void zeichneNamen(QPainter &m,
         const QRectF innen = box.adjusted(1.5, 1.5, -1.5, -1.5);
         const QSizeF platz(std::max(1.0, innen.width() - 2 * randX),
                            std::max(1.0, innen.height() - 2 * randY));
-        const RaumLabel l =
-            labelImRaum(m, basis, groesste, kleinste, r.bezeichnung, werte, mitUrteil, platz);
-        QRectF grund(QPointF(), l.ausmass + QSizeF(2 * randX, 2 * randY));
-        grund.moveCenter(box.center());
         const auto verdeckt = [&](const QRectF &r) {
             const QRectF weit = r.adjusted(-freiRadius, -freiRadius, freiRadius, freiRadius);
             return std::ranges::any_of(freiPunkte, [&](QPointF p) { return weit.contains(p); });
         };
+        const auto mittig = [&](const RaumLabel &l) {
+            QRectF grund(QPointF(), l.ausmass + QSizeF(2 * randX, 2 * randY));
+            grund.moveCenter(box.center());
+            return grund;
+        };
         // the centre, else below, else above the symbol it would hide, never out of the room
-        const double schritt = grund.height() + 2 * freiRadius;
-        for (const double dy : {0.0, schritt, -schritt}) {
-            const QRectF versetzt = grund.translated(0, dy);
-            if (dy != 0 && !innen.contains(versetzt))
-                continue;
-            if (!verdeckt(versetzt)) {
-                grund = versetzt;
-                break;
+        const auto frei = [&](const RaumLabel &l) -> std::optional<QRectF> {
+            const QRectF grund = mittig(l);
+            const double schritt = grund.height() + 2 * freiRadius;
+            for (const double dy : {0.0, schritt, -schritt}) {
+                const QRectF versetzt = grund.translated(0, dy);
+                if (dy != 0 && !innen.contains(versetzt))
+                    continue;
+                if (!verdeckt(versetzt))
+                    return versetzt;
             }
+            return std::nullopt;
+        };
+        RaumLabel l =
+            labelImRaum(m, basis, groesste, kleinste, r.bezeichnung, werte, mitUrteil, platz);
+        std::optional<QRectF> lage = frei(l);
+        // smaller rather than over a symbol, as long as it keeps its values
+        for (int g = l.groesse - 1; !lage && g >= kleinste; --g) {
+            const RaumLabel kleiner =
+                labelImRaum(m, basis, g, g, r.bezeichnung, werte, mitUrteil, platz);
+            if (kleiner.werte < l.werte)
+                break;
+            if ((lage = frei(kleiner)))
+                l = kleiner;
         }
+        const QRectF grund = lage.value_or(mittig(l));
         m.setPen(Qt::NoPen);
         m.setBrush(QColor(255, 255, 255, 210));
         m.drawRoundedRect(grund, 2, 2);
@@ -338,9 +357,15 @@ void PlanRenderer::male(QPainter &m, const Abbildung &a, const EtageModel &e) co
     zeichneOeffnungen(m, a, e);
     zeichneInhalt(m, a, e);
     // the names last, on a light ground: no sign or luminaire disc hides them
-    zeichneNamen(m, a, e, mitRaumWerten(), namenFrei(e));
+    zeichneNamen(m, a, e, mitRaumWerten(), namenFrei(e), namenAbstand(a));
     zeichneMassstab(m, a);
     m.restore();
+}
+
+double PlanRenderer::namenAbstand(const Abbildung &a) const
+{
+    // a symbol's size with its letters beside it
+    return std::clamp(a.proMeter() * 0.2, 3.0, 14.0) * 2.5;
 }
 
 QImage PlanRenderer::alsBild(const EtageModel &etage, QSize hoechstens) const

@@ -6,6 +6,7 @@
 #include "logik/planblatt/PlotBlatt.h"
 #include "logik/planblatt/PlotLayout.h"
 #include "logik/planung/RaumUrteil.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/projekt/ProjektModel.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +46,14 @@ RaumModel raum(const Raum &r)
     m.ugr = r.ugr;
     const QRectF d(r.lage.topLeft() * 50, r.lage.size() * 50);
     m.polygon = {d.topLeft(), d.topRight(), d.bottomRight(), d.bottomLeft()};
+    // luminaires a quarter in from two corners, where a wide label would lie over them
+    for (const QPointF &anteil : {QPointF(0.25, 0.3), QPointF(0.75, 0.7)}) {
+        LeuchtenInstanz l;
+        l.id = r.name + QString::number(anteil.x());
+        l.position =
+            r.lage.topLeft() + QPointF(r.lage.width() * anteil.x(), r.lage.height() * anteil.y());
+        m.leuchten.append(l);
+    }
     return m;
 }
 
@@ -123,6 +133,19 @@ TEST(RaumLabel, JedesWortImEigenenRaum)
                 if (box.contains(x.box.center())) {
                     EXPECT_TRUE(box.contains(x.box)) << x.text.toStdString();
                     imRaum.append(x.text);
+                }
+            }
+            // no word lies over one of the room's luminaire discs; the store room, a metre
+            // across, has no place clear of both and keeps its values over them
+            const bool platzNebenScheiben = raeume[i].name != u"Lager"_s;
+            const double scheibe = std::clamp(abb->proMeter() * 0.2, 3.0, 14.0);
+            for (const LeuchtenInstanz &l : eg.raeume[i].leuchten) {
+                const QPointF p = abb->ausMetern(l.position);
+                const QRectF disc(p - QPointF(scheibe, scheibe), p + QPointF(scheibe, scheibe));
+                for (const pdflesen::Wort &x : *w) {
+                    if (platzNebenScheiben && box.contains(x.box.center())) {
+                        EXPECT_FALSE(x.box.intersects(disc)) << x.text.toStdString();
+                    }
                 }
             }
             // the sheet's verdict is the room's one verdict, as the project page shows it
