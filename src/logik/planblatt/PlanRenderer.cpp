@@ -122,7 +122,7 @@ QStringList werteZeilen(const QStringList &werte, const QFontMetricsF &fm, doubl
 }
 
 // The label inside `platz`: first smaller, down to `kleinste`, with the values wrapped to the
-// room's width; then shorter, the values left out from the last (the verdict stays longest);
+// room's width; then shorter, the value of the lowest `rang` left out first;
 // at last the name alone on one line, cut with "…". A room too small even for that keeps the
 // name at the smallest size.
 RaumLabel labelImRaum(QPainter &m,
@@ -131,7 +131,7 @@ RaumLabel labelImRaum(QPainter &m,
                       int kleinste,
                       const QString &name,
                       QStringList werte,
-                      bool mitUrteil,
+                      QList<int> rang,
                       const QSizeF &platz)
 {
     const auto setze = [&](int groesse, const QStringList &w, bool einzeilig) {
@@ -159,8 +159,9 @@ RaumLabel labelImRaum(QPainter &m,
                 return l;
         if (werte.isEmpty())
             break;
-        // the verdict is what the sheet is read for: the measured values go first
-        werte.removeAt(mitUrteil && werte.size() > 1 ? werte.size() - 2 : werte.size() - 1);
+        const auto weg = std::ranges::min_element(rang) - rang.begin();
+        werte.removeAt(weg);
+        rang.removeAt(weg);
     }
     for (int g = groesste; g >= kleinste; --g)
         if (const RaumLabel l = setze(g, {}, true); passt(l))
@@ -188,18 +189,26 @@ void zeichneNamen(QPainter &m,
         if (!zeichenbar(r))
             continue;
         const QRectF box = umriss(r, a).boundingRect();
+        // what the label says below the name, and in which order it gives it up for want of
+        // room: the area first, then the glare and the mean; the verdict, which the sheet is
+        // read for, last
         QStringList werte;
-        bool mitUrteil = false;
+        QList<int> rang;
+        const auto wert = [&](QString text, int stufe) {
+            werte.append(std::move(text));
+            rang.append(stufe);
+        };
+        const double flaeche = r.flaeche > 0 ? r.flaeche : r.laengeM * r.breiteM;
+        if (flaeche > 0)
+            wert(zahl::fest(flaeche, 1, u'.') + u" m²"_s, 0);
         if (mitWerten && r.emMittelwert) {
-            werte.append(u"Em: %1 lx"_s.arg(std::lround(*r.emMittelwert)));
+            wert(u"Em: %1 lx"_s.arg(std::lround(*r.emMittelwert)), 2);
             // the room's one UGR, as the project page and the report print it
             if (const auto ugr = raumurteil::massgeblicherUgr(r))
-                werte.append(raumurteil::ugrLabel(ugr->verfahren) + u": "_s
-                             + zahl::anzeige(ugr->wert, 1));
-            if (const auto ok = raumurteil::beurteile(r).ok()) {
-                werte.append(*ok ? u"Norm OK"_s : u"Norm ✗"_s);
-                mitUrteil = true;
-            }
+                wert(raumurteil::ugrLabel(ugr->verfahren) + u": "_s + zahl::anzeige(ugr->wert, 1),
+                     1);
+            if (const auto ok = raumurteil::beurteile(r).ok())
+                wert(*ok ? u"Norm OK"_s : u"Norm ✗"_s, 3);
         }
         // the label's ground stays inside the room's outline box, a little off its walls
         const QRectF innen = box.adjusted(1.5, 1.5, -1.5, -1.5);
@@ -227,13 +236,12 @@ void zeichneNamen(QPainter &m,
             }
             return std::nullopt;
         };
-        RaumLabel l =
-            labelImRaum(m, basis, groesste, kleinste, r.bezeichnung, werte, mitUrteil, platz);
+        RaumLabel l = labelImRaum(m, basis, groesste, kleinste, r.bezeichnung, werte, rang, platz);
         std::optional<QRectF> lage = frei(l);
         // smaller rather than over a symbol, as long as it keeps its values
         for (int g = l.groesse - 1; !lage && g >= kleinste; --g) {
             const RaumLabel kleiner =
-                labelImRaum(m, basis, g, g, r.bezeichnung, werte, mitUrteil, platz);
+                labelImRaum(m, basis, g, g, r.bezeichnung, werte, rang, platz);
             if (kleiner.werte < l.werte)
                 break;
             if ((lage = frei(kleiner)))

@@ -62,7 +62,7 @@ TEST(RaumLabel, JedesWortImEigenenRaum)
     // offices side by side along a corridor, a tiny store room and a long-named meeting room:
     // at 1:100 on A3 and fitted on A4 each label is wider than its room in one line
     const QList<Raum> raeume {
-        {u"Büro 0.01"_s, {0, 0, 3, 4}, 512, 18.6, {u"0.01"_s, u"512"_s}},
+        {u"Büro 0.01"_s, {0, 0, 3, 4}, 512, 18.6, {u"0.01"_s, u"512"_s, u"12.0"_s}},
         {u"Büro 0.02"_s, {3, 0, 2.6, 4}, 433, 19.4, {u"0.02"_s, u"433"_s}},
         {u"Besprechungsraum Geschäftsführung"_s,
          {5.6, 0, 5, 4},
@@ -77,6 +77,9 @@ TEST(RaumLabel, JedesWortImEigenenRaum)
     eg.bezeichnung = u"Erdgeschoss"_s;
     for (const Raum &r : raeume)
         eg.raeume.append(raum(r));
+    // no stored area: its length and width give it, written with a decimal point
+    eg.raeume[0].laengeM = 3;
+    eg.raeume[0].breiteM = 4;
     GebaeudeModel haus;
     haus.id = u"h"_s;
     haus.etagen = {eg};
@@ -160,6 +163,11 @@ TEST(RaumLabel, JedesWortImEigenenRaum)
                                          [&](const pdflesen::Wort &x) { return x.text == text; });
         };
         EXPECT_EQ(anzahl(u"18,6"_s), 1);
+        // at 1:50 on A3 the office has room for its area too; the others have none stored
+        if (format == NormPapierformat::a3) {
+            EXPECT_EQ(anzahl(u"12.0"_s), 1);
+            EXPECT_EQ(anzahl(u"m²"_s), 1);
+        }
         EXPECT_GE(anzahl(u"OK"_s), 2);
     }
 }
