@@ -29,6 +29,8 @@ struct Stand
     QStringList fussTitel;
     // the set page (from 0) the inserted pages go in front of; -1 for none
     int einschubVor = -1;
+    // the same for the appended pages; -1: behind the last
+    int anhangVor = -1;
 
     bool operator==(const Stand &) const = default;
 };
@@ -41,13 +43,18 @@ QList<InhaltsZeile> leereZeilen(const Bericht &bericht)
         if (i == bericht.einschubVorKapitel)
             for (const InhaltsZeile &e : bericht.einschub)
                 zeilen.append(InhaltsZeile {e.titel, e.ebene, 0});
+        if (i == bericht.anhangVorKapitel)
+            for (const InhaltsZeile &a : bericht.anhang)
+                if (!a.titel.isEmpty())
+                    zeilen.append(InhaltsZeile {a.titel, a.ebene, 0});
         zeilen.append(InhaltsZeile {k.titel, 0, 0});
         for (const QString &u : k.unterEintraege)
             zeilen.append(InhaltsZeile {u, 1, 0});
     }
-    for (const InhaltsZeile &a : bericht.anhang)
-        if (!a.titel.isEmpty())
-            zeilen.append(InhaltsZeile {a.titel, a.ebene, 0});
+    if (bericht.anhangVorKapitel < 0 || bericht.anhangVorKapitel >= bericht.kapitel.size())
+        for (const InhaltsZeile &a : bericht.anhang)
+            if (!a.titel.isEmpty())
+                zeilen.append(InhaltsZeile {a.titel, a.ebene, 0});
     return zeilen;
 }
 
@@ -83,12 +90,15 @@ pdf::Dokument dokumentVon(const Bericht &bericht, const Stand &stand)
     }
     const QStringList fuss = stand.fussTitel;
     const QString datum = bericht.datum;
-    const int anhang = int(bericht.anhang.size()) + bericht.einschubSeiten;
     const int einschubVor = stand.einschubVor;
     const int einschub = bericht.einschubSeiten;
-    d.fusszeile = [fuss, datum, anhang, einschubVor, einschub](const pdf::SeitenAngabe &a) {
-        const int nummer = a.nummer + (einschubVor >= 0 && a.nummer > einschubVor ? einschub : 0);
-        return fusszeile(datum, fuss.value(a.nummer - 1), nummer, a.anzahl + anhang);
+    const int anhangVor = stand.anhangVor;
+    const int anhang = int(bericht.anhang.size());
+    d.fusszeile = [fuss, datum, anhang, anhangVor, einschubVor, einschub](
+                      const pdf::SeitenAngabe &a) {
+        const int nummer = a.nummer + (einschubVor >= 0 && a.nummer > einschubVor ? einschub : 0)
+            + (anhangVor >= 0 && a.nummer > anhangVor ? anhang : 0);
+        return fusszeile(datum, fuss.value(a.nummer - 1), nummer, a.anzahl + anhang + einschub);
     };
     return d;
 }
@@ -116,12 +126,21 @@ Stand finde(const Bericht &bericht, const pdf::GesetztesDokument &d)
     QList<int> kapitelAnfang;
     // the cover and the contents are never a chapter's pages
     int ab = std::max(0, seiteMitKopf(d, 0, inhaltTitel, kapitelPt) + 1);
-    // a set page's number in the report: the inserted pages stand in front of `einschubVor`
+    // a set page's number in the report: the inserted pages stand in front of `einschubVor`,
+    // the appended ones in front of `anhangVor`
     const auto nummer = [&](int seite) {
         if (seite < 0)
             return 0;
         return seite + 1
-            + (stand.einschubVor >= 0 && seite >= stand.einschubVor ? bericht.einschubSeiten : 0);
+            + (stand.einschubVor >= 0 && seite >= stand.einschubVor ? bericht.einschubSeiten : 0)
+            + (stand.anhangVor >= 0 && seite >= stand.anhangVor ? int(bericht.anhang.size()) : 0);
+    };
+    // a line without a title is a further page of the entry before it
+    const auto anhangZeilen = [&](int ersteSeite) {
+        for (qsizetype i = 0; i < bericht.anhang.size(); ++i)
+            if (!bericht.anhang[i].titel.isEmpty())
+                stand.inhalt.append(InhaltsZeile {
+                    bericht.anhang[i].titel, bericht.anhang[i].ebene, ersteSeite + int(i)});
     };
     for (qsizetype i = 0; i < bericht.kapitel.size(); ++i) {
         const Kapitel &k = bericht.kapitel[i];
@@ -130,6 +149,13 @@ Stand finde(const Bericht &bericht, const pdf::GesetztesDokument &d)
             stand.einschubVor = seite >= 0 ? seite : int(d.seiten.size());
             for (const InhaltsZeile &e : bericht.einschub)
                 stand.inhalt.append(InhaltsZeile {e.titel, e.ebene, stand.einschubVor + e.seite});
+        }
+        if (i == bericht.anhangVorKapitel) {
+            // numbered as the chapter's first page would be without them
+            const int vor = seite >= 0 ? seite : int(d.seiten.size());
+            const int erste = nummer(vor);
+            stand.anhangVor = vor;
+            anhangZeilen(erste);
         }
         stand.inhalt.append(InhaltsZeile {k.titel, 0, nummer(seite)});
         kapitelAnfang.append(seite);
@@ -146,13 +172,8 @@ Stand finde(const Bericht &bericht, const pdf::GesetztesDokument &d)
         if (seite >= 0)
             ab = seite;
     }
-    // a line without a title is a further page of the entry before it
-    for (qsizetype i = 0; i < bericht.anhang.size(); ++i)
-        if (!bericht.anhang[i].titel.isEmpty())
-            stand.inhalt.append(
-                InhaltsZeile {bericht.anhang[i].titel,
-                              bericht.anhang[i].ebene,
-                              int(d.seiten.size()) + bericht.einschubSeiten + 1 + int(i)});
+    if (stand.anhangVor < 0)
+        anhangZeilen(int(d.seiten.size()) + bericht.einschubSeiten + 1);
     for (int n = 0; n < d.seiten.size(); ++n) {
         QString titel = u"Projektbericht"_s;
         for (qsizetype k = 0; k < bericht.kapitel.size(); ++k)
@@ -185,6 +206,8 @@ GesetzterBericht setze(const Bericht &bericht, const std::function<bool()> &abbr
     ergebnis.inhalt = stand.inhalt;
     if (stand.einschubVor >= 0 && bericht.einschubSeiten > 0)
         ergebnis.einschubAb = stand.einschubVor + 1;
+    if (stand.anhangVor >= 0 && !bericht.anhang.isEmpty())
+        ergebnis.anhangVor = stand.anhangVor + 1;
     return ergebnis;
 }
 

@@ -46,10 +46,12 @@ struct Bericht
     QList<Kapitel> kapitel;
     // in every footer
     QString datum;
-    // pages appended behind the set ones (the plot sheets), one line each: they count in every
-    // footer and the contents points at them; a line without a title is a further page of the
-    // entry before it
+    // pages set apart (the plot sheets, each on its own paper), one line each: they count in
+    // every footer and the contents points at them; a line without a title is a further page
+    // of the entry before it. They go in front of chapter `anhangVorKapitel`, behind the set
+    // pages when it is -1.
     QList<InhaltsZeile> anhang;
+    int anhangVorKapitel = -1;
     // pages set apart (the cable plan sheets, always landscape) that go in front of chapter
     // `einschubVorKapitel`: one contents line each, `seite` its first page counted from 1
     // within them; they count in every footer like the appended ones
@@ -65,6 +67,8 @@ struct GesetzterBericht
     QList<InhaltsZeile> inhalt;
     // the report's page (from 1) the inserted pages begin on; 0 without any
     int einschubAb = 0;
+    // the set page (from 1) the appended pages go in front of; 0: behind the last
+    int anhangVor = 0;
 };
 
 inline const QString inhaltTitel = QStringLiteral("Inhalt");

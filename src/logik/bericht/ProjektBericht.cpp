@@ -217,6 +217,9 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
         ohneDaten << u"Pläne (keine Etage mit gezeichneten Räumen)"_s;
     if (!notlicht && o.plots.contains(planblatt::PlanArt::notleuchten))
         ohneDaten << u"Notbeleuchtung (keine Notleuchten und Rettungswege geplant)"_s;
+    // the sheets stand in front of the imprint, which closes the report with its signatures
+    if (!plots.isEmpty())
+        b.anhangVorKapitel = int(b.kapitel.size());
     weiter([&] { return abschlussKapitel(kontext, ohneDaten); });
     if (!plots.isEmpty()) {
         // one contents line for the directory, however many pages it takes
@@ -265,9 +268,16 @@ Ergebnis<QByteArray> erstelleBericht(const BerichtKontext &kontext,
         }
         if (!bericht.ok() || b.anhang.isEmpty())
             return bericht;
+        // the report's page the sheets begin on: in front of the imprint, behind the cable
+        // plan's pages inserted before it
+        const int vor = gesetzt.anhangVor > 0 ? gesetzt.anhangVor - 1
+                + (gesetzt.einschubAb > 0 && gesetzt.einschubAb <= gesetzt.anhangVor
+                       ? b.einschubSeiten
+                       : 0)
+                                              : seiten;
         planblatt::PlotAngaben plotAngaben;
         plotAngaben.projekt = kontext.projekt.name;
-        plotAngaben.ersteSeite = seiten + 1;
+        plotAngaben.ersteSeite = vor + 1;
         plotAngaben.seitenGesamt = seiten + int(b.anhang.size());
         plotAngaben.mitVerzeichnis = kontext.optionen.plotVerzeichnis;
         const Ergebnis<QByteArray> plots = planblatt::plotPdf(plotSeitenFuer(kontext), plotAngaben);
@@ -275,7 +285,8 @@ Ergebnis<QByteArray> erstelleBericht(const BerichtKontext &kontext,
             return Ergebnis<QByteArray>::fehlgeschlagen(plots.fehler);
         if (abbruch && abbruch())
             return Ergebnis<QByteArray>::fehlgeschlagen(abgebrochenText);
-        return pdf::mitAnhang(*bericht.wert, *plots.wert);
+        return vor < seiten ? pdf::mitEinschub(*bericht.wert, *plots.wert, vor)
+                            : pdf::mitAnhang(*bericht.wert, *plots.wert);
     } catch (const Abgebrochen &) {
         return Ergebnis<QByteArray>::fehlgeschlagen(abgebrochenText);
     } catch (const std::exception &fehler) {

@@ -187,6 +187,14 @@ public:
 
 protected:
     bool mitRaumWerten() const override { return true; }
+    // the luminaire discs stay in sight beside the names and results
+    QList<QPointF> namenFrei(const EtageModel &e) const override
+    {
+        QList<QPointF> punkte;
+        fuerLeuchten(e, [&](const LeuchtenInstanz &l) { punkte.append(l.position); });
+        return punkte;
+    }
+    double namenAbstand(const Abbildung &a) const override { return symbolRadius(a) + 1; }
     void zeichneInhalt(QPainter &m, const Abbildung &a, const EtageModel &e) const override
     {
         const double r = symbolRadius(a);

@@ -4,13 +4,16 @@
 #include "logik/planung/RaumUrteil.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -72,54 +75,193 @@ void zeichneOeffnungen(QPainter &m, const Abbildung &a, const EtageModel &e)
     }
 }
 
+// A room's label as it fits: its lines and the size they are set at.
+struct RaumLabel
+{
+    QStringList zeilen;
+    int groesse = 0;
+    QSizeF ausmass;
+    // how many of the values it kept
+    qsizetype werte = 0;
+};
+
+// The name wrapped at its words, a word wider than the room cut with "…".
+QStringList nameZeilen(const QString &text, const QFontMetricsF &fm, double breite)
+{
+    QStringList zeilen;
+    QString zeile;
+    for (const QString &wort : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+        if (zeile.isEmpty() || fm.horizontalAdvance(laenger) <= breite) {
+            zeile = laenger;
+            continue;
+        }
+        zeilen.append(zeile);
+        zeile = wort;
+    }
+    if (!zeile.isEmpty() || zeilen.isEmpty())
+        zeilen.append(zeile);
+    for (QString &z : zeilen)
+        if (fm.horizontalAdvance(z) > breite)
+            z = fm.elidedText(z, Qt::ElideRight, breite);
+    return zeilen;
+}
+
+// The values packed into as few lines as the room is wide, " · " between two on one line.
+QStringList werteZeilen(const QStringList &werte, const QFontMetricsF &fm, double breite)
+{
+    QStringList zeilen;
+    for (const QString &w : werte) {
+        const QString laenger = zeilen.isEmpty() ? QString() : zeilen.last() + u" · "_s + w;
+        if (!zeilen.isEmpty() && fm.horizontalAdvance(laenger) <= breite)
+            zeilen.last() = laenger;
+        else
+            zeilen.append(w);
+    }
+    return zeilen;
+}
+
+// The label inside `platz`: first smaller, down to `kleinste`, with the values wrapped to the
+// room's width; then shorter, the value of the lowest `rang` left out first;
+// at last the name alone on one line, cut with "…". A room too small even for that keeps the
+// name at the smallest size.
+RaumLabel labelImRaum(QPainter &m,
+                      const QFont &basis,
+                      int groesste,
+                      int kleinste,
+                      const QString &name,
+                      QStringList werte,
+                      QList<int> rang,
+                      const QSizeF &platz)
+{
+    const auto setze = [&](int groesse, const QStringList &w, bool einzeilig) {
+        QFont f = basis;
+        f.setPixelSize(groesse);
+        const QFontMetricsF fm(f, m.device());
+        RaumLabel l;
+        l.groesse = groesse;
+        l.werte = w.size();
+        l.zeilen = einzeilig ? QStringList {fm.elidedText(name, Qt::ElideRight, platz.width())}
+                             : nameZeilen(name, fm, platz.width());
+        l.zeilen += werteZeilen(w, fm, platz.width());
+        double breite = 0;
+        for (const QString &z : l.zeilen)
+            breite = std::max(breite, fm.horizontalAdvance(z));
+        l.ausmass = QSizeF(breite, fm.height() * double(l.zeilen.size()));
+        return l;
+    };
+    const auto passt = [&](const RaumLabel &l) {
+        return l.ausmass.width() <= platz.width() && l.ausmass.height() <= platz.height();
+    };
+    for (;;) {
+        for (int g = groesste; g >= kleinste; --g)
+            if (const RaumLabel l = setze(g, werte, false); passt(l))
+                return l;
+        if (werte.isEmpty())
+            break;
+        const auto weg = std::ranges::min_element(rang) - rang.begin();
+        werte.removeAt(weg);
+        rang.removeAt(weg);
+    }
+    for (int g = groesste; g >= kleinste; --g)
+        if (const RaumLabel l = setze(g, {}, true); passt(l))
+            return l;
+    return setze(kleinste, {}, true);
+}
+
 void zeichneNamen(QPainter &m,
                   const Abbildung &a,
                   const EtageModel &e,
                   bool mitWerten,
-                  const QList<QPointF> &frei)
+                  const QList<QPointF> &frei,
+                  double freiRadius)
 {
     QList<QPointF> freiPunkte;
     for (const QPointF &p : frei)
         freiPunkte.append(a.ausMetern(p));
-    // a symbol's size with its letters beside it
-    const double freiRadius = std::clamp(a.proMeter() * 0.2, 3.0, 14.0) * 2.5;
-    QFont f(u"Roboto"_s);
-    f.setPixelSize(std::clamp(int(a.proMeter() * 0.35), 8, 28));
-    m.setFont(f);
-    m.setPen(QColor(0x1A, 0x1F, 0x2E));
+    const QFont basis(u"Roboto"_s);
+    const int groesste = std::clamp(int(a.proMeter() * 0.35), 8, 28);
+    // 5 units: a sheet's 5 pt, the smallest print a plot is still read in
+    const int kleinste = std::min(5, groesste);
+    constexpr double randX = 2;
+    constexpr double randY = 1;
     for (const RaumModel &r : e.raeume) {
         if (!zeichenbar(r))
             continue;
         const QRectF box = umriss(r, a).boundingRect();
-        QString text = r.bezeichnung;
+        // what the label says below the name, and in which order it gives it up for want of
+        // room: the area first, then the glare and the mean; the verdict, which the sheet is
+        // read for, last
+        QStringList werte;
+        QList<int> rang;
+        const auto wert = [&](QString text, int stufe) {
+            werte.append(std::move(text));
+            rang.append(stufe);
+        };
+        const double flaeche = r.flaeche > 0 ? r.flaeche : r.laengeM * r.breiteM;
+        if (flaeche > 0)
+            wert(zahl::fest(flaeche, 1, u'.') + u" m²"_s, 0);
         if (mitWerten && r.emMittelwert) {
-            text += u"\nEm: %1 lx"_s.arg(std::lround(*r.emMittelwert));
+            wert(u"Em: %1 lx"_s.arg(std::lround(*r.emMittelwert)), 2);
             // the room's one UGR, as the project page and the report print it
             if (const auto ugr = raumurteil::massgeblicherUgr(r))
-                text += u" | "_s + raumurteil::ugrLabel(ugr->verfahren) + u": "_s
-                    + zahl::anzeige(ugr->wert, 1);
+                wert(raumurteil::ugrLabel(ugr->verfahren) + u": "_s + zahl::anzeige(ugr->wert, 1),
+                     1);
             if (const auto ok = raumurteil::beurteile(r).ok())
-                text += *ok ? u" · Norm OK"_s : u" · Norm ✗"_s;
+                wert(*ok ? u"Norm OK"_s : u"Norm ✗"_s, 3);
         }
-        QRectF grund =
-            m.boundingRect(box, Qt::AlignCenter | Qt::TextDontClip, text).adjusted(-2, -1, 2, 1);
+        // the label's ground stays inside the room's outline box, a little off its walls
+        const QRectF innen = box.adjusted(1.5, 1.5, -1.5, -1.5);
+        const QSizeF platz(std::max(1.0, innen.width() - 2 * randX),
+                           std::max(1.0, innen.height() - 2 * randY));
         const auto verdeckt = [&](const QRectF &r) {
             const QRectF weit = r.adjusted(-freiRadius, -freiRadius, freiRadius, freiRadius);
             return std::ranges::any_of(freiPunkte, [&](QPointF p) { return weit.contains(p); });
         };
-        // the centre, else below, else above the symbol it would hide
-        const double schritt = grund.height() + 2 * freiRadius;
-        for (const double dy : {0.0, schritt, -schritt})
-            if (!verdeckt(grund.translated(0, dy))) {
-                grund.translate(0, dy);
-                break;
+        const auto mittig = [&](const RaumLabel &l) {
+            QRectF grund(QPointF(), l.ausmass + QSizeF(2 * randX, 2 * randY));
+            grund.moveCenter(box.center());
+            return grund;
+        };
+        // the centre, else below, else above the symbol it would hide, never out of the room
+        const auto frei = [&](const RaumLabel &l) -> std::optional<QRectF> {
+            const QRectF grund = mittig(l);
+            const double schritt = grund.height() + 2 * freiRadius;
+            for (const double dy : {0.0, schritt, -schritt}) {
+                const QRectF versetzt = grund.translated(0, dy);
+                if (dy != 0 && !innen.contains(versetzt))
+                    continue;
+                if (!verdeckt(versetzt))
+                    return versetzt;
             }
+            return std::nullopt;
+        };
+        RaumLabel l = labelImRaum(m, basis, groesste, kleinste, r.bezeichnung, werte, rang, platz);
+        std::optional<QRectF> lage = frei(l);
+        // smaller rather than over a symbol, as long as it keeps its values
+        for (int g = l.groesse - 1; !lage && g >= kleinste; --g) {
+            const RaumLabel kleiner =
+                labelImRaum(m, basis, g, g, r.bezeichnung, werte, rang, platz);
+            if (kleiner.werte < l.werte)
+                break;
+            if ((lage = frei(kleiner)))
+                l = kleiner;
+        }
+        const QRectF grund = lage.value_or(mittig(l));
         m.setPen(Qt::NoPen);
         m.setBrush(QColor(255, 255, 255, 210));
         m.drawRoundedRect(grund, 2, 2);
+        QFont f = basis;
+        f.setPixelSize(l.groesse);
+        m.setFont(f);
         m.setPen(QColor(0x1A, 0x1F, 0x2E));
         m.setBrush(Qt::NoBrush);
-        m.drawText(grund.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextDontClip, text);
+        const double zeile = QFontMetricsF(f, m.device()).height();
+        QRectF z(grund.left() + randX, grund.top() + randY, grund.width() - 2 * randX, zeile);
+        for (const QString &text : l.zeilen) {
+            m.drawText(z, Qt::AlignCenter | Qt::TextDontClip, text);
+            z.translate(0, zeile);
+        }
     }
 }
 
@@ -223,9 +365,15 @@ void PlanRenderer::male(QPainter &m, const Abbildung &a, const EtageModel &e) co
     zeichneOeffnungen(m, a, e);
     zeichneInhalt(m, a, e);
     // the names last, on a light ground: no sign or luminaire disc hides them
-    zeichneNamen(m, a, e, mitRaumWerten(), namenFrei(e));
+    zeichneNamen(m, a, e, mitRaumWerten(), namenFrei(e), namenAbstand(a));
     zeichneMassstab(m, a);
     m.restore();
+}
+
+double PlanRenderer::namenAbstand(const Abbildung &a) const
+{
+    // a symbol's size with its letters beside it
+    return std::clamp(a.proMeter() * 0.2, 3.0, 14.0) * 2.5;
 }
 
 QImage PlanRenderer::alsBild(const EtageModel &etage, QSize hoechstens) const

@@ -107,6 +107,8 @@ protected:
     // Points in metres a room's name moves off, above or below, so it hides no symbol of the
     // plan kind that stands where the name would.
     [[nodiscard]] virtual QList<QPointF> namenFrei(const EtageModel &) const { return {}; }
+    // How far a name keeps from each of those points.
+    [[nodiscard]] virtual double namenAbstand(const Abbildung &a) const;
 };
 
 [[nodiscard]] std::unique_ptr<PlanRenderer> rendererFuer(PlanArt art);

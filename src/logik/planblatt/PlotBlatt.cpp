@@ -316,14 +316,11 @@ std::optional<plandaten::PlanMassstab> gezeichneterMassstab(const PlotSeite &sei
     return std::nullopt;
 }
 
-void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite)
+std::optional<Abbildung> blattAbbildung(const QSizeF &seitePt, const PlotSeite &seite)
 {
     const auto massstab = gezeichneterMassstab(seite);
-    const auto renderer = rendererFuer(seite.art);
-    const QList<LegendenEintrag> legende = plotLegende(seite.art, seite.etage);
-    const BlattAufteilung a = blattAufteilung(seitePt, seite.plan, legende, massstab);
-    m.save();
-    m.setClipRect(a.flaeche);
+    const BlattAufteilung a =
+        blattAufteilung(seitePt, seite.plan, plotLegende(seite.art, seite.etage), massstab);
     double s = massstab ? ptJeEinheit(seite.etage, plandaten::nenner(*massstab)) : 0;
     QRectF ziel = a.planBox;
     if (const auto g = planGrenzen(seite.etage)) {
@@ -335,8 +332,21 @@ void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite)
         else
             ziel = inDieBox(ziel, g->size() * s, a.planBox);
     }
-    if (auto abb = abbildungIn(seite.etage, ziel, s)) {
+    auto abb = abbildungIn(seite.etage, ziel, s);
+    if (abb)
         abb->mitBand = platzUnterPlan(*abb, a);
+    return abb;
+}
+
+void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite)
+{
+    const auto massstab = gezeichneterMassstab(seite);
+    const auto renderer = rendererFuer(seite.art);
+    const QList<LegendenEintrag> legende = plotLegende(seite.art, seite.etage);
+    const BlattAufteilung a = blattAufteilung(seitePt, seite.plan, legende, massstab);
+    m.save();
+    m.setClipRect(a.flaeche);
+    if (const auto abb = blattAbbildung(seitePt, seite)) {
         m.save();
         // the plan's own scale bar stands in its margin and its label a little below it: a
         // plan as tall as the box keeps the label in the foot, where no block stands over it

@@ -81,6 +81,10 @@ massstabFuer(const EtageModel &etage, const QRectF &box, const QList<QRectF> &fr
 // without signs.
 [[nodiscard]] QList<LegendenEintrag> plotLegende(PlanArt art, const EtageModel &etage);
 
+// Where the sheet on a page of `seitePt` draws its floor: at its scale or fitted, in the part
+// of the plan's box its corner blocks leave free. None for a floor without a plan.
+[[nodiscard]] std::optional<Abbildung> blattAbbildung(const QSizeF &seitePt,
+                                                      const PlotSeite &seite);
 // The sheet on a page of `seitePt`: the plan at its scale (fitted when it does not fit), then
 // title block, scale stamp, north arrow and, with entries, the legend in the four corners.
 void maleBlatt(QPainter &m, const QSizeF &seitePt, const PlotSeite &seite);

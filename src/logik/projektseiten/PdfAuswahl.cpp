@@ -34,10 +34,14 @@ QList<PdfWahl> pdfWahlen(const PdfAuswahlLage &lage)
                   u"Stückliste Elektro / Steuerung"_s,
                   lage.hatElektroplanung,
                   ePlanung),
-        abschnitt(u"stuecklisteKabel"_s, u"Stückliste Kabel"_s, lage.hatElektroplanung, ePlanung),
+        // the cables the project page lists, also before a board is planned
+        abschnitt(u"stuecklisteKabel"_s,
+                  u"Stückliste Kabel"_s,
+                  lage.hatElektroplanung || lage.hatKabel,
+                  ePlanung),
         abschnitt(u"kabelwege"_s,
                   u"Kabelwege (Zähler → UV)"_s,
-                  lage.hatElektroplanung,
+                  lage.hatElektroplanung || lage.hatKabel,
                   u"Leitungsmengen je Etage"_s,
                   true),
         abschnitt(u"daliKnx"_s,
@@ -79,6 +83,60 @@ QList<PdfWahl> pdfWahlen(const PdfAuswahlLage &lage)
         plot(u"plotNotleuchten"_s, u"Notleuchtenplan (DIN EN 1838)"_s, lage.hatPlanRaeume, plan),
         PdfWahl {u"plotVerzeichnis"_s, u"Plot-Verzeichnis voranstellen"_s, true, true, {}, false},
     };
+}
+
+QStringList alsListe(const GemerkteWahl &g)
+{
+    QStringList liste;
+    QStringList schluessel = g.wahl.keys();
+    schluessel.sort();
+    for (const QString &k : schluessel)
+        liste.append(k + (g.wahl.value(k) ? u"=1"_s : u"=0"_s));
+    if (g.papierformat)
+        liste.append(u"papierformat="_s + *g.papierformat);
+    if (g.querformat)
+        liste.append(*g.querformat ? u"querformat=1"_s : u"querformat=0"_s);
+    return liste;
+}
+
+GemerkteWahl gemerkteWahlAus(const QStringList &liste)
+{
+    static const QStringList formate {u"A0"_s, u"A1"_s, u"A2"_s, u"A3"_s, u"A4"_s};
+    QStringList bekannt;
+    for (const PdfWahl &w : pdfWahlen({}))
+        bekannt.append(w.schluessel);
+    GemerkteWahl g;
+    for (const QString &eintrag : liste) {
+        const qsizetype gleich = eintrag.indexOf(u'=');
+        if (gleich < 0)
+            continue;
+        const QString k = eintrag.left(gleich);
+        const QString v = eintrag.mid(gleich + 1);
+        if (k == u"papierformat"_s) {
+            if (formate.contains(v))
+                g.papierformat = v;
+        } else if (v != u"0"_s && v != u"1"_s) {
+            continue;
+        } else if (k == u"querformat"_s) {
+            g.querformat = v == u"1"_s;
+        } else if (bekannt.contains(k)) {
+            g.wahl.insert(k, v == u"1"_s);
+        }
+    }
+    return g;
+}
+
+QList<PdfWahl> mitGemerkter(QList<PdfWahl> wahlen, const GemerkteWahl &g)
+{
+    for (PdfWahl &w : wahlen)
+        if (const auto it = g.wahl.constFind(w.schluessel); it != g.wahl.cend())
+            w.gewaehlt = w.aktiv && *it;
+    return wahlen;
+}
+
+QString wahlSchluessel(const QString &projektId)
+{
+    return u"pdfBericht/wahl/"_s + projektId;
 }
 
 } // namespace projektseiten

@@ -88,11 +88,14 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
         const QString gesucht = titel.startsWith(u"P-"_s) ? titel.section(u' ', 0, 0) : titel;
         EXPECT_TRUE(seiten->at(seite - 1).contains(gesucht));
     }
-    // the plan directory and a sheet per floor and chosen kind follow the imprint
+    // the plan directory and a sheet per floor and chosen kind stand in front of the imprint,
+    // which closes the report
     const auto blaetter = std::count_if(
         inhalt.begin(), inhalt.end(), [](const auto &z) { return z.first.startsWith(u"P-"_s); });
     EXPECT_EQ(blaetter, 2 * etagenAnzahl);
-    EXPECT_TRUE(seiten->last().contains(u"P-2OG-006"_s));
+    EXPECT_TRUE(seiten->at(seiten->size() - 2).contains(u"P-2OG-006"_s));
+    EXPECT_TRUE(seiten->last().contains(u"Impressum & Unterschrift"_s));
+    EXPECT_EQ(inhalt.last().first, u"Impressum & Unterschrift"_s);
     for (const QString &kapitel : {u"Plan-Verzeichnis"_s,
                                    u"Projektübersicht"_s,
                                    u"Berechnungsgrundlagen"_s,

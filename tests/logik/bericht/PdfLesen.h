@@ -2,7 +2,11 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
+#include <QPointF>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -70,6 +74,39 @@ inline std::optional<int> qpdfCheck(const QByteArray &pdf)
     if (!a)
         return std::nullopt;
     return a->code;
+}
+
+// A word of `pdftotext -bbox` with its box in points, y downwards.
+struct Wort
+{
+    QString text;
+    QRectF box;
+};
+
+// The words of one page (counted from 1); none when pdftotext is missing or fails.
+inline std::optional<QList<Wort>> woerter(const QByteArray &pdf, int seite)
+{
+    const auto a = lauf(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-bbox"),
+                         QStringLiteral("-f"),
+                         QString::number(seite),
+                         QStringLiteral("-l"),
+                         QString::number(seite)},
+                        {QStringLiteral("-")},
+                        pdf);
+    if (!a || a->code != 0)
+        return std::nullopt;
+    static const QRegularExpression wort(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Wort> liste;
+    for (auto it = wort.globalMatch(a->text); it.hasNext();) {
+        const auto m = it.next();
+        liste.append({m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+                      QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return liste;
 }
 
 } // namespace pdflesen

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -94,33 +93,8 @@ void behalte(const QByteArray &pdf, const QString &name)
         f.write(pdf);
 }
 
-// A word of `pdftotext -bbox` with its box in points, y downwards.
-struct Wort
-{
-    QString text;
-    QRectF box;
-};
-
-std::optional<QList<Wort>> woerter(const QByteArray &pdf, int seite)
-{
-    const auto a = pdflesen::lauf(
-        u"pdftotext"_s,
-        {u"-bbox"_s, u"-f"_s, QString::number(seite), u"-l"_s, QString::number(seite)},
-        {u"-"_s},
-        pdf);
-    if (!a || a->code != 0)
-        return std::nullopt;
-    static const QRegularExpression wort(
-        u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"_s);
-    QList<Wort> liste;
-    for (auto it = wort.globalMatch(a->text); it.hasNext();) {
-        const auto m = it.next();
-        liste.append({m.captured(5).replace(u"&amp;"_s, u"&"_s),
-                      QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return liste;
-}
+using pdflesen::woerter;
+using pdflesen::Wort;
 
 QList<Wort> mit(const QList<Wort> &alle, const QString &text)
 {

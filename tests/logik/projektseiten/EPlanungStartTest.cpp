@@ -151,6 +151,34 @@ TEST(PdfAuswahl, StartwerteJeProjektstand)
         }
 }
 
+// The remembered choice read back as written; what it does not know, a value that is no tick
+// or no paper size, is passed over, and a choice the project cannot offer stays unticked.
+TEST(PdfAuswahl, GemerkteWahlZurueckGelesen)
+{
+    const projektseiten::GemerkteWahl g {
+        {{u"plotSensor"_s, true}, {u"energie"_s, false}}, u"A4"_s, true};
+    EXPECT_EQ(projektseiten::gemerkteWahlAus(projektseiten::alsListe(g)), g);
+    const auto gelesen = projektseiten::gemerkteWahlAus({u"plotSensor=1"_s,
+                                                         u"unbekannt=1"_s,
+                                                         u"energie=ja"_s,
+                                                         u"papierformat=B5"_s,
+                                                         u"querformat"_s,
+                                                         u"plotElektro=1"_s});
+    EXPECT_EQ(gelesen.wahl,
+              (QHash<QString, bool> {{u"plotSensor"_s, true}, {u"plotElektro"_s, true}}));
+    EXPECT_FALSE(gelesen.papierformat);
+    EXPECT_FALSE(gelesen.querformat);
+    // no electrical planning: the electrical plot stays unticked, the sensor plot is ticked
+    for (const PdfWahl &w : projektseiten::mitGemerkter(
+             projektseiten::pdfWahlen({true, false, true, false, false, false, true}), gelesen)) {
+        const bool erwartet = w.schluessel != u"plotElektro"_s;
+        if (w.schluessel == u"plotElektro"_s || w.schluessel == u"plotSensor"_s
+            || w.schluessel == u"raeume"_s) {
+            EXPECT_EQ(w.gewaehlt, erwartet) << w.schluessel.toStdString();
+        }
+    }
+}
+
 TEST(PlanArchiv, NeuesteRevisionZuerst)
 {
     const json::Json archiv = json::lies(R"([

@@ -1,9 +1,13 @@
 #include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
 
+#include "kern/Fehler.h"
+#include "kern/Log.h"
 #include "logik/austausch/ProjektMappe.h"
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/PlanungsAnlagen.h"
+#include "logik/kabel/KabelmengenQuelle.h"
 #include "logik/planblatt/PlotBlatt.h"
+#include "logik/projektseiten/Stueckliste.h"
 #include "logik/stueckliste/BerichtStueckliste.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
@@ -17,6 +21,7 @@
 #include "oberflaeche/seiten/projekte/ProjektBerichtExport.h"
 #include "oberflaeche/seiten/projekte/ProjektExport.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+#include "plattform/Einstellungen.h"
 #include "plattform/Uhr.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/planerdoku/PlanerDokuStore.h"
@@ -141,6 +146,8 @@ PdfAuswahlLage lageVon(const ProjektModel &p)
         }
     }
     lage.hatBusplanung = lage.hatRaeume;
+    // the report's cable pages print the take-off the project page's tile shows
+    lage.hatKabel = !projektseiten::stueckliste(p, {}, kabel::KabelmengenQuelle {}).kabel.isEmpty();
     lage.hatBesprechungsNotizen =
         p.besprechungsNotizen.is_array() && !p.besprechungsNotizen.empty();
     return lage;
@@ -182,10 +189,39 @@ QDialog *dialogMitTitel(QWidget *eltern,
     return d;
 }
 
+projektseiten::GemerkteWahl gemerkt(const Einstellungen *merken, const QString &projektId)
+{
+    if (!merken)
+        return {};
+    return projektseiten::gemerkteWahlAus(
+        merken->liste(projektseiten::wahlSchluessel(projektId)).value_or(QStringList()));
+}
+
+// A choice that cannot be kept is no reason to stop the report: it is only the next
+// opening that starts from the first choice again.
+void merke(Einstellungen *merken, const QString &projektId, const projektseiten::GemerkteWahl &g)
+{
+    if (!merken)
+        return;
+    // a choice the project cannot offer now keeps what was chosen when it could
+    projektseiten::GemerkteWahl neu = gemerkt(merken, projektId);
+    for (auto it = g.wahl.cbegin(); it != g.wahl.cend(); ++it)
+        neu.wahl.insert(it.key(), it.value());
+    neu.papierformat = g.papierformat;
+    neu.querformat = g.querformat;
+    try {
+        merken->setzeListe(projektseiten::wahlSchluessel(projektId), projektseiten::alsListe(neu));
+    } catch (const Fehler &f) {
+        logbuch::eintrag(u"pdf"_s, u"Berichtsauswahl nicht gespeichert: "_s + f.meldung());
+    }
+}
+
 // The page orientation, on the dialog frame every form shares: at the report dialog's width,
 // the choice on a card of its own, never a bare box sized to its two buttons.
 void formatDialog(QWidget *seite,
                   PdfAusgabe ausgabe,
+                  Einstellungen *merken,
+                  const QString &projektId,
                   std::function<void(const PdfAusgabe &)> fertig)
 {
     auto *d = new DialogRahmen({u"PDF-Bericht"_s, u"Exportieren"_s, ausgabeBreite}, seite);
@@ -210,10 +246,12 @@ void formatDialog(QWidget *seite,
         TextStil::hinweis,
         karte));
     d->koerper()->addWidget(karte);
-    QObject::connect(d, &QDialog::accepted, d, [quer, ausgabe, fertig]() mutable {
-        ausgabe.querformat = quer->isChecked();
-        fertig(ausgabe);
-    });
+    QObject::connect(
+        d, &QDialog::accepted, d, [quer, ausgabe, merken, projektId, fertig]() mutable {
+            ausgabe.querformat = quer->isChecked();
+            merke(merken, projektId, {ausgabe.wahl, ausgabe.papierformat, ausgabe.querformat});
+            fertig(ausgabe);
+        });
     d->adjustSize();
     d->open();
 }
@@ -222,8 +260,11 @@ void formatDialog(QWidget *seite,
 
 void zeigePdfDialoge(QWidget *seite,
                      const PdfAuswahlLage &lage,
+                     Einstellungen *merken,
+                     const QString &projektId,
                      std::function<void(const PdfAusgabe &)> fertig)
 {
+    const projektseiten::GemerkteWahl zuletzt = gemerkt(merken, projektId);
     auto *d = dialogMitTitel(
         seite, u"pdfAuswahlDialog"_s, u"Was soll auf die PDF?"_s, u"picture_as_pdf"_s);
     auto *flaeche = new QWidget;
@@ -235,9 +276,9 @@ void zeigePdfDialoge(QWidget *seite,
     auto *papier = new QComboBox;
     papier->setObjectName(u"pdfPapierformat"_s);
     papier->addItems({u"A0"_s, u"A1"_s, u"A2"_s, u"A3"_s, u"A4"_s});
-    papier->setCurrentText(u"A3"_s);
+    papier->setCurrentText(zuletzt.papierformat.value_or(u"A3"_s));
     QList<QPair<QString, QCheckBox *>> boxen;
-    for (const PdfWahl &w : projektseiten::pdfWahlen(lage)) {
+    for (const PdfWahl &w : projektseiten::mitGemerkter(projektseiten::pdfWahlen(lage), zuletzt)) {
         if (w.trennerDavor)
             l->addWidget(design::trenner(flaeche));
         if (w.schluessel == u"plotBeleuchtung"_s) {
@@ -279,15 +320,20 @@ void zeigePdfDialoge(QWidget *seite,
     d->resize(ausgabeBreite, 640);
     QObject::connect(abbrechen, &QPushButton::clicked, d, &QDialog::reject);
     QPointer<QWidget> s(seite);
-    QObject::connect(weiter, &QPushButton::clicked, d, [d, s, boxen, papier, fertig] {
-        PdfAusgabe ausgabe;
-        for (const auto &[schluessel, box] : boxen)
-            ausgabe.wahl.insert(schluessel, box->isEnabled() && box->isChecked());
-        ausgabe.papierformat = papier->currentText();
-        d->accept();
-        if (s)
-            formatDialog(s, ausgabe, fertig);
-    });
+    QObject::connect(weiter,
+                     &QPushButton::clicked,
+                     d,
+                     [d, s, boxen, papier, merken, projektId, zuletzt, fertig] {
+                         PdfAusgabe ausgabe;
+                         for (const auto &[schluessel, box] : boxen)
+                             if (box->isEnabled())
+                                 ausgabe.wahl.insert(schluessel, box->isChecked());
+                         ausgabe.papierformat = papier->currentText();
+                         ausgabe.querformat = zuletzt.querformat.value_or(false);
+                         d->accept();
+                         if (s)
+                             formatDialog(s, ausgabe, merken, projektId, fertig);
+                     });
     d->open();
 }
 
@@ -331,13 +377,26 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
         const LeuchtenStore *leuchten = dienste.leuchten;
         const NutzerprofilNotifier *profil = &dienste.profil;
         const ZeichenZustandRegister *zeichnungen = dienste.zeichnungen;
+        Einstellungen *merken = &dienste.einstellungen;
         // the documents folder, below which the report is offered in the private one
         const QString ort = dienste.dokumentenOrdner;
         QObject::connect(
             zeile,
             &ListenZeile::geklickt,
             d,
-            [d, s, z, lage, projekt, wahl, uhr, leuchten, profil, zeichnungen, felddoku, ort] {
+            [d,
+             s,
+             z,
+             lage,
+             projekt,
+             wahl,
+             uhr,
+             leuchten,
+             profil,
+             zeichnungen,
+             felddoku,
+             ort,
+             merken] {
                 d->close();
                 if (!s)
                     return;
@@ -379,38 +438,43 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
                         kontext.logoPfad = profil->profil()->logoPfad.value_or(QString());
                     }
                     kontext.antipanik = antipanikAusZeichnung(zeichnungen, projekt);
-                    zeigePdfDialoge(s, lage, [s, wahl, ort, kontext](const PdfAusgabe &a) mutable {
-                        if (!s)
-                            return;
-                        kontext.optionen = bericht::optionenAus(a.wahl, a.querformat);
-                        kontext.optionen.plotFormat = planblatt::formatAus(a.papierformat);
-                        auto begonnen = std::make_shared<bool>(false);
-                        projektbericht::exportiere(
-                            s,
-                            *wahl,
-                            ort,
-                            kontext,
-                            [s, begonnen] {
-                                *begonnen = true;
-                                if (s)
-                                    Hinweisleiste::zeigeIn(s,
-                                                           u"PDF-Bericht wird erstellt …"_s,
-                                                           Hinweisleiste::Art::info);
-                            },
-                            [s, begonnen](const ExportErgebnis &e) {
-                                if (!s)
-                                    return;
-                                // The notice of the start would otherwise stand for seconds
-                                // after the user stopped the report.
-                                if (e.istAbgebrochen() && *begonnen)
-                                    Hinweisleiste::zeigeIn(
-                                        s,
-                                        u"PDF-Bericht abgebrochen – nichts gespeichert."_s,
-                                        Hinweisleiste::Art::info);
-                                else
-                                    projektexport::zeigeErgebnis(s, e);
-                            });
-                    });
+                    zeigePdfDialoge(
+                        s,
+                        lage,
+                        merken,
+                        projekt.id,
+                        [s, wahl, ort, kontext](const PdfAusgabe &a) mutable {
+                            if (!s)
+                                return;
+                            kontext.optionen = bericht::optionenAus(a.wahl, a.querformat);
+                            kontext.optionen.plotFormat = planblatt::formatAus(a.papierformat);
+                            auto begonnen = std::make_shared<bool>(false);
+                            projektbericht::exportiere(
+                                s,
+                                *wahl,
+                                ort,
+                                kontext,
+                                [s, begonnen] {
+                                    *begonnen = true;
+                                    if (s)
+                                        Hinweisleiste::zeigeIn(s,
+                                                               u"PDF-Bericht wird erstellt …"_s,
+                                                               Hinweisleiste::Art::info);
+                                },
+                                [s, begonnen](const ExportErgebnis &e) {
+                                    if (!s)
+                                        return;
+                                    // The notice of the start would otherwise stand for seconds
+                                    // after the user stopped the report.
+                                    if (e.istAbgebrochen() && *begonnen)
+                                        Hinweisleiste::zeigeIn(
+                                            s,
+                                            u"PDF-Bericht abgebrochen – nichts gespeichert."_s,
+                                            Hinweisleiste::Art::info);
+                                    else
+                                        projektexport::zeigeErgebnis(s, e);
+                                });
+                        });
                     return;
                 }
             });

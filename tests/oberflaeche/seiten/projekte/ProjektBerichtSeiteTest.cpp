@@ -3,7 +3,11 @@
 // worker and lands where the save dialog said.
 
 #include "ProjektUmgebung.h"
+#include "kern/Zahl.h"
+#include "logik/kabel/KabelmengenQuelle.h"
+#include "logik/projektseiten/Stueckliste.h"
 #include "models/elemente/HakKonfiguration.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/UnterverteilungInstanz.h"
 #include "models/kunden/BesprechungsNotiz.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -13,6 +17,8 @@
 #include "plattform/BelegAblage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -310,6 +316,186 @@ TEST(ProjektBerichtSeite, FormatDialogUndGewaehlteTeileImBericht)
     // A4 landscape
     EXPECT_TRUE(QString::fromUtf8(prozess.readAllStandardOutput())
                     .contains(QRegularExpression(u"(841.89|842) x 595"_s)));
+}
+
+// The report dialog opens with what was confirmed in it for the project the last time: the
+// ticks, the plots' paper size and the orientation; another project starts from the first
+// choice.
+TEST(ProjektBerichtSeite, AuswahlBleibtZwischenOeffnungen)
+{
+    projektumgebung::ProjektUmgebung u;
+    const auto projekt = [&](const QString &name) {
+        ProjektModel p = neuesProjekt(name, u.kontext->uhr().jetzt());
+        RaumModel r;
+        r.id = u"r1"_s;
+        r.bezeichnung = u"Empfang"_s;
+        r.flaeche = 20;
+        r.polygon = {QPointF(0, 0), QPointF(250, 0), QPointF(250, 200), QPointF(0, 200)};
+        EtageModel eg;
+        eg.id = u"eg"_s;
+        eg.bezeichnung = u"EG"_s;
+        eg.raeume = {r};
+        GebaeudeModel haus;
+        haus.id = u"h"_s;
+        haus.bezeichnung = u"Haus A"_s;
+        haus.etagen = {eg};
+        GrundstueckModel gs;
+        gs.id = u"gs"_s;
+        gs.gebaeude = {haus};
+        p.grundstuecke = {gs};
+        cloudtest::warte(u.liste().projektHinzufuegen(p));
+        return p;
+    };
+    const ProjektModel praxis = projekt(u"Praxis West"_s);
+    const ProjektModel kita = projekt(u"Kita Nord"_s);
+    u.dateiWahl.speichernAntwort = u.tmp.filePath(u"bericht.pdf"_s);
+    ProjektDetailSeite *seite = nullptr;
+    const auto oeffne = [&](const ProjektModel &p) -> QDialog * {
+        u.zeigeSeite(u"/projekt/"_s + p.id);
+        seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+        if (!seite)
+            return nullptr;
+        druecke(seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s));
+        auto *sheet = seite->findChild<QDialog *>(u"ausgabeSheet"_s);
+        if (!sheet)
+            return nullptr;
+        druecke(sheet->findChild<ListenZeile *>(u"ausgabe_pdf"_s));
+        return seite->findChild<QDialog *>(u"pdfAuswahlDialog"_s);
+    };
+    const auto box = [](QDialog *d, const QString &schluessel) {
+        auto *b = d->findChild<QAbstractButton *>(u"pdf_"_s + schluessel);
+        if (b) {
+            if (auto *rollen = d->findChild<QScrollArea *>())
+                rollen->ensureWidgetVisible(b);
+            QApplication::processEvents();
+        }
+        return b;
+    };
+
+    QDialog *auswahl = oeffne(praxis);
+    ASSERT_TRUE(auswahl);
+    for (const QString &k : {u"plotSensor"_s, u"plotVerzeichnis"_s, u"energie"_s}) {
+        QAbstractButton *b = box(auswahl, k);
+        ASSERT_TRUE(b && b->isEnabled()) << k.toStdString();
+        const bool vorher = b->isChecked();
+        kreuze(b);
+        EXPECT_NE(b->isChecked(), vorher) << k.toStdString();
+    }
+    auto *papier = auswahl->findChild<QComboBox *>(u"pdfPapierformat"_s);
+    ASSERT_TRUE(papier);
+    EXPECT_EQ(papier->currentText(), u"A3"_s);
+    if (auto *rollen = auswahl->findChild<QScrollArea *>())
+        rollen->ensureWidgetVisible(papier);
+    druecke(papier);
+    QWidget *liste = QApplication::activePopupWidget();
+    ASSERT_TRUE(liste);
+    QTest::keyClick(liste->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(liste->windowHandle(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(papier->currentText(), u"A4"_s);
+    druecke(auswahl->findChild<QAbstractButton *>(u"btn_weiter"_s));
+    auto *format = seite->findChild<QDialog *>(u"pdfFormatDialog"_s);
+    ASSERT_TRUE(format);
+    kreuze(format->findChild<QAbstractButton *>(u"format_a4Quer"_s));
+    druecke(format->findChild<QAbstractButton *>(u"btn_exportieren"_s));
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    cloudtest::warteBis([&] { return leiste->text().startsWith(u"Gespeichert: "_s); });
+
+    // the other project: the first choice
+    auswahl = oeffne(kita);
+    ASSERT_TRUE(auswahl);
+    EXPECT_FALSE(box(auswahl, u"plotSensor"_s)->isChecked());
+    EXPECT_TRUE(box(auswahl, u"plotVerzeichnis"_s)->isChecked());
+    EXPECT_TRUE(box(auswahl, u"energie"_s)->isChecked());
+    EXPECT_EQ(auswahl->findChild<QComboBox *>(u"pdfPapierformat"_s)->currentText(), u"A3"_s);
+    auswahl->reject();
+    QApplication::processEvents();
+
+    // the same project again: as confirmed, the sections not touched still ticked
+    auswahl = oeffne(praxis);
+    ASSERT_TRUE(auswahl);
+    EXPECT_TRUE(box(auswahl, u"plotSensor"_s)->isChecked());
+    EXPECT_FALSE(box(auswahl, u"plotVerzeichnis"_s)->isChecked());
+    EXPECT_FALSE(box(auswahl, u"energie"_s)->isChecked());
+    EXPECT_TRUE(box(auswahl, u"raeume"_s)->isChecked());
+    EXPECT_FALSE(box(auswahl, u"plotBeleuchtung"_s)->isChecked());
+    EXPECT_EQ(auswahl->findChild<QComboBox *>(u"pdfPapierformat"_s)->currentText(), u"A4"_s);
+    druecke(auswahl->findChild<QAbstractButton *>(u"btn_weiter"_s));
+    format = seite->findChild<QDialog *>(u"pdfFormatDialog"_s);
+    ASSERT_TRUE(format);
+    EXPECT_TRUE(format->findChild<QAbstractButton *>(u"format_a4Quer"_s)->isChecked());
+    format->reject();
+    QApplication::processEvents();
+}
+
+// A project whose luminaires are placed but whose boards are not planned yet: the project page
+// lists the luminaire circuits' cable, and the report's cable pages can be chosen and print the
+// same metres.
+TEST(ProjektBerichtSeite, KabelmengenWieAufDerProjektseite)
+{
+    projektumgebung::ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Praxis Süd"_s, u.kontext->uhr().jetzt());
+    RaumModel r;
+    r.id = u"r1"_s;
+    r.bezeichnung = u"Empfang"_s;
+    r.flaeche = 20;
+    r.polygon = {QPointF(0, 0), QPointF(250, 0), QPointF(250, 200), QPointF(0, 200)};
+    for (int i = 0; i < 4; ++i) {
+        LeuchtenInstanz l;
+        l.id = u"l%1"_s.arg(i);
+        l.leuchtenId = u"panel"_s;
+        l.position = QPointF(1 + i, 2);
+        r.leuchten.append(l);
+    }
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    eg.raeume = {r};
+    GebaeudeModel haus;
+    haus.id = u"h"_s;
+    haus.bezeichnung = u"Haus A"_s;
+    haus.etagen = {eg};
+    GrundstueckModel gs;
+    gs.id = u"gs"_s;
+    gs.gebaeude = {haus};
+    p.grundstuecke = {gs};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    // what the project page's tile lists
+    const projektseiten::Stueckliste liste =
+        projektseiten::stueckliste(p, {}, kabel::KabelmengenQuelle {});
+    ASSERT_FALSE(liste.kabel.isEmpty());
+    u.zeigeSeite(u"/projekt/"_s + p.id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const QString pfad = u.tmp.filePath(u"bericht.pdf"_s);
+    u.dateiWahl.speichernAntwort = pfad;
+    druecke(seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s));
+    auto *sheet = seite->findChild<QDialog *>(u"ausgabeSheet"_s);
+    ASSERT_TRUE(sheet);
+    druecke(sheet->findChild<ListenZeile *>(u"ausgabe_pdf"_s));
+    auto *auswahl = seite->findChild<QDialog *>(u"pdfAuswahlDialog"_s);
+    ASSERT_TRUE(auswahl);
+    auto *kabelwege = auswahl->findChild<QAbstractButton *>(u"pdf_kabelwege"_s);
+    ASSERT_TRUE(kabelwege);
+    ASSERT_TRUE(kabelwege->isEnabled());
+    EXPECT_TRUE(kabelwege->isChecked());
+    druecke(auswahl->findChild<QAbstractButton *>(u"btn_weiter"_s));
+    auto *format = seite->findChild<QDialog *>(u"pdfFormatDialog"_s);
+    ASSERT_TRUE(format);
+    druecke(format->findChild<QAbstractButton *>(u"btn_exportieren"_s));
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    cloudtest::warteBis([&] { return leiste->text().startsWith(u"Gespeichert: "_s); });
+    const QString text = pdfText(pfad);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QString kabelseite = text.section(u"Kabelmengen je Etage"_s, -1);
+    ASSERT_FALSE(kabelseite.isEmpty());
+    for (const projektseiten::KabelZeile &k : liste.kabel) {
+        const QString meter = zahl::anzeige(k.meter, 1) + u" m"_s;
+        EXPECT_TRUE(kabelseite.contains(meter)) << meter.toStdString();
+    }
 }
 
 // The name the save dialog proposes: the project's file-safe name and the day.
