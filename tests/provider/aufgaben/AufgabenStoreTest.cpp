@@ -12,6 +12,7 @@
 #include "provider/aufgaben/AufgabenDatenbank.h"
 #include "provider/bereich/BereichsCodec.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -171,7 +172,8 @@ TEST(AufgabenStore, FreigabeEntzogenUndNurLesen)
     EXPECT_TRUE(w.anna.finde(t.id));
 }
 
-// Bernd's clock runs an hour behind Anna's: his change, made after hers, carries the older time.
+// Bernd's clock runs three minutes behind Anna's (within what the cloud allows; each device's
+// cloud here keeps its own clock): his change, made after hers, carries the older time.
 // The cloud keeps Anna's; Bernd's device reads hers back and tells him his change is not stored.
 // His next change, on her version, goes up.
 TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
@@ -183,7 +185,7 @@ TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
     w.sync(w.anna);
     ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
 
-    static_cast<TestUhr &>(w.a->uhr()).vorspulen(3'600'000);
+    static_cast<TestUhr &>(w.a->uhr()).vorspulen(180'000);
     AufgabeModel vonAnna = *w.anna.finde(t.id);
     vonAnna.titel = u"Verteiler prüfen – Anna"_s;
     cloudtest::warte(w.anna.speichern(vonAnna));
@@ -210,6 +212,50 @@ TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
     EXPECT_TRUE(w.syncBis(
         w.anna, [&] { return w.anna.finde(t.id)->titel == u"Verteiler prüfen – beide"_s; }));
     EXPECT_EQ(meldungen.size(), 1);
+}
+
+// The same with a deletion: Anna deletes, on her clock behind, what Bernd changed after. The
+// cloud refuses her tombstone as older; her device takes Bernd's copy back, says so, and keeps no
+// tombstone that every later sync would send and have refused again.
+TEST(AufgabenStore, AelteresLoeschenWeichtDerNeuerenFassung)
+{
+    ZweiKonten w;
+    AufgabeModel t = aufgabe::neu(u"Leitung prüfen"_s, w.anna.jetzt());
+    cloudtest::warte(w.anna.hinzufuegen(t));
+    EXPECT_EQ(cloudtest::warte(w.anna.teilen(t.id, u"bernd@licht.de"_s, true)), std::nullopt);
+    w.sync(w.anna);
+    ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
+
+    static_cast<TestUhr &>(w.b->uhr()).vorspulen(180'000);
+    AufgabeModel vonBernd = *w.bernd.finde(t.id);
+    vonBernd.titel = u"Leitung prüfen – Bernd"_s;
+    cloudtest::warte(w.bernd.speichern(vonBernd));
+    w.sync(w.bernd);
+
+    QStringList meldungen;
+    QObject::connect(&w.anna, &AufgabenStore::fassungUebernommen, &w.anna, [&](const QString &m) {
+        meldungen << m;
+    });
+    cloudtest::warte(w.anna.loeschen(t.id));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !meldungen.isEmpty(); }));
+    ASSERT_TRUE(w.anna.finde(t.id));
+    EXPECT_EQ(w.anna.finde(t.id)->titel, u"Leitung prüfen – Bernd"_s);
+    EXPECT_TRUE(meldungen[0].contains(u"Leitung prüfen – Bernd"_s)) << meldungen[0].toStdString();
+    const auto datei = Datenbank::oeffne(
+        QDir(w.a->pfade().dokumente).filePath(aufgabendb::dateiName), aufgabendb::schema());
+    EXPECT_TRUE(datei->grabsteine(aufgabendb::tabelle().tabelle).isEmpty());
+
+    // nothing waits to go up: later syncs keep the task on both sides and tell nothing more
+    w.sync(w.anna);
+    w.sync(w.bernd);
+    EXPECT_TRUE(w.anna.finde(t.id));
+    EXPECT_TRUE(w.bernd.finde(t.id));
+    EXPECT_EQ(meldungen.size(), 1);
+    // a deletion made on the newer copy goes through
+    cloudtest::warte(w.anna.loeschen(t.id));
+    EXPECT_TRUE(w.syncBis(w.bernd, [&] { return !w.bernd.finde(t.id); }));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return datei->grabsteine(aufgabendb::tabelle().tabelle).isEmpty(); }));
 }
 
 // A deleted task takes the files only it named along; the next task of a series keeps them.
