@@ -118,9 +118,9 @@ ForumSeite::ForumSeite(ForumKontext &kontext, Router *router, QWidget *parent)
     zurueck->setToolTip(u"Zur Übersicht"_s);
     connect(zurueck, &QPushButton::clicked, this, [this] { zurUebersicht(); });
     kopf->addWidget(zurueck);
-    m_titel = design::text(QString(), TextStil::untertitel, m_ansicht);
+    // one line that gives way to the buttons beside it: a long topic name ends in "…"
+    m_titel = design::kurzText(QString(), TextStil::untertitel, m_ansicht);
     m_titel->setObjectName(u"forumAnsichtTitel"_s);
-    m_titel->setWordWrap(false);
     kopf->addWidget(m_titel, 1);
     m_sucheKnopf = design::konturKnopf(u"Suchen"_s, m_ansicht, u"search"_s);
     m_sucheKnopf->setObjectName(u"forumSuche"_s);
