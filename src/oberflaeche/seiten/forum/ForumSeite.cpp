@@ -245,9 +245,9 @@ QWidget *ForumSeite::themenKarte(const QString &titel,
 QWidget *ForumSeite::adminLeiste(bool schreiben)
 {
     auto *w = new QWidget(this);
-    auto *r = new QHBoxLayout(w);
+    // an administrator's three buttons are wider than a narrow window: they break instead
+    auto *r = new design::UmbruchReihe(abstaende::normal, w);
     r->setContentsMargins(0, abstaende::abschnitt, 0, 0);
-    r->addStretch();
     if (m_kontext.stand.istAdmin()) {
         auto *mod = design::konturKnopf(u"Moderatoren"_s, w, u"manage_accounts"_s);
         mod->setObjectName(u"forumModeratoren"_s);
