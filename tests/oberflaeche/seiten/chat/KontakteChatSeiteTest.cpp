@@ -108,6 +108,13 @@ TEST(KontakteChatSeite, AnfrageAnnehmenUndSchreiben)
                 return true;
         return false;
     }));
+    // the header names him as her list does, also when the first message is her own
+    auto *kopf = teil<QLabel>(seite, u"chatKopf"_s);
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return kopf->text().startsWith(u"Chat mit"_s); }));
+    EXPECT_FALSE(kopf->text().contains(w.berndUid)) << kopf->text().toStdString();
+    EXPECT_TRUE(kopf->text().contains(u"bernd"_s, Qt::CaseInsensitive))
+        << kopf->text().toStdString();
     w.u.foto(u"kontakte_chat"_s);
 }
 
