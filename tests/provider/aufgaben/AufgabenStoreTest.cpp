@@ -1,16 +1,21 @@
 #include "provider/aufgaben/AufgabenStore.h"
 
+#include "../kollaboration/VersetzteUhr.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/aufgaben/Wiederholung.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dateien.h"
+#include "plattform/cloud/Dokumente.h"
 #include "provider/AppKontext.h"
 #include "provider/NeuesKonto.h"
 #include "provider/aufgaben/AufgabenBereich.h"
 #include "provider/aufgaben/AufgabenDatenbank.h"
 #include "provider/bereich/BereichsCodec.h"
+#include "provider/kollaboration/CloudUhr.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -256,6 +261,45 @@ TEST(AufgabenStore, AelteresLoeschenWeichtDerNeuerenFassung)
     EXPECT_TRUE(w.syncBis(w.bernd, [&] { return !w.bernd.finde(t.id); }));
     EXPECT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return datei->grabsteine(aufgabendb::tabelle().tabelle).isEmpty(); }));
+}
+
+// Anna's computer runs an hour ahead of the cloud. Her changes carry the cloud's time: the cloud
+// refuses times that far ahead, and a copy stamped so would win every later conflict.
+TEST(AufgabenStore, VorgehendeUhrStempeltDieZeitDerCloud)
+{
+    QTemporaryDir tmp;
+    auto cloudZeit = std::make_shared<TestUhr>();
+    auto optionen = AppKontextOptionen::unter(tmp.filePath(u"a"_s),
+                                              std::make_unique<VersetzteUhr>(cloudZeit, 3'600'000),
+                                              tmp.filePath(u"heim"_s));
+    optionen.cloudUhr = cloudZeit;
+    AppKontext k(std::move(optionen));
+    bool bereit = false;
+    k.starteCloud([&] { bereit = true; });
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+    (void)cloudtest::registriereMitRechten(k, u"anna@licht.de"_s, u"geheim123"_s);
+    AufgabenStore &anna = k.aufgaben().store();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !anna.laedt(); }));
+    // the sign-in's sync measures the cloud's clock; here it is waited for
+    cloudtest::warte(k.kollaboration().cloudUhr().abgleichen());
+
+    const AufgabeModel t = aufgabe::neu(u"Notlicht prüfen"_s, anna.jetzt());
+    cloudtest::warte(anna.hinzufuegen(t));
+    AufgabeModel geaendert = *anna.finde(t.id);
+    geaendert.titel = u"Notlicht prüfen und eintragen"_s;
+    cloudtest::warte(anna.speichern(geaendert));
+    const QDateTime erlaubt = cloudZeit->jetzt().addSecs(cloud::aenderungszeitVorlaufSek);
+    EXPECT_LE(anna.finde(t.id)->geaendertAm, erlaubt);
+    EXPECT_LE(anna.finde(t.id)->erstelltAm, erlaubt);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        try {
+            return cloudtest::warte(k.dokumente().lies(u"todo_aufgaben/"_s + t.id))
+                       .daten.value(u"titel"_s)
+                == CloudWert(u"Notlicht prüfen und eintragen"_s);
+        } catch (const std::exception &) {
+            return false;
+        }
+    }));
 }
 
 // A deleted task takes the files only it named along; the next task of a series keeps them.
