@@ -123,10 +123,15 @@ BENCHMARK(BM_AufgabenLadenAmStart)
 // the term growing letter by letter as typed; goal 5 ms. Only the filter the list runs on each
 // keystroke: the list's repaint is not in it.
 // Same machine: 10.4 ms while the sort compared local times through the C library's time zone
-// (a stat of the zone file per comparison); 1.7-2.5 ms alone, 6.5 ms after the load benchmark.
+// (a stat of the zone file per comparison); 1.7-2.5 ms alone, 3.0-6.5 ms after the load
+// benchmark while each keystroke folded every compared letter to one case and copied the 3,750
+// matching records; with the texts folded once per list and the matches as places in it
+// 0.45-0.53 ms, alone and after the load benchmark alike (cpu 0.46-0.50 ms).
 void BM_AufgabenFilterJeTastendruckOhneZeichnen(benchmark::State &state)
 {
     const QList<AufgabeModel> &alle = abDatei().aufgaben;
+    // made when the list changes, not per keystroke
+    const QList<QString> texte = aufgabenfilter::suchTexte(alle);
     const QString wort = u"akkus der einzel"_s;
     qsizetype n = 0;
     const qint64 cpu0 = benchmessung::cpuNs();
@@ -134,7 +139,7 @@ void BM_AufgabenFilterJeTastendruckOhneZeichnen(benchmark::State &state)
         AufgabenFilter f;
         f.nurOffene = true;
         f.suchbegriff = wort.left(1 + n++ % wort.size());
-        benchmark::DoNotOptimize(aufgabenfilter::anwenden(alle, f, abJetzt).size());
+        benchmark::DoNotOptimize(aufgabenfilter::treffer(alle, texte, f, abJetzt).size());
     }
     state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpu0) / 1e6,
                                                   benchmark::Counter::kAvgIterations);

@@ -209,7 +209,8 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
             m_auftraege->liste().abrechnungAbgleichen(m_rechnungen->liste().liste());
     });
     m_anhaenge = std::make_unique<AnhaengeBereich>(d, *m_konto, *m_firma);
-    m_aufgaben = std::make_unique<AufgabenBereich>(d, *m_konto, *m_firma);
+    m_aufgaben =
+        std::make_unique<AufgabenBereich>(d, *m_konto, *m_firma, m_kollaboration->cloudUhr());
     // a finished project closes its open tasks, one taken up again reopens them
     m_projekte->liste().setzeAufgaben(&m_aufgaben->sammel());
     m_lager = std::make_unique<LagerBereich>(d, *m_konto, *m_firma);

@@ -61,12 +61,19 @@ const QList<FaelligkeitFilter> &faelligkeiten()
 
 namespace {
 
-bool passt(const AufgabeModel &a, const AufgabenFilter &f, const QString &term, const QDateTime &j)
+// Between title and description: no typed term holds it, so none matches across the two.
+constexpr char16_t suchTrenner = u'\n';
+
+// `term` folded as `text` is.
+bool passt(const AufgabeModel &a,
+           const QString &text,
+           const AufgabenFilter &f,
+           const QString &term,
+           const QDateTime &j)
 {
     if (f.nurOffene && a.erledigt)
         return false;
-    if (!term.isEmpty() && !a.titel.contains(term, Qt::CaseInsensitive)
-        && !(a.beschreibung && a.beschreibung->contains(term, Qt::CaseInsensitive)))
+    if (!term.isEmpty() && !text.contains(term, Qt::CaseSensitive))
         return false;
     if (!f.prioritaeten.isEmpty() && !f.prioritaeten.contains(a.prioritaet))
         return false;
@@ -105,30 +112,48 @@ struct Eintrag
     const AufgabeModel *aufgabe;
     qint64 schluessel;
     bool hatSchluessel;
+    qsizetype stelle;
 };
 
 } // namespace
 
-QList<AufgabeModel>
-anwenden(const QList<AufgabeModel> &alle, const AufgabenFilter &f, const QDateTime &jetzt)
+QList<QString> suchTexte(const QList<AufgabeModel> &alle)
 {
-    const QString term = f.suchbegriff.trimmed();
+    QList<QString> texte;
+    texte.reserve(alle.size());
+    for (const AufgabeModel &a : alle)
+        texte
+            << (a.beschreibung ? a.titel + suchTrenner + *a.beschreibung : a.titel).toCaseFolded();
+    return texte;
+}
+
+QList<qsizetype> treffer(const QList<AufgabeModel> &alle,
+                         const QList<QString> &texte,
+                         const AufgabenFilter &f,
+                         const QDateTime &jetzt)
+{
+    Q_ASSERT(texte.size() == alle.size());
+    const QString term = f.suchbegriff.trimmed().toCaseFolded();
     const bool nachFaelligkeit = f.sortierung == TodoSortierung::faelligkeitAufsteigend
         || f.sortierung == TodoSortierung::faelligkeitAbsteigend;
-    std::vector<Eintrag> treffer;
-    for (const AufgabeModel &a : alle) {
-        if (!passt(a, f, term, jetzt))
+    std::vector<Eintrag> gefunden;
+    for (qsizetype i = 0; i < alle.size(); ++i) {
+        const AufgabeModel &a = alle[i];
+        if (!passt(a, texte[i], f, term, jetzt))
             continue;
         if (nachFaelligkeit)
-            treffer.push_back({&a,
-                               a.faelligkeitDatum ? zeitSchluessel(*a.faelligkeitDatum) : 0,
-                               a.faelligkeitDatum.has_value()});
+            gefunden.push_back({&a,
+                                a.faelligkeitDatum ? zeitSchluessel(*a.faelligkeitDatum) : 0,
+                                a.faelligkeitDatum.has_value(),
+                                i});
         else if (f.sortierung == TodoSortierung::erstelltAm)
-            treffer.push_back({&a, zeitSchluessel(a.erstelltAm), true});
+            gefunden.push_back({&a, zeitSchluessel(a.erstelltAm), true, i});
         else
-            treffer.push_back({&a, 0, true});
+            gefunden.push_back({&a, 0, true, i});
     }
-    const auto sortiere = [&](auto vor) { std::stable_sort(treffer.begin(), treffer.end(), vor); };
+    const auto sortiere = [&](auto vor) {
+        std::stable_sort(gefunden.begin(), gefunden.end(), vor);
+    };
     switch (f.sortierung) {
     case TodoSortierung::faelligkeitAufsteigend:
     case TodoSortierung::faelligkeitAbsteigend: {
@@ -155,10 +180,21 @@ anwenden(const QList<AufgabeModel> &alle, const AufgabenFilter &f, const QDateTi
         sortiere([](const Eintrag &a, const Eintrag &b) { return a.schluessel > b.schluessel; });
         break;
     }
+    QList<qsizetype> stellen;
+    stellen.reserve(qsizetype(gefunden.size()));
+    for (const Eintrag &e : gefunden)
+        stellen << e.stelle;
+    return stellen;
+}
+
+QList<AufgabeModel>
+anwenden(const QList<AufgabeModel> &alle, const AufgabenFilter &f, const QDateTime &jetzt)
+{
+    const QList<qsizetype> stellen = treffer(alle, suchTexte(alle), f, jetzt);
     QList<AufgabeModel> l;
-    l.reserve(qsizetype(treffer.size()));
-    for (const Eintrag &e : treffer)
-        l << *e.aufgabe;
+    l.reserve(stellen.size());
+    for (const qsizetype i : stellen)
+        l << alle[i];
     return l;
 }
 

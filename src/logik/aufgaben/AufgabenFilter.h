@@ -46,6 +46,16 @@ namespace aufgabenfilter {
 // ties keep the list's order.
 [[nodiscard]] QList<AufgabeModel>
 anwenden(const QList<AufgabeModel> &alle, const AufgabenFilter &f, const QDateTime &jetzt);
+// What the search looks in, per task of `alle`: title and description folded to one case. Made
+// once per list: a search regardless of case folds every letter it compares, on every
+// keystroke, and that was most of a keystroke's time over thousands of tasks.
+[[nodiscard]] QList<QString> suchTexte(const QList<AufgabeModel> &alle);
+// The same as `anwenden`, as the places in `alle` of the tasks that pass, in the filter's order;
+// `texte` are `suchTexte(alle)`. The list runs it on every keystroke without copying a record.
+[[nodiscard]] QList<qsizetype> treffer(const QList<AufgabeModel> &alle,
+                                       const QList<QString> &texte,
+                                       const AufgabenFilter &f,
+                                       const QDateTime &jetzt);
 
 // The open tasks and those of them overdue, as the start screen counts them.
 struct Zahlen

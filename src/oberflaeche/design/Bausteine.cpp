@@ -1,5 +1,6 @@
 #include "oberflaeche/design/Bausteine.h"
 
+#include "oberflaeche/design/KurzText.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/UmbruchText.h"
 
@@ -58,6 +59,14 @@ QString ohneKuerzel(const QString &text)
 QLabel *text(const QString &inhalt, TextStil stil, QWidget *eltern)
 {
     auto *l = new UmbruchText(inhalt, eltern);
+    l->setFont(AppDesign::schrift(stil, l->font()));
+    l->setProperty("textStil", AppDesign::name(stil));
+    return l;
+}
+
+QLabel *kurzText(const QString &inhalt, TextStil stil, QWidget *eltern)
+{
+    auto *l = new KurzText(inhalt, eltern);
     l->setFont(AppDesign::schrift(stil, l->font()));
     l->setProperty("textStil", AppDesign::name(stil));
     return l;

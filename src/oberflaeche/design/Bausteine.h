@@ -21,6 +21,9 @@ namespace design {
 
 // A wrapping text in a style; hints and small texts take the theme's secondary colour.
 [[nodiscard]] QLabel *text(const QString &inhalt, TextStil stil, QWidget *eltern = nullptr);
+// One line in a style that gives way to its row's neighbours: too long, it ends in "…" and
+// shows itself whole as a tooltip (KurzText).
+[[nodiscard]] QLabel *kurzText(const QString &inhalt, TextStil stil, QWidget *eltern = nullptr);
 // Gives a text, box, button or bar the colour of a tone (and re-polishes it when it changes).
 void setzeTon(QWidget *teil, Ton ton);
 

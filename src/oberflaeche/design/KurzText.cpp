@@ -29,11 +29,20 @@ void KurzText::paintEvent(QPaintEvent *)
     const QRect flaeche = contentsRect();
     const QString gezeigt = fontMetrics().elidedText(text(), Qt::ElideRight, flaeche.width());
     maler.drawText(flaeche, Qt::AlignLeft | Qt::AlignVCenter, gezeigt);
+    // a new text at the same size is only seen here
+    merkeTooltip();
 }
 
 void KurzText::resizeEvent(QResizeEvent *ereignis)
 {
     QLabel::resizeEvent(ereignis);
+    merkeTooltip();
+}
+
+void KurzText::merkeTooltip()
+{
     const bool gekuerzt = fontMetrics().horizontalAdvance(text()) > contentsRect().width();
-    setToolTip(gekuerzt ? text() : QString());
+    const QString tipp = gekuerzt ? text() : QString();
+    if (toolTip() != tipp)
+        setToolTip(tipp);
 }

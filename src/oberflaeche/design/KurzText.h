@@ -21,5 +21,7 @@ protected:
     void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
+    void merkeTooltip();
+
     int m_mindestZeichen;
 };

@@ -1,7 +1,6 @@
 #include "oberflaeche/design/ListenZeile.h"
 
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/design/KurzText.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -39,10 +38,7 @@ ListenZeile::ListenZeile(const Optionen &optionen, QWidget *parent)
     const auto text = [&](const QString &inhalt, TextStil stil) -> QLabel * {
         if (!optionen.einzeilig)
             return design::text(inhalt, stil, this);
-        auto *kurz = new KurzText(inhalt, this);
-        kurz->setFont(AppDesign::schrift(stil, kurz->font()));
-        kurz->setProperty("textStil", AppDesign::name(stil));
-        return kurz;
+        return design::kurzText(inhalt, stil, this);
     };
     auto *titel = text(optionen.titel, TextStil::abschnitt);
     titel->setObjectName(u"zeilenTitel"_s);

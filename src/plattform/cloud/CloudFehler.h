@@ -56,6 +56,14 @@ namespace cloud {
 inline const QString neuereFassungVorhanden =
     QStringLiteral("Die Cloud hält eine neuere Fassung dieses Datensatzes");
 
+// How far a record's `geaendertAm` may lie ahead of the cloud's time. Clocks a few minutes apart
+// still write; a clock running days ahead, or a crafted write, would otherwise stamp a copy that
+// wins every later conflict. A stored copy stamped further ahead is no measure of what is older.
+inline constexpr qint64 aenderungszeitVorlaufSek = 5 * 60;
+// Why both backends refuse such a write.
+inline const QString aenderungszeitVoraus =
+    QStringLiteral("Die Änderungszeit liegt nach der Zeit der Cloud");
+
 // The refusal above: the writer's copy is the older one and the cloud's is to be read back.
 [[nodiscard]] bool istNeuereFassungVorhanden(const std::exception &fehler);
 

@@ -11,6 +11,8 @@
 #include "provider/aufgaben/AufgabenStore.h"
 #include "provider/backup/AufgabenSicherung.h"
 #include "provider/bereich/BereichsModul.h"
+#include "provider/kollaboration/CloudGebundeneUhr.h"
+#include "provider/kollaboration/CloudUhr.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/sync/StorageService.h"
 #include "provider/sync/SyncRegister.h"
@@ -20,14 +22,16 @@ using namespace Qt::StringLiterals;
 AufgabenBereich::AufgabenBereich(const AppDienste &dienste,
                                  const KontoBereich &konto,
                                  const FirmaBereich &firma,
+                                 CloudUhr &cloudUhr,
                                  QObject *parent)
     : QObject(parent)
+    , m_uhr(std::make_unique<CloudGebundeneUhr>(dienste.uhr, cloudUhr))
     , m_modul(std::make_unique<BereichsModul<AufgabeModel>>(
           aufgabendb::dateiName,
           AufgabenStore::art(),
           BereichsModulBasis::Dienste {dienste.pfade.dokumente,
                                        dienste.dokumente,
-                                       dienste.uhr,
+                                       *m_uhr,
                                        dienste.anmeldung,
                                        konto,
                                        firma,
@@ -40,7 +44,7 @@ AufgabenBereich::AufgabenBereich(const AppDienste &dienste,
         m_modul->store(),
         m_modul->datenbank(),
         dienste.dokumente,
-        dienste.uhr,
+        *m_uhr,
         *m_dateien,
         &dienste.benachrichtiger,
         [k, anmeldung] {
@@ -60,17 +64,26 @@ AufgabenBereich::AufgabenBereich(const AppDienste &dienste,
     m_sammel =
         std::make_unique<AufgabenSammelAktionen>(*m_store, m_modul->store(), m_modul->datenbank());
     backup::registriereAufgaben(dienste.sicherung, *m_sammel);
-    m_modul->folgeNutzer([this](const BereichsNutzer &n) {
+    CloudUhr *cloud = &cloudUhr;
+    m_modul->folgeNutzer([this, cloud](const BereichsNutzer &n) {
         // one pull per sign-in; the timed syncs do the rest
         if (!n.uid.isEmpty() && n.uid != m_abgeglichenFuer) {
             m_abgeglichenFuer = n.uid;
+            (void)cloud->abgleichen();
             (void)m_store->verzeichnisEintragen();
             (void)m_store->synchronisiere();
         }
     });
-    const auto sync = [this](const QString &) { (void)m_store->synchronisiere(); };
+    // the clock is measured again when stale; until it answers the last measure stamps
+    const auto sync = [this, cloud](const QString &) {
+        (void)cloud->abgleichen();
+        (void)m_store->synchronisiere();
+    };
     dienste.syncs.registriereKurzSync(syncRang::aufgaben, u"Aufgaben"_s, sync);
-    dienste.syncs.registriereVollSync(u"Aufgaben"_s, [this] { return m_store->synchronisiere(); });
+    dienste.syncs.registriereVollSync(u"Aufgaben"_s, [this, cloud] {
+        (void)cloud->abgleichen();
+        return m_store->synchronisiere();
+    });
 }
 
 AufgabenBereich::~AufgabenBereich() = default;

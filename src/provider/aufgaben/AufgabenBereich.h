@@ -8,6 +8,8 @@
 class AppAufgabenDienst;
 class AufgabenSammelAktionen;
 class AufgabenStore;
+class CloudGebundeneUhr;
+class CloudUhr;
 class KontoBereich;
 class FirmaBereich;
 class StorageService;
@@ -24,6 +26,7 @@ public:
     AufgabenBereich(const AppDienste &dienste,
                     const KontoBereich &konto,
                     const FirmaBereich &firma,
+                    CloudUhr &cloudUhr,
                     QObject *parent = nullptr);
     ~AufgabenBereich() override;
 
@@ -32,6 +35,8 @@ public:
     [[nodiscard]] AufgabenSammelAktionen &sammel() const { return *m_sammel; }
 
 private:
+    // change times never ahead of the cloud's, so that the cloud takes them
+    std::unique_ptr<CloudGebundeneUhr> m_uhr;
     std::unique_ptr<BereichsModul<AufgabeModel>> m_modul;
     std::unique_ptr<StorageService> m_dateien;
     std::unique_ptr<AufgabenStore> m_store;

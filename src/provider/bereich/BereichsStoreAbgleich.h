@@ -18,7 +18,6 @@
 #include <QAnyStringView>
 #include <QFuture>
 #include <QList>
-#include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
 #include <QUtf8StringView>
@@ -625,19 +624,30 @@ auto BereichsStore<T>::meldeGrabstein(const QString &id,
     daten.insert(QStringLiteral("eigentuemerId"), CloudWert(n.uid));
     daten.insert(QStringLiteral("lizenzSchluessel"), CloudWert(n.lizenzSchluessel));
     const QString pfad = m_art.sammlung + u'/' + id;
-    QPointer<BereichsStoreBasis> selbst(this);
-    Datenbank *db = &datenbank();
-    const QString art = m_art.tabelle.tabelle;
     const QString tag = m_art.tag;
-    fortsetzung::wennFertig(m_dienste.dokumente.setze(pfad, daten, Schreibart::ersetzen),
-                            this,
-                            [selbst, db, art, id] {
-                                if (selbst)
-                                    db->entferneGrabstein(art, id);
-                            })
-        .onFailed([pfad, tag](const std::exception &e) {
-            firestoreFehlerLoggen(e, QStringLiteral("Delete"), pfad, tag);
-        });
+    (void)fortsetzung::wennFertig(m_dienste.dokumente.setze(pfad, daten, Schreibart::ersetzen),
+                                  this,
+                                  [this, id, pfad, tag](const QFuture<void> &f) {
+                                      try {
+                                          QFuture<void>(f).waitForFinished();
+                                      } catch (const std::exception &e) {
+                                          firestoreFehlerLoggen(
+                                              e, QStringLiteral("Delete"), pfad, tag);
+                                          // Any other failure keeps the tombstone for the next sync
+                                          // to send again.
+                                          if (!cloud::istNeuereFassungVorhanden(e))
+                                              return;
+                                          // The cloud holds a change made after the deletion. The
+                                          // deletion gives way as an older change does: sent again
+                                          // it would be refused at every sync, and the record would
+                                          // be gone here while it lives on everywhere else.
+                                          datenbank().entferneGrabstein(m_art.tabelle.tabelle, id);
+                                          m_veraltet.insert(id, QDateTime());
+                                          holeNeuereFassungen({});
+                                          return;
+                                      }
+                                      datenbank().entferneGrabstein(m_art.tabelle.tabelle, id);
+                                  });
     if (!n.firmaId.isEmpty())
         m_dienste.dokumente
             .setze(sammlungen::firmen + u'/' + n.firmaId + u'/' + m_art.firmenSammlung + u'/' + id,

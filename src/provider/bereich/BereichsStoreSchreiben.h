@@ -443,7 +443,9 @@ template <typename T> auto BereichsStore<T>::holeNeuereFassungen(const QStringLi
         m_holtNeuere = false;
         for (auto it = veraltet.cbegin(); it != veraltet.cend(); ++it) {
             const auto satz = finde(it.key());
-            if (satz && !((*satz).*(m_art.geaendertAm) > it.value()))
+            // a deletion given way (remembered without a time) is told of once the record is
+            // back
+            if (satz ? !((*satz).*(m_art.geaendertAm) > it.value()) : !it.value().isValid())
                 continue;
             m_nachgeholt.insert(it.key());
             emit neuereFassungUebernommen(it.key());

@@ -188,6 +188,12 @@ TEST(AufgabenFilter, FiltertUndSortiert)
     EXPECT_EQ(mit([](AufgabenFilter &) {}), faelle[0].erwartet) << faelle[0].fall;
     EXPECT_EQ(mit([](AufgabenFilter &f) { f.suchbegriff = u"KABEL"_s; }),
               (QStringList {u"Kabel verlegen"_s, u"Zaun"_s}));
+    // umlauts regardless of case as well, and no term reaches from the title into the
+    // description
+    EXPECT_EQ(mit([](AufgabenFilter &f) { f.suchbegriff = u" äRGER "_s; }),
+              QStringList {u"Ärger klären"_s});
+    EXPECT_EQ(mit([](AufgabenFilter &f) { f.suchbegriff = u"PRÜFEN"_s; }), QStringList {u"Zaun"_s});
+    EXPECT_EQ(mit([](AufgabenFilter &f) { f.suchbegriff = u"zaun vorher"_s; }), QStringList {});
     EXPECT_EQ(mit([](AufgabenFilter &f) {
                   f.prioritaeten = {TodoPrioritaet::hoch, TodoPrioritaet::niedrig};
               }),

@@ -1,17 +1,23 @@
 #include "provider/aufgaben/AufgabenStore.h"
 
+#include "../kollaboration/VersetzteUhr.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/aufgaben/Wiederholung.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dateien.h"
+#include "plattform/cloud/Dokumente.h"
 #include "provider/AppKontext.h"
 #include "provider/NeuesKonto.h"
 #include "provider/aufgaben/AufgabenBereich.h"
 #include "provider/aufgaben/AufgabenDatenbank.h"
 #include "provider/bereich/BereichsCodec.h"
+#include "provider/kollaboration/CloudUhr.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -171,7 +177,8 @@ TEST(AufgabenStore, FreigabeEntzogenUndNurLesen)
     EXPECT_TRUE(w.anna.finde(t.id));
 }
 
-// Bernd's clock runs an hour behind Anna's: his change, made after hers, carries the older time.
+// Bernd's clock runs three minutes behind Anna's (within what the cloud allows; each device's
+// cloud here keeps its own clock): his change, made after hers, carries the older time.
 // The cloud keeps Anna's; Bernd's device reads hers back and tells him his change is not stored.
 // His next change, on her version, goes up.
 TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
@@ -183,7 +190,7 @@ TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
     w.sync(w.anna);
     ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
 
-    static_cast<TestUhr &>(w.a->uhr()).vorspulen(3'600'000);
+    static_cast<TestUhr &>(w.a->uhr()).vorspulen(180'000);
     AufgabeModel vonAnna = *w.anna.finde(t.id);
     vonAnna.titel = u"Verteiler prüfen – Anna"_s;
     cloudtest::warte(w.anna.speichern(vonAnna));
@@ -210,6 +217,89 @@ TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
     EXPECT_TRUE(w.syncBis(
         w.anna, [&] { return w.anna.finde(t.id)->titel == u"Verteiler prüfen – beide"_s; }));
     EXPECT_EQ(meldungen.size(), 1);
+}
+
+// The same with a deletion: Anna deletes, on her clock behind, what Bernd changed after. The
+// cloud refuses her tombstone as older; her device takes Bernd's copy back, says so, and keeps no
+// tombstone that every later sync would send and have refused again.
+TEST(AufgabenStore, AelteresLoeschenWeichtDerNeuerenFassung)
+{
+    ZweiKonten w;
+    AufgabeModel t = aufgabe::neu(u"Leitung prüfen"_s, w.anna.jetzt());
+    cloudtest::warte(w.anna.hinzufuegen(t));
+    EXPECT_EQ(cloudtest::warte(w.anna.teilen(t.id, u"bernd@licht.de"_s, true)), std::nullopt);
+    w.sync(w.anna);
+    ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
+
+    static_cast<TestUhr &>(w.b->uhr()).vorspulen(180'000);
+    AufgabeModel vonBernd = *w.bernd.finde(t.id);
+    vonBernd.titel = u"Leitung prüfen – Bernd"_s;
+    cloudtest::warte(w.bernd.speichern(vonBernd));
+    w.sync(w.bernd);
+
+    QStringList meldungen;
+    QObject::connect(&w.anna, &AufgabenStore::fassungUebernommen, &w.anna, [&](const QString &m) {
+        meldungen << m;
+    });
+    cloudtest::warte(w.anna.loeschen(t.id));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !meldungen.isEmpty(); }));
+    ASSERT_TRUE(w.anna.finde(t.id));
+    EXPECT_EQ(w.anna.finde(t.id)->titel, u"Leitung prüfen – Bernd"_s);
+    EXPECT_TRUE(meldungen[0].contains(u"Leitung prüfen – Bernd"_s)) << meldungen[0].toStdString();
+    const auto datei = Datenbank::oeffne(
+        QDir(w.a->pfade().dokumente).filePath(aufgabendb::dateiName), aufgabendb::schema());
+    EXPECT_TRUE(datei->grabsteine(aufgabendb::tabelle().tabelle).isEmpty());
+
+    // nothing waits to go up: later syncs keep the task on both sides and tell nothing more
+    w.sync(w.anna);
+    w.sync(w.bernd);
+    EXPECT_TRUE(w.anna.finde(t.id));
+    EXPECT_TRUE(w.bernd.finde(t.id));
+    EXPECT_EQ(meldungen.size(), 1);
+    // a deletion made on the newer copy goes through
+    cloudtest::warte(w.anna.loeschen(t.id));
+    EXPECT_TRUE(w.syncBis(w.bernd, [&] { return !w.bernd.finde(t.id); }));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return datei->grabsteine(aufgabendb::tabelle().tabelle).isEmpty(); }));
+}
+
+// Anna's computer runs an hour ahead of the cloud. Her changes carry the cloud's time: the cloud
+// refuses times that far ahead, and a copy stamped so would win every later conflict.
+TEST(AufgabenStore, VorgehendeUhrStempeltDieZeitDerCloud)
+{
+    QTemporaryDir tmp;
+    auto cloudZeit = std::make_shared<TestUhr>();
+    auto optionen = AppKontextOptionen::unter(tmp.filePath(u"a"_s),
+                                              std::make_unique<VersetzteUhr>(cloudZeit, 3'600'000),
+                                              tmp.filePath(u"heim"_s));
+    optionen.cloudUhr = cloudZeit;
+    AppKontext k(std::move(optionen));
+    bool bereit = false;
+    k.starteCloud([&] { bereit = true; });
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+    (void)cloudtest::registriereMitRechten(k, u"anna@licht.de"_s, u"geheim123"_s);
+    AufgabenStore &anna = k.aufgaben().store();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !anna.laedt(); }));
+    // the sign-in's sync measures the cloud's clock; here it is waited for
+    cloudtest::warte(k.kollaboration().cloudUhr().abgleichen());
+
+    const AufgabeModel t = aufgabe::neu(u"Notlicht prüfen"_s, anna.jetzt());
+    cloudtest::warte(anna.hinzufuegen(t));
+    AufgabeModel geaendert = *anna.finde(t.id);
+    geaendert.titel = u"Notlicht prüfen und eintragen"_s;
+    cloudtest::warte(anna.speichern(geaendert));
+    const QDateTime erlaubt = cloudZeit->jetzt().addSecs(cloud::aenderungszeitVorlaufSek);
+    EXPECT_LE(anna.finde(t.id)->geaendertAm, erlaubt);
+    EXPECT_LE(anna.finde(t.id)->erstelltAm, erlaubt);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        try {
+            return cloudtest::warte(k.dokumente().lies(u"todo_aufgaben/"_s + t.id))
+                       .daten.value(u"titel"_s)
+                == CloudWert(u"Notlicht prüfen und eintragen"_s);
+        } catch (const std::exception &) {
+            return false;
+        }
+    }));
 }
 
 // A deleted task takes the files only it named along; the next task of a series keeps them.

@@ -43,7 +43,11 @@ AufgabenListenModell::AufgabenListenModell(AufgabenStore &store, QObject *parent
 void AufgabenListenModell::neu()
 {
     beginResetModel();
-    m_sicht = aufgabenfilter::anwenden(m_store.liste(), m_filter, m_store.jetzt());
+    if (!m_alle.isSharedWith(m_store.liste()) || m_suchTexte.size() != m_alle.size()) {
+        m_alle = m_store.liste();
+        m_suchTexte = aufgabenfilter::suchTexte(m_alle);
+    }
+    m_sicht = aufgabenfilter::treffer(m_alle, m_suchTexte, m_filter, m_store.jetzt());
     endResetModel();
 }
 
@@ -72,7 +76,7 @@ QVariant AufgabenListenModell::data(const QModelIndex &index, int rolle) const
 
 const AufgabeModel *AufgabenListenModell::aufgabe(int zeile) const
 {
-    return zeile >= 0 && zeile < m_sicht.size() ? &m_sicht[zeile] : nullptr;
+    return zeile >= 0 && zeile < m_sicht.size() ? &m_alle[m_sicht[zeile]] : nullptr;
 }
 
 QDateTime AufgabenListenModell::jetzt() const
@@ -88,8 +92,8 @@ QString AufgabenListenModell::uid() const
 QStringList AufgabenListenModell::titel() const
 {
     QStringList l;
-    for (const AufgabeModel &a : m_sicht)
-        l << a.titel;
+    for (const qsizetype i : m_sicht)
+        l << m_alle[i].titel;
     return l;
 }
 

@@ -33,7 +33,13 @@ private:
 
     AufgabenStore &m_store;
     AufgabenFilter m_filter;
-    QList<AufgabeModel> m_sicht;
+    // The store's list as last filtered, shared rather than copied (a change in the store
+    // writes a list of its own, so these places stay true until it says it changed), and the
+    // places shown.
+    QList<AufgabeModel> m_alle;
+    // what the search looks in, made again only when the list changed
+    QList<QString> m_suchTexte;
+    QList<qsizetype> m_sicht;
 };
 
 // Paints one task: its done mark, title, due date (red when overdue), priority, the sub-items

@@ -403,6 +403,20 @@ void ChatSeite::oeffne(const QString &partnerUid)
         [](const QString &) {});
 }
 
+QString ChatSeite::partnerName(const QList<NachrichtModel> &nachrichten) const
+{
+    // the name in the contact list, else the one his messages carry; his id only when neither
+    // is known, as it is nothing a user reads
+    if (m_kontaktListe)
+        for (const KontaktModel &k : m_kontaktListe->kontakte())
+            if (k.uid == m_partner)
+                return k.displayName.isEmpty() ? k.email : k.displayName;
+    for (const NachrichtModel &m : nachrichten)
+        if (m.senderUid == m_partner && !m.senderName.isEmpty())
+            return m.senderName;
+    return m_partner;
+}
+
 void ChatSeite::ladeNachrichten()
 {
     if (m_partner.isEmpty())
@@ -414,10 +428,8 @@ void ChatSeite::ladeNachrichten()
         [this](const QList<NachrichtModel> &liste) {
             leereChatSpalte(m_nachrichten);
             const QString ich = m_dienste.chat.uid();
-            m_kopf->setText(
-                liste.isEmpty() ? u"Noch keine Nachrichten."_s
-                                : u"Chat mit "_s
-                        + (liste.first().senderUid == ich ? m_partner : liste.first().senderName));
+            m_kopf->setText(liste.isEmpty() ? u"Noch keine Nachrichten."_s
+                                            : u"Chat mit "_s + partnerName(liste));
             int n = 0;
             for (const NachrichtModel &m : liste) {
                 const QString wer = m.senderUid == ich ? u"Ich"_s : m.senderName;

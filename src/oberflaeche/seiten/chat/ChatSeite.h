@@ -3,6 +3,7 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 
 #include <QFuture>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -20,6 +21,7 @@ class KontaktListePanel;
 class KurzAufnahme;
 class ProjektListeNotifier;
 class QComboBox;
+struct NachrichtModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -74,6 +76,8 @@ private:
     void anfragenNeu();
     void oeffne(const QString &partnerUid);
     void ladeNachrichten();
+    // who the chat is with, as the header names him
+    [[nodiscard]] QString partnerName(const QList<NachrichtModel> &nachrichten) const;
     void sendeBild();
     void melde(const QFuture<void> &zukunft);
     void aufnahmeBeginnen();

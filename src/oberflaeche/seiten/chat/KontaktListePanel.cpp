@@ -35,14 +35,16 @@ QString kontaktBuchstabe(const QString &name)
     return t.isEmpty() ? u"?"_s : t.left(1).toUpper();
 }
 
-// An avatar letter, a name and a second line; `rechts` goes at the end of the row.
+// An avatar letter, a name and a second line, `marke` under them; `rechts` goes at the end of
+// the row. Beside the chat the list is 300 wide: a mark beside "Annehmen" left it too little.
 QWidget *kontaktKachel(const QString &objektName,
                        const QString &name,
                        const QString &zweite,
                        Ton ton,
                        bool fett,
                        const QList<QWidget *> &rechts,
-                       QWidget *eltern)
+                       QWidget *eltern,
+                       QWidget *marke = nullptr)
 {
     auto *w = new QWidget(eltern);
     w->setObjectName(objektName);
@@ -56,13 +58,17 @@ QWidget *kontaktKachel(const QString &objektName,
     r->addWidget(avatar);
     auto *mitte = new QVBoxLayout;
     mitte->setSpacing(0);
-    auto *titel = design::text(name, fett ? TextStil::abschnitt : TextStil::koerper, w);
+    auto *titel = design::kurzText(name, fett ? TextStil::abschnitt : TextStil::koerper, w);
     titel->setObjectName(objektName + u"_name"_s);
     mitte->addWidget(titel);
     if (!zweite.isEmpty()) {
-        auto *z = design::text(zweite, TextStil::klein, w);
+        auto *z = design::kurzText(zweite, TextStil::klein, w);
         z->setObjectName(objektName + u"_zeile"_s);
         mitte->addWidget(z);
+    }
+    if (marke) {
+        marke->setParent(w);
+        mitte->addWidget(marke);
     }
     r->addLayout(mitte, 1);
     for (QWidget *t : rechts) {
@@ -204,7 +210,7 @@ void KontaktListePanel::zeichne()
                 (void)m_dienst.annehmen(uid);
             });
             m_liste->addWidget(
-                kontaktKachel(objekt, name, k.email, Ton::warnung, false, {marke, annehmen}, f));
+                kontaktKachel(objekt, name, k.email, Ton::warnung, false, {annehmen}, f, marke));
             continue;
         }
         auto *oeffnen = design::textKnopf(u"Chat"_s, f);

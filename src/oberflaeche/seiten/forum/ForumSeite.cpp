@@ -118,9 +118,9 @@ ForumSeite::ForumSeite(ForumKontext &kontext, Router *router, QWidget *parent)
     zurueck->setToolTip(u"Zur Übersicht"_s);
     connect(zurueck, &QPushButton::clicked, this, [this] { zurUebersicht(); });
     kopf->addWidget(zurueck);
-    m_titel = design::text(QString(), TextStil::untertitel, m_ansicht);
+    // one line that gives way to the buttons beside it: a long topic name ends in "…"
+    m_titel = design::kurzText(QString(), TextStil::untertitel, m_ansicht);
     m_titel->setObjectName(u"forumAnsichtTitel"_s);
-    m_titel->setWordWrap(false);
     kopf->addWidget(m_titel, 1);
     m_sucheKnopf = design::konturKnopf(u"Suchen"_s, m_ansicht, u"search"_s);
     m_sucheKnopf->setObjectName(u"forumSuche"_s);
@@ -245,9 +245,9 @@ QWidget *ForumSeite::themenKarte(const QString &titel,
 QWidget *ForumSeite::adminLeiste(bool schreiben)
 {
     auto *w = new QWidget(this);
-    auto *r = new QHBoxLayout(w);
+    // an administrator's three buttons are wider than a narrow window: they break instead
+    auto *r = new design::UmbruchReihe(abstaende::normal, w);
     r->setContentsMargins(0, abstaende::abschnitt, 0, 0);
-    r->addStretch();
     if (m_kontext.stand.istAdmin()) {
         auto *mod = design::konturKnopf(u"Moderatoren"_s, w, u"manage_accounts"_s);
         mod->setObjectName(u"forumModeratoren"_s);

@@ -248,18 +248,25 @@ std::optional<qint64> fassungsZeit(const CloudWert &wert)
 // A task travels whole, sub-items included: an upload of a copy older than the cloud's (a push
 // that arrives late, a restored backup, a device whose clock runs behind) would undo another
 // device's newer changes. The cloud keeps the newer copy and the writer reads it back. A
-// stored copy without a readable time is no measure; a write that drops the time is older.
+// stored copy without a readable time is no measure, nor one stamped beyond the allowance
+// (before the cloud refused such times), so that an honest change replaces it; a write that
+// drops the time is older. No copy is stamped beyond the allowance ahead of the cloud's time.
 Antwort keineAeltereFassung(const RegelFall &fall, const QString &sammlung)
 {
     static const QSet<QString> geschuetzt = {sammlungen::todoAufgaben};
-    if (fall.zugriff != Zugriff::aendern || !geschuetzt.contains(sammlung) || !fall.vorher
-        || !fall.nachher)
+    if (fall.zugriff == Zugriff::loeschen || fall.zugriff == Zugriff::lesen
+        || !geschuetzt.contains(sammlung) || !fall.nachher)
         return erlaubt;
     const QString feld = u"geaendertAm"_s;
-    const auto bisher = fassungsZeit(fall.vorher->value(feld));
-    if (!bisher)
-        return erlaubt;
+    const qint64 grenze = plusSekunden(fall.jetzt, cloud::aenderungszeitVorlaufSek).mikrosekunden;
     const auto neu = fassungsZeit(fall.nachher->value(feld));
+    if (neu && *neu > grenze)
+        return nein(cloud::aenderungszeitVoraus);
+    if (fall.zugriff != Zugriff::aendern || !fall.vorher)
+        return erlaubt;
+    const auto bisher = fassungsZeit(fall.vorher->value(feld));
+    if (!bisher || *bisher > grenze)
+        return erlaubt;
     return wenn(neu && *neu >= *bisher, cloud::neuereFassungVorhanden);
 }
 

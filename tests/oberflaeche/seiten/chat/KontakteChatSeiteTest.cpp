@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -107,6 +108,13 @@ TEST(KontakteChatSeite, AnfrageAnnehmenUndSchreiben)
                 return true;
         return false;
     }));
+    // the header names him as her list does, also when the first message is her own
+    auto *kopf = teil<QLabel>(seite, u"chatKopf"_s);
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return kopf->text().startsWith(u"Chat mit"_s); }));
+    EXPECT_FALSE(kopf->text().contains(w.berndUid)) << kopf->text().toStdString();
+    EXPECT_TRUE(kopf->text().contains(u"bernd"_s, Qt::CaseInsensitive))
+        << kopf->text().toStdString();
     w.u.foto(u"kontakte_chat"_s);
 }
 
@@ -187,6 +195,53 @@ TEST(KontakteChatSeite, AnordnungNachFensterbreite)
     breite(1280);
     EXPECT_TRUE(liste->isVisible() && text->isVisible());
     EXPECT_FALSE(zurueck->isVisible());
+}
+
+// A received request keeps "Anfrage" and "Annehmen" whole at every width in both themes: in the
+// 300 wide list beside the chat as in the list alone; a long name and address give way instead.
+TEST(KontakteChatSeite, AnfrageZeileBleibtGanz)
+{
+    ZweiAmChat w;
+    QWidget *seite = w.oeffne(u"/kontakte-chat"_s);
+    EXPECT_EQ(cloudtest::warte(w.bernd->anfragen(
+                  {w.annaUid, u"anna@licht.de"_s, {}, u"Anna Lichtenberg-Schulze"_s})),
+              std::nullopt);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"chatAktualisieren"_s));
+    auto *annehmen = teil<QPushButton>(seite, u"annehmen_"_s + w.berndUid);
+    auto *liste = teil<QWidget>(seite, u"chatListenSeite"_s);
+    ASSERT_TRUE(annehmen && liste);
+    const QPalette altePalette = QApplication::palette();
+    const QString altesBlatt = qApp->styleSheet();
+    for (const bool dunkel : {false, true})
+        for (const int breite : {480, 1000, 1400}) {
+            SCOPED_TRACE(breite);
+            SCOPED_TRACE(dunkel);
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            w.u.fenster.resize(breite, 900);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            ASSERT_TRUE(annehmen->isVisible());
+            QStringList befunde;
+            for (QWidget *t : annehmen->parentWidget()->findChildren<QWidget *>()) {
+                if (!t->isVisible() || t->parentWidget() != annehmen->parentWidget())
+                    continue;
+                const QRect r(t->mapTo(liste, QPoint(0, 0)), t->size());
+                auto *l = qobject_cast<QLabel *>(t);
+                const QString name = l ? l->text() : t->objectName();
+                if (!liste->rect().contains(r))
+                    befunde << u"ragt heraus: "_s + name;
+                if (qobject_cast<QPushButton *>(t) && t->width() < t->sizeHint().width())
+                    befunde << u"Knopf zu schmal: "_s + name;
+                if (l && l->text() == u"Anfrage"_s
+                    && l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                    befunde << u"Marke abgeschnitten"_s;
+            }
+            EXPECT_EQ(befunde, QStringList {});
+            if (breite == 1000)
+                w.u.foto(u"kontakte_anfrage_1000_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
+        }
+    QApplication::setPalette(altePalette);
+    qApp->setStyleSheet(altesBlatt);
 }
 
 // The row under the chat at every width: the text field stretches between the microphone and

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -478,6 +479,64 @@ TEST_F(ForumSeiteWelt, UnterthemenChipsZeigenIhrenGanzenNamen)
             fensterdruck::druecke(anna->teil(u"forumZurUebersicht"_s));
         }
     }
+    QApplication::setPalette(altePalette);
+    qApp->setStyleSheet(altesBlatt);
+}
+
+// The open topic's header (back, title, search) fits at 480, 1000 and 1400 wide in both themes,
+// for a member and for an administrator with his buttons: every button whole and inside the
+// window, a long title shortened rather than pushing the row wider than the page.
+TEST_F(ForumSeiteWelt, ThemenKopfPasstInJedeBreite)
+{
+    ASSERT_EQ(cloudtest::warte(admin->dienst->themaErstellen(
+                  u"Dokumentation der Sicherheitsbeleuchtung nach DIN VDE 0100-560"_s,
+                  {},
+                  adminAdresse,
+                  admin->uid,
+                  std::nullopt)),
+              QString());
+    anna->neu();
+    admin->neu();
+    const QPalette altePalette = QApplication::palette();
+    const QString altesBlatt = qApp->styleSheet();
+    for (ForumNutzer *nutzer : {anna.get(), admin.get()})
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (const int breite : {480, 1000, 1400}) {
+                const QString wo = nutzer->email + (dunkel ? u" dunkel_"_s : u" hell_"_s)
+                    + QString::number(breite);
+                SCOPED_TRACE(wo.toStdString());
+                nutzer->fenster.resize(breite, 900);
+                for (int i = 0; i < 3; ++i)
+                    QApplication::processEvents();
+                fensterdruck::druecke(nutzer->teil(u"forumThemaKarte"_s));
+                auto *titel = nutzer->teil<QLabel>(u"forumAnsichtTitel"_s);
+                ASSERT_TRUE(titel);
+                QStringList befunde;
+                QList<QWidget *> teile = {titel};
+                for (QPushButton *k : nutzer->seite->findChildren<QPushButton *>())
+                    if (k->isVisible())
+                        teile << k;
+                for (QWidget *t : std::as_const(teile)) {
+                    const QString name = t->objectName();
+                    const QRect r(t->mapTo(&nutzer->fenster, QPoint(0, 0)), t->size());
+                    if (!nutzer->fenster.rect().contains(r))
+                        befunde << name + u" ragt um "_s
+                                + QString::number(r.right() - nutzer->fenster.rect().right())
+                                + u" px heraus"_s;
+                    if (qobject_cast<QPushButton *>(t) && t->width() < t->sizeHint().width())
+                        befunde << name + u" zu schmal"_s;
+                }
+                EXPECT_EQ(befunde, QStringList {});
+                // shortened, the whole title is its tooltip
+                if (titel->fontMetrics().horizontalAdvance(titel->text())
+                    > titel->contentsRect().width()) {
+                    EXPECT_EQ(titel->toolTip(),
+                              u"Dokumentation der Sicherheitsbeleuchtung nach DIN VDE 0100-560"_s);
+                }
+                fensterdruck::druecke(nutzer->teil(u"forumZurUebersicht"_s));
+            }
+        }
     QApplication::setPalette(altePalette);
     qApp->setStyleSheet(altesBlatt);
 }
