@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -92,6 +93,7 @@ struct Umgebung
     FalscherPruefer http;
     FakeDateiWahl wahl;
     QPointer<GrosshandelZugangDialog> dialog;
+    bool darfLoeschen = true;
 
     Umgebung() { cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s); }
 
@@ -99,7 +101,9 @@ struct Umgebung
     {
         delete dialog;
         dialog = new GrosshandelZugangDialog(
-            {zugaenge, &u.oeffner, &http, &u.kontext->datanorm().katalog(), &wahl}, z, &u.fenster);
+            {zugaenge, &u.oeffner, &http, &u.kontext->datanorm().katalog(), &wahl, darfLoeschen},
+            z,
+            &u.fenster);
         dialog->open();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
         if (z) {
@@ -535,6 +539,49 @@ TEST(GrosshandelZugangDialog, KanalChip)
     EXPECT_EQ(z.nrStrategie, ArtikelnummerStrategie::haendlerArtikelnummer);
 }
 
+// An existing access is deleted from its dialog's title row after a confirmation that names it;
+// a new one, or a user without the right to delete, is offered no such button.
+TEST(GrosshandelZugangDialog, ZugangLoeschen)
+{
+    ZugangUmgebung e;
+    e.oeffne();
+    EXPECT_FALSE(e.dialog->findChild<QPushButton *>(u"zugangLoeschen"_s));
+    const GrosshandelZugang z = e.speichern();
+    e.darfLoeschen = false;
+    e.oeffne(z);
+    EXPECT_FALSE(e.dialog->findChild<QPushButton *>(u"zugangLoeschen"_s));
+    e.darfLoeschen = true;
+    e.oeffne(z);
+    auto *weg = e.teil<QPushButton>(u"zugangLoeschen"_s);
+    EXPECT_EQ(weg->toolTip(), u"Zugang löschen"_s);
+    const auto frage = [&] {
+        fensterdruck::druecke(e.teil<QPushButton>(u"zugangLoeschen"_s));
+        auto *f = e.dialog->findChild<QMessageBox *>(u"zugangLoeschenFrage"_s);
+        EXPECT_TRUE(f && QTest::qWaitForWindowExposed(f));
+        return f;
+    };
+    QMessageBox *f = frage();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), u"Zugang löschen?"_s);
+    EXPECT_EQ(f->text(),
+              u"Möchten Sie den Zugang „"_s + z.anzeigename
+                  + u"\" wirklich entfernen? Das gespeicherte Passwort wird ebenfalls gelöscht."_s);
+    QAbstractButton *abbrechen = nullptr;
+    for (QAbstractButton *b : f->buttons())
+        if (b->text() == u"Abbrechen"_s)
+            abbrechen = b;
+    ASSERT_TRUE(abbrechen);
+    fensterdruck::druecke(abbrechen);
+    EXPECT_TRUE(e.dialog->isVisible());
+    EXPECT_TRUE(e.zugaenge.finde(z.id));
+    f = frage();
+    ASSERT_TRUE(f);
+    fensterdruck::druecke(f->findChild<QPushButton *>(u"bestaetigen"_s));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !e.dialog->isVisible(); }));
+    EXPECT_EQ(e.dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(e.zugaenge.finde(z.id));
+}
+
 // The shop opens only with a password, and with the placeholder hook when none is set.
 TEST(GrosshandelZugangDialog, ShopOeffnen)
 {
@@ -705,6 +752,15 @@ TEST(GrosshandelZugangDialog, OpenMasterdataUndImport)
     EXPECT_EQ(status->text(),
               u"Noch kein Import. Schritt 1: Stammdaten (datanorm.001) — Schritt 2: Konditionen "
               "(datpreis.001)."_s);
+    // the first step is outlined in orange, not filled with it
+    auto *stamm = e.teil<QPushButton>(u"importStammdaten"_s);
+    const int mitte = stamm->height() / 2;
+    const QColor orange = QColor::fromRgba(farbe::warnung);
+    EXPECT_LE(
+        std::min(zugangdialogtest::abstand(zugangdialogtest::gesehen(stamm, {0, mitte}), orange),
+                 zugangdialogtest::abstand(zugangdialogtest::gesehen(stamm, {1, mitte}), orange)),
+        8);
+    EXPECT_GT(zugangdialogtest::abstand(zugangdialogtest::gesehen(stamm, {6, mitte}), orange), 60);
     // cancelling the file dialog starts nothing
     e.wahl.mehrereAntwort = QStringList {};
     fensterdruck::druecke(e.teil<QPushButton>(u"importStammdaten"_s));
