@@ -22,9 +22,13 @@ QString importTitel(const UglImportErgebnis &e)
 
 QString zusammenfassung(const UglImportErgebnis &e)
 {
-    return u"%1 Zeilen gelesen, %2 Preise übernommen, %3 ohne Treffer."_s.arg(e.zeilenGelesen)
-        .arg(e.preiseUebernommen)
-        .arg(e.ohneTreffer);
+    QStringList teile {
+        u"%1 / %2 Positionen mit EK befüllt"_s.arg(e.preiseUebernommen).arg(e.gesamt)};
+    if (e.ohneTreffer > 0)
+        teile << u"%1 GH-Positionen ohne Match"_s.arg(e.ohneTreffer);
+    if (!e.warnungen.isEmpty())
+        teile << u"%1 Warnung(en)"_s.arg(e.warnungen.size());
+    return teile.join(u" · "_s);
 }
 
 QStringList gezeigteHinweise(const QStringList &hinweise)
