@@ -1,5 +1,7 @@
 #include "logik/anfragen/AnfrageUgl.h"
 
+#include "kern/Zahl.h"
+
 #include <QUuid>
 
 #include <algorithm>
@@ -27,7 +29,7 @@ QString zusammenfassung(const UglImportErgebnis &e)
     if (e.ohneTreffer > 0)
         teile << u"%1 GH-Positionen ohne Match"_s.arg(e.ohneTreffer);
     if (!e.warnungen.isEmpty())
-        teile << u"%1 Warnung(en)"_s.arg(e.warnungen.size());
+        teile << zahl::anzahl(e.warnungen.size(), u"Warnung"_s, u"Warnungen"_s);
     return teile.join(u" · "_s);
 }
 

@@ -753,6 +753,7 @@ TEST(GrosshandelZugangDialog, OpenMasterdataUndImport)
               u"Noch kein Import. Schritt 1: Stammdaten (datanorm.001) — Schritt 2: Konditionen "
               "(datpreis.001)."_s);
     // the first step is outlined in orange, not filled with it
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
     auto *stamm = e.teil<QPushButton>(u"importStammdaten"_s);
     const int mitte = stamm->height() / 2;
     const QColor orange = QColor::fromRgba(farbe::warnung);
