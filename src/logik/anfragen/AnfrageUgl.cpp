@@ -1,5 +1,7 @@
 #include "logik/anfragen/AnfrageUgl.h"
 
+#include "kern/Zahl.h"
+
 #include <QUuid>
 
 #include <algorithm>
@@ -22,9 +24,13 @@ QString importTitel(const UglImportErgebnis &e)
 
 QString zusammenfassung(const UglImportErgebnis &e)
 {
-    return u"%1 Zeilen gelesen, %2 Preise übernommen, %3 ohne Treffer."_s.arg(e.zeilenGelesen)
-        .arg(e.preiseUebernommen)
-        .arg(e.ohneTreffer);
+    QStringList teile {
+        u"%1 / %2 Positionen mit EK befüllt"_s.arg(e.preiseUebernommen).arg(e.gesamt)};
+    if (e.ohneTreffer > 0)
+        teile << u"%1 GH-Positionen ohne Match"_s.arg(e.ohneTreffer);
+    if (!e.warnungen.isEmpty())
+        teile << zahl::anzahl(e.warnungen.size(), u"Warnung"_s, u"Warnungen"_s);
+    return teile.join(u" · "_s);
 }
 
 QStringList gezeigteHinweise(const QStringList &hinweise)

@@ -19,6 +19,8 @@ struct UglImportErgebnis
     int preiseUebernommen = 0;
     int zeilenGelesen = 0;
     int ohneTreffer = 0;
+    // the inquiry's real lines (neither headings, subtotals nor blank lines), for the summary
+    int gesamt = 0;
     QStringList warnungen;
     QStringList hinweise;
 

@@ -304,6 +304,7 @@ UglImportErgebnis leseAntwort(const AnfrageModel &anfrage, const QByteArray &byt
             bytes.size() / (1024 * 1024)));
     UglImportErgebnis e;
     e.anfrage = anfrage;
+    e.gesamt = anfrage.anzahlEchterPositionen();
 
     // EANs and article numbers held by one line only; a key two lines share finds neither
     QHash<QString, qsizetype> nachEan, nachNummer;

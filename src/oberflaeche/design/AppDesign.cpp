@@ -154,6 +154,13 @@ QString bausteinRegeln(bool dunkel, const Werte &w)
                 n, css(farbe::weiss), css(grund));
         s +=
             u"QPushButton[knopfTon=\"%1\"]:disabled { background: %2; }"_s.arg(n, css(grund, 0.45));
+        // an outline button that stays an outline in a tone (a channel's own action): frame and
+        // label in the tone, the ground it stands on showing through
+        s += u"QPushButton[kontur=\"true\"][konturTon=\"%1\"] { background: transparent; color: %2;"
+             " border: 1px solid %3; }"_s.arg(n, schrift, css(grund));
+        s += u"QPushButton[kontur=\"true\"][konturTon=\"%1\"]:disabled { background: transparent;"
+             " color: %2; border: 1px solid %3; }"_s.arg(
+                 n, css(AppDesign::tonFarbe(t.ton, dunkel).rgba(), 0.6), css(grund, 0.45));
         s +=
             u"QPushButton[textKnopf=\"true\"][knopfTon=\"%1\"] { background: transparent; color: %2; }"_s
                 .arg(n, schrift);

@@ -142,8 +142,27 @@ QPushButton *konturKnopf(const QString &beschriftung, QWidget *eltern, const QSt
         b->setIcon(symbol::icon(
             symbolName, AppDesign::tonFarbe(Ton::akzent, AppDesign::istDunkel(eltern)), 18));
         b->setIconSize(QSize(18, 18));
+        // so a tone given later can draw the symbol in its colour
+        b->setProperty("symbolName", symbolName);
     }
     return b;
+}
+
+void setzeKonturTon(QPushButton *knopf, Ton ton)
+{
+    const QString symbolName = knopf->property("symbolName").toString();
+    if (!symbolName.isEmpty())
+        knopf->setIcon(symbol::icon(symbolName,
+                                    AppDesign::tonFarbe(ton, AppDesign::istDunkel(knopf)),
+                                    knopf->iconSize().width()));
+    if (knopf->property("konturTon").toString() == AppDesign::name(ton))
+        return;
+    knopf->setProperty("konturTon", AppDesign::name(ton));
+    if (!knopf->testAttribute(Qt::WA_WState_Polished))
+        return;
+    knopf->style()->unpolish(knopf);
+    knopf->style()->polish(knopf);
+    knopf->update();
 }
 
 QPushButton *segmentKnopf(const QString &beschriftung, QWidget *eltern)

@@ -37,6 +37,9 @@ enum class TextKnopfArt { akzent, leise };
 // A secondary action: outlined.
 [[nodiscard]] QPushButton *
 konturKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbolName = {});
+// Keeps an outlined button outlined in a tone: frame, label and symbol in the tone's colour,
+// where `setzeTon` fills it.
+void setzeKonturTon(QPushButton *knopf, Ton ton);
 // A button that opens a menu to choose from: outlined, with the theme's drop-down chevron.
 [[nodiscard]] QToolButton *auswahlMenueKnopf(const QString &beschriftung, QWidget *eltern);
 // One of a row of segments, of which one is chosen (checked): that one orange and bold, the

@@ -21,7 +21,9 @@ DialogRahmen::DialogRahmen(const Optionen &optionen, QWidget *parent)
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(abstaende::dialogRand);
     spalte->setSpacing(abstaende::normal);
-    spalte->addWidget(design::text(optionen.titel, TextStil::untertitel, this));
+    m_kopf = new QHBoxLayout;
+    m_kopf->addWidget(design::text(optionen.titel, TextStil::untertitel, this), 1);
+    spalte->addLayout(m_kopf);
     m_koerper = new QVBoxLayout;
     m_koerper->setSpacing(abstaende::normal);
     spalte->addLayout(m_koerper);
@@ -40,6 +42,12 @@ DialogRahmen::DialogRahmen(const Optionen &optionen, QWidget *parent)
     spalte->addLayout(knoepfe);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_primaer, &QPushButton::clicked, this, &DialogRahmen::bestaetige);
+}
+
+void DialogRahmen::fuegeKopfHinzu(QWidget *teil)
+{
+    teil->setParent(this);
+    m_kopf->addWidget(teil, 0, Qt::AlignVCenter);
 }
 
 void DialogRahmen::zeigeFehler(const QString &text)

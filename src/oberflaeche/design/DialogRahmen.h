@@ -6,6 +6,7 @@
 #include <optional>
 
 class FehlerBox;
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] QVBoxLayout *koerper() const { return m_koerper; }
     [[nodiscard]] QPushButton *primaerKnopf() const { return m_primaer; }
     void zeigeFehler(const QString &text);
+    // a control at the end of the title row (a delete button of an edit dialog)
+    void fuegeKopfHinzu(QWidget *teil);
 
 protected:
     // The error text that keeps the dialog open, or nothing to close it with accept.
@@ -45,6 +48,7 @@ private:
     // 0 for a dialog inside another window
     [[nodiscard]] int noetigeHoehe();
 
+    QHBoxLayout *m_kopf;
     QVBoxLayout *m_koerper;
     FehlerBox *m_fehler;
     QPushButton *m_primaer;

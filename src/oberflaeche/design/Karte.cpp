@@ -4,7 +4,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QVariant>
 
 using namespace Qt::StringLiterals;
 
@@ -48,4 +50,20 @@ void Karte::fuegeHinzu(QWidget *teil)
 {
     teil->setParent(this);
     m_spalte->addWidget(teil);
+}
+
+void Karte::toene(std::optional<Ton> ton)
+{
+    const QVariant kasten = ton ? QVariant(AppDesign::name(*ton)) : QVariant();
+    if (property("kasten") == kasten && property("karte").toBool() == !ton)
+        return;
+    // the style sheet selects a card and a tinted box on different properties: the other one
+    // must go, or the card's rule would still paint over the tint
+    setProperty("kasten", kasten);
+    setProperty("karte", ton ? QVariant() : QVariant(true));
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
 }

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <optional>
+
 class QVBoxLayout;
 
 // A card: a raised surface, or a box tinted in a tone, holding a column of parts; with a title
@@ -26,6 +28,9 @@ public:
 
     [[nodiscard]] QVBoxLayout *spalte() const { return m_spalte; }
     void fuegeHinzu(QWidget *teil);
+    // Tints the card in a tone, as a box tinted in it (the chosen one of a row of cards), or,
+    // with none, gives it back its raised surface.
+    void toene(std::optional<Ton> ton);
 
 private:
     QVBoxLayout *m_spalte;

@@ -78,6 +78,9 @@ TEST(AnfrageUgl, ErgebnisTexte)
     EXPECT_EQ(anfrageugl::gezeigteHinweise({u"h1"_s}), QStringList {u"• h1"_s});
     e.preiseUebernommen = 1;
     EXPECT_EQ(anfrageugl::importTitel(e), u"UGL-Import erfolgreich"_s);
+    // the parts without a count to report stay out
+    e.gesamt = 3;
+    EXPECT_EQ(anfrageugl::zusammenfassung(e), u"1 / 3 Positionen mit EK befüllt"_s);
 
     const std::pair<QString, QString> pfade[] = {
         {u"C:\\Export\\Anfrage_X.UGL"_s, u"Anfrage_X.UGL"_s},

@@ -1,6 +1,7 @@
 #include "logik/anfragen/UglDatei.h"
 
 #include "kern/Fehler.h"
+#include "logik/anfragen/AnfrageUgl.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,9 @@ TEST(UglDatei, AntwortLesen)
     EXPECT_EQ(e.preiseUebernommen, 2);
     EXPECT_EQ(e.ohneTreffer, 1);
     EXPECT_EQ(e.zeilenGelesen, 3);
+    EXPECT_EQ(anfrageugl::zusammenfassung(e),
+              u"2 / %1 Positionen mit EK befüllt · 1 GH-Positionen ohne Match · 4 Warnungen"_s.arg(
+                  a.anzahlEchterPositionen()));
     EXPECT_EQ(e.warnungen,
               (QStringList {u"P-Satz ohne vorherigen B-Satz-Bezug — verworfen"_s,
                             u"P-Satz ohne gültigen Preis übersprungen"_s,

@@ -95,7 +95,7 @@ GrosshandelImportBlock::GrosshandelImportBlock(Dienste dienste, QString zugangId
     auto *stamm =
         design::konturKnopf(u"1. Stammdaten + Listenpreise (datanorm.001)"_s, m_steuerung);
     stamm->setObjectName(u"importStammdaten"_s);
-    design::setzeTon(stamm, Ton::warnung);
+    design::setzeKonturTon(stamm, Ton::warnung);
     auto *preise =
         design::konturKnopf(u"2. Kundenpreise / Konditionen (datpreis.001)"_s, m_steuerung);
     preise->setObjectName(u"importPreise"_s);

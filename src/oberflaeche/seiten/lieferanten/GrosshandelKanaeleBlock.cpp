@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -146,9 +147,9 @@ GrosshandelKanaeleBlock::GrosshandelKanaeleBlock(const GrosshandelZugang &z,
                            u"UGL-Datei"_s,
                            u"Bestellung als .ugl-Datei per Mail oder Web-Upload"_s,
                            false,
-                           z.uglAktiv);
+                           z.uglAktiv,
+                           Ton::erfolg);
     m_uglAktiv = ugl.schalter;
-    design::setzeTon(ugl.schalter, Ton::erfolg);
     m_ugl = new Formular(
         {{u"Empfänger-E-Mail"_s,
           u"uglEmpfaengerEmail"_s,
@@ -177,7 +178,8 @@ GrosshandelKanaeleBlock::GrosshandelKanaeleBlock(const GrosshandelZugang &z,
                            u"OCI Punch-Out"_s,
                            u"Sprung in den Webshop, Warenkorb-Übergabe per HTTP-POST"_s,
                            true,
-                           z.ociAktiv);
+                           z.ociAktiv,
+                           Ton::akzent);
     m_ociAktiv = oci.schalter;
     m_oci = new Formular({{u"OCI Punch-Out-URL"_s,
                            u"ociUrlVorlage"_s,
@@ -238,7 +240,8 @@ GrosshandelKanaeleBlock::GrosshandelKanaeleBlock(const GrosshandelZugang &z,
                            u"IDS Connect"_s,
                            u"Standard des Bundesverbands FH (ähnlich OCI)"_s,
                            true,
-                           z.idsAktiv);
+                           z.idsAktiv,
+                           Ton::fehler);
     m_idsAktiv = ids.schalter;
     m_ids = new Formular({{u"IDS-Connect-URL"_s,
                            u"idsConnectUrl"_s,
@@ -278,17 +281,19 @@ GrosshandelKanaeleBlock::KanalKarte GrosshandelKanaeleBlock::karte(const QString
                                                                    const QString &titel,
                                                                    const QString &untertitel,
                                                                    bool beta,
-                                                                   bool aktiv)
+                                                                   bool aktiv,
+                                                                   Ton ton)
 {
     auto *k = new ::Karte(m_abschnitt);
     k->setObjectName(name + u"Karte"_s);
     auto *kopf = new QHBoxLayout;
-    kopf->addWidget(design::symbolBild(symbolName, Ton::primaer, 20, k), 0, Qt::AlignTop);
+    kopf->addWidget(design::symbolBild(symbolName, ton, 20, k), 0, Qt::AlignTop);
     auto *texte = new QVBoxLayout;
     auto *titelZeile = new QHBoxLayout;
     auto *schalter = new QCheckBox(titel, k);
     schalter->setObjectName(name + u"Aktiv"_s);
     schalter->setChecked(aktiv);
+    design::setzeTon(schalter, ton);
     titelZeile->addWidget(schalter);
     if (beta) {
         auto *marke = design::text(u"BETA"_s, TextStil::hinweis, k);
@@ -312,7 +317,10 @@ GrosshandelKanaeleBlock::KanalKarte GrosshandelKanaeleBlock::karte(const QString
     }
     k->fuegeHinzu(koerper);
     koerper->setVisible(aktiv);
-    connect(schalter, &QCheckBox::toggled, this, [this, koerper](bool an) {
+    const auto toenung = [ton](bool an) { return an ? std::optional(ton) : std::nullopt; };
+    k->toene(toenung(aktiv));
+    connect(schalter, &QCheckBox::toggled, this, [this, k, koerper, toenung](bool an) {
+        k->toene(toenung(an));
         koerper->setVisible(an);
         chipAktualisieren();
     });

@@ -2,6 +2,7 @@
 
 #include "logik/grosshandel/Verbindungstest.h"
 #include "models/lieferanten/GrosshandelZugangModel.h"
+#include "oberflaeche/design/AppDesign.h"
 
 #include <QString>
 #include <QWidget>
@@ -64,7 +65,8 @@ private:
                                    const QString &titel,
                                    const QString &untertitel,
                                    bool beta,
-                                   bool aktiv);
+                                   bool aktiv,
+                                   Ton ton);
     void chipAktualisieren();
     void testUgl(const verbindungstest::Fertig &fertig);
     void punchoutOeffnen();

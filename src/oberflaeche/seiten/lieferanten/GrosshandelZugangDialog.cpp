@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/lieferanten/GrosshandelImportBlock.h"
 #include "oberflaeche/seiten/lieferanten/GrosshandelKanaeleBlock.h"
 #include "oberflaeche/seiten/lieferanten/GrosshandelKonditionenBlock.h"
@@ -17,9 +18,11 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSize>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -166,6 +169,46 @@ GrosshandelZugangDialog::GrosshandelZugangDialog(const Dienste &dienste,
         connect(wahl, &QComboBox::activated, this, [this] { vorlageGewaehlt(); });
     if (!m_neu)
         ladePasswoerter();
+    if (!m_neu && m_dienste.darfLoeschen) {
+        auto *weg = design::textKnopf({}, this);
+        weg->setObjectName(u"zugangLoeschen"_s);
+        weg->setIcon(symbol::icon(
+            u"delete_outline"_s, AppDesign::tonFarbe(Ton::fehler, AppDesign::istDunkel(this)), 22));
+        weg->setIconSize(QSize(22, 22));
+        weg->setToolTip(u"Zugang löschen"_s);
+        weg->setAccessibleName(u"Zugang löschen"_s);
+        connect(weg, &QPushButton::clicked, this, [this] { loeschen(); });
+        fuegeKopfHinzu(weg);
+    }
+}
+
+void GrosshandelZugangDialog::loeschen()
+{
+    auto *frage = new QMessageBox(QMessageBox::Warning,
+                                  u"Zugang löschen?"_s,
+                                  u"Möchten Sie den Zugang „"_s + m_zugang.anzeigename
+                                      + u"\" wirklich entfernen? Das gespeicherte Passwort wird "
+                                        "ebenfalls gelöscht."_s,
+                                  QMessageBox::NoButton,
+                                  this);
+    frage->setObjectName(u"zugangLoeschenFrage"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    QPushButton *ja = frage->addButton(u"Löschen"_s, QMessageBox::AcceptRole);
+    ja->setObjectName(u"bestaetigen"_s);
+    design::setzeTon(ja, Ton::fehler);
+    connect(frage, &QMessageBox::buttonClicked, this, [this, ja](QAbstractButton *b) {
+        if (b != ja)
+            return;
+        if (const auto fehler = m_dienste.zugaenge.loesche(m_zugang.id)) {
+            Hinweisleiste::zeigeIn(
+                this, u"Fehler beim Löschen: "_s + *fehler, Hinweisleiste::Art::fehler);
+            return;
+        }
+        // closed as done: the access is gone, there is nothing left to check or save
+        QDialog::accept();
+    });
+    frage->open();
 }
 
 void GrosshandelZugangDialog::omdBlock(QWidget *felder)

@@ -38,6 +38,8 @@ public:
         // the DATANORM import of an existing access; none: the import says it is not available
         DatanormKatalog *datanorm = nullptr;
         DateiWahl *dateiWahl = nullptr;
+        // whether the user may delete accesses: the edit dialog then offers it in its title row
+        bool darfLoeschen = false;
     };
 
     // the hook a punch-out names when the access has none of its own
@@ -64,6 +66,7 @@ private:
     void omdBlock(QWidget *felder);
     void vorlageGewaehlt();
     void ladePasswoerter();
+    void loeschen();
     void speicherePasswort(GrosshandelPasswort art, QLineEdit *feld, bool geaendert);
 
     Dienste m_dienste;

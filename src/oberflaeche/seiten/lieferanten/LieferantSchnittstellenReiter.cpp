@@ -137,7 +137,12 @@ using ZugangDienste = LieferantenSeitenDienste;
 
 GrosshandelZugangDialog::Dienste zugangDialogDienste(const ZugangDienste &d)
 {
-    return {d.zugaenge, d.urlOeffner, d.http, d.datanorm, d.dateiWahl};
+    return {d.zugaenge,
+            d.urlOeffner,
+            d.http,
+            d.datanorm,
+            d.dateiWahl,
+            d.lieferanten.darf(Recht::loeschen)};
 }
 
 // Sets the supplier's link and runs `danach` on the page once it is stored; a refused write is
@@ -278,10 +283,18 @@ void zugangLoeschen(const ZugangDienste &d,
         });
 }
 
-void zugangBearbeiten(const ZugangDienste &d, const GrosshandelZugang &z, QWidget *seite)
+void zugangBearbeiten(const ZugangDienste &d,
+                      const QString &lieferantId,
+                      const GrosshandelZugang &z,
+                      QWidget *seite)
 {
     auto *dialog = new GrosshandelZugangDialog(zugangDialogDienste(d), z, seite);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // deleted in the dialog: the supplier lets go of it, as after a delete from this page
+    QObject::connect(dialog, &QDialog::accepted, seite, [d, lieferantId, id = z.id, seite] {
+        if (!d.zugaenge.finde(id))
+            setzeVerknuepfung(d, lieferantId, {}, seite);
+    });
     dialog->open();
 }
 
@@ -594,8 +607,8 @@ QWidget *reiter(const LieferantenSeitenDienste &d, const LieferantModel &l, QWid
             auto *reihe = new QHBoxLayout;
             auto *aendern = design::konturKnopf(u"Bearbeiten"_s, karte, u"edit"_s);
             aendern->setObjectName(u"zugangBearbeiten"_s);
-            QObject::connect(aendern, &QPushButton::clicked, seite, [d, z = *zugang, seite] {
-                zugangBearbeiten(d, z, seite);
+            QObject::connect(aendern, &QPushButton::clicked, seite, [d, id, z = *zugang, seite] {
+                zugangBearbeiten(d, id, z, seite);
             });
             auto *weg = design::konturKnopf(u"Trennen"_s, karte, u"link_off"_s);
             weg->setObjectName(u"zugangTrennen"_s);

@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/KnopfKreisel.h"
 
 #include <QPushButton>
 #include <QSizePolicy>
@@ -64,12 +65,17 @@ VerbindungsTestLauf::knopf(const QString &schluessel, Ton ton, const Test &test,
     auto *k = design::konturKnopf(u"Verbindung testen"_s, eltern, u"lan"_s);
     k->setObjectName(schluessel + u"Test"_s);
     k->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    design::setzeTon(k, ton);
+    design::setzeKonturTon(k, ton);
+    auto *kreisel = new KnopfKreisel(k, AppDesign::tonFarbe(ton, AppDesign::istDunkel(eltern)));
     connect(k, &QPushButton::clicked, this, [this, schluessel, test] { starte(schluessel, test); });
-    connect(this, &VerbindungsTestLauf::geaendert, k, [this, k, schluessel] {
+    connect(this, &VerbindungsTestLauf::geaendert, k, [this, k, kreisel, schluessel] {
         const bool meiner = m_laufend == schluessel;
         k->setText(meiner ? u"Teste …"_s : u"Verbindung testen"_s);
         k->setEnabled(!meiner);
+        if (meiner)
+            kreisel->starte();
+        else
+            kreisel->halte();
     });
     return k;
 }

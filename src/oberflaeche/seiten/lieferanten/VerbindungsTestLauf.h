@@ -29,8 +29,8 @@ public:
     // the key of the running test ("ugl", "oci", "ids", "omd"), empty when none runs
     [[nodiscard]] const QString &laufend() const { return m_laufend; }
 
-    // "Verbindung testen" in the channel's tone; it reads "Teste …" and is disabled while its
-    // own test runs
+    // "Verbindung testen", outlined in the channel's tone; while its own test runs it reads
+    // "Teste …", spins a ring and is disabled
     [[nodiscard]] QPushButton *
     knopf(const QString &schluessel, Ton ton, const Test &test, QWidget *eltern);
 

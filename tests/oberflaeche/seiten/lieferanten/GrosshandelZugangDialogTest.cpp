@@ -5,10 +5,12 @@
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/KlappAbschnitt.h"
+#include "oberflaeche/design/KnopfKreisel.h"
 #include "oberflaeche/seiten/lieferanten/GrosshandelKanaeleBlock.h"
 #include "oberflaeche/seiten/lieferanten/GrosshandelKonditionenBlock.h"
 #include "oberflaeche/seiten/lieferanten/VerbindungsTestLauf.h"
@@ -23,13 +25,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -86,6 +93,7 @@ struct Umgebung
     FalscherPruefer http;
     FakeDateiWahl wahl;
     QPointer<GrosshandelZugangDialog> dialog;
+    bool darfLoeschen = true;
 
     Umgebung() { cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s); }
 
@@ -93,7 +101,9 @@ struct Umgebung
     {
         delete dialog;
         dialog = new GrosshandelZugangDialog(
-            {zugaenge, &u.oeffner, &http, &u.kontext->datanorm().katalog(), &wahl}, z, &u.fenster);
+            {zugaenge, &u.oeffner, &http, &u.kontext->datanorm().katalog(), &wahl, darfLoeschen},
+            z,
+            &u.fenster);
         dialog->open();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
         if (z) {
@@ -153,6 +163,37 @@ struct Umgebung
         return zugaenge.finde(id).value_or(GrosshandelZugang {});
     }
 };
+
+// The colour a user sees at `punkt` of `teil`, once the dialog is scrolled to it.
+QColor gesehen(QWidget *teil, QPoint punkt)
+{
+    QWidget *fenster = teil->window();
+    for (QWidget *p = teil->parentWidget(); p && p != fenster; p = p->parentWidget())
+        if (auto *rollen = qobject_cast<QScrollArea *>(p); rollen && rollen->widget()) {
+            const QPoint dort = teil->mapTo(rollen->widget(), punkt);
+            rollen->ensureVisible(dort.x(), dort.y(), 0, 40);
+            break;
+        }
+    QApplication::processEvents();
+    return fenster->grab().toImage().pixelColor(teil->mapTo(fenster, punkt));
+}
+
+// `oben` laid over `unten` at the cover a style sheet's rgba() gives it
+QColor gemischt(QColor unten, QRgb oben, double deckkraft)
+{
+    const double a = qRound(deckkraft * 255) / 255.0;
+    const QColor o = QColor::fromRgba(oben);
+    return QColor::fromRgbF(float(unten.redF() + (o.redF() - unten.redF()) * a),
+                            float(unten.greenF() + (o.greenF() - unten.greenF()) * a),
+                            float(unten.blueF() + (o.blueF() - unten.blueF()) * a));
+}
+
+int abstand(QColor a, QColor b)
+{
+    return std::max({std::abs(a.red() - b.red()),
+                     std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())});
+}
 
 } // namespace zugangdialogtest
 
@@ -390,6 +431,85 @@ TEST(GrosshandelZugangDialog, NurEinTestZurZeit)
     QApplication::processEvents();
 }
 
+// An active channel's card is tinted in the channel's colour, an inactive one keeps the card's
+// surface, in both themes; the test buttons stay outlined in that colour over the tint, and spin
+// a ring while their own test runs.
+TEST(GrosshandelZugangDialog, KanalKartenUndTestKnoepfeInIhrerFarbe)
+{
+    using zugangdialogtest::abstand;
+    using zugangdialogtest::gemischt;
+    using zugangdialogtest::gesehen;
+    struct Kanal
+    {
+        QString name;
+        QRgb ton;
+    };
+    const Kanal kanaele[] = {
+        {u"ugl"_s, farbe::erfolg}, {u"oci"_s, farbe::akzent}, {u"ids"_s, farbe::fehler}};
+    for (const bool dunkel : {true, false}) {
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        ZugangUmgebung e;
+        e.oeffne();
+        e.kanaeleAuf();
+        for (const Kanal &k : kanaele) {
+            SCOPED_TRACE(k.name.toStdString());
+            auto *karte = e.teil<QFrame>(k.name + u"Karte"_s);
+            // a spot in the card's top margin, clear of its switch row, and one in the gap above
+            const QPoint innen(karte->width() - 24, 6);
+            const QPoint davor(karte->width() - 24, -abstaende::normal / 2);
+            EXPECT_EQ(gesehen(karte, innen).rgb(), AppDesign::karte(dunkel).grund.rgb());
+            e.schalte(k.name + u"Aktiv"_s);
+            const QColor getoent = gesehen(karte, innen);
+            EXPECT_LE(abstand(getoent, gemischt(gesehen(karte, davor), k.ton, 0.12)), 2)
+                << qPrintable(getoent.name());
+
+            auto *knopf = e.teil<QPushButton>(k.name + u"Test"_s);
+            const int mitte = knopf->height() / 2;
+            int rand = 255;
+            for (int x = 0; x < 2; ++x)
+                rand = std::min(rand, abstand(gesehen(knopf, {x, mitte}), QColor::fromRgba(k.ton)));
+            EXPECT_LE(rand, 8) << "Rahmen in der Farbe des Kanals";
+            // inside the frame the tinted card shows through: outlined, not filled
+            EXPECT_LE(abstand(gesehen(knopf, {6, mitte}), getoent), 2);
+        }
+        e.schalte(u"uglAktiv"_s);
+        auto *ugl = e.teil<QFrame>(u"uglKarte"_s);
+        EXPECT_EQ(gesehen(ugl, {ugl->width() - 24, 6}).rgb(), AppDesign::karte(dunkel).grund.rgb());
+
+        auto *ids = e.teil<QPushButton>(u"idsTest"_s);
+        auto *kreisel = ids->findChild<KnopfKreisel *>();
+        ASSERT_TRUE(kreisel);
+        const qint64 eigenes = ids->icon().cacheKey();
+        e.tippe(u"idsConnectUrl"_s, u"https://shop.nord.de/ids"_s);
+        fensterdruck::druecke(ids);
+        EXPECT_EQ(ids->text(), u"Teste …"_s);
+        EXPECT_FALSE(ids->isEnabled());
+        EXPECT_TRUE(kreisel->laeuft());
+        const qint64 erster = ids->icon().cacheKey();
+        EXPECT_NE(erster, eigenes);
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return ids->icon().cacheKey() != erster; }))
+            << "der Ring dreht sich";
+        // HEAD refused, then GET: the ring turns until the last answer is in
+        e.http.beantworte(status(401));
+        EXPECT_TRUE(kreisel->laeuft());
+        e.http.beantworte(status(401));
+        EXPECT_EQ(e.hinweis(),
+                  u"Erreichbar: shop.nord.de (HTTP 401) — Login erforderlich, das ist normal."_s);
+        EXPECT_FALSE(kreisel->laeuft());
+        EXPECT_EQ(ids->icon().cacheKey(), eigenes);
+        EXPECT_EQ(ids->text(), u"Verbindung testen"_s);
+        EXPECT_TRUE(ids->isEnabled());
+        const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+        if (!ordner.isEmpty()) {
+            QDir().mkpath(ordner);
+            e.dialog->grab().save(ordner + u"/kanalkarten_"_s + (dunkel ? u"dunkel"_s : u"hell"_s)
+                                  + u".png"_s);
+        }
+    }
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+}
+
 // The chip counts the active channels and names the preferred one, active or not.
 TEST(GrosshandelZugangDialog, KanalChip)
 {
@@ -417,6 +537,49 @@ TEST(GrosshandelZugangDialog, KanalChip)
     EXPECT_EQ(z.uglEmpfaengerEmail, u"einkauf@nord.de"_s);
     EXPECT_EQ(z.bevorzugterKanal, BestellKanal::ids);
     EXPECT_EQ(z.nrStrategie, ArtikelnummerStrategie::haendlerArtikelnummer);
+}
+
+// An existing access is deleted from its dialog's title row after a confirmation that names it;
+// a new one, or a user without the right to delete, is offered no such button.
+TEST(GrosshandelZugangDialog, ZugangLoeschen)
+{
+    ZugangUmgebung e;
+    e.oeffne();
+    EXPECT_FALSE(e.dialog->findChild<QPushButton *>(u"zugangLoeschen"_s));
+    const GrosshandelZugang z = e.speichern();
+    e.darfLoeschen = false;
+    e.oeffne(z);
+    EXPECT_FALSE(e.dialog->findChild<QPushButton *>(u"zugangLoeschen"_s));
+    e.darfLoeschen = true;
+    e.oeffne(z);
+    auto *weg = e.teil<QPushButton>(u"zugangLoeschen"_s);
+    EXPECT_EQ(weg->toolTip(), u"Zugang löschen"_s);
+    const auto frage = [&] {
+        fensterdruck::druecke(e.teil<QPushButton>(u"zugangLoeschen"_s));
+        auto *f = e.dialog->findChild<QMessageBox *>(u"zugangLoeschenFrage"_s);
+        EXPECT_TRUE(f && QTest::qWaitForWindowExposed(f));
+        return f;
+    };
+    QMessageBox *f = frage();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), u"Zugang löschen?"_s);
+    EXPECT_EQ(f->text(),
+              u"Möchten Sie den Zugang „"_s + z.anzeigename
+                  + u"\" wirklich entfernen? Das gespeicherte Passwort wird ebenfalls gelöscht."_s);
+    QAbstractButton *abbrechen = nullptr;
+    for (QAbstractButton *b : f->buttons())
+        if (b->text() == u"Abbrechen"_s)
+            abbrechen = b;
+    ASSERT_TRUE(abbrechen);
+    fensterdruck::druecke(abbrechen);
+    EXPECT_TRUE(e.dialog->isVisible());
+    EXPECT_TRUE(e.zugaenge.finde(z.id));
+    f = frage();
+    ASSERT_TRUE(f);
+    fensterdruck::druecke(f->findChild<QPushButton *>(u"bestaetigen"_s));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !e.dialog->isVisible(); }));
+    EXPECT_EQ(e.dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(e.zugaenge.finde(z.id));
 }
 
 // The shop opens only with a password, and with the placeholder hook when none is set.
@@ -589,6 +752,16 @@ TEST(GrosshandelZugangDialog, OpenMasterdataUndImport)
     EXPECT_EQ(status->text(),
               u"Noch kein Import. Schritt 1: Stammdaten (datanorm.001) — Schritt 2: Konditionen "
               "(datpreis.001)."_s);
+    // the first step is outlined in orange, not filled with it
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    auto *stamm = e.teil<QPushButton>(u"importStammdaten"_s);
+    const int mitte = stamm->height() / 2;
+    const QColor orange = QColor::fromRgba(farbe::warnung);
+    EXPECT_LE(
+        std::min(zugangdialogtest::abstand(zugangdialogtest::gesehen(stamm, {0, mitte}), orange),
+                 zugangdialogtest::abstand(zugangdialogtest::gesehen(stamm, {1, mitte}), orange)),
+        8);
+    EXPECT_GT(zugangdialogtest::abstand(zugangdialogtest::gesehen(stamm, {6, mitte}), orange), 60);
     // cancelling the file dialog starts nothing
     e.wahl.mehrereAntwort = QStringList {};
     fensterdruck::druecke(e.teil<QPushButton>(u"importStammdaten"_s));
