@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -257,8 +258,10 @@ TEST(BestellungEingang, WareneingangKarteUndLieferung)
     ASSERT_EQ(s.u.oeffner.geoeffnet.size(), 1);
     EXPECT_EQ(s.u.oeffner.geoeffnet[0], QUrl::fromLocalFile(datei));
     EXPECT_EQ(d->primaerKnopf()->text(), u"Schließen"_s);
+    // the dialog deletes itself once closed
+    const QPointer<DialogRahmen> zu(d);
     fensterdruck::druecke(d->primaerKnopf());
-    cloudtest::warteBis([&] { return !d->isVisible(); });
+    cloudtest::warteBis([&] { return !zu || !zu->isVisible(); });
 }
 
 // The texts the cards are built from, for receipts the pages do not make themselves: one
