@@ -4,6 +4,7 @@
 #include "hilfen/TestHilfen.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,23 @@ QString beiHinweis(SeitenUmgebung &u)
 {
     auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
     return leiste ? leiste->text() : QString();
+}
+
+// A dialog in both themes, when pictures are asked for.
+void beiFoto(QWidget *dialog, const QString &name)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    if (ordner.isEmpty())
+        return;
+    QDir().mkpath(ordner);
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        dialog->grab().save(
+            QDir(ordner).filePath(name + (dunkel ? u"-dunkel"_s : u"-hell"_s) + u".png"_s));
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 }
 
 struct BeiSeite
@@ -167,6 +186,7 @@ TEST(BestellungEingang, AuftragsbestaetigungMitDatei)
     fensterdruck::druecke(s.knopf(u"bestellungAbKnopf"_s));
     ab = beiDialog(u"abDialog"_s);
     ASSERT_TRUE(ab);
+    beiFoto(ab, u"ab-dialog"_s);
     fensterdruck::druecke(ab->findChild<QPushButton *>(u"abTerminWeg"_s));
     EXPECT_EQ(ab->findChild<QDateEdit *>(u"liefertermin"_s)->text(), u"— nicht angegeben —"_s);
     fensterdruck::druecke(ab->findChild<QWidget *>(u"abAnhangWeg"_s));
@@ -217,6 +237,7 @@ TEST(BestellungEingang, WareneingangKarteUndLieferung)
     fensterdruck::ersetze(we->findChild<QLineEdit *>(u"menge_"_s + s.b.positionen[0].id), u"4"_s);
     fensterdruck::ersetze(we->findChild<QLineEdit *>(u"menge_"_s + s.b.positionen[1].id), u"1.5"_s);
     fensterdruck::tippe(we->findChild<QLineEdit *>(u"lieferschein"_s), u"  4711 "_s);
+    beiFoto(we, u"wareneingang-dialog"_s);
     fensterdruck::druecke(we->primaerKnopf());
     cloudtest::warteBis([&] { return s.jetzt().lieferungen.size() == 1; });
     const BestellLieferungModel l = s.jetzt().lieferungen.first();
@@ -251,6 +272,7 @@ TEST(BestellungEingang, WareneingangKarteUndLieferung)
         SCOPED_TRACE(t.toStdString());
         EXPECT_TRUE(inhalt.contains(t)) << inhalt.join(u'|').toStdString();
     }
+    beiFoto(d, u"lieferung-dialog"_s);
     auto *lsDatei = d->findChild<QPushButton *>(u"lieferungDatei"_s);
     ASSERT_TRUE(lsDatei);
     EXPECT_EQ(lsDatei->text(), u"LS 4711.pdf"_s);
