@@ -177,6 +177,7 @@ BestellungSeitenDienste beDienste(AppKontext &k, std::function<void(const QByteA
 // (`ladeNachGroesse`: rows read in ranges on workers, the list swapped in on the UI thread),
 // from the call until the list holds all 10,000 with their 150,000 lines and 20,000
 // receipts. Goal 1 s.
+// CI build, taskset 9,10: median 389 ms (slowest of 5 420 ms), CPU 610 ms, longest gap 63 ms.
 void BM_BestellungenLadenImKontext(benchmark::State &state)
 {
     BeKontext &k = beKontext();
@@ -218,6 +219,8 @@ BENCHMARK(BM_BestellungenLadenImKontext)
 // rights, the order as stored, renumbering, the row, the list), from the call until the list
 // holds it; then the event loop runs on for 100 ms so the longest gap covers the cloud copy.
 // Goal 15 ms. "cloud_aufrufe" counts the cloud's write calls per save once all have landed.
+// CI build, taskset 9,10: median 12.2 ms, p95 16.3 ms, slowest 44 ms, CPU 26 ms a save (the
+// cloud copy included), one cloud write a save, longest gap 44 ms.
 void BM_Bestellung300ZeilenSpeichernImKontext(benchmark::State &state)
 {
     BeKontext &k = beKontext();
@@ -274,6 +277,8 @@ BENCHMARK(BM_Bestellung300ZeilenSpeichernImKontext)
 // under the receipt and the line, the order with its receipt stored), from the call until it
 // answered. "refreshes" counts the order list's change signals per receipt. Goal 1 s, one
 // refresh.
+// CI build, taskset 9,10: median 439 ms (slowest 811 ms), CPU 490 ms, one refresh, longest gap
+// 11 ms.
 void BM_Wareneingang200ZeilenImKontext(benchmark::State &state)
 {
     BeKontext &k = beKontext();
@@ -327,6 +332,8 @@ BENCHMARK(BM_Wareneingang200ZeilenImKontext)
 
 // A second device of the same account that holds none of the orders syncs: all 10,000 are
 // pulled, merged and stored, from the sync's start until its list holds them. Goal 2 s.
+// CI build, taskset 9,10: 2.05 s (slowest 2.09 s), CPU 2.1 s, longest gap 11 ms: just over the
+// goal.
 void BM_BestellungenZusammenfuehrenImKontext(benchmark::State &state)
 {
     BeKontext &k = beKontext();
@@ -375,6 +382,7 @@ BENCHMARK(BM_BestellungenZusammenfuehrenImKontext)
 
 // The list page over the 10,000 orders: one keystroke after another typed into its search
 // through the window, each until the list shows the filtered orders. Goal 10 ms a keystroke.
+// CI build, taskset 9,10: median 3.2 ms, p95 5.6 ms, slowest 10.5 ms, longest gap 10 ms.
 void BM_BestellListeTippenImKontext(benchmark::State &state)
 {
     BeKontext &k = beKontext();
@@ -437,6 +445,7 @@ BENCHMARK(BM_BestellListeTippenImKontext)
 
 // The detail page's "PDF öffnen" pressed on an order of 500 lines until the page hands the
 // paper over; the paper is built in a worker, so the UI thread's gap stays small. Goal 1.5 s.
+// CI build, taskset 9,10: 108 ms, CPU 109 ms, longest gap 6 ms, 106 KB.
 void BM_Bestellung500ZeilenPdfImKontext(benchmark::State &state)
 {
     BeKontext &k = beKontext();
