@@ -521,6 +521,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     m_bestellDateiWahl = std::make_unique<DialogDateiWahl>();
     bestellDienste.dateiWahl = m_bestellDateiWahl.get();
     bestellDienste.folgebelege = &kontext.folgebelege();
+    bestellDienste.urlOeffner = urlOeffner;
     bestellungseiten::registriereSeiten(*m_router, bestellDienste);
     m_gaebDateiWahl = std::make_unique<DialogDateiWahl>();
     gaebseiten::registriereSeiten(*m_router,

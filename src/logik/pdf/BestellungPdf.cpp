@@ -7,6 +7,8 @@
 #include "logik/pdf/BelegThema.h"
 #include "logik/pdf/Block.h"
 
+#include <QColor>
+
 #include <cmath>
 #include <optional>
 
@@ -20,6 +22,9 @@ using namespace thema;
 
 constexpr qreal bestellZellePt = 8.5;
 constexpr qreal bestellKleinPt = 7.5;
+const QColor stornoRot(0xD3, 0x2F, 0x2F);
+const QColor naturalGruen(0x2E, 0xCC, 0x71);
+const QColor summeMint(0xE0, 0xF2, 0xF1);
 
 TextStil bestellStil(qreal groesse, const QColor &farbe = wertDunkel, bool fett = false)
 {
@@ -43,22 +48,23 @@ TabellenZeile bestellKopfZeile()
     TabellenZeile z;
     z.fuellung = hausTuerkis;
     for (const auto &[text, a] : {std::pair {u"Pos"_s, Ausrichtung::links},
-                                  {u"Art.-Nr."_s, Ausrichtung::links},
+                                  {u"EAN / ArtNr"_s, Ausrichtung::links},
                                   {u"Bezeichnung"_s, Ausrichtung::links},
                                   {u"Menge"_s, Ausrichtung::rechts},
                                   {u"Einh."_s, Ausrichtung::links},
-                                  {u"EP"_s, Ausrichtung::rechts},
+                                  {u"EK"_s, Ausrichtung::rechts},
                                   {u"Gesamt"_s, Ausrichtung::rechts}})
         z.zellen << QList<Block> {pdf::text(text, weiss, a)};
     return z;
 }
 
+// the EAN first: it names the article at any supplier
 QString artikelNummer(const BestellPositionModel &p)
 {
-    if (!p.lieferantenArtikelnummer.isEmpty())
-        return p.lieferantenArtikelnummer;
     if (!p.ean.isEmpty())
         return p.ean;
+    if (!p.lieferantenArtikelnummer.isEmpty())
+        return p.lieferantenArtikelnummer;
     return p.herstellerArtNr.isEmpty() ? u"–"_s : p.herstellerArtNr;
 }
 
@@ -82,22 +88,27 @@ Block bestellTabelle(const BestellungModel &b)
     t.zeilenLinie = Kante {0.4, rahmenHell};
     bool gestreift = false;
     for (const BestellPositionModel &p : b.positionen) {
-        // a cancelled line is no longer ordered
-        if (p.storniert)
-            continue;
+        // a cancelled line stays on the paper with its reason, so the supplier sees what no
+        // longer counts; its total is 0
         QList<Block> bez {pdf::text(p.bezeichnung, normal)};
+        if (p.storniert)
+            bez << pdf::text(u"STORNIERT: "_s + p.stornoGrund,
+                             bestellStil(bestellKleinPt, stornoRot, true));
         if (!p.beschreibung.isEmpty())
             bez << pdf::text(p.beschreibung, neben);
         if (p.bestellEinheit != BestellEinheit::stueck && p.verpackungsmenge > 1)
             bez << pdf::text(u"Bestelleinheit: "_s + bestelleinheit::lang(p.bestellEinheit)
                                  + u" à "_s + bestellMenge(p.verpackungsmenge),
                              neben);
+        if (!p.notiz.isEmpty())
+            bez << pdf::text(u"› "_s + p.notiz, notiz);
         for (const BelegNotiz &n :
              belegnotiz::fuer(p.notizen, BelegNotizZielgruppe::lieferantBestellung))
             if (!n.text.isEmpty())
                 bez << pdf::text(u"› "_s + n.text, notiz);
         if (p.istNaturalrabatt)
-            bez << pdf::text(u"› Naturalrabatt"_s, notiz);
+            bez << pdf::text(u"Naturalrabatt — gratis"_s,
+                             bestellStil(bestellKleinPt, naturalGruen, true));
         TabellenZeile z;
         z.zellen = {
             {pdf::text(QString::number(p.positionsNummer), normal, Ausrichtung::rechts)},
@@ -105,7 +116,9 @@ Block bestellTabelle(const BestellungModel &b)
             bez,
             {pdf::text(bestellMenge(p.menge), normal, Ausrichtung::rechts)},
             {pdf::text(p.einheit, normal)},
-            {pdf::text(geld::formatiere(p.ekProEinheitInCent), normal, Ausrichtung::rechts)},
+            {pdf::text(p.istNaturalrabatt ? u"–"_s : geld::formatiere(p.ekProEinheitInCent),
+                       bestellStil(bestellKleinPt),
+                       Ausrichtung::rechts)},
             {pdf::text(geld::formatiere(p.gesamtSummeInCent()), normal, Ausrichtung::rechts)}};
         if (gestreift)
             z.fuellung = flaecheHell;
@@ -128,12 +141,13 @@ Block bestellSumme(const BestellungModel &b)
                  {Breite::festPt(90), Ausrichtung::rechts}};
     t.zellenInnenPt = QMarginsF(4, 3, 4, 3);
     TabellenZeile z;
-    z.zellen = {{pdf::text(u"Netto-Bestellwert"_s,
-                           bestellStil(grundPt, wertDunkel, true),
+    z.zellen = {{pdf::text(u"Bestellsumme netto: "_s,
+                           bestellStil(grundPt, nebenGrau),
                            Ausrichtung::rechts)},
                 {pdf::text(geld::formatiere(b.nettoSummeInCent()),
-                           bestellStil(grundPt, wertDunkel, true),
+                           bestellStil(13, hausTuerkis, true),
                            Ausrichtung::rechts)}};
+    z.fuellung = summeMint;
     t.zeilen << z;
     return t;
 }
@@ -174,15 +188,21 @@ BelegKopfDaten kopfAusBestellung(const BestellungModel &b)
     k.kundenAdresse = b.lieferantenAdresse;
     k.kundenAnsprechpartner = b.lieferantenAnsprechpartner;
     k.unsereKundennummer = b.lieferantenKundennummer;
+    // the customer order it serves, beside the date: "Bezug: Auftrag AU-2026-0000042"
+    if (!b.auftragNummer.isEmpty()) {
+        k.zusatzDatumLabel = u"Bezug"_s;
+        k.zusatzDatumText = u"Auftrag "_s + b.auftragNummer;
+    }
     k.zahlungszielTage = 0;
     k.skontoProzent = 0;
     k.skontoTage = 0;
     k.einleitungsText = b.einleitungsText.isEmpty()
-        ? u"wir bestellen hiermit zu Ihren bekannten Konditionen die nachfolgenden Positionen. "
-          "Bitte senden Sie uns eine Auftragsbestätigung."_s
+        ? u"hiermit bestellen wir verbindlich die nachfolgenden Positionen. Wir bitten um "
+          "Auftragsbestätigung mit verbindlichem Liefertermin."_s
         : b.einleitungsText;
     k.schlussText = b.schlussText.isEmpty()
-        ? u"Bitte geben Sie bei Lieferung und Rechnung unsere Bestellnummer an. Vielen Dank."_s
+        ? u"Wir bedanken uns für Ihre Auftragsbestätigung und die termingerechte Lieferung. Bei "
+          "Rückfragen stehen wir gerne zur Verfügung."_s
         : b.schlussText;
     return k;
 }

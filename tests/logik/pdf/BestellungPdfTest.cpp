@@ -90,7 +90,7 @@ TEST(BestellungPdf, TextUndDatei)
                                     u"123,45 €"_s,
                                     u"49,38 €"_s,
                                     u"4.024,47 €"_s,
-                                    u"Netto-Bestellwert"_s,
+                                    u"Bestellsumme netto:"_s,
                                     u"Anlieferung bis 10 Uhr"_s}) {
         SCOPED_TRACE(erwartet.toStdString());
         EXPECT_TRUE(text.contains(erwartet)) << text.toStdString();
@@ -134,4 +134,54 @@ TEST(BestellungPdf, OhnePositionenUndDateiname)
     EXPECT_TRUE(text.contains(u"Seite 1 / 1"_s));
     EXPECT_EQ(pdf::bestellungDateiname(u"BE 2026/1"_s), u"Bestellung_BE_2026_1.pdf"_s);
     EXPECT_EQ(pdf::bestellungDateiname(u"BE-2026-0000042"_s), u"Bestellung_BE-2026-0000042.pdf"_s);
+}
+
+// The line rules of the paper: a cancelled line stays with its reason and a total of 0, free
+// goods carry no price, the EAN names an article before the supplier's and the maker's numbers,
+// a line's plain note is printed; the customer order is named as the reference, and the
+// ordering and closing sentences stand where the order has none of its own.
+TEST(BestellungPdf, ZeilenRegelnUndTexte)
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    BestellungModel b = pdfBestellung(0);
+    b.auftragNummer = u"AU-2026-0000007"_s;
+    BestellPositionModel storno = BestellPositionModel::neu(u"Kabel NYM"_s, 3, 1000);
+    storno.storniert = true;
+    storno.stornoGrund = u"doppelt bestellt"_s;
+    storno.ean = u"4012345678901"_s;
+    BestellPositionModel gratis = BestellPositionModel::neu(u"Klemme"_s, 5, 777);
+    gratis.istNaturalrabatt = true;
+    gratis.lieferantenArtikelnummer = u"LF-55"_s;
+    BestellPositionModel panel = BestellPositionModel::neu(u"Panel"_s, 2, 4938);
+    panel.herstellerArtNr = u"HX-9"_s;
+    panel.notiz = u"bitte einzeln verpackt"_s;
+    b.positionen = {storno, gratis, panel};
+    const auto pdf = pdf::bestellungPdf(b, pdf::Absender {});
+    ASSERT_TRUE(pdf.ok());
+    QTemporaryDir ordner;
+    const QString text = pdfText(*pdf.wert, ordner, u"regeln.pdf"_s);
+    for (const QString &erwartet :
+         {u"STORNIERT: doppelt bestellt"_s,
+          u"Naturalrabatt — gratis"_s,
+          u"4012345678901"_s,
+          u"LF-55"_s,
+          u"HX-9"_s,
+          u"› bitte einzeln verpackt"_s,
+          u"Bezug: Auftrag AU-2026-0000007"_s,
+          u"EAN / ArtNr"_s,
+          u"hiermit bestellen wir verbindlich die nachfolgenden Positionen"_s,
+          u"Wir bedanken uns für Ihre Auftragsbestätigung"_s}) {
+        SCOPED_TRACE(erwartet.toStdString());
+        EXPECT_TRUE(text.simplified().contains(erwartet)) << text.toStdString();
+    }
+    // only the panel counts: 2 × 49,38 €
+    EXPECT_TRUE(text.contains(u"Bestellsumme netto: 98,76 €"_s)
+                || QRegularExpression(u"Bestellsumme netto:\\s+98,76 €"_s).match(text).hasMatch())
+        << text.toStdString();
+    // "10,00 €" holds "0,00 €" too: only an amount of its own counts
+    EXPECT_EQ(text.count(QRegularExpression(u"(?<![\\d.,])0,00 €"_s)), 2)
+        << "the cancelled line and the free goods";
+    EXPECT_FALSE(text.contains(u"7,77 €"_s)) << "free goods carry no price";
+    EXPECT_TRUE(text.contains(u"10,00 €"_s)) << "a cancelled line keeps its unit price";
 }

@@ -146,6 +146,11 @@ BestellPositionDialog::BestellPositionDialog(Quellen quellen,
     m_warnung->setWordWrap(true);
     design::setzeTon(m_warnung, Ton::fehler);
     koerper()->addWidget(m_warnung);
+    // the own articles as a list to choose from, beside the inline search by text
+    auto *erweitert = design::textKnopf(u"Erweiterte Suche (Anbieter wählen)"_s, this);
+    erweitert->setObjectName(u"bestellPositionErweitert"_s);
+    koerper()->addWidget(erweitert);
+    connect(erweitert, &QPushButton::clicked, this, [this] { artikelWaehlen(); });
     if (m_quellen.datanorm) {
         auto *katalog = design::textKnopf(u"Aus DATANORM-Katalog übernehmen …"_s, this);
         katalog->setObjectName(u"bestellPositionDatanorm"_s);

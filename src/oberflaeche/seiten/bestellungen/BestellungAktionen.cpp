@@ -16,12 +16,14 @@
 #include "plattform/Fortsetzung.h"
 #include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
+#include "plattform/UrlOeffner.h"
 #include "provider/lager/BestellAustausch.h"
 #include "provider/lager/BestellungListeNotifier.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -29,6 +31,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QStringDecoder>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -60,7 +63,7 @@ void BestellungDetailSeite::wareneingangOeffnen()
     const auto b = zumAendern();
     if (!b || !bestellung::nimmtWareAn(b->status))
         return;
-    auto *dialog = new WareneingangDialog(*b, m_dienste.uhr.jetzt().date(), this);
+    auto *dialog = new WareneingangDialog(*b, m_dienste.uhr.jetzt(), m_dienste.dateiWahl, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const WareneingangsErgebnis e = dialog->ergebnis();
@@ -93,12 +96,23 @@ void BestellungDetailSeite::wareneingangOeffnen()
     dialog->open();
 }
 
+void BestellungDetailSeite::dateiOeffnen(const QString &pfad)
+{
+    if (pfad.isEmpty() || !QFileInfo::exists(pfad)) {
+        BelegEditor::fehler(u"Datei nicht mehr vorhanden:\n"_s + pfad);
+        return;
+    }
+    if (!m_dienste.urlOeffner || !m_dienste.urlOeffner->oeffne(QUrl::fromLocalFile(pfad)))
+        BelegEditor::fehler(u"Datei kann nicht geöffnet werden."_s);
+}
+
 void BestellungDetailSeite::bestaetigungOeffnen()
 {
     const auto b = zumAendern();
     if (!b)
         return;
-    auto *dialog = new AuftragsbestaetigungDialog(*b, m_dienste.uhr.jetzt().date(), this);
+    auto *dialog =
+        new AuftragsbestaetigungDialog(*b, m_dienste.uhr.jetzt(), m_dienste.dateiWahl, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const AuftragsbestaetigungDialog::Werte w = dialog->werte();
@@ -117,7 +131,7 @@ void BestellungDetailSeite::bestaetigungOeffnen()
         const QFuture<void> ab = fortsetzung::wennFertig(preise, this, [this, w](QFuture<void> f) {
                                      f.waitForFinished();
                                      return m_dienste.bestellungen.abEintragen(
-                                         m_id, w.nummer, w.datum, std::nullopt, w.liefertermin);
+                                         m_id, w.nummer, w.datum, w.pdfPfad, w.liefertermin);
                                  }).unwrap();
         fuehreAus(ab,
                   w.preise.isEmpty() ? u"AB erfasst."_s

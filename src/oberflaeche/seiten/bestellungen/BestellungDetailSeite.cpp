@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/bestellungen/BestellDialoge.h"
 #include "oberflaeche/seiten/bestellungen/BestellEdifactKarte.h"
+#include "oberflaeche/seiten/bestellungen/BestellKarten.h"
 #include "oberflaeche/seiten/bestellungen/BestellKopfBogen.h"
 #include "oberflaeche/seiten/bestellungen/BestellPositionDialog.h"
 #include "plattform/Fortsetzung.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLayoutItem>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,24 +43,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString bdMenge(double m)
-{
-    return zahl::anzeigeKurz(m);
-}
-
-QString bdLieferung(const BestellungModel &b, const BestellLieferungModel &l)
-{
-    QStringList teile;
-    for (const BestellLieferungPosition &lp : l.positionen) {
-        const BestellPositionModel *p = b.position(lp.bestellPositionId);
-        teile << bdMenge(lp.menge) + u"× "_s + (p ? p->bezeichnung : u"(entfernte Position)"_s);
-    }
-    QString t = datum::anzeige(l.lieferdatum.date());
-    if (!l.lieferscheinNummer.isEmpty())
-        t += u" · LS "_s + l.lieferscheinNummer;
-    return t + u": "_s + teile.join(u", "_s);
-}
 
 // A row may be redrawn from inside its own button's press: it leaves the page at once and is
 // deleted once that press is over.
@@ -236,13 +220,32 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
     positionen->fuegeHinzu(pw);
     spalte->addWidget(positionen);
 
-    auto *bestaetigung = new Karte({u"Auftragsbestätigung"_s, u"fact_check"_s}, m_koerper);
-    m_bestaetigung = design::text(QString(), TextStil::koerper, bestaetigung);
-    m_bestaetigung->setObjectName(u"bestellungBestaetigung"_s);
-    bestaetigung->fuegeHinzu(m_bestaetigung);
+    auto *bestaetigung = new Karte(m_koerper);
+    bestaetigung->setObjectName(u"bestellungAbKarte"_s);
+    auto *abKopf = new QWidget(bestaetigung);
+    auto *abReihe = new QHBoxLayout(abKopf);
+    abReihe->setContentsMargins(0, 0, 0, 0);
+    abReihe->addWidget(design::symbolBild(u"fact_check"_s, Ton::primaer, 20, abKopf));
+    abReihe->addWidget(
+        design::text(u"Auftragsbestätigung Lieferant"_s, TextStil::abschnitt, abKopf), 1);
+    m_abKnopf = design::textKnopf(u"AB eintragen"_s, abKopf);
+    m_abKnopf->setObjectName(u"bestellungAbKnopf"_s);
+    connect(m_abKnopf, &QPushButton::clicked, this, [this] { bestaetigungOeffnen(); });
+    abReihe->addWidget(m_abKnopf);
+    bestaetigung->fuegeHinzu(abKopf);
+    auto *aw = new QWidget(bestaetigung);
+    aw->setObjectName(u"bestellungBestaetigung"_s);
+    m_bestaetigung = new QVBoxLayout(aw);
+    m_bestaetigung->setContentsMargins(0, 0, 0, 0);
+    m_bestaetigung->setSpacing(abstaende::eng);
+    bestaetigung->fuegeHinzu(aw);
     spalte->addWidget(bestaetigung);
 
-    auto *lieferungen = new Karte({u"Wareneingänge"_s, u"inventory"_s}, m_koerper);
+    auto *lieferungen = new Karte(m_koerper);
+    lieferungen->setObjectName(u"bestellungEingaengeKarte"_s);
+    m_lieferungenTitel = design::text(u"Wareneingänge"_s, TextStil::abschnitt, lieferungen);
+    m_lieferungenTitel->setObjectName(u"bestellungEingaengeTitel"_s);
+    lieferungen->fuegeHinzu(m_lieferungenTitel);
     auto *lw = new QWidget(lieferungen);
     m_lieferungen = new QVBoxLayout(lw);
     m_lieferungen->setContentsMargins(0, 0, 0, 0);
@@ -412,26 +415,6 @@ std::optional<BestellungModel> BestellungDetailSeite::zumAendern()
     return m_dienste.bestellungen.finde(m_id);
 }
 
-void BestellungDetailSeite::fuelle(QVBoxLayout *spalte,
-                                   const QStringList &zeilen,
-                                   const QString &leer)
-{
-    while (QLayoutItem *alt = spalte->takeAt(0)) {
-        bdWeg(alt->widget());
-        delete alt;
-    }
-    QWidget *eltern = spalte->parentWidget();
-    if (zeilen.isEmpty()) {
-        spalte->addWidget(design::text(leer, TextStil::hinweis, eltern));
-        return;
-    }
-    for (const QString &z : zeilen) {
-        auto *t = design::text(z, TextStil::koerper, eltern);
-        t->setWordWrap(true);
-        spalte->addWidget(t);
-    }
-}
-
 void BestellungDetailSeite::aktualisiere()
 {
     const std::optional<BestellungModel> b = m_dienste.bestellungen.finde(m_id);
@@ -486,17 +469,26 @@ void BestellungDetailSeite::aktualisiere()
     m_auftrag->setVisible(!b->auftragId.isEmpty());
     m_summe->setText(u"EK-Summe netto  "_s + bestellzeile::geld(b->nettoSummeInCent()));
     zeigeKopf(*b);
-    m_bestaetigung->setText(
-        b->abNummerLieferant.isEmpty() ? u"Noch keine Auftragsbestätigung erfasst."_s
-                                       : u"AB "_s + b->abNummerLieferant
-                + (b->abDatum ? u" vom "_s + datum::anzeige(b->abDatum->date()) : QString())
-                + (b->liefertermin ? u" · Liefertermin "_s + datum::anzeige(b->liefertermin->date())
-                                   : QString()));
+    const auto oeffnen = [seite = QPointer<BestellungDetailSeite>(this)](const QString &pfad) {
+        if (seite)
+            seite->dateiOeffnen(pfad);
+    };
+    bestellkarten::fuelleAb(m_bestaetigung, m_abKnopf, *b, oeffnen);
     zeigePositionen(*b);
-    QStringList eingaenge;
-    for (const BestellLieferungModel &l : b->lieferungen)
-        eingaenge << bdLieferung(*b, l);
-    fuelle(m_lieferungen, eingaenge, u"Noch kein Wareneingang."_s);
+    bestellkarten::fuelleEingaenge(
+        m_lieferungen,
+        m_lieferungenTitel,
+        *b,
+        [seite = QPointer<BestellungDetailSeite>(this), oeffnen](const BestellLieferungModel &l) {
+            if (!seite)
+                return;
+            const auto aktuell = seite->m_dienste.bestellungen.finde(seite->m_id);
+            if (!aktuell)
+                return;
+            auto *dialog = new LieferungsDialog(*aktuell, l, oeffnen, seite);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        });
     m_edifact->zeige(*b);
     zeigeKanaele(*b);
 
@@ -505,6 +497,7 @@ void BestellungDetailSeite::aktualisiere()
     const bool bearbeiten = darf(Recht::bearbeiten);
     m_bestellt->setVisible(bearbeiten && b->status == BestellungStatus::entwurf);
     m_ab->setVisible(bearbeiten && bestellung::istOffen(b->status));
+    m_abKnopf->setVisible(m_ab->isVisibleTo(this));
     m_eingang->setVisible(bearbeiten && bestellung::nimmtWareAn(b->status)
                           && b->anzahlOffenePositionen() > 0);
     m_storno->setVisible(bearbeiten && bestellung::darfStorniertWerden(b->status));

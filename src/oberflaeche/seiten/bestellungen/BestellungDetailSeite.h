@@ -69,7 +69,8 @@ private:
     void zeigeFehler(const std::exception_ptr &fehler);
     // the changed order to the store; the page redraws from what it publishes
     void speichere(const BestellungModel &b, const QString &erfolgText = {});
-    void fuelle(QVBoxLayout *spalte, const QStringList &zeilen, const QString &leer);
+    // a stored file by the desktop's program; a missing one or a failure named in a notice
+    void dateiOeffnen(const QString &pfad);
     void ladeArtikel();
 
     // channels
@@ -96,7 +97,9 @@ private:
     QLabel *m_kopfZeile = nullptr;
     QPushButton *m_kopfKnopf = nullptr;
     QPushButton *m_auftrag = nullptr;
-    QLabel *m_bestaetigung = nullptr;
+    QVBoxLayout *m_bestaetigung = nullptr;
+    QPushButton *m_abKnopf = nullptr;
+    QLabel *m_lieferungenTitel = nullptr;
     QVBoxLayout *m_positionen = nullptr;
     QPushButton *m_positionNeu = nullptr;
     QVBoxLayout *m_lieferungen = nullptr;

@@ -22,6 +22,7 @@ struct BestellungModel;
 class RechteStore;
 class Router;
 class Uhr;
+class UrlOeffner;
 namespace pdf {
 struct Absender;
 }
@@ -60,6 +61,8 @@ struct BestellungSeitenDienste
     BestellEdifact *edifact = nullptr;
     // the system's file dialog, for the supplier's EDIFACT answers
     DateiWahl *dateiWahl = nullptr;
+    // opens a stored file (a delivery note, a confirmation) by the desktop's program
+    UrlOeffner *urlOeffner = nullptr;
     // the incoming invoice made from an order
     const FolgebelegRegister *folgebelege = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/NeuesKonto.h"
+#include "provider/artikel/AppArtikel.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/DokumentSperre.h"
@@ -29,6 +30,7 @@
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -38,6 +40,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -147,6 +150,7 @@ struct BbUmgebung
         d.grosshandel = &grosshandel;
         d.edifact = &edifact;
         d.dateiWahl = &dateiWahl;
+        d.artikel = &u.kontext->artikel();
         if (mitSperre)
             d.kollaboration = &u.kontext->kollaboration();
         d.profil = [] {
@@ -303,6 +307,51 @@ TEST(BestellungBearbeiten, PositionHinzufuegenUndLoeschen)
     });
     fensterdruck::druecke(zeile->findChild<QToolButton *>(u"loeschen"_s));
     cloudtest::warteBis([&] { return e.gespeichert(b.id).positionen.size() == 2; });
+}
+
+// The extended choice lists the own articles; the one pressed links the line, which then
+// books stock, and takes its designation.
+TEST(BestellungBearbeiten, ArtikelAusDerErweitertenSuche)
+{
+    using namespace bestellbearbeitentest;
+    BbUmgebung e;
+    NeuerAppArtikel neu;
+    neu.bezeichnung = u"Panel LED 60x60"_s;
+    neu.besitzerUid = e.u.kontext->anmeldung().nutzer()->uid;
+    const AppArtikel artikel = cloudtest::warte(e.u.kontext->artikel().erstelleManuell(neu));
+    const BestellungModel b = e.anlegen({BestellPositionModel::neu(u"Panel"_s, 10, 4990)});
+    BestellungDetailSeite *seite = e.oeffne(b.id);
+    ASSERT_TRUE(seite);
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"bestellungPositionNeu"_s));
+    auto *d = bbDialog<BestellPositionDialog>(u"bestellPositionDialog"_s);
+    ASSERT_TRUE(d);
+    auto *erweitert = d->findChild<QPushButton *>(u"bestellPositionErweitert"_s);
+    ASSERT_TRUE(erweitert);
+    EXPECT_EQ(erweitert->text(), u"Erweiterte Suche (Anbieter wählen)"_s);
+    // the choice waits in a loop of its own: pressed there once it is shown
+    bool gewaehlt = false;
+    QTimer::singleShot(0, [&] {
+        cloudtest::warteBis([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == u"bestellArtikelWahl"_s && w->isVisible())
+                    return true;
+            return false;
+        });
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"bestellArtikelWahl"_s && w->isVisible()) {
+                fensterdruck::drueckeZeile(
+                    w->findChild<QAbstractItemView *>(u"bestellArtikelListe"_s), 0);
+                gewaehlt = true;
+            }
+    });
+    fensterdruck::druecke(erweitert);
+    cloudtest::warteBis([&] { return gewaehlt; });
+    EXPECT_FALSE(d->lagerWarnung()->isVisible());
+    fensterdruck::druecke(d->primaerKnopf());
+    cloudtest::warteBis([&] { return e.gespeichert(b.id).positionen.size() == 2; });
+    const BestellPositionModel zeile = e.gespeichert(b.id).positionen.last();
+    EXPECT_EQ(zeile.appArtikelId, artikel.id);
+    EXPECT_EQ(zeile.bezeichnung, u"Panel LED 60x60"_s);
 }
 
 // Once ordered, a line is cancelled with its reason trimmed and keeps its row without actions;

@@ -1,0 +1,523 @@
+// Purchase orders as the application runs them, through `AppKontext` on the embedded cloud: the
+// stock file's orders loaded at start, a page's save of many lines, a goods receipt of many
+// lines into stock, a second device merging every order from the cloud, the list page's
+// search typed through the window and the detail page's paper built in a worker. Beside the
+// wall time each reports the process's CPU time ("cpu_ms", workers included) and the UI
+// thread's longest gap ("max_stockung_ms", the longest gap between two ticks of a 5-ms timer).
+#include "BenchMessung.h"
+#include "BenchProgramm.h"
+#include "SchreibZaehlung.h"
+#include "logik/pdf/Absender.h"
+#include "models/belege/BestellungModel.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "oberflaeche/seiten/bestellungen/BestellListeSeite.h"
+#include "oberflaeche/seiten/bestellungen/BestellungDetailSeite.h"
+#include "oberflaeche/seiten/bestellungen/BestellungSeiten.h"
+#include "plattform/SystemUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/AppKontext.h"
+#include "provider/bereich/BereichsStore.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/lager/BestellungListeNotifier.h"
+#include "provider/lager/LagerBereich.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+namespace bench_bestellungen {
+QV_BENCH_DATEI(bench_bestellungen)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int beAnzahl = 10'000;
+const QDateTime beZeit(QDate(2026, 3, 2), QTime(9, 0));
+
+template <typename Bedingung> bool beWarteBis(Bedingung bedingung, qint64 hoechstens = 300'000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!bedingung() && t.elapsed() < hoechstens)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return bedingung();
+}
+
+// the event loop runs on, sleeping between events, so what a call started lands too
+void beNachlauf(int ms)
+{
+    QEventLoop nachlauf;
+    QTimer::singleShot(ms, &nachlauf, &QEventLoop::quit);
+    nachlauf.exec();
+}
+
+BestellPositionModel beZeile(int i, int z, bool artikel)
+{
+    BestellPositionModel p =
+        BestellPositionModel::neu(u"Panel LED 60x60 Typ %1"_s.arg(z), 4 + z % 3, 4990 + z);
+    p.id = u"%1-%2"_s.arg(i).arg(z);
+    p.positionsNummer = (z + 1) * 10;
+    p.ean = u"40123456%1"_s.arg(10000 + z);
+    if (artikel)
+        p.appArtikelId = u"QV-%1"_s.arg(z);
+    return p;
+}
+
+// 15 lines, two receipts of two lines each, states across the life cycle
+BestellungModel beBestellung(int i, const QString &uid)
+{
+    BestellungModel b = BestellungModel::entwurf(
+        u"L%1"_s.arg(i % 40), u"Großhandel %1 GmbH"_s.arg(i % 40), beZeit.addSecs(-i * 600));
+    b.id = u"BE%1"_s.arg(i);
+    b.nummer = u"BE-2026-%1"_s.arg(qint64(i + 1), 7, 10, QChar(u'0'));
+    b.auftragNummer = u"AU-2026-%1"_s.arg(qint64(i / 3 + 1), 7, 10, QChar(u'0'));
+    b.eigentuemerId = uid;
+    b.status = BestellungStatus::teilgeliefert;
+    for (int z = 0; z < 15; ++z)
+        b.positionen << beZeile(i, z, false);
+    for (int l = 0; l < 2; ++l) {
+        BestellLieferungModel e;
+        e.id = u"%1-L%2"_s.arg(i).arg(l);
+        e.bestellungId = b.id;
+        e.lieferdatum = b.datum.addDays(l + 1);
+        e.lieferscheinNummer = u"LS-%1-%2"_s.arg(i).arg(l);
+        e.erstelltAm = e.lieferdatum;
+        e.geaendertAm = e.lieferdatum;
+        for (int z = 0; z < 2; ++z) {
+            BestellLieferungPosition lp;
+            lp.id = u"%1-L%2-%3"_s.arg(i).arg(l).arg(z);
+            lp.bestellPositionId = b.positionen[l * 2 + z].id;
+            lp.menge = 1;
+            b.positionen[l * 2 + z].gelieferteMenge = 1;
+            e.positionen << lp;
+        }
+        b.lieferungen << e;
+    }
+    return b;
+}
+
+bool beBereit(const AppKontext &k)
+{
+    const RechteStore &r = k.firma().rechte();
+    return !k.lager().laedt() && !k.lager().bestellungen().laedt()
+        && r.darf(Modul::lager, Recht::bearbeiten) && r.darf(Modul::bestellungen, Recht::anlegen);
+}
+
+std::unique_ptr<AppKontext> beGeraet(const QTemporaryDir &tmp, const QString &name)
+{
+    auto k = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+        tmp.filePath(name), std::make_unique<SystemUhr>(), tmp.filePath(u"heim"_s)));
+    bool bereit = false;
+    k->starteCloud([&] { bereit = true; });
+    beWarteBis([&] { return bereit; });
+    return k;
+}
+
+// One signed-in user whose stock file holds 10,000 purchase orders with 150,000 lines and
+// 20,000 receipts, mirrored to the cloud; built once per process.
+struct BeKontext
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+    QString uid;
+
+    BeKontext()
+    {
+        kontext = beGeraet(tmp, u"a"_s);
+        uid = benchmessung::warte(
+                  kontext->anmeldung().registrieren(u"einkauf@licht.de"_s, u"geheim123"_s))
+                  .uid;
+        beWarteBis([&] { return beBereit(*kontext); });
+        QList<BestellungModel> alle;
+        alle.reserve(beAnzahl);
+        for (int i = 0; i < beAnzahl; ++i)
+            alle << beBestellung(i, uid);
+        benchmessung::warte(kontext->lager().bestellungStore().fuegeAlleHinzu(std::move(alle)));
+        benchmessung::warte(kontext->lager().bestellungen().synchronisiere());
+        beNachlauf(500);
+    }
+};
+
+BeKontext &beKontext()
+{
+    static BeKontext k;
+    return k;
+}
+
+BestellungSeitenDienste beDienste(AppKontext &k, std::function<void(const QByteArray &)> pdf = {})
+{
+    std::function<void(const QByteArray &, const QString &)> zeigen;
+    if (pdf)
+        zeigen = [pdf](const QByteArray &bytes, const QString &) { pdf(bytes); };
+    return {k.lager().bestellungen(),
+            k.uhr(),
+            &k.firma().rechte(),
+            [] {
+                pdf::Absender a;
+                a.firma = u"Lichtwerk Elektrotechnik GmbH"_s;
+                return a;
+            },
+            zeigen};
+}
+
+// The orders of the stock file loaded as the area loads them when the user is known
+// (`ladeNachGroesse`: rows read in ranges on workers, the list swapped in on the UI thread),
+// from the call until the list holds all 10,000 with their 150,000 lines and 20,000
+// receipts. Goal 1 s.
+// CI build, taskset 9,10: median 389 ms (slowest of 5 420 ms), CPU 610 ms, longest gap 63 ms.
+void BM_BestellungenLadenImKontext(benchmark::State &state)
+{
+    BeKontext &k = beKontext();
+    BereichsStore<BestellungModel> &store = k.kontext->lager().bestellungStore();
+    std::vector<double> zeiten;
+    double stockung = 0;
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        QElapsedTimer t;
+        t.start();
+        benchmessung::warte(store.ladeNachGroesse());
+        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        qsizetype zeilen = 0;
+        qsizetype eingaenge = 0;
+        for (const BestellungModel &b : store.liste()) {
+            zeilen += b.positionen.size();
+            eingaenge += b.lieferungen.size();
+        }
+        if (store.liste().size() != beAnzahl || zeilen != 150'000 || eingaenge != 20'000)
+            state.SkipWithError("nicht alle Bestellungen, Zeilen und Eingänge geladen");
+        state.SetIterationTime(zeiten.back() / 1e3);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    state.counters["median_ms"] = zeiten.empty() ? 0 : zeiten[zeiten.size() / 2];
+    state.counters["max_ms"] = zeiten.empty() ? 0 : zeiten.back();
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(std::max<size_t>(1, zeiten.size()));
+}
+BENCHMARK(BM_BestellungenLadenImKontext)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+// The detail page's save of an order of 300 lines beside the 10,000 (`bestellungAktualisieren`:
+// rights, the order as stored, renumbering, the row, the list), from the call until the list
+// holds it; then the event loop runs on for 100 ms so the longest gap covers the cloud copy.
+// Goal 15 ms. "cloud_aufrufe" counts the cloud's write calls per save once all have landed.
+// CI build, taskset 9,10: median 12.2 ms, p95 16.3 ms, slowest 44 ms, CPU 26 ms a save (the
+// cloud copy included), one cloud write a save, longest gap 44 ms.
+void BM_Bestellung300ZeilenSpeichernImKontext(benchmark::State &state)
+{
+    BeKontext &k = beKontext();
+    BestellungListeNotifier &liste = k.kontext->lager().bestellungen();
+    BestellungModel gross = BestellungModel::entwurf(u"L1"_s, u"Großhandel 1 GmbH"_s, beZeit);
+    for (int z = 0; z < 300; ++z)
+        gross.positionen << beZeile(beAnzahl, z, false);
+    const BestellungModel angelegt = benchmessung::warte(liste.bestellungAnlegen(gross));
+    beNachlauf(300);
+    schreibzaehlung::CloudSchreibvorgaenge cloud(k.tmp.filePath(u"heim/cloud.db"_s));
+    std::vector<double> zeiten;
+    double stockung = 0;
+    qint64 cpu = 0;
+    int n = 0;
+    for (auto _ : state) {
+        BestellungModel b = *liste.finde(angelegt.id);
+        b.positionen[0].bezeichnung = u"Fassung %1"_s.arg(++n);
+        const QString erwartet = b.positionen[0].bezeichnung;
+        const benchmessung::UiStockung s;
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        QElapsedTimer t;
+        t.start();
+        (void)benchmessung::warte(liste.bestellungAktualisieren(std::move(b)));
+        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (liste.finde(angelegt.id)->positionen.value(0).bezeichnung != erwartet)
+            state.SkipWithError("die Liste hält die gespeicherte Bestellung nicht");
+        beNachlauf(100);
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        state.SetIterationTime(zeiten.back() / 1e3);
+    }
+    beNachlauf(1000);
+    std::sort(zeiten.begin(), zeiten.end());
+    const auto anteil = [&](double q) {
+        return zeiten.empty()
+            ? 0.0
+            : zeiten[std::min(zeiten.size() - 1, size_t(double(zeiten.size()) * q))];
+    };
+    state.counters["median_ms"] = anteil(0.5);
+    state.counters["p95_ms"] = anteil(0.95);
+    state.counters["max_ms"] = zeiten.empty() ? 0.0 : zeiten.back();
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(std::max<size_t>(1, zeiten.size()));
+    state.counters["cloud_aufrufe"] =
+        double(cloud.aufrufe()) / double(std::max<size_t>(1, zeiten.size()));
+}
+BENCHMARK(BM_Bestellung300ZeilenSpeichernImKontext)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(30);
+
+// A goods receipt of 200 lines, each of an own article, booked into stock beside the 10,000
+// orders (`wareneingangBuchen`: the stock articles found or taken in, one booking per line
+// under the receipt and the line, the order with its receipt stored), from the call until it
+// answered. "refreshes" counts the order list's change signals per receipt. Goal 1 s, one
+// refresh.
+// CI build, taskset 9,10: median 439 ms (slowest 811 ms), CPU 490 ms, one refresh, longest gap
+// 11 ms.
+void BM_Wareneingang200ZeilenImKontext(benchmark::State &state)
+{
+    BeKontext &k = beKontext();
+    BestellungListeNotifier &liste = k.kontext->lager().bestellungen();
+    int meldungen = 0;
+    QObject zaehler;
+    QObject::connect(&liste, &BestellungListeNotifier::geaendert, &zaehler, [&] { ++meldungen; });
+    std::vector<double> zeiten;
+    double stockung = 0;
+    qint64 cpu = 0;
+    int refreshes = 0;
+    int runde = 0;
+    for (auto _ : state) {
+        BestellungModel neu = BestellungModel::entwurf(u"L2"_s, u"Großhandel 2 GmbH"_s, beZeit);
+        WareneingangsErgebnis eingang;
+        for (int z = 0; z < 200; ++z) {
+            neu.positionen << beZeile(beAnzahl + 1 + runde, z, true);
+            eingang.mengen.insert(neu.positionen.last().id, 2);
+        }
+        ++runde;
+        const BestellungModel b = benchmessung::warte(liste.bestellungAnlegen(neu));
+        benchmessung::warte(liste.alsBestelltMarkieren(b.id));
+        eingang.lieferdatum = beZeit;
+        eingang.lieferscheinNummer = u"LS-%1"_s.arg(runde);
+        beNachlauf(300);
+        meldungen = 0;
+        const benchmessung::UiStockung s;
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        QElapsedTimer t;
+        t.start();
+        const int gebucht = benchmessung::warte(liste.wareneingangBuchen(b.id, eingang));
+        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        refreshes = std::max(refreshes, meldungen);
+        if (gebucht != 200 || liste.finde(b.id)->status != BestellungStatus::teilgeliefert)
+            state.SkipWithError("nicht alle 200 Zeilen gebucht");
+        state.SetIterationTime(zeiten.back() / 1e3);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    state.counters["median_ms"] = zeiten.empty() ? 0 : zeiten[zeiten.size() / 2];
+    state.counters["max_ms"] = zeiten.empty() ? 0 : zeiten.back();
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(std::max<size_t>(1, zeiten.size()));
+    state.counters["refreshes"] = refreshes;
+}
+BENCHMARK(BM_Wareneingang200ZeilenImKontext)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+// A second device of the same account that holds none of the orders syncs: all 10,000 are
+// pulled, merged and stored, from the sync's start until its list holds them. Goal 2 s.
+// CI build, taskset 9,10: 2.05 s (slowest 2.09 s), CPU 2.1 s, longest gap 11 ms: just over the
+// goal.
+void BM_BestellungenZusammenfuehrenImKontext(benchmark::State &state)
+{
+    BeKontext &k = beKontext();
+    double stockung = 0;
+    qint64 cpu = 0;
+    std::vector<double> zeiten;
+    int runde = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto b = beGeraet(k.tmp, u"b%1"_s.arg(runde++));
+        benchmessung::warte(b->anmeldung().anmelden(u"einkauf@licht.de"_s, u"geheim123"_s));
+        beWarteBis([&] { return beBereit(*b); });
+        // the sign-in's own sync is over before the measured one starts
+        beNachlauf(200);
+        beWarteBis([&] { return !b->lager().bestellungen().laedt(); });
+        BestellungListeNotifier &liste = b->lager().bestellungen();
+        const bool schonDa = liste.liste().size() >= beAnzahl;
+        state.ResumeTiming();
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        QElapsedTimer t;
+        t.start();
+        benchmessung::warte(liste.synchronisiere());
+        beWarteBis([&] { return liste.liste().size() >= beAnzahl; });
+        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        state.SetIterationTime(zeiten.back() / 1e3);
+        if (schonDa)
+            state.SkipWithError("die Anmeldung hat schon alles geholt");
+        if (liste.liste().size() < beAnzahl)
+            state.SkipWithError("nicht alle Bestellungen zusammengeführt");
+        state.PauseTiming();
+        beNachlauf(300);
+        b.reset();
+        state.ResumeTiming();
+    }
+    state.counters["max_ms"] = zeiten.empty() ? 0 : *std::max_element(zeiten.begin(), zeiten.end());
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(std::max<size_t>(1, zeiten.size()));
+}
+BENCHMARK(BM_BestellungenZusammenfuehrenImKontext)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
+
+// The list page over the 10,000 orders: one keystroke after another typed into its search
+// through the window, each until the list shows the filtered orders. Goal 10 ms a keystroke.
+// CI build, taskset 9,10: median 3.2 ms, p95 5.6 ms, slowest 10.5 ms, longest gap 10 ms.
+void BM_BestellListeTippenImKontext(benchmark::State &state)
+{
+    BeKontext &k = beKontext();
+    BestellListeSeite seite(beDienste(*k.kontext), nullptr);
+    seite.resize(1400, 900);
+    seite.show();
+    (void)QTest::qWaitForWindowExposed(seite.windowHandle());
+    QLineEdit *suche = nullptr;
+    for (QLineEdit *e : seite.findChildren<QLineEdit *>())
+        if (e->objectName().endsWith(u"Suche"_s))
+            suche = e;
+    if (!suche) {
+        state.SkipWithError("kein Suchfeld");
+        return;
+    }
+    suche->setFocus();
+    QCoreApplication::processEvents();
+    const QString text = u"be-2026-00042"_s;
+    std::vector<double> zeiten;
+    double stockung = 0;
+    qint64 cpu = 0;
+    qsizetype i = 0;
+    for (auto _ : state) {
+        if (i == text.size()) {
+            state.PauseTiming();
+            suche->clear();
+            QCoreApplication::processEvents();
+            i = 0;
+            state.ResumeTiming();
+        }
+        const benchmessung::UiStockung s;
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClick(seite.windowHandle(), text.at(i++).toLatin1());
+        QCoreApplication::processEvents();
+        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        state.SetIterationTime(zeiten.back() / 1e3);
+    }
+    if (suche->text().isEmpty())
+        state.SkipWithError("die Tasten kamen im Suchfeld nicht an");
+    std::sort(zeiten.begin(), zeiten.end());
+    const auto anteil = [&](double q) {
+        return zeiten.empty()
+            ? 0.0
+            : zeiten[std::min(zeiten.size() - 1, size_t(double(zeiten.size()) * q))];
+    };
+    state.counters["median_ms"] = anteil(0.5);
+    state.counters["p95_ms"] = anteil(0.95);
+    state.counters["max_ms"] = zeiten.empty() ? 0.0 : zeiten.back();
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(std::max<size_t>(1, zeiten.size()));
+}
+BENCHMARK(BM_BestellListeTippenImKontext)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(52);
+
+// The detail page's "PDF öffnen" pressed on an order of 500 lines until the page hands the
+// paper over; the paper is built in a worker, so the UI thread's gap stays small. Goal 1.5 s.
+// CI build, taskset 9,10: 108 ms, CPU 109 ms, longest gap 6 ms, 106 KB.
+void BM_Bestellung500ZeilenPdfImKontext(benchmark::State &state)
+{
+    BeKontext &k = beKontext();
+    BestellungListeNotifier &liste = k.kontext->lager().bestellungen();
+    BestellungModel gross = BestellungModel::entwurf(u"L3"_s, u"Großhandel 3 GmbH"_s, beZeit);
+    for (int z = 0; z < 500; ++z) {
+        gross.positionen << beZeile(beAnzahl + 100, z, false);
+        gross.positionen.last().beschreibung = u"Einlegeleuchte für Rasterdecken, UGR < 19"_s;
+    }
+    const BestellungModel b = benchmessung::warte(liste.bestellungAnlegen(gross));
+    qint64 bytes = 0;
+    QEventLoop *warten = nullptr;
+    BestellungDetailSeite seite(beDienste(*k.kontext,
+                                          [&](const QByteArray &pdf) {
+                                              bytes = pdf.size();
+                                              if (warten)
+                                                  warten->quit();
+                                          }),
+                                b.id,
+                                nullptr);
+    seite.resize(1400, 900);
+    seite.show();
+    QCoreApplication::processEvents();
+    QPushButton *knopf = seite.findChild<QPushButton *>(u"bestellungPdf"_s);
+    if (!knopf) {
+        state.SkipWithError("kein PDF-Knopf");
+        return;
+    }
+    double stockung = 0;
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        QEventLoop schleife;
+        warten = &schleife;
+        bytes = 0;
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        QElapsedTimer t;
+        t.start();
+        {
+            const benchmessung::UiStockung s;
+            QCoreApplication::processEvents();
+            knopf->click();
+            if (bytes == 0)
+                schleife.exec();
+            stockung = std::max(stockung, s.laengsteMs());
+        }
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        warten = nullptr;
+        if (bytes == 0)
+            state.SkipWithError("kein PDF");
+    }
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(std::max<qint64>(1, state.iterations()));
+    state.counters["kb"] = double(bytes) / 1024;
+}
+BENCHMARK(BM_Bestellung500ZeilenPdfImKontext)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+} // namespace
+
+int haupt(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+QV_BENCH_HAUPT(haupt)
+
+} // namespace bench_bestellungen
