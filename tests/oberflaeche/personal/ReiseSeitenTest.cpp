@@ -375,16 +375,46 @@ TEST(DienstwagenSeiten, AnlegenUndFahrtenbuch)
     ReiseSeite s;
     s.kreis.schluessel = u"K"_s;
     s.wagen.laden();
-    s.zeige(new DienstwagenListeSeite(s.wagen, s.uhr, s.u.router.get()));
+    auto *liste = new DienstwagenListeSeite(s.wagen, s.uhr, s.u.router.get());
+    s.zeige(liste);
     EXPECT_TRUE(s.finde(u"dienstwagenGesperrt"_s));
     s.kreis.hr = true;
     emit s.kreis.geaendert();
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenLeer"_s)->text(),
+              u"Noch keine Dienstwagen erfasst.\n\nTippe unten auf „Neuer Wagen\"."_s);
+    EXPECT_EQ(s.finde<QPushButton>(u"dienstwagenNeu"_s)->text(), u"Neuer Wagen"_s);
+    // a plate of blanks creates nothing and keeps the dialog open
     s.druecke(u"dienstwagenNeu"_s);
-    fensterdruck::tippe(s.finde(u"dienstwagenKennzeichen"_s), u"M-QV 100"_s);
-    fensterdruck::tippe(s.finde(u"dienstwagenModell"_s), u"Caddy"_s);
+    fensterdruck::tippe(s.finde(u"dienstwagenKennzeichen"_s), u"   "_s);
+    s.druecke(u"dienstwagenAnlegen"_s);
+    EXPECT_TRUE(s.wagen.liste().isEmpty());
+    ASSERT_TRUE(s.finde(u"dienstwagenNeuDialog"_s));
+    auto *kennzeichen = s.finde<QLineEdit>(u"dienstwagenKennzeichen"_s);
+    kennzeichen->clear();
+    fensterdruck::tippe(kennzeichen, u" M-QV 100 "_s);
     s.druecke(u"dienstwagenAnlegen"_s);
     ASSERT_EQ(s.wagen.liste().size(), 1);
+    EXPECT_EQ(s.wagen.liste()[0].kennzeichen, u"M-QV 100"_s);
+    // the new car's page opens on top of the list
+    EXPECT_EQ(s.u.router->ort(), u"/personal/dienstwagen/"_s + s.wagen.liste()[0].id);
+    s.u.stapel->setCurrentWidget(liste);
     EXPECT_TRUE(s.finde(u"dienstwagenKarte_M-QV 100"_s));
+    // without make and model the line starts with the fuel; a make alone has no trailing blank
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenZeile"_s)->text(), u"Benzin · 0 km"_s);
+    const QDateTime jetzt = s.uhr.jetzt();
+    s.wagen.aendern(s.wagen.liste()[0].id, [&](Dienstwagen &w) {
+        w.hersteller = u"VW"_s;
+        w.zugewiesenEmail = u"max@x.de"_s;
+        w.naechsterTuevTermin = jetzt.addDays(10);
+        w.versicherungBis = jetzt.addDays(5);
+    });
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenZeile"_s)->text(), u"VW · Benzin · 0 km"_s);
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenMitarbeiter"_s)->text(), u"MA: max@x.de"_s);
+    QStringList abzeichen;
+    for (QLabel *l :
+         s.finde(u"dienstwagenKarte_M-QV 100"_s)->findChildren<QLabel *>(u"dienstwagenFaellig"_s))
+        abzeichen << l->text();
+    EXPECT_EQ(abzeichen, (QStringList {u"TÜV fällig"_s, u"Versicherung läuft ab"_s}));
 
     const QString id = s.wagen.liste()[0].id;
     s.zeige(new DienstwagenDetailSeite(s.wagen, s.uhr, id, s.u.router.get()));

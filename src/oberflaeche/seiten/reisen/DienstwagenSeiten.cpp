@@ -19,7 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +69,17 @@ QLabel *abzeichen(const QString &text, QWidget *eltern)
     return l;
 }
 
+// Make and model where there are any, then fuel and mileage.
+QString wagenZeile(const Dienstwagen &w)
+{
+    QStringList teile;
+    if (const QString name = (w.hersteller + u' ' + w.modell).trimmed(); !name.isEmpty())
+        teile << name;
+    teile << dienstwagen::kraftstoffLabel(w.kraftstoff) + u" · "_s
+            + QString::number(w.kmStandAktuell) + u" km"_s;
+    return teile.join(u" · "_s);
+}
+
 std::optional<QDateTime> datumOderNichts(const QString &text)
 {
     const QDate d = QDate::fromString(text.trimmed(), u"dd.MM.yyyy"_s);
@@ -92,7 +106,7 @@ DienstwagenListeSeite::DienstwagenListeSeite(DienstwagenStore &store,
 {
     setObjectName(u"dienstwagenListeSeite"_s);
     setzeSymbol(u"directions_car"_s, Ton::primaer);
-    setzeUntertitel(u"Fuhrpark · Fälligkeiten · Fahrtenbuch"_s);
+    setzeUntertitel(u"Fahrzeuge · TÜV · Service"_s);
     connect(&m_store, &DienstwagenStore::geaendert, this, &DienstwagenListeSeite::neuZeichnen);
     neuZeichnen();
 }
@@ -105,12 +119,19 @@ void DienstwagenListeSeite::neuZeichnen()
         spalte->addWidget(gesperrt(k));
         return;
     }
-    QPushButton *neu = design::primaerKnopf(u"Neuer Dienstwagen"_s, k, u"add"_s, Ton::primaer);
+    QPushButton *neu = design::primaerKnopf(u"Neuer Wagen"_s, k, u"add"_s, Ton::primaer);
     neu->setObjectName(u"dienstwagenNeu"_s);
     connect(neu, &QPushButton::clicked, this, &DienstwagenListeSeite::neuerWagen);
     spalte->addWidget(neu, 0, Qt::AlignRight);
-    if (m_store.liste().isEmpty())
-        spalte->addWidget(design::text(u"Noch keine Dienstwagen erfasst."_s, TextStil::hinweis, k));
+    if (m_store.liste().isEmpty()) {
+        auto *leer =
+            design::text(u"Noch keine Dienstwagen erfasst.\n\nTippe unten auf „Neuer Wagen\"."_s,
+                         TextStil::hinweis,
+                         k);
+        leer->setObjectName(u"dienstwagenLeer"_s);
+        leer->setAlignment(Qt::AlignCenter);
+        spalte->addWidget(leer);
+    }
     const QDateTime jetzt = m_uhr.jetzt();
     for (const Dienstwagen &w : m_store.liste()) {
         auto *karte = new Karte(k);
@@ -128,19 +149,21 @@ void DienstwagenListeSeite::neuZeichnen()
                 m_router->push(u"/personal/dienstwagen/"_s + id);
         });
         texte->addWidget(titel, 0, Qt::AlignLeft);
-        texte->addWidget(design::text(
-            (w.hersteller + u' ' + w.modell).trimmed() + u" · "_s
-                + QString::number(w.kmStandAktuell) + u" km"_s
-                + (w.zugewiesenEmail.isEmpty() ? u" · Pool"_s : u" · "_s + w.zugewiesenEmail),
-            TextStil::klein,
-            zeile));
+        auto *erste = design::text(wagenZeile(w), TextStil::klein, zeile);
+        erste->setObjectName(u"dienstwagenZeile"_s);
+        texte->addWidget(erste);
+        if (!w.zugewiesenEmail.isEmpty()) {
+            auto *ma = design::text(u"MA: "_s + w.zugewiesenEmail, TextStil::klein, zeile);
+            ma->setObjectName(u"dienstwagenMitarbeiter"_s);
+            texte->addWidget(ma);
+        }
         z->addLayout(texte, 1);
         if (dienstwagen::tuevFaellig(w, jetzt))
             z->addWidget(abzeichen(u"TÜV fällig"_s, zeile));
         if (dienstwagen::serviceFaellig(w, jetzt))
             z->addWidget(abzeichen(u"Service fällig"_s, zeile));
         if (dienstwagen::versicherungFaellig(w, jetzt))
-            z->addWidget(abzeichen(u"Versicherung"_s, zeile));
+            z->addWidget(abzeichen(u"Versicherung läuft ab"_s, zeile));
         karte->fuegeHinzu(zeile);
         spalte->addWidget(karte);
     }
@@ -163,8 +186,10 @@ void DienstwagenListeSeite::neuerWagen()
     auto *modell = new QLineEdit(dialog);
     modell->setObjectName(u"dienstwagenModell"_s);
     form->addRow(u"Kennzeichen *"_s, kennzeichen);
-    form->addRow(u"Hersteller"_s, hersteller);
-    form->addRow(u"Modell"_s, modell);
+    form->addRow(u"Hersteller (z.B. VW)"_s, hersteller);
+    form->addRow(u"Modell (z.B. T6 Transporter)"_s, modell);
+    kennzeichen->setInputMethodHints(Qt::ImhUppercaseOnly);
+    kennzeichen->setFocus();
     auto *reihe = new QHBoxLayout;
     reihe->addStretch(1);
     QPushButton *abbrechen = design::textKnopf(u"Abbrechen"_s, dialog);
@@ -174,10 +199,20 @@ void DienstwagenListeSeite::neuerWagen()
     connect(ok, &QPushButton::clicked, dialog, [this, dialog, kennzeichen, hersteller, modell] {
         if (kennzeichen->text().trimmed().isEmpty())
             return;
-        fuehreAus(this, [&] {
-            (void)m_store.anlegen(kennzeichen->text(), hersteller->text(), modell->text());
-        });
+        std::optional<QString> neuId;
+        try {
+            neuId = m_store
+                        .anlegen(kennzeichen->text().trimmed(),
+                                 hersteller->text().trimmed(),
+                                 modell->text().trimmed())
+                        .id;
+        } catch (const std::exception &) {
+            // a failed add keeps the dialog open with what was typed
+            return;
+        }
         dialog->accept();
+        if (m_router)
+            m_router->push(u"/personal/dienstwagen/"_s + *neuId);
     });
     reihe->addWidget(abbrechen);
     reihe->addWidget(ok);
