@@ -354,6 +354,17 @@ TEST(ReiseEditorSeite, KmPauschaleMitDienstwagen)
     const QString id = s.store.liste()[0].id;
     s.druecke(u"reisePositionHinzufuegen"_s);
     fensterdruck::waehle(s.finde<QComboBox>(u"positionTyp"_s), 2);
+    // picking the mileage allowance explains first why it needs a reason
+    auto *warnung = s.finde<QMessageBox>(u"positionDienstwagenDialog"_s);
+    ASSERT_TRUE(warnung);
+    EXPECT_EQ(warnung->windowTitle(), u"Dienstwagen — KM-Pauschale steuerlich problematisch"_s);
+    EXPECT_TRUE(warnung->text().startsWith(
+        u"Dem Mitarbeiter ist der Dienstwagen \"M-AB 1\" (Golf) zugewiesen. Bei Dienstreisen"_s));
+    EXPECT_TRUE(warnung->text().endsWith(u"Begründung dann zwingend in das Notiz-Feld."_s));
+    ASSERT_EQ(warnung->buttons().size(), 1);
+    EXPECT_EQ(warnung->buttons()[0]->text(), u"Verstanden"_s);
+    fensterdruck::druecke(warnung->buttons()[0]);
+    EXPECT_FALSE(s.finde(u"positionDienstwagenDialog"_s));
     EXPECT_TRUE(s.finde(u"positionDienstwagenWarnung"_s));
     fensterdruck::ersetze(s.finde(u"positionMenge"_s), u"123"_s);
     EXPECT_EQ(s.finde<QLineEdit>(u"positionBetrag"_s)->text(), u"36,90"_s);

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -257,12 +258,40 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
     connect(m_typ, &QComboBox::activated, this, [this] {
         typGewaehlt();
         sichtbarkeit();
+        // picked now, not an item opened as it was: the user hears why before he types
+        if (typ() == ReisePositionTyp::kmPauschale && m_umfeld.dienstwagen)
+            dienstwagenWarnung();
     });
     connect(m_kategorie, &QComboBox::activated, this, [this] {
         kategorieGewaehlt();
         sichtbarkeit();
     });
     connect(m_menge, &QLineEdit::textEdited, this, &ReisePositionDialog::mengeGeaendert);
+}
+
+void ReisePositionDialog::dienstwagenWarnung()
+{
+    const QString wagen = *m_umfeld.dienstwagen;
+    const qsizetype trenner = wagen.indexOf(u" · "_s);
+    const QString kennzeichen = trenner < 0 ? wagen : wagen.left(trenner);
+    const QString modell = trenner < 0 ? QString() : wagen.mid(trenner + 3);
+    auto *box = new QMessageBox(QMessageBox::Warning,
+                                u"Dienstwagen — KM-Pauschale steuerlich problematisch"_s,
+                                u"Dem Mitarbeiter ist der Dienstwagen \""_s + kennzeichen
+                                    + u"\" ("_s + modell
+                                    + u") zugewiesen. Bei Dienstreisen mit dem Firmenwagen ist "
+                                      u"KEINE KM-Pauschale ansetzbar — der Arbeitgeber trägt "
+                                      u"bereits alle Fahrzeugkosten.\n\nKM-Pauschale ist nur "
+                                      u"ausnahmsweise erlaubt, wenn der Mitarbeiter mit dem "
+                                      u"eigenen PKW gefahren ist (z.B. weil der Dienstwagen in "
+                                      u"Reparatur war). Begründung dann zwingend in das "
+                                      u"Notiz-Feld."_s,
+                                QMessageBox::NoButton,
+                                this);
+    box->setObjectName(u"positionDienstwagenDialog"_s);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->addButton(u"Verstanden"_s, QMessageBox::AcceptRole);
+    box->open();
 }
 
 ReisePositionTyp ReisePositionDialog::typ() const

@@ -56,6 +56,8 @@ private:
     void sichtbarkeit();
     void speichern();
     void belegZeigen();
+    // why a mileage allowance with a company car needs a reason in the note
+    void dienstwagenWarnung();
     [[nodiscard]] ReisePositionTyp typ() const;
     [[nodiscard]] ReiseKategorie kategorie() const;
 
