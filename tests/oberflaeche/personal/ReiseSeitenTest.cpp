@@ -429,12 +429,45 @@ TEST(DienstwagenSeiten, AnlegenUndFahrtenbuch)
 
     const QString id = s.wagen.liste()[0].id;
     s.zeige(new DienstwagenDetailSeite(s.wagen, s.uhr, id, s.u.router.get()));
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenEintraegeLeer"_s)->text(),
+              u"Noch keine Einträge.\n\nFAB unten: Tankvorgang oder Reparatur erfassen."_s);
+    // a refuelling first: litres and no occasion; then a trip, which asks for an occasion
     s.druecke(u"dienstwagenEintragNeu"_s);
+    EXPECT_EQ(s.finde<QComboBox>(u"eintragTyp"_s)->currentText(), u"Tankvorgang"_s);
+    EXPECT_FALSE(s.finde(u"eintragAnlass"_s));
+    EXPECT_FALSE(s.finde(u"eintragWerkstatt"_s));
+    fensterdruck::tippe(s.finde(u"eintragKm"_s), u"15100"_s);
+    fensterdruck::tippe(s.finde(u"eintragLiter"_s), u"40"_s);
+    fensterdruck::tippe(s.finde(u"eintragKosten"_s), u"45,50"_s);
+    s.druecke(u"eintragSpeichern"_s);
+    ASSERT_EQ(s.wagen.eintraege(id).size(), 1);
+    EXPECT_EQ(s.wagen.eintraege(id)[0].menge, 40.0);
+    EXPECT_EQ(s.wagen.eintraege(id)[0].kostenCent, 4550);
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenEintragKosten"_s)->text(), u"45.50 €"_s);
+    EXPECT_TRUE(
+        s.finde<QLabel>(u"dienstwagenEintragZeile"_s)->text().endsWith(u" · 15100 km · 40.00 L"_s));
+
+    s.druecke(u"dienstwagenEintragNeu"_s);
+    fensterdruck::waehle(s.finde<QComboBox>(u"eintragTyp"_s), u"Fahrt"_s);
+    EXPECT_FALSE(s.finde(u"eintragLiter"_s));
     fensterdruck::tippe(s.finde(u"eintragKm"_s), u"15230"_s);
     fensterdruck::tippe(s.finde(u"eintragAnlass"_s), u"Baustelle Berger"_s);
+    // a cost that reads as no amount is said, not dropped
+    fensterdruck::tippe(s.finde(u"eintragKosten"_s), u"zwölf"_s);
+    s.druecke(u"eintragSpeichern"_s);
+    EXPECT_EQ(s.wagen.eintraege(id).size(), 1);
+    fensterdruck::ersetze(s.finde(u"eintragKosten"_s), u""_s);
     s.druecke(u"eintragSpeichern"_s);
     EXPECT_EQ(s.wagen.wagen(id)->kmStandAktuell, 15230);
+    ASSERT_EQ(s.wagen.eintraege(id).size(), 2);
     EXPECT_TRUE(s.finde(u"dienstwagenEintrag"_s));
+    // the header follows the mileage at once
+    ASSERT_TRUE(s.finde<QLabel>(u"seitenUntertitel"_s));
+    // make, a blank and the model, as they are: no model leaves the blank
+    EXPECT_EQ(s.finde<QLabel>(u"seitenUntertitel"_s)->text(), u"VW  · 15230 km"_s);
+    // deleting an entry needs no second press
+    s.druecke(u"dienstwagenEintragLoeschen"_s);
+    EXPECT_EQ(s.wagen.eintraege(id).size(), 1);
 }
 
 // The collective run: an empty card offers nothing; released trips are listed with their
