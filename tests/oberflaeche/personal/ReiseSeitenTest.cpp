@@ -155,6 +155,41 @@ TEST(ReiseEditorSeite, KopfSpeichertNachDerPause)
     EXPECT_EQ(s.store.reise(id)->zielOrt, u"Wien"_s) << "stored as the page goes";
 }
 
+// An item without a description of its own is titled by its type, in short.
+TEST(ReiseEditorSeite, KartenTitelOhneBezeichnung)
+{
+    ReiseSeite s;
+    s.editor();
+    const QString id = s.store.liste()[0].id;
+    const QList<std::pair<ReisePositionTyp, QString>> faelle {
+        {ReisePositionTyp::verpflegungKlein, u"Verpflegung 14 €"_s},
+        {ReisePositionTyp::verpflegungGross, u"Verpflegung 28 €"_s},
+        {ReisePositionTyp::kmPauschale, u"KM-Pauschale"_s},
+        {ReisePositionTyp::beleg, u"Beleg"_s},
+        {ReisePositionTyp::sonstiges, u"Sonstiges"_s}};
+    for (const auto &[typ, titel] : faelle) {
+        ReisePosition p;
+        p.id = u"P-"_s + titel;
+        p.reiseId = id;
+        p.typ = typ;
+        p.datum = s.uhr.jetzt();
+        p.erstelltAm = s.uhr.jetzt();
+        p.geaendertAm = s.uhr.jetzt();
+        s.store.positionHinzufuegen(p);
+    }
+    QStringList titel;
+    QApplication::processEvents();
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        if (fenster->isVisible())
+            for (QPushButton *k : fenster->findChildren<QPushButton *>(u"reisePositionOeffnen"_s))
+                if (k->isVisible())
+                    titel << k->text();
+    QStringList erwartet;
+    for (const auto &fall : faelle)
+        erwartet << fall.second;
+    EXPECT_EQ(titel, erwartet);
+}
+
 // A two-day trip: a full-day allowance for two days with a provided lunch and a hotel with
 // breakfast, submitted, approved, printed.
 TEST(ReiseEditorSeite, ZweiTageVomEntwurfBisZumPdf)
