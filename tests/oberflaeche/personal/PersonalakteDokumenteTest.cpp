@@ -493,7 +493,10 @@ TEST(PersonalHub, AufProjektStempelnFuehrtZurBaustelle)
     fensterdruck::druecke(a.warteAuf(u"tile_baustelle"_s));
     ASSERT_TRUE(
         cloudtest::warteBisHoechstens([&] { return a.u.router->ort() == u"/baustelle"_s; }));
-    a.warteAuf(u"baustelleStartSeite"_s);
+    ASSERT_TRUE(a.warteAuf(u"baustelleStartSeite"_s));
+    // pushed over the hub, the page has the way back a fitter's page lacks
+    fensterdruck::druecke(a.warteAuf(u"zurueckKnopf"_s));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return a.u.router->ort() == u"/personal"_s; }));
 }
 
 } // namespace akteseitentest
