@@ -337,6 +337,20 @@ TEST(ReiseEditorSeite, BewirtungOhneOrtUndAblehnungOhneGrund)
     EXPECT_EQ(fehler->text(),
               u"Bei Bewirtung sind Anlass, Personen und Ort Pflicht (§4 Abs.5 Nr.2 EStG)."_s);
     EXPECT_TRUE(s.store.positionen(id).isEmpty());
+    // with the place given it stores, and a mixed table keeps who sat at it
+    fensterdruck::tippe(s.finde(u"positionOrt"_s), u"Ratskeller Lübeck"_s);
+    EXPECT_EQ(s.finde<QLineEdit>(u"positionGeschaeftspartner"_s)->placeholderText(),
+              u"leer = alle"_s);
+    EXPECT_EQ(s.finde<QLineEdit>(u"positionMitarbeiter"_s)->placeholderText(), u"0 = nur GP"_s);
+    fensterdruck::tippe(s.finde(u"positionGeschaeftspartner"_s), u"2"_s);
+    fensterdruck::tippe(s.finde(u"positionMitarbeiter"_s), u"1"_s);
+    s.druecke(u"positionSpeichern"_s);
+    ASSERT_EQ(s.store.positionen(id).size(), 1);
+    EXPECT_EQ(s.store.positionen(id)[0].bewirtungAnzahlGeschaeftspartner, 2);
+    EXPECT_EQ(s.store.positionen(id)[0].bewirtungAnzahlMitarbeiter, 1);
+    s.druecke(u"reisePositionOeffnen"_s);
+    EXPECT_EQ(s.finde<QLineEdit>(u"positionGeschaeftspartner"_s)->text(), u"2"_s);
+    EXPECT_EQ(s.finde<QLineEdit>(u"positionMitarbeiter"_s)->text(), u"1"_s);
     fensterdruck::abbrechen(s.finde(u"reisePositionDialog"_s));
 
     fensterdruck::tippe(s.finde(u"reiseZweck"_s), u"Messe"_s);

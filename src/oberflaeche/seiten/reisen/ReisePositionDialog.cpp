@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -122,6 +124,8 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
     mzHinweis->setWordWrap(true);
     mz->addWidget(mzHinweis);
     m_hotel = feld(u"positionHotel"_s, m_mahlzeiten, u"Hotelname + Anschrift"_s);
+    m_hotelLabel = design::text(u"Hotel / Übernachtungsadresse"_s, TextStil::klein, m_mahlzeiten);
+    mz->addWidget(m_hotelLabel);
     mz->addWidget(m_hotel);
     m_fruehstueck = new QCheckBox(u"Frühstück enthalten"_s, m_mahlzeiten);
     m_fruehstueck->setObjectName(u"positionFruehstueck"_s);
@@ -151,6 +155,29 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
     bw->addRow(u"Ort der Bewirtung *"_s, m_ort);
     m_trinkgeld = feld(u"positionTrinkgeld"_s, m_bewirtung, u"nur dokumentiert ansetzbar"_s);
     bw->addRow(u"Trinkgeld €"_s, m_trinkgeld);
+    // who sat at the table: only the business partners' share is cut to 70 %
+    m_geschaeftspartner = feld(u"positionGeschaeftspartner"_s, m_bewirtung, u"leer = alle"_s);
+    m_geschaeftspartner->setValidator(new QIntValidator(0, 9999, m_geschaeftspartner));
+    m_mitarbeiter = feld(u"positionMitarbeiter"_s, m_bewirtung, u"0 = nur GP"_s);
+    m_mitarbeiter->setValidator(new QIntValidator(0, 9999, m_mitarbeiter));
+    auto *anzahlen = new QWidget(m_bewirtung);
+    auto *anzahlReihe = new QHBoxLayout(anzahlen);
+    anzahlReihe->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[label, f] : {std::pair {u"Anzahl Geschäftspartner"_s, m_geschaeftspartner},
+                                   std::pair {u"Anzahl Mitarbeiter"_s, m_mitarbeiter}}) {
+        auto *spalte = new QVBoxLayout;
+        spalte->addWidget(design::text(label, TextStil::klein, anzahlen));
+        spalte->addWidget(f);
+        anzahlReihe->addLayout(spalte, 1);
+    }
+    bw->addRow(anzahlen);
+    auto *gemischt = design::text(u"Bei gemischten Tischen: nur der GP-Anteil ist 70/30 "
+                                  u"(4674/4675), der Mitarbeiter-Anteil ist 100% absetzbar "
+                                  u"(4980)."_s,
+                                  TextStil::klein,
+                                  m_bewirtung);
+    gemischt->setWordWrap(true);
+    bw->addRow(gemischt);
     form->addRow(m_bewirtung);
 
     if (m_umfeld.belegWaehlen) {
@@ -245,6 +272,10 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
         m_anlass->setText(p.bewirtungAnlass);
         m_personen->setText(p.bewirtungPersonen);
         m_ort->setText(p.bewirtungOrt);
+        if (p.bewirtungAnzahlGeschaeftspartner >= 1)
+            m_geschaeftspartner->setText(QString::number(p.bewirtungAnzahlGeschaeftspartner));
+        if (p.bewirtungAnzahlMitarbeiter >= 1)
+            m_mitarbeiter->setText(QString::number(p.bewirtungAnzahlMitarbeiter));
         if (p.trinkgeldInCent > 0)
             m_trinkgeld->setText(geld::formatiereOhneZeichen(p.trinkgeldInCent));
         m_notiz->setPlainText(p.notiz);
@@ -355,6 +386,7 @@ void ReisePositionDialog::sichtbarkeit()
                              || k == ReiseKategorie::bewirtungMitarbeiter
                              || k == ReiseKategorie::verpflegungPauschale);
     m_hotel->setVisible(k == ReiseKategorie::uebernachtung);
+    m_hotelLabel->setVisible(k == ReiseKategorie::uebernachtung);
     m_fruehstueck->setVisible(k == ReiseKategorie::uebernachtung);
     m_bewirtung->setVisible(k == ReiseKategorie::bewirtung);
     const bool warnen = t == ReisePositionTyp::kmPauschale && m_umfeld.dienstwagen;
@@ -416,6 +448,8 @@ std::variant<ReisePosition, QString> ReisePositionDialog::position() const
         p.bewirtungPersonen = m_personen->text().trimmed();
         p.bewirtungOrt = m_ort->text().trimmed();
         p.trinkgeldInCent = betragAus(m_trinkgeld->text()).value_or(0);
+        p.bewirtungAnzahlGeschaeftspartner = m_geschaeftspartner->text().trimmed().toLongLong();
+        p.bewirtungAnzahlMitarbeiter = m_mitarbeiter->text().trimmed().toLongLong();
     }
     if (k == ReiseKategorie::uebernachtung) {
         p.uebernachtungsAdresse = m_hotel->text().trimmed();

@@ -77,6 +77,9 @@ private:
     QLineEdit *m_konto = nullptr;
     QWidget *m_mahlzeiten = nullptr;
     QLineEdit *m_hotel = nullptr;
+    QLabel *m_hotelLabel = nullptr;
+    QLineEdit *m_geschaeftspartner = nullptr;
+    QLineEdit *m_mitarbeiter = nullptr;
     QCheckBox *m_fruehstueck = nullptr;
     QCheckBox *m_mittag = nullptr;
     QCheckBox *m_abend = nullptr;
