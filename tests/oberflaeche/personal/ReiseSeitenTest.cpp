@@ -492,9 +492,9 @@ TEST(DienstwagenSeiten, AnlegenUndFahrtenbuch)
     ASSERT_EQ(s.wagen.eintraege(id).size(), 1);
     EXPECT_EQ(s.wagen.eintraege(id)[0].menge, 40.0);
     EXPECT_EQ(s.wagen.eintraege(id)[0].kostenCent, 4550);
-    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenEintragKosten"_s)->text(), u"45.50 €"_s);
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenEintragKosten"_s)->text(), u"45,50 €"_s);
     EXPECT_TRUE(
-        s.finde<QLabel>(u"dienstwagenEintragZeile"_s)->text().endsWith(u" · 15100 km · 40.00 L"_s));
+        s.finde<QLabel>(u"dienstwagenEintragZeile"_s)->text().endsWith(u" · 15100 km · 40,00 L"_s));
 
     s.druecke(u"dienstwagenEintragNeu"_s);
     fensterdruck::waehle(s.finde<QComboBox>(u"eintragTyp"_s), u"Fahrt"_s);

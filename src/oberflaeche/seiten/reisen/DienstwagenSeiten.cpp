@@ -82,14 +82,14 @@ QString wagenZeile(const Dienstwagen &w)
     return teile.join(u" · "_s);
 }
 
-// Date, mileage, litres, occasion and workshop, where given; numbers with a decimal point.
+// Date, mileage, litres, occasion and workshop, where given.
 QString eintragsZeile(const DienstwagenEintrag &e)
 {
     QStringList teile {e.datum.toString(u"dd.MM.yyyy"_s)};
     if (e.kmStand >= 1)
         teile << QString::number(e.kmStand) + u" km"_s;
     if (e.menge)
-        teile << QString::number(*e.menge, 'f', 2) + u" L"_s;
+        teile << zahl::anzeige(*e.menge, 2) + u" L"_s;
     if (!e.anlass.isEmpty())
         teile << e.anlass;
     if (!e.werkstatt.isEmpty())
@@ -404,10 +404,7 @@ void DienstwagenDetailSeite::neuZeichnen()
         }
         z->addLayout(texte, 1);
         if (e.kostenCent) {
-            auto *kosten =
-                design::text(QString::number(double(*e.kostenCent) / 100.0, 'f', 2) + u" €"_s,
-                             TextStil::koerper,
-                             zeile);
+            auto *kosten = design::text(geld::formatiere(*e.kostenCent), TextStil::koerper, zeile);
             kosten->setObjectName(u"dienstwagenEintragKosten"_s);
             z->addWidget(kosten);
         }
