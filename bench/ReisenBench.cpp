@@ -1,6 +1,7 @@
 // Business trips: opening a trip of 20 items in a staff file that holds 50,000 items of 2,500
 // trips (goal < 50 ms; reading writes nothing to the cloud), and the statement of a
 // trip with 200 items (goal < 1.5 s).
+#include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "logik/reisen/ReisePdf.h"
 #include "plattform/Datenbank.h"
@@ -107,10 +108,14 @@ void BM_ReisekostenPdf200Positionen(benchmark::State &state)
     QList<ReisePosition> positionen;
     for (int i = 0; i < 200; ++i)
         positionen.append(benchPosition(r.id, i, zeit));
+    // the trip page lays the statement out on the UI thread: its time is the stall the user sees
+    const qint64 cpu = benchmessung::cpuNs();
     for (auto _ : state) {
         const auto pdf = reisepdf::erstelle(r, positionen);
         benchmark::DoNotOptimize(pdf.wert);
     }
+    state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpu) / 1e6,
+                                                  benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReisekostenPdf200Positionen)->Unit(benchmark::kMillisecond);
 

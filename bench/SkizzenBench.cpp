@@ -9,6 +9,7 @@
 // repaint took 520 ms, hence the layer; drawing the layer itself takes 340 ms on this drawing,
 // paid once when a stroke is finished, undone or erased.
 // Run: build/<preset>/bench/bench_skizzen
+#include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "logik/planblatt/SkizzenMaler.h"
 
@@ -45,6 +46,7 @@ void radierTreffer(benchmark::State &state)
     const QList<planblatt::SkizzenObjekt> objekte = zeichnung();
     qint64 maxNs = 0;
     qsizetype bleiben = 0;
+    const qint64 cpu = benchmessung::cpuNs();
     for (auto _ : state) {
         QElapsedTimer uhr;
         uhr.start();
@@ -54,6 +56,8 @@ void radierTreffer(benchmark::State &state)
         benchmark::DoNotOptimize(bleiben);
     }
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+    state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpu) / 1e6,
+                                                  benchmark::Counter::kAvgIterations);
     state.counters["bleiben"] = static_cast<double>(bleiben);
 }
 BENCHMARK(radierTreffer)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -75,6 +79,7 @@ void neuZeichnen(benchmark::State &state)
     auftrag.aktuellePunkte = QList<QPointF> {{10, 10}, {200, 300}, {400, 320}};
     QImage ziel(flaeche, QImage::Format_ARGB32_Premultiplied);
     qint64 maxNs = 0;
+    const qint64 cpu = benchmessung::cpuNs();
     for (auto _ : state) {
         QElapsedTimer uhr;
         uhr.start();
@@ -84,6 +89,8 @@ void neuZeichnen(benchmark::State &state)
         maxNs = std::max(maxNs, uhr.nsecsElapsed());
     }
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+    state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpu) / 1e6,
+                                                  benchmark::Counter::kAvgIterations);
     QElapsedTimer ebene;
     ebene.start();
     const QImage neu = planblatt::objektEbene(auftrag.objekte,

@@ -10,10 +10,39 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace desktopdrucken {
+
+std::optional<QString> gib(QPrinter &drucker, const QByteArray &pdf)
+{
+    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty()) {
+        QSaveFile datei(drucker.outputFileName());
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(pdf) != pdf.size() || !datei.commit())
+            return u"Datei nicht geschrieben: "_s + drucker.outputFileName();
+        return std::nullopt;
+    }
+    QPainter maler;
+    if (!maler.begin(&drucker))
+        return u"Drucker nicht bereit: "_s + drucker.printerName();
+    const QRect ziel = drucker.pageLayout().paintRectPixels(drucker.resolution());
+    const auto fehler =
+        austausch::pdfSeitenMalen(pdf, drucker.resolution(), [&](int seite, const QImage &bild) {
+            if (seite > 0 && !drucker.newPage())
+                return false;
+            const QSize groesse = bild.size().scaled(ziel.size(), Qt::KeepAspectRatio);
+            maler.drawImage(QRect(QPoint(0, 0), groesse), bild);
+            return true;
+        });
+    maler.end();
+    return fehler;
+}
+
+} // namespace desktopdrucken
 
 void DesktopDrucken::drucke(const QString &auftrag, const QByteArray &pdf)
 {
@@ -31,22 +60,7 @@ void DesktopDrucken::drucke(const QString &auftrag, const QByteArray &pdf)
             QApplication::activeWindow(), u"Drucken fehlgeschlagen"_s, auftrag + u": "_s + text);
     };
     QObject::connect(dialog, &QDialog::accepted, dialog, [drucker, pdf, melde] {
-        QPainter maler;
-        if (!maler.begin(drucker.get())) {
-            melde(u"Drucker nicht bereit: "_s + drucker->printerName());
-            return;
-        }
-        const QRect ziel = drucker->pageLayout().paintRectPixels(drucker->resolution());
-        const auto fehler = austausch::pdfSeitenMalen(
-            pdf, drucker->resolution(), [&](int seite, const QImage &bild) {
-                if (seite > 0 && !drucker->newPage())
-                    return false;
-                const QSize groesse = bild.size().scaled(ziel.size(), Qt::KeepAspectRatio);
-                maler.drawImage(QRect(QPoint(0, 0), groesse), bild);
-                return true;
-            });
-        maler.end();
-        if (fehler)
+        if (const auto fehler = desktopdrucken::gib(*drucker, pdf))
             melde(*fehler);
     });
     dialog->open();

@@ -33,9 +33,11 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -125,7 +127,12 @@ QList<BaustelleStartSeite::Ziel> BaustelleStartSeite::weitere()
 }
 
 BaustelleStartSeite::BaustelleStartSeite(Dienste dienste, Router *router, QWidget *parent)
-    : SeitenRahmen({u"Mein Arbeitsplatz"_s, 1100, {}, true}, parent)
+    : SeitenRahmen(
+        {u"Mein Arbeitsplatz"_s,
+         1100,
+         router ? std::function<void()>([router] { router->pop(); }) : std::function<void()>(),
+         true},
+        parent)
     , m_d(std::move(dienste))
     , m_auth(m_d.konto.auth())
     , m_profil(m_d.konto.nutzerprofil())
@@ -361,6 +368,14 @@ QWidget *BaustelleStartSeite::baueZiele(const QString &titel, const QList<Ziel> 
         abschnitt->fuegeHinzu(zeile);
     }
     return abschnitt;
+}
+
+void BaustelleStartSeite::showEvent(QShowEvent *e)
+{
+    SeitenRahmen::showEvent(e);
+    // A fitter lands here as the only page; whoever came from the staff hub goes back to it.
+    if (auto *zurueck = appBar()->findChild<QWidget *>(u"zurueckKnopf"_s))
+        zurueck->setVisible(m_router && m_router->kannZurueck());
 }
 
 void BaustelleStartSeite::abmelden()

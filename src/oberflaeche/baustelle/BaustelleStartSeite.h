@@ -14,6 +14,7 @@ class KontoBereich;
 class Mitarbeiterkreis;
 class NutzerprofilNotifier;
 class QPushButton;
+class QShowEvent;
 class QVBoxLayout;
 class Router;
 class StundensatzStore;
@@ -57,6 +58,9 @@ public:
         QList<EinsatzTermin> woche;
         QList<EinsatzTermin> heute;
     };
+
+protected:
+    void showEvent(QShowEvent *e) override;
 
 private:
     void zeigeProfil();

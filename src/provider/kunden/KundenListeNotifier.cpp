@@ -472,6 +472,7 @@ void KundenListeNotifier::speichereAktivitaet(const AktivitaetModel &a, bool neu
             (void)m_store->speichereNurLokal(a.kundeId,
                                              [am](KundeModel &k) { k.naechsterKontakt = am; });
     }
+    emit aktivitaetenGeaendert(a.kundeId);
 }
 
 // The journal is part of the customer: recording, changing and removing an entry need the right
@@ -506,7 +507,11 @@ QFuture<void> KundenListeNotifier::aktivitaetLoeschen(const QString &id)
     if (auto nein = verweigert(m_dienste.verlange, Recht::bearbeiten))
         return *nein;
     return m_store->inReihe([this, id] {
+        const auto zeile =
+            m_dienste.datenbank.eine(u"SELECT kundeId FROM aktivitaeten WHERE id = ?"_s, {id});
         m_dienste.datenbank.ausfuehren(u"DELETE FROM aktivitaeten WHERE id = ?"_s, {id});
+        if (zeile)
+            emit aktivitaetenGeaendert(zeile->value(u"kundeId"_s).toString());
         const QString uid = m_dienste.nutzer().uid;
         if (uid.isEmpty())
             return;

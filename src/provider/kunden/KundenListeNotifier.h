@@ -113,6 +113,9 @@ public:
 
 signals:
     void geaendert();
+    // The journal of this customer changed: an activity recorded, changed or removed, from
+    // whichever page or dialog; its tabs read it again from here.
+    void aktivitaetenGeaendert(const QString &kundeId);
 
 private:
     struct Stapel;

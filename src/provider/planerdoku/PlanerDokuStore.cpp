@@ -80,6 +80,37 @@ const DatenbankSchema &schema()
             db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_planer_doku_anhaenge_doku "
                           "ON planer_doku_anhaenge(dokuId)"_s);
         };
+        // Files of earlier versions gain their columns; a column already there is left, so a
+        // file half upgraded by an interrupted start still opens.
+        const auto ergaenze = [](Datenbank &db,
+                                 const QString &tabelle,
+                                 const QList<std::pair<QString, QString>> &spalten) {
+            QStringList vorhanden;
+            for (const QVariantMap &z : db.abfrage(u"PRAGMA table_info("_s + tabelle + u')'))
+                vorhanden << z.value(u"name"_s).toString();
+            for (const auto &[name, art] : spalten)
+                if (!vorhanden.contains(name))
+                    db.ausfuehren(u"ALTER TABLE "_s + tabelle + u" ADD COLUMN "_s + name + u' '
+                                  + art);
+        };
+        s.schritte.insert(3, [ergaenze](Datenbank &db) {
+            ergaenze(db, u"planer_doku_anhaenge"_s, {{u"storageUrl"_s, u"TEXT"_s}});
+        });
+        s.schritte.insert(4, [ergaenze](Datenbank &db) {
+            ergaenze(db, u"planer_dokus"_s, {{u"todoId"_s, u"TEXT"_s}});
+        });
+        s.schritte.insert(5, [ergaenze](Datenbank &db) {
+            ergaenze(db, u"planer_doku_anhaenge"_s, {{u"skizzeJson"_s, u"TEXT"_s}});
+        });
+        s.schritte.insert(6, [ergaenze](Datenbank &db) {
+            ergaenze(db, u"planer_dokus"_s, {{u"zuletztGeaendertAm"_s, u"TEXT"_s}});
+        });
+        s.schritte.insert(7, [ergaenze](Datenbank &db) {
+            ergaenze(db,
+                     u"planer_dokus"_s,
+                     {{u"lizenzSchluessel"_s, u"TEXT NOT NULL DEFAULT ''"_s},
+                      {u"eigentuemerUid"_s, u"TEXT NOT NULL DEFAULT ''"_s}});
+        });
         return s;
     }();
     return s;

@@ -360,6 +360,10 @@ TEST(Ablauf, EingeladenerMonteurSetztPasswortUndLandetAufDerBaustelle)
     f.warteAuf(u"/baustelle"_s);
     EXPECT_FALSE(f.kontext->konto().passwortPflicht().wert());
     f.foto(u"baustelle"_s);
+    // his only page: no way back to pages he may not see
+    const auto *zurueck =
+        f.fenster->router().aktuelleSeite()->findChild<QWidget *>(u"zurueckKnopf"_s);
+    EXPECT_TRUE(!zurueck || zurueck->isHidden());
 
     // Other pages lead the fitter back; the legal pages stay open to him.
     f.fenster->router().gehe(u"/kunden"_s);

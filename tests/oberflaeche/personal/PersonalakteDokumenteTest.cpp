@@ -3,6 +3,7 @@
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
 #include "../seiten/daten/FakeDateiWahl.h"
+#include "oberflaeche/baustelle/BaustellenSeiten.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/personal/AkteTeile.h"
@@ -479,6 +480,23 @@ TEST(PersonalakteSeiten, KachelAufDemHub)
     fensterdruck::druecke(a.warteAuf(u"tile_meine_akte"_s));
     a.warteAuf(u"meineAkteSeite"_s);
     a.warteAuf(u"akteLeer"_s);
+}
+
+// Who is no fitter reaches the construction-site page from the hub and goes back from it.
+TEST(PersonalHub, AufProjektStempelnFuehrtZurBaustelle)
+{
+    Akte a;
+    // as the main window registers it
+    baustellenseiten::registriereSeiten(*a.u.router, *a.u.kontext);
+    a.u.zeige(new QWidget, 1100, 900);
+    a.u.router->gehe(u"/personal"_s);
+    fensterdruck::druecke(a.warteAuf(u"tile_baustelle"_s));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return a.u.router->ort() == u"/baustelle"_s; }));
+    ASSERT_TRUE(a.warteAuf(u"baustelleStartSeite"_s));
+    // pushed over the hub, the page has the way back a fitter's page lacks
+    fensterdruck::druecke(a.warteAuf(u"zurueckKnopf"_s));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return a.u.router->ort() == u"/personal"_s; }));
 }
 
 } // namespace akteseitentest

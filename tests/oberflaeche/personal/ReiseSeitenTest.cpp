@@ -155,6 +155,41 @@ TEST(ReiseEditorSeite, KopfSpeichertNachDerPause)
     EXPECT_EQ(s.store.reise(id)->zielOrt, u"Wien"_s) << "stored as the page goes";
 }
 
+// An item without a description of its own is titled by its type, in short.
+TEST(ReiseEditorSeite, KartenTitelOhneBezeichnung)
+{
+    ReiseSeite s;
+    s.editor();
+    const QString id = s.store.liste()[0].id;
+    const QList<std::pair<ReisePositionTyp, QString>> faelle {
+        {ReisePositionTyp::verpflegungKlein, u"Verpflegung 14 €"_s},
+        {ReisePositionTyp::verpflegungGross, u"Verpflegung 28 €"_s},
+        {ReisePositionTyp::kmPauschale, u"KM-Pauschale"_s},
+        {ReisePositionTyp::beleg, u"Beleg"_s},
+        {ReisePositionTyp::sonstiges, u"Sonstiges"_s}};
+    for (const auto &[typ, titel] : faelle) {
+        ReisePosition p;
+        p.id = u"P-"_s + titel;
+        p.reiseId = id;
+        p.typ = typ;
+        p.datum = s.uhr.jetzt();
+        p.erstelltAm = s.uhr.jetzt();
+        p.geaendertAm = s.uhr.jetzt();
+        s.store.positionHinzufuegen(p);
+    }
+    QStringList titel;
+    QApplication::processEvents();
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        if (fenster->isVisible())
+            for (QPushButton *k : fenster->findChildren<QPushButton *>(u"reisePositionOeffnen"_s))
+                if (k->isVisible())
+                    titel << k->text();
+    QStringList erwartet;
+    for (const auto &fall : faelle)
+        erwartet << fall.second;
+    EXPECT_EQ(titel, erwartet);
+}
+
 // A two-day trip: a full-day allowance for two days with a provided lunch and a hotel with
 // breakfast, submitted, approved, printed.
 TEST(ReiseEditorSeite, ZweiTageVomEntwurfBisZumPdf)
@@ -302,6 +337,20 @@ TEST(ReiseEditorSeite, BewirtungOhneOrtUndAblehnungOhneGrund)
     EXPECT_EQ(fehler->text(),
               u"Bei Bewirtung sind Anlass, Personen und Ort Pflicht (§4 Abs.5 Nr.2 EStG)."_s);
     EXPECT_TRUE(s.store.positionen(id).isEmpty());
+    // with the place given it stores, and a mixed table keeps who sat at it
+    fensterdruck::tippe(s.finde(u"positionOrt"_s), u"Ratskeller Lübeck"_s);
+    EXPECT_EQ(s.finde<QLineEdit>(u"positionGeschaeftspartner"_s)->placeholderText(),
+              u"leer = alle"_s);
+    EXPECT_EQ(s.finde<QLineEdit>(u"positionMitarbeiter"_s)->placeholderText(), u"0 = nur GP"_s);
+    fensterdruck::tippe(s.finde(u"positionGeschaeftspartner"_s), u"2"_s);
+    fensterdruck::tippe(s.finde(u"positionMitarbeiter"_s), u"1"_s);
+    s.druecke(u"positionSpeichern"_s);
+    ASSERT_EQ(s.store.positionen(id).size(), 1);
+    EXPECT_EQ(s.store.positionen(id)[0].bewirtungAnzahlGeschaeftspartner, 2);
+    EXPECT_EQ(s.store.positionen(id)[0].bewirtungAnzahlMitarbeiter, 1);
+    s.druecke(u"reisePositionOeffnen"_s);
+    EXPECT_EQ(s.finde<QLineEdit>(u"positionGeschaeftspartner"_s)->text(), u"2"_s);
+    EXPECT_EQ(s.finde<QLineEdit>(u"positionMitarbeiter"_s)->text(), u"1"_s);
     fensterdruck::abbrechen(s.finde(u"reisePositionDialog"_s));
 
     fensterdruck::tippe(s.finde(u"reiseZweck"_s), u"Messe"_s);
@@ -354,6 +403,17 @@ TEST(ReiseEditorSeite, KmPauschaleMitDienstwagen)
     const QString id = s.store.liste()[0].id;
     s.druecke(u"reisePositionHinzufuegen"_s);
     fensterdruck::waehle(s.finde<QComboBox>(u"positionTyp"_s), 2);
+    // picking the mileage allowance explains first why it needs a reason
+    auto *warnung = s.finde<QMessageBox>(u"positionDienstwagenDialog"_s);
+    ASSERT_TRUE(warnung);
+    EXPECT_EQ(warnung->windowTitle(), u"Dienstwagen — KM-Pauschale steuerlich problematisch"_s);
+    EXPECT_TRUE(warnung->text().startsWith(
+        u"Dem Mitarbeiter ist der Dienstwagen \"M-AB 1\" (Golf) zugewiesen. Bei Dienstreisen"_s));
+    EXPECT_TRUE(warnung->text().endsWith(u"Begründung dann zwingend in das Notiz-Feld."_s));
+    ASSERT_EQ(warnung->buttons().size(), 1);
+    EXPECT_EQ(warnung->buttons()[0]->text(), u"Verstanden"_s);
+    fensterdruck::druecke(warnung->buttons()[0]);
+    EXPECT_FALSE(s.finde(u"positionDienstwagenDialog"_s));
     EXPECT_TRUE(s.finde(u"positionDienstwagenWarnung"_s));
     fensterdruck::ersetze(s.finde(u"positionMenge"_s), u"123"_s);
     EXPECT_EQ(s.finde<QLineEdit>(u"positionBetrag"_s)->text(), u"36,90"_s);
@@ -375,25 +435,88 @@ TEST(DienstwagenSeiten, AnlegenUndFahrtenbuch)
     ReiseSeite s;
     s.kreis.schluessel = u"K"_s;
     s.wagen.laden();
-    s.zeige(new DienstwagenListeSeite(s.wagen, s.uhr, s.u.router.get()));
+    auto *liste = new DienstwagenListeSeite(s.wagen, s.uhr, s.u.router.get());
+    s.zeige(liste);
     EXPECT_TRUE(s.finde(u"dienstwagenGesperrt"_s));
     s.kreis.hr = true;
     emit s.kreis.geaendert();
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenLeer"_s)->text(),
+              u"Noch keine Dienstwagen erfasst.\n\nTippe unten auf „Neuer Wagen\"."_s);
+    EXPECT_EQ(s.finde<QPushButton>(u"dienstwagenNeu"_s)->text(), u"Neuer Wagen"_s);
+    // a plate of blanks creates nothing and keeps the dialog open
     s.druecke(u"dienstwagenNeu"_s);
-    fensterdruck::tippe(s.finde(u"dienstwagenKennzeichen"_s), u"M-QV 100"_s);
-    fensterdruck::tippe(s.finde(u"dienstwagenModell"_s), u"Caddy"_s);
+    fensterdruck::tippe(s.finde(u"dienstwagenKennzeichen"_s), u"   "_s);
+    s.druecke(u"dienstwagenAnlegen"_s);
+    EXPECT_TRUE(s.wagen.liste().isEmpty());
+    ASSERT_TRUE(s.finde(u"dienstwagenNeuDialog"_s));
+    auto *kennzeichen = s.finde<QLineEdit>(u"dienstwagenKennzeichen"_s);
+    kennzeichen->clear();
+    fensterdruck::tippe(kennzeichen, u" M-QV 100 "_s);
     s.druecke(u"dienstwagenAnlegen"_s);
     ASSERT_EQ(s.wagen.liste().size(), 1);
+    EXPECT_EQ(s.wagen.liste()[0].kennzeichen, u"M-QV 100"_s);
+    // the new car's page opens on top of the list
+    EXPECT_EQ(s.u.router->ort(), u"/personal/dienstwagen/"_s + s.wagen.liste()[0].id);
+    s.u.stapel->setCurrentWidget(liste);
     EXPECT_TRUE(s.finde(u"dienstwagenKarte_M-QV 100"_s));
+    // without make and model the line starts with the fuel; a make alone has no trailing blank
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenZeile"_s)->text(), u"Benzin · 0 km"_s);
+    const QDateTime jetzt = s.uhr.jetzt();
+    s.wagen.aendern(s.wagen.liste()[0].id, [&](Dienstwagen &w) {
+        w.hersteller = u"VW"_s;
+        w.zugewiesenEmail = u"max@x.de"_s;
+        w.naechsterTuevTermin = jetzt.addDays(10);
+        w.versicherungBis = jetzt.addDays(5);
+    });
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenZeile"_s)->text(), u"VW · Benzin · 0 km"_s);
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenMitarbeiter"_s)->text(), u"MA: max@x.de"_s);
+    QStringList abzeichen;
+    for (QLabel *l :
+         s.finde(u"dienstwagenKarte_M-QV 100"_s)->findChildren<QLabel *>(u"dienstwagenFaellig"_s))
+        abzeichen << l->text();
+    EXPECT_EQ(abzeichen, (QStringList {u"TÜV fällig"_s, u"Versicherung läuft ab"_s}));
 
     const QString id = s.wagen.liste()[0].id;
     s.zeige(new DienstwagenDetailSeite(s.wagen, s.uhr, id, s.u.router.get()));
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenEintraegeLeer"_s)->text(),
+              u"Noch keine Einträge.\n\nFAB unten: Tankvorgang oder Reparatur erfassen."_s);
+    // a refuelling first: litres and no occasion; then a trip, which asks for an occasion
     s.druecke(u"dienstwagenEintragNeu"_s);
+    EXPECT_EQ(s.finde<QComboBox>(u"eintragTyp"_s)->currentText(), u"Tankvorgang"_s);
+    EXPECT_FALSE(s.finde(u"eintragAnlass"_s));
+    EXPECT_FALSE(s.finde(u"eintragWerkstatt"_s));
+    fensterdruck::tippe(s.finde(u"eintragKm"_s), u"15100"_s);
+    fensterdruck::tippe(s.finde(u"eintragLiter"_s), u"40"_s);
+    fensterdruck::tippe(s.finde(u"eintragKosten"_s), u"45,50"_s);
+    s.druecke(u"eintragSpeichern"_s);
+    ASSERT_EQ(s.wagen.eintraege(id).size(), 1);
+    EXPECT_EQ(s.wagen.eintraege(id)[0].menge, 40.0);
+    EXPECT_EQ(s.wagen.eintraege(id)[0].kostenCent, 4550);
+    EXPECT_EQ(s.finde<QLabel>(u"dienstwagenEintragKosten"_s)->text(), u"45,50 €"_s);
+    EXPECT_TRUE(
+        s.finde<QLabel>(u"dienstwagenEintragZeile"_s)->text().endsWith(u" · 15100 km · 40,00 L"_s));
+
+    s.druecke(u"dienstwagenEintragNeu"_s);
+    fensterdruck::waehle(s.finde<QComboBox>(u"eintragTyp"_s), u"Fahrt"_s);
+    EXPECT_FALSE(s.finde(u"eintragLiter"_s));
     fensterdruck::tippe(s.finde(u"eintragKm"_s), u"15230"_s);
     fensterdruck::tippe(s.finde(u"eintragAnlass"_s), u"Baustelle Berger"_s);
+    // a cost that reads as no amount is said, not dropped
+    fensterdruck::tippe(s.finde(u"eintragKosten"_s), u"zwölf"_s);
+    s.druecke(u"eintragSpeichern"_s);
+    EXPECT_EQ(s.wagen.eintraege(id).size(), 1);
+    fensterdruck::ersetze(s.finde(u"eintragKosten"_s), u""_s);
     s.druecke(u"eintragSpeichern"_s);
     EXPECT_EQ(s.wagen.wagen(id)->kmStandAktuell, 15230);
+    ASSERT_EQ(s.wagen.eintraege(id).size(), 2);
     EXPECT_TRUE(s.finde(u"dienstwagenEintrag"_s));
+    // the header follows the mileage at once
+    ASSERT_TRUE(s.finde<QLabel>(u"seitenUntertitel"_s));
+    // make, a blank and the model, as they are: no model leaves the blank
+    EXPECT_EQ(s.finde<QLabel>(u"seitenUntertitel"_s)->text(), u"VW  · 15230 km"_s);
+    // deleting an entry needs no second press
+    s.druecke(u"dienstwagenEintragLoeschen"_s);
+    EXPECT_EQ(s.wagen.eintraege(id).size(), 1);
 }
 
 // The collective run: an empty card offers nothing; released trips are listed with their

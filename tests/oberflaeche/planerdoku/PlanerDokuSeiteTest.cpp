@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,10 @@ TEST(PlanerDokuSeite, EintragMitCheckliste)
         Datenbank::oeffne(u.tmp.filePath(u"planer.db"_s), planerdokudb::schema()), kreis, uhr);
     QPointer<PlanerDokuSeite> seite = new PlanerDokuSeite(store, u"P1"_s, nullptr, u.router.get());
     u.zeige(seite, 1100, 900);
+    EXPECT_EQ(dokuFinde<QLabel>(u"planerDokuLeer"_s)->text(), u"Keine Dokumentationen vorhanden"_s);
+    EXPECT_EQ(dokuFinde<QLabel>(u"planerDokuLeerHinweis"_s)->text(),
+              u"Tippe auf „Neue Doku\" um eine Projektaufnahme zu erstellen."_s);
+    EXPECT_EQ(dokuFinde<QPushButton>(u"planerDokuNeu"_s)->text(), u"Neue Doku"_s);
     fensterdruck::druecke(dokuFinde(u"planerDokuNeu"_s));
     fensterdruck::druecke(dokuFinde(u"planerDokuSpeichern"_s));
     ASSERT_TRUE(dokuFinde<QLabel>(u"planerDokuFehler"_s));
@@ -65,6 +71,31 @@ TEST(PlanerDokuSeite, EintragMitCheckliste)
     ASSERT_EQ(store.fuerProjekt(u"P1"_s).size(), 1);
     auto *stand = dokuFinde<QLabel>(u"planerDokuStand"_s);
     ASSERT_TRUE(stand);
-    EXPECT_EQ(stand->text(), u"Checkliste 2/6 · 0 Anhänge"_s);
+    // no attachments and no handover day: only the checklist count
+    EXPECT_EQ(stand->text(), u"✓ 2/6"_s);
+    EXPECT_EQ(dokuFinde<QLabel>(u"planerDokuPrioritaet"_s)->text(), u"– Mittel"_s);
+
+    // the bin asks first: cancelling keeps the entry, "Löschen" removes it
+    const auto frage = [] {
+        fensterdruck::druecke(dokuFinde(u"planerDokuKachelLoeschen"_s));
+        auto *box = dokuFinde<QMessageBox>(u"planerDokuLoeschFrage"_s);
+        EXPECT_TRUE(box);
+        return box;
+    };
+    QMessageBox *box = frage();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->windowTitle(), u"Dokumentation löschen?"_s);
+    EXPECT_EQ(box->text(), u"\"Halle 3\" wird unwiderruflich gelöscht."_s);
+    QAbstractButton *nein = nullptr;
+    for (QAbstractButton *b : box->buttons())
+        if (b->text() == u"Abbrechen"_s)
+            nein = b;
+    ASSERT_TRUE(nein);
+    fensterdruck::druecke(nein);
+    EXPECT_EQ(store.fuerProjekt(u"P1"_s).size(), 1);
+    box = frage();
+    ASSERT_TRUE(box);
+    fensterdruck::druecke(box->findChild<QPushButton *>(u"planerDokuLoeschenJa"_s));
+    EXPECT_TRUE(store.fuerProjekt(u"P1"_s).isEmpty());
     delete seite.data();
 }

@@ -5,6 +5,8 @@
 #include "plattform/TestUhr.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -132,4 +134,66 @@ TEST(PlanerDokuStore, BerichtLiestSkizzen)
     EXPECT_EQ(e.skizzen[0].objekte.size(), 1);
     EXPECT_EQ(e.skizzen[1].objekte.size(), 1);
     EXPECT_TRUE(e.skizzen[2].objekte.isEmpty());
+}
+
+// Files of earlier versions open with their entries: a version 2 file gains every column added
+// since, a version 6 file that already has the company key gains only the owner, and what the
+// old rows held reads back.
+TEST(PlanerDokuStore, AeltereDateienWerdenErgaenzt)
+{
+    struct Fall
+    {
+        int version;
+        bool mitSchluessel;
+    };
+    for (const Fall f : {Fall {2, false}, Fall {6, true}}) {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"torvalumen_planer_doku.db"_s);
+        {
+            auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"alt"_s);
+            db.setDatabaseName(pfad);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(
+                u"CREATE TABLE planer_dokus (id TEXT PRIMARY KEY, projektId TEXT "
+                "NOT NULL, bezeichnung TEXT NOT NULL, beschreibung TEXT, "
+                "anforderungen TEXT, kundenwuensche TEXT, planerNotizen TEXT, "
+                "terminPlanung TEXT, prioritaet TEXT NOT NULL DEFAULT 'mittel', "
+                "erstelltAm TEXT NOT NULL, checkliste TEXT NOT NULL DEFAULT "
+                "'0,0,0,0,0,0'"_s
+                + (f.version >= 4 ? u", todoId TEXT"_s : QString())
+                + (f.version >= 6 ? u", zuletztGeaendertAm TEXT"_s : QString())
+                + (f.mitSchluessel ? u", lizenzSchluessel TEXT NOT NULL DEFAULT ''"_s : QString())
+                + u")"_s));
+            ASSERT_TRUE(q.exec(u"CREATE TABLE planer_doku_anhaenge (id TEXT PRIMARY KEY, dokuId "
+                               "TEXT NOT NULL, position INTEGER NOT NULL DEFAULT 0, typ TEXT NOT "
+                               "NULL DEFAULT 'foto', pfad TEXT NOT NULL DEFAULT '', bezeichnung "
+                               "TEXT NOT NULL DEFAULT ''"_s
+                               + (f.version >= 3 ? u", storageUrl TEXT"_s : QString())
+                               + (f.version >= 5 ? u", skizzeJson TEXT"_s : QString()) + u")"_s));
+            ASSERT_TRUE(q.exec(u"INSERT INTO planer_dokus (id, projektId, bezeichnung, "
+                               "erstelltAm, checkliste) VALUES ('d1', 'P1', 'Halle 3', "
+                               "'2024-05-02T09:00:00.000', '1,1,0,0,0,0')"_s));
+            ASSERT_TRUE(q.exec(u"INSERT INTO planer_doku_anhaenge (id, dokuId, pfad, "
+                               "bezeichnung) VALUES ('a1', 'd1', '/fotos/halle.jpg', "
+                               "'halle.jpg')"_s));
+            ASSERT_TRUE(q.exec(u"PRAGMA user_version = "_s + QString::number(f.version)));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(u"alt"_s);
+        TestUhr uhr(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+        DokuKreis kreis;
+        PlanerDokuStore store(Datenbank::oeffne(pfad, planerdokudb::schema()), kreis, uhr);
+        const auto liste = store.fuerProjekt(u"P1"_s);
+        ASSERT_EQ(liste.size(), 1) << f.version;
+        EXPECT_EQ(liste[0].bezeichnung, u"Halle 3"_s);
+        EXPECT_EQ(liste[0].checkliste.mid(0, 3), (QList<bool> {true, true, false}));
+        ASSERT_EQ(liste[0].anhaenge.size(), 1);
+        EXPECT_EQ(liste[0].anhaenge[0].pfad, u"/fotos/halle.jpg"_s);
+        // and it stores again with the columns it gained
+        PlanerDokuModel d = liste[0];
+        d.anhaenge[0].skizzeJson = u"{}"_s;
+        (void)store.speichern(d);
+        EXPECT_EQ(store.anhaenge(u"d1"_s).value(0).skizzeJson, u"{}"_s) << f.version;
+    }
 }

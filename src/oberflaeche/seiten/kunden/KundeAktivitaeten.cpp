@@ -398,6 +398,14 @@ KundeAktivitaetenReiter::KundeAktivitaetenReiter(const KundenSeitenDienste &dien
     m_liste->setSpacing(abstaende::eng);
     spalte->addLayout(m_liste);
     spalte->addStretch();
+    // Quotes stored from the quotes tab, the page's PDF button or the scan page land here too.
+    connect(&m_dienste.kunden,
+            &KundenListeNotifier::aktivitaetenGeaendert,
+            this,
+            [this](const QString &kundeId) {
+                if (kundeId == m_kundeId)
+                    laden();
+            });
     laden();
 }
 
@@ -475,14 +483,9 @@ void KundeAktivitaetenReiter::speichere(const KundeAktivitaetDialog &d)
     // A blank description stores nothing and says nothing.
     if (!satz)
         return;
-    QPointer<KundeAktivitaetenReiter> selbst(this);
-    const auto neuLaden = [selbst] {
-        if (selbst)
-            selbst->laden();
-    };
     KundenListeNotifier *kunden = &m_dienste.kunden;
     if (d.bisher()) {
-        aktivitaetMelde(kunden->aktivitaetAktualisieren(*satz), kunden, window(), neuLaden);
+        aktivitaetMelde(kunden->aktivitaetAktualisieren(*satz), kunden, window(), {});
         return;
     }
     const auto aufgabe = kundenaktivitaet::folgeAufgabe(*satz, kunden->kunde(m_kundeId));
@@ -490,18 +493,12 @@ void KundeAktivitaetenReiter::speichere(const KundeAktivitaetDialog &d)
     QPointer<QWidget> fenster(window());
     aktivitaetMelde(kunden->aktivitaetHinzufuegen(*satz), kunden, fenster, [=] {
         if (aufgabe && aufgabeAnlegen)
-            aktivitaetMelde(aufgabeAnlegen(*aufgabe), kunden, fenster, neuLaden);
-        else
-            neuLaden();
+            aktivitaetMelde(aufgabeAnlegen(*aufgabe), kunden, fenster, {});
     });
 }
 
 void KundeAktivitaetenReiter::loesche(const QString &id)
 {
     auto *kunden = &m_dienste.kunden;
-    QPointer<KundeAktivitaetenReiter> selbst(this);
-    aktivitaetMelde(kunden->aktivitaetLoeschen(id), kunden, window(), [selbst] {
-        if (selbst)
-            selbst->laden();
-    });
+    aktivitaetMelde(kunden->aktivitaetLoeschen(id), kunden, window(), {});
 }

@@ -250,6 +250,13 @@ KundeAngeboteReiter::KundeAngeboteReiter(const KundenSeitenDienste &dienste,
     m_zeilen->setSpacing(abstaende::normal);
     s->addLayout(m_zeilen);
     s->addStretch();
+    connect(&m_dienste.kunden,
+            &KundenListeNotifier::aktivitaetenGeaendert,
+            this,
+            [this](const QString &kundeId) {
+                if (kundeId == m_kundeId)
+                    laden();
+            });
     laden();
 }
 
@@ -370,8 +377,7 @@ void KundeAngeboteReiter::ablegen(const QString &pfad, const scan::PdfAngebotsEr
     const KundenSeitenDienste dienste = m_dienste;
     const QString kundeId = m_kundeId;
     QPointer<QWidget> fenster(window());
-    QPointer<KundeAngeboteReiter> selbst(this);
-    connect(d, &QDialog::accepted, d, [d, dienste, kundeId, pfad, ergebnis, fenster, selbst] {
+    connect(d, &QDialog::accepted, d, [d, dienste, kundeId, pfad, ergebnis, fenster] {
         const auto w = d->m_formular->werte();
         const QDateTime jetzt = dienste.uhr.jetzt();
         const QString ziel =
@@ -406,14 +412,12 @@ void KundeAngeboteReiter::ablegen(const QString &pfad, const scan::PdfAngebotsEr
         (void)fortsetzung::wennFertig(
             dienste.kunden.aktivitaetHinzufuegen(a),
             &dienste.kunden,
-            [fenster, ziel, selbst](QFuture<void> f) {
+            [fenster, ziel](QFuture<void> f) {
                 try {
                     f.waitForFinished();
                     if (fenster)
                         Hinweisleiste::zeigeIn(
                             fenster, u"Angebot gespeichert"_s, Hinweisleiste::Art::erfolg);
-                    if (selbst)
-                        selbst->laden();
                 } catch (const std::exception &e) {
                     QFile::remove(ziel);
                     if (fenster)
@@ -504,11 +508,19 @@ KundeVerlaufReiter::KundeVerlaufReiter(const KundenSeitenDienste &dienste,
     m_leer = design::text(u"Noch keine Einträge."_s, TextStil::hinweis, this);
     m_leer->setObjectName(u"verlaufLeer"_s);
     s->addWidget(m_leer);
+    connect(&m_dienste.kunden,
+            &KundenListeNotifier::aktivitaetenGeaendert,
+            this,
+            [this](const QString &kundeId) {
+                if (kundeId == m_kundeId)
+                    filtere(m_filter);
+            });
     filtere(std::nullopt);
 }
 
 void KundeVerlaufReiter::filtere(std::optional<kundenverlauf::Art> art)
 {
+    m_filter = art;
     m_modell->setze(m_dienste.kunden.aenderungenFuerKunde(m_kundeId),
                     m_dienste.kunden.aktivitaetenFuerKunde(m_kundeId),
                     art,

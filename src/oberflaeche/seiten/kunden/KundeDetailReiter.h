@@ -40,7 +40,7 @@ public:
     void hinzufuegen();
 
 private:
-    // The customer's quote activities, newest first; after each stored quote again.
+    // The customer's quote activities, newest first; again whenever the journal changes.
     void laden();
     void einlesen(const QString &pfad);
     void liesOffline(const QString &pfad);
@@ -92,6 +92,7 @@ private:
     KundenSeitenDienste m_dienste;
     QString m_kundeId;
     KundenVerlaufModell *m_modell;
+    std::optional<kundenverlauf::Art> m_filter;
     QListView *m_liste;
     QLabel *m_leer;
     QList<QPushButton *> m_chips;

@@ -54,6 +54,13 @@ void PersonalHubSeite::zeige()
                        u"/personal/stempeln"_s,
                        u"Kommen · Pause · Gehen"_s,
                        u"tile_stempeluhr"_s});
+        // the fitters' site page, for everyone else who clocks on a project and logs material
+        selbst.append({u"construction"_s,
+                       u"Auf Projekt stempeln"_s,
+                       akzentFarbe::orange,
+                       u"/baustelle"_s,
+                       u"Baustelle · Material · Termine"_s,
+                       u"tile_baustelle"_s});
         selbst.append({u"savings"_s,
                        u"Konto"_s,
                        akzentFarbe::indigo,

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +79,32 @@ PlanerDokuSeite::PlanerDokuSeite(PlanerDokuStore &store,
     m_store.geoeffnet(m_projektId);
 }
 
+void PlanerDokuSeite::loeschBestaetigen(const PlanerDokuModel &doku)
+{
+    auto *frage =
+        new QMessageBox(QMessageBox::Question,
+                        u"Dokumentation löschen?"_s,
+                        u"\""_s + doku.bezeichnung + u"\" wird unwiderruflich gelöscht."_s,
+                        QMessageBox::NoButton,
+                        this);
+    frage->setObjectName(u"planerDokuLoeschFrage"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    QPushButton *ja = frage->addButton(u"Löschen"_s, QMessageBox::DestructiveRole);
+    ja->setObjectName(u"planerDokuLoeschenJa"_s);
+    design::setzeTon(ja, Ton::fehler);
+    connect(frage, &QMessageBox::finished, this, [this, frage, ja, id = doku.id] {
+        if (frage->clickedButton() != ja)
+            return;
+        try {
+            m_store.loeschen(id);
+        } catch (const std::exception &e) {
+            Hinweisleiste::zeigeIn(this, fehlerText(e), Hinweisleiste::Art::fehler);
+        }
+    });
+    frage->open();
+}
+
 void PlanerDokuSeite::neuZeichnen()
 {
     if (m_koerper) {
@@ -89,15 +117,28 @@ void PlanerDokuSeite::neuZeichnen()
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(abstaende::normal);
     inhalt()->addWidget(m_koerper);
-    QPushButton *neu =
-        design::primaerKnopf(u"Neue Dokumentation"_s, m_koerper, u"add"_s, Ton::primaer);
+    QPushButton *neu = design::primaerKnopf(u"Neue Doku"_s, m_koerper, u"add"_s, Ton::primaer);
     neu->setObjectName(u"planerDokuNeu"_s);
     connect(neu, &QPushButton::clicked, this, [this] { bearbeite(std::nullopt); });
     spalte->addWidget(neu, 0, Qt::AlignRight);
     const auto eintraege = m_store.fuerProjekt(m_projektId);
-    if (eintraege.isEmpty())
-        spalte->addWidget(design::text(
-            u"Noch keine Planer-Dokumentation erfasst."_s, TextStil::hinweis, m_koerper));
+    if (eintraege.isEmpty()) {
+        spalte->addSpacing(abstaende::abschnitt);
+        spalte->addWidget(
+            design::symbolBild(u"description"_s, Ton::neutral, 64, m_koerper), 0, Qt::AlignHCenter);
+        auto *leer =
+            design::text(u"Keine Dokumentationen vorhanden"_s, TextStil::abschnitt, m_koerper);
+        leer->setObjectName(u"planerDokuLeer"_s);
+        leer->setAlignment(Qt::AlignCenter);
+        spalte->addWidget(leer);
+        auto *hinweis =
+            design::text(u"Tippe auf „Neue Doku\" um eine Projektaufnahme zu erstellen."_s,
+                         TextStil::hinweis,
+                         m_koerper);
+        hinweis->setObjectName(u"planerDokuLeerHinweis"_s);
+        hinweis->setAlignment(Qt::AlignCenter);
+        spalte->addWidget(hinweis);
+    }
     for (const PlanerDokuModel &d : eintraege) {
         auto *karte = new Karte(m_koerper);
         karte->setObjectName(u"planerDokuKachel"_s);
@@ -108,16 +149,49 @@ void PlanerDokuSeite::neuZeichnen()
         titel->setObjectName(u"planerDokuOeffnen"_s);
         connect(titel, &QPushButton::clicked, this, [this, d] { bearbeite(d); });
         z->addWidget(titel, 1, Qt::AlignLeft);
-        auto *stand =
-            design::text(u"Checkliste "_s + QString::number(planerdoku::erledigt(d)) + u"/6 · "_s
-                             + QString::number(d.anhaenge.size()) + u" Anhänge"_s,
-                         TextStil::klein,
-                         zeile);
-        stand->setObjectName(u"planerDokuStand"_s);
-        z->addWidget(stand);
+        const auto [prioText, prioTon] = [&]() -> std::pair<QString, Ton> {
+            switch (d.prioritaet) {
+            case PlanerDokuPrioritaet::hoch:
+                return {u"⇈ Hoch"_s, Ton::fehler};
+            case PlanerDokuPrioritaet::niedrig:
+                return {u"⇊ Niedrig"_s, Ton::neutral};
+            case PlanerDokuPrioritaet::mittel:
+                break;
+            }
+            return {u"– Mittel"_s, Ton::warnung};
+        }();
+        auto *prio = design::text(prioText, TextStil::klein, zeile);
+        prio->setObjectName(u"planerDokuPrioritaet"_s);
+        design::setzeTon(prio, prioTon);
+        z->addWidget(prio);
         karte->fuegeHinzu(zeile);
-        if (d.beschreibung)
-            karte->fuegeHinzu(design::text(*d.beschreibung, TextStil::hinweis, karte));
+        if (d.beschreibung && !d.beschreibung->isEmpty()) {
+            auto *b = design::text(*d.beschreibung, TextStil::hinweis, karte);
+            b->setMaximumHeight(b->fontMetrics().lineSpacing() * 2 + 2);
+            karte->fuegeHinzu(b);
+        }
+        // checklist, attachments, handover day; the day it was made and the bin at the end
+        auto *fuss = new QWidget(karte);
+        auto *f = new QHBoxLayout(fuss);
+        f->setContentsMargins(0, 0, 0, 0);
+        const int erledigt = planerdoku::erledigt(d);
+        QStringList teile {u"✓ "_s + QString::number(erledigt) + u"/6"_s};
+        if (!d.anhaenge.isEmpty())
+            teile << u"📎 "_s + QString::number(d.anhaenge.size());
+        if (d.terminPlanung)
+            teile << u"📅 "_s + d.terminPlanung->toString(u"dd.MM.yy"_s);
+        auto *stand = design::text(teile.join(u"   "_s), TextStil::klein, fuss);
+        stand->setObjectName(u"planerDokuStand"_s);
+        design::setzeTon(stand, erledigt == 6 ? Ton::erfolg : Ton::warnung);
+        f->addWidget(stand, 1);
+        f->addWidget(design::text(d.erstelltAm.toString(u"dd.MM.yy"_s), TextStil::klein, fuss));
+        QPushButton *weg = design::textKnopf(u"🗑"_s, fuss, design::TextKnopfArt::leise);
+        weg->setObjectName(u"planerDokuKachelLoeschen"_s);
+        weg->setToolTip(u"Löschen"_s);
+        design::setzeTon(weg, Ton::fehler);
+        connect(weg, &QPushButton::clicked, this, [this, d] { loeschBestaetigen(d); });
+        f->addWidget(weg);
+        karte->fuegeHinzu(fuss);
         spalte->addWidget(karte);
     }
     spalte->addStretch(1);
@@ -282,10 +356,10 @@ void PlanerDokuSeite::bearbeite(const std::optional<PlanerDokuModel> &doku)
     if (doku) {
         QPushButton *weg = design::textKnopf(u"Löschen"_s, dialog);
         weg->setObjectName(u"planerDokuLoeschen"_s);
-        const QString id = doku->id;
-        connect(weg, &QPushButton::clicked, dialog, [this, dialog, id] {
-            m_store.loeschen(id);
-            dialog->accept();
+        // as from the tile: the entry goes only once the question is answered
+        connect(weg, &QPushButton::clicked, dialog, [this, dialog, d = *doku] {
+            dialog->reject();
+            loeschBestaetigen(d);
         });
         reihe->addWidget(weg);
     }

@@ -23,6 +23,8 @@ public:
 private:
     void neuZeichnen();
     void bearbeite(const std::optional<PlanerDokuModel> &doku);
+    // asks first; the entry goes only on "Löschen"
+    void loeschBestaetigen(const PlanerDokuModel &doku);
 
     PlanerDokuStore &m_store;
     QString m_projektId;

@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -19,7 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +71,32 @@ QLabel *abzeichen(const QString &text, QWidget *eltern)
     return l;
 }
 
+// Make and model where there are any, then fuel and mileage.
+QString wagenZeile(const Dienstwagen &w)
+{
+    QStringList teile;
+    if (const QString name = (w.hersteller + u' ' + w.modell).trimmed(); !name.isEmpty())
+        teile << name;
+    teile << dienstwagen::kraftstoffLabel(w.kraftstoff) + u" · "_s
+            + QString::number(w.kmStandAktuell) + u" km"_s;
+    return teile.join(u" · "_s);
+}
+
+// Date, mileage, litres, occasion and workshop, where given.
+QString eintragsZeile(const DienstwagenEintrag &e)
+{
+    QStringList teile {e.datum.toString(u"dd.MM.yyyy"_s)};
+    if (e.kmStand >= 1)
+        teile << QString::number(e.kmStand) + u" km"_s;
+    if (e.menge)
+        teile << zahl::anzeige(*e.menge, 2) + u" L"_s;
+    if (!e.anlass.isEmpty())
+        teile << e.anlass;
+    if (!e.werkstatt.isEmpty())
+        teile << e.werkstatt;
+    return teile.join(u" · "_s);
+}
+
 std::optional<QDateTime> datumOderNichts(const QString &text)
 {
     const QDate d = QDate::fromString(text.trimmed(), u"dd.MM.yyyy"_s);
@@ -92,7 +123,7 @@ DienstwagenListeSeite::DienstwagenListeSeite(DienstwagenStore &store,
 {
     setObjectName(u"dienstwagenListeSeite"_s);
     setzeSymbol(u"directions_car"_s, Ton::primaer);
-    setzeUntertitel(u"Fuhrpark · Fälligkeiten · Fahrtenbuch"_s);
+    setzeUntertitel(u"Fahrzeuge · TÜV · Service"_s);
     connect(&m_store, &DienstwagenStore::geaendert, this, &DienstwagenListeSeite::neuZeichnen);
     neuZeichnen();
 }
@@ -105,12 +136,19 @@ void DienstwagenListeSeite::neuZeichnen()
         spalte->addWidget(gesperrt(k));
         return;
     }
-    QPushButton *neu = design::primaerKnopf(u"Neuer Dienstwagen"_s, k, u"add"_s, Ton::primaer);
+    QPushButton *neu = design::primaerKnopf(u"Neuer Wagen"_s, k, u"add"_s, Ton::primaer);
     neu->setObjectName(u"dienstwagenNeu"_s);
     connect(neu, &QPushButton::clicked, this, &DienstwagenListeSeite::neuerWagen);
     spalte->addWidget(neu, 0, Qt::AlignRight);
-    if (m_store.liste().isEmpty())
-        spalte->addWidget(design::text(u"Noch keine Dienstwagen erfasst."_s, TextStil::hinweis, k));
+    if (m_store.liste().isEmpty()) {
+        auto *leer =
+            design::text(u"Noch keine Dienstwagen erfasst.\n\nTippe unten auf „Neuer Wagen\"."_s,
+                         TextStil::hinweis,
+                         k);
+        leer->setObjectName(u"dienstwagenLeer"_s);
+        leer->setAlignment(Qt::AlignCenter);
+        spalte->addWidget(leer);
+    }
     const QDateTime jetzt = m_uhr.jetzt();
     for (const Dienstwagen &w : m_store.liste()) {
         auto *karte = new Karte(k);
@@ -128,19 +166,21 @@ void DienstwagenListeSeite::neuZeichnen()
                 m_router->push(u"/personal/dienstwagen/"_s + id);
         });
         texte->addWidget(titel, 0, Qt::AlignLeft);
-        texte->addWidget(design::text(
-            (w.hersteller + u' ' + w.modell).trimmed() + u" · "_s
-                + QString::number(w.kmStandAktuell) + u" km"_s
-                + (w.zugewiesenEmail.isEmpty() ? u" · Pool"_s : u" · "_s + w.zugewiesenEmail),
-            TextStil::klein,
-            zeile));
+        auto *erste = design::text(wagenZeile(w), TextStil::klein, zeile);
+        erste->setObjectName(u"dienstwagenZeile"_s);
+        texte->addWidget(erste);
+        if (!w.zugewiesenEmail.isEmpty()) {
+            auto *ma = design::text(u"MA: "_s + w.zugewiesenEmail, TextStil::klein, zeile);
+            ma->setObjectName(u"dienstwagenMitarbeiter"_s);
+            texte->addWidget(ma);
+        }
         z->addLayout(texte, 1);
         if (dienstwagen::tuevFaellig(w, jetzt))
             z->addWidget(abzeichen(u"TÜV fällig"_s, zeile));
         if (dienstwagen::serviceFaellig(w, jetzt))
             z->addWidget(abzeichen(u"Service fällig"_s, zeile));
         if (dienstwagen::versicherungFaellig(w, jetzt))
-            z->addWidget(abzeichen(u"Versicherung"_s, zeile));
+            z->addWidget(abzeichen(u"Versicherung läuft ab"_s, zeile));
         karte->fuegeHinzu(zeile);
         spalte->addWidget(karte);
     }
@@ -163,8 +203,10 @@ void DienstwagenListeSeite::neuerWagen()
     auto *modell = new QLineEdit(dialog);
     modell->setObjectName(u"dienstwagenModell"_s);
     form->addRow(u"Kennzeichen *"_s, kennzeichen);
-    form->addRow(u"Hersteller"_s, hersteller);
-    form->addRow(u"Modell"_s, modell);
+    form->addRow(u"Hersteller (z.B. VW)"_s, hersteller);
+    form->addRow(u"Modell (z.B. T6 Transporter)"_s, modell);
+    kennzeichen->setInputMethodHints(Qt::ImhUppercaseOnly);
+    kennzeichen->setFocus();
     auto *reihe = new QHBoxLayout;
     reihe->addStretch(1);
     QPushButton *abbrechen = design::textKnopf(u"Abbrechen"_s, dialog);
@@ -174,10 +216,20 @@ void DienstwagenListeSeite::neuerWagen()
     connect(ok, &QPushButton::clicked, dialog, [this, dialog, kennzeichen, hersteller, modell] {
         if (kennzeichen->text().trimmed().isEmpty())
             return;
-        fuehreAus(this, [&] {
-            (void)m_store.anlegen(kennzeichen->text(), hersteller->text(), modell->text());
-        });
+        std::optional<QString> neuId;
+        try {
+            neuId = m_store
+                        .anlegen(kennzeichen->text().trimmed(),
+                                 hersteller->text().trimmed(),
+                                 modell->text().trimmed())
+                        .id;
+        } catch (const std::exception &) {
+            // a failed add keeps the dialog open with what was typed
+            return;
+        }
         dialog->accept();
+        if (m_router)
+            m_router->push(u"/personal/dienstwagen/"_s + *neuId);
     });
     reihe->addWidget(abbrechen);
     reihe->addWidget(ok);
@@ -221,11 +273,15 @@ void DienstwagenDetailSeite::neuZeichnen()
     }
     const auto w = m_store.wagen(m_id);
     if (!w) {
-        spalte->addWidget(design::text(u"Dienstwagen nicht gefunden."_s, TextStil::hinweis, k));
+        auto *fehlt = design::text(u"Wagen nicht gefunden."_s, TextStil::hinweis, k);
+        fehlt->setObjectName(u"dienstwagenFehlt"_s);
+        fehlt->setAlignment(Qt::AlignCenter);
+        spalte->addWidget(fehlt);
         return;
     }
     setzeTitel(w->kennzeichen);
-    setzeUntertitel((w->hersteller + u' ' + w->modell).trimmed());
+    setzeUntertitel(w->hersteller + u' ' + w->modell + u" · "_s + QString::number(w->kmStandAktuell)
+                    + u" km"_s);
 
     auto *stamm = new Karte(k);
     stamm->setObjectName(u"dienstwagenStamm"_s);
@@ -253,6 +309,10 @@ void DienstwagenDetailSeite::neuZeichnen()
             if (!t.trimmed().isEmpty())
                 x.kennzeichen = t.trimmed();
         });
+    textFeld(u"Hersteller"_s,
+             u"dwHersteller"_s,
+             w->hersteller,
+             [](Dienstwagen &x, const QString &t) { x.hersteller = t.trimmed(); });
     textFeld(u"Modell"_s, u"dwModell"_s, w->modell, [](Dienstwagen &x, const QString &t) {
         x.modell = t.trimmed();
     });
@@ -307,7 +367,7 @@ void DienstwagenDetailSeite::neuZeichnen()
     auto *kz = new QHBoxLayout(kopf);
     kz->setContentsMargins(0, 0, 0, 0);
     kz->addWidget(design::text(u"Fahrtenbuch"_s, TextStil::abschnitt, kopf), 1);
-    QPushButton *neu = design::textKnopf(u"+ Eintrag"_s, kopf);
+    QPushButton *neu = design::primaerKnopf(u"Eintrag"_s, kopf, u"add"_s, Ton::primaer);
     neu->setObjectName(u"dienstwagenEintragNeu"_s);
     connect(neu, &QPushButton::clicked, this, &DienstwagenDetailSeite::neuerEintrag);
     kz->addWidget(neu);
@@ -316,23 +376,48 @@ void DienstwagenDetailSeite::neuZeichnen()
     QHash<QString, QString> auffaellig;
     for (const auto &a : dienstwagen::pruefeFahrtenbuch(eintraege))
         auffaellig.insert(a.eintragId, a.text);
-    if (eintraege.isEmpty())
-        buch->fuegeHinzu(design::text(u"Noch keine Einträge."_s, TextStil::hinweis, buch));
+    if (eintraege.isEmpty()) {
+        auto *leer = design::text(
+            u"Noch keine Einträge.\n\nFAB unten: Tankvorgang oder Reparatur erfassen."_s,
+            TextStil::hinweis,
+            buch);
+        leer->setObjectName(u"dienstwagenEintraegeLeer"_s);
+        leer->setAlignment(Qt::AlignCenter);
+        buch->fuegeHinzu(leer);
+    }
     for (const DienstwagenEintrag &e : eintraege) {
-        QString zeile = e.datum.toString(u"dd.MM.yyyy"_s) + u" · "_s
-            + dienstwagen::eintragsLabel(e.typ)
-            + (e.kmStand > 0 ? u" · "_s + QString::number(e.kmStand) + u" km"_s : QString())
-            + (e.anlass.isEmpty() ? QString() : u" · "_s + e.anlass)
-            + (e.kostenCent ? u" · "_s + geld::formatiere(*e.kostenCent) : QString());
-        auto *t = design::text(zeile, TextStil::koerper, buch);
-        t->setObjectName(u"dienstwagenEintrag"_s);
-        buch->fuegeHinzu(t);
+        auto *zeile = new QWidget(buch);
+        zeile->setObjectName(u"dienstwagenEintrag"_s);
+        auto *z = new QHBoxLayout(zeile);
+        z->setContentsMargins(0, 0, 0, 0);
+        auto *texte = new QVBoxLayout;
+        texte->addWidget(
+            design::text(dienstwagen::eintragsLabel(e.typ), TextStil::abschnitt, zeile));
+        auto *unter = design::text(eintragsZeile(e), TextStil::klein, zeile);
+        unter->setObjectName(u"dienstwagenEintragZeile"_s);
+        texte->addWidget(unter);
         if (auffaellig.contains(e.id)) {
-            auto *h = design::text(auffaellig.value(e.id), TextStil::klein, buch);
+            auto *h = design::text(auffaellig.value(e.id), TextStil::klein, zeile);
             h->setObjectName(u"dienstwagenAuffaellig"_s);
             design::setzeTon(h, Ton::warnung);
-            buch->fuegeHinzu(h);
+            texte->addWidget(h);
         }
+        z->addLayout(texte, 1);
+        if (e.kostenCent) {
+            auto *kosten = design::text(geld::formatiere(*e.kostenCent), TextStil::koerper, zeile);
+            kosten->setObjectName(u"dienstwagenEintragKosten"_s);
+            z->addWidget(kosten);
+        }
+        // at once and without a question, as the logbook's other entries show what is left
+        QPushButton *weg = design::textKnopf(u"🗑"_s, zeile, design::TextKnopfArt::leise);
+        weg->setObjectName(u"dienstwagenEintragLoeschen"_s);
+        weg->setToolTip(u"Löschen"_s);
+        design::setzeTon(weg, Ton::fehler);
+        connect(weg, &QPushButton::clicked, this, [this, eintragId = e.id] {
+            fuehreAus(this, [&] { m_store.eintragLoeschen(m_id, eintragId); });
+        });
+        z->addWidget(weg);
+        buch->fuegeHinzu(zeile);
     }
     spalte->addWidget(buch);
     spalte->addStretch(1);
@@ -348,25 +433,49 @@ void DienstwagenDetailSeite::neuerEintrag()
     form->setContentsMargins(abstaende::dialogRand);
     auto *typ = new QComboBox(dialog);
     typ->setObjectName(u"eintragTyp"_s);
-    for (DienstwagenEintragsTyp t : dienstwagen::alleEintragsTypen())
+    const auto &typen = dienstwagen::alleEintragsTypen();
+    for (DienstwagenEintragsTyp t : typen)
         typ->addItem(dienstwagen::eintragsLabel(t));
+    typ->setCurrentIndex(static_cast<int>(typen.indexOf(DienstwagenEintragsTyp::tank)));
     auto *datum = new QDateEdit(m_uhr.jetzt().date(), dialog);
     datum->setObjectName(u"eintragDatum"_s);
     datum->setDisplayFormat(u"dd.MM.yyyy"_s);
     datum->setCalendarPopup(true);
-    auto *km = new QLineEdit(dialog);
-    km->setObjectName(u"eintragKm"_s);
+    datum->setDateRange(QDate(2000, 1, 1), QDate(2099, 1, 1));
+    const auto feld = [dialog](const QString &name, const QString &platzhalter = {}) {
+        auto *f = new QLineEdit(dialog);
+        f->setObjectName(name);
+        f->setPlaceholderText(platzhalter);
+        return f;
+    };
+    QLineEdit *km = feld(u"eintragKm"_s);
     km->setValidator(new QIntValidator(0, 9'999'999, km));
-    auto *anlass = new QLineEdit(dialog);
-    anlass->setObjectName(u"eintragAnlass"_s);
-    auto *kosten = new QLineEdit(dialog);
-    kosten->setObjectName(u"eintragKosten"_s);
-    kosten->setPlaceholderText(u"0,00"_s);
-    form->addRow(u"Art"_s, typ);
+    QLineEdit *liter = feld(u"eintragLiter"_s, u"0,00"_s);
+    QLineEdit *kosten = feld(u"eintragKosten"_s, u"0,00"_s);
+    QLineEdit *anlass = feld(u"eintragAnlass"_s);
+    QLineEdit *werkstatt = feld(u"eintragWerkstatt"_s);
+    form->addRow(u"Typ"_s, typ);
     form->addRow(u"Datum"_s, datum);
     form->addRow(u"Kilometerstand"_s, km);
-    form->addRow(u"Anlass / Ziel"_s, anlass);
+    form->addRow(u"Liter"_s, liter);
     form->addRow(u"Kosten (€)"_s, kosten);
+    form->addRow(u"Anlass / Ziel"_s, anlass);
+    form->addRow(u"Werkstatt"_s, werkstatt);
+    // what a type asks for; a field hidden by a later choice keeps what was typed into it
+    const auto sichtbar = [form, typ, typen, liter, anlass, werkstatt] {
+        const DienstwagenEintragsTyp t = typen.value(typ->currentIndex());
+        form->setRowVisible(liter, t == DienstwagenEintragsTyp::tank);
+        form->setRowVisible(anlass, t == DienstwagenEintragsTyp::fahrt);
+        form->setRowVisible(werkstatt,
+                            t == DienstwagenEintragsTyp::reparatur
+                                || t == DienstwagenEintragsTyp::service
+                                || t == DienstwagenEintragsTyp::tuev);
+    };
+    sichtbar();
+    connect(typ, &QComboBox::currentIndexChanged, dialog, [sichtbar, dialog] {
+        sichtbar();
+        dialog->adjustSize();
+    });
     auto *fehler = design::text({}, TextStil::hinweis, dialog);
     design::setzeTon(fehler, Ton::fehler);
     fehler->hide();
@@ -375,15 +484,17 @@ void DienstwagenDetailSeite::neuerEintrag()
     reihe->addStretch(1);
     QPushButton *abbrechen = design::textKnopf(u"Abbrechen"_s, dialog);
     connect(abbrechen, &QPushButton::clicked, dialog, &QDialog::reject);
-    QPushButton *ok = design::primaerKnopf(u"Speichern"_s, dialog, u"check"_s, Ton::primaer);
+    QPushButton *ok = design::primaerKnopf(u"Hinzufügen"_s, dialog, u"check"_s, Ton::primaer);
     ok->setObjectName(u"eintragSpeichern"_s);
     connect(ok, &QPushButton::clicked, dialog, [=, this] {
         DienstwagenEintrag e;
         e.dienstwagenId = m_id;
-        e.typ = dienstwagen::alleEintragsTypen().value(typ->currentIndex());
+        e.typ = typen.value(typ->currentIndex());
         e.datum = QDateTime(datum->date(), m_uhr.jetzt().time());
         e.kmStand = km->text().trimmed().toLongLong();
         e.anlass = anlass->text().trimmed();
+        e.werkstatt = werkstatt->text().trimmed();
+        // a figure that reads as none would be lost without a word: the form says so instead
         if (!kosten->text().trimmed().isEmpty()) {
             const auto c = geld::lies(kosten->text().trimmed());
             if (!c) {
@@ -392,6 +503,15 @@ void DienstwagenDetailSeite::neuerEintrag()
                 return;
             }
             e.kostenCent = *c;
+        }
+        if (!liter->text().trimmed().isEmpty()) {
+            const auto l = zahl::menge(liter->text());
+            if (const auto *text = std::get_if<QString>(&l)) {
+                fehler->setText(u"Liter: "_s + *text);
+                fehler->show();
+                return;
+            }
+            e.menge = std::get<double>(l);
         }
         e.erstelltAm = m_uhr.jetzt();
         fuehreAus(this, [&] { m_store.eintragHinzufuegen(e); });

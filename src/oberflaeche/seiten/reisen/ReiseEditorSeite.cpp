@@ -299,7 +299,7 @@ void ReiseEditorSeite::bauePositionen(QVBoxLayout *spalte, bool gesperrt)
         z->setContentsMargins(0, 0, 0, 0);
         QString titel = p.bezeichnung;
         if (titel.isEmpty())
-            titel = reisetexte::typLabel(p.typ);
+            titel = reisetexte::kurzTitel(p.typ);
         auto *texte = new QVBoxLayout;
         QPushButton *oeffnen = design::textKnopf(titel, zeile);
         oeffnen->setObjectName(u"reisePositionOeffnen"_s);

@@ -12,8 +12,10 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -121,6 +124,8 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
     mzHinweis->setWordWrap(true);
     mz->addWidget(mzHinweis);
     m_hotel = feld(u"positionHotel"_s, m_mahlzeiten, u"Hotelname + Anschrift"_s);
+    m_hotelLabel = design::text(u"Hotel / Übernachtungsadresse"_s, TextStil::klein, m_mahlzeiten);
+    mz->addWidget(m_hotelLabel);
     mz->addWidget(m_hotel);
     m_fruehstueck = new QCheckBox(u"Frühstück enthalten"_s, m_mahlzeiten);
     m_fruehstueck->setObjectName(u"positionFruehstueck"_s);
@@ -150,6 +155,29 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
     bw->addRow(u"Ort der Bewirtung *"_s, m_ort);
     m_trinkgeld = feld(u"positionTrinkgeld"_s, m_bewirtung, u"nur dokumentiert ansetzbar"_s);
     bw->addRow(u"Trinkgeld €"_s, m_trinkgeld);
+    // who sat at the table: only the business partners' share is cut to 70 %
+    m_geschaeftspartner = feld(u"positionGeschaeftspartner"_s, m_bewirtung, u"leer = alle"_s);
+    m_geschaeftspartner->setValidator(new QIntValidator(0, 9999, m_geschaeftspartner));
+    m_mitarbeiter = feld(u"positionMitarbeiter"_s, m_bewirtung, u"0 = nur GP"_s);
+    m_mitarbeiter->setValidator(new QIntValidator(0, 9999, m_mitarbeiter));
+    auto *anzahlen = new QWidget(m_bewirtung);
+    auto *anzahlReihe = new QHBoxLayout(anzahlen);
+    anzahlReihe->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[label, f] : {std::pair {u"Anzahl Geschäftspartner"_s, m_geschaeftspartner},
+                                   std::pair {u"Anzahl Mitarbeiter"_s, m_mitarbeiter}}) {
+        auto *spalte = new QVBoxLayout;
+        spalte->addWidget(design::text(label, TextStil::klein, anzahlen));
+        spalte->addWidget(f);
+        anzahlReihe->addLayout(spalte, 1);
+    }
+    bw->addRow(anzahlen);
+    auto *gemischt = design::text(u"Bei gemischten Tischen: nur der GP-Anteil ist 70/30 "
+                                  u"(4674/4675), der Mitarbeiter-Anteil ist 100% absetzbar "
+                                  u"(4980)."_s,
+                                  TextStil::klein,
+                                  m_bewirtung);
+    gemischt->setWordWrap(true);
+    bw->addRow(gemischt);
     form->addRow(m_bewirtung);
 
     if (m_umfeld.belegWaehlen) {
@@ -244,6 +272,10 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
         m_anlass->setText(p.bewirtungAnlass);
         m_personen->setText(p.bewirtungPersonen);
         m_ort->setText(p.bewirtungOrt);
+        if (p.bewirtungAnzahlGeschaeftspartner >= 1)
+            m_geschaeftspartner->setText(QString::number(p.bewirtungAnzahlGeschaeftspartner));
+        if (p.bewirtungAnzahlMitarbeiter >= 1)
+            m_mitarbeiter->setText(QString::number(p.bewirtungAnzahlMitarbeiter));
         if (p.trinkgeldInCent > 0)
             m_trinkgeld->setText(geld::formatiereOhneZeichen(p.trinkgeldInCent));
         m_notiz->setPlainText(p.notiz);
@@ -257,12 +289,40 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
     connect(m_typ, &QComboBox::activated, this, [this] {
         typGewaehlt();
         sichtbarkeit();
+        // picked now, not an item opened as it was: the user hears why before he types
+        if (typ() == ReisePositionTyp::kmPauschale && m_umfeld.dienstwagen)
+            dienstwagenWarnung();
     });
     connect(m_kategorie, &QComboBox::activated, this, [this] {
         kategorieGewaehlt();
         sichtbarkeit();
     });
     connect(m_menge, &QLineEdit::textEdited, this, &ReisePositionDialog::mengeGeaendert);
+}
+
+void ReisePositionDialog::dienstwagenWarnung()
+{
+    const QString wagen = *m_umfeld.dienstwagen;
+    const qsizetype trenner = wagen.indexOf(u" · "_s);
+    const QString kennzeichen = trenner < 0 ? wagen : wagen.left(trenner);
+    const QString modell = trenner < 0 ? QString() : wagen.mid(trenner + 3);
+    auto *box = new QMessageBox(QMessageBox::Warning,
+                                u"Dienstwagen — KM-Pauschale steuerlich problematisch"_s,
+                                u"Dem Mitarbeiter ist der Dienstwagen \""_s + kennzeichen
+                                    + u"\" ("_s + modell
+                                    + u") zugewiesen. Bei Dienstreisen mit dem Firmenwagen ist "
+                                      u"KEINE KM-Pauschale ansetzbar — der Arbeitgeber trägt "
+                                      u"bereits alle Fahrzeugkosten.\n\nKM-Pauschale ist nur "
+                                      u"ausnahmsweise erlaubt, wenn der Mitarbeiter mit dem "
+                                      u"eigenen PKW gefahren ist (z.B. weil der Dienstwagen in "
+                                      u"Reparatur war). Begründung dann zwingend in das "
+                                      u"Notiz-Feld."_s,
+                                QMessageBox::NoButton,
+                                this);
+    box->setObjectName(u"positionDienstwagenDialog"_s);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->addButton(u"Verstanden"_s, QMessageBox::AcceptRole);
+    box->open();
 }
 
 ReisePositionTyp ReisePositionDialog::typ() const
@@ -326,6 +386,7 @@ void ReisePositionDialog::sichtbarkeit()
                              || k == ReiseKategorie::bewirtungMitarbeiter
                              || k == ReiseKategorie::verpflegungPauschale);
     m_hotel->setVisible(k == ReiseKategorie::uebernachtung);
+    m_hotelLabel->setVisible(k == ReiseKategorie::uebernachtung);
     m_fruehstueck->setVisible(k == ReiseKategorie::uebernachtung);
     m_bewirtung->setVisible(k == ReiseKategorie::bewirtung);
     const bool warnen = t == ReisePositionTyp::kmPauschale && m_umfeld.dienstwagen;
@@ -387,6 +448,8 @@ std::variant<ReisePosition, QString> ReisePositionDialog::position() const
         p.bewirtungPersonen = m_personen->text().trimmed();
         p.bewirtungOrt = m_ort->text().trimmed();
         p.trinkgeldInCent = betragAus(m_trinkgeld->text()).value_or(0);
+        p.bewirtungAnzahlGeschaeftspartner = m_geschaeftspartner->text().trimmed().toLongLong();
+        p.bewirtungAnzahlMitarbeiter = m_mitarbeiter->text().trimmed().toLongLong();
     }
     if (k == ReiseKategorie::uebernachtung) {
         p.uebernachtungsAdresse = m_hotel->text().trimmed();

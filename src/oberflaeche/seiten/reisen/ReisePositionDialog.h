@@ -56,6 +56,8 @@ private:
     void sichtbarkeit();
     void speichern();
     void belegZeigen();
+    // why a mileage allowance with a company car needs a reason in the note
+    void dienstwagenWarnung();
     [[nodiscard]] ReisePositionTyp typ() const;
     [[nodiscard]] ReiseKategorie kategorie() const;
 
@@ -75,6 +77,9 @@ private:
     QLineEdit *m_konto = nullptr;
     QWidget *m_mahlzeiten = nullptr;
     QLineEdit *m_hotel = nullptr;
+    QLabel *m_hotelLabel = nullptr;
+    QLineEdit *m_geschaeftspartner = nullptr;
+    QLineEdit *m_mitarbeiter = nullptr;
     QCheckBox *m_fruehstueck = nullptr;
     QCheckBox *m_mittag = nullptr;
     QCheckBox *m_abend = nullptr;

@@ -65,6 +65,23 @@ QString betrag(qint64 cent)
     return geld::formatiere(cent);
 }
 
+QString kurzTitel(ReisePositionTyp t)
+{
+    switch (t) {
+    case ReisePositionTyp::verpflegungKlein:
+        return u"Verpflegung 14 €"_s;
+    case ReisePositionTyp::verpflegungGross:
+        return u"Verpflegung 28 €"_s;
+    case ReisePositionTyp::kmPauschale:
+        return u"KM-Pauschale"_s;
+    case ReisePositionTyp::beleg:
+        return u"Beleg"_s;
+    case ReisePositionTyp::sonstiges:
+        return u"Sonstiges"_s;
+    }
+    return {};
+}
+
 QString typLabel(ReisePositionTyp t)
 {
     switch (t) {

@@ -542,6 +542,28 @@ TEST(KundeDetailSeite, PdfAngebotAblegen)
         return zeile != nullptr;
     }));
     EXPECT_TRUE(kundedetailtest::texteIn(zeile).join(u'|').contains(u"Nr. 4711"_s));
+
+    // the journal and the timeline built with the page show the quote without reopening it
+    kundedetailtest::waehleReiter(seite, u"Aktivität"_s);
+    auto *kachel = kundedetailtest::warteAufKind<QWidget>(seite, u"kundeAktivitaet_"_s + a.id);
+    ASSERT_TRUE(kachel);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !seite->findChild<QWidget *>(u"kundeAktivitaetenLeer"_s); }));
+    auto *verlauf =
+        dynamic_cast<KundeVerlaufReiter *>(kundedetailtest::kind<QWidget>(seite, "kundeVerlauf"));
+    ASSERT_TRUE(verlauf);
+    const auto verlaufText = [&] {
+        QStringList t;
+        for (int i = 0; i < verlauf->modell()->rowCount(); ++i)
+            t << verlauf->modell()->text(i);
+        return t.join(u'|');
+    };
+    EXPECT_TRUE(verlaufText().contains(u"Nr. 4711"_s)) << verlaufText().toStdString();
+    // and a quote removed in the journal leaves the quotes tab
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(kachel, "aktivitaetLoeschen"));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !seite->findChild<ListenZeile *>(u"kundeAngebot_"_s + a.id); }));
+    EXPECT_FALSE(verlaufText().contains(u"Nr. 4711"_s));
 }
 
 // A legacy single name is split by "Splitten"; a stored birthday outside the picker's range is
@@ -631,4 +653,6 @@ TEST(KundeDetailSeite, AktivitaetErfassenBearbeitenLoeschen)
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(kachel, "aktivitaetLoeschen"));
     EXPECT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return e.kunden.aktivitaetenFuerKunde(e.kundeId).isEmpty(); }));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QWidget *>(u"kundeAktivitaetenLeer"_s) != nullptr; }));
 }

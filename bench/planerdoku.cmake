@@ -1,0 +1,1 @@
+quorvane_benchmark(bench_planerdoku PlanerDokuBench.cpp LINK provider)
