@@ -398,7 +398,6 @@ void BewerberSeite::anhangZeile(const Bewerber &b,
 {
     const bool anschreiben = art == BewerberStore::Anhang::anschreiben;
     const QString name = anschreiben ? u"Anschreiben"_s : u"Lebenslauf"_s;
-    const QString schluessel = anschreiben ? u"Anschreiben"_s : u"Lebenslauf"_s;
     const bool da = !(anschreiben ? b.anschreibenPfad : b.lebenslaufPfad).isEmpty();
     auto *zeile = new QHBoxLayout;
     zeile->setSpacing(abstaende::eng);
@@ -407,18 +406,18 @@ void BewerberSeite::anhangZeile(const Bewerber &b,
     auto *stand = design::text(name + (da ? u": angehängt"_s : u": keine Datei"_s),
                                da ? TextStil::koerper : TextStil::hinweis,
                                eltern);
-    stand->setObjectName(u"bewerber"_s + schluessel + u"Stand"_s);
-    zeile->addWidget(stand, 1);
+    stand->setObjectName(u"bewerber"_s + name + u"Stand"_s);
+    zeile->addWidget(stand, 1, Qt::AlignVCenter);
     if (da && m_oeffner) {
         auto *oeffnen = design::konturKnopf(u"Öffnen"_s, eltern, u"open_in_new"_s);
-        oeffnen->setObjectName(u"bewerber"_s + schluessel + u"Oeffnen"_s);
+        oeffnen->setObjectName(u"bewerber"_s + name + u"Oeffnen"_s);
         connect(oeffnen, &QPushButton::clicked, this, [this, b, art] { anhangOeffnen(b, art); });
         zeile->addWidget(oeffnen);
     }
     if (m_dateiWahl) {
         auto *waehlen =
             design::konturKnopf(da ? u"Ersetzen"_s : u"Anhängen"_s, eltern, u"attach_file"_s);
-        waehlen->setObjectName(u"bewerber"_s + schluessel + u"Anhaengen"_s);
+        waehlen->setObjectName(u"bewerber"_s + name + u"Anhaengen"_s);
         connect(waehlen, &QPushButton::clicked, this, [this, id = b.id, art] {
             anhangWaehlen(id, art);
         });
