@@ -3,9 +3,14 @@
 #include "kern/Fehler.h"
 #include "kern/json/Json.h"
 #include "plattform/Datenbank.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "provider/arbeitszeit/EigeneKopie.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/sync/StorageService.h"
 
+#include <QFileInfo>
+#include <QPromise>
 #include <QTime>
 
 #include <algorithm>
@@ -25,9 +30,17 @@ BewerberStore::BewerberStore(Datenbank &db,
     , m_kreis(kreis)
     , m_uhr(uhr)
     , m_zone(std::move(zone))
-    , m_sync(dokumente, anmeldung, u"bewerber"_s, &bewerber::cloudForm, [](const Bewerber &b) {
-        return b.id;
-    })
+    , m_sync(dokumente,
+             anmeldung,
+             u"bewerber"_s,
+             &bewerber::cloudForm,
+             [](const Bewerber &b) { return b.id; })
+    , m_abgleich(
+          db,
+          m_sync,
+          u"bewerber"_s,
+          [this](const QVariantMap &z) { return bewerber::ausZeile(z, m_zone); },
+          [this](const Bewerber &b) { zeileSchreiben(b); })
 {
     connect(&m_kreis, &Mitarbeiterkreis::geaendert, this, [this] {
         if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel
@@ -49,13 +62,35 @@ bool BewerberStore::darfSehen() const
 
 void BewerberStore::laden()
 {
+    ladeLokal();
+    (void)synchronisiere();
+}
+
+QFuture<void> BewerberStore::synchronisiere()
+{
+    if (!darfSehen() || m_ladeFehler || m_kreis.uid() != m_uid
+        || m_kreis.lizenzSchluessel() != m_schluessel)
+        return hrabgleich::erledigt();
+    const QString uid = m_uid;
+    const QString schluessel = m_schluessel;
+    return hrabgleich::runde(
+        this, m_abgleich.anfragen(schluessel), [this, uid, schluessel](const auto &staende) {
+            // the account or its company changed meanwhile: the answer is for another list
+            if (m_uid != uid || m_schluessel != schluessel || !darfSehen() || m_ladeFehler)
+                return;
+            if (m_abgleich.nimmAuf(schluessel, staende[0], m_liste))
+                ladeLokal();
+        });
+}
+
+void BewerberStore::ladeLokal()
+{
     m_uid = m_kreis.uid();
     m_schluessel = m_kreis.lizenzSchluessel();
     m_recht = m_kreis.hrFreigabe();
     m_liste.clear();
     m_ladeFehler.reset();
     // Only HR's list is read: who may not see applicants does not hold them in memory either.
-    // Loading pushes nothing; every change went up when it was made.
     if (darfSehen() && m_db.offen()) {
         try {
             for (const QVariantMap &z :
@@ -136,18 +171,102 @@ void BewerberStore::terminSetzen(const QString &id, const QDate &tag)
 
 void BewerberStore::entfernen(const QString &id)
 {
-    if (std::none_of(
-            m_liste.cbegin(), m_liste.cend(), [&id](const Bewerber &b) { return b.id == id; }))
+    const auto gefunden = std::find_if(
+        m_liste.cbegin(), m_liste.cend(), [&id](const Bewerber &b) { return b.id == id; });
+    if (gefunden == m_liste.cend())
         return;
     pruefe();
-    m_db.ausfuehren(u"DELETE FROM bewerber WHERE id = ?"_s, {id});
+    const Bewerber alt = *gefunden;
     // An applicant's data is erased where it was mirrored, not only here.
-    (void)m_sync.loesche(id, m_schluessel);
+    m_abgleich.entferne(id, m_schluessel, m_uhr.jetzt(), [&] {
+        m_db.ausfuehren(u"DELETE FROM bewerber WHERE id = ?"_s, {id});
+    });
+    // his files are his data too; a failure is logged and leaves the file in storage
+    if (m_speicher)
+        for (const QString &pfad : {alt.anschreibenPfad, alt.lebenslaufPfad})
+            if (!pfad.isEmpty())
+                (void)m_speicher->loeschen(pfad);
     m_liste.removeIf([&id](const Bewerber &b) { return b.id == id; });
     emit geaendert();
 }
 
+void BewerberStore::setzeDateien(StorageService *speicher, const QString &ablage)
+{
+    m_speicher = speicher;
+    m_ablage = ablage;
+}
+
+QString BewerberStore::anhangPfad(const QString &schluessel,
+                                  const QString &id,
+                                  Anhang art,
+                                  const QString &endung)
+{
+    return u"lizenzen/"_s + schluessel + u"/personalakte/bewerber/"_s + id
+        + (art == Anhang::anschreiben ? u"-anschreiben"_s : u"-lebenslauf"_s) + endung.toLower();
+}
+
+QFuture<Bewerber>
+BewerberStore::anhangSetzen(const QString &id, Anhang art, const QString &lokalerPfad)
+{
+    pruefe();
+    if (std::none_of(
+            m_liste.cbegin(), m_liste.cend(), [&id](const Bewerber &b) { return b.id == id; }))
+        throw Fehler(u"Den Bewerber gibt es nicht mehr."_s);
+    if (!m_speicher)
+        throw Fehler(u"Anhänge lassen sich hier nicht hochladen."_s);
+    if (lokalerPfad.isEmpty() || !QFileInfo(lokalerPfad).isFile())
+        throw Fehler(u"Die gewählte Datei gibt es nicht."_s);
+    const QString ziel =
+        anhangPfad(m_schluessel, id, art, StorageService::dateiendung(lokalerPfad));
+    return fortsetzung::wennFertig(
+        m_speicher->hochladen(lokalerPfad, ziel),
+        this,
+        [this, id, art, ziel](const QFuture<std::optional<QString>> &f) {
+            // the upload logged its own failure
+            if (!fortsetzung::wertOder(f, std::optional<QString>()))
+                throw Fehler(u"Die Datei wurde nicht hochgeladen. Bitte später erneut "
+                             u"versuchen."_s);
+            QString vorher;
+            aendere(id, [art, &ziel, &vorher](Bewerber &b) {
+                QString &pfad = art == Anhang::anschreiben ? b.anschreibenPfad : b.lebenslaufPfad;
+                vorher = pfad;
+                pfad = ziel;
+            });
+            // a file of another extension replaced: the old one is not left behind
+            if (!vorher.isEmpty() && vorher != ziel && m_speicher)
+                (void)m_speicher->loeschen(vorher);
+            for (const Bewerber &b : std::as_const(m_liste))
+                if (b.id == id)
+                    return b;
+            throw Fehler(u"Den Bewerber gibt es nicht mehr."_s);
+        });
+}
+
+QFuture<std::optional<QString>> BewerberStore::lokaleKopie(const Bewerber &b, Anhang art)
+{
+    const QString &pfad = art == Anhang::anschreiben ? b.anschreibenPfad : b.lebenslaufPfad;
+    if (!m_speicher || pfad.isEmpty() || !darfSehen()) {
+        QPromise<std::optional<QString>> p;
+        p.start();
+        p.addResult(std::nullopt);
+        p.finish();
+        return p.future();
+    }
+    return eigenekopie::ablegen(
+        *m_speicher,
+        this,
+        pfad,
+        m_ablage,
+        b.id + (art == Anhang::anschreiben ? u"-anschreiben"_s : u"-lebenslauf"_s));
+}
+
 void BewerberStore::schreibe(const Bewerber &b)
+{
+    zeileSchreiben(b);
+    m_sync.unawaitedPush(b, m_schluessel);
+}
+
+void BewerberStore::zeileSchreiben(const Bewerber &b)
 {
     const QVariantMap z = bewerber::alsZeile(b);
     m_db.ausfuehren(u"INSERT OR REPLACE INTO bewerber (id, lizenz_schluessel, name, email, "
@@ -169,5 +288,4 @@ void BewerberStore::schreibe(const Bewerber &b)
                      z[u"lebenslauf_pfad"_s],
                      z[u"erstellt_iso"_s],
                      z[u"geaendert_iso"_s]});
-    m_sync.unawaitedPush(b, m_schluessel);
 }

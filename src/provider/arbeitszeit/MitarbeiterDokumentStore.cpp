@@ -9,17 +9,17 @@
 #include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/Dokumente.h"
+#include "provider/arbeitszeit/EigeneKopie.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
 #include "provider/sync/StorageService.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPromise>
-#include <QRegularExpression>
 
 #include <algorithm>
+#include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -40,19 +40,6 @@ QFuture<std::optional<QString>> ohneAdresse()
     p.addResult(std::nullopt);
     p.finish();
     return p.future();
-}
-
-// The cloud copy in the row form its reader takes: the mirror writes the row's keys and values.
-QVariantMap alsZeile(const CloudMap &daten)
-{
-    QVariantMap z;
-    for (auto it = daten.cbegin(); it != daten.cend(); ++it) {
-        if (const auto t = it.value().text())
-            z.insert(it.key(), *t);
-        else if (const auto n = it.value().ganz())
-            z.insert(it.key(), *n);
-    }
-    return z;
 }
 
 } // namespace
@@ -77,12 +64,24 @@ MitarbeiterDokumentStore::MitarbeiterDokumentStore(Datenbank &db,
              u"dokumente"_s,
              &dokument::cloudForm,
              [](const MitarbeiterDokument &d) { return d.id; })
+    , m_abgleich(
+          db,
+          m_sync,
+          u"mitarbeiter_dokumente"_s,
+          [this](const QVariantMap &z) { return dokument::ausZeile(z, m_zone); },
+          [this](const MitarbeiterDokument &d) { zeileSchreiben(d); })
 {
     connect(&m_kreis, &Mitarbeiterkreis::geaendert, this, [this] {
-        if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel)
+        const bool recht = m_kreis.hrFreigabe();
+        if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel) {
             laden();
-        else
+        } else {
+            // the HR right came after the account: what other computers wrote comes in now
+            if (recht && !m_hrRecht)
+                (void)synchronisiere();
             emit geaendert();
+        }
+        m_hrRecht = recht;
     });
     laden();
 }
@@ -91,13 +90,37 @@ MitarbeiterDokumentStore::~MitarbeiterDokumentStore() = default;
 
 void MitarbeiterDokumentStore::laden()
 {
+    ladeLokal();
+    m_eigeneWolke.clear();
+    (void)synchronisiere();
+}
+
+QFuture<void> MitarbeiterDokumentStore::synchronisiere()
+{
+    // the own file, for everyone of a company
+    holeEigeneAkte();
+    if (!darfSehen() || m_schluessel.isEmpty() || m_ladeFehler || m_kreis.uid() != m_uid
+        || m_kreis.lizenzSchluessel() != m_schluessel)
+        return hrabgleich::erledigt();
+    const QString uid = m_uid;
+    const QString schluessel = m_schluessel;
+    return hrabgleich::runde(
+        this, m_abgleich.anfragen(schluessel), [this, uid, schluessel](const auto &staende) {
+            // the account or its company changed meanwhile: the answer is for another list
+            if (m_uid != uid || m_schluessel != schluessel || !darfSehen() || m_ladeFehler)
+                return;
+            if (m_abgleich.nimmAuf(schluessel, staende[0], m_alle))
+                ladeLokal();
+        });
+}
+
+void MitarbeiterDokumentStore::ladeLokal()
+{
     m_uid = m_kreis.uid();
     m_schluessel = m_kreis.lizenzSchluessel();
     m_alle.clear();
     m_ladeFehler.reset();
     // Without a company there is no file and the staff file is not made to find that out.
-    // Loading pushes nothing: every change went up when it was made, and opening a hundred
-    // files must not write a hundred times.
     if (!m_uid.isEmpty() && !m_schluessel.isEmpty() && m_db.offen())
         m_ladeFehler = personaldb::sichtbareLesen(
             m_alle,
@@ -108,9 +131,7 @@ void MitarbeiterDokumentStore::laden()
             m_schluessel,
             u"erstellt_iso DESC"_s,
             [this](const QVariantMap &z) { return dokument::ausZeile(z, m_zone); });
-    m_eigeneWolke.clear();
     emit geaendert();
-    holeEigeneAkte();
 }
 
 void MitarbeiterDokumentStore::holeEigeneAkte()
@@ -138,12 +159,20 @@ void MitarbeiterDokumentStore::holeEigeneAkte()
             if (anfrage != m_eigeneAnfrage)
                 return;
             QList<MitarbeiterDokument> wolke;
+            bool vollstaendig = true;
             for (const QFuture<QList<Dokument>> &a : antworten) {
                 // offline or refused: the staff file's own rows are all there is
-                const QList<Dokument> kopien = fortsetzung::wertOder(a, QList<Dokument>());
+                std::optional<QList<Dokument>> antwort;
+                try {
+                    if (a.resultCount() > 0)
+                        antwort = a.result();
+                } catch (const std::exception &) {}
+                vollstaendig = vollstaendig && antwort.has_value();
+                const QList<Dokument> kopien = antwort.value_or(QList<Dokument>());
                 for (const Dokument &d : kopien) {
                     try {
-                        MitarbeiterDokument m = dokument::ausZeile(alsZeile(d.daten), m_zone);
+                        MitarbeiterDokument m =
+                            dokument::ausZeile(hrabgleich::alsZeile(d.daten), m_zone);
                         if (m.lizenzSchluessel == schluessel && m.fuerMitarbeiterFreigegeben)
                             wolke.append(m);
                     } catch (const std::exception &) {
@@ -154,6 +183,8 @@ void MitarbeiterDokumentStore::holeEigeneAkte()
             }
             m_eigeneWolke = wolke;
             m_eigeneFuer = uid + u'\n' + schluessel;
+            // a part that did not answer must not withdraw what it would have named
+            m_eigeneVollstaendig = vollstaendig;
             emit geaendert();
         });
 }
@@ -197,8 +228,16 @@ QList<MitarbeiterDokument> MitarbeiterDokumentStore::eigeneAkte() const
     QList<MitarbeiterDokument> r;
     for (const QVariantMap &z : zeilen)
         r.append(dokument::ausZeile(z, m_zone));
-    // of a document held here and in the cloud, the later change counts
+    // Of a document held here and in the cloud the later change counts. When the cloud gave
+    // its whole answer, a row released here that it does not name is no longer released to
+    // him (HR withdrew it or removed it elsewhere) and goes.
     const bool wolkeGilt = m_eigeneFuer == uid + u'\n' + schluessel;
+    if (wolkeGilt && m_eigeneVollstaendig)
+        r.removeIf([this](const MitarbeiterDokument &d) {
+            return std::none_of(m_eigeneWolke.cbegin(),
+                                m_eigeneWolke.cend(),
+                                [&d](const MitarbeiterDokument &w) { return w.id == d.id; });
+        });
     for (const MitarbeiterDokument &w : wolkeGilt ? m_eigeneWolke : QList<MitarbeiterDokument>()) {
         const auto hier = std::find_if(
             r.begin(), r.end(), [&w](const MitarbeiterDokument &d) { return d.id == w.id; });
@@ -214,36 +253,9 @@ QFuture<std::optional<QString>>
 MitarbeiterDokumentStore::lokaleKopie(const MitarbeiterDokument &dokument)
 {
     const std::optional<QString> pfad = StorageService::pfadAusDownloadAdresse(dokument.storageUrl);
-    // the id and the extension come from the cloud's copy: nothing of them may leave the folder
-    static const QRegularExpression fremd(u"[^A-Za-z0-9-]"_s);
-    QString name = dokument.id;
-    name.remove(fremd);
-    QString endung = StorageService::dateiendung(pfad.value_or(QString())).mid(1);
-    endung.remove(fremd);
-    if (!pfad || m_ablage.isEmpty() || name.isEmpty())
+    if (!pfad)
         return ohneAdresse();
-    constexpr QFile::Permissions nurIch =
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
-    if (!QDir().mkpath(m_ablage)
-        || !QFile::setPermissions(m_ablage, nurIch | QFile::ExeOwner | QFile::ExeUser))
-        return ohneAdresse();
-    const QString ziel =
-        QDir(m_ablage).filePath(endung.isEmpty() ? name : name + u'.' + endung.toLower());
-    return fortsetzung::wennFertig(
-        m_speicher.herunterladenBytes(*pfad),
-        this,
-        [ziel, nurIch](const QFuture<std::optional<QByteArray>> &f) -> std::optional<QString> {
-            const std::optional<QByteArray> bytes = fortsetzung::wertOder(f, {});
-            if (!bytes)
-                return std::nullopt;
-            QFile datei(ziel);
-            if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate, nurIch)
-                || !datei.setPermissions(nurIch) || datei.write(*bytes) != bytes->size()) {
-                logbuch::eintrag(u"Personalakte"_s, u"Kopie nicht geschrieben: "_s + ziel);
-                return std::nullopt;
-            }
-            return ziel;
-        });
+    return eigenekopie::ablegen(m_speicher, this, *pfad, m_ablage, dokument.id);
 }
 
 void MitarbeiterDokumentStore::pruefe() const
@@ -331,13 +343,20 @@ void MitarbeiterDokumentStore::entfernen(const QString &id)
     if (alt == m_alle.cend())
         return;
     pruefe();
-    m_db.ausfuehren(u"DELETE FROM mitarbeiter_dokumente WHERE id = ?"_s, {id});
-    (void)m_sync.loesche(id, m_schluessel);
+    m_abgleich.entferne(id, m_schluessel, m_uhr.jetzt(), [&] {
+        m_db.ausfuehren(u"DELETE FROM mitarbeiter_dokumente WHERE id = ?"_s, {id});
+    });
     m_alle.removeIf([&id](const MitarbeiterDokument &d) { return d.id == id; });
     emit geaendert();
 }
 
 void MitarbeiterDokumentStore::schreibe(const MitarbeiterDokument &d)
+{
+    zeileSchreiben(d);
+    m_sync.unawaitedPush(d, d.lizenzSchluessel);
+}
+
+void MitarbeiterDokumentStore::zeileSchreiben(const MitarbeiterDokument &d)
 {
     const QVariantMap z = dokument::alsZeile(d);
     m_db.ausfuehren(u"INSERT OR REPLACE INTO mitarbeiter_dokumente (id, slot_nr, "
@@ -359,5 +378,4 @@ void MitarbeiterDokumentStore::schreibe(const MitarbeiterDokument &d)
                      z[u"hochgeladen_von"_s],
                      z[u"erstellt_iso"_s],
                      z[u"geaendert_iso"_s]});
-    m_sync.unawaitedPush(d, d.lizenzSchluessel);
 }

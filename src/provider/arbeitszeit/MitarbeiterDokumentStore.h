@@ -2,6 +2,7 @@
 
 #include "models/arbeitszeit/MitarbeiterDokument.h"
 #include "models/firma/MitgliedsEintrag.h"
+#include "provider/arbeitszeit/HrAbgleich.h"
 #include "provider/sync/HrCloudSync.h"
 
 #include <QFuture>
@@ -23,8 +24,9 @@ class Uhr;
 // goes to the company's personnel-file folder of cloud storage when it is added; the row is
 // written to the staff file first and then to the company's mirror without waiting, and a
 // removal takes the mirror's copy away with a tombstone (the uploaded file stays). Only HR with
-// the approval right sees and changes the files; refusals throw Fehler with the message the page
-// shows, as do failures of the staff file.
+// the approval right sees and changes the files, and HR's loading takes in what HR on other
+// computers added, released or removed; refusals throw Fehler with the message the page shows,
+// as do failures of the staff file.
 class MitarbeiterDokumentStore final : public QObject
 {
     Q_OBJECT
@@ -61,7 +63,9 @@ public:
     // The documents released to the signed-in user, newest first: his company's whose employee
     // is his address (in any case) or his user id, as this computer's staff file holds them
     // together with the copies the cloud gave for him, so a file HR released on another
-    // computer shows here too.
+    // computer shows here too. Once the cloud answered, it decides what is released: a
+    // document whose release was withdrawn on another computer is gone, though a row here
+    // still holds the release.
     [[nodiscard]] QList<MitarbeiterDokument> eigeneAkte() const;
 
     // The owner-only folder below which opened documents are kept; without one nothing is
@@ -83,6 +87,10 @@ public:
     void entfernen(const QString &id);
 
     void laden();
+    // Asks the cloud for the own file again, and for HR takes in the company's copies: the
+    // newer change wins, a removal on another computer removes the document here, and what is
+    // newer here or never went up goes up again. A failed read changes nothing here.
+    QFuture<void> synchronisiere();
 
 signals:
     void geaendert();
@@ -90,6 +98,8 @@ signals:
 private:
     void pruefe() const;
     void schreibe(const MitarbeiterDokument &d);
+    void zeileSchreiben(const MitarbeiterDokument &d);
+    void ladeLokal();
     MitarbeiterDokument speichere(MitarbeiterDokument d);
     void holeEigeneAkte();
 
@@ -101,13 +111,18 @@ private:
     Uhr &m_uhr;
     QTimeZone m_zone;
     HrCloudSync<MitarbeiterDokument> m_sync;
+    HrAbgleich<MitarbeiterDokument> m_abgleich;
     QString m_uid;
     QString m_schluessel;
+    // whether the user had the HR right when the circle last changed
+    bool m_hrRecht = false;
     QList<MitarbeiterDokument> m_alle;
     std::optional<QString> m_ladeFehler;
     // the own file's copies from the cloud, for the account and company they were asked for
     QList<MitarbeiterDokument> m_eigeneWolke;
     QString m_eigeneFuer;
+    // whether every query of the own file answered
+    bool m_eigeneVollstaendig = false;
     QString m_ablage;
     int m_eigeneAnfrage = 0;
 };

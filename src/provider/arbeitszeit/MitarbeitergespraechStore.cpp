@@ -29,15 +29,40 @@ MitarbeitergespraechStore::MitarbeitergespraechStore(Datenbank &db,
                       u"gespraeche"_s,
                       &gespraech::cloudForm,
                       [](const Mitarbeitergespraech &g) { return g.id; })
-    , m_zielSync(dokumente, anmeldung, u"ziele"_s, &ziel::cloudForm, [](const Zielvereinbarung &z) {
-        return z.id;
-    })
+    , m_zielSync(dokumente,
+                 anmeldung,
+                 u"ziele"_s,
+                 &ziel::cloudForm,
+                 [](const Zielvereinbarung &z) { return z.id; })
+    // in place: a talk's goals hang on its row with a cascading delete
+    , m_gespraechAbgleich(
+          db,
+          m_gespraechSync,
+          u"mitarbeiter_gespraeche"_s,
+          [this](const QVariantMap &z) { return gespraech::ausZeile(z, m_zone); },
+          [this](const Mitarbeitergespraech &g) {
+              m_db.schreibeZeile(u"mitarbeiter_gespraeche"_s, gespraech::alsZeile(g));
+          })
+    , m_zielAbgleich(
+          db,
+          m_zielSync,
+          u"mitarbeiter_ziele"_s,
+          [this](const QVariantMap &z) { return ziel::ausZeile(z, m_zone); },
+          [this](const Zielvereinbarung &z) {
+              m_db.schreibeZeile(u"mitarbeiter_ziele"_s, ziel::alsZeile(z));
+          })
 {
     connect(&m_kreis, &Mitarbeiterkreis::geaendert, this, [this] {
-        if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel)
+        const bool recht = m_kreis.hrFreigabe();
+        if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel) {
             laden();
-        else
+        } else {
+            // the HR right came after the account: what other computers wrote comes in now
+            if (recht && !m_hrRecht)
+                (void)synchronisiere();
             emit geaendert();
+        }
+        m_hrRecht = recht;
     });
     laden();
 }
@@ -46,13 +71,51 @@ MitarbeitergespraechStore::~MitarbeitergespraechStore() = default;
 
 void MitarbeitergespraechStore::laden()
 {
+    ladeLokal();
+    (void)synchronisiere();
+}
+
+QFuture<void> MitarbeitergespraechStore::synchronisiere()
+{
+    if (!darfSehen() || m_schluessel.isEmpty() || m_ladeFehler || m_kreis.uid() != m_uid
+        || m_kreis.lizenzSchluessel() != m_schluessel)
+        return hrabgleich::erledigt();
+    const QString uid = m_uid;
+    const QString schluessel = m_schluessel;
+    return hrabgleich::runde(
+        this,
+        m_gespraechAbgleich.anfragen(schluessel) + m_zielAbgleich.anfragen(schluessel),
+        [this, uid, schluessel](const auto &staende) {
+            // the account or its company changed meanwhile: the answer is for another list
+            if (m_uid != uid || m_schluessel != schluessel || !darfSehen() || m_ladeFehler)
+                return;
+            bool geaendert = m_gespraechAbgleich.nimmAuf(schluessel, staende[0], m_gespraeche);
+            // a goal's talk must be this company's and stored here: the goal's row refers to it
+            const auto talkHier = [this, &schluessel](const Zielvereinbarung &z) {
+                return m_db
+                    .eine(u"SELECT 1 FROM mitarbeiter_gespraeche WHERE id = ? AND "
+                          "lizenz_schluessel = ?"_s,
+                          {z.gespraechId, schluessel})
+                    .has_value();
+            };
+            // goals of a talk removed just now went with it
+            QList<Zielvereinbarung> ziele = m_ziele;
+            ziele.removeIf([&talkHier](const Zielvereinbarung &z) { return !talkHier(z); });
+            geaendert =
+                m_zielAbgleich.nimmAuf(schluessel, staende[1], ziele, talkHier) || geaendert;
+            if (geaendert)
+                ladeLokal();
+        });
+}
+
+void MitarbeitergespraechStore::ladeLokal()
+{
     m_uid = m_kreis.uid();
     m_schluessel = m_kreis.lizenzSchluessel();
     m_gespraeche.clear();
     m_ziele.clear();
     m_ladeFehler.reset();
-    // Without a company there is no list. Loading pushes nothing: every change went up when it
-    // was made, and opening a hundred files must not write a hundred times.
+    // Without a company there is no list.
     if (m_uid.isEmpty() || m_schluessel.isEmpty() || !m_db.offen()) {
         emit geaendert();
         return;
@@ -193,15 +256,17 @@ void MitarbeitergespraechStore::entfernen(const QString &id)
     if (!gespeichert(id))
         return;
     QStringList zielIds;
-    m_db.transaktion([&] {
+    // Personal data is erased where it was mirrored, not only here; the goals' reminders go
+    // in the talk's transaction.
+    m_gespraechAbgleich.entferne(id, m_schluessel, m_uhr.jetzt(), [&] {
         for (const QVariantMap &z :
              m_db.abfrage(u"SELECT id FROM mitarbeiter_ziele WHERE gespraech_id = ?"_s, {id}))
             zielIds << z.value(u"id"_s).toString();
         m_db.ausfuehren(u"DELETE FROM mitarbeiter_ziele WHERE gespraech_id = ?"_s, {id});
         m_db.ausfuehren(u"DELETE FROM mitarbeiter_gespraeche WHERE id = ?"_s, {id});
+        for (const QString &zielId : std::as_const(zielIds))
+            m_db.merkeGrabstein(u"ziele"_s, zielId, m_uhr.jetzt());
     });
-    // Personal data is erased where it was mirrored, not only here.
-    (void)m_gespraechSync.loesche(id, m_schluessel);
     for (const QString &zielId : std::as_const(zielIds))
         (void)m_zielSync.loesche(zielId, m_schluessel);
     m_gespraeche.removeIf([&id](const Mitarbeitergespraech &g) { return g.id == id; });
@@ -257,8 +322,9 @@ void MitarbeitergespraechStore::zielEntfernen(const QString &zielId)
             return z.id == zielId;
         }))
         return;
-    m_db.ausfuehren(u"DELETE FROM mitarbeiter_ziele WHERE id = ?"_s, {zielId});
-    (void)m_zielSync.loesche(zielId, m_schluessel);
+    m_zielAbgleich.entferne(zielId, m_schluessel, m_uhr.jetzt(), [&] {
+        m_db.ausfuehren(u"DELETE FROM mitarbeiter_ziele WHERE id = ?"_s, {zielId});
+    });
     m_ziele.removeIf([&zielId](const Zielvereinbarung &z) { return z.id == zielId; });
     emit geaendert();
 }

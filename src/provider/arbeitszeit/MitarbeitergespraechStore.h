@@ -3,9 +3,11 @@
 #include "models/arbeitszeit/Mitarbeitergespraech.h"
 #include "models/arbeitszeit/Zielvereinbarung.h"
 #include "models/firma/MitgliedsEintrag.h"
+#include "provider/arbeitszeit/HrAbgleich.h"
 #include "provider/sync/HrCloudSync.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -23,6 +25,7 @@ class Uhr;
 // only who may approve time records (the owner, or approval in the time clock) sees or changes
 // them. Each step writes the staff file first and then the company's mirror without waiting;
 // a talk's removal takes its goals with it, in the file in one transaction and in the mirror.
+// Loading takes in what HR on other computers recorded, changed or removed.
 // Refusals and failures of the staff file throw Fehler with the message the page shows.
 class MitarbeitergespraechStore final : public QObject
 {
@@ -70,12 +73,17 @@ public:
     void zielEntfernen(const QString &zielId);
 
     void laden();
+    // Takes in the company's copies of talks, then of goals: the newer change wins, a removal
+    // on another computer removes the talk or goal here, and what is newer here or never went
+    // up goes up again; a goal comes in once its talk is here. A failed read changes nothing.
+    QFuture<void> synchronisiere();
 
 signals:
     void geaendert();
 
 private:
     void pruefe() const;
+    void ladeLokal();
     Mitarbeitergespraech *gespeichert(const QString &id);
 
     Datenbank &m_db;
@@ -84,8 +92,12 @@ private:
     QTimeZone m_zone;
     HrCloudSync<Mitarbeitergespraech> m_gespraechSync;
     HrCloudSync<Zielvereinbarung> m_zielSync;
+    HrAbgleich<Mitarbeitergespraech> m_gespraechAbgleich;
+    HrAbgleich<Zielvereinbarung> m_zielAbgleich;
     QString m_uid;
     QString m_schluessel;
+    // whether the user had the HR right when the circle last changed
+    bool m_hrRecht = false;
     QList<Mitarbeitergespraech> m_gespraeche;
     QList<Zielvereinbarung> m_ziele;
     std::optional<QString> m_ladeFehler;

@@ -37,12 +37,24 @@ NotfallkontaktStore::NotfallkontaktStore(Datenbank &db,
              u"notfallkontakte"_s,
              &notfall::cloudForm,
              [](const Notfallkontakt &k) { return k.id; })
+    , m_abgleich(
+          db,
+          m_sync,
+          u"notfallkontakte"_s,
+          [this](const QVariantMap &z) { return notfall::ausZeile(z, m_zone); },
+          [this](const Notfallkontakt &k) { zeileSchreiben(k); })
 {
     connect(&m_kreis, &Mitarbeiterkreis::geaendert, this, [this] {
-        if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel)
+        const bool recht = m_kreis.hrFreigabe();
+        if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel) {
             laden();
-        else
+        } else {
+            // the HR right came after the account: what other computers wrote comes in now
+            if (recht && !m_hrRecht)
+                (void)synchronisiere();
             emit geaendert();
+        }
+        m_hrRecht = recht;
     });
     laden();
 }
@@ -51,13 +63,35 @@ NotfallkontaktStore::~NotfallkontaktStore() = default;
 
 void NotfallkontaktStore::laden()
 {
+    ladeLokal();
+    (void)synchronisiere();
+}
+
+QFuture<void> NotfallkontaktStore::synchronisiere()
+{
+    // in the cloud the company's contacts are HR's alone
+    if (m_uid.isEmpty() || m_schluessel.isEmpty() || !m_kreis.hrFreigabe() || m_ladeFehler
+        || m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel)
+        return hrabgleich::erledigt();
+    const QString uid = m_uid;
+    const QString schluessel = m_schluessel;
+    return hrabgleich::runde(
+        this, m_abgleich.anfragen(schluessel), [this, uid, schluessel](const auto &staende) {
+            // the account or its company changed meanwhile: the answer is for another list
+            if (m_uid != uid || m_schluessel != schluessel || !m_kreis.hrFreigabe() || m_ladeFehler)
+                return;
+            if (m_abgleich.nimmAuf(schluessel, staende[0], m_alle))
+                ladeLokal();
+        });
+}
+
+void NotfallkontaktStore::ladeLokal()
+{
     m_uid = m_kreis.uid();
     m_schluessel = m_kreis.lizenzSchluessel();
     m_alle.clear();
     m_ladeFehler.reset();
-    // Without a company there is no list and the file is not made to find that out. Loading
-    // pushes nothing: every change went up when it was made, and opening a hundred files must
-    // not write a hundred times.
+    // Without a company there is no list and the file is not made to find that out.
     if (!m_uid.isEmpty() && !m_schluessel.isEmpty() && m_db.offen())
         m_ladeFehler = personaldb::sichtbareLesen(
             m_alle,
@@ -170,14 +204,21 @@ void NotfallkontaktStore::entfernen(const QString &id)
     if (alt == m_alle.cend())
         return;
     pruefe(alt->slotNr);
-    m_db.ausfuehren(u"DELETE FROM notfallkontakte WHERE id = ?"_s, {id});
     // Personal data is erased where it was mirrored, not only here.
-    (void)m_sync.loesche(id, m_schluessel);
+    m_abgleich.entferne(id, m_schluessel, m_uhr.jetzt(), [&] {
+        m_db.ausfuehren(u"DELETE FROM notfallkontakte WHERE id = ?"_s, {id});
+    });
     m_alle.removeIf([&id](const Notfallkontakt &k) { return k.id == id; });
     emit geaendert();
 }
 
 void NotfallkontaktStore::schreibe(const Notfallkontakt &k)
+{
+    zeileSchreiben(k);
+    m_sync.unawaitedPush(k, m_schluessel);
+}
+
+void NotfallkontaktStore::zeileSchreiben(const Notfallkontakt &k)
 {
     const QVariantMap z = notfall::alsZeile(k);
     m_db.ausfuehren(u"INSERT OR REPLACE INTO notfallkontakte (id, slot_nr, lizenz_schluessel, "
@@ -197,5 +238,4 @@ void NotfallkontaktStore::schreibe(const Notfallkontakt &k)
                      z[u"notiz"_s],
                      z[u"erstellt_iso"_s],
                      z[u"geaendert_iso"_s]});
-    m_sync.unawaitedPush(k, m_schluessel);
 }

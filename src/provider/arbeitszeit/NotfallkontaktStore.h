@@ -2,8 +2,10 @@
 
 #include "models/arbeitszeit/Notfallkontakt.h"
 #include "models/firma/MitgliedsEintrag.h"
+#include "provider/arbeitszeit/HrAbgleich.h"
 #include "provider/sync/HrCloudSync.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -19,9 +21,9 @@ class Uhr;
 
 // The emergency contacts of the company's members, each member's list in the order of its
 // priorities. Each step writes the staff file first and then the company's mirror without
-// waiting; a removal takes the mirror's copy away too. A member keeps his own list, HR with the
-// approval right any member's; refusals throw Fehler with the message the page shows, as do
-// failures of the staff file.
+// waiting; a removal takes the mirror's copy away too, and HR's loading takes in what HR on
+// other computers changed. A member keeps his own list, HR with the approval right any member's;
+// refusals throw Fehler with the message the page shows, as do failures of the staff file.
 class NotfallkontaktStore final : public QObject
 {
     Q_OBJECT
@@ -61,6 +63,10 @@ public:
     void entfernen(const QString &id);
 
     void laden();
+    // HR's: takes in the company's copies; the newer change wins, a removal on another computer
+    // removes the contact here, and what is newer here or never went up goes up again. A
+    // failed read changes nothing here.
+    QFuture<void> synchronisiere();
 
 signals:
     void geaendert();
@@ -68,14 +74,19 @@ signals:
 private:
     void pruefe(int slotNr) const;
     void schreibe(const Notfallkontakt &k);
+    void zeileSchreiben(const Notfallkontakt &k);
+    void ladeLokal();
 
     Datenbank &m_db;
     Mitarbeiterkreis &m_kreis;
     Uhr &m_uhr;
     QTimeZone m_zone;
     HrCloudSync<Notfallkontakt> m_sync;
+    HrAbgleich<Notfallkontakt> m_abgleich;
     QString m_uid;
     QString m_schluessel;
+    // whether the user had the HR right when the circle last changed
+    bool m_hrRecht = false;
     QList<Notfallkontakt> m_alle;
     std::optional<QString> m_ladeFehler;
 };

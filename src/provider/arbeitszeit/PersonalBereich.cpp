@@ -2,6 +2,7 @@
 
 #include "models/profil/NutzerprofilModel.h"
 #include "plattform/Datenbank.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Pfade.h"
 #include "provider/AppDienste.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -31,6 +32,8 @@
 #include "provider/sync/SyncRegister.h"
 
 #include <QDir>
+#include <QFuture>
+#include <QList>
 
 using namespace Qt::StringLiterals;
 
@@ -152,7 +155,9 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
         return d ? d->adminEmail : QString();
     }))
 {
-    m_dokumente->setzeAblage(QDir(dienste.pfade.anwendungsdaten).filePath(u"personalakte"_s));
+    const QString ablage = QDir(dienste.pfade.anwendungsdaten).filePath(u"personalakte"_s);
+    m_dokumente->setzeAblage(ablage);
+    m_bewerber->setzeDateien(m_speicher.get(), ablage);
     // trips and their items made on another device come in with every sync
     const auto reiseSync = [this](const QString &) { (void)m_reisen->synchronisiere(); };
     dienste.syncs.registriereKurzSync(syncRang::reisen, u"Reisen"_s, reiseSync);
@@ -164,6 +169,22 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
     dienste.syncs.registriereAnmeldeSync(syncRang::reisen, u"Nachträge"_s, nachtragSync);
     dienste.syncs.registriereVollSync(u"Nachträge"_s,
                                       [this] { return m_nachtraege->synchronisiere(); });
+    // HR's records kept on another computer: applicants, emergency contacts, trainings, talks
+    // with their goals and the personnel files (with the employee's own file)
+    const auto hrSync = [this] {
+        QList<QFuture<void>> runden = {m_bewerber->synchronisiere(),
+                                       m_notfall->synchronisiere(),
+                                       m_schulungen->synchronisiere(),
+                                       m_gespraeche->synchronisiere(),
+                                       m_dokumente->synchronisiere()};
+        return fortsetzung::wennFertig(
+            QtFuture::whenAll(runden.begin(), runden.end()), this, [](const auto &) {});
+    };
+    dienste.syncs.registriereKurzSync(
+        syncRang::reisen, u"Personalakten"_s, [hrSync](const QString &) { (void)hrSync(); });
+    dienste.syncs.registriereAnmeldeSync(
+        syncRang::reisen, u"Personalakten"_s, [hrSync](const QString &) { (void)hrSync(); });
+    dienste.syncs.registriereVollSync(u"Personalakten"_s, hrSync);
 }
 
 PersonalBereich::~PersonalBereich() = default;

@@ -420,6 +420,13 @@ const DatenbankSchema &schema()
         s.schritte.insert(7, &dokumenteAnlegen);
         s.schritte.insert(8, &akteAnlegen);
         s.schritte.insert(9, &bewerberAnlegen);
+        // deletions of HR's records made here, kept until the cloud holds their tombstones
+        s.grabsteinArten = {u"bewerber"_s,
+                            u"dokumente"_s,
+                            u"gespraeche"_s,
+                            u"notfallkontakte"_s,
+                            u"schulungen"_s,
+                            u"ziele"_s};
         return s;
     }();
     return s;

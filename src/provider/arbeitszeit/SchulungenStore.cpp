@@ -23,15 +23,29 @@ SchulungenStore::SchulungenStore(Datenbank &db,
     , m_kreis(kreis)
     , m_uhr(uhr)
     , m_zone(std::move(zone))
-    , m_sync(dokumente, anmeldung, u"schulungen"_s, &schulung::cloudForm, [](const Schulung &s) {
-        return s.id;
-    })
+    , m_sync(dokumente,
+             anmeldung,
+             u"schulungen"_s,
+             &schulung::cloudForm,
+             [](const Schulung &s) { return s.id; })
+    , m_abgleich(
+          db,
+          m_sync,
+          u"schulungen"_s,
+          [this](const QVariantMap &z) { return schulung::ausZeile(z, m_zone); },
+          [this](const Schulung &s) { zeileSchreiben(s); })
 {
     connect(&m_kreis, &Mitarbeiterkreis::geaendert, this, [this] {
-        if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel)
+        const bool recht = m_kreis.hrFreigabe();
+        if (m_kreis.uid() != m_uid || m_kreis.lizenzSchluessel() != m_schluessel) {
             laden();
-        else
+        } else {
+            // the HR right came after the account: what other computers wrote comes in now
+            if (recht && !m_hrRecht)
+                (void)synchronisiere();
             emit geaendert();
+        }
+        m_hrRecht = recht;
     });
     laden();
 }
@@ -40,12 +54,34 @@ SchulungenStore::~SchulungenStore() = default;
 
 void SchulungenStore::laden()
 {
+    ladeLokal();
+    (void)synchronisiere();
+}
+
+QFuture<void> SchulungenStore::synchronisiere()
+{
+    if (!darfSehen() || m_schluessel.isEmpty() || m_ladeFehler || m_kreis.uid() != m_uid
+        || m_kreis.lizenzSchluessel() != m_schluessel)
+        return hrabgleich::erledigt();
+    const QString uid = m_uid;
+    const QString schluessel = m_schluessel;
+    return hrabgleich::runde(
+        this, m_abgleich.anfragen(schluessel), [this, uid, schluessel](const auto &staende) {
+            // the account or its company changed meanwhile: the answer is for another list
+            if (m_uid != uid || m_schluessel != schluessel || !darfSehen() || m_ladeFehler)
+                return;
+            if (m_abgleich.nimmAuf(schluessel, staende[0], m_alle))
+                ladeLokal();
+        });
+}
+
+void SchulungenStore::ladeLokal()
+{
     m_uid = m_kreis.uid();
     m_schluessel = m_kreis.lizenzSchluessel();
     m_alle.clear();
     m_ladeFehler.reset();
-    // Without a company there is no list. Loading pushes nothing: every change went up when it
-    // was made, and opening a hundred files must not write a hundred times.
+    // Without a company there is no list.
     if (!m_uid.isEmpty() && !m_schluessel.isEmpty() && m_db.offen())
         m_ladeFehler = personaldb::sichtbareLesen(
             m_alle,
@@ -127,6 +163,15 @@ Schulung SchulungenStore::hinzufuegen(int slotNr, const Eingabe &e, const QStrin
                                      e.typ,
                                      jetzt(),
                                      m_zone);
+    zeileSchreiben(s);
+    m_sync.unawaitedPush(s, m_schluessel);
+    m_alle.append(s);
+    emit geaendert();
+    return s;
+}
+
+void SchulungenStore::zeileSchreiben(const Schulung &s)
+{
     const QVariantMap z = schulung::alsZeile(s);
     m_db.ausfuehren(u"INSERT OR REPLACE INTO schulungen (id, slot_nr, lizenz_schluessel, "
                     "mitarbeiter_uid, typ, titel, absolviert_iso, gueltig_bis_iso, "
@@ -145,10 +190,6 @@ Schulung SchulungenStore::hinzufuegen(int slotNr, const Eingabe &e, const QStrin
                      z[u"notiz"_s],
                      z[u"erstellt_iso"_s],
                      z[u"geaendert_iso"_s]});
-    m_sync.unawaitedPush(s, m_schluessel);
-    m_alle.append(s);
-    emit geaendert();
-    return s;
 }
 
 void SchulungenStore::entfernen(const QString &id)
@@ -157,9 +198,10 @@ void SchulungenStore::entfernen(const QString &id)
     if (std::none_of(
             m_alle.cbegin(), m_alle.cend(), [&id](const Schulung &s) { return s.id == id; }))
         return;
-    m_db.ausfuehren(u"DELETE FROM schulungen WHERE id = ?"_s, {id});
     // Personal data is erased where it was mirrored, not only here.
-    (void)m_sync.loesche(id, m_schluessel);
+    m_abgleich.entferne(id, m_schluessel, m_uhr.jetzt(), [&] {
+        m_db.ausfuehren(u"DELETE FROM schulungen WHERE id = ?"_s, {id});
+    });
     m_alle.removeIf([&id](const Schulung &s) { return s.id == id; });
     emit geaendert();
 }

@@ -2,9 +2,11 @@
 
 #include "models/arbeitszeit/Schulung.h"
 #include "models/firma/MitgliedsEintrag.h"
+#include "provider/arbeitszeit/HrAbgleich.h"
 #include "provider/sync/HrCloudSync.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -21,7 +23,8 @@ class Uhr;
 // The trainings and certificates of the company's members, and which of them ran out or soon
 // will. They are HR's: only who may approve time records (the owner, or approval in the time
 // clock) sees or changes them. Each step writes the staff file first and then the company's
-// mirror without waiting; a removal takes the mirror's copy away too. Refusals and failures of
+// mirror without waiting; a removal takes the mirror's copy away too. Loading takes in what HR
+// on other computers added or removed. Refusals and failures of
 // the staff file throw Fehler with the message the page shows.
 class SchulungenStore final : public QObject
 {
@@ -65,20 +68,29 @@ public:
     void entfernen(const QString &id);
 
     void laden();
+    // Takes in the company's copies: the newer change wins, a removal on another computer
+    // removes the training here, and what is newer here or never went up goes up again. A
+    // failed read changes nothing here.
+    QFuture<void> synchronisiere();
 
 signals:
     void geaendert();
 
 private:
     void pruefe() const;
+    void ladeLokal();
+    void zeileSchreiben(const Schulung &s);
 
     Datenbank &m_db;
     Mitarbeiterkreis &m_kreis;
     Uhr &m_uhr;
     QTimeZone m_zone;
     HrCloudSync<Schulung> m_sync;
+    HrAbgleich<Schulung> m_abgleich;
     QString m_uid;
     QString m_schluessel;
+    // whether the user had the HR right when the circle last changed
+    bool m_hrRecht = false;
     QList<Schulung> m_alle;
     std::optional<QString> m_ladeFehler;
 };

@@ -2,6 +2,7 @@
 #include "../../provider/NeuesKonto.h"
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
+#include "../seiten/daten/FakeDateiWahl.h"
 #include "models/arbeitszeit/Bewerber.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -33,6 +34,8 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,6 +67,7 @@ struct Akte
 {
     SeitenUmgebung u;
     AufzeichnenderStarter starter;
+    FakeDateiWahl dateiWahl;
     QString schluessel;
 
     Akte()
@@ -82,7 +86,7 @@ struct Akte
             return k.konto().firmenSchluessel() == schluessel
                 && k.firma().rechte().darf(Modul::personalZeit, Recht::freigeben);
         });
-        personalseiten::registriereSeiten(*u.router, k, nullptr, &starter);
+        personalseiten::registriereSeiten(*u.router, k, &dateiWahl, &starter);
         u.zeige(new QWidget, 1100, 900);
     }
 
@@ -367,6 +371,53 @@ TEST(PersonalAkteSeiten, PersonalkostenJeProjekt)
     a.fotos(u"personalkosten"_s, u"kostenProjekt"_s);
 }
 
+// HR attaches a cover letter and a CV to an applicant's card through the file dialog and opens
+// each again: the file goes to cloud storage, the card says it is attached, and opening hands
+// the desktop an owner-only copy with the uploaded bytes. A cancelled dialog attaches nothing.
+TEST(PersonalAkteSeiten, BewerberAnhaenge)
+{
+    Akte a;
+    BewerberStore &store = a.u.kontext->personal().bewerber();
+    const Bewerber tom = store.hinzufuegen({u"Tom Licht"_s, {}, {}, u"Elektroniker"_s, {}});
+    a.u.router->gehe(u"/personal/bewerber"_s);
+    fensterdruck::druecke(a.warteAuf(u"bewerberKopf"_s));
+    EXPECT_EQ(a.text(u"bewerberAnschreibenStand"_s), u"Anschreiben: keine Datei"_s);
+    EXPECT_FALSE(a.finde(u"bewerberAnschreibenOeffnen"_s));
+
+    fensterdruck::druecke(a.warteAuf(u"bewerberAnschreibenAnhaengen"_s));
+    EXPECT_EQ(a.dateiWahl.letzterTitel, u"Anschreiben wählen"_s);
+    EXPECT_TRUE(store.liste().front().anschreibenPfad.isEmpty()) << "cancelled: nothing";
+
+    const auto datei = [&a](const QString &name, const QByteArray &inhalt) {
+        const QString pfad = a.u.tmp.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    };
+    a.dateiWahl.oeffnenAntwort = datei(u"Anschreiben Tom.pdf"_s, "%PDF-1.4 Anschreiben");
+    fensterdruck::druecke(a.warteAuf(u"bewerberAnschreibenAnhaengen"_s));
+    cloudtest::warteBis([&] { return a.finde(u"bewerberAnschreibenOeffnen"_s) != nullptr; });
+    EXPECT_EQ(a.text(u"bewerberAnschreibenStand"_s), u"Anschreiben: angehängt"_s);
+    a.dateiWahl.oeffnenAntwort = datei(u"cv.pdf"_s, "%PDF-1.4 Lebenslauf");
+    fensterdruck::druecke(a.warteAuf(u"bewerberLebenslaufAnhaengen"_s));
+    cloudtest::warteBis([&] { return a.finde(u"bewerberLebenslaufOeffnen"_s) != nullptr; });
+    EXPECT_EQ(a.text(u"bewerberLebenslaufStand"_s), u"Lebenslauf: angehängt"_s);
+    const Bewerber gespeichert = store.liste().front();
+    EXPECT_EQ(gespeichert.lebenslaufPfad,
+              u"lizenzen/"_s + a.schluessel + u"/personalakte/bewerber/"_s + tom.id
+                  + u"-lebenslauf.pdf"_s);
+    a.fotos(u"bewerber-anhaenge"_s, u"bewerberLebenslaufOeffnen"_s);
+
+    fensterdruck::druecke(a.warteAuf(u"bewerberLebenslaufOeffnen"_s));
+    cloudtest::warteBis([&] { return !a.starter.adressen.isEmpty(); });
+    const QString kopie = a.starter.adressen.back().toLocalFile();
+    QFile f(kopie);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << kopie.toStdString();
+    EXPECT_EQ(f.readAll(), "%PDF-1.4 Lebenslauf");
+    EXPECT_EQ(QFileInfo(kopie).permissions() & 0x0077, QFile::Permissions()) << "owner only";
+}
+
 // Applicants, reference letters and personnel cost are HR's: a member of the company without the
 // approval right sees each page locked, with none of its content, until the right is granted.
 TEST(PersonalAkteSeiten, OhneHrRechtGesperrt)
@@ -396,7 +447,9 @@ TEST(PersonalAkteSeiten, OhneHrRechtGesperrt)
     };
     const QList<Fall> faelle {
         {"Bewerber",
-         [&] { return new BewerberSeite(bewerber, &a.starter, k.uhr(), a.u.router.get()); },
+         [&] {
+             return new BewerberSeite(bewerber, &a.starter, nullptr, k.uhr(), a.u.router.get());
+         },
          u"bewerberNeu"_s},
         {"Zeugnis",
          [&] { return new ZeugnisGeneratorSeite(kreis, 3, a.u.router.get()); },

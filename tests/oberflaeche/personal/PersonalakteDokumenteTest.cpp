@@ -16,6 +16,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dateien.h"
+#include "plattform/cloud/Dokumente.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/arbeitszeit/MitarbeiterDokumentStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
@@ -351,11 +352,29 @@ TEST(PersonalakteSeiten, MeineAkteOeffnet)
                         url,
                         u"2026-04-%1T07:00:00.000Z"_s.arg(tag, 2, 10, QChar(u'0')),
                         u"2026-04-%1T07:00:00.000Z"_s.arg(tag, 2, 10, QChar(u'0'))});
+        // and its copy in the cloud, as HR's push left it: the own file takes the cloud's word
+        // on what is released
+        const QString zeit = u"2026-04-%1T07:00:00.000Z"_s.arg(tag, 2, 10, QChar(u'0'));
+        cloudtest::warte(
+            a.u.kontext->dokumente().setze(u"lizenzen/"_s + a.schluessel + u"/hr_dokumente/"_s + id,
+                                           {{u"id"_s, id},
+                                            {u"slot_nr"_s, 3},
+                                            {u"lizenz_schluessel"_s, a.schluessel},
+                                            {u"mitarbeiter_uid"_s, u"vera@lichtbau.de"_s},
+                                            {u"typ"_s, u"lohnabrechnung"_s},
+                                            {u"titel"_s, titel},
+                                            {u"beschreibung"_s, u"April"_s},
+                                            {u"fuer_mitarbeiter_freigegeben"_s, 1},
+                                            {u"datei_pfad"_s, pfad},
+                                            {u"storage_url"_s, url},
+                                            {u"erstellt_iso"_s, zeit},
+                                            {u"geaendert_iso"_s, zeit}},
+                                           Schreibart::ersetzen));
     };
     zeile(u"beide"_s, u"Lohn März"_s, lokal, u"https://speicher.example/lohn?token=t"_s, 3);
     zeile(u"lokal"_s, u""_s, lokal, u""_s, 2);
     zeile(u"nichts"_s, u"Lohn Januar"_s, u"/weg/lohn.pdf"_s, u""_s, 1);
-    emit kreis.geaendert();
+    cloudtest::warte(store.synchronisiere());
     const auto eintraege = [&] {
         QApplication::processEvents();
         QList<QWidget *> sichtbar;
@@ -404,7 +423,7 @@ TEST(PersonalakteSeiten, MeineAkteOeffnet)
                                 u"lizenzen/"_s + a.schluessel + u"/personalakte/3/wolke.pdf"_s));
     ASSERT_TRUE(adresse);
     zeile(u"wolke"_s, u"Lohn Mai"_s, u""_s, *adresse, 9);
-    emit kreis.geaendert();
+    cloudtest::warte(store.synchronisiere());
     cloudtest::warteBis([&] { return eintraege().size() == 4; });
     fensterdruck::druecke(eintraege()[0]);
     cloudtest::warteBis([&] { return a.oeffner.adressen.size() == 4; });

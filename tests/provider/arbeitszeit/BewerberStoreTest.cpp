@@ -3,13 +3,21 @@
 #include "kern/Fehler.h"
 #include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/CloudWert.h"
+#include "plattform/cloud/Dateien.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
 #include "provider/firma/FakeAnmeldung.h"
 #include "provider/firma/ProtokollDokumente.h"
+#include "provider/sync/StorageService.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -129,7 +137,10 @@ TEST(BewerberStore, PipelineGespeichertUndGespiegelt)
     u.dokumente.protokollLeeren();
     (void)u.neu();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(u.dokumente.protokoll().isEmpty()) << "opening writes nothing";
+    // opening reads what other computers wrote, and writes nothing
+    for (const QString &zeile : u.dokumente.protokoll())
+        EXPECT_TRUE(zeile.startsWith(u"abfrage"_s))
+            << "opening writes nothing: " << zeile.toStdString();
 }
 
 // Applicants are HR's: without the approval right or without a company there is no list and
@@ -221,6 +232,137 @@ TEST(BewerberStore, DateiDerVersionSechs)
     EXPECT_EQ(db->version(), personaldb::schemaVersion);
     EXPECT_TRUE(db->hatTabelle(u"bewerber"_s));
     EXPECT_TRUE(db->eine(u"SELECT 1 FROM notfallkontakte WHERE id = 'n1'"_s));
+}
+
+// A removal the cloud refused waits in the staff file: the copy left in the cloud does not
+// bring the applicant back at the next load, and the deletion goes up again then.
+TEST(BewerberStore, VerweigerteEntfernungKommtNichtWieder)
+{
+    BewerberUmgebung u;
+    const Bewerber anna = u.lege(u"Anna"_s);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(u.dokumente.daten(u"lizenzen/K/hr_bewerber/"_s + anna.id));
+    u.dokumente.stoerung = [](const QString &zeile) -> std::optional<CloudFehler> {
+        if (zeile.startsWith(u"setze"_s) || zeile.startsWith(u"loesche"_s))
+            return CloudFehler(u"unavailable"_s, u"offline"_s);
+        return std::nullopt;
+    };
+    u.store->entfernen(anna.id);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(u.dokumente.daten(u"lizenzen/K/hr_bewerber/"_s + anna.id)) << "still there";
+
+    u.dokumente.stoerung = {};
+    const auto wieder = u.neu();
+    cloudtest::warte(wieder->synchronisiere());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wieder->liste().isEmpty());
+    EXPECT_FALSE(u.db->eine(u"SELECT 1 FROM bewerber WHERE id = ?"_s, {anna.id}));
+    EXPECT_FALSE(u.dokumente.daten(u"lizenzen/K/hr_bewerber/"_s + anna.id));
+    EXPECT_TRUE(u.dokumente.daten(u"lizenzen/K/hr_bewerber_tombstones/"_s + anna.id));
+    // once the cloud holds the tombstone the reminder here is done with
+    cloudtest::warte(wieder->synchronisiere());
+    EXPECT_TRUE(u.db->grabsteine(u"bewerber"_s).isEmpty());
+}
+
+// Cloud file storage that keeps what it is given; `verweigern` refuses every upload.
+class BewerberDateien final : public Dateien
+{
+public:
+    QMap<QString, QByteArray> objekte;
+    bool verweigern = false;
+
+    QFuture<QString>
+    hochladen(const QByteArray &bytes, const QString &, const QString &pfad) override
+    {
+        if (verweigern)
+            return QtFuture::makeExceptionalFuture<QString>(
+                std::make_exception_ptr(CloudFehler(u"permission-denied"_s, u"nein"_s)));
+        objekte.insert(pfad, bytes);
+        return QtFuture::makeReadyFuture(u"https://speicher.test/"_s + pfad);
+    }
+    QFuture<QByteArray> herunterladen(const QString &pfad) override
+    {
+        return QtFuture::makeReadyFuture(objekte.value(pfad));
+    }
+    QFuture<QByteArray> herunterladenViaAdresse(const QString &) override
+    {
+        return QtFuture::makeReadyFuture(QByteArray());
+    }
+    QFuture<void> loeschen(const QString &pfad) override
+    {
+        objekte.remove(pfad);
+        return QtFuture::makeReadyFuture();
+    }
+};
+
+// Cover letter and CV go to HR's part of storage under the applicant's id, their storage paths
+// stored and read back; a second CV of another kind replaces the first in storage too; a
+// refused upload or a missing file changes nothing; an opened file is an owner-only copy; and
+// the removal of the applicant takes his files with him.
+TEST(BewerberStore, AnschreibenUndLebenslauf)
+{
+    BewerberUmgebung u;
+    BewerberDateien dateien;
+    StorageService speicher(dateien, u.anmeldung);
+    const QString ablage = u.ordner.filePath(u"ablage"_s);
+    u.store->setzeDateien(&speicher, ablage);
+    const Bewerber anna = u.lege(u"Anna"_s);
+    const auto datei = [&u](const QString &name, const QByteArray &inhalt) {
+        const QString pfad = u.ordner.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    };
+    const QString prefix = u"lizenzen/K/personalakte/bewerber/"_s + anna.id;
+    cloudtest::warte(u.store->anhangSetzen(
+        anna.id, BewerberStore::Anhang::anschreiben, datei(u"Anschreiben.PDF"_s, "%PDF an")));
+    cloudtest::warte(u.store->anhangSetzen(
+        anna.id, BewerberStore::Anhang::lebenslauf, datei(u"cv.pdf"_s, "%PDF cv")));
+    Bewerber gelesen = u.neu()->liste().front();
+    EXPECT_EQ(gelesen.anschreibenPfad, prefix + u"-anschreiben.pdf"_s);
+    EXPECT_EQ(gelesen.lebenslaufPfad, prefix + u"-lebenslauf.pdf"_s);
+    EXPECT_EQ(dateien.objekte.value(prefix + u"-anschreiben.pdf"_s), "%PDF an");
+
+    u.uhr.vorspulen(60 * 1000);
+    cloudtest::warte(u.store->anhangSetzen(
+        anna.id, BewerberStore::Anhang::lebenslauf, datei(u"cv.docx"_s, "PK cv")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dateien.objekte.contains(prefix + u"-lebenslauf.pdf"_s));
+    gelesen = u.store->liste().front();
+    EXPECT_EQ(gelesen.lebenslaufPfad, prefix + u"-lebenslauf.docx"_s);
+    EXPECT_EQ(gelesen.geaendertAm, u.uhr.jetzt());
+    const auto doc = u.dokumente.daten(u"lizenzen/K/hr_bewerber/"_s + anna.id);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->value(u"lebenslauf_pfad"_s), CloudWert(prefix + u"-lebenslauf.docx"_s));
+
+    dateien.verweigern = true;
+    auto abgelehnt = u.store->anhangSetzen(
+        anna.id, BewerberStore::Anhang::anschreiben, datei(u"neu.pdf"_s, "%PDF neu"));
+    cloudtest::warteBis([&] { return abgelehnt.isFinished(); });
+    EXPECT_EQ(u.meldung([&] { (void)abgelehnt.result(); }),
+              u"Die Datei wurde nicht hochgeladen. Bitte später erneut versuchen."_s);
+    EXPECT_EQ(u.store->liste().front(), gelesen);
+    EXPECT_EQ(u.meldung([&] {
+        (void)u.store->anhangSetzen(
+            anna.id, BewerberStore::Anhang::anschreiben, u.ordner.filePath(u"fehlt.pdf"_s));
+    }),
+              u"Die gewählte Datei gibt es nicht."_s);
+    dateien.verweigern = false;
+
+    const auto kopie =
+        cloudtest::warte(u.store->lokaleKopie(gelesen, BewerberStore::Anhang::anschreiben));
+    ASSERT_TRUE(kopie);
+    EXPECT_EQ(QFileInfo(*kopie).dir().path(), ablage);
+    EXPECT_EQ(QFileInfo(*kopie).permissions() & 0x0077, QFile::Permissions());
+    EXPECT_EQ(QFileInfo(ablage).permissions() & 0x0077, QFile::Permissions());
+    QFile f(*kopie);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "%PDF an");
+
+    u.store->entfernen(anna.id);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dateien.objekte.isEmpty()) << "his files go with him";
 }
 
 } // namespace bewerberstoretest

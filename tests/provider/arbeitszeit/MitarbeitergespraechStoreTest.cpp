@@ -177,7 +177,10 @@ TEST(MitarbeitergespraechStore, ZieleUndLoeschen)
     u.dokumente.protokollLeeren();
     (void)u.neu();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(u.dokumente.protokoll().isEmpty()) << "opening writes nothing";
+    // opening reads what other computers wrote, and writes nothing
+    for (const QString &zeile : u.dokumente.protokoll())
+        EXPECT_TRUE(zeile.startsWith(u"abfrage"_s))
+            << "opening writes nothing: " << zeile.toStdString();
 }
 
 // Talks are HR's: without the approval right none are shown and nothing changes; another

@@ -128,7 +128,10 @@ TEST(NotfallkontaktStore, EigeneListePrioritaetenUndEntfernen)
     u.dokumente.protokollLeeren();
     (void)u.neu();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(u.dokumente.protokoll().isEmpty()) << "opening writes nothing";
+    // opening reads what other computers wrote, and writes nothing
+    for (const QString &zeile : u.dokumente.protokoll())
+        EXPECT_TRUE(zeile.startsWith(u"abfrage"_s))
+            << "opening writes nothing: " << zeile.toStdString();
 }
 
 // Another member's list is HR's: without the approval right it is neither shown nor changed;

@@ -187,7 +187,10 @@ TEST(SchulungenStore, HinzufuegenLesenUndEntfernen)
     u.dokumente.protokollLeeren();
     (void)u.neu();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(u.dokumente.protokoll().isEmpty()) << "opening writes nothing";
+    // opening reads what other computers wrote, and writes nothing
+    for (const QString &zeile : u.dokumente.protokoll())
+        EXPECT_TRUE(zeile.startsWith(u"abfrage"_s))
+            << "opening writes nothing: " << zeile.toStdString();
 }
 
 // The company's expired and soon expiring trainings of all members, earliest validity first;

@@ -9,7 +9,9 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/personal/HrGesperrt.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/arbeitszeit/BewerberStore.h"
@@ -161,8 +163,12 @@ private:
 
 } // namespace bewerberseite
 
-BewerberSeite::BewerberSeite(
-    BewerberStore &store, UrlOeffner *oeffner, Uhr &uhr, Router *router, QWidget *parent)
+BewerberSeite::BewerberSeite(BewerberStore &store,
+                             UrlOeffner *oeffner,
+                             DateiWahl *dateiWahl,
+                             Uhr &uhr,
+                             Router *router,
+                             QWidget *parent)
     : SeitenRahmen({u"Bewerber"_s,
                     1500,
                     [r = QPointer<Router>(router)] {
@@ -173,6 +179,7 @@ BewerberSeite::BewerberSeite(
                    parent)
     , m_store(store)
     , m_oeffner(oeffner)
+    , m_dateiWahl(dateiWahl)
     , m_uhr(uhr)
 {
     setObjectName(u"bewerberSeite"_s);
@@ -342,6 +349,8 @@ QWidget *BewerberSeite::details(const Bewerber &b, QWidget *eltern)
         kontakt(u"phone"_s, b.telefon, u"Anrufen"_s, u"tel"_s, u"bewerberAnrufen"_s);
     if (!b.notiz.isEmpty())
         spalte->addWidget(design::text(b.notiz, TextStil::hinweis, w));
+    anhangZeile(b, BewerberStore::Anhang::anschreiben, spalte, w);
+    anhangZeile(b, BewerberStore::Anhang::lebenslauf, spalte, w);
 
     spalte->addWidget(design::text(u"Status"_s, TextStil::hinweis, w));
     auto *status = new QComboBox(w);
@@ -380,6 +389,98 @@ QWidget *BewerberSeite::details(const Bewerber &b, QWidget *eltern)
     reihe->addWidget(loeschen);
     spalte->addLayout(reihe);
     return w;
+}
+
+void BewerberSeite::anhangZeile(const Bewerber &b,
+                                BewerberStore::Anhang art,
+                                QVBoxLayout *spalte,
+                                QWidget *eltern)
+{
+    const bool anschreiben = art == BewerberStore::Anhang::anschreiben;
+    const QString name = anschreiben ? u"Anschreiben"_s : u"Lebenslauf"_s;
+    const bool da = !(anschreiben ? b.anschreibenPfad : b.lebenslaufPfad).isEmpty();
+    auto *zeile = new QHBoxLayout;
+    zeile->setSpacing(abstaende::eng);
+    zeile->addWidget(
+        design::symbolBild(anschreiben ? u"description"_s : u"badge"_s, Ton::neutral, 18, eltern));
+    auto *stand = design::text(name + (da ? u": angehängt"_s : u": keine Datei"_s),
+                               da ? TextStil::koerper : TextStil::hinweis,
+                               eltern);
+    stand->setObjectName(u"bewerber"_s + name + u"Stand"_s);
+    zeile->addWidget(stand, 1, Qt::AlignVCenter);
+    if (da && m_oeffner) {
+        auto *oeffnen = design::konturKnopf(u"Öffnen"_s, eltern, u"open_in_new"_s);
+        oeffnen->setObjectName(u"bewerber"_s + name + u"Oeffnen"_s);
+        connect(oeffnen, &QPushButton::clicked, this, [this, b, art] { anhangOeffnen(b, art); });
+        zeile->addWidget(oeffnen);
+    }
+    if (m_dateiWahl) {
+        auto *waehlen =
+            design::konturKnopf(da ? u"Ersetzen"_s : u"Anhängen"_s, eltern, u"attach_file"_s);
+        waehlen->setObjectName(u"bewerber"_s + name + u"Anhaengen"_s);
+        connect(waehlen, &QPushButton::clicked, this, [this, id = b.id, art] {
+            anhangWaehlen(id, art);
+        });
+        zeile->addWidget(waehlen);
+    }
+    spalte->addLayout(zeile);
+}
+
+void BewerberSeite::anhangWaehlen(const QString &id, BewerberStore::Anhang art)
+{
+    const bool anschreiben = art == BewerberStore::Anhang::anschreiben;
+    m_dateiWahl->oeffnen(
+        this,
+        anschreiben ? u"Anschreiben wählen"_s : u"Lebenslauf wählen"_s,
+        u"Dokumente (*.pdf *.doc *.docx *.odt *.rtf *.txt *.jpg *.jpeg *.png);;Alle Dateien (*)"_s,
+        [seite = QPointer<BewerberSeite>(this), id, art, anschreiben](
+            const std::optional<QString> &pfad) {
+            if (!seite || !pfad)
+                return;
+            try {
+                fortsetzung::wennFertig(
+                    seite->m_store.anhangSetzen(id, art, *pfad),
+                    seite.data(),
+                    [seite, anschreiben](const QFuture<Bewerber> &f) {
+                        try {
+                            (void)f.result();
+                            Hinweisleiste::zeigeIn(seite.data(),
+                                                   anschreiben ? u"Anschreiben hochgeladen."_s
+                                                               : u"Lebenslauf hochgeladen."_s,
+                                                   Hinweisleiste::Art::erfolg);
+                        } catch (const std::exception &e) {
+                            Hinweisleiste::zeigeIn(
+                                seite.data(), fehlerText(e), Hinweisleiste::Art::fehler);
+                        }
+                    });
+            } catch (const std::exception &e) {
+                Hinweisleiste::zeigeIn(seite.data(), fehlerText(e), Hinweisleiste::Art::fehler);
+            }
+        });
+}
+
+void BewerberSeite::anhangOeffnen(const Bewerber &b, BewerberStore::Anhang art)
+{
+    // A download address of the embedded cloud opens in no browser, and a browser would not
+    // carry HR's sign-in: the file is fetched with HR's rights into an owner-only folder and
+    // that copy is opened.
+    fortsetzung::wennFertig(
+        m_store.lokaleKopie(b, art), this, [this](const QFuture<std::optional<QString>> &f) {
+            const std::optional<QString> kopie = fortsetzung::wertOder(f, std::optional<QString>());
+            if (!kopie) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"Die Datei ist nicht verfügbar — bitte später erneut "
+                                       u"versuchen."_s,
+                                       Hinweisleiste::Art::warnung,
+                                       4000);
+                return;
+            }
+            if (!m_oeffner || !m_oeffner->oeffne(QUrl::fromLocalFile(*kopie)))
+                Hinweisleiste::zeigeIn(this,
+                                       u"Öffnen fehlgeschlagen — keine passende App."_s,
+                                       Hinweisleiste::Art::fehler,
+                                       4000);
+        });
 }
 
 void BewerberSeite::terminWaehlen(const Bewerber &b)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "provider/arbeitszeit/BewerberStore.h"
 
 #include <QSet>
 #include <QString>
 
-class BewerberStore;
+class DateiWahl;
 class QPushButton;
+class QVBoxLayout;
 class QTabWidget;
 class Router;
 class Uhr;
@@ -14,14 +16,17 @@ class UrlOeffner;
 struct Bewerber;
 
 // HR's recruiting pipeline: the company's applicants in three tabs by stage, each a card that
-// opens to the contact, the status, the next appointment and removal; a dialog records a new
+// opens to the contact, the cover letter and CV (attached through the file dialog, opened from
+// an owner-only copy), the status, the next appointment and removal; a dialog records a new
 // applicant. Locked for who may not approve time records.
 class BewerberSeite final : public SeitenRahmen
 {
 public:
-    // `oeffner` starts mail and phone for the contact buttons; without one there are none.
+    // `oeffner` starts mail and phone for the contact buttons and opens the attached files;
+    // without one there are no such buttons. Without `dateiWahl` nothing can be attached.
     BewerberSeite(BewerberStore &store,
                   UrlOeffner *oeffner,
+                  DateiWahl *dateiWahl,
                   Uhr &uhr,
                   Router *router,
                   QWidget *parent = nullptr);
@@ -31,6 +36,10 @@ private:
     [[nodiscard]] QWidget *liste(const QList<Bewerber> &bewerber);
     [[nodiscard]] QWidget *karte(const Bewerber &b, QWidget *eltern);
     [[nodiscard]] QWidget *details(const Bewerber &b, QWidget *eltern);
+    void
+    anhangZeile(const Bewerber &b, BewerberStore::Anhang art, QVBoxLayout *spalte, QWidget *eltern);
+    void anhangWaehlen(const QString &id, BewerberStore::Anhang art);
+    void anhangOeffnen(const Bewerber &b, BewerberStore::Anhang art);
     void terminWaehlen(const Bewerber &b);
     void zeigeNeuDialog();
     // runs a step of the store; a refusal is shown as a notice
@@ -38,6 +47,7 @@ private:
 
     BewerberStore &m_store;
     UrlOeffner *m_oeffner;
+    DateiWahl *m_dateiWahl;
     Uhr &m_uhr;
     QWidget *m_koerper = nullptr;
     QPushButton *m_neu = nullptr;

@@ -288,11 +288,12 @@ void registriereSeiten(Router &router,
                            return new PersonalkostenSeite(
                                k->personal().kosten(), k->projekte().liste(), a.router, a.eltern);
                        });
-    router.registriere(Route {u"/personal/bewerber"_s, u"BewerberSeite"_s, {}, {}},
-                       [k, urlOeffner](const SeitenAufruf &a) {
-                           return new BewerberSeite(
-                               k->personal().bewerber(), urlOeffner, k->uhr(), a.router, a.eltern);
-                       });
+    router.registriere(
+        Route {u"/personal/bewerber"_s, u"BewerberSeite"_s, {}, {}},
+        [k, urlOeffner, dateiWahl](const SeitenAufruf &a) {
+            return new BewerberSeite(
+                k->personal().bewerber(), urlOeffner, dateiWahl, k->uhr(), a.router, a.eltern);
+        });
 }
 
 } // namespace personalseiten
