@@ -26,8 +26,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <functional>
@@ -529,6 +531,34 @@ inline void drueckeReiter(QTabWidget *reiter, int index)
 {
     ASSERT_TRUE(reiter);
     drueckeReiter(reiter->tabBar(), index);
+}
+
+// The mouse wheel turned by `rasten` notches (positive: away from the user) with the pointer over
+// `w`, addressed to the top-level window as the window system sends it; the window hands it to
+// the control under the pointer and the application's filters see it on the way.
+inline void rad(QWidget *w, int rasten)
+{
+    ASSERT_TRUE(w);
+    QWidget *fenster = w->window();
+    if (!fenster->isVisible())
+        fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    const QPoint punkt = w->mapTo(fenster, w->rect().center());
+    ASSERT_TRUE(fenster->rect().contains(punkt))
+        << "abgeschnitten: " << qPrintable(w->objectName());
+    QWheelEvent dreh(QPointF(punkt),
+                     QPointF(fenster->mapToGlobal(punkt)),
+                     QPoint(),
+                     QPoint(0, 120 * rasten),
+                     Qt::NoButton,
+                     Qt::NoModifier,
+                     Qt::NoScrollPhase,
+                     false);
+    // as from the window system: an event the application made itself goes to the control under
+    // the pointer only, while a turn of the wheel passes on to the parents it leaves alone
+    QSpontaneKeyEvent::setSpontaneous(&dreh);
+    qApp->notify(fenster->windowHandle(), &dreh);
+    QApplication::processEvents();
 }
 
 } // namespace fensterdruck

@@ -1,6 +1,9 @@
 #include "oberflaeche/design/AppDesign.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QWidget>
 
 #include <optional>
@@ -323,8 +326,64 @@ DesignThema AppDesign::dunkelTheme()
     return thema(true);
 }
 
+namespace {
+
+// A wheel turned to scroll a long page or sheet must scroll it, not change the choice (a combo
+// box, a date or number field) that happens to pass under the pointer: such a field takes the
+// wheel only once the user went into it. Across the whole application, so no page has to
+// remember it. A wheel ignored here passes on to the fields' parents, the scroll area among them.
+class RadNurMitFokusUeberall final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void einstellen(QWidget *auswahl)
+    {
+        // a wheel would hand the focus to the field before any filter sees the turn
+        if (auswahl->focusPolicy() == Qt::WheelFocus)
+            auswahl->setFocusPolicy(Qt::StrongFocus);
+    }
+    [[nodiscard]] static QWidget *auswahl(QObject *o)
+    {
+        return qobject_cast<QComboBox *>(o) || qobject_cast<QAbstractSpinBox *>(o)
+            ? static_cast<QWidget *>(o)
+            : nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Polish) {
+            if (QWidget *w = auswahl(ziel))
+                einstellen(w);
+        } else if (ereignis->type() == QEvent::Wheel) {
+            if (QWidget *w = auswahl(ziel); w && !w->hasFocus()) {
+                ereignis->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
+
+void radNurMitFokusEinrichten(QApplication &anwendung)
+{
+    const QString name = u"radNurMitFokus"_s;
+    if (anwendung.findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *filter = new RadNurMitFokusUeberall(&anwendung);
+    filter->setObjectName(name);
+    anwendung.installEventFilter(filter);
+    for (QWidget *w : QApplication::allWidgets())
+        if (QWidget *feld = RadNurMitFokusUeberall::auswahl(w))
+            RadNurMitFokusUeberall::einstellen(feld);
+}
+
+} // namespace
+
 void AppDesign::anwenden(QApplication &anwendung, const DesignThema &thema)
 {
+    radNurMitFokusEinrichten(anwendung);
     (void)desktopPalette();
     // Qt polishes every widget anew for a style sheet set again, even an unchanged one
     if (anwendung.styleSheet() == thema.stilBlatt && QApplication::palette() == thema.palette)

@@ -65,7 +65,8 @@ public:
 
     [[nodiscard]] static DesignThema hellTheme();
     [[nodiscard]] static DesignThema dunkelTheme();
-    // Installs a theme for the whole application.
+    // Installs a theme for the whole application; from the first call on, a choice under the
+    // pointer takes the mouse wheel only once it has the focus (the page scrolls instead).
     static void anwenden(QApplication &anwendung, const DesignThema &thema);
 
     // The theme-dependent text colours, taken from the theme in force at `kontext`.

@@ -2,6 +2,7 @@
 #include "../GestaltPruefung.h"
 #include "../SeitenUmgebung.h"
 #include "../seiten/daten/FakeDateiWahl.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/reisen/DienstwagenSeiten.h"
 #include "oberflaeche/seiten/reisen/ReiseEditorSeite.h"
 #include "oberflaeche/seiten/reisen/ReiseListeSeite.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -26,10 +28,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -614,4 +619,48 @@ TEST(BuchhaltungReisekostenSeite, SammelLaufBuchtUndRechnetAb)
     ASSERT_TRUE(leiste);
     EXPECT_EQ(leiste->text(), u"2 Reisen exportiert + auf abgerechnet gesetzt."_s);
     EXPECT_TRUE(s.finde(u"sammelLeer"_s)) << "the settled trips left the card";
+}
+
+// The wheel that scrolls the trip past its country, its refund account or its dates leaves them
+// alone (the allowance follows the country); the page scrolls instead.
+TEST(ReiseEditorSeite, RadBlaettertStattLandUndDatumZuWechseln)
+{
+    ReiseSeite s;
+    // as the main window does at the start
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    s.editor();
+    ASSERT_EQ(s.store.liste().size(), 1);
+    const QString id = s.store.liste()[0].id;
+    const auto vorher = *s.store.reise(id);
+    auto *land = s.finde<QComboBox>(u"reiseLand"_s);
+    auto *erstattung = s.finde<QComboBox>(u"reiseErstattung"_s);
+    auto *von = s.finde<QDateEdit>(u"reiseVon"_s);
+    ASSERT_TRUE(land && erstattung && von);
+    land->window()->resize(1100, 420);
+    QApplication::processEvents();
+    QScrollArea *flaeche = nullptr;
+    for (QWidget *p = land->parentWidget(); p && !flaeche; p = p->parentWidget())
+        flaeche = qobject_cast<QScrollArea *>(p);
+    ASSERT_TRUE(flaeche);
+    QScrollBar *leiste = flaeche->verticalScrollBar();
+    ASSERT_GT(leiste->maximum(), 0) << "the page is taller than its window";
+    const QString erstattungVorher = erstattung->currentText();
+    const QDate vonVorher = von->date();
+    for (QWidget *feld : std::initializer_list<QWidget *> {land, erstattung, von}) {
+        SCOPED_TRACE(feld->objectName().toStdString());
+        flaeche->ensureWidgetVisible(feld, 0, 120);
+        QApplication::processEvents();
+        const int stand = leiste->value();
+        fensterdruck::rad(feld, stand > 0 ? 1 : -1);
+        EXPECT_NE(leiste->value(), stand) << "the page scrolls";
+        EXPECT_FALSE(feld->hasFocus());
+    }
+    s.uhr.vorspulen(700);
+    QApplication::processEvents();
+    EXPECT_EQ(land->currentText(), u"DE"_s);
+    EXPECT_EQ(erstattung->currentText(), erstattungVorher);
+    EXPECT_EQ(von->date(), vonVorher);
+    const auto nachher = *s.store.reise(id);
+    EXPECT_EQ(nachher.zielLand, vorher.zielLand);
+    EXPECT_EQ(nachher.vonDatum, vorher.vonDatum);
 }

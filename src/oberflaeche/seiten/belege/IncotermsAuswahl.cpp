@@ -39,6 +39,8 @@ IncotermsAuswahl::IncotermsAuswahl(const QString &wert, Gewaehlt gewaehlt, QWidg
     // narrow window keeps the page without a sideways scroll
     m_feld->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_feld->setMinimumContentsLength(12);
+    // a head sheet is scrolled past the field: the wheel must not change the terms of the order
+    design::radNurMitFokus(m_feld);
     reihe->addWidget(m_feld, 1);
     auto *hilfe = new QToolButton(this);
     hilfe->setObjectName(u"incotermsHilfe"_s);

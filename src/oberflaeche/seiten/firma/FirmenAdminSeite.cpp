@@ -174,11 +174,16 @@ void FirmenAdminSeite::zeige()
         return;
     }
     FirmenSlotsStore &liste = m_dienste.firma.firmenSlots().fuer(firma->schluessel);
+    // A list read before this page opened may be old: a member who signed in since on his own
+    // machine is still "eingeladen" in it. Opened anew, the page reads it again and shows the
+    // old list until the answer is there.
+    bool neuLesen = false;
     if (m_liste != &liste) {
         if (m_liste)
             disconnect(m_liste, nullptr, this, nullptr);
         m_liste = &liste;
         connect(&liste, &FirmenSlotsStore::geaendert, this, &FirmenAdminSeite::zeigeListe);
+        neuLesen = liste.geladen() && !liste.laedt();
     }
     m_filterLeiste = filterLeiste();
     m_koerperSpalte->addWidget(m_filterLeiste);
@@ -192,6 +197,8 @@ void FirmenAdminSeite::zeige()
     m_listenSpalte->setSpacing(abstaende::normal);
     m_koerperSpalte->addWidget(m_listenFlaeche);
     zeigeListe();
+    if (neuLesen)
+        liste.laden();
 }
 
 QWidget *FirmenAdminSeite::filterLeiste()

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QToolButton>
 
@@ -129,4 +131,39 @@ TEST(IncotermsAuswahl, KopfBoegenBehaltenAnderenText)
         EXPECT_EQ(gemeldet.last(), QString());
         bogen->close();
     }
+}
+
+// The wheel that scrolls a head sheet past the field leaves the terms alone: only a field the
+// user went into takes the wheel, so the order keeps the terms it had.
+TEST(IncotermsAuswahl, RadUeberDemFeldBlaettertDenBogen)
+{
+    SeitenUmgebung u;
+    AuftragModel a;
+    a.incoterms = u"DAP"_s;
+    QStringList gemeldet;
+    auto *bogen = new AuftragKopfBogen(a, [&](const AuftragModel &k) { gemeldet << k.incoterms; });
+    bogen->setAttribute(Qt::WA_DeleteOnClose);
+    bogen->resize(640, 600);
+    bogen->show();
+    QApplication::processEvents();
+    auto *feld = bogen->findChild<QComboBox *>(u"incoterms"_s);
+    ASSERT_TRUE(feld);
+    QScrollArea *flaeche = nullptr;
+    for (QWidget *p = feld->parentWidget(); p && !flaeche; p = p->parentWidget())
+        flaeche = qobject_cast<QScrollArea *>(p);
+    ASSERT_TRUE(flaeche);
+    flaeche->ensureWidgetVisible(feld, 0, 80);
+    QApplication::processEvents();
+    const int stand = flaeche->verticalScrollBar()->value();
+    ASSERT_GT(stand, 0) << "the sheet is taller than its window";
+    ASSERT_FALSE(feld->hasFocus());
+
+    fensterdruck::rad(feld, 1);
+    EXPECT_EQ(feld->currentData().toString(), u"DAP"_s);
+    EXPECT_TRUE(gemeldet.isEmpty()) << gemeldet.join(u", "_s).toStdString();
+    EXPECT_LT(flaeche->verticalScrollBar()->value(), stand) << "the sheet scrolls instead";
+    fensterdruck::rad(feld, -1);
+    EXPECT_EQ(feld->currentData().toString(), u"DAP"_s);
+    EXPECT_TRUE(gemeldet.isEmpty()) << gemeldet.join(u", "_s).toStdString();
+    bogen->close();
 }

@@ -16,6 +16,7 @@
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "plattform/Geheimnisspeicher.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
 #include "provider/NeuesKonto.h"
@@ -582,4 +583,47 @@ TEST(FirmenAdminSeite, MitarbeiterEinladenPerFenster)
     EXPECT_TRUE(leiste->text().startsWith(u"Fehler: "_s)) << leiste->text().toStdString();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->findChild<QPushButton *>(u"mitarbeiterSpeichern"_s)->isEnabled());
+}
+
+// A member who signs in on his own machine is active from then on: the owner who opens the
+// member administration again sees him so, not the invitation he read at his first visit.
+TEST(FirmenAdminSeite, ZeigtBeimOeffnenDenStandDerMitglieder)
+{
+    SeitenUmgebung u;
+    const auto firma = firmaMitMitgliedern(*u.kontext);
+    const auto zeile = [](QWidget *karte, const QString &anfang) {
+        for (auto *l : karte->findChildren<QLabel *>())
+            if (l->text().startsWith(anfang))
+                return l->text();
+        return QString();
+    };
+    auto *admin = new FirmenAdminSeite(firmenDienste(*u.kontext, u.oeffner), u.router.get());
+    u.zeige(admin, 1280, 900);
+    QWidget *vera = warteAuf<QWidget>(admin, u"mitglied_3"_s);
+    EXPECT_TRUE(zeile(vera, u"Eingeladen: "_s).endsWith(u" · Noch nicht eingeloggt"_s));
+    u.stapel->removeWidget(admin);
+    delete admin;
+
+    // what her first sign-in writes, from her machine: this one hears nothing of it
+    FirmenSlotsStore &liste = u.kontext->firma().firmenSlots().fuer(firma.lizenzSchluessel);
+    QString id;
+    for (const MitgliedsEintrag &e : liste.liste())
+        if (e.slotNr == 3)
+            id = e.id;
+    ASSERT_FALSE(id.isEmpty());
+    cloudtest::warte(u.kontext->dokumente().aktualisiere(
+        u"mitgliedsEintraege/"_s + id,
+        {{u"status"_s, u"aktiv"_s}, {u"aktiviertAm"_s, CloudWert::serverZeit()}}));
+
+    admin = new FirmenAdminSeite(firmenDienste(*u.kontext, u.oeffner), u.router.get());
+    u.zeige(admin, 1280, 900);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        QWidget *karte = admin->findChild<QWidget *>(u"mitglied_3"_s);
+        return karte && !zeile(karte, u"Aktiv seit: "_s).isEmpty()
+            && zeile(karte, u"Eingeladen: "_s).isEmpty();
+    }));
+    // the other invitation stays as it was
+    QWidget *max = admin->findChild<QWidget *>(u"mitglied_1"_s);
+    ASSERT_TRUE(max);
+    EXPECT_FALSE(zeile(max, u"Eingeladen: "_s).isEmpty());
 }
