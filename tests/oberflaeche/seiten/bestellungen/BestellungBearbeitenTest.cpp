@@ -20,6 +20,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/NeuesKonto.h"
 #include "provider/artikel/AppArtikel.h"
+#include "provider/artikel/ArtikelBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/DokumentSperre.h"
