@@ -1,10 +1,10 @@
 #include "logik/kunden/KundenCsv.h"
 
 #include "models/kunden/KundeModel.h"
+#include "plattform/BelegAblage.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <array>
@@ -97,7 +97,8 @@ schreibe(const QList<KundeModel> &kunden, const QString &ordner, const QDate &ta
     for (int n = 1; n < 1000; ++n) {
         pfad = dir.filePath(n == 1 ? name : u"%1 (%2).csv"_s.arg(stamm).arg(n));
         platz.setFileName(pfad);
-        if (platz.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (platz.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             break;
         if (!platz.exists())
             return {QString(), platz.errorString()};
@@ -105,17 +106,13 @@ schreibe(const QList<KundeModel> &kunden, const QString &ordner, const QDate &ta
     if (!platz.isOpen())
         return {QString(), u"Kein freier Dateiname für den Export in %1."_s.arg(ordner)};
     platz.close();
-    // Written beside and renamed: a failed export never leaves half a file.
-    QSaveFile datei(pfad);
-    const auto fehlschlag = [&pfad](const QString &fehler) {
+    // Written beside and renamed, owner-only (names, addresses, phone numbers): a failed export
+    // never leaves half a file.
+    if (const QString fehler = belegablage::schreibe(pfad, text(kunden)).fehler;
+        !fehler.isEmpty()) {
         QFile::remove(pfad);
-        return std::pair {QString(), fehler};
-    };
-    if (!datei.open(QIODevice::WriteOnly))
-        return fehlschlag(datei.errorString());
-    datei.write(text(kunden));
-    if (!datei.commit())
-        return fehlschlag(datei.errorString());
+        return {QString(), fehler};
+    }
     return {pfad, QString()};
 }
 

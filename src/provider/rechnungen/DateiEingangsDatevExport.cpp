@@ -2,11 +2,11 @@
 
 #include "kern/Fehler.h"
 #include "logik/belege/DatevExport.h"
+#include "plattform/BelegAblage.h"
 #include "plattform/Uhr.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -29,9 +29,11 @@ QString DateiEingangsDatevExport::exportiere(const QList<EingangsRechnungModel> 
     const QByteArray daten = datev::eingangsJournal(
         rechnungen, von, bis, datev::kontenAus(profil), datev::stapelAus(profil, m_uhr.jetzt()));
     const QString pfad = QDir(m_ordner).filePath(datev::eingangsDateiname(von, bis));
-    QSaveFile datei(pfad);
-    if (!QDir().mkpath(m_ordner) || !datei.open(QIODevice::WriteOnly)
-        || datei.write(daten) != daten.size() || !datei.commit())
-        throw Fehler(u"Die DATEV-Datei konnte nicht geschrieben werden: "_s + datei.errorString());
+    if (!QDir().mkpath(m_ordner))
+        throw Fehler(u"Die DATEV-Datei konnte nicht geschrieben werden: Ordner „"_s + m_ordner
+                     + u"\" fehlt."_s);
+    // owner-only: the journal names suppliers and amounts
+    if (const QString fehler = belegablage::schreibe(pfad, daten).fehler; !fehler.isEmpty())
+        throw Fehler(u"Die DATEV-Datei konnte nicht geschrieben werden: "_s + fehler);
     return pfad;
 }

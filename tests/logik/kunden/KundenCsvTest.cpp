@@ -100,6 +100,10 @@ TEST(KundenCsv, ErsetztKeinenFrueherenExport)
     const auto [pfad, fehler] = kundencsv::schreibe({k}, tmp.path(), tag);
     ASSERT_TRUE(fehler.isEmpty());
     EXPECT_EQ(pfad, QDir(tmp.path()).filePath(u"kunden_export_2025-03-07.csv"_s));
+    // names, addresses and phone numbers: readable by the user only
+    EXPECT_EQ(QFile(pfad).permissions()
+                  & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
     const QByteArray erster = liesDatei(pfad);
 
     const auto [zweiter, f2] = kundencsv::schreibe({}, tmp.path(), tag);

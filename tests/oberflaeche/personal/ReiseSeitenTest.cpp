@@ -609,6 +609,10 @@ TEST(BuchhaltungReisekostenSeite, SammelLaufBuchtUndRechnetAb)
     laufen();
     QFile datei(*wahl.speichernAntwort);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    // employees and what they spent: readable by the user only
+    EXPECT_EQ(datei.permissions()
+                  & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
     const QString text = QString::fromLatin1(datei.readAll());
     EXPECT_TRUE(
         text.contains(u"123,45;\"S\";\"EUR\";;;;4670;1700;\"9\";2802;\"GR-2026-0000001\""_s))

@@ -28,7 +28,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QStringDecoder>
 #include <QUrl>
@@ -461,10 +460,9 @@ void BestellungDetailSeite::ordersErzeugen()
         if (!QDir().mkpath(m_dienste.belegOrdner))
             throw Fehler(u"Ordner kann nicht angelegt werden: "_s + m_dienste.belegOrdner);
         const QString pfad = QDir(m_dienste.belegOrdner).filePath(o.dateiname);
-        QSaveFile datei(pfad);
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(o.text.toUtf8()) < 0
-            || !datei.commit())
-            throw Fehler(datei.errorString());
+        if (const QString fehler = belegablage::schreibe(pfad, o.text.toUtf8()).fehler;
+            !fehler.isEmpty())
+            throw Fehler(fehler);
         BestellungModel neu = *b;
         neu.ediOrdersReferenz = o.referenz;
         speichere(neu);

@@ -15,6 +15,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/gaeb/LvZeilenModell.h"
+#include "plattform/BelegAblage.h"
 #include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
 #include "provider/gaeb/GaebBereich.h"
@@ -31,7 +32,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -471,11 +471,12 @@ void GaebLvSeite::exportieren(const QString &lvId)
     }
     const auto e = gaeb::exportieren(*lv, bieter, m_dienste.uhr.jetzt());
     const QString pfad = QDir(m_dienste.dokumente).filePath(e.dateiName);
-    QSaveFile f(pfad);
-    if (!QDir().mkpath(m_dienste.dokumente) || !f.open(QIODevice::WriteOnly)
-        || f.write(e.xml) != e.xml.size() || !f.commit()) {
+    const QString fehler = !QDir().mkpath(m_dienste.dokumente)
+        ? u"Ordner „"_s + m_dienste.dokumente + u"\" kann nicht angelegt werden."_s
+        : belegablage::schreibe(pfad, e.xml).fehler;
+    if (!fehler.isEmpty()) {
         Hinweisleiste::zeigeIn(
-            this, u"DA84-Export fehlgeschlagen: "_s + f.errorString(), Hinweisleiste::Art::fehler);
+            this, u"DA84-Export fehlgeschlagen: "_s + fehler, Hinweisleiste::Art::fehler);
         return;
     }
     const QString betreff = u"GAEB DA84 — "_s + lv->massnahme;

@@ -14,6 +14,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/reisen/ReisekostenSammelKarte.h"
+#include "plattform/BelegAblage.h"
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -322,25 +322,24 @@ void PersonalAuswertungSeite::exportiereLodas()
     }
     const QByteArray daten = lodas::csv(zeilen);
     const qsizetype anzahl = zeilen.size();
-    m_dateiWahl->speichern(this,
-                           u"DATEV-LODAS-CSV speichern"_s,
-                           lodas::dateiname(m_jahr, m_monat),
-                           [seite = QPointer<PersonalAuswertungSeite>(this), daten, anzahl](
-                               const std::optional<QString> &pfad) {
-                               if (!seite || !pfad)
-                                   return;
-                               QSaveFile datei(*pfad);
-                               if (!datei.open(QIODevice::WriteOnly)
-                                   || datei.write(daten) != daten.size() || !datei.commit()) {
-                                   Hinweisleiste::zeigeIn(seite,
-                                                          u"Export fehlgeschlagen: "_s
-                                                              + datei.errorString(),
-                                                          Hinweisleiste::Art::fehler);
-                                   return;
-                               }
-                               Hinweisleiste::zeigeIn(seite,
-                                                      zahl::anzahl(anzahl, u"Zeile"_s, u"Zeilen"_s)
-                                                          + u" exportiert: "_s + *pfad,
-                                                      Hinweisleiste::Art::erfolg);
-                           });
+    m_dateiWahl->speichern(
+        this,
+        u"DATEV-LODAS-CSV speichern"_s,
+        lodas::dateiname(m_jahr, m_monat),
+        [seite = QPointer<PersonalAuswertungSeite>(this), daten, anzahl](
+            const std::optional<QString> &pfad) {
+            if (!seite || !pfad)
+                return;
+            // owner-only: payroll hours of every employee
+            if (const QString fehler = belegablage::schreibe(*pfad, daten).fehler;
+                !fehler.isEmpty()) {
+                Hinweisleiste::zeigeIn(
+                    seite, u"Export fehlgeschlagen: "_s + fehler, Hinweisleiste::Art::fehler);
+                return;
+            }
+            Hinweisleiste::zeigeIn(seite,
+                                   zahl::anzahl(anzahl, u"Zeile"_s, u"Zeilen"_s)
+                                       + u" exportiert: "_s + *pfad,
+                                   Hinweisleiste::Art::erfolg);
+        });
 }

@@ -15,6 +15,7 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
+#include "plattform/BelegAblage.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -29,7 +30,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -562,11 +562,8 @@ void HeizlastBerechnungSeite::pdfErstellen()
         Hinweisleiste::zeigeIn(this, u"PDF-Fehler: "_s + pdf.fehler, Hinweisleiste::Art::fehler);
         return;
     }
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(*pdf.wert) != pdf.wert->size()
-        || !datei.commit()) {
-        Hinweisleiste::zeigeIn(
-            this, u"PDF-Fehler: "_s + datei.errorString(), Hinweisleiste::Art::fehler);
+    if (const QString fehler = belegablage::schreibe(pfad, *pdf.wert).fehler; !fehler.isEmpty()) {
+        Hinweisleiste::zeigeIn(this, u"PDF-Fehler: "_s + fehler, Hinweisleiste::Art::fehler);
         return;
     }
     Hinweisleiste::zeigeIn(this, u"Heizlast-Bericht gespeichert."_s, Hinweisleiste::Art::erfolg);

@@ -12,6 +12,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/projekte/ProjektBesprechungsUebersicht.h"
+#include "plattform/BelegAblage.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/audio/Audiorekorder.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -417,12 +417,10 @@ void ProjektNotizDetailDialog::exportieren()
     const QString pfad =
         QDir(m_dienste.dokumentenOrdner).filePath(besprechungen::protokollDateiName(m_notiz.datum));
     QDir().mkpath(m_dienste.dokumentenOrdner);
-    QSaveFile datei(pfad);
     const QByteArray inhalt = projektnotizen::protokoll(m_notiz).toUtf8();
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()
-        || !datei.commit()) {
+    if (const QString fehler = belegablage::schreibe(pfad, inhalt).fehler; !fehler.isEmpty()) {
         Hinweisleiste::zeigeIn(
-            melder, u"Export fehlgeschlagen: "_s + datei.errorString(), Hinweisleiste::Art::fehler);
+            melder, u"Export fehlgeschlagen: "_s + fehler, Hinweisleiste::Art::fehler);
         return;
     }
     Hinweisleiste::zeigeIn(melder, u"Exportiert: "_s + pfad, Hinweisleiste::Art::erfolg);

@@ -12,11 +12,11 @@
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "plattform/BelegAblage.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <memory>
@@ -105,11 +105,9 @@ Gebaut baue(ExportArt art,
 
 void schreibe(const QString &pfad, const QByteArray &daten)
 {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        throw Fehler(u"Datei nicht beschreibbar: "_s + datei.errorString());
-    if (datei.write(daten) != daten.size() || !datei.commit())
-        throw Fehler(u"Schreiben fehlgeschlagen: "_s + datei.errorString());
+    // owner-only, as the project's other papers: it names the customer and his building
+    if (const QString fehler = belegablage::schreibe(pfad, daten).fehler; !fehler.isEmpty())
+        throw Fehler(u"Schreiben fehlgeschlagen: "_s + fehler);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegKachelZeile.h"
 #include "oberflaeche/seiten/belege/BelegListenModell.h"
+#include "plattform/BelegAblage.h"
 #include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
@@ -26,7 +27,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -222,11 +222,12 @@ void RechnungenListeSeite::datevExport()
                                                   datev::kontenAus(profil),
                                                   datev::stapelAus(profil, m_dienste.uhr.jetzt()));
     const QString pfad = QDir(m_dienste.dokumentenOrdner).filePath(datev::dateiname(anfang, ende));
-    QSaveFile datei(pfad);
-    if (!QDir().mkpath(m_dienste.dokumentenOrdner) || !datei.open(QIODevice::WriteOnly)
-        || datei.write(csv) != csv.size() || !datei.commit()) {
-        Hinweisleiste::zeigeIn(
-            this, u"Export-Fehler: "_s + datei.errorString(), Hinweisleiste::Art::fehler);
+    // owner-only: the journal names customers and amounts
+    const QString fehler = !QDir().mkpath(m_dienste.dokumentenOrdner)
+        ? u"Ordner „"_s + m_dienste.dokumentenOrdner + u"\" kann nicht angelegt werden."_s
+        : belegablage::schreibe(pfad, csv).fehler;
+    if (!fehler.isEmpty()) {
+        Hinweisleiste::zeigeIn(this, u"Export-Fehler: "_s + fehler, Hinweisleiste::Art::fehler);
         return;
     }
     const QString betreff =

@@ -16,6 +16,7 @@
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/reisen/ReisePositionDialog.h"
 #include "oberflaeche/seiten/reisen/ReiseTexte.h"
+#include "plattform/BelegAblage.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/rechnungen/EingangsRechnungListeNotifier.h"
@@ -35,7 +36,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -668,13 +668,12 @@ void ReiseEditorSeite::datevEinzeln()
     const QByteArray csv = datev::reiseJournal(
         buchung, datev::kontenAus(profil), datev::stapelAus(profil, m_d.uhr.jetzt()));
     const QString pfad = QDir(m_d.dokumentenOrdner).filePath(datev::reiseDateiname(reise->nummer));
-    QSaveFile datei(pfad);
-    if (m_d.dokumentenOrdner.isEmpty() || !QDir().mkpath(m_d.dokumentenOrdner)
-        || !datei.open(QIODevice::WriteOnly) || datei.write(csv) != csv.size() || !datei.commit()) {
-        Hinweisleiste::zeigeIn(this,
-                               u"DATEV-Export fehlgeschlagen: "_s
-                                   + (datei.errorString().isEmpty() ? pfad : datei.errorString()),
-                               Hinweisleiste::Art::fehler);
+    const QString fehler = m_d.dokumentenOrdner.isEmpty() || !QDir().mkpath(m_d.dokumentenOrdner)
+        ? pfad
+        : belegablage::schreibe(pfad, csv).fehler;
+    if (!fehler.isEmpty()) {
+        Hinweisleiste::zeigeIn(
+            this, u"DATEV-Export fehlgeschlagen: "_s + fehler, Hinweisleiste::Art::fehler);
         return;
     }
     Hinweisleiste::zeigeIn(this,

@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/reisen/ReiseTexte.h"
+#include "plattform/BelegAblage.h"
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/reisen/ReiseStore.h"
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -276,11 +276,10 @@ void ReisekostenSammelKarte::schreibe(const QList<Geschaeftsreise> &reisen, cons
     const NutzerprofilModel *profil = m_d.profil ? m_d.profil() : nullptr;
     const QByteArray csv = datev::reiseJournal(
         buchungen, datev::kontenAus(profil), datev::stapelAus(profil, m_d.uhr.jetzt()));
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(csv) != csv.size() || !datei.commit()) {
-        Hinweisleiste::zeigeIn(this,
-                               u"DATEV-Export fehlgeschlagen: "_s + datei.errorString(),
-                               Hinweisleiste::Art::fehler);
+    // owner-only: the journal names employees and what they spent
+    if (const QString fehler = belegablage::schreibe(pfad, csv).fehler; !fehler.isEmpty()) {
+        Hinweisleiste::zeigeIn(
+            this, u"DATEV-Export fehlgeschlagen: "_s + fehler, Hinweisleiste::Art::fehler);
         return;
     }
     try {
