@@ -579,7 +579,7 @@ TEST(BuchhaltungReisekostenSeite, SammelLaufBuchtUndRechnetAb)
     EXPECT_EQ(s.finde<QLabel>(u"sammelSumme"_s)->text(), u"123,45 €"_s);
     EXPECT_TRUE(s.finde<QLabel>(u"sammelHinweisGenehmigtText"_s)
                     ->text()
-                    .startsWith(u"2 Reisen sind genehmigt aber noch nicht"_s));
+                    .startsWith(u"2 Reisen sind genehmigt, aber noch nicht"_s));
     EXPECT_TRUE(s.finde<QLabel>(u"sammelHinweisSpaetText"_s)
                     ->text()
                     .startsWith(u"1 verspätet eingetragene Reise aus Vormonaten dabei."_s));

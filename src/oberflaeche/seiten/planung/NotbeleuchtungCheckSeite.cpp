@@ -188,7 +188,7 @@ void NotbeleuchtungCheckSeite::berechnen()
         u"Rettungsweg"_s,
         r.rettungswegOk(),
         u"Emin "_s + minimumText(r.rettungswegMinLux, NotbeleuchtungCheckLogik::rettungswegMinLux),
-        u"Emin ≥ 1 lx auf der Mittellinie, Emax : Emin ≤ 40 : 1"_s,
+        u"Emin ≥ 1 lx auf der Mittellinie, Emax : Emin ≤ 40\u00A0:\u00A01"_s,
         u"Mind. "_s + zahl::anzahl(r.rettungswegLeuchten, u"Leuchte"_s, u"Leuchten"_s)
             + u" pro Weg"_s,
         u"Unter der Leuchte "_s + luxText(r.rettungswegLux) + u" · Emax "_s
@@ -199,7 +199,7 @@ void NotbeleuchtungCheckSeite::berechnen()
         u"Antipanik"_s,
         r.antipanikOk(),
         u"Emin "_s + minimumText(r.antipanikMinLux, NotbeleuchtungCheckLogik::antipanikMinLux),
-        u"Emin ≥ 0,5 lx (ohne 0,5 m Randstreifen), Emax : Emin ≤ 40 : 1"_s,
+        u"Emin ≥ 0,5 lx (ohne 0,5 m Randstreifen), Emax : Emin ≤ 40\u00A0:\u00A01"_s,
         u"Mind. "_s + zahl::anzahl(r.antipanikLeuchten, u"Leuchte"_s, u"Leuchten"_s)
             + u" für die Fläche"_s,
         u"Mittlere Schätzung "_s + luxText(r.antipanikLux) + u" · Emax "_s

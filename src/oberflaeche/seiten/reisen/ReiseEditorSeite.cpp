@@ -439,14 +439,13 @@ void ReiseEditorSeite::baueAktionen(QVBoxLayout *spalte)
                   Ton::warnung,
                   u"reiseZurueck"_s,
                   [this, id] {
-                      bestaetige(
-                          u"Freigabe zurücknehmen?"_s,
-                          u"Reise geht zurück auf Status „genehmigt\" und ist nicht mehr "
-                          u"Teil des nächsten Sammel-Exports. Du kannst sie dann korrigieren "
-                          u"und neu freigeben."_s,
-                          [this, id] {
-                              fuehreAus([this, id] { m_d.store.zurueckZurBearbeitung(id); });
-                          });
+                      bestaetige(u"Freigabe zurücknehmen?"_s,
+                                 u"Reise geht zurück auf Status „genehmigt\" und ist nicht mehr "
+                                 u"Teil des nächsten Sammel-Exports. Sie kann dann korrigiert und "
+                                 u"neu freigegeben werden."_s,
+                                 [this, id] {
+                                     fuehreAus([this, id] { m_d.store.zurueckZurBearbeitung(id); });
+                                 });
                   });
         break;
     case GeschaeftsreiseStatus::abgelehnt:

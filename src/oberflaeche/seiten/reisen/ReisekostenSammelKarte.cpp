@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/reisen/ReisekostenSammelKarte.h"
 
 #include "kern/Fehler.h"
+#include "kern/Zahl.h"
 #include "logik/belege/DatevExport.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -122,13 +123,13 @@ void ReisekostenSammelKarte::zeige(const QList<Geschaeftsreise> &alleReisen,
     karte->fuegeHinzu(design::text(
         u"Lizenzweit · alle Mitarbeiter · unabhängig vom Reise-Monat"_s, TextStil::klein, karte));
     if (genehmigt > 0)
-        karte->fuegeHinzu(hinweis(
-            u"info"_s,
-            Ton::warnung,
-            QString::number(genehmigt)
-                + u" Reisen sind genehmigt aber noch nicht zur Abrechnung freigegeben. Über die "
-                  u"Reise-Detail-Seite mit „Zur Abrechnung freigeben\" hierher schicken."_s,
-            u"sammelHinweisGenehmigt"_s));
+        karte->fuegeHinzu(
+            hinweis(u"info"_s,
+                    Ton::warnung,
+                    zahl::anzahl(genehmigt, u"Reise ist"_s, u"Reisen sind"_s)
+                        + u" genehmigt, aber noch nicht zur Abrechnung freigegeben. Über die "
+                          u"Reise-Detail-Seite mit „Zur Abrechnung freigeben\" hierher schicken."_s,
+                    u"sammelHinweisGenehmigt"_s));
     if (spaet > 0)
         karte->fuegeHinzu(hinweis(u"history"_s,
                                   Ton::fehler,
