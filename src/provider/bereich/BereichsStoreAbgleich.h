@@ -625,29 +625,43 @@ auto BereichsStore<T>::meldeGrabstein(const QString &id,
     daten.insert(QStringLiteral("lizenzSchluessel"), CloudWert(n.lizenzSchluessel));
     const QString pfad = m_art.sammlung + u'/' + id;
     const QString tag = m_art.tag;
-    (void)fortsetzung::wennFertig(m_dienste.dokumente.setze(pfad, daten, Schreibart::ersetzen),
-                                  this,
-                                  [this, id, pfad, tag](const QFuture<void> &f) {
-                                      try {
-                                          QFuture<void>(f).waitForFinished();
-                                      } catch (const std::exception &e) {
-                                          firestoreFehlerLoggen(
-                                              e, QStringLiteral("Delete"), pfad, tag);
-                                          // Any other failure keeps the tombstone for the next sync
-                                          // to send again.
-                                          if (!cloud::istNeuereFassungVorhanden(e))
-                                              return;
-                                          // The cloud holds a change made after the deletion. The
-                                          // deletion gives way as an older change does: sent again
-                                          // it would be refused at every sync, and the record would
-                                          // be gone here while it lives on everywhere else.
-                                          datenbank().entferneGrabstein(m_art.tabelle.tabelle, id);
-                                          m_veraltet.insert(id, QDateTime());
-                                          holeNeuereFassungen({});
-                                          return;
-                                      }
-                                      datenbank().entferneGrabstein(m_art.tabelle.tabelle, id);
-                                  });
+    // Owner and sharing lists stay as the cloud holds them, whoever deletes: only the owner
+    // changes those, and the tombstone of a member with full access would otherwise be refused
+    // at every sync while the record lived on in the cloud.
+    QFuture<void> schreiben =
+        fortsetzung::wennFertig(m_dienste.dokumente.lies(pfad),
+                                this,
+                                [this, pfad, daten](const Dokument &bisher) mutable {
+                                    if (bisher.existiert)
+                                        for (const auto &feld : {QStringLiteral("eigentuemerId"),
+                                                                 QStringLiteral("freigegebeneUids"),
+                                                                 QStringLiteral("vollzugriffUids")})
+                                            if (bisher.daten.contains(feld))
+                                                daten.insert(feld, bisher.daten.value(feld));
+                                    return m_dienste.dokumente.setze(
+                                        pfad, daten, Schreibart::ersetzen);
+                                })
+            .unwrap();
+    (void)fortsetzung::wennFertig(schreiben, this, [this, id, pfad, tag](const QFuture<void> &f) {
+        try {
+            QFuture<void>(f).waitForFinished();
+        } catch (const std::exception &e) {
+            firestoreFehlerLoggen(e, QStringLiteral("Delete"), pfad, tag);
+            // Any other failure keeps the tombstone for the next sync
+            // to send again.
+            if (!cloud::istNeuereFassungVorhanden(e))
+                return;
+            // The cloud holds a change made after the deletion. The
+            // deletion gives way as an older change does: sent again
+            // it would be refused at every sync, and the record would
+            // be gone here while it lives on everywhere else.
+            datenbank().entferneGrabstein(m_art.tabelle.tabelle, id);
+            m_veraltet.insert(id, QDateTime());
+            holeNeuereFassungen({});
+            return;
+        }
+        datenbank().entferneGrabstein(m_art.tabelle.tabelle, id);
+    });
     if (!n.firmaId.isEmpty())
         m_dienste.dokumente
             .setze(sammlungen::firmen + u'/' + n.firmaId + u'/' + m_art.firmenSammlung + u'/' + id,

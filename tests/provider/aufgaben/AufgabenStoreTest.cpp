@@ -177,6 +177,34 @@ TEST(AufgabenStore, FreigabeEntzogenUndNurLesen)
     EXPECT_TRUE(w.anna.finde(t.id));
 }
 
+// Bernd, with full access to Anna's task, deletes it: his tombstone keeps her as the owner and
+// the sharing lists as they stand, which only she may change, so the cloud takes it, and the
+// task goes from Anna's list too instead of living on in the cloud.
+TEST(AufgabenStore, VollzugriffLoeschtGeteilteAufgabe)
+{
+    ZweiKonten w;
+    AufgabeModel t = aufgabe::neu(u"Leiter zurückbringen"_s, w.anna.jetzt());
+    cloudtest::warte(w.anna.hinzufuegen(t));
+    EXPECT_EQ(cloudtest::warte(w.anna.teilen(t.id, u"bernd@licht.de"_s, true)), std::nullopt);
+    w.sync(w.anna);
+    ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
+
+    // a moment later, as a deletion comes: the test clocks stand otherwise
+    static_cast<TestUhr &>(w.b->uhr()).vorspulen(1000);
+    cloudtest::warte(w.bernd.loeschen(t.id));
+    EXPECT_FALSE(w.bernd.finde(t.id));
+    const auto imCloud = [&] {
+        return cloudtest::warte(w.a->dokumente().lies(u"todo_aufgaben/"_s + t.id));
+    };
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return imCloud().daten.value(u"geloescht"_s) == CloudWert(true); }));
+    EXPECT_EQ(imCloud().daten.value(u"eigentuemerId"_s).textOder(), w.annaUid);
+    EXPECT_TRUE(w.syncBis(w.anna, [&] { return !w.anna.finde(t.id); }));
+    // nothing left to send: a later sync of Bernd's stays quiet and the task stays gone
+    w.sync(w.bernd);
+    EXPECT_FALSE(w.bernd.finde(t.id));
+}
+
 // Bernd's clock runs three minutes behind Anna's (within what the cloud allows; each device's
 // cloud here keeps its own clock): his change, made after hers, carries the older time.
 // The cloud keeps Anna's; Bernd's device reads hers back and tells him his change is not stored.
