@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -122,7 +124,7 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
     m_kunde->setObjectName(u"reklamationKunde"_s);
     m_kunde->setWordWrap(true);
     m_kundeKarte->fuegeHinzu(m_kunde);
-    m_folge = design::text({}, TextStil::koerper, m_kundeKarte);
+    m_folge = design::textKnopf({}, m_kundeKarte, design::TextKnopfArt::akzent, TextStil::koerper);
     m_folge->setObjectName(u"reklamationFolge"_s);
     m_kundeKarte->fuegeHinzu(m_folge);
     m_pfad = design::text({}, TextStil::klein, m_kundeKarte);
@@ -132,7 +134,9 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
     m_kundeKarte->fuegeHinzu(m_pfad);
     koerper->addWidget(m_kundeKarte);
     auto *zeilenKopf = new QHBoxLayout;
-    zeilenKopf->addWidget(design::text(u"Reklamierte Positionen"_s, TextStil::abschnitt, this));
+    m_zeilenTitel = design::text(u"Reklamierte Positionen"_s, TextStil::abschnitt, this);
+    m_zeilenTitel->setObjectName(u"zeilenTitel"_s);
+    zeilenKopf->addWidget(m_zeilenTitel);
     zeilenKopf->addStretch();
     m_neueZeile = design::konturKnopf(u"Position hinzufügen"_s, m_koerper, u"add"_s);
     m_neueZeile->setObjectName(u"reklamationNeueZeile"_s);
@@ -158,6 +162,10 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
     inhalt()->addStretch();
 
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
+    connect(m_folge, &QPushButton::clicked, this, [this] {
+        if (!m_folgeOrt.isEmpty())
+            this->router()->push(m_folgeOrt);
+    });
     connect(m_starten, &QPushButton::clicked, this, [this] {
         schritt(ReklamationStatus::inBearbeitung);
     });
@@ -376,17 +384,20 @@ void ReklamationDetailSeite::aktualisiere()
         kunde << u"🔗 "_s + bezug.join(u" · "_s);
     m_kunde->setText(kunde.join(u'\n'));
     design::setzeTon(m_kunde, r.kundenname.isEmpty() ? Ton::fehler : Ton::neutral);
-    QString folge;
-    if (!r.folgeGutschriftId.isEmpty())
-        folge = u"→ Gutschrift vorhanden"_s;
-    else if (!r.folgeKorrekturRechnungId.isEmpty())
-        folge = u"→ Korrektur-Rechnung vorhanden"_s;
-    else if (!r.folgeRetoureId.isEmpty()) {
-        const auto ret = m_dienste.retouren.finde(r.folgeRetoureId);
-        folge = u"→ Lieferanten-Retoure "_s + (ret ? ret->nummer : QString());
-    }
-    m_folge->setText(folge);
-    m_folge->setVisible(!folge.isEmpty());
+    // the first follow-up document made, opened from here
+    const std::pair<QString, QString> folge = !r.folgeGutschriftId.isEmpty()
+        ? std::pair {u"→ Gutschrift öffnen"_s, u"/rechnung/"_s + r.folgeGutschriftId}
+        : !r.folgeKorrekturRechnungId.isEmpty()
+        ? std::pair {u"→ Korrektur-Rechnung öffnen"_s, u"/rechnung/"_s + r.folgeKorrekturRechnungId}
+        : !r.folgeRetoureId.isEmpty()
+        ? std::pair {u"→ Lieferanten-Retoure öffnen"_s, u"/retoure/"_s + r.folgeRetoureId}
+        : !r.folgeLieferscheinId.isEmpty()
+        ? std::pair {u"→ Tausch-Lieferschein öffnen"_s,
+                     u"/ausgangslieferschein/"_s + r.folgeLieferscheinId}
+        : std::pair<QString, QString> {};
+    m_folge->setText(folge.first);
+    m_folgeOrt = folge.second;
+    m_folge->setVisible(!folge.first.isEmpty());
     // the path is chosen when the complaint is completed; until then the box says what comes
     m_pfad->setVisible(r.auszahlungArt == ReklamationAuszahlungArt::intern);
     m_pfad->setText(u"Korrektur-Pfad: "_s + bezeichnung(r.korrekturPfad) + u'\n'
@@ -519,6 +530,8 @@ void ReklamationDetailSeite::zeigeZeilen()
         zeile->setEnabled(darf(Recht::bearbeiten) && !fremdGesperrt());
     }
     m_keineZeilen->setVisible(r.positionen.isEmpty());
+    m_zeilenTitel->setText(u"Reklamierte Positionen ("_s + QString::number(r.positionen.size())
+                           + u')');
 }
 
 void ReklamationDetailSeite::speichern()
