@@ -113,6 +113,8 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
         aktion(design::konturKnopf(u"Archivieren"_s, this, u"archive"_s), u"Archivieren"_s);
     m_fluss =
         aktion(design::konturKnopf(u"Belegfluss"_s, this, u"account_tree"_s), u"Belegfluss"_s);
+    m_projektFluss = aktion(design::konturKnopf(u"Belegfluss anzeigen"_s, this, u"account_tree"_s),
+                            u"ProjektBelegfluss"_s);
     m_loeschen = aktion(design::textKnopf(u"Löschen"_s, this), u"Loeschen"_s);
 
     m_koerper = new QWidget(this);
@@ -183,6 +185,10 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
     connect(m_fluss, &QPushButton::clicked, this, [this] {
         if (this->router())
             this->router()->push(u"/belegfluss/beleg/reklamation/"_s + m_id);
+    });
+    connect(m_projektFluss, &QPushButton::clicked, this, [this] {
+        if (this->router() && m_kopie && m_kopie->projektId && !m_kopie->projektId->isEmpty())
+            this->router()->push(u"/belegfluss/projekt/"_s + *m_kopie->projektId);
     });
     connect(m_loeschen, &QPushButton::clicked, this, [this] {
         if (QMessageBox::question(this,
@@ -331,6 +337,7 @@ void ReklamationDetailSeite::aktualisiere()
                                         m_retoure,
                                         m_archivieren,
                                         m_fluss,
+                                        m_projektFluss,
                                         m_loeschen,
                                         pdfKnopf()};
     if (!m_kopie) {
@@ -427,6 +434,8 @@ void ReklamationDetailSeite::aktualisiere()
         bearbeiten
         && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::bestellungen, Recht::anlegen)));
     m_fluss->setVisible(true);
+    // the project's documents, when the complaint belongs to a project
+    m_projektFluss->setVisible(r.projektId && !r.projektId->isEmpty());
     m_loeschen->setVisible(darf(Recht::loeschen));
     pdfKnopf()->setVisible(true);
     m_neueZeile->setEnabled(bearbeiten);

@@ -71,6 +71,7 @@ private:
     QPushButton *m_archivieren;
     QPushButton *m_retoure;
     QPushButton *m_fluss;
+    QPushButton *m_projektFluss;
     QPushButton *m_loeschen;
     QPushButton *m_neueZeile;
 };

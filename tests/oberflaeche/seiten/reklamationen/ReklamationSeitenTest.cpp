@@ -201,6 +201,7 @@ TEST(ReklamationSeiten, ErledigenMitGutschrift)
     r.kundenname = u"Huber GmbH"_s;
     r.hauptloesung = ReklamationLoesung::gutschrift;
     r.hauptgrund = ReklamationGrund::transportSchaden;
+    r.projektId = u"P1"_s;
     ReklamationPosition p = ReklamationPosition::neu(u"Downlight"_s);
     p.menge = 2;
     p.vkProEinheitInCent = 1999;
@@ -249,6 +250,13 @@ TEST(ReklamationSeiten, ErledigenMitGutschrift)
     EXPECT_EQ(folge->text(), u"→ Gutschrift öffnen"_s);
     fensterdruck::druecke(folge);
     EXPECT_EQ(u.router->ort(), u"/rechnung/"_s + fertig.folgeGutschriftId);
+    // and the documents of its project
+    u.router->pop();
+    ASSERT_EQ(seite<ReklamationDetailSeite>(u), rek);
+    auto *projekt = rek->findChild<QPushButton *>(u"reklamationProjektBelegfluss"_s);
+    ASSERT_TRUE(projekt && projekt->isVisible());
+    fensterdruck::druecke(projekt);
+    EXPECT_EQ(u.router->ort(), u"/belegfluss/projekt/P1"_s);
 }
 
 // Settled on the unpaid invoice: completing asks for the path; "Abbrechen" changes nothing,
