@@ -206,6 +206,7 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
             r.positionen << p;
         });
     });
+    pdfKnopf()->setToolTip(u"PDF anzeigen / drucken"_s);
     connect(pdfKnopf(), &QPushButton::clicked, this, [this] {
         nachSpeichern([this] {
             if (!m_kopie)

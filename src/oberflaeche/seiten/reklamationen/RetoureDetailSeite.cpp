@@ -160,6 +160,7 @@ RetoureDetailSeite::RetoureDetailSeite(const ReklamationSeitenDienste &dienste,
             r.positionen << p;
         });
     });
+    pdfKnopf()->setToolTip(u"PDF anzeigen / drucken"_s);
     connect(pdfKnopf(), &QPushButton::clicked, this, [this] {
         nachSpeichern([this] {
             if (!m_kopie)
