@@ -75,26 +75,6 @@ QByteArray lies(const QString &pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The reader alone on the bytes, as the worker runs it; peak memory over the file's size.
-void BM_DatanormParse500k(benchmark::State &state)
-{
-    const Stammdatei &s = stammdatei();
-    qint64 artikel = 0;
-    double spitze = 0;
-    for (auto _ : state) {
-        benchmessung::spitzeZuruecksetzen();
-        const double vorher = benchmessung::speicherMb("VmRSS");
-        const DatanormParseErgebnis e = datanorm::parse(
-            {{lies(s.pfad), u"datanorm.001"_s}}, u"z1"_s, QDateTime::currentDateTime());
-        artikel = e.artikel.size();
-        spitze = benchmessung::speicherMb("VmHWM") - vorher;
-    }
-    state.counters["artikel"] = double(artikel);
-    state.counters["datei_mb"] = double(s.bytes) / (1024.0 * 1024.0);
-    state.counters["spitze_mb"] = spitze;
-}
-BENCHMARK(BM_DatanormParse500k)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 // The reader as the import runs it: the articles handed on in batches of 500 and let go, so
 // the peak is the file's bytes, its texts and the article numbers.
 void BM_DatanormParseInStapeln500k(benchmark::State &state)

@@ -80,7 +80,9 @@ void pruefe(const QByteArray &eingabe, const gaeb::LeseGrenzen &g)
     if (n.size() > g.knoten)
         fund("mehr Knoten als erlaubt", eingabe);
     for (const LvGliederung &k : n) {
-        if (k.typ == LvGliederungsTyp::position && (!k.einheit || k.kurztext.isEmpty()))
+        // a bid of phase 84 carries no units: they are its tender's
+        if (k.typ == LvGliederungsTyp::position
+            && ((!k.einheit && e.lv.phase != GaebPhase::da84) || k.kurztext.isEmpty()))
             fund("Position ohne Einheit oder Kurztext", eingabe);
         if (k.typ == LvGliederungsTyp::hinweis)
             fund("Hinweis gelesen", eingabe);

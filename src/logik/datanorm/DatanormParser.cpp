@@ -3,6 +3,7 @@
 #include "logik/datanorm/DatanormZeichen.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -202,6 +203,8 @@ struct Langtext
     int zeilen = 0;
 };
 
+// The one reading of master-data files: headers and texts first, then the article records,
+// the articles handed to the sink in batches as they are read.
 class VollParse
 {
 public:
@@ -209,7 +212,7 @@ public:
               const QDateTime &zeit,
               const Grenzen &g,
               DatanormParseErgebnis &e,
-              const DatanormSenke *senke)
+              const DatanormSenke &senke)
         : m_zugangId(zugangId)
         , m_zeit(zeit)
         , m_grenzen(g)
@@ -217,12 +220,11 @@ public:
         , m_senke(senke)
     {}
 
-    // room for at most this many articles, so that the list never grows by copying; a sink
-    // takes them in batches, so only one batch is ever held
+    // room for one batch, the only articles ever held, and for every article's number
     void reserviere(qsizetype artikel)
     {
         artikel = std::min(artikel, m_grenzen.artikel);
-        const qsizetype stapel = m_senke ? std::min(artikel, m_senke->groesse) : artikel;
+        const qsizetype stapel = std::min(artikel, stapelGroesse());
         m_artikel.reserve(stapel);
         m_schluessel.reserve(stapel);
         m_stelle.reserve(artikel);
@@ -235,7 +237,7 @@ public:
             kopf(d, zeile);
         else if (art == 'T')
             text(d, Felder(zeile));
-        else if (art == 'A' && m_senke) {
+        else if (art == 'A') {
             // what the sink must know before the first batch: whether the files change the
             // stored articles, and how many at most they bring
             const Felder f(zeile);
@@ -250,8 +252,8 @@ public:
     // between the two passes: the sink learns what the second one will bring
     void beginne()
     {
-        if (m_senke && m_senke->beginn)
-            m_senke->beginn(m_vorabAenderung, std::min(m_hoechstens, m_grenzen.artikel));
+        if (m_senke.beginn)
+            m_senke.beginn(m_vorabAenderung, std::min(m_hoechstens, m_grenzen.artikel));
     }
 
     // false when the article limit is reached
@@ -270,17 +272,7 @@ public:
     void abschliessen()
     {
         m_e.anzahl = m_stelle.size();
-        if (m_senke) {
-            gibStapelAb();
-        } else {
-            verdichte();
-            std::sort(m_artikel.begin(),
-                      m_artikel.end(),
-                      [](const DatanormArtikelZeile &a, const DatanormArtikelZeile &b) {
-                          return a.artikelNummer < b.artikelNummer;
-                      });
-            m_e.artikel = std::move(m_artikel);
-        }
+        gibStapelAb();
         m_schluessel.clear();
         m_texte.clear();
         m_stelle.clear();
@@ -288,6 +280,11 @@ public:
     }
 
 private:
+    [[nodiscard]] qsizetype stapelGroesse() const
+    {
+        return std::max<qsizetype>(1, m_senke.groesse);
+    }
+
     // The held articles with their long texts, the slots emptied by deletions left out.
     void verdichte()
     {
@@ -321,11 +318,11 @@ private:
     {
         const qsizetype gehalten = m_artikel.size();
         verdichte();
-        if (!m_artikel.isEmpty() || !m_nachtraege.isEmpty())
-            m_senke->stapel(std::move(m_artikel), std::move(m_nachtraege));
+        if ((!m_artikel.isEmpty() || !m_nachtraege.isEmpty()) && m_senke.stapel)
+            m_senke.stapel(std::move(m_artikel), std::move(m_nachtraege));
         m_basis += gehalten;
         m_artikel = {};
-        m_artikel.reserve(m_senke->groesse);
+        m_artikel.reserve(stapelGroesse());
         m_schluessel.clear();
         m_nachtraege = {};
     }
@@ -457,7 +454,7 @@ private:
             m_schluessel.append(schluessel);
         }
         m_e.loeschungen.removeAll(nummer);
-        if (m_senke && m_artikel.size() >= m_senke->groesse)
+        if (m_artikel.size() >= stapelGroesse())
             gibStapelAb();
         return true;
     }
@@ -532,7 +529,7 @@ private:
     QDateTime m_zeit;
     Grenzen m_grenzen;
     DatanormParseErgebnis &m_e;
-    const DatanormSenke *m_senke = nullptr;
+    const DatanormSenke &m_senke;
     // the place in reading order of the first held article: those before went to the sink
     qsizetype m_basis = 0;
     QList<DatanormNachtrag> m_nachtraege;
@@ -553,9 +550,8 @@ private:
         return *it;
     }
 
-    // the articles in the order first read, their text keys beside them, and where each
-    // number stands in reading order; the numbers are unique, so the final sort alone fixes
-    // the order
+    // the held batch in the order first read, its text keys beside it, and where each number
+    // stands in reading order
     QList<DatanormArtikelZeile> m_artikel;
     QList<QString> m_schluessel;
     QHash<QString, qsizetype> m_stelle;
@@ -610,14 +606,12 @@ qint64 preisInCent(QByteArrayView feld)
     return negativ ? -betrag : betrag;
 }
 
-namespace {
-
-DatanormParseErgebnis lese(const QList<DatanormDateiEingabe> &eingaben,
-                           const QString &zugangId,
-                           const QDateTime &importiertAm,
-                           const DatanormSenke *senke,
-                           const Abbruch &abgebrochen,
-                           const Grenzen &grenzen)
+DatanormParseErgebnis parseInStapeln(const QList<DatanormDateiEingabe> &eingaben,
+                                     const QString &zugangId,
+                                     const QDateTime &importiertAm,
+                                     const DatanormSenke &senke,
+                                     const Abbruch &abgebrochen,
+                                     const Grenzen &grenzen)
 {
     DatanormParseErgebnis e;
     QList<Datei> dateien;
@@ -659,25 +653,60 @@ DatanormParseErgebnis lese(const QList<DatanormDateiEingabe> &eingaben,
     return e;
 }
 
-} // namespace
-
 DatanormParseErgebnis parse(const QList<DatanormDateiEingabe> &eingaben,
                             const QString &zugangId,
                             const QDateTime &importiertAm,
                             const Abbruch &abgebrochen,
                             const Grenzen &grenzen)
 {
-    return lese(eingaben, zugangId, importiertAm, nullptr, abgebrochen, grenzen);
-}
-
-DatanormParseErgebnis parseInStapeln(const QList<DatanormDateiEingabe> &eingaben,
-                                     const QString &zugangId,
-                                     const QDateTime &importiertAm,
-                                     const DatanormSenke &senke,
-                                     const Abbruch &abgebrochen,
-                                     const Grenzen &grenzen)
-{
-    return lese(eingaben, zugangId, importiertAm, &senke, abgebrochen, grenzen);
+    qint64 bytes = 0;
+    for (const DatanormDateiEingabe &d : eingaben)
+        bytes += d.bytes.size();
+    if (bytes > amStueckHoechstensBytes) {
+        DatanormParseErgebnis e;
+        e.fehler = u"Die Dateien sind zusammen größer als "_s + groesse(amStueckHoechstensBytes)
+            + u" – so große Kataloge werden in Stapeln gelesen."_s;
+        return e;
+    }
+    // the batches kept as the import stores them: a later batch's article replaces the kept
+    // one, the late changes apply to the kept row, the deletions go at the end
+    QList<DatanormArtikelZeile> artikel;
+    QHash<QString, qsizetype> stelle;
+    DatanormSenke senke;
+    senke.beginn = [&](bool, qsizetype hoechstens) {
+        artikel.reserve(hoechstens);
+        stelle.reserve(hoechstens);
+    };
+    senke.stapel = [&](QList<DatanormArtikelZeile> &&neu, QList<DatanormNachtrag> &&spaet) {
+        for (const DatanormNachtrag &n : std::as_const(spaet))
+            if (const auto it = stelle.constFind(n.artikelNummer); it != stelle.cend())
+                n.anwenden(artikel[*it]);
+        for (DatanormArtikelZeile &a : neu) {
+            if (const auto it = stelle.constFind(a.artikelNummer); it != stelle.cend()) {
+                artikel[*it] = std::move(a);
+                continue;
+            }
+            stelle.insert(a.artikelNummer, artikel.size());
+            artikel.append(std::move(a));
+        }
+    };
+    DatanormParseErgebnis e =
+        parseInStapeln(eingaben, zugangId, importiertAm, senke, abgebrochen, grenzen);
+    if (!e.fehler.isEmpty())
+        return e;
+    if (!e.loeschungen.isEmpty()) {
+        const QSet<QString> weg(e.loeschungen.cbegin(), e.loeschungen.cend());
+        artikel.removeIf(
+            [&weg](const DatanormArtikelZeile &a) { return weg.contains(a.artikelNummer); });
+    }
+    stelle = {};
+    std::sort(artikel.begin(),
+              artikel.end(),
+              [](const DatanormArtikelZeile &a, const DatanormArtikelZeile &b) {
+                  return a.artikelNummer < b.artikelNummer;
+              });
+    e.artikel = std::move(artikel);
+    return e;
 }
 
 DatanormPreisUpdateErgebnis parseNurPreise(const QList<DatanormDateiEingabe> &eingaben,

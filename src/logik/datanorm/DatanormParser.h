@@ -100,21 +100,28 @@ struct Grenzen
 // Asked between lines; true stops the parse with "Import abgebrochen.".
 using Abbruch = std::function<bool()>;
 
-[[nodiscard]] DatanormParseErgebnis parse(const QList<DatanormDateiEingabe> &dateien,
-                                          const QString &zugangId,
-                                          const QDateTime &importiertAm,
-                                          const Abbruch &abgebrochen = {},
-                                          const Grenzen &grenzen = {});
-
-// The same reading, the articles handed to `senke` in batches instead of returned: the result's
-// list stays empty, `anzahl` counts them. A failure or cancel after batches went gives
-// `fehler` like `parse`; the sink's owner undoes what it stored.
+// Reads the files, the articles handed to `senke` in batches: the result's list stays empty,
+// `anzahl` counts them. A failure or cancel after batches went gives `fehler`; the sink's
+// owner undoes what it stored.
 [[nodiscard]] DatanormParseErgebnis parseInStapeln(const QList<DatanormDateiEingabe> &dateien,
                                                    const QString &zugangId,
                                                    const QDateTime &importiertAm,
                                                    const DatanormSenke &senke,
                                                    const Abbruch &abgebrochen = {},
                                                    const Grenzen &grenzen = {});
+
+// The most `parse` reads: its articles cost about five times their bytes beside them, so a
+// catalogue is read in batches instead.
+inline constexpr qint64 amStueckHoechstensBytes = 16LL * 1024 * 1024;
+
+// The same reading with the batches kept in the result's list, for files of at most
+// `amStueckHoechstensBytes` together (beyond, `fehler` says so): the articles are held once,
+// beside the files' bytes. A failure or cancel gives `fehler` and no article.
+[[nodiscard]] DatanormParseErgebnis parse(const QList<DatanormDateiEingabe> &dateien,
+                                          const QString &zugangId,
+                                          const QDateTime &importiertAm,
+                                          const Abbruch &abgebrochen = {},
+                                          const Grenzen &grenzen = {});
 
 [[nodiscard]] DatanormPreisUpdateErgebnis parseNurPreise(const QList<DatanormDateiEingabe> &dateien,
                                                          const Abbruch &abgebrochen = {},

@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -67,6 +68,13 @@ QStringList zerlege(const QString &zeile, QChar trenner)
     return zellen;
 }
 
+void zuGross()
+{
+    throw Fehler(
+        u"Die Preisliste hat mehr als %1 Zellen – so große Listen werden nicht gelesen."_s.arg(
+            QLocale(QLocale::German).toString(groessteZellenzahl)));
+}
+
 Tabelle ausCsv(QByteArray bytes)
 {
     static const QRegularExpression zeilenEnde(u"\r\n|\r|\n"_s);
@@ -75,6 +83,13 @@ Tabelle ausCsv(QByteArray bytes)
     if (zeilen.isEmpty())
         return {};
     const QChar t = trenner(zeilen.first());
+    // counted before a line is split: a line of separators becomes as many empty cells
+    qsizetype zellen = 0;
+    for (const QString &z : std::as_const(zeilen)) {
+        zellen += z.count(t) + 1;
+        if (zellen > groessteZellenzahl)
+            zuGross();
+    }
     Tabelle tabelle;
     tabelle.kopfzeile = zerlege(zeilen.first(), t);
     for (qsizetype i = 1; i < zeilen.size(); ++i)

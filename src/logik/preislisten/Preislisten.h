@@ -35,11 +35,18 @@ struct Zuordnung
     bool operator==(const Zuordnung &) const = default;
 };
 
+// Far more cells than any price list holds, below what a reading may take in memory: an empty
+// cell costs more than the byte of its separator, so a list beyond it is refused.
+inline constexpr qsizetype groessteZellenzahl = 10'000'000;
+// Throws the Fehler of a list beyond `groessteZellenzahl`.
+[[noreturn]] void zuGross();
+
 // Delimited text: UTF-8 (with or without mark), else Latin-1; separator tab, comma or semicolon
-// as the header line suggests; double quotes as in CSV within one line.
+// as the header line suggests; double quotes as in CSV within one line. Throws Fehler in German
+// for a list beyond `groessteZellenzahl` cells.
 [[nodiscard]] Tabelle ausCsv(QByteArray bytes);
 // The first sheet of an Office Open XML workbook. Throws Fehler in German when the bytes are no
-// readable workbook.
+// readable workbook or hold more than `groessteZellenzahl` cells.
 [[nodiscard]] Tabelle ausXlsx(const QByteArray &bytes);
 // By the file's name: ".xlsx" as workbook, the old binary ".xls" refused with a German message,
 // everything else as delimited text.

@@ -81,7 +81,10 @@ QString ersteTabelle(const QHash<QString, QByteArray> &teile)
     return u"sheet1.xml"_s;
 }
 
-// "C7" → 2
+// the last column a workbook has ("XFD")
+constexpr int letzteSpalte = 16384;
+
+// "C7" → 2; a column beyond the workbook's last is no workbook's
 int spalteVon(QStringView bezug)
 {
     int spalte = 0;
@@ -89,6 +92,8 @@ int spalteVon(QStringView bezug)
         if (c < u'A' || c > u'Z')
             break;
         spalte = spalte * 26 + (c.unicode() - u'A' + 1);
+        if (spalte > letzteSpalte)
+            kaputt(u"Zellbezug außerhalb des Tabellenblatts"_s);
     }
     return spalte - 1;
 }
@@ -114,6 +119,7 @@ QList<QStringList> zeilenVon(const QByteArray &blatt, const QStringList &texte)
     QXmlStreamReader xml(blatt);
     QStringList zeile;
     int spalte = 0;
+    qsizetype zellen = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == u"row"_s) {
@@ -145,6 +151,11 @@ QList<QStringList> zeilenVon(const QByteArray &blatt, const QStringList &texte)
             } else if (typ.isEmpty() || typ == u"n"_s) {
                 wert = zahlText(wert);
             }
+            // a far cell reference fills the row up to it: counted, so that a few bytes do
+            // not become millions of cells
+            zellen += std::max<qsizetype>(0, spalte - zeile.size()) + 1;
+            if (zellen > groessteZellenzahl)
+                zuGross();
             while (zeile.size() < spalte)
                 zeile << QString();
             zeile << wert.trimmed();

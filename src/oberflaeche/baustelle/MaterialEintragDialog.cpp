@@ -366,7 +366,7 @@ void MaterialEintragDialog::ausKatalogWaehlen()
         Hinweisleiste::zeigeIn(this, datanorm::nichtVerfuegbar, Hinweisleiste::Art::info);
         return;
     }
-    auto *wahl = new DatanormSuche(*m_d.datanorm, m_bezeichnung->text().trimmed(), this);
+    auto *wahl = new DatanormSuche(*m_d.datanorm, QString(), this, DatanormSucheArt::baustelle);
     wahl->setAttribute(Qt::WA_DeleteOnClose);
     connect(wahl, &QDialog::accepted, this, [this, wahl] {
         if (const auto artikel = wahl->gewaehlt())

@@ -403,6 +403,14 @@ void nachtragen(Datenbank &db, const QString &zugangId, const DatanormNachtrag &
 
 using Melde = std::function<void(const DatanormImportFortschritt &)>;
 
+// Where an import stands, for the line that names where it failed.
+struct ImportStand
+{
+    QString phase = QStringLiteral("LADEN");
+    // the file being read while loading
+    QString datei;
+};
+
 DatanormImportErgebnis preisUpdate(const QString &pfad,
                                    const QString &zugangId,
                                    const QList<DatanormDateiEingabe> &dateien,
@@ -415,6 +423,22 @@ DatanormImportErgebnis preisUpdate(const QString &pfad,
     if (!p.fehler.isEmpty()) {
         e.fehler = p.fehler;
         return e;
+    }
+    {
+        QList<std::pair<QString, int>> verteilung = p.satzarten;
+        std::stable_sort(verteilung.begin(), verteilung.end(), [](const auto &a, const auto &b) {
+            return a.second > b.second;
+        });
+        logbuch::zeile(u"[DATANORM-Import]   Satzart-Verteilung:"_s);
+        for (const auto &[art, n] : verteilung)
+            logbuch::zeile(u"[DATANORM-Import]     \""_s + art + u"\" = "_s + QString::number(n)
+                           + u" Zeilen"_s);
+        logbuch::zeile(u"[DATANORM-Import]   Erste Zeilen der Datei:"_s);
+        for (qsizetype i = 0; i < p.ersteZeilen.size(); ++i)
+            logbuch::zeile(u"[DATANORM-Import]     "_s + QString::number(i + 1) + u": "_s
+                           + p.ersteZeilen[i]);
+        logbuch::zeile(u"[DATANORM-Import]   ✓ "_s + QString::number(p.preise.size())
+                       + u" Preis-Sätze geparst"_s);
     }
     if (p.preise.isEmpty()) {
         QStringList arten;
@@ -474,14 +498,24 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
                                   const QString &zugangId,
                                   const QStringList &pfade,
                                   const Melde &melde,
-                                  const datanorm::Abbruch &abbruch)
+                                  const datanorm::Abbruch &abbruch,
+                                  ImportStand &stand)
 {
     const datanorm::Grenzen grenzen;
     QList<DatanormDateiEingabe> dateien;
+    for (const QString &pfad : pfade) {
+        const QFileInfo info(pfad);
+        logbuch::zeile(u"[DATANORM-Import]   • "_s + pfad
+                       + (info.exists() ? u"  ("_s + QString::number(info.size()) + u" Bytes)"_s
+                                        : u"  (Größe unlesbar: Datei nicht gefunden)"_s));
+    }
     melde({DatanormImportPhase::laden, 0, {}});
     for (qsizetype i = 0; i < pfade.size(); ++i) {
         const QFileInfo info(pfade[i]);
         const QString name = info.fileName();
+        stand.datei = name;
+        logbuch::zeile(u"[DATANORM-Import] [Phase 1/3 LADEN] "_s + QString::number(i + 1) + u'/'
+                       + QString::number(pfade.size()) + u": "_s + name);
         // refused before it is read: a large foreign file never reaches memory
         if (info.size() > grenzen.dateiBytes)
             throw Fehler(u"Datei „"_s + name + u"“ ist größer als "_s
@@ -500,6 +534,9 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
                QString::number(i + 1) + u" / "_s
                    + zahl::anzahl(pfade.size(), u"Datei"_s, u"Dateien"_s) + u" geladen"_s});
     }
+    stand = {u"PARSEN"_s, {}};
+    logbuch::zeile(u"[DATANORM-Import] [Phase 2/3 PARSEN] Parser startet im Hintergrund — "_s
+                   + zahl::anzahl(pfade.size(), u"Datei"_s, u"Dateien"_s));
     melde({DatanormImportPhase::parsen, 0.15, u"Parser läuft …"_s});
     const auto db = Datenbank::oeffne(dbPfad, grosshandeldb::schema());
     const QString einfuegen = einfuegenOderAendern();
@@ -520,6 +557,10 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
             hoechstens = n;
             if (n == 0)
                 return;
+            // the articles are written while the files are read
+            stand.phase = u"SCHREIBEN"_s;
+            logbuch::zeile(u"[DATANORM-Import] [Phase 3/3 SCHREIBEN] Datenbank geöffnet, "
+                           "Artikel werden in Stapeln geschrieben"_s);
             aufEinmal = !aenderung || n > 20000;
             if (aufEinmal)
                 for (const char *trigger : {"neu", "weg", "neu_gefasst"})
@@ -527,8 +568,13 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
                                    + QLatin1StringView(trigger));
             // a complete catalogue replaces the access's articles; an update file only the
             // ones it names
-            if (!aenderung)
+            if (!aenderung) {
                 db->ausfuehren(u"DELETE FROM datanorm_artikel WHERE zugangId = ?"_s, {zugangId});
+                const auto weg = db->eine(u"SELECT changes() AS n"_s);
+                logbuch::zeile(u"[DATANORM-Import]   ↻ "_s
+                               + QString::number(weg ? weg->value(u"n"_s).toLongLong() : 0)
+                               + u" alte Artikel entfernt"_s);
+            }
         };
         senke.stapel = [&](QList<DatanormArtikelZeile> &&artikel,
                            QList<DatanormNachtrag> &&nachtraege) {
@@ -569,8 +615,11 @@ DatanormImportErgebnis importiere(const QString &dbPfad,
     if (p.anzahl == 0 && p.loeschungen.isEmpty()) {
         logbuch::zeile(u"[DATANORM-Import] ⚠ 0 Stammdaten — Preis-Update-Modus aktiv "
                        "(vermutlich datpreis.*)."_s);
+        stand.phase = u"SCHREIBEN"_s;
         return preisUpdate(dbPfad, zugangId, dateien, melde, abbruch);
     }
+    logbuch::zeile(u"[DATANORM-Import]   ✓ "_s + QString::number(p.anzahl)
+                   + u" Artikel geschrieben"_s);
     DatanormImportErgebnis e;
     e.erfolgreich = true;
     e.anzahl = p.anzahl;
@@ -689,8 +738,9 @@ QFuture<DatanormImportErgebnis> DatanormKatalog::importiereDateien(
             return (abbruch && abbruch->load()) || weg->load();
         };
         DatanormImportErgebnis e;
+        datanormkatalog::ImportStand stand;
         try {
-            e = datanormkatalog::importiere(pfad, zugangId, pfade, melde, abgebrochen);
+            e = datanormkatalog::importiere(pfad, zugangId, pfade, melde, abgebrochen, stand);
         } catch (const datanormkatalog::Abgebrochen &) {
             e = {};
             e.fehler = datanorm::abgebrochenText;
@@ -699,12 +749,19 @@ QFuture<DatanormImportErgebnis> DatanormKatalog::importiereDateien(
             e.fehler = fehlerText(f);
         }
         e.dauerMs = uhr.elapsed();
+        const bool preise = e.erfolgreich && e.gelesen.isEmpty();
         if (e.erfolgreich) {
             melde({DatanormImportPhase::fertig, 1.0, {}});
-            logbuch::zeile(u"[DATANORM-Import] ✓ FERTIG in "_s + QString::number(e.dauerMs)
-                           + u"ms"_s);
-        } else
-            logbuch::zeile(u"[DATANORM-Import] ✗ FEHLER: "_s + e.fehler.value_or(QString()));
+            logbuch::zeile((preise ? u"[DATANORM-Import] ✓ Preis-Update FERTIG in "_s
+                                   : u"[DATANORM-Import] ✓ FERTIG in "_s)
+                           + QString::number(e.dauerMs) + u"ms"_s);
+        } else {
+            logbuch::zeile(u"[DATANORM-Import] ✗ FEHLER in Phase "_s + stand.phase
+                           + (stand.phase == u"LADEN"_s && !stand.datei.isEmpty()
+                                  ? u" (Datei: "_s + stand.datei + u')'
+                                  : QString()));
+            logbuch::zeile(u"[DATANORM-Import]   Exception: "_s + e.fehler.value_or(QString()));
+        }
         return e;
     });
     // the backup runs on its own: its failure is logged and never reaches the import's result

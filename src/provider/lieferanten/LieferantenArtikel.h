@@ -19,8 +19,7 @@ struct LieferantenArtikelZeile
                            const LieferantenArtikelZeile &) = default;
 };
 
-// The articles bought from one supplier, and how many trade articles a wholesaler access has
-// brought in, for the supplier's "Artikel" tab.
+// The articles bought from one supplier, for the supplier's "Artikel" tab.
 class LieferantenArtikelQuelle
 {
 public:
@@ -29,13 +28,10 @@ public:
     // The supplier's articles ordered by designation; the future fails when they cannot be read.
     [[nodiscard]] virtual QFuture<QList<LieferantenArtikelZeile>>
     vonLieferant(const QString &lieferantId) const = 0;
-    // Trade articles stored for the access; 0 while no catalogue is kept for it.
-    [[nodiscard]] virtual qint64 datanormAnzahl(const QString &zugangId) const = 0;
 };
 
 // The own articles whose standard supplier is the supplier, the articles the company buys
-// there, and the supplier's articles of the general catalogue (its BMEcat catalogue). No trade
-// catalogue is counted here, so every access counts 0.
+// there, and the supplier's articles of the general catalogue (its BMEcat catalogue).
 class EigeneArtikelVonLieferant final : public LieferantenArtikelQuelle
 {
 public:
@@ -44,7 +40,6 @@ public:
 
     [[nodiscard]] QFuture<QList<LieferantenArtikelZeile>>
     vonLieferant(const QString &lieferantId) const override;
-    [[nodiscard]] qint64 datanormAnzahl(const QString &) const override { return 0; }
 
 private:
     AppArtikelService &m_artikel;

@@ -153,6 +153,48 @@ INSTANTIATE_TEST_SUITE_P(
                    u"PCE"_s,
                    u"aP-Sockel IP 65 reinweiß für adressierbare Alarmgeber Serie NFXI Ermöglicht"_s,
                    u"Technische Daten: Farbe          reinweiß, ähnlich RAL9010"_s},
+        // "A" marks every article a change: the files update the stored catalogue
+        ProbeFall {u"v5_many_texts_few_products.001"_s,
+                   3,
+                   u"20201210"_s,
+                   u"Produktkatalog 2021 – ACME inc."_s,
+                   u"122000"_s,
+                   u"Funk-Gateway FGW 210, Einbausatz"_s,
+                   26000,
+                   u"Stck"_s,
+                   u"Funk-Gateway FGW 210, Einbausatz Mit Hilfe eines Funk-Gateways FGW 210,"_s,
+                   u"Farbe: RAL 9016 verkehrswei? VdS-Nr.: G 109 701, Klasse A"_s},
+        // D and E records are no articles
+        ProbeFall {u"v5_only_texts_and_products.001"_s,
+                   771,
+                   u"20200401"_s,
+                   u"Example GmbH – Produktdaten"_s,
+                   u"764732"_s,
+                   u"?SS-Modul inkl. Basisunterteil f?r"_s,
+                   12350,
+                   u"PCE"_s,
+                   u"?SS-Modul inkl. Basisunterteil f?r Netzzuleitung 230 V"_s,
+                   u"Schutzart: IP 20 Ma?e: B x H x T (mm) 90 x 66 x 18"_s},
+        ProbeFall {u"v5_texts_and_products.001"_s,
+                   5,
+                   u"20250408"_s,
+                   u"Produktkatalog Brand 06_2025 – EXAMPLE Sicherheitstechnik GmbH"_s,
+                   u"170139"_s,
+                   u"LSN-Blitzleuchte FNS-420-R-rot"_s,
+                   12400,
+                   u"Stck"_s,
+                   u"FNS-420-R ? LSN-Blitzleuchte, rot Die Blitzleuchte FNS-420-R ist ein"_s,
+                   u"CE-Zertifikat: 0786-CPD-20531 VdS-Nr.: G 207 145"_s},
+        ProbeFall {u"v5_texts_products.001"_s,
+                   7,
+                   u"20201210"_s,
+                   u"Produktkatalog 2021 – Example INC"_s,
+                   u"122000"_s,
+                   u"Funk-Gateway FGW 210, Einbausatz"_s,
+                   26000,
+                   u"Stck"_s,
+                   u"Funk-Gateway FGW 210, Einbausatz Mit Hilfe eines Funk-Gateways FGW 210,"_s,
+                   u"Farbe: RAL 9016 verkehrswei? VdS-Nr.: G 109 701, Klasse A"_s},
         ProbeFall {u"v5_texts_products_services.001"_s,
                    21,
                    u"20200406"_s,
@@ -487,6 +529,33 @@ TEST(DatanormGrenzen, FremdeOderZuGrosseDateienGebenEinenFehlerUndNichts)
         EXPECT_FALSE(p.fehler.isEmpty());
         EXPECT_TRUE(p.preise.isEmpty());
     }
+}
+
+// A catalogue beyond what is read at a piece goes in batches only: held whole, its articles
+// would cost several times the file.
+TEST(DatanormGrenzen, GrosseKatalogeNurInStapeln)
+{
+    const QByteArray satz = "A;N;1;;Kabel;;1;0;M;150;R1;G1;\r\n";
+    QByteArray gross;
+    for (int i = 0; gross.size() <= datanorm::amStueckHoechstensBytes / 2; ++i)
+        gross += "A;N;" + QByteArray::number(i) + ";;Kabel;;1;0;M;150;R1;G1;\r\n";
+    const DatanormParseErgebnis ganz = lies({gross, gross});
+    EXPECT_EQ(ganz.fehler,
+              u"Die Dateien sind zusammen größer als 16 MB – so große Kataloge werden in Stapeln "
+              "gelesen."_s);
+    EXPECT_TRUE(ganz.artikel.isEmpty());
+    qsizetype gezaehlt = 0;
+    DatanormSenke senke;
+    senke.stapel = [&gezaehlt](QList<DatanormArtikelZeile> &&a, QList<DatanormNachtrag> &&) {
+        gezaehlt += a.size();
+    };
+    const DatanormParseErgebnis stapel =
+        datanorm::parseInStapeln({{gross, u"a.001"_s}, {gross, u"b.001"_s}}, u"z1"_s, zeit, senke);
+    EXPECT_TRUE(stapel.fehler.isEmpty()) << stapel.fehler.toStdString();
+    // the second file's articles replace the first's
+    EXPECT_GT(stapel.anzahl, 100000);
+    EXPECT_GE(gezaehlt, stapel.anzahl);
+    EXPECT_EQ(lies({satz}).artikel.size(), 1);
 }
 
 TEST(DatanormGrenzen, LangtextUndAbbruch)

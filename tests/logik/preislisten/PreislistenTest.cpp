@@ -162,6 +162,26 @@ TEST(Preislisten, KaputteDateienWerdenAbgelehnt)
     EXPECT_TRUE(meldung(u"a.xls"_s, "\xD0\xCF\x11\xE0").contains(u".xlsx"_s));
     const QByteArray kaputt = R"(<worksheet><sheetData><row><c t="s"><v>7</v></c></row>)";
     EXPECT_TRUE(meldung(u"a.xlsx"_s, mappe(kaputt, "<sst/>")).startsWith(u"Die Datei ist keine"_s));
+
+    // a column beyond the workbook's last one ("XFD"), however many letters it has
+    for (const QByteArray &bezug : {QByteArray("XFE1"), QByteArray("ZZZZZZZZZZ1")})
+        EXPECT_TRUE(meldung(u"a.xlsx"_s,
+                            mappe("<worksheet><sheetData><row><c r=\"" + bezug
+                                      + "\"><v>1</v></c></row></sheetData></worksheet>",
+                                  "<sst/>"))
+                        .contains(u"Zellbezug außerhalb des Tabellenblatts"_s));
+    // a few kilobytes of far cell references, or a line of separators, would be millions of
+    // empty cells
+    QByteArray weit = "<worksheet><sheetData>";
+    for (int i = 1; i <= 700; ++i)
+        weit += "<row><c r=\"XFD" + QByteArray::number(i) + "\"><v>1</v></c></row>";
+    weit += "</sheetData></worksheet>";
+    const QString zuGross =
+        u"Die Preisliste hat mehr als 10.000.000 Zellen – so große Listen werden nicht gelesen."_s;
+    EXPECT_EQ(meldung(u"a.xlsx"_s, mappe(weit, "<sst/>")), zuGross);
+    EXPECT_EQ(meldung(u"a.csv"_s, "Bezeichnung;Preis\n" + QByteArray(10'000'000, ';')), zuGross);
+    // up to the bound a list is read
+    EXPECT_EQ(preislisten::ausCsv("a;b\n" + QByteArray(1000, ';')).zeilen.front().size(), 1001);
 }
 
 // Example of the conditions: 100,00 € less 10 %, 5 % and a 2 % bonus, multiplied in turn.

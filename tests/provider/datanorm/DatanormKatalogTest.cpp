@@ -378,4 +378,44 @@ TEST_F(DatanormKatalogTest, QuelleZaehltUndMachtEinenEigenenArtikelNurEinmal)
     EXPECT_EQ(warte(eigene.alle()).size(), 1);
 }
 
+// The import's log names its files and phases, what it removed and wrote, where it failed, and
+// for a price file its record letters and prices.
+TEST_F(DatanormKatalogTest, ProtokollNenntDateienPhasenUndFehler)
+{
+    const QString texte = datei(u"datanorm.001"_s, probe(u"v4_with_texts.001"_s));
+    const QString kanal = datei(u"datanorm.002"_s, probe(u"v4_products_before_texts.001"_s));
+    {
+        logbuch::Mitschnitt log;
+        ASSERT_TRUE(importiere({texte, kanal}).erfolgreich);
+        ASSERT_TRUE(importiere({texte, kanal}).erfolgreich);
+        const QStringList z = log.zeilen();
+        for (const QString &zeile : {u"[DATANORM-Import]   • "_s + texte + u"  (2724 Bytes)"_s,
+                                     u"[DATANORM-Import] [Phase 1/3 LADEN] 2/2: datanorm.002"_s,
+                                     u"[DATANORM-Import]   ↻ 0 alte Artikel entfernt"_s,
+                                     u"[DATANORM-Import]   ↻ 4 alte Artikel entfernt"_s,
+                                     u"[DATANORM-Import]   ✓ 4 Artikel geschrieben"_s})
+            EXPECT_TRUE(z.contains(zeile)) << zeile.toStdString();
+        EXPECT_TRUE(log.enthaelt(u"[DATANORM-Import] [Phase 2/3 PARSEN] "_s));
+        EXPECT_TRUE(log.enthaelt(u"[DATANORM-Import] [Phase 3/3 SCHREIBEN] "_s));
+        EXPECT_TRUE(log.enthaelt(u"[DATANORM-Import] ✓ FERTIG in "_s));
+    }
+    {
+        logbuch::Mitschnitt log;
+        EXPECT_FALSE(importiere({texte, ordner.filePath(u"fehlt.001"_s)}).erfolgreich);
+        EXPECT_TRUE(log.zeilen().contains(
+            u"[DATANORM-Import] ✗ FEHLER in Phase LADEN (Datei: fehlt.001)"_s));
+        EXPECT_TRUE(log.enthaelt(u"[DATANORM-Import]   Exception: Datei „fehlt.001“"_s));
+    }
+    {
+        logbuch::Mitschnitt log;
+        ASSERT_TRUE(
+            importiere({datei(u"datpreis.001"_s, probe(u"v4_datpreis.001"_s))}).erfolgreich);
+        const QStringList z = log.zeilen();
+        EXPECT_TRUE(z.contains(u"[DATANORM-Import]   Satzart-Verteilung:"_s));
+        EXPECT_TRUE(z.contains(u"[DATANORM-Import]   Erste Zeilen der Datei:"_s));
+        EXPECT_TRUE(log.enthaelt(u" Preis-Sätze geparst"_s));
+        EXPECT_TRUE(log.enthaelt(u"[DATANORM-Import] ✓ Preis-Update FERTIG in "_s));
+    }
+}
+
 } // namespace datanormkatalogtest

@@ -24,7 +24,7 @@ void waehle(QWidget *seite,
         Hinweisleiste::zeigeIn(seite, datanorm::nichtVerfuegbar, Hinweisleiste::Art::info);
         return;
     }
-    auto *wahl = new DatanormSuche(*quelle, QString(), seite);
+    auto *wahl = new DatanormSuche(*quelle, QString(), seite, DatanormSucheArt::angebot);
     wahl->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(wahl, &QDialog::accepted, seite, [seite, quelle, wahl, uebernimm] {
         const auto handel = wahl->gewaehlt();

@@ -12,16 +12,27 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-// Finds an article in the wholesalers' DATANORM catalogues for a document line: a pause of 220 ms
-// after typing (Enter searches at once), at least two characters, at most 30 hits; only the answer
-// to the latest text is shown. "Übernehmen" closes with the chosen article.
+// Where the pick is made, which decides its title, hint, pause, limit and rows.
+enum class DatanormSucheArt {
+    // a line of an inquiry, order, job or complaint: at least two characters, 30 hits
+    beleg,
+    // the quote page linking a line to an article: searched on opening, 200 hits with price
+    angebot,
+    // the site-material entry taking an article from the catalogue: searched on opening, 100
+    // hits with their unit
+    baustelle
+};
+
+// Finds an article in the wholesalers' DATANORM catalogues for a document line: a pause after
+// typing (Enter searches at once), a limit of hits; only the answer to the latest text is shown.
+// "Übernehmen" closes with the chosen article.
 class DatanormSuche final : public DialogRahmen
 {
 public:
-    static constexpr int verzoegerungMs = 220;
-    static constexpr int grenze = 30;
-
-    DatanormSuche(DatanormQuelle &quelle, const QString &start, QWidget *parent = nullptr);
+    DatanormSuche(DatanormQuelle &quelle,
+                  const QString &start,
+                  QWidget *parent = nullptr,
+                  DatanormSucheArt art = DatanormSucheArt::beleg);
 
     [[nodiscard]] std::optional<DatanormArtikel> gewaehlt() const;
     [[nodiscard]] const QList<DatanormArtikel> &treffer() const { return m_treffer; }
@@ -33,6 +44,7 @@ private:
     void suche();
 
     DatanormQuelle &m_quelle;
+    DatanormSucheArt m_art;
     QLineEdit *m_feld;
     QListWidget *m_liste;
     QLabel *m_stand;

@@ -172,8 +172,9 @@ void LieferantDetailSeite::aktualisiere()
     tabs->setUsesScrollButtons(true);
     tabs->addTab(rollend(lieferantreiter::stammdaten(*l, m_dienste.urlOeffner), tabs, false),
                  u"Stammdaten"_s);
-    tabs->addTab(rollend(new LieferantArtikelReiter(*l, m_dienste.artikel), tabs, false),
-                 u"Artikel"_s);
+    tabs->addTab(
+        rollend(new LieferantArtikelReiter(*l, m_dienste.artikel, m_dienste.datanorm), tabs, false),
+        u"Artikel"_s);
     if (l->istGrosshandel) {
         tabs->addTab(rollend(lieferantschnittstellen::reiter(m_dienste, *l, this), tabs, false),
                      u"Schnittstellen"_s);

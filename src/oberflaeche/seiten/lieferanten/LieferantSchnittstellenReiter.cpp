@@ -12,6 +12,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/lieferanten/DatanormImportDialog.h"
+#include "oberflaeche/seiten/lieferanten/LieferantStammdatenReiter.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/datanorm/DatanormKatalog.h"
@@ -441,16 +442,10 @@ QWidget *reiter(const LieferantenSeitenDienste &d, const LieferantModel &l, QWid
         }
     };
     zeigeStand(0);
-    if (d.datanorm && !l.grosshandelZugangId.isEmpty())
-        fortsetzung::frage(
-            stand,
-            u"[Lieferant] DATANORM-Artikel zählen"_s,
-            [k = d.datanorm, zid = l.grosshandelZugangId] { return k->anzahlArtikel(zid); },
-            [zeigeStand](qint64 n) {
-                if (n > 0)
-                    zeigeStand(n);
-            },
-            [](const QString &) {});
+    lieferantreiter::zaehleDatanormArtikel(stand, d.datanorm, l, [zeigeStand](qint64 n) {
+        if (n > 0)
+            zeigeStand(n);
+    });
     auto *importKnopf =
         breiterKnopf(design::konturKnopf(u"DATANORM-Datei importieren"_s, import, u"download"_s),
                      u"lieferantDatanormImport"_s);

@@ -10,6 +10,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/UrlOeffner.h"
+#include "provider/datanorm/DatanormKatalog.h"
 #include "provider/lieferanten/LieferantenArtikel.h"
 
 #include <QFuture>
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -157,6 +160,21 @@ QString ohneArtikelText(const LieferantModel &l, qint64 datanormArtikel)
     return u"Noch keine kuratierten Artikel.\nIm DATANORM-Katalog liegen "_s
         + QLocale(QLocale::German).toString(datanormArtikel)
         + u" Artikel zur Suche im Anfrage-/Angebot-Editor."_s;
+}
+
+void zaehleDatanormArtikel(QObject *kontext,
+                           DatanormKatalog *katalog,
+                           const LieferantModel &l,
+                           std::function<void(qint64)> gezaehlt)
+{
+    if (!katalog || l.grosshandelZugangId.isEmpty())
+        return;
+    fortsetzung::frage(
+        kontext,
+        u"[Lieferant] DATANORM-Artikel zählen"_s,
+        [katalog, zugangId = l.grosshandelZugangId] { return katalog->anzahlArtikel(zugangId); },
+        std::move(gezaehlt),
+        [](const QString &) {});
 }
 
 QWidget *stammdaten(const LieferantModel &l, UrlOeffner *oeffner)
@@ -363,17 +381,16 @@ QWidget *notizen(const LieferantModel &l)
 
 LieferantArtikelReiter::LieferantArtikelReiter(const LieferantModel &l,
                                                const LieferantenArtikelQuelle *quelle,
+                                               DatanormKatalog *datanorm,
                                                QWidget *parent)
     : QWidget(parent)
     , m_spalte(new QVBoxLayout(this))
     , m_quelle(quelle)
-    , m_lieferantId(l.id)
+    , m_datanorm(datanorm)
+    , m_lieferant(l)
 {
     setObjectName(u"lieferantArtikelReiter"_s);
-    const qint64 datanorm = quelle && !l.grosshandelZugangId.isEmpty()
-        ? quelle->datanormAnzahl(l.grosshandelZugangId)
-        : 0;
-    m_leer = lieferantreiter::ohneArtikelText(l, datanorm);
+    m_leer = lieferantreiter::ohneArtikelText(l, 0);
     zeige({});
 }
 
@@ -385,11 +402,17 @@ void LieferantArtikelReiter::showEvent(QShowEvent *ereignis)
 
 void LieferantArtikelReiter::lade()
 {
+    // counted anew with the list: an import on the interfaces tab changes the count
+    lieferantreiter::zaehleDatanormArtikel(this, m_datanorm, m_lieferant, [this](qint64 n) {
+        m_leer = lieferantreiter::ohneArtikelText(m_lieferant, n);
+        if (m_leerText)
+            m_leerText->setText(m_leer);
+    });
     if (!m_quelle)
         return;
     QFuture<QList<LieferantenArtikelZeile>> f;
     try {
-        f = m_quelle->vonLieferant(m_lieferantId);
+        f = m_quelle->vonLieferant(m_lieferant.id);
     } catch (const std::exception &) {
         return;
     }
@@ -401,6 +424,7 @@ void LieferantArtikelReiter::lade()
 
 void LieferantArtikelReiter::zeige(const QList<LieferantenArtikelZeile> &artikel)
 {
+    m_leerText = nullptr;
     while (QLayoutItem *alt = m_spalte->takeAt(0)) {
         delete alt->widget();
         delete alt;
@@ -409,10 +433,10 @@ void LieferantArtikelReiter::zeige(const QList<LieferantenArtikelZeile> &artikel
         m_spalte->addStretch();
         m_spalte->addWidget(
             design::symbolBild(u"inventory_2"_s, Ton::neutral, 40, this), 0, Qt::AlignHCenter);
-        auto *t = design::text(m_leer, TextStil::hinweis, this);
-        t->setObjectName(u"lieferantArtikelLeer"_s);
-        t->setAlignment(Qt::AlignCenter);
-        m_spalte->addWidget(t);
+        m_leerText = design::text(m_leer, TextStil::hinweis, this);
+        m_leerText->setObjectName(u"lieferantArtikelLeer"_s);
+        m_leerText->setAlignment(Qt::AlignCenter);
+        m_spalte->addWidget(m_leerText);
         m_spalte->addStretch();
         return;
     }

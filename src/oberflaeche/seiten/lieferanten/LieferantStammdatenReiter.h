@@ -1,14 +1,20 @@
 #pragma once
 
+#include "models/lieferanten/LieferantModel.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+class DatanormKatalog;
 class LieferantenArtikelQuelle;
+class QLabel;
+class QObject;
 class QShowEvent;
 class QVBoxLayout;
 class UrlOeffner;
-struct LieferantModel;
 struct LieferantenArtikelZeile;
 
 // The read-only tabs of a supplier's page: the master-data cards, the articles bought there
@@ -24,6 +30,13 @@ namespace lieferantreiter {
 [[nodiscard]] QString linkZiel(const QString &praefix, const QString &wert);
 // The articles tab's text when the supplier has no article.
 [[nodiscard]] QString ohneArtikelText(const LieferantModel &l, qint64 datanormArtikel);
+// Counts the trade articles stored for the supplier's wholesaler access off the interface
+// thread and hands the count to `gezaehlt` on `kontext`'s thread. Without a catalogue or an
+// access, and when counting fails, nothing is called: the tabs keep showing 0.
+void zaehleDatanormArtikel(QObject *kontext,
+                           DatanormKatalog *katalog,
+                           const LieferantModel &l,
+                           std::function<void(qint64)> gezaehlt);
 
 // Cards for what is filled: archive note, rating, general, address, main contact, order
 // contact, purchasing terms, bank, tax and identification, blocks, accounting mapping. Link
@@ -34,13 +47,15 @@ namespace lieferantreiter {
 
 } // namespace lieferantreiter
 
-// The articles bought from the supplier, read from `quelle` when the tab is made; without a
-// source or while they load it shows the supplier's empty state.
+// The articles bought from the supplier, read from `quelle` when the tab is shown; without a
+// source or while they load it shows the supplier's empty state, which names the trade
+// articles `datanorm` holds for the supplier's access.
 class LieferantArtikelReiter final : public QWidget
 {
 public:
     LieferantArtikelReiter(const LieferantModel &l,
                            const LieferantenArtikelQuelle *quelle,
+                           DatanormKatalog *datanorm,
                            QWidget *parent = nullptr);
 
 protected:
@@ -53,6 +68,8 @@ private:
 
     QVBoxLayout *m_spalte;
     const LieferantenArtikelQuelle *m_quelle;
-    QString m_lieferantId;
+    DatanormKatalog *m_datanorm;
+    LieferantModel m_lieferant;
     QString m_leer;
+    QLabel *m_leerText = nullptr;
 };

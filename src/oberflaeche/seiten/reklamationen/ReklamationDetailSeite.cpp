@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -111,6 +113,8 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
         aktion(design::konturKnopf(u"Archivieren"_s, this, u"archive"_s), u"Archivieren"_s);
     m_fluss =
         aktion(design::konturKnopf(u"Belegfluss"_s, this, u"account_tree"_s), u"Belegfluss"_s);
+    m_projektFluss = aktion(design::konturKnopf(u"Belegfluss anzeigen"_s, this, u"account_tree"_s),
+                            u"ProjektBelegfluss"_s);
     m_loeschen = aktion(design::textKnopf(u"Löschen"_s, this), u"Loeschen"_s);
 
     m_koerper = new QWidget(this);
@@ -122,7 +126,7 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
     m_kunde->setObjectName(u"reklamationKunde"_s);
     m_kunde->setWordWrap(true);
     m_kundeKarte->fuegeHinzu(m_kunde);
-    m_folge = design::text({}, TextStil::koerper, m_kundeKarte);
+    m_folge = design::textKnopf({}, m_kundeKarte, design::TextKnopfArt::akzent, TextStil::koerper);
     m_folge->setObjectName(u"reklamationFolge"_s);
     m_kundeKarte->fuegeHinzu(m_folge);
     m_pfad = design::text({}, TextStil::klein, m_kundeKarte);
@@ -132,7 +136,9 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
     m_kundeKarte->fuegeHinzu(m_pfad);
     koerper->addWidget(m_kundeKarte);
     auto *zeilenKopf = new QHBoxLayout;
-    zeilenKopf->addWidget(design::text(u"Reklamierte Positionen"_s, TextStil::abschnitt, this));
+    m_zeilenTitel = design::text(u"Reklamierte Positionen"_s, TextStil::abschnitt, this);
+    m_zeilenTitel->setObjectName(u"zeilenTitel"_s);
+    zeilenKopf->addWidget(m_zeilenTitel);
     zeilenKopf->addStretch();
     m_neueZeile = design::konturKnopf(u"Position hinzufügen"_s, m_koerper, u"add"_s);
     m_neueZeile->setObjectName(u"reklamationNeueZeile"_s);
@@ -158,6 +164,10 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
     inhalt()->addStretch();
 
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
+    connect(m_folge, &QPushButton::clicked, this, [this] {
+        if (!m_folgeOrt.isEmpty())
+            this->router()->push(m_folgeOrt);
+    });
     connect(m_starten, &QPushButton::clicked, this, [this] {
         schritt(ReklamationStatus::inBearbeitung);
     });
@@ -176,6 +186,10 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
         if (this->router())
             this->router()->push(u"/belegfluss/beleg/reklamation/"_s + m_id);
     });
+    connect(m_projektFluss, &QPushButton::clicked, this, [this] {
+        if (this->router() && m_kopie && m_kopie->projektId && !m_kopie->projektId->isEmpty())
+            this->router()->push(u"/belegfluss/projekt/"_s + *m_kopie->projektId);
+    });
     connect(m_loeschen, &QPushButton::clicked, this, [this] {
         if (QMessageBox::question(this,
                                   u"Reklamation löschen?"_s,
@@ -192,6 +206,7 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
             r.positionen << p;
         });
     });
+    pdfKnopf()->setToolTip(u"PDF anzeigen / drucken"_s);
     connect(pdfKnopf(), &QPushButton::clicked, this, [this] {
         nachSpeichern([this] {
             if (!m_kopie)
@@ -323,6 +338,7 @@ void ReklamationDetailSeite::aktualisiere()
                                         m_retoure,
                                         m_archivieren,
                                         m_fluss,
+                                        m_projektFluss,
                                         m_loeschen,
                                         pdfKnopf()};
     if (!m_kopie) {
@@ -376,17 +392,20 @@ void ReklamationDetailSeite::aktualisiere()
         kunde << u"🔗 "_s + bezug.join(u" · "_s);
     m_kunde->setText(kunde.join(u'\n'));
     design::setzeTon(m_kunde, r.kundenname.isEmpty() ? Ton::fehler : Ton::neutral);
-    QString folge;
-    if (!r.folgeGutschriftId.isEmpty())
-        folge = u"→ Gutschrift vorhanden"_s;
-    else if (!r.folgeKorrekturRechnungId.isEmpty())
-        folge = u"→ Korrektur-Rechnung vorhanden"_s;
-    else if (!r.folgeRetoureId.isEmpty()) {
-        const auto ret = m_dienste.retouren.finde(r.folgeRetoureId);
-        folge = u"→ Lieferanten-Retoure "_s + (ret ? ret->nummer : QString());
-    }
-    m_folge->setText(folge);
-    m_folge->setVisible(!folge.isEmpty());
+    // the first follow-up document made, opened from here
+    const std::pair<QString, QString> folge = !r.folgeGutschriftId.isEmpty()
+        ? std::pair {u"→ Gutschrift öffnen"_s, u"/rechnung/"_s + r.folgeGutschriftId}
+        : !r.folgeKorrekturRechnungId.isEmpty()
+        ? std::pair {u"→ Korrektur-Rechnung öffnen"_s, u"/rechnung/"_s + r.folgeKorrekturRechnungId}
+        : !r.folgeRetoureId.isEmpty()
+        ? std::pair {u"→ Lieferanten-Retoure öffnen"_s, u"/retoure/"_s + r.folgeRetoureId}
+        : !r.folgeLieferscheinId.isEmpty()
+        ? std::pair {u"→ Tausch-Lieferschein öffnen"_s,
+                     u"/ausgangslieferschein/"_s + r.folgeLieferscheinId}
+        : std::pair<QString, QString> {};
+    m_folge->setText(folge.first);
+    m_folgeOrt = folge.second;
+    m_folge->setVisible(!folge.first.isEmpty());
     // the path is chosen when the complaint is completed; until then the box says what comes
     m_pfad->setVisible(r.auszahlungArt == ReklamationAuszahlungArt::intern);
     m_pfad->setText(u"Korrektur-Pfad: "_s + bezeichnung(r.korrekturPfad) + u'\n'
@@ -416,6 +435,8 @@ void ReklamationDetailSeite::aktualisiere()
         bearbeiten
         && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::bestellungen, Recht::anlegen)));
     m_fluss->setVisible(true);
+    // the project's documents, when the complaint belongs to a project
+    m_projektFluss->setVisible(r.projektId && !r.projektId->isEmpty());
     m_loeschen->setVisible(darf(Recht::loeschen));
     pdfKnopf()->setVisible(true);
     m_neueZeile->setEnabled(bearbeiten);
@@ -519,6 +540,8 @@ void ReklamationDetailSeite::zeigeZeilen()
         zeile->setEnabled(darf(Recht::bearbeiten) && !fremdGesperrt());
     }
     m_keineZeilen->setVisible(r.positionen.isEmpty());
+    m_zeilenTitel->setText(u"Reklamierte Positionen ("_s + QString::number(r.positionen.size())
+                           + u')');
 }
 
 void ReklamationDetailSeite::speichern()

@@ -58,8 +58,10 @@ private:
     QLabel *m_pfad;
     QVBoxLayout *m_zeilenSpalte;
     QLabel *m_keineZeilen;
+    QLabel *m_zeilenTitel;
     QLabel *m_summe;
-    QLabel *m_folge;
+    QPushButton *m_folge;
+    QString m_folgeOrt;
     QHash<QString, QPointer<RekPositionsZeile>> m_zeilen;
     QStringList m_zeilenFolge;
     QPushButton *m_speichern;
@@ -69,6 +71,7 @@ private:
     QPushButton *m_archivieren;
     QPushButton *m_retoure;
     QPushButton *m_fluss;
+    QPushButton *m_projektFluss;
     QPushButton *m_loeschen;
     QPushButton *m_neueZeile;
 };

@@ -97,7 +97,9 @@ RetoureDetailSeite::RetoureDetailSeite(const ReklamationSeitenDienste &dienste,
     m_kopfKarte->fuegeHinzu(m_lieferant);
     koerper->addWidget(m_kopfKarte);
     auto *zeilenKopf = new QHBoxLayout;
-    zeilenKopf->addWidget(design::text(u"Retournierte Positionen"_s, TextStil::abschnitt, this));
+    m_zeilenTitel = design::text(u"Retournierte Positionen"_s, TextStil::abschnitt, this);
+    m_zeilenTitel->setObjectName(u"zeilenTitel"_s);
+    zeilenKopf->addWidget(m_zeilenTitel);
     zeilenKopf->addStretch();
     m_neueZeile = design::konturKnopf(u"Position hinzufügen"_s, m_koerper, u"add"_s);
     m_neueZeile->setObjectName(u"retoureNeueZeile"_s);
@@ -158,6 +160,7 @@ RetoureDetailSeite::RetoureDetailSeite(const ReklamationSeitenDienste &dienste,
             r.positionen << p;
         });
     });
+    pdfKnopf()->setToolTip(u"PDF anzeigen / drucken"_s);
     connect(pdfKnopf(), &QPushButton::clicked, this, [this] {
         nachSpeichern([this] {
             if (!m_kopie)
@@ -454,6 +457,8 @@ void RetoureDetailSeite::zeigeZeilen()
         zeile->setEnabled(darf(Recht::bearbeiten) && !fremdGesperrt());
     }
     m_keineZeilen->setVisible(r.positionen.isEmpty());
+    m_zeilenTitel->setText(u"Retournierte Positionen ("_s + QString::number(r.positionen.size())
+                           + u')');
 }
 
 void RetoureDetailSeite::speichern()

@@ -54,6 +54,7 @@ private:
     NotizenEditor *m_kopfNotizen = nullptr;
     QVBoxLayout *m_zeilenSpalte;
     QLabel *m_keineZeilen;
+    QLabel *m_zeilenTitel;
     QLabel *m_summe;
     QHash<QString, QPointer<RekPositionsZeile>> m_zeilen;
     QStringList m_zeilenFolge;

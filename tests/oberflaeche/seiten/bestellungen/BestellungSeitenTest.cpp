@@ -5,17 +5,21 @@
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
+#include "logik/reklamation/ReklamationRegeln.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenAnsicht.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lager/LagerBereich.h"
+#include "provider/reklamationen/ReklamationenBereich.h"
+#include "provider/reklamationen/RetoureListeNotifier.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -94,8 +98,21 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
     entwurf.positionen = {panel, kabel};
     const BestellungModel b = cloudtest::warte(l.bestellungAnlegen(entwurf));
 
-    bestellungseiten::registriereSeiten(
-        *u.router, {l, u.kontext->uhr(), &u.kontext->firma().rechte(), {}, {}});
+    // the return as the main window makes it
+    RetoureListeNotifier &retouren = u.kontext->reklamationen().retouren();
+    bestellungseiten::registriereSeiten(*u.router,
+                                        {l,
+                                         u.kontext->uhr(),
+                                         &u.kontext->firma().rechte(),
+                                         {},
+                                         {},
+                                         {},
+                                         [&retouren](const BestellungModel &o) {
+                                             return fortsetzung::wennFertig(
+                                                 retouren.erstellen(retoure::ausBestellung(o)),
+                                                 &retouren,
+                                                 [](const RetoureModel &r) { return r.id; });
+                                         }});
     u.fenster.resize(1000, 1400);
     u.fenster.show();
 
@@ -162,6 +179,23 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
     EXPECT_EQ(l.finde(b.id)->positionen[1].gelieferteMenge, 50);
     // nothing left to receive
     cloudtest::warteBis([&] { return !beKnopf(u, u"bestellungWareneingang"_s)->isVisible(); });
+
+    // the delivered goods go back against the order: its supplier, the received quantities at
+    // the confirmed prices, the order as reference; the return opens
+    ASSERT_TRUE(beKnopf(u, u"bestellungRetoure"_s)->isVisible());
+    fensterdruck::druecke(beKnopf(u, u"bestellungRetoure"_s));
+    cloudtest::warteBis([&] { return u.router->ort().startsWith(u"/retoure/"_s); });
+    const auto retoure = retouren.finde(u.router->ort().mid(9));
+    ASSERT_TRUE(retoure);
+    EXPECT_EQ(retoure->bezugBestellungId, b.id);
+    EXPECT_EQ(retoure->bezugBestellnummer, b.nummer);
+    EXPECT_EQ(retoure->lieferantenname, u"Elektro Nord"_s);
+    ASSERT_EQ(retoure->positionen.size(), 2);
+    EXPECT_EQ(retoure->positionen[0].menge, 10);
+    EXPECT_EQ(retoure->positionen[0].ekProEinheitInCent, 4750);
+    EXPECT_EQ(retoure->positionen[1].menge, 50);
+    EXPECT_EQ(retoure->positionen[1].einheit, u"m"_s);
+    u.router->pop();
 
     if (bildschirmfotos::gewuenscht()) {
         for (const bool dunkel : {false, true})

@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/lieferanten/DatanormImportDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantDetailSeite.h"
 #include "oberflaeche/seiten/lieferanten/LieferantSchnittstellenReiter.h"
+#include "oberflaeche/seiten/lieferanten/LieferantStammdatenReiter.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
 #include "provider/NeuesKonto.h"
 #include "provider/artikel/DatanormQuelle.h"
@@ -65,7 +66,9 @@ struct Umgebung
         cloudtest::warte(store.hinzufuegen(nord));
     }
     // the supplier's interface tab, opened by pressing its tab
-    QWidget *schnittstellen()
+    QWidget *schnittstellen() { return reiter(u"Schnittstellen"_s); }
+    // a tab of the supplier's page, opened afresh, by pressing its label
+    QWidget *reiter(const QString &titel)
     {
         u.router->gehe(u"/lieferanten/"_s + nord.id);
         auto *seite = static_cast<LieferantDetailSeite *>(u.router->aktuelleSeite());
@@ -74,7 +77,7 @@ struct Umgebung
             [&] { return seite->zustand() == LieferantDetailSeite::Zustand::inhalt; });
         QTabWidget *reiter = seite->reiter();
         int i = 0;
-        while (i < reiter->count() && reiter->tabText(i) != u"Schnittstellen"_s)
+        while (i < reiter->count() && reiter->tabText(i) != titel)
             ++i;
         EXPECT_LT(i, reiter->count());
         QTabBar *leiste = reiter->tabBar();
@@ -245,4 +248,51 @@ TEST(DatanormImportSeite, ImportAusDemSchnittstellenTab)
         cloudtest::warte(e.datanorm.quelle().sucheArtikel(u"DIS-AM 20"_s, 30));
     ASSERT_EQ(treffer.size(), 1);
     EXPECT_EQ(treffer[0].artikelNummer, u"100033152"_s);
+}
+
+// The articles tab names the trade articles the supplier's access holds: none before the
+// import, the imported count after it, also on a page opened afresh.
+TEST(DatanormImportSeite, ArtikelReiterZaehltDieImportiertenArtikel)
+{
+    datanormimporttest::Umgebung e;
+    const auto leerText = [&e] {
+        auto *t = e.aktuellerReiter()->findChild<QLabel *>(u"lieferantArtikelLeer"_s);
+        return t ? t->text() : QString();
+    };
+    QWidget *artikel = e.reiter(u"Artikel"_s);
+    ASSERT_TRUE(artikel);
+    EXPECT_TRUE(artikel->findChild<QWidget *>(u"lieferantArtikelReiter"_s));
+    const QString ohne = u"Noch keine Artikel von diesem Lieferanten.\n"
+                         "Importieren Sie DATANORM-Daten unter „Schnittstellen\"."_s;
+    EXPECT_EQ(leerText(), ohne);
+
+    DatanormImportDialog *dialog = e.importiere(
+        e.schnittstellen(), {e.datei(u"datanorm.001"_s, probe(u"v4_with_texts.001"_s))});
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->erfolg());
+    fensterdruck::druecke(dialog->primaerKnopf());
+    cloudtest::warteBis([&] { return e.datanorm.quelle().verfuegbar(); });
+
+    const QString mit = u"Noch keine kuratierten Artikel.\nIm DATANORM-Katalog liegen 2 Artikel "
+                        "zur Suche im Anfrage-/Angebot-Editor."_s;
+    e.u.router->gehe(u"/lieferanten"_s);
+    e.reiter(u"Artikel"_s);
+    cloudtest::warteBis([&] { return leerText() == mit; });
+    EXPECT_EQ(leerText(), mit);
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            e.u.foto(u"lieferant-artikel-nach-import-"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
+        }
+
+    // the wholesaler file as the next start opens it counts the same
+    DatanormKatalog nachStart(e.datanorm.katalog().pfad(), [] { return QStringList {u"Z1"_s}; });
+    LieferantArtikelReiter neu(e.nord, nullptr, &nachStart);
+    neu.show();
+    cloudtest::warteBis([&] {
+        auto *t = neu.findChild<QLabel *>(u"lieferantArtikelLeer"_s);
+        return t && t->text() == mit;
+    });
+    EXPECT_EQ(neu.findChild<QLabel *>(u"lieferantArtikelLeer"_s)->text(), mit);
 }

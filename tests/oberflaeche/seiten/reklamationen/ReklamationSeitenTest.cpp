@@ -146,6 +146,7 @@ TEST(ReklamationSeiten, ReklamationWirdRetoureUndBuchtLagerEinmal)
     EXPECT_EQ(entwurf.bezugReklamationId, k.id);
     ASSERT_EQ(entwurf.positionen.size(), 1);
     EXPECT_EQ(entwurf.positionen.at(0).ekProEinheitInCent, 1250);
+    EXPECT_EQ(ret->findChild<QLabel *>(u"zeilenTitel"_s)->text(), u"Retournierte Positionen (1)"_s);
     cloudtest::warteBis([&] {
         return u.kontext->reklamationen().reklamationen().finde(k.id)->folgeRetoureId == retoureId;
     });
@@ -200,6 +201,7 @@ TEST(ReklamationSeiten, ErledigenMitGutschrift)
     r.kundenname = u"Huber GmbH"_s;
     r.hauptloesung = ReklamationLoesung::gutschrift;
     r.hauptgrund = ReklamationGrund::transportSchaden;
+    r.projektId = u"P1"_s;
     ReklamationPosition p = ReklamationPosition::neu(u"Downlight"_s);
     p.menge = 2;
     p.vkProEinheitInCent = 1999;
@@ -218,6 +220,7 @@ TEST(ReklamationSeiten, ErledigenMitGutschrift)
     ASSERT_EQ(rek->kopie()->hauptloesung, ReklamationLoesung::gutschrift);
     ASSERT_EQ(rek->kopie()->auszahlungArt, ReklamationAuszahlungArt::extern_);
     ASSERT_EQ(rek->kopie()->positionen.size(), 1);
+    EXPECT_EQ(rek->findChild<QLabel *>(u"zeilenTitel"_s)->text(), u"Reklamierte Positionen (1)"_s);
     QString frageText;
     fenstereingabe::wennModal([&frageText](QWidget *w) {
         auto *frage = qobject_cast<QMessageBox *>(w);
@@ -241,6 +244,19 @@ TEST(ReklamationSeiten, ErledigenMitGutschrift)
     ASSERT_EQ(gutschrift->positionen.size(), 1);
     EXPECT_EQ(gutschrift->positionen.at(0).gesamtInCent, -3998);
     EXPECT_FALSE(rek->findChild<QPushButton *>(u"reklamationErledigen"_s)->isVisible());
+    // the credit note is opened from the complaint
+    auto *folge = rek->findChild<QPushButton *>(u"reklamationFolge"_s);
+    cloudtest::warteBis([&] { return folge->isVisible(); });
+    EXPECT_EQ(folge->text(), u"→ Gutschrift öffnen"_s);
+    fensterdruck::druecke(folge);
+    EXPECT_EQ(u.router->ort(), u"/rechnung/"_s + fertig.folgeGutschriftId);
+    // and the documents of its project
+    u.router->pop();
+    ASSERT_EQ(seite<ReklamationDetailSeite>(u), rek);
+    auto *projekt = rek->findChild<QPushButton *>(u"reklamationProjektBelegfluss"_s);
+    ASSERT_TRUE(projekt && projekt->isVisible());
+    fensterdruck::druecke(projekt);
+    EXPECT_EQ(u.router->ort(), u"/belegfluss/projekt/P1"_s);
 }
 
 // Settled on the unpaid invoice: completing asks for the path; "Abbrechen" changes nothing,
