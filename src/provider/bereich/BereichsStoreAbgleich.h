@@ -625,22 +625,35 @@ auto BereichsStore<T>::meldeGrabstein(const QString &id,
     daten.insert(QStringLiteral("lizenzSchluessel"), CloudWert(n.lizenzSchluessel));
     const QString pfad = m_art.sammlung + u'/' + id;
     const QString tag = m_art.tag;
-    // Owner and sharing lists stay as the cloud holds them, whoever deletes: only the owner
-    // changes those, and the tombstone of a member with full access would otherwise be refused
-    // at every sync while the record lived on in the cloud.
+    // A tombstone from a member with full access, not the owner, is refused as it names him as
+    // owner without the sharing lists, which only the owner changes: it goes again with owner
+    // and lists as the cloud holds them. The owner's own deletion costs no read.
     QFuture<void> schreiben =
-        fortsetzung::wennFertig(m_dienste.dokumente.lies(pfad),
-                                this,
-                                [this, pfad, daten](const Dokument &bisher) mutable {
-                                    if (bisher.existiert)
-                                        for (const auto &feld : {QStringLiteral("eigentuemerId"),
-                                                                 QStringLiteral("freigegebeneUids"),
-                                                                 QStringLiteral("vollzugriffUids")})
-                                            if (bisher.daten.contains(feld))
-                                                daten.insert(feld, bisher.daten.value(feld));
-                                    return m_dienste.dokumente.setze(
-                                        pfad, daten, Schreibart::ersetzen);
-                                })
+        fortsetzung::wennFertig(
+            m_dienste.dokumente.setze(pfad, daten, Schreibart::ersetzen),
+            this,
+            [this, pfad, daten](const QFuture<void> &erster) mutable -> QFuture<void> {
+                try {
+                    QFuture<void>(erster).waitForFinished();
+                    return QtFuture::makeReadyFuture();
+                } catch (const std::exception &e) {
+                    if (cloud::istNeuereFassungVorhanden(e))
+                        return erster;
+                }
+                return fortsetzung::wennFertig(
+                           m_dienste.dokumente.lies(pfad),
+                           this,
+                           [this, pfad, daten](const Dokument &bisher) mutable {
+                               if (bisher.existiert)
+                                   for (const auto &feld : {QStringLiteral("eigentuemerId"),
+                                                            QStringLiteral("freigegebeneUids"),
+                                                            QStringLiteral("vollzugriffUids")})
+                                       if (bisher.daten.contains(feld))
+                                           daten.insert(feld, bisher.daten.value(feld));
+                               return m_dienste.dokumente.setze(pfad, daten, Schreibart::ersetzen);
+                           })
+                    .unwrap();
+            })
             .unwrap();
     (void)fortsetzung::wennFertig(schreiben, this, [this, id, pfad, tag](const QFuture<void> &f) {
         try {
