@@ -33,7 +33,8 @@ std::optional<BelegListenModell::Kachel> kachelVon(const QModelIndex &index)
 QSize BelegKachelZeile::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto k = kachelVon(index);
-    const int zeilen = kachelZeilen + (k && !k->warnung.isEmpty() ? 1 : 0);
+    const int zeilen =
+        kachelZeilen + (k ? (k->warnung.isEmpty() ? 0 : 1) + int(k->hinweise.size()) : 0);
     return {option.rect.width(), kachelOben + zeilen * kachelZeile + kachelUnten + kachelAbstand};
 }
 
@@ -47,7 +48,10 @@ void BelegKachelZeile::paint(QPainter *maler,
     const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
     const QColor tonFarbe = AppDesign::tonFarbe(k->ton, dunkel);
     std::optional<QColor> rand;
-    if (k->randImTon) {
+    if (k->randIn) {
+        rand = AppDesign::tonFarbe(*k->randIn, dunkel);
+        rand->setAlphaF(0.6F);
+    } else if (k->randImTon) {
         rand = tonFarbe;
         rand->setAlphaF(0.35F);
     }
@@ -88,6 +92,14 @@ void BelegKachelZeile::paint(QPainter *maler,
             QRectF(links, y, rechts - links, kachelZeile),
             Qt::AlignLeft | Qt::AlignVCenter,
             maler->fontMetrics().elidedText(k->warnung, Qt::ElideRight, int(rechts - links)));
+    }
+    for (const BelegListenModell::Hinweis &h : k->hinweise) {
+        y += kachelZeile;
+        maler->setPen(AppDesign::tonFarbe(h.ton, dunkel));
+        maler->drawText(
+            QRectF(links, y, rechts - links, kachelZeile),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            maler->fontMetrics().elidedText(h.text, Qt::ElideRight, int(rechts - links)));
     }
     maler->restore();
 }

@@ -3,8 +3,11 @@
 #include "oberflaeche/design/AppDesign.h"
 
 #include <QAbstractListModel>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The rows of a document list page. A kind keeps its own filter and order and says what each
 // row's tile shows as one `Kachel`: the tile table every document list is painted from
@@ -12,6 +15,12 @@
 class BelegListenModell : public QAbstractListModel
 {
 public:
+    // a line of its own in its tone below the tile's three ("› Skonto: bis 14.01.2027")
+    struct Hinweis
+    {
+        QString text;
+        Ton ton = Ton::neutral;
+    };
     struct Kachel
     {
         // the number, or what stands for a document without one ("Entwurf ohne Nummer")
@@ -29,8 +38,12 @@ public:
         QStringList angaben;
         // a line in the error colour below ("⚠ 2 Positionen ohne Artikel"); none when empty
         QString warnung;
+        // below the warning, each on a line
+        QList<Hinweis> hinweise = {};
         // a border in the state's colour for a tile that asks for attention
         bool randImTon = false;
+        // a border in this tone instead ("überfällig" in red whatever the state)
+        std::optional<Ton> randIn = {};
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -26,7 +26,7 @@ void registriereSeiten(Router &router, const EingangsRechnungSeitenDienste &dien
 {
     router.registriere(Route {u"/eingangsrechnungen"_s, u"EingangsRechnungenListeSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
-                           return new EingangsRechnungenListeSeite(dienste, a.router, a.eltern);
+                           return liste(dienste, a.router, a.eltern);
                        });
     // before the parameter route, so that "neu" is never taken for an id
     router.registriere(Route {u"/eingangsrechnung/neu"_s, u"EingangsRechnungEditorSeite"_s, {}, {}},

@@ -68,40 +68,6 @@ QString laDatum(const QDateTime &d)
     return d.date().toString(u"dd.MM.yyyy"_s);
 }
 
-Ton laStatusTon(LieferantAngebotStatus s)
-{
-    switch (s) {
-    case LieferantAngebotStatus::empfangen:
-        return Ton::akzent;
-    case LieferantAngebotStatus::angenommen:
-        return Ton::erfolg;
-    case LieferantAngebotStatus::abgelehnt:
-        return Ton::fehler;
-    case LieferantAngebotStatus::abgelaufen:
-        return Ton::warnung;
-    case LieferantAngebotStatus::archiviert:
-        break;
-    }
-    return Ton::neutral;
-}
-
-QString laStatusSymbol(LieferantAngebotStatus s)
-{
-    switch (s) {
-    case LieferantAngebotStatus::empfangen:
-        return u"inbox"_s;
-    case LieferantAngebotStatus::angenommen:
-        return u"check_circle"_s;
-    case LieferantAngebotStatus::abgelehnt:
-        return u"cancel"_s;
-    case LieferantAngebotStatus::abgelaufen:
-        return u"timer_off"_s;
-    case LieferantAngebotStatus::archiviert:
-        break;
-    }
-    return u"archive"_s;
-}
-
 // the badge's colour; the archived state's translucent white is read as grey on a menu
 QColor laStatusFarbe(LieferantAngebotStatus s)
 {
@@ -256,7 +222,7 @@ void LieferantAngebotEditorSeite::baueMenue()
         if (s == LieferantAngebotStatus::abgelehnt && !aktuell)
             continue;
         QAction *eintrag = m_menue->addAction(
-            symbol::icon(laStatusSymbol(s),
+            symbol::icon(lieferantangebotseiten::symbol(s),
                          aktuell ? laStatusFarbe(s) : QColor(farbe::textSekundaerAufDunkel),
                          18),
             bezeichnung(s));
@@ -419,11 +385,11 @@ void LieferantAngebotEditorSeite::zeigeStatusKopf()
         {QString(),
          QString(),
          bezeichnung(a.status),
-         laStatusTon(a.status),
+         lieferantangebotseiten::ton(a.status),
          fakten,
          a.bruttoSummeInCent > 0 ? laBetrag(a.bruttoSummeInCent) + u" € Brutto"_s : QString(),
          abgelaufen,
-         laStatusSymbol(a.status)});
+         lieferantangebotseiten::symbol(a.status)});
     m_statusKopf->setzeUeberBetrag(
         zahl::anzahl(a.positionen.size(), u"Position"_s, u"Positionen"_s));
     m_anfrageVerweis->setVisible(!a.anfrageNummer.isEmpty());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "models/belege/LieferantAngebotModel.h"
+#include "oberflaeche/design/AppDesign.h"
+
 #include <QString>
 
 #include <functional>
@@ -36,5 +39,9 @@ namespace lieferantangebotseiten {
 
 // "/lieferant-angebote", "/lieferant-angebot/neu" and "/lieferant-angebot/:id".
 void registriereSeiten(Router &router, const LieferantAngebotSeitenDienste &dienste);
+
+// A state's tone and symbol on the page's head and the list's tiles.
+[[nodiscard]] Ton ton(LieferantAngebotStatus s);
+[[nodiscard]] QString symbol(LieferantAngebotStatus s);
 
 } // namespace lieferantangebotseiten

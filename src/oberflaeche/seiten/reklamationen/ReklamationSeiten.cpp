@@ -87,7 +87,7 @@ void registriereSeiten(Router &router, const ReklamationSeitenDienste &dienste)
 {
     router.registriere(Route {u"/reklamationen"_s, u"ReklamationenListeSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
-                           return new ReklamationenListeSeite(dienste, a.router, a.eltern);
+                           return reklamationenListe(dienste, a.router, a.eltern);
                        });
     router.registriere(Route {u"/reklamation/:id"_s, u"ReklamationDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
@@ -96,7 +96,7 @@ void registriereSeiten(Router &router, const ReklamationSeitenDienste &dienste)
                        });
     router.registriere(Route {u"/retouren"_s, u"RetourenListeSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
-                           return new RetourenListeSeite(dienste, a.router, a.eltern);
+                           return retourenListe(dienste, a.router, a.eltern);
                        });
     router.registriere(Route {u"/retoure/:id"_s, u"RetoureDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {

@@ -1,0 +1,144 @@
+#include "oberflaeche/seiten/belege/BelegListenSeite.h"
+
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegKachelZeile.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+// The rows of the last read; the tiles are asked for as they are painted.
+class BelegListenSeite::Modell final : public BelegListenModell
+{
+public:
+    using BelegListenModell::BelegListenModell;
+
+    void setze(Zeilen zeilen)
+    {
+        beginResetModel();
+        m_zeilen = std::move(zeilen);
+        endResetModel();
+    }
+    [[nodiscard]] const Zeilen &zeilen() const { return m_zeilen; }
+    [[nodiscard]] int rowCount(const QModelIndex &eltern = {}) const override
+    {
+        return eltern.isValid() ? 0 : int(m_zeilen.anzahl);
+    }
+    [[nodiscard]] QVariant data(const QModelIndex &index, int rolle) const override
+    {
+        if (!index.isValid() || index.row() >= m_zeilen.anzahl
+            || (rolle != Qt::DisplayRole && rolle != Qt::AccessibleTextRole))
+            return {};
+        return m_zeilen.text(index.row());
+    }
+    [[nodiscard]] Kachel kachel(int zeile) const override { return m_zeilen.kachel(zeile); }
+
+private:
+    Zeilen m_zeilen;
+};
+
+namespace belegliste {
+
+bool passt(const QString &suche, std::initializer_list<QString> felder)
+{
+    const QString q = suche.trimmed();
+    if (q.isEmpty())
+        return true;
+    for (const QString &f : felder)
+        if (f.contains(q, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace belegliste
+
+BelegListenSeite::BelegListenSeite(Optionen optionen,
+                                   Quelle quelle,
+                                   Router *router,
+                                   QWidget *parent)
+    : SeitenRahmen({optionen.titel,
+                    1500,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    },
+                    false},
+                   parent)
+    , m_optionen(std::move(optionen))
+    , m_quelle(std::move(quelle))
+    , m_router(router)
+    , m_modell(new Modell(this))
+{
+    const Optionen &o = m_optionen;
+    setObjectName(o.name);
+    setzeSymbol(o.symbol, o.ton);
+    for (QWidget *w : o.leiste)
+        fuegeAktionHinzu(w);
+    if (!o.neu.text.isEmpty()) {
+        m_neu = design::primaerKnopf(o.neu.text, this, o.neu.symbol);
+        m_neu->setObjectName(o.neu.name);
+        connect(m_neu, &QPushButton::clicked, this, [this] {
+            if (m_optionen.neu.aktion)
+                m_optionen.neu.aktion(*this);
+        });
+        if (o.neu.inLeiste)
+            fuegeAktionHinzu(m_neu);
+    }
+    if (o.zaehler && !o.zaehlerName.isEmpty()) {
+        m_zaehler = design::text(QString(), TextStil::hinweis, this);
+        m_zaehler->setObjectName(o.zaehlerName);
+        inhalt()->addWidget(m_zaehler);
+    }
+    ListenAnsicht::Optionen lo;
+    lo.name = o.liste;
+    lo.leer = o.leer;
+    lo.ladeText = o.ladeText;
+    lo.suchHinweis = o.suchHinweis;
+    lo.filter = o.filter;
+    lo.nebenSuche = o.nebenSuche;
+    m_ansicht = new ListenAnsicht(lo, m_modell, new BelegKachelZeile(this), this);
+    inhalt()->addWidget(m_ansicht, 1);
+    if (m_neu && !o.neu.inLeiste)
+        inhalt()->addWidget(m_neu, 0, Qt::AlignRight);
+
+    connect(m_ansicht, &ListenAnsicht::filterGeaendert, this, [this] { aktualisiere(); });
+    connect(m_ansicht, &ListenAnsicht::suchtextGeaendert, this, [this](const QString &t) {
+        m_suche = t;
+        aktualisiere();
+    });
+    connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
+        const Zeilen &z = m_modell->zeilen();
+        if (m_router && zeile >= 0 && zeile < z.anzahl)
+            m_router->push(z.route(zeile));
+    });
+    aktualisiere();
+}
+
+QString BelegListenSeite::filter() const
+{
+    return m_ansicht->filter();
+}
+
+void BelegListenSeite::aktualisiere()
+{
+    const Optionen &o = m_optionen;
+    m_modell->setze(m_quelle(filter(), m_suche));
+    const Zeilen &z = m_modell->zeilen();
+    if (o.zaehler) {
+        if (m_zaehler)
+            m_zaehler->setText(o.zaehler(z.alle));
+        else
+            setzeUntertitel(o.zaehler(z.alle));
+    }
+    if (m_neu)
+        m_neu->setVisible(!o.neu.darf || o.neu.darf());
+    if (!o.leerMitFilter.isEmpty())
+        m_ansicht->setzeLeer(
+            z.alle == 0 ? o.leer : ListenAnsicht::Leer {o.leer.symbol, o.leerMitFilter, {}});
+    m_ansicht->setzeZustand(z.laedt, z.fehler);
+}

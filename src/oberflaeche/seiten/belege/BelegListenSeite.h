@@ -1,0 +1,144 @@
+#pragma once
+
+#include "oberflaeche/design/ListenAnsicht.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/belege/BelegListenModell.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+class QLabel;
+class QPushButton;
+class Router;
+
+// The frame of a document list page: the title with its counts, the search, the filter chips,
+// the tiles, the empty text and the "+" action; every keystroke and chip narrows the list
+// again. A kind supplies its table (`BelegListenTabelle`: what it lists, how a filter and a
+// search choose and order, a row's tile and page) and its filters only.
+class BelegListenSeite final : public SeitenRahmen
+{
+public:
+    // The "+" action; none without a text.
+    struct Neu
+    {
+        QString text;
+        QString name;
+        QString symbol = QStringLiteral("add");
+        // in the app bar; else right-aligned below the list
+        bool inLeiste = true;
+        // the user's right to add one; asked again on every redraw
+        std::function<bool()> darf = {};
+        std::function<void(BelegListenSeite &)> aktion = {};
+    };
+    struct Optionen
+    {
+        QString titel;
+        QString symbol;
+        Ton ton = Ton::primaer;
+        // the page's object name
+        QString name;
+        // the list's object names ("<liste>Liste", "<liste>Suche" …)
+        QString liste;
+        ListenAnsicht::Leer leer;
+        // the empty text while a search or filter hides every document; `leer` when empty
+        QString leerMitFilter = {};
+        QString suchHinweis = {};
+        QString ladeText = QStringLiteral("Wird geladen …");
+        // the chips; the first is chosen at the start
+        QList<ListenAnsicht::Filter> filter = {};
+        // the counts under the title, whatever the search hides; none when unset. A label of
+        // its own with that object name where `zaehlerName` is set, else the bar's subtitle.
+        std::function<QString(qsizetype alle)> zaehler = {};
+        QString zaehlerName = {};
+        Neu neu = {};
+        // a control of the kind's own at the end of the search row ("nur offen")
+        QWidget *nebenSuche = {};
+        // bar actions of the kind's own before the "+" action
+        QList<QWidget *> leiste = {};
+    };
+    // What the kind's table gives for one filter and search.
+    struct Zeilen
+    {
+        qsizetype alle = 0;
+        qsizetype anzahl = 0;
+        std::function<BelegListenModell::Kachel(int)> kachel;
+        // what a screen reader reads for a row
+        std::function<QString(int)> text;
+        // the page a row opens
+        std::function<QString(int)> route;
+        bool laedt = false;
+        QString fehler;
+    };
+    using Quelle = std::function<Zeilen(const QString &filter, const QString &suche)>;
+
+    BelegListenSeite(Optionen optionen, Quelle quelle, Router *router, QWidget *parent = nullptr);
+
+    // Reads the table again with the filter and search as they stand.
+    void aktualisiere();
+    // Redraws whenever `quelle` sends `signal`.
+    template <typename Q, typename S> void beobachte(const Q *quelle, S signal)
+    {
+        if (quelle)
+            connect(quelle, signal, this, [this] { aktualisiere(); });
+    }
+    [[nodiscard]] Router *router() const { return m_router; }
+    [[nodiscard]] ListenAnsicht *ansicht() const { return m_ansicht; }
+    [[nodiscard]] QString filter() const;
+
+private:
+    class Modell;
+
+    Optionen m_optionen;
+    Quelle m_quelle;
+    Router *m_router;
+    QString m_suche;
+    Modell *m_modell;
+    ListenAnsicht *m_ansicht = nullptr;
+    QLabel *m_zaehler = nullptr;
+    QPushButton *m_neu = nullptr;
+};
+
+// A kind's list as a table of functions over its records.
+template <typename T> struct BelegListenTabelle
+{
+    std::function<const QList<T> &()> alle;
+    // filter and search choose, and the order they stand in
+    std::function<QList<T>(const QList<T> &alle, const QString &filter, const QString &suche)>
+        waehle;
+    std::function<BelegListenModell::Kachel(const T &)> kachel;
+    std::function<QString(const T &)> text;
+    std::function<QString(const T &)> route;
+    std::function<bool(const QList<T> &alle)> laedt = {};
+    std::function<QString(const QList<T> &alle)> fehler = {};
+};
+
+namespace belegliste {
+
+// The frame's source from a kind's table: the rows the table chooses, kept until the next read.
+template <typename T> BelegListenSeite::Quelle quelle(BelegListenTabelle<T> t)
+{
+    return [t = std::move(t)](const QString &filter, const QString &suche) {
+        const QList<T> &alle = t.alle();
+        auto treffer = std::make_shared<const QList<T>>(t.waehle(alle, filter, suche));
+        BelegListenSeite::Zeilen z;
+        z.alle = alle.size();
+        z.anzahl = treffer->size();
+        z.kachel = [treffer, k = t.kachel](int i) { return k((*treffer)[i]); };
+        z.text = [treffer, f = t.text](int i) { return f((*treffer)[i]); };
+        z.route = [treffer, f = t.route](int i) { return f((*treffer)[i]); };
+        z.laedt = t.laedt && t.laedt(alle);
+        z.fehler = t.fehler ? t.fehler(alle) : QString();
+        return z;
+    };
+}
+
+// Whether `suche` (any case, trimmed) stands in one of `felder`; an empty search keeps all.
+[[nodiscard]] bool passt(const QString &suche, std::initializer_list<QString> felder);
+
+} // namespace belegliste
