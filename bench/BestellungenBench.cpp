@@ -391,12 +391,13 @@ BENCHMARK(BM_BestellungenZusammenfuehrenImKontext)
 void BM_BestellListeTippenImKontext(benchmark::State &state)
 {
     BeKontext &k = beKontext();
-    BestellListeSeite seite(beDienste(*k.kontext), nullptr);
-    seite.resize(1400, 900);
-    seite.show();
-    (void)QTest::qWaitForWindowExposed(seite.windowHandle());
+    const std::unique_ptr<QWidget> seite(
+        bestellungseiten::liste(beDienste(*k.kontext), nullptr, nullptr));
+    seite->resize(1400, 900);
+    seite->show();
+    (void)QTest::qWaitForWindowExposed(seite->windowHandle());
     QLineEdit *suche = nullptr;
-    for (QLineEdit *e : seite.findChildren<QLineEdit *>())
+    for (QLineEdit *e : seite->findChildren<QLineEdit *>())
         if (e->objectName().endsWith(u"Suche"_s))
             suche = e;
     if (!suche) {
@@ -422,7 +423,7 @@ void BM_BestellListeTippenImKontext(benchmark::State &state)
         const qint64 cpuVorher = benchmessung::cpuNs();
         QElapsedTimer t;
         t.start();
-        QTest::keyClick(seite.windowHandle(), text.at(i++).toLatin1());
+        QTest::keyClick(seite->windowHandle(), text.at(i++).toLatin1());
         QCoreApplication::processEvents();
         zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
         cpu += benchmessung::cpuNs() - cpuVorher;

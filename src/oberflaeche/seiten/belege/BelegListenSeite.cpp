@@ -101,11 +101,17 @@ BelegListenSeite::BelegListenSeite(Optionen optionen,
     lo.suchHinweis = o.suchHinweis;
     lo.filter = o.filter;
     lo.nebenSuche = o.nebenSuche;
+    if (o.ueberListe)
+        inhalt()->addWidget(o.ueberListe);
     m_ansicht = new ListenAnsicht(lo, m_modell, new BelegKachelZeile(this), this);
     inhalt()->addWidget(m_ansicht, 1);
     if (m_neu && !o.neu.inLeiste)
         inhalt()->addWidget(m_neu, 0, Qt::AlignRight);
 
+    connect(m_ansicht, &ListenAnsicht::leerAktion, this, [this] {
+        if (m_optionen.leerAktion)
+            m_optionen.leerAktion(*this);
+    });
     connect(m_ansicht, &ListenAnsicht::filterGeaendert, this, [this] { aktualisiere(); });
     connect(m_ansicht, &ListenAnsicht::suchtextGeaendert, this, [this](const QString &t) {
         m_suche = t;
@@ -141,4 +147,6 @@ void BelegListenSeite::aktualisiere()
         m_ansicht->setzeLeer(
             z.alle == 0 ? o.leer : ListenAnsicht::Leer {o.leer.symbol, o.leerMitFilter, {}});
     m_ansicht->setzeZustand(z.laedt, z.fehler);
+    if (o.nachLesen)
+        o.nachLesen();
 }

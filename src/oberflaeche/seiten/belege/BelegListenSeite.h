@@ -61,6 +61,12 @@ public:
         QWidget *nebenSuche = {};
         // bar actions of the kind's own before the "+" action
         QList<QWidget *> leiste = {};
+        // controls of the kind's own between the counts and the list (a date range)
+        QWidget *ueberListe = {};
+        // the empty text's button (`leer.knopf`)
+        std::function<void(BelegListenSeite &)> leerAktion = {};
+        // after every read: the kind's own controls follow their filter
+        std::function<void()> nachLesen = {};
     };
     // What the kind's table gives for one filter and search.
     struct Zeilen
@@ -108,9 +114,13 @@ private:
 template <typename T> struct BelegListenTabelle
 {
     std::function<const QList<T> &()> alle;
-    // filter and search choose, and the order they stand in
+    // filter and search choose, and the order they stand in: the records, or (for lists of
+    // thousands, so a keystroke copies no record) their places in `alle`
     std::function<QList<T>(const QList<T> &alle, const QString &filter, const QString &suche)>
-        waehle;
+        waehle = {};
+    std::function<QList<qsizetype>(
+        const QList<T> &alle, const QString &filter, const QString &suche)>
+        stellen = {};
     std::function<BelegListenModell::Kachel(const T &)> kachel;
     std::function<QString(const T &)> text;
     std::function<QString(const T &)> route;
@@ -125,15 +135,25 @@ template <typename T> BelegListenSeite::Quelle quelle(BelegListenTabelle<T> t)
 {
     return [t = std::move(t)](const QString &filter, const QString &suche) {
         const QList<T> &alle = t.alle();
-        auto treffer = std::make_shared<const QList<T>>(t.waehle(alle, filter, suche));
         BelegListenSeite::Zeilen z;
         z.alle = alle.size();
-        z.anzahl = treffer->size();
-        z.kachel = [treffer, k = t.kachel](int i) { return k((*treffer)[i]); };
-        z.text = [treffer, f = t.text](int i) { return f((*treffer)[i]); };
-        z.route = [treffer, f = t.route](int i) { return f((*treffer)[i]); };
         z.laedt = t.laedt && t.laedt(alle);
         z.fehler = t.fehler ? t.fehler(alle) : QString();
+        std::function<const T &(int)> zeile;
+        if (t.stellen) {
+            // a shared copy of the list, kept with the places chosen
+            auto liste = std::make_shared<const QList<T>>(alle);
+            auto stellen = std::make_shared<const QList<qsizetype>>(t.stellen(alle, filter, suche));
+            z.anzahl = stellen->size();
+            zeile = [liste, stellen](int i) -> const T & { return (*liste)[(*stellen)[i]]; };
+        } else {
+            auto treffer = std::make_shared<const QList<T>>(t.waehle(alle, filter, suche));
+            z.anzahl = treffer->size();
+            zeile = [treffer](int i) -> const T & { return (*treffer)[i]; };
+        }
+        z.kachel = [zeile, k = t.kachel](int i) { return k(zeile(i)); };
+        z.text = [zeile, f = t.text](int i) { return f(zeile(i)); };
+        z.route = [zeile, f = t.route](int i) { return f(zeile(i)); };
         return z;
     };
 }

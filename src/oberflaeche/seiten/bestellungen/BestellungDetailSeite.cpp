@@ -55,24 +55,6 @@ void bdWeg(QWidget *w)
     w->deleteLater();
 }
 
-Ton bdTon(BestellungStatus s)
-{
-    switch (s) {
-    case BestellungStatus::bestellt:
-        return Ton::warnung;
-    case BestellungStatus::bestaetigt:
-        return Ton::primaer;
-    case BestellungStatus::teilgeliefert:
-        return Ton::akzent;
-    case BestellungStatus::geliefert:
-        return Ton::erfolg;
-    case BestellungStatus::storniert:
-        return Ton::fehler;
-    default:
-        return Ton::neutral;
-    }
-}
-
 QString bdSymbol(BestellungStatus s)
 {
     switch (s) {
@@ -456,7 +438,7 @@ void BestellungDetailSeite::aktualisiere()
     statusKopf()->setze({u"Bestellung"_s,
                          b->nummer,
                          bezeichnung(b->status),
-                         bdTon(b->status),
+                         bestellungseiten::ton(b->status),
                          fakten,
                          b->nettoSummeInCent() > 0
                              ? bestellzeile::geld(b->nettoSummeInCent()) + u" EK"_s

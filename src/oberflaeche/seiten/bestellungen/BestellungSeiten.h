@@ -1,5 +1,8 @@
 #pragma once
 
+#include "models/belege/BestellungModel.h"
+#include "oberflaeche/design/AppDesign.h"
+
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
@@ -71,5 +74,8 @@ namespace bestellungseiten {
 
 // "/bestellungen" and "/bestellung/:id".
 void registriereSeiten(Router &router, const BestellungSeitenDienste &dienste);
+
+// A state's tone on the page's head and the list's tiles.
+[[nodiscard]] Ton ton(BestellungStatus s);
 
 } // namespace bestellungseiten

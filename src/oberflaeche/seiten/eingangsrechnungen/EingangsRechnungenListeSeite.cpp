@@ -180,12 +180,9 @@ QWidget *liste(const EingangsRechnungSeitenDienste &d, Router *router, QWidget *
     const QPointer<QPushButton> offen(nurOffen);
     BelegListenTabelle<EingangsRechnungModel> t;
     t.alle = [store]() -> const QList<EingangsRechnungModel> & { return store->rechnungen(); };
-    t.waehle =
+    t.stellen =
         [offen](const QList<EingangsRechnungModel> &alle, const QString &, const QString &q) {
-            QList<EingangsRechnungModel> treffer;
-            for (const qsizetype i : eingangsliste::filtere(alle, q, offen && offen->isChecked()))
-                treffer << alle[i];
-            return treffer;
+            return eingangsliste::filtere(alle, q, offen && offen->isChecked());
         };
     t.kachel = [uhr](const EingangsRechnungModel &r) { return elKachel(r, uhr->jetzt()); };
     t.text = [](const EingangsRechnungModel &r) {
