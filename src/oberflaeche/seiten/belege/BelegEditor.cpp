@@ -21,6 +21,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -78,7 +79,8 @@ BelegEditor::BelegEditor(const Optionen &optionen, QWidget *parent)
     : SeitenRahmen({optionen.titel,
                     optionen.maxBreite,
                     // the arrow lives in this page's app bar: it cannot outlast the page
-                    [this] { zurueck(); }},
+                    [this] { zurueck(); },
+                    optionen.scrollen},
                    parent)
     , m_name(optionen.name)
     , m_router(optionen.router)
@@ -96,6 +98,20 @@ QPushButton *BelegEditor::aktion(QPushButton *knopf, const QString &suffix)
     knopf->setObjectName(m_name + suffix);
     m_aktionen->addWidget(knopf);
     return knopf;
+}
+
+QMenu *BelegEditor::baueMehr(std::function<void(QMenu &)> fuellen)
+{
+    QPushButton *mehr = aktion(design::konturKnopf(u"Mehr"_s, this, u"more_vert"_s), u"Mehr"_s);
+    mehr->setToolTip(u"Weitere Aktionen"_s);
+    auto *menue = new QMenu(mehr);
+    menue->setObjectName(m_name + u"Menue"_s);
+    mehr->setMenu(menue);
+    connect(menue, &QMenu::aboutToShow, this, [menue, fuellen = std::move(fuellen)] {
+        menue->clear();
+        fuellen(*menue);
+    });
+    return menue;
 }
 
 void BelegEditor::bauePapiere(bool mitMail)

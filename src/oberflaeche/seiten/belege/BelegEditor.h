@@ -31,6 +31,7 @@ class Karte;
 class KollaborationsBereich;
 class LockGuard;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 class Router;
@@ -96,6 +97,8 @@ public:
         QString name;
         // the notice when a save or action meets another user's lock
         QString gesperrtText = {};
+        // false: the page keeps a scrolling body of its own, and what stays in sight below it
+        bool scrollen = true;
     };
 
     explicit BelegEditor(const Optionen &optionen, QWidget *parent = nullptr);
@@ -126,6 +129,9 @@ protected:
                      const QString &fehlerText);
     // a button of the action row, named `<name><suffix>`
     QPushButton *aktion(QPushButton *knopf, const QString &suffix);
+    // "Mehr" in the action row (`<name>Mehr`) with its menu (`<name>Menue`), filled anew by
+    // `fuellen` each time it opens, so its entries follow the document as it stands
+    QMenu *baueMehr(std::function<void(QMenu &)> fuellen);
 
     // The editable head: customer and business data side by side, each a form from rows;
     // `zusatz` are rows of the kind's own below the business data, and under them the delivery

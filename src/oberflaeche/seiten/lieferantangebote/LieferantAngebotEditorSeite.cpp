@@ -23,8 +23,6 @@
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotKachel.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
-#include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
-#include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
@@ -82,21 +80,21 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
     const QString &id,
     Router *router,
     QWidget *parent)
-    : SeitenRahmen({id.isEmpty() ? u"Neues Lieferant-Angebot"_s : u"Lieferant-Angebot"_s,
-                    1500,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    // the body scrolls above the totals, which stay in sight
-                    false},
-                   parent)
+    : BelegEditor({id.isEmpty() ? u"Neues Lieferant-Angebot"_s : u"Lieferant-Angebot"_s,
+                   u"local_shipping"_s,
+                   Ton::primaer,
+                   1500,
+                   router,
+                   u"la"_s,
+                   u"Das Lieferanten-Angebot wird gerade von jemand anderem bearbeitet."_s,
+                   // the body scrolls above the totals, which stay in sight
+                   false},
+                  parent)
     , m_dienste(dienste)
     , m_id(id)
-    , m_router(router)
 {
     setObjectName(u"lieferantAngebotEditorSeite"_s);
-    setzeSymbol(u"local_shipping"_s, Ton::primaer);
+    statusKopf()->setObjectName(u"laStatusKopf"_s);
     baue();
     if (m_id.isEmpty()) {
         m_kopie = LieferantAngebotModel::entwurf(QString(), m_dienste.uhr.jetzt());
@@ -105,6 +103,7 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
         m_summen->show();
         felderAusKopie();
     } else {
+        statusKopf()->hide();
         connect(&m_dienste.angebote, &LieferantAngebotListeNotifier::geaendert, this, [this] {
             versucheInit();
         });
@@ -130,14 +129,8 @@ void LieferantAngebotEditorSeite::baue()
     m_koerper = new QWidget(flaeche);
     m_koerper->hide();
     // A stored quote is locked while it is edited; a new one is nobody else's until stored.
-    if (m_dienste.kollaboration && !m_id.isEmpty()) {
-        m_guard = new LockGuard(
-            *m_dienste.kollaboration, DokumentArt::lieferant_angebot, m_id, m_koerper);
-        fuss->addWidget(new DokumentLockBanner(
-            *m_dienste.kollaboration, DokumentArt::lieferant_angebot, m_id, m_guard));
-    } else {
-        fuss->addWidget(m_koerper);
-    }
+    fuss->addWidget(
+        baueSperre(m_dienste.kollaboration, DokumentArt::lieferant_angebot, m_id, m_koerper, true));
     // room at the end, so the last tile does not end against the totals
     fuss->addSpacing(abstaende::fussFreiraum);
     fuss->addStretch(1);
@@ -145,9 +138,6 @@ void LieferantAngebotEditorSeite::baue()
     inhalt()->addWidget(rollen, 1);
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
-    m_statusKopf = new BelegStatusKopf(m_koerper);
-    m_statusKopf->setObjectName(u"laStatusKopf"_s);
-    spalte->addWidget(m_statusKopf);
     // the inquiry this quote answers, one tap away
     m_anfrageVerweis = design::textKnopf(QString(), m_koerper);
     m_anfrageVerweis->setObjectName(u"laAnfrageVerweis"_s);
@@ -167,7 +157,7 @@ void LieferantAngebotEditorSeite::baue()
     // beside the supplier and the inquiry it came from rather than in the app bar, where a narrow
     // window leaves it no room beside "Ablehnen …" and "Speichern"
     if (!m_id.isEmpty())
-        kopf->fuegeHinzu(belegfluss::anzeigenKnopf(kopf, m_router, u"lieferantangebot"_s, m_id));
+        kopf->fuegeHinzu(belegfluss::anzeigenKnopf(kopf, router(), u"lieferantangebot"_s, m_id));
     spalte->addWidget(kopf);
 
     auto *zeilen = new QWidget(m_koerper);
@@ -185,43 +175,33 @@ void LieferantAngebotEditorSeite::baue()
     // the cards keep to their height; the page's room is left below them
     spalte->addStretch(1);
 
-    m_speichern = design::primaerKnopf(u"Speichern"_s, this, u"save"_s);
-    m_speichern->setObjectName(u"laSpeichern"_s);
-    fuegeAktionHinzu(m_speichern);
-    auto *mehr = design::konturKnopf(u"Mehr"_s, this, u"more_vert"_s);
-    mehr->setObjectName(u"laMehr"_s);
-    mehr->setToolTip(u"Weitere Aktionen"_s);
-    m_menue = new QMenu(mehr);
-    m_menue->setObjectName(u"laMenue"_s);
-    mehr->setMenu(m_menue);
-    connect(m_menue, &QMenu::aboutToShow, this, [this] { baueMenue(); });
-    fuegeAktionHinzu(mehr);
+    m_speichern = aktion(design::primaerKnopf(u"Speichern"_s, this, u"save"_s), u"Speichern"_s);
+    baueMehr([this](QMenu &m) { baueMenue(m); });
 
     connect(m_lieferant, &QPushButton::clicked, this, [this] { lieferantWaehlen(); });
     connect(m_kopfZeile, &QPushButton::clicked, this, [this] { (void)kopfBearbeiten(); });
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
     connect(m_anfrageVerweis, &QPushButton::clicked, this, [this] {
-        if (m_router && m_kopie && !m_kopie->anfrageId.isEmpty())
-            m_router->push(u"/anfrage/"_s + m_kopie->anfrageId);
+        if (router() && m_kopie && !m_kopie->anfrageId.isEmpty())
+            router()->push(u"/anfrage/"_s + m_kopie->anfrageId);
     });
 }
 
-void LieferantAngebotEditorSeite::baueMenue()
+void LieferantAngebotEditorSeite::baueMenue(QMenu &menue)
 {
-    m_menue->clear();
     if (!m_kopie)
         return;
-    QAction *kopf = m_menue->addAction(u"Kopfdaten bearbeiten …"_s);
+    QAction *kopf = menue.addAction(u"Kopfdaten bearbeiten …"_s);
     kopf->setObjectName(u"laMenueKopf"_s);
     connect(kopf, &QAction::triggered, this, [this] { (void)kopfBearbeiten(); });
-    m_menue->addSeparator();
+    menue.addSeparator();
     // "Abgelehnt" is reached through the rejection with its reason only: the store keeps a
     // rejection to itself, so a save would quietly undo one chosen here
     for (LieferantAngebotStatus s : lieferantangebot::alleStatus()) {
         const bool aktuell = m_kopie->status == s;
         if (s == LieferantAngebotStatus::abgelehnt && !aktuell)
             continue;
-        QAction *eintrag = m_menue->addAction(
+        QAction *eintrag = menue.addAction(
             symbol::icon(lieferantangebotseiten::symbol(s),
                          aktuell ? laStatusFarbe(s) : QColor(farbe::textSekundaerAufDunkel),
                          18),
@@ -236,7 +216,7 @@ void LieferantAngebotEditorSeite::baueMenue()
             if (!m_kopie)
                 return;
             m_kopie->status = s;
-            zeigeKopie();
+            bearbeitet();
         });
     }
     const bool fluss = !m_kopie->projektId.isEmpty();
@@ -244,9 +224,9 @@ void LieferantAngebotEditorSeite::baueMenue()
     const bool ablehnbar =
         !m_id.isEmpty() && lieferantangebot::darfAbgelehntWerden(m_kopie->status);
     if (fluss || ablehnbar)
-        m_menue->addSeparator();
+        menue.addSeparator();
     if (fluss) {
-        QAction *f = m_menue->addAction(
+        QAction *f = menue.addAction(
             symbol::icon(u"account_tree"_s, QColor(farbe::textSekundaerAufDunkel), 18),
             u"Belegfluss anzeigen"_s);
         f->setObjectName(u"laMenueBelegfluss"_s);
@@ -254,13 +234,13 @@ void LieferantAngebotEditorSeite::baueMenue()
                 &QAction::triggered,
                 this,
                 [this, ort = u"/belegfluss/projekt/"_s + m_kopie->projektId] {
-                    if (m_router)
-                        m_router->push(ort);
+                    if (router())
+                        router()->push(ort);
                 });
     }
     if (ablehnbar) {
-        QAction *a = m_menue->addAction(symbol::icon(u"thumb_down"_s, QColor(farbe::fehler), 18),
-                                        u"Ablehnen …"_s);
+        QAction *a = menue.addAction(symbol::icon(u"thumb_down"_s, QColor(farbe::fehler), 18),
+                                     u"Ablehnen …"_s);
         a->setObjectName(u"laMenueAblehnen"_s);
         connect(a, &QAction::triggered, this, [this] { ablehnen(); });
     }
@@ -278,7 +258,7 @@ LieferantAngebotKopfBogen *LieferantAngebotEditorSeite::kopfBearbeiten()
         new LieferantAngebotKopfBogen({*m_kopie,
                                        m_eingaben,
                                        m_dienste.projekte,
-                                       [this] { zeigeKopie(); },
+                                       [this] { bearbeitet(); },
                                        [this] { anfrageWaehlen(); },
                                        [this] {
                                            if (!m_dienste.dateiWaehlen || !m_kopie)
@@ -302,6 +282,7 @@ void LieferantAngebotEditorSeite::versucheInit()
     if (const auto a = m_dienste.angebote.finde(m_id)) {
         m_kopie = *a;
         m_laden->hide();
+        statusKopf()->show();
         m_koerper->show();
         m_summen->show();
         felderAusKopie();
@@ -314,10 +295,21 @@ void LieferantAngebotEditorSeite::felderAusKopie()
     m_eingaben = LieferantAngebotKopfBogen::Eingaben::aus(a);
     if (m_bogen)
         m_bogen->zeigeEingaben();
-    zeigeKopie();
+    aktualisiere();
 }
 
-void LieferantAngebotEditorSeite::zeigeKopie()
+void LieferantAngebotEditorSeite::bearbeitet()
+{
+    setzeGeaendert(true);
+    aktualisiere();
+}
+
+void LieferantAngebotEditorSeite::zeigeSpeichert()
+{
+    m_speichern->setEnabled(!speichert());
+}
+
+void LieferantAngebotEditorSeite::aktualisiere()
 {
     if (!m_kopie)
         return;
@@ -381,7 +373,7 @@ void LieferantAngebotEditorSeite::zeigeStatusKopf()
         ? u"Gültigkeit abgelaufen seit "_s + laDatum(*a.gueltigBis)
         : QString();
     // the bar above names kind and number; a narrow window keeps its room for the state
-    m_statusKopf->setze(
+    statusKopf()->setze(
         {QString(),
          QString(),
          bezeichnung(a.status),
@@ -390,7 +382,7 @@ void LieferantAngebotEditorSeite::zeigeStatusKopf()
          a.bruttoSummeInCent > 0 ? laBetrag(a.bruttoSummeInCent) + u" € Brutto"_s : QString(),
          abgelaufen,
          lieferantangebotseiten::symbol(a.status)});
-    m_statusKopf->setzeUeberBetrag(
+    statusKopf()->setzeUeberBetrag(
         zahl::anzahl(a.positionen.size(), u"Position"_s, u"Positionen"_s));
     m_anfrageVerweis->setVisible(!a.anfrageNummer.isEmpty());
     m_anfrageVerweis->setText(u"→ Anfrage "_s + a.anfrageNummer + u" öffnen"_s);
@@ -436,7 +428,7 @@ void LieferantAngebotEditorSeite::lieferantWaehlen()
                 }
                 if (m_bogen)
                     m_bogen->zeigeEingaben();
-                zeigeKopie();
+                bearbeitet();
             });
     picker->open();
 }
@@ -485,7 +477,7 @@ void LieferantAngebotEditorSeite::anfrageWaehlen()
             return;
         // the inquiry's lines replace the quote's: the quote answers that inquiry
         lieferantangebot::anfrageUebernehmen(*m_kopie, anfragen[zeile]);
-        zeigeKopie();
+        bearbeitet();
     });
     connect(entfernen, &QPushButton::clicked, d, [this, d] {
         d->accept();
@@ -493,7 +485,7 @@ void LieferantAngebotEditorSeite::anfrageWaehlen()
             return;
         m_kopie->anfrageId.clear();
         m_kopie->anfrageNummer.clear();
-        zeigeKopie();
+        bearbeitet();
     });
     connect(knoepfe, &QDialogButtonBox::rejected, d, &QDialog::reject);
     d->open();
@@ -507,6 +499,7 @@ void LieferantAngebotEditorSeite::dateiUebernehmen(const QString &pfad)
     const bool xml = klein.endsWith(u".xml"_s);
     m_eingaben.pdfPfad = pfad;
     m_kopie->pdfPfad = pfad;
+    setzeGeaendert(true);
     if (m_bogen)
         m_bogen->zeigeEingaben();
     if (xml)
@@ -596,95 +589,69 @@ void LieferantAngebotEditorSeite::inhaltUebernehmen(const QByteArray &xml, const
                            5000);
 }
 
-bool LieferantAngebotEditorSeite::fremdGesperrt()
-{
-    if (!m_guard || !m_guard->gesperrt())
-        return false;
-    Hinweisleiste::zeigeIn(this,
-                           u"Das Lieferanten-Angebot wird gerade von jemand anderem bearbeitet."_s,
-                           Hinweisleiste::Art::fehler);
-    return true;
-}
-
 void LieferantAngebotEditorSeite::ablehnen()
 {
-    if (!m_kopie || fremdGesperrt())
+    if (!m_kopie || meldeFremdGesperrt())
         return;
     // a rejection keeps the quote, so the cancellation's words ("storniert") would mislead
     const QString titel = u"Lieferant-Angebot "_s + m_kopie->nummer;
-    StornoDialog::Texte t {titel + u" ablehnen?"_s,
-                           u"Ablehnen"_s,
-                           u"Das Angebot wird als „abgelehnt“ markiert und bleibt erhalten. Bitte "
-                           u"gib einen nachvollziehbaren Grund ein."_s,
-                           u"Grund"_s,
-                           QString(),
-                           u"Status wird auf \"abgelehnt\" gesetzt. Den Lieferanten ggf. separat "
-                           u"informieren."_s,
-                           u"Grund ist Pflicht."_s,
-                           u"laAblehnenDialog"_s};
-    auto *dialog = new StornoDialog(t, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &StornoDialog::bestaetigt, this, [this](const QString &grund) {
-        (void)fortsetzung::wennFertig(
-            m_dienste.angebote.angebotAblehnen(m_id, grund), this, [this](QFuture<void> f) {
-                try {
-                    f.waitForFinished();
-                } catch (...) {
-                    Hinweisleiste::zeigeIn(
-                        this,
-                        u"Ablehnung fehlgeschlagen: "_s
-                            + fortsetzung::fehlerTextVon(std::current_exception()),
-                        Hinweisleiste::Art::fehler,
-                        8000);
-                    return;
-                }
-                // the copy takes the rejection over, so a later save keeps it
-                if (const auto g = m_dienste.angebote.finde(m_id); g && m_kopie) {
-                    m_kopie->status = g->status;
-                    m_kopie->interneNotiz = g->interneNotiz;
-                    felderAusKopie();
-                }
-                Hinweisleiste::zeigeIn(
-                    this, m_kopie->nummer + u" abgelehnt."_s, Hinweisleiste::Art::fehler);
-            });
-    });
-    dialog->open();
+    grundFragen(
+        {titel + u" ablehnen?"_s,
+         u"Ablehnen"_s,
+         u"Das Angebot wird als „abgelehnt“ markiert und bleibt erhalten. Bitte gib einen "
+         u"nachvollziehbaren Grund ein."_s,
+         u"Grund"_s,
+         QString(),
+         u"Status wird auf \"abgelehnt\" gesetzt. Den Lieferanten ggf. separat informieren."_s,
+         u"Grund ist Pflicht."_s,
+         u"laAblehnenDialog"_s},
+        [this](const QString &grund) {
+            (void)fortsetzung::wennFertig(
+                m_dienste.angebote.angebotAblehnen(m_id, grund), this, [this](QFuture<void> f) {
+                    try {
+                        f.waitForFinished();
+                    } catch (...) {
+                        fehler(u"Ablehnung fehlgeschlagen: "_s
+                               + fortsetzung::fehlerTextVon(std::current_exception()));
+                        return;
+                    }
+                    // the copy takes the rejection over, so a later save keeps it
+                    if (const auto g = m_dienste.angebote.finde(m_id); g && m_kopie) {
+                        m_kopie->status = g->status;
+                        m_kopie->interneNotiz = g->interneNotiz;
+                        felderAusKopie();
+                    }
+                    fehler(m_kopie->nummer + u" abgelehnt."_s);
+                });
+        });
 }
 
 void LieferantAngebotEditorSeite::speichern()
 {
-    if (!m_kopie || fremdGesperrt())
+    if (!m_kopie || meldeFremdGesperrt())
         return;
     if (m_kopie->lieferantId.isEmpty()) {
         Hinweisleiste::zeigeIn(
             this, u"Bitte einen Lieferanten auswählen."_s, Hinweisleiste::Art::warnung);
         return;
     }
-    if (const QString fehler = m_eingaben.fehler(); !fehler.isEmpty()) {
-        Hinweisleiste::zeigeIn(this, fehler, Hinweisleiste::Art::fehler);
+    if (const QString f = m_eingaben.fehler(); !f.isEmpty()) {
+        fehler(f);
         return;
     }
     LieferantAngebotModel a = *m_kopie;
     // `xmlPfad` keeps what the file choice set: no field edits it
     m_eingaben.texteIn(a);
-    m_speichern->setEnabled(false);
-    const auto schritt = m_id.isEmpty() ? m_dienste.angebote.angebotAnlegen(a)
-                                        : m_dienste.angebote.angebotAktualisieren(a);
-    (void)fortsetzung::wennFertig(schritt, this, [this](QFuture<LieferantAngebotModel> f) {
-        m_speichern->setEnabled(true);
-        try {
-            (void)f.result();
-        } catch (...) {
-            Hinweisleiste::zeigeIn(this,
-                                   u"Speichern fehlgeschlagen: "_s
-                                       + fortsetzung::fehlerTextVon(std::current_exception()),
-                                   Hinweisleiste::Art::fehler,
-                                   8000);
-            return;
-        }
-        Hinweisleiste::zeigeIn(
-            this, u"Lieferant-Angebot gespeichert."_s, Hinweisleiste::Art::erfolg);
-        if (m_router)
-            m_router->pop();
-    });
+    speichereKopie(Speicherung<LieferantAngebotModel> {
+        [this, a] {
+            return m_id.isEmpty() ? m_dienste.angebote.angebotAnlegen(a)
+                                  : m_dienste.angebote.angebotAktualisieren(a);
+        },
+        [](const LieferantAngebotModel &) { return u"Lieferant-Angebot gespeichert."_s; },
+        u"Speichern fehlgeschlagen: "_s,
+        [this](const LieferantAngebotModel *gespeichert) {
+            zeigeSpeichert();
+            if (gespeichert && router())
+                router()->pop();
+        }});
 }

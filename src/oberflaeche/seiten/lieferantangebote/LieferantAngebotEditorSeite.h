@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/belege/LieferantAngebotModel.h"
-#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/belege/BelegEditor.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotKopfBogen.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotSeiten.h"
 
@@ -11,8 +11,6 @@
 
 #include <optional>
 
-class BelegStatusKopf;
-class LockGuard;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -22,7 +20,7 @@ class QVBoxLayout;
 // copy and stored by "Speichern"; its lines come only from the linked inquiry and are shown as
 // read-only tiles. The head is edited in one sheet, opened from the menu or the head card's
 // summary. A rejection, from the page menu, goes to the store at once, with its reason.
-class LieferantAngebotEditorSeite final : public SeitenRahmen
+class LieferantAngebotEditorSeite final : public BelegEditor
 {
 public:
     LieferantAngebotEditorSeite(const LieferantAngebotSeitenDienste &dienste,
@@ -37,38 +35,36 @@ public:
     // it (XML, or embedded in a PDF) fills the head where it is still empty.
     void dateiUebernehmen(const QString &pfad);
 
+protected:
+    void speichern() override;
+    void aktualisiere() override;
+    void zeigeSpeichert() override;
+
 private:
     void baue();
-    void baueMenue();
+    void baueMenue(QMenu &menue);
     void versucheInit();
     void felderAusKopie();
-    void zeigeKopie();
+    // an edit of the copy: marked unsaved, the page drawn anew
+    void bearbeitet();
     void zeigeStatusKopf();
     void zeigePositionen();
     void lieferantWaehlen();
     void anfrageWaehlen();
-    // true and the notice when another user holds the quote's lock
-    bool fremdGesperrt();
     // `quelle` names the file in the notices: "E-Rechnung", "ZUGFeRD-PDF"
     void inhaltUebernehmen(const QByteArray &xml, const QString &quelle);
     void ablehnen();
-    void speichern();
 
     LieferantAngebotSeitenDienste m_dienste;
     QString m_id;
-    Router *m_router = nullptr;
     std::optional<LieferantAngebotModel> m_kopie;
-    bool m_fuellt = false;
     QLabel *m_laden = nullptr;
     QWidget *m_koerper = nullptr;
-    BelegStatusKopf *m_statusKopf = nullptr;
     QPushButton *m_anfrageVerweis = nullptr;
     QPushButton *m_lieferant = nullptr;
     QPushButton *m_kopfZeile = nullptr;
-    QPointer<LockGuard> m_guard;
     LieferantAngebotKopfBogen::Eingaben m_eingaben;
     QPointer<LieferantAngebotKopfBogen> m_bogen;
-    QMenu *m_menue = nullptr;
     QVBoxLayout *m_positionen = nullptr;
     QLabel *m_summen = nullptr;
     QPushButton *m_speichern = nullptr;
