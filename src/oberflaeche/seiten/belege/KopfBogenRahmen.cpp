@@ -4,14 +4,21 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 
+#include <QCalendarWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +65,110 @@ Karte *KopfBogenRahmen::karte(const QString &titel, const QString &symbol)
     auto *k = new Karte(Karte::Optionen {titel, symbol, Ton::akzent}, m_innen);
     m_karten->addWidget(k);
     return k;
+}
+
+const QDate KopfBogenRahmen::ersterTag {2020, 1, 1};
+const QDate KopfBogenRahmen::letzterTag {2099, 1, 1};
+
+void KopfBogenRahmen::felder(Karte *karte, const QList<Feld> &felder)
+{
+    QWidget *vorige = nullptr;
+    for (const Feld &f : felder) {
+        QWidget *eingabe = nullptr;
+        if (f.art == Feld::Art::datum) {
+            eingabe = datumsFeld(f, karte);
+        } else if (f.art == Feld::Art::absatz) {
+            auto *absatz = new QPlainTextEdit;
+            absatz->setObjectName(f.name);
+            absatz->setPlaceholderText(f.platzhalter);
+            absatz->setTabChangesFocus(true);
+            absatz->setFixedHeight(absatz->fontMetrics().lineSpacing() * f.zeilen + 14);
+            connect(absatz, &QPlainTextEdit::textChanged, this, [this, absatz, f] {
+                if (m_fuellt)
+                    return;
+                *f.text = absatz->toPlainText();
+                feldGeaendert(f.name);
+            });
+            eingabe = absatz;
+        } else {
+            QLineEdit *zeile = kopfbogen::feld(f.name, f.platzhalter, f.muster);
+            connect(zeile, &QLineEdit::textEdited, this, [this, f](const QString &t) {
+                *f.text = t;
+                feldGeaendert(f.name);
+            });
+            eingabe = zeile;
+        }
+        m_felder.append({f, eingabe});
+        QWidget *mitLabel = kopfbogen::mitLabel(f.label, eingabe, karte);
+        if (f.knopf) {
+            auto *reihe = new QWidget(karte);
+            auto *layout = new QHBoxLayout(reihe);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(mitLabel, 1);
+            layout->addWidget(f.knopf, 0, Qt::AlignBottom);
+            mitLabel = reihe;
+        }
+        if (f.neben && vorige) {
+            karte->fuegeHinzu(kopfbogen::reihe(vorige, mitLabel, karte));
+            vorige = nullptr;
+            continue;
+        }
+        if (vorige)
+            karte->fuegeHinzu(vorige);
+        vorige = mitLabel;
+    }
+    if (vorige)
+        karte->fuegeHinzu(vorige);
+}
+
+QWidget *KopfBogenRahmen::datumsFeld(const Feld &f, QWidget *eltern)
+{
+    auto *knopf = design::konturKnopf(QString(), eltern, u"calendar_today"_s);
+    knopf->setObjectName(f.name);
+    auto *menue = new QMenu(knopf);
+    auto *kalender = new QCalendarWidget(menue);
+    kalender->setObjectName(f.name + u"Kalender"_s);
+    kalender->setDateRange(ersterTag, letzterTag);
+    auto *eintrag = new QWidgetAction(menue);
+    eintrag->setDefaultWidget(kalender);
+    menue->addAction(eintrag);
+    for (auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+        connect(kalender, signal, this, [this, menue, f](const QDate &tag) {
+            menue->close();
+            if (!tag.isValid() || tag < ersterTag || tag > letzterTag)
+                return;
+            f.setzeDatum(tag);
+            zeigeFelder(false);
+            feldGeaendert(f.name);
+        });
+    connect(knopf, &QPushButton::clicked, this, [knopf, menue, kalender, f] {
+        const std::optional<QDate> tag = f.datum();
+        QDate start = tag && tag->isValid() ? *tag : f.startDatum ? f.startDatum() : QDate();
+        kalender->setSelectedDate(
+            std::clamp(start.isValid() ? start : QDate::currentDate(), ersterTag, letzterTag));
+        menue->popup(knopf->mapToGlobal(QPoint(0, knopf->height())));
+        kalender->setFocus();
+    });
+    return knopf;
+}
+
+void KopfBogenRahmen::zeigeFelder(bool mitTexten, const QString &nur)
+{
+    m_fuellt = true;
+    for (const auto &[f, eingabe] : m_felder) {
+        if (!nur.isEmpty() && f.name != nur)
+            continue;
+        if (f.art == Feld::Art::datum) {
+            const std::optional<QDate> tag = f.datum();
+            static_cast<QPushButton *>(eingabe)->setText(
+                tag && tag->isValid() ? tag->toString(u"dd.MM.yyyy"_s) : u"—"_s);
+        } else if (mitTexten && f.art == Feld::Art::absatz) {
+            static_cast<QPlainTextEdit *>(eingabe)->setPlainText(*f.text);
+        } else if (mitTexten) {
+            static_cast<QLineEdit *>(eingabe)->setText(*f.text);
+        }
+    }
+    m_fuellt = false;
 }
 
 void KopfBogenRahmen::fertig(QWidget *parent)

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 class Karte;
 class QLineEdit;
@@ -24,6 +30,31 @@ public:
         QString symbol; // optional icon before the heading
     };
 
+    // A field of the sheet, bound to where the page keeps it: a typed text or a date. A kind's
+    // sheet lists its fields; the frame builds them, keeps them and shows them again.
+    struct Feld
+    {
+        enum class Art { zeile, absatz, datum };
+        QString name;
+        QString label;
+        Art art = Art::zeile;
+        QString platzhalter = {};
+        // a regular expression that limits what can be typed (`zeile`)
+        QString muster = {};
+        // zeile, absatz: the text as typed, kept by the page, so an entry survives the sheet
+        QString *text = nullptr;
+        // datum: the day shown, the day picked, and where the picker opens without one
+        std::function<std::optional<QDate>()> datum = {};
+        std::function<void(const QDate &)> setzeDatum = {};
+        std::function<QDate()> startDatum = {};
+        // beside the field before it, each half the row
+        bool neben = false;
+        // absatz: lines of height
+        int zeilen = 2;
+        // a button at the end of the field's row ("PDF/XML wählen")
+        QWidget *knopf = {};
+    };
+
     KopfBogenRahmen(const Optionen &optionen, QWidget *parent);
 
 protected:
@@ -31,10 +62,25 @@ protected:
     Karte *karte(const QString &titel, const QString &symbol);
     // Closes the column and sizes the sheet to the page it covers.
     void fertig(QWidget *parent);
+    // The fields onto `karte`, in rows; what is typed goes to its place at once, a picked day
+    // through `setzeDatum`, and then `feldGeaendert` hears of it.
+    void felder(Karte *karte, const QList<Feld> &felder);
+    // The fields as their places hold them now; the typed texts only `mitTexten`, and only
+    // the field `nur` where one is named (the text typed elsewhere keeps its cursor).
+    void zeigeFelder(bool mitTexten, const QString &nur = {});
+    // the user changed field `name`
+    virtual void feldGeaendert(const QString &name) { (void)name; }
+    // the picked-day range of every date field
+    static const QDate ersterTag;
+    static const QDate letzterTag;
 
 private:
+    QWidget *datumsFeld(const Feld &feld, QWidget *eltern);
+
     QWidget *m_innen;
     QVBoxLayout *m_karten;
+    QList<std::pair<Feld, QWidget *>> m_felder;
+    bool m_fuellt = false;
 };
 
 namespace kopfbogen {

@@ -10,19 +10,11 @@
 #include "oberflaeche/seiten/projekte/ProjektPicker.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
-#include <QWidgetAction>
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -31,8 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate lakErsterTag {2020, 1, 1};
-const QDate lakLetzterTag {2099, 1, 1};
 // what a quote is usually valid for, and when its delivery is usually proposed
 constexpr int lakGueltigTage = 30;
 constexpr int lakLieferTage = 14;
@@ -41,25 +31,6 @@ constexpr qint64 lakVoll = 10000;
 QString lakBetrag(qint64 cent)
 {
     return zahl::anzeige(geld::inEuro(cent), 2);
-}
-
-// the record's date behind a date box, kept or optional; const or not as the record
-template <typename M> auto lakOptionalDatum(M &a, const QString &feld) -> decltype(&a.gueltigBis)
-{
-    if (feld == u"laGueltigBis"_s)
-        return &a.gueltigBis;
-    if (feld == u"laLiefertermin"_s)
-        return &a.lieferterminVorschlag;
-    return nullptr;
-}
-
-template <typename M> auto lakDatum(M &a, const QString &feld) -> decltype(&a.angebotsdatum)
-{
-    if (feld == u"laAngebotsdatum"_s)
-        return &a.angebotsdatum;
-    if (feld == u"laEingangsdatum"_s)
-        return &a.eingangsdatum;
-    return nullptr;
 }
 
 // the typed texts that are the quote's fields as they stand
@@ -130,88 +101,104 @@ LieferantAngebotKopfBogen::LieferantAngebotKopfBogen(Anbindung anbindung, QWidge
             m_an.anfrageWaehlen();
     });
 
-    auto *daten = karte(u"Angebotsdaten"_s, u"description"_s);
-    m_nummer = kopfbogen::feld(u"laNummer"_s, u"z.B. ANG-2026-12345"_s, {});
-    daten->fuegeHinzu(kopfbogen::mitLabel(u"Angebotsnummer (Lieferant)"_s, m_nummer, daten));
-    daten->fuegeHinzu(kopfbogen::reihe(datumZeile(u"laAngebotsdatum"_s, u"Angebotsdatum"_s, daten),
-                                       datumZeile(u"laEingangsdatum"_s, u"Eingangsdatum"_s, daten),
-                                       daten));
-    daten->fuegeHinzu(
-        kopfbogen::reihe(datumZeile(u"laGueltigBis"_s, u"Gültig bis"_s, daten),
-                         datumZeile(u"laLiefertermin"_s, u"Liefertermin-Vorschlag"_s, daten),
-                         daten));
-
-    auto *betragKarte = karte(u"Beträge"_s, u"euro"_s);
-    const QString geldMuster = u"[0-9.,]*"_s;
-    m_netto = kopfbogen::feld(u"laNetto"_s, {}, geldMuster);
-    m_satz = kopfbogen::feld(u"laSatz"_s, {}, geldMuster);
-    m_brutto = kopfbogen::feld(u"laBrutto"_s, {}, geldMuster);
-    betragKarte->fuegeHinzu(
-        kopfbogen::reihe(kopfbogen::mitLabel(u"Netto €"_s, m_netto, betragKarte),
-                         kopfbogen::mitLabel(u"MwSt %"_s, m_satz, betragKarte),
-                         betragKarte));
-    betragKarte->fuegeHinzu(kopfbogen::mitLabel(u"Brutto €"_s, m_brutto, betragKarte));
+    Eingaben &e = m_an.eingaben;
+    const QString geld = u"[0-9.,]*"_s;
+    using Art = Feld::Art;
+    felder(karte(u"Angebotsdaten"_s, u"description"_s),
+           {{u"laNummer"_s,
+             u"Angebotsnummer (Lieferant)"_s,
+             Art::zeile,
+             u"z.B. ANG-2026-12345"_s,
+             {},
+             &e.angebotsnummer},
+            datum(u"laAngebotsdatum"_s, u"Angebotsdatum"_s, &LieferantAngebotModel::angebotsdatum),
+            datum(u"laEingangsdatum"_s, u"Eingangsdatum"_s, &LieferantAngebotModel::eingangsdatum),
+            datum(u"laGueltigBis"_s,
+                  u"Gültig bis"_s,
+                  &LieferantAngebotModel::gueltigBis,
+                  lakGueltigTage),
+            datum(u"laLiefertermin"_s,
+                  u"Liefertermin-Vorschlag"_s,
+                  &LieferantAngebotModel::lieferterminVorschlag,
+                  lakLieferTage)});
+    Karte *betragKarte = karte(u"Beträge"_s, u"euro"_s);
+    felder(betragKarte,
+           {{u"laNetto"_s, u"Netto €"_s, Art::zeile, {}, geld, &e.netto},
+            {u"laSatz"_s, u"MwSt %"_s, Art::zeile, {}, geld, &e.satz, {}, {}, {}, true},
+            {u"laBrutto"_s, u"Brutto €"_s, Art::zeile, {}, geld, &e.brutto}});
     m_fehler = design::text(QString(), TextStil::hinweis, betragKarte);
     m_fehler->setObjectName(u"laBetragFehler"_s);
     m_fehler->setWordWrap(true);
     design::setzeTon(m_fehler, Ton::fehler);
     betragKarte->fuegeHinzu(m_fehler);
-
-    auto *konditionen = karte(u"Skonto & Konditionen"_s, u"sell"_s);
-    m_skonto = kopfbogen::feld(u"laSkonto"_s, {}, geldMuster);
-    m_frist = kopfbogen::feld(u"laFrist"_s, {}, u"[0-9]{0,4}"_s);
-    konditionen->fuegeHinzu(
-        kopfbogen::reihe(kopfbogen::mitLabel(u"Skonto %"_s, m_skonto, konditionen),
-                         kopfbogen::mitLabel(u"Frist (Tage)"_s, m_frist, konditionen),
-                         konditionen));
-    m_incoterms = kopfbogen::feld(u"laIncoterms"_s, u"z.B. EXW, FCA, DAP …"_s, {});
-    konditionen->fuegeHinzu(kopfbogen::mitLabel(u"Incoterms"_s, m_incoterms, konditionen));
-    m_versand = kopfbogen::feld(u"laVersand"_s, u"z.B. Spedition, Paket, Selbstabholung"_s, {});
-    konditionen->fuegeHinzu(kopfbogen::mitLabel(u"Versandart"_s, m_versand, konditionen));
-    m_zahlung = new QPlainTextEdit;
-    m_zahlung->setObjectName(u"laZahlung"_s);
-    m_zahlung->setPlaceholderText(u"z.B. Netto 30 Tage"_s);
-    m_zahlung->setTabChangesFocus(true);
-    m_zahlung->setFixedHeight(m_zahlung->fontMetrics().lineSpacing() * 2 + 14);
-    konditionen->fuegeHinzu(kopfbogen::mitLabel(u"Zahlungsbedingungen"_s, m_zahlung, konditionen));
+    felder(karte(u"Skonto & Konditionen"_s, u"sell"_s),
+           {{u"laSkonto"_s, u"Skonto %"_s, Art::zeile, {}, geld, &e.skonto},
+            {u"laFrist"_s,
+             u"Frist (Tage)"_s,
+             Art::zeile,
+             {},
+             u"[0-9]{0,4}"_s,
+             &e.frist,
+             {},
+             {},
+             {},
+             true},
+            {u"laIncoterms"_s,
+             u"Incoterms"_s,
+             Art::zeile,
+             u"z.B. EXW, FCA, DAP …"_s,
+             {},
+             &e.incoterms},
+            {u"laVersand"_s,
+             u"Versandart"_s,
+             Art::zeile,
+             u"z.B. Spedition, Paket, Selbstabholung"_s,
+             {},
+             &e.versandArt},
+            {u"laZahlung"_s,
+             u"Zahlungsbedingungen"_s,
+             Art::absatz,
+             u"z.B. Netto 30 Tage"_s,
+             {},
+             &e.zahlungsbedingungen}});
 
     auto *status = karte(u"Status & Anhang"_s, u"flag"_s);
     m_status = new QComboBox;
     m_status->setObjectName(u"laStatusWahl"_s);
     status->fuegeHinzu(kopfbogen::mitLabel(u"Status"_s, m_status, status));
-    m_pfad = kopfbogen::feld(u"laPdfPfad"_s, u"Datei wählen oder Pfad eintippen"_s, {});
     auto *datei = design::primaerKnopf(QString(), status, u"attach_file"_s);
     datei->setObjectName(u"laDatei"_s);
     datei->setToolTip(u"PDF/XML wählen"_s);
     datei->setAccessibleName(u"PDF/XML wählen"_s);
-    auto *pfadReihe = new QWidget(status);
-    auto *pfadLayout = new QHBoxLayout(pfadReihe);
-    pfadLayout->setContentsMargins(0, 0, 0, 0);
-    pfadLayout->addWidget(kopfbogen::mitLabel(u"PDF/XML-Pfad"_s, m_pfad, pfadReihe), 1);
-    pfadLayout->addWidget(datei, 0, Qt::AlignBottom);
-    status->fuegeHinzu(pfadReihe);
-    m_notiz = new QPlainTextEdit;
-    m_notiz->setObjectName(u"laNotiz"_s);
-    m_notiz->setTabChangesFocus(true);
-    m_notiz->setFixedHeight(m_notiz->fontMetrics().lineSpacing() * 3 + 14);
-    status->fuegeHinzu(kopfbogen::mitLabel(u"Interne Notiz"_s, m_notiz, status));
+    felder(status,
+           {{u"laPdfPfad"_s,
+             u"PDF/XML-Pfad"_s,
+             Art::zeile,
+             u"Datei wählen oder Pfad eintippen"_s,
+             {},
+             &e.pdfPfad,
+             {},
+             {},
+             {},
+             false,
+             2,
+             datei},
+            {u"laNotiz"_s,
+             u"Interne Notiz"_s,
+             Art::absatz,
+             {},
+             {},
+             &e.interneNotiz,
+             {},
+             {},
+             {},
+             false,
+             3}});
 
     connect(datei, &QPushButton::clicked, this, [this] {
         if (m_an.dateiWaehlen)
             m_an.dateiWaehlen();
     });
-    connect(m_netto, &QLineEdit::textEdited, this, [this] { betraege(true); });
-    connect(m_satz, &QLineEdit::textEdited, this, [this] { betraege(true); });
-    connect(m_brutto, &QLineEdit::textEdited, this, [this] {
-        betraege(false);
-        zeige();
-    });
-    connect(m_skonto, &QLineEdit::textEdited, this, [this] { skonto(); });
-    connect(m_frist, &QLineEdit::textEdited, this, [this] { skonto(); });
-    for (QLineEdit *e : {m_nummer, m_incoterms, m_versand, m_pfad})
-        connect(e, &QLineEdit::textChanged, this, [this] { texteUebernehmen(); });
-    for (QPlainTextEdit *e : {m_zahlung, m_notiz})
-        connect(e, &QPlainTextEdit::textChanged, this, [this] { texteUebernehmen(); });
     connect(m_status, &QComboBox::activated, this, [this](int i) {
         if (m_fuellt)
             return;
@@ -225,64 +212,63 @@ LieferantAngebotKopfBogen::LieferantAngebotKopfBogen(Anbindung anbindung, QWidge
     fertig(parent);
 }
 
-QWidget *
-LieferantAngebotKopfBogen::datumZeile(const QString &name, const QString &label, QWidget *eltern)
+KopfBogenRahmen::Feld LieferantAngebotKopfBogen::datum(const QString &name,
+                                                       const QString &label,
+                                                       QDateTime LieferantAngebotModel::*tag)
 {
-    auto *knopf = design::konturKnopf(QString(), eltern, u"calendar_today"_s);
-    knopf->setObjectName(name);
-    m_daten.insert(name, knopf);
-    auto *menue = new QMenu(knopf);
-    auto *kalender = new QCalendarWidget(menue);
-    kalender->setObjectName(u"laKalender"_s);
-    kalender->setDateRange(lakErsterTag, lakLetzterTag);
-    auto *eintrag = new QWidgetAction(menue);
-    eintrag->setDefaultWidget(kalender);
-    menue->addAction(eintrag);
-    for (auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
-        connect(kalender, signal, this, [this, menue, name](const QDate &tag) {
-            menue->close();
-            datumGewaehlt(name, tag);
-        });
-    connect(knopf, &QPushButton::clicked, this, [this, knopf, menue, kalender, name] {
-        kalender->setSelectedDate(startDatum(m_an.kopie, name));
-        menue->popup(knopf->mapToGlobal(QPoint(0, knopf->height())));
-        kalender->setFocus();
-    });
-    return kopfbogen::mitLabel(label, knopf, eltern);
+    LieferantAngebotModel &a = m_an.kopie;
+    return {name,
+            label,
+            Feld::Art::datum,
+            {},
+            {},
+            nullptr,
+            [&a, tag]() -> std::optional<QDate> { return (a.*tag).date(); },
+            [&a, tag](const QDate &d) { a.*tag = d.startOfDay(); },
+            {},
+            name == u"laEingangsdatum"_s};
 }
 
-QDate LieferantAngebotKopfBogen::startDatum(const LieferantAngebotModel &kopie, const QString &feld)
+KopfBogenRahmen::Feld
+LieferantAngebotKopfBogen::datum(const QString &name,
+                                 const QString &label,
+                                 std::optional<QDateTime> LieferantAngebotModel::*tag,
+                                 int tage)
 {
-    const LieferantAngebotModel &a = kopie;
-    QDate tag;
-    if (const QDateTime *d = lakDatum(a, feld))
-        tag = d->date();
-    else if (const std::optional<QDateTime> *d = lakOptionalDatum(a, feld); d && *d)
-        tag = (*d)->date();
-    else
-        tag = kopie.angebotsdatum.date().addDays(feld == u"laGueltigBis"_s ? lakGueltigTage
-                                                                           : lakLieferTage);
-    return std::clamp(tag.isValid() ? tag : QDate::currentDate(), lakErsterTag, lakLetzterTag);
+    LieferantAngebotModel &a = m_an.kopie;
+    return {name,
+            label,
+            Feld::Art::datum,
+            {},
+            {},
+            nullptr,
+            [&a, tag]() -> std::optional<QDate> {
+                return a.*tag ? std::optional((a.*tag)->date()) : std::nullopt;
+            },
+            [&a, tag](const QDate &d) { a.*tag = d.startOfDay(); },
+            [&a, tage] { return a.angebotsdatum.date().addDays(tage); },
+            name == u"laLiefertermin"_s};
 }
 
-void LieferantAngebotKopfBogen::datumGewaehlt(const QString &feld, const QDate &tag)
+void LieferantAngebotKopfBogen::feldGeaendert(const QString &name)
 {
-    if (!tag.isValid() || tag < lakErsterTag || tag > lakLetzterTag)
-        return;
-    if (QDateTime *d = lakDatum(m_an.kopie, feld))
-        *d = tag.startOfDay();
-    else if (std::optional<QDateTime> *d = lakOptionalDatum(m_an.kopie, feld))
-        *d = tag.startOfDay();
-    m_an.seiteNeu();
-    zeige();
+    if (name == u"laNetto"_s || name == u"laSatz"_s) {
+        betraege(true);
+    } else if (name == u"laBrutto"_s) {
+        betraege(false);
+        zeige();
+    } else if (name == u"laSkonto"_s || name == u"laFrist"_s) {
+        skonto();
+    } else {
+        m_an.seiteNeu();
+        if (findChild<QPushButton *>(name))
+            zeige();
+    }
 }
 
 void LieferantAngebotKopfBogen::betraege(bool ausNetto)
 {
     Eingaben &e = m_an.eingaben;
-    e.netto = m_netto->text();
-    e.satz = m_satz->text();
-    e.brutto = m_brutto->text();
     const auto b = ausNetto ? eingangsbetrag::ausNetto(e.netto, e.satz)
                             : eingangsbetrag::ausBrutto(e.brutto, e.satz);
     if (const QString *f = std::get_if<QString>(&b)) {
@@ -299,10 +285,13 @@ void LieferantAngebotKopfBogen::betraege(bool ausNetto)
         if (ausNetto) {
             a.mehrwertsteuerProzent = double(w.satzBasispunkte) / 100.0;
             // an empty net leaves the gross as typed
-            if (w.bruttoInCent > 0)
-                m_brutto->setText(e.brutto = lakBetrag(w.bruttoInCent));
+            if (w.bruttoInCent > 0) {
+                e.brutto = lakBetrag(w.bruttoInCent);
+                zeigeFelder(true, u"laBrutto"_s);
+            }
         } else {
-            m_netto->setText(e.netto = lakBetrag(w.nettoInCent));
+            e.netto = lakBetrag(w.nettoInCent);
+            zeigeFelder(true, u"laNetto"_s);
         }
     }
     zeigeFehler();
@@ -312,8 +301,6 @@ void LieferantAngebotKopfBogen::betraege(bool ausNetto)
 void LieferantAngebotKopfBogen::skonto()
 {
     Eingaben &e = m_an.eingaben;
-    e.skonto = m_skonto->text();
-    e.frist = m_frist->text();
     const QString prozent = e.skonto.trimmed();
     const auto bp =
         prozent.isEmpty() ? std::optional<qint64>(0) : geld::liesProzentBasispunkte(prozent);
@@ -328,37 +315,10 @@ void LieferantAngebotKopfBogen::skonto()
     m_an.seiteNeu();
 }
 
-void LieferantAngebotKopfBogen::texteUebernehmen()
-{
-    if (m_fuellt)
-        return;
-    Eingaben &e = m_an.eingaben;
-    e.angebotsnummer = m_nummer->text();
-    e.incoterms = m_incoterms->text();
-    e.versandArt = m_versand->text();
-    e.zahlungsbedingungen = m_zahlung->toPlainText();
-    e.pdfPfad = m_pfad->text();
-    e.interneNotiz = m_notiz->toPlainText();
-    m_an.seiteNeu();
-}
-
 void LieferantAngebotKopfBogen::zeigeEingaben()
 {
-    const Eingaben &e = m_an.eingaben;
-    m_fuellt = true;
-    m_nummer->setText(e.angebotsnummer);
-    m_netto->setText(e.netto);
-    m_satz->setText(e.satz);
-    m_brutto->setText(e.brutto);
-    m_skonto->setText(e.skonto);
-    m_frist->setText(e.frist);
-    m_incoterms->setText(e.incoterms);
-    m_versand->setText(e.versandArt);
-    m_zahlung->setPlainText(e.zahlungsbedingungen);
-    m_pfad->setText(e.pdfPfad);
-    m_notiz->setPlainText(e.interneNotiz);
+    zeigeFelder(true);
     zeigeFehler();
-    m_fuellt = false;
 }
 
 void LieferantAngebotKopfBogen::zeigeFehler()
@@ -389,16 +349,7 @@ void LieferantAngebotKopfBogen::zeige()
             + u" übernommen"_s;
     m_anfrage->setText(anfrage);
 
-    for (auto it = m_daten.cbegin(); it != m_daten.cend(); ++it) {
-        std::optional<QDateTime> wert;
-        if (const QDateTime *d = lakDatum(a, it.key()))
-            wert = *d;
-        else if (const std::optional<QDateTime> *d = lakOptionalDatum(a, it.key()))
-            wert = *d;
-        it.value()->setText(wert && wert->isValid() ? wert->date().toString(u"dd.MM.yyyy"_s)
-                                                    : u"—"_s);
-    }
-
+    zeigeFelder(false);
     m_fuellt = true;
     m_status->clear();
     // "Abgelehnt" is reached through the rejection with its reason only

@@ -4,16 +4,15 @@
 #include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
 
 #include <QDate>
-#include <QHash>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ProjektListeNotifier;
 class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 // The whole head of a supplier's quote in one sheet: project and inquiry links, numbers and
@@ -71,34 +70,23 @@ public:
     // The text fields from the page's texts, after something else (a file) filled them.
     void zeigeEingaben();
 
-    // The date the picker opens at: the field's own, else the quote's date plus 30 days for
-    // the validity and plus 14 for the proposed delivery.
-    [[nodiscard]] static QDate startDatum(const LieferantAngebotModel &kopie, const QString &feld);
-
 private:
-    QWidget *datumZeile(const QString &name, const QString &label, QWidget *eltern);
-    void datumGewaehlt(const QString &feld, const QDate &tag);
+    void feldGeaendert(const QString &name) override;
     void betraege(bool ausNetto);
     void skonto();
-    void texteUebernehmen();
     void zeigeFehler();
+    // a date of the quote as a field of the sheet; `tage` after the quote's date where the
+    // picker opens while it is empty
+    Feld datum(const QString &name, const QString &label, QDateTime LieferantAngebotModel::*tag);
+    Feld datum(const QString &name,
+               const QString &label,
+               std::optional<QDateTime> LieferantAngebotModel::*tag,
+               int tage);
 
     Anbindung m_an;
     bool m_fuellt = false;
     QPushButton *m_projekt;
     QPushButton *m_anfrage;
-    QLineEdit *m_nummer;
-    QHash<QString, QPushButton *> m_daten;
-    QLineEdit *m_netto;
-    QLineEdit *m_satz;
-    QLineEdit *m_brutto;
     QLabel *m_fehler;
-    QLineEdit *m_skonto;
-    QLineEdit *m_frist;
-    QLineEdit *m_incoterms;
-    QLineEdit *m_versand;
-    QPlainTextEdit *m_zahlung;
     QComboBox *m_status;
-    QLineEdit *m_pfad;
-    QPlainTextEdit *m_notiz;
 };
