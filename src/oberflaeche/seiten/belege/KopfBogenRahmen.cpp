@@ -70,6 +70,26 @@ Karte *KopfBogenRahmen::karte(const QString &titel, const QString &symbol)
 const QDate KopfBogenRahmen::ersterTag {2020, 1, 1};
 const QDate KopfBogenRahmen::letzterTag {2099, 1, 1};
 
+KopfBogenRahmen::Feld KopfBogenRahmen::zeile(const QString &name,
+                                             const QString &label,
+                                             QString *text,
+                                             const QString &platzhalter,
+                                             const QString &muster)
+{
+    return {name, label, Feld::Art::zeile, platzhalter, muster, text};
+}
+
+KopfBogenRahmen::Feld KopfBogenRahmen::absatz(const QString &name,
+                                              const QString &label,
+                                              QString *text,
+                                              const QString &platzhalter,
+                                              int zeilen)
+{
+    Feld f {name, label, Feld::Art::absatz, platzhalter, {}, text};
+    f.zeilen = zeilen;
+    return f;
+}
+
 void KopfBogenRahmen::felder(Karte *karte, const QList<Feld> &felder)
 {
     QWidget *vorige = nullptr;

@@ -53,7 +53,25 @@ public:
         int zeilen = 2;
         // a button at the end of the field's row ("PDF/XML wählen")
         QWidget *knopf = {};
+
+        // beside the field before it
+        [[nodiscard]] Feld daneben() const
+        {
+            Feld f = *this;
+            f.neben = true;
+            return f;
+        }
     };
+    [[nodiscard]] static Feld zeile(const QString &name,
+                                    const QString &label,
+                                    QString *text,
+                                    const QString &platzhalter = {},
+                                    const QString &muster = {});
+    [[nodiscard]] static Feld absatz(const QString &name,
+                                     const QString &label,
+                                     QString *text,
+                                     const QString &platzhalter = {},
+                                     int zeilen = 2);
 
     KopfBogenRahmen(const Optionen &optionen, QWidget *parent);
 

@@ -20,8 +20,8 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
+#include "oberflaeche/seiten/belege/PositionsKachel.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
-#include "oberflaeche/seiten/lieferantangebote/LieferantAngebotKachel.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -51,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -396,9 +397,30 @@ void LieferantAngebotEditorSeite::zeigePositionen()
     }
     QWidget *eltern = m_positionen->parentWidget();
     if (m_kopie->positionen.isEmpty())
-        m_positionen->addWidget(lieferantangebotkachel::leer(eltern));
-    for (const LieferantAngebotPosition &p : m_kopie->positionen)
-        m_positionen->addWidget(lieferantangebotkachel::kachel(p, eltern));
+        m_positionen->addWidget(positionskachel::leer(
+            u"Keine Positionen — durch Verknüpfung mit einer Anfrage werden die Positionen "
+            u"automatisch übernommen."_s,
+            u"la"_s,
+            eltern));
+    // the quote shows its figures as the supplier's papers print them: "2" for a whole
+    // quantity, "2,50" otherwise
+    for (const LieferantAngebotPosition &p : m_kopie->positionen) {
+        QStringList kennung;
+        if (!p.lieferantenArtikelnummer.isEmpty())
+            kennung << u"Lief.-ArtNr "_s + p.lieferantenArtikelnummer;
+        if (!p.ean.isEmpty())
+            kennung << u"EAN "_s + p.ean;
+        const QString menge = zahl::anzeige(p.menge, std::trunc(p.menge) == p.menge ? 0 : 2);
+        m_positionen->addWidget(positionskachel::kachel(
+            {QString::number(p.positionsNummer),
+             p.bezeichnung,
+             p.beschreibung,
+             kennung,
+             menge + u' ' + p.einheit,
+             p.ekProEinheitInCent ? laBetrag(p.ekProEinheitInCent) + u" €"_s : QString()},
+            u"la"_s,
+            eltern));
+    }
 }
 
 void LieferantAngebotEditorSeite::lieferantWaehlen()

@@ -23,9 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// what a quote is usually valid for, and when its delivery is usually proposed
-constexpr int lakGueltigTage = 30;
-constexpr int lakLieferTage = 14;
 constexpr qint64 lakVoll = 10000;
 
 QString lakBetrag(qint64 cent)
@@ -103,64 +100,43 @@ LieferantAngebotKopfBogen::LieferantAngebotKopfBogen(Anbindung anbindung, QWidge
 
     Eingaben &e = m_an.eingaben;
     const QString geld = u"[0-9.,]*"_s;
-    using Art = Feld::Art;
     felder(karte(u"Angebotsdaten"_s, u"description"_s),
-           {{u"laNummer"_s,
-             u"Angebotsnummer (Lieferant)"_s,
-             Art::zeile,
-             u"z.B. ANG-2026-12345"_s,
-             {},
-             &e.angebotsnummer},
+           {zeile(u"laNummer"_s,
+                  u"Angebotsnummer (Lieferant)"_s,
+                  &e.angebotsnummer,
+                  u"z.B. ANG-2026-12345"_s),
             datum(u"laAngebotsdatum"_s, u"Angebotsdatum"_s, &LieferantAngebotModel::angebotsdatum),
-            datum(u"laEingangsdatum"_s, u"Eingangsdatum"_s, &LieferantAngebotModel::eingangsdatum),
-            datum(u"laGueltigBis"_s,
-                  u"Gültig bis"_s,
-                  &LieferantAngebotModel::gueltigBis,
-                  lakGueltigTage),
+            datum(u"laEingangsdatum"_s, u"Eingangsdatum"_s, &LieferantAngebotModel::eingangsdatum)
+                .daneben(),
+            datum(u"laGueltigBis"_s, u"Gültig bis"_s, &LieferantAngebotModel::gueltigBis, 30),
+            // the delivery a supplier usually proposes two weeks after the quote
             datum(u"laLiefertermin"_s,
                   u"Liefertermin-Vorschlag"_s,
                   &LieferantAngebotModel::lieferterminVorschlag,
-                  lakLieferTage)});
+                  14)
+                .daneben()});
     Karte *betragKarte = karte(u"Beträge"_s, u"euro"_s);
     felder(betragKarte,
-           {{u"laNetto"_s, u"Netto €"_s, Art::zeile, {}, geld, &e.netto},
-            {u"laSatz"_s, u"MwSt %"_s, Art::zeile, {}, geld, &e.satz, {}, {}, {}, true},
-            {u"laBrutto"_s, u"Brutto €"_s, Art::zeile, {}, geld, &e.brutto}});
+           {zeile(u"laNetto"_s, u"Netto €"_s, &e.netto, {}, geld),
+            zeile(u"laSatz"_s, u"MwSt %"_s, &e.satz, {}, geld).daneben(),
+            zeile(u"laBrutto"_s, u"Brutto €"_s, &e.brutto, {}, geld)});
     m_fehler = design::text(QString(), TextStil::hinweis, betragKarte);
     m_fehler->setObjectName(u"laBetragFehler"_s);
     m_fehler->setWordWrap(true);
     design::setzeTon(m_fehler, Ton::fehler);
     betragKarte->fuegeHinzu(m_fehler);
     felder(karte(u"Skonto & Konditionen"_s, u"sell"_s),
-           {{u"laSkonto"_s, u"Skonto %"_s, Art::zeile, {}, geld, &e.skonto},
-            {u"laFrist"_s,
-             u"Frist (Tage)"_s,
-             Art::zeile,
-             {},
-             u"[0-9]{0,4}"_s,
-             &e.frist,
-             {},
-             {},
-             {},
-             true},
-            {u"laIncoterms"_s,
-             u"Incoterms"_s,
-             Art::zeile,
-             u"z.B. EXW, FCA, DAP …"_s,
-             {},
-             &e.incoterms},
-            {u"laVersand"_s,
-             u"Versandart"_s,
-             Art::zeile,
-             u"z.B. Spedition, Paket, Selbstabholung"_s,
-             {},
-             &e.versandArt},
-            {u"laZahlung"_s,
-             u"Zahlungsbedingungen"_s,
-             Art::absatz,
-             u"z.B. Netto 30 Tage"_s,
-             {},
-             &e.zahlungsbedingungen}});
+           {zeile(u"laSkonto"_s, u"Skonto %"_s, &e.skonto, {}, geld),
+            zeile(u"laFrist"_s, u"Frist (Tage)"_s, &e.frist, {}, u"[0-9]{0,4}"_s).daneben(),
+            zeile(u"laIncoterms"_s, u"Incoterms"_s, &e.incoterms, u"z.B. EXW, FCA, DAP …"_s),
+            zeile(u"laVersand"_s,
+                  u"Versandart"_s,
+                  &e.versandArt,
+                  u"z.B. Spedition, Paket, Selbstabholung"_s),
+            absatz(u"laZahlung"_s,
+                   u"Zahlungsbedingungen"_s,
+                   &e.zahlungsbedingungen,
+                   u"z.B. Netto 30 Tage"_s)});
 
     auto *status = karte(u"Status & Anhang"_s, u"flag"_s);
     m_status = new QComboBox;
@@ -170,30 +146,10 @@ LieferantAngebotKopfBogen::LieferantAngebotKopfBogen(Anbindung anbindung, QWidge
     datei->setObjectName(u"laDatei"_s);
     datei->setToolTip(u"PDF/XML wählen"_s);
     datei->setAccessibleName(u"PDF/XML wählen"_s);
-    felder(status,
-           {{u"laPdfPfad"_s,
-             u"PDF/XML-Pfad"_s,
-             Art::zeile,
-             u"Datei wählen oder Pfad eintippen"_s,
-             {},
-             &e.pdfPfad,
-             {},
-             {},
-             {},
-             false,
-             2,
-             datei},
-            {u"laNotiz"_s,
-             u"Interne Notiz"_s,
-             Art::absatz,
-             {},
-             {},
-             &e.interneNotiz,
-             {},
-             {},
-             {},
-             false,
-             3}});
+    Feld pfad =
+        zeile(u"laPdfPfad"_s, u"PDF/XML-Pfad"_s, &e.pdfPfad, u"Datei wählen oder Pfad eintippen"_s);
+    pfad.knopf = datei;
+    felder(status, {pfad, absatz(u"laNotiz"_s, u"Interne Notiz"_s, &e.interneNotiz, {}, 3)});
 
     connect(datei, &QPushButton::clicked, this, [this] {
         if (m_an.dateiWaehlen)
@@ -224,9 +180,7 @@ KopfBogenRahmen::Feld LieferantAngebotKopfBogen::datum(const QString &name,
             {},
             nullptr,
             [&a, tag]() -> std::optional<QDate> { return (a.*tag).date(); },
-            [&a, tag](const QDate &d) { a.*tag = d.startOfDay(); },
-            {},
-            name == u"laEingangsdatum"_s};
+            [&a, tag](const QDate &d) { a.*tag = d.startOfDay(); }};
 }
 
 KopfBogenRahmen::Feld
@@ -246,8 +200,7 @@ LieferantAngebotKopfBogen::datum(const QString &name,
                 return a.*tag ? std::optional((a.*tag)->date()) : std::nullopt;
             },
             [&a, tag](const QDate &d) { a.*tag = d.startOfDay(); },
-            [&a, tage] { return a.angebotsdatum.date().addDays(tage); },
-            name == u"laLiefertermin"_s};
+            [&a, tage] { return a.angebotsdatum.date().addDays(tage); }};
 }
 
 void LieferantAngebotKopfBogen::feldGeaendert(const QString &name)

@@ -75,8 +75,8 @@ private:
     void betraege(bool ausNetto);
     void skonto();
     void zeigeFehler();
-    // a date of the quote as a field of the sheet; `tage` after the quote's date where the
-    // picker opens while it is empty
+    // a date of the quote as a field of the sheet; an optional one opens its picker `tage`
+    // after the quote's date while it is empty (a quote usually holds for 30 days)
     Feld datum(const QString &name, const QString &label, QDateTime LieferantAngebotModel::*tag);
     Feld datum(const QString &name,
                const QString &label,
