@@ -129,4 +129,40 @@ Uebernahme uebernimm(const EingangsRechnungModel &rechnung,
     return u;
 }
 
+AngebotUebernahme uebernimm(const LieferantAngebotModel &angebot,
+                            const erechnung::ImportErgebnis &datei,
+                            const QList<LieferantModel> &lieferanten,
+                            const QString &quelle)
+{
+    EingangsRechnungModel r =
+        EingangsRechnungModel::entwurf(angebot.lieferantId, angebot.angebotsdatum);
+    r.lieferantenRechnungsnummer = angebot.lieferantenAngebotsnummer;
+    r.rechnungsdatum = angebot.angebotsdatum;
+    r.lieferantenname = angebot.lieferantenname;
+    r.lieferantenAdresse = angebot.lieferantenAdresse;
+    r.lieferantenKundennummer = angebot.lieferantenKundennummer;
+    r.nettoSummeInCent = angebot.nettoSummeInCent;
+    r.mwstInCent = angebot.mwstInCent;
+    r.bruttoSummeInCent = angebot.bruttoSummeInCent;
+    r.mehrwertsteuerProzent = angebot.mehrwertsteuerProzent;
+    r.skontoProzent = angebot.skontoProzent;
+    r.skontoFristTage = angebot.skontoFristTage;
+    const Uebernahme u = uebernimm(r, datei, lieferanten, quelle);
+    const EingangsRechnungModel &n = u.rechnung;
+    AngebotUebernahme a {angebot, u.meldung, u.warnung};
+    a.angebot.lieferantenAngebotsnummer = n.lieferantenRechnungsnummer;
+    a.angebot.angebotsdatum = n.rechnungsdatum;
+    a.angebot.lieferantId = n.lieferantId;
+    a.angebot.lieferantenname = n.lieferantenname;
+    a.angebot.lieferantenAdresse = n.lieferantenAdresse;
+    a.angebot.lieferantenKundennummer = n.lieferantenKundennummer;
+    a.angebot.nettoSummeInCent = n.nettoSummeInCent;
+    a.angebot.mwstInCent = n.mwstInCent;
+    a.angebot.bruttoSummeInCent = n.bruttoSummeInCent;
+    a.angebot.mehrwertsteuerProzent = n.mehrwertsteuerProzent;
+    a.angebot.skontoProzent = n.skontoProzent;
+    a.angebot.skontoFristTage = n.skontoFristTage;
+    return a;
+}
+
 } // namespace eingangsimport

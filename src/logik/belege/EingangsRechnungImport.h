@@ -2,6 +2,7 @@
 
 #include "logik/erechnung/RechnungsXmlLeser.h"
 #include "models/belege/EingangsRechnungModel.h"
+#include "models/belege/LieferantAngebotModel.h"
 
 #include <QList>
 #include <QString>
@@ -34,5 +35,18 @@ struct Uebernahme
                                    const erechnung::ImportErgebnis &datei,
                                    const QList<LieferantModel> &lieferanten,
                                    const QString &quelle);
+
+// A supplier's quote filled by the same rules, so both fill what is empty alike and word the
+// same notice; only the head fields a quote has come back (`rechnung` holds the quote).
+struct AngebotUebernahme
+{
+    LieferantAngebotModel angebot;
+    QString meldung;
+    bool warnung = false;
+};
+[[nodiscard]] AngebotUebernahme uebernimm(const LieferantAngebotModel &angebot,
+                                          const erechnung::ImportErgebnis &datei,
+                                          const QList<LieferantModel> &lieferanten,
+                                          const QString &quelle);
 
 } // namespace eingangsimport

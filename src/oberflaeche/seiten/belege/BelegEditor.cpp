@@ -8,6 +8,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/SpaltenPaar.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
@@ -18,9 +19,14 @@
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 
+#include <QAction>
+#include <QColor>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,6 +77,84 @@ QString empfaenger(const BelegKopf &k)
     z << kontakt.join(u"  ·  "_s);
     z.removeAll(QString());
     return z.join(u'\n');
+}
+
+QAction *eintrag(QMenu &menue,
+                 const QString &text,
+                 const QString &symbolName,
+                 const QString &name,
+                 std::optional<QColor> gefaerbt,
+                 bool aktuell)
+{
+    QAction *a = menue.addAction(
+        symbol::icon(symbolName, gefaerbt.value_or(QColor(farbe::textSekundaerAufDunkel)), 18),
+        text);
+    a->setObjectName(name);
+    if (aktuell) {
+        QFont fett = a->font();
+        fett.setBold(true);
+        a->setFont(fett);
+    }
+    return a;
+}
+
+QString summenTabelle(const QList<std::pair<QString, QString>> &zeilen,
+                      const std::pair<QString, QString> &gesamt,
+                      const QColor &farbe)
+{
+    const auto reihe = [](const QString &name, const QString &wert) {
+        return u"<tr><td>"_s + name + u"</td><td align=\"right\">"_s + wert + u"</td></tr>"_s;
+    };
+    QString html = u"<table align=\"right\" cellspacing=\"0\" cellpadding=\"2\">"_s;
+    for (const auto &[name, wert] : zeilen)
+        html += reihe(name, wert);
+    return html + u"<tr><td colspan=\"2\"><hr/></td></tr>"_s
+        + reihe(u"<b>"_s + gesamt.first + u"</b>"_s,
+                u"<b><span style=\"font-size:large; color:"_s + farbe.name() + u"\">"_s
+                    + gesamt.second + u"</span></b>"_s)
+        + u"</table>"_s;
+}
+
+void waehle(QWidget *eltern,
+            const QString &name,
+            const QString &titel,
+            const QStringList &zeilen,
+            const QString &entfernen,
+            std::function<void(int)> gewaehlt,
+            std::function<void()> entfernt)
+{
+    auto *d = new QDialog(eltern);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setObjectName(name + u"Dialog"_s);
+    d->setWindowTitle(titel);
+    d->resize(480, 480);
+    auto *l = new QVBoxLayout(d);
+    auto *liste = new QListWidget(d);
+    liste->setObjectName(name + u"Liste"_s);
+    liste->addItems(zeilen);
+    l->addWidget(liste);
+    auto *knoepfe = new QDialogButtonBox(d);
+    if (!entfernen.isEmpty()) {
+        QPushButton *weg = knoepfe->addButton(entfernen, QDialogButtonBox::ResetRole);
+        QObject::connect(weg, &QPushButton::clicked, d, [d, entfernt = std::move(entfernt)] {
+            d->accept();
+            if (entfernt)
+                entfernt();
+        });
+    }
+    knoepfe->addButton(u"Abbrechen"_s, QDialogButtonBox::RejectRole);
+    l->addWidget(knoepfe);
+    QObject::connect(liste,
+                     &QListWidget::itemClicked,
+                     d,
+                     [d, liste, gewaehlt = std::move(gewaehlt)](QListWidgetItem *i) {
+                         const int zeile = liste->row(i);
+                         d->accept();
+                         if (zeile >= 0)
+                             gewaehlt(zeile);
+                     });
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    d->open();
 }
 
 } // namespace belegeditor

@@ -30,6 +30,8 @@ struct BelegKopf;
 class Karte;
 class KollaborationsBereich;
 class LockGuard;
+class QAction;
+class QColor;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -69,6 +71,27 @@ void uebernimm(BelegKopf &kopf, const QHash<QString, QVariant> &werte);
 [[nodiscard]] QString menge(double menge);
 // The recipient as the head card shows it: name, address, "z.Hd. …", contacts.
 [[nodiscard]] QString empfaenger(const BelegKopf &kopf);
+// A menu entry with its symbol, grey unless `farbe` is given, bold when it is the current one
+// (a state the document is in), named `name`.
+QAction *eintrag(QMenu &menue,
+                 const QString &text,
+                 const QString &symbol,
+                 const QString &name,
+                 std::optional<QColor> farbe = std::nullopt,
+                 bool aktuell = false);
+// The sums as labelled rows, a rule, then the total emphasised in `farbe` (rich text).
+[[nodiscard]] QString summenTabelle(const QList<std::pair<QString, QString>> &zeilen,
+                                    const std::pair<QString, QString> &gesamt,
+                                    const QColor &farbe);
+// A document to link chosen from `zeilen` in a dialog named `<name>Dialog` (its list
+// `<name>Liste`); `gewaehlt` gets the row, `entfernt` the press on `entfernen` (none when empty).
+void waehle(QWidget *eltern,
+            const QString &name,
+            const QString &titel,
+            const QStringList &zeilen,
+            const QString &entfernen,
+            std::function<void(int)> gewaehlt,
+            std::function<void()> entfernt);
 
 } // namespace belegeditor
 

@@ -4,7 +4,6 @@
 #include "kern/Zahl.h"
 #include "logik/belege/EingangsRechnungImport.h"
 #include "logik/erechnung/RechnungsXmlLeser.h"
-#include "logik/erechnung/ZugferdPdf.h"
 #include "models/belege/BestellungModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
@@ -18,6 +17,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
+#include "oberflaeche/seiten/belege/ERechnungDatei.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
 #include "oberflaeche/seiten/projekte/ProjektPicker.h"
@@ -35,7 +35,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -586,56 +585,27 @@ void EingangsRechnungEditorSeite::dateiUebernehmen(const QString &pfad)
 {
     if (!m_kopie || pfad.isEmpty())
         return;
-    const bool xml = pfad.toLower().endsWith(u".xml"_s);
     m_eingaben.pdfPfad = pfad;
     if (m_bogen)
         m_bogen->zeigeEingaben();
     m_kopie->pdfPfad = pfad;
-    if (xml)
+    if (pfad.toLower().endsWith(u".xml"_s))
         m_kopie->xmlPfad = pfad;
-    if (!xml && !pfad.toLower().endsWith(u".pdf"_s)) {
+    if (!erechnungdatei::lies(this,
+                              pfad,
+                              u"XRechnung"_s,
+                              u"XRechnung-Datei"_s,
+                              [this](const erechnung::ImportErgebnis &e, const QString &quelle) {
+                                  inhaltUebernehmen(e, quelle);
+                              }))
         zeigeKopie();
-        return;
-    }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        if (xml)
-            Hinweisleiste::zeigeIn(this,
-                                   u"XRechnung-Datei konnte nicht gelesen werden: "_s
-                                       + datei.errorString(),
-                                   Hinweisleiste::Art::fehler);
-        else
-            zeigeKopie();
-        return;
-    }
-    const QByteArray inhalt = datei.readAll();
-    if (xml) {
-        inhaltUebernehmen(inhalt, u"XRechnung"_s);
-        return;
-    }
-    // A PDF with an embedded invoice (ZUGFeRD, Factur-X) is read like its XML; an ordinary one
-    // is only the archive copy.
-    const std::optional<QByteArray> eingebettet =
-        erechnung::koenntZugferdSein(inhalt) ? erechnung::extrahiere(inhalt) : std::nullopt;
-    if (!eingebettet) {
-        zeigeKopie();
-        return;
-    }
-    inhaltUebernehmen(*eingebettet, u"ZUGFeRD-PDF"_s);
 }
 
-void EingangsRechnungEditorSeite::inhaltUebernehmen(const QByteArray &xml, const QString &quelle)
+void EingangsRechnungEditorSeite::inhaltUebernehmen(const erechnung::ImportErgebnis &ergebnis,
+                                                    const QString &quelle)
 {
     if (!m_kopie)
         return;
-    const erechnung::ImportErgebnis ergebnis = erechnung::ausXml(xml);
-    if (!ergebnis.fehler.isEmpty()) {
-        zeigeKopie();
-        Hinweisleiste::zeigeIn(this,
-                               u"Keine gültige "_s + quelle + u": "_s + ergebnis.fehler,
-                               Hinweisleiste::Art::fehler);
-        return;
-    }
     // what the user typed counts as entered: the file fills only what is still empty
     m_kopie->lieferantenRechnungsnummer = m_eingaben.reNr.trimmed();
     m_kopie->interneNotiz = m_eingaben.notiz.trimmed();

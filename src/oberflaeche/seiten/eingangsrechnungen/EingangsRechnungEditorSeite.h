@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/erechnung/RechnungsXmlLeser.h"
 #include "models/belege/EingangsRechnungModel.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungBogen.h"
@@ -49,7 +50,7 @@ private:
     void baueSummen();
     void zeigeSummen();
     // `quelle` names the file in the notices: "XRechnung", "ZUGFeRD-PDF"
-    void inhaltUebernehmen(const QByteArray &xml, const QString &quelle);
+    void inhaltUebernehmen(const erechnung::ImportErgebnis &ergebnis, const QString &quelle);
     void lieferantWaehlen();
     void bestellungWaehlen();
     void projektWaehlen();

@@ -4,10 +4,7 @@
 #include "kern/Zahl.h"
 #include "logik/belege/EingangsBetraege.h"
 #include "logik/belege/EingangsRechnungImport.h"
-#include "logik/erechnung/RechnungsXmlLeser.h"
-#include "logik/erechnung/ZugferdPdf.h"
 #include "models/belege/AnfrageModel.h"
-#include "models/belege/EingangsRechnungModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "models/kunden/PartnerFelder.h"
@@ -20,6 +17,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
+#include "oberflaeche/seiten/belege/ERechnungDatei.h"
 #include "oberflaeche/seiten/belege/PositionsKachel.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
@@ -33,15 +31,10 @@
 
 #include <QAction>
 #include <QColor>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFile>
-#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
-#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -65,13 +58,6 @@ QString laBetrag(qint64 cent)
 QString laDatum(const QDateTime &d)
 {
     return d.date().toString(u"dd.MM.yyyy"_s);
-}
-
-// the badge's colour; the archived state's translucent white is read as grey on a menu
-QColor laStatusFarbe(LieferantAngebotStatus s)
-{
-    return s == LieferantAngebotStatus::archiviert ? QColor(farbe::textSekundaerAufDunkel)
-                                                   : QColor::fromRgba(lieferantangebot::farbe(s));
 }
 
 } // namespace
@@ -192,9 +178,9 @@ void LieferantAngebotEditorSeite::baueMenue(QMenu &menue)
 {
     if (!m_kopie)
         return;
-    QAction *kopf = menue.addAction(u"Kopfdaten bearbeiten …"_s);
-    kopf->setObjectName(u"laMenueKopf"_s);
-    connect(kopf, &QAction::triggered, this, [this] { (void)kopfBearbeiten(); });
+    connect(menue.addAction(u"Kopfdaten bearbeiten …"_s), &QAction::triggered, this, [this] {
+        (void)kopfBearbeiten();
+    });
     menue.addSeparator();
     // "Abgelehnt" is reached through the rejection with its reason only: the store keeps a
     // rejection to itself, so a save would quietly undo one chosen here
@@ -202,18 +188,17 @@ void LieferantAngebotEditorSeite::baueMenue(QMenu &menue)
         const bool aktuell = m_kopie->status == s;
         if (s == LieferantAngebotStatus::abgelehnt && !aktuell)
             continue;
-        QAction *eintrag = menue.addAction(
-            symbol::icon(lieferantangebotseiten::symbol(s),
-                         aktuell ? laStatusFarbe(s) : QColor(farbe::textSekundaerAufDunkel),
-                         18),
-            bezeichnung(s));
-        eintrag->setObjectName(u"laMenueStatus"_s);
-        if (aktuell) {
-            QFont fett = eintrag->font();
-            fett.setBold(true);
-            eintrag->setFont(fett);
-        }
-        connect(eintrag, &QAction::triggered, this, [this, s] {
+        // the archived state's translucent white is read as grey on a menu
+        const std::optional<QColor> farbe = !aktuell || s == LieferantAngebotStatus::archiviert
+            ? std::nullopt
+            : std::optional(QColor::fromRgba(lieferantangebot::farbe(s)));
+        QAction *e = belegeditor::eintrag(menue,
+                                          bezeichnung(s),
+                                          lieferantangebotseiten::symbol(s),
+                                          u"laMenueStatus"_s,
+                                          farbe,
+                                          aktuell);
+        connect(e, &QAction::triggered, this, [this, s] {
             if (!m_kopie)
                 return;
             m_kopie->status = s;
@@ -226,25 +211,24 @@ void LieferantAngebotEditorSeite::baueMenue(QMenu &menue)
         !m_id.isEmpty() && lieferantangebot::darfAbgelehntWerden(m_kopie->status);
     if (fluss || ablehnbar)
         menue.addSeparator();
-    if (fluss) {
-        QAction *f = menue.addAction(
-            symbol::icon(u"account_tree"_s, QColor(farbe::textSekundaerAufDunkel), 18),
-            u"Belegfluss anzeigen"_s);
-        f->setObjectName(u"laMenueBelegfluss"_s);
-        connect(f,
+    if (fluss)
+        connect(belegeditor::eintrag(
+                    menue, u"Belegfluss anzeigen"_s, u"account_tree"_s, u"laMenueBelegfluss"_s),
                 &QAction::triggered,
                 this,
                 [this, ort = u"/belegfluss/projekt/"_s + m_kopie->projektId] {
                     if (router())
                         router()->push(ort);
                 });
-    }
-    if (ablehnbar) {
-        QAction *a = menue.addAction(symbol::icon(u"thumb_down"_s, QColor(farbe::fehler), 18),
-                                     u"Ablehnen …"_s);
-        a->setObjectName(u"laMenueAblehnen"_s);
-        connect(a, &QAction::triggered, this, [this] { ablehnen(); });
-    }
+    if (ablehnbar)
+        connect(belegeditor::eintrag(menue,
+                                     u"Ablehnen …"_s,
+                                     u"thumb_down"_s,
+                                     u"laMenueAblehnen"_s,
+                                     QColor(farbe::fehler)),
+                &QAction::triggered,
+                this,
+                [this] { ablehnen(); });
 }
 
 LieferantAngebotKopfBogen *LieferantAngebotEditorSeite::kopfBearbeiten()
@@ -342,19 +326,12 @@ void LieferantAngebotEditorSeite::aktualisiere()
                          + u"   Bearbeiten"_s);
     zeigePositionen();
     // labelled rows from the header amounts, a rule, then the gross emphasised
-    const QString orange = AppDesign::tonFarbe(Ton::warnung, AppDesign::istDunkel(this)).name();
-    const auto reihe = [](const QString &name, const QString &wert) {
-        return u"<tr><td>"_s + name + u"</td><td align=\"right\">"_s + wert + u"</td></tr>"_s;
-    };
-    m_summen->setText(u"<table align=\"right\" cellspacing=\"0\" cellpadding=\"2\">"_s
-                      + reihe(u"EK-Summe netto"_s, laBetrag(a.nettoSummeInCent) + u" €"_s)
-                      + reihe(u"MwSt "_s + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" %"_s,
-                              laBetrag(a.mwstInCent) + u" €"_s)
-                      + u"<tr><td colspan=\"2\"><hr/></td></tr>"_s
-                      + reihe(u"<b>Brutto (EK)</b>"_s,
-                              u"<b><span style=\"font-size:large; color:"_s + orange + u"\">"_s
-                                  + laBetrag(a.bruttoSummeInCent) + u" €</span></b>"_s)
-                      + u"</table>"_s);
+    m_summen->setText(belegeditor::summenTabelle(
+        {{u"EK-Summe netto"_s, laBetrag(a.nettoSummeInCent) + u" €"_s},
+         {u"MwSt "_s + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" %"_s,
+          laBetrag(a.mwstInCent) + u" €"_s}},
+        {u"Brutto (EK)"_s, laBetrag(a.bruttoSummeInCent) + u" €"_s},
+        AppDesign::tonFarbe(Ton::warnung, AppDesign::istDunkel(this))));
     if (m_bogen)
         m_bogen->zeige();
 }
@@ -475,140 +452,74 @@ void LieferantAngebotEditorSeite::anfrageWaehlen()
     std::stable_sort(anfragen.begin(), anfragen.end(), [](const auto &x, const auto &y) {
         return x.geaendertAm > y.geaendertAm;
     });
-    auto *d = new QDialog(this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->setObjectName(u"laAnfrageDialog"_s);
-    d->setWindowTitle(u"Anfrage verknüpfen"_s);
-    d->resize(480, 480);
-    auto *l = new QVBoxLayout(d);
-    auto *liste = new QListWidget(d);
-    liste->setObjectName(u"laAnfrageListe"_s);
+    QStringList zeilen;
     for (const AnfrageModel &a : anfragen)
-        liste->addItem(a.nummer + u" — "_s + a.lieferantenname + u"\n"_s
-                       + QString::number(a.anzahlEchterPositionen()) + u" Pos. · Status: "_s
-                       + bezeichnung(a.status));
-    l->addWidget(liste);
-    auto *knoepfe = new QDialogButtonBox(d);
-    auto *entfernen = knoepfe->addButton(u"Verknüpfung entfernen"_s, QDialogButtonBox::ResetRole);
-    knoepfe->addButton(u"Abbrechen"_s, QDialogButtonBox::RejectRole);
-    l->addWidget(knoepfe);
-    connect(liste, &QListWidget::itemClicked, d, [this, d, liste, anfragen](QListWidgetItem *i) {
-        const int zeile = liste->row(i);
-        d->accept();
-        if (!m_kopie || zeile < 0 || zeile >= anfragen.size())
-            return;
-        // the inquiry's lines replace the quote's: the quote answers that inquiry
-        lieferantangebot::anfrageUebernehmen(*m_kopie, anfragen[zeile]);
-        bearbeitet();
-    });
-    connect(entfernen, &QPushButton::clicked, d, [this, d] {
-        d->accept();
-        if (!m_kopie)
-            return;
-        m_kopie->anfrageId.clear();
-        m_kopie->anfrageNummer.clear();
-        bearbeitet();
-    });
-    connect(knoepfe, &QDialogButtonBox::rejected, d, &QDialog::reject);
-    d->open();
+        zeilen << a.nummer + u" — "_s + a.lieferantenname + u"\n"_s
+                + QString::number(a.anzahlEchterPositionen()) + u" Pos. · Status: "_s
+                + bezeichnung(a.status);
+    belegeditor::waehle(
+        this,
+        u"laAnfrage"_s,
+        u"Anfrage verknüpfen"_s,
+        zeilen,
+        u"Verknüpfung entfernen"_s,
+        [this, anfragen](int zeile) {
+            if (!m_kopie || zeile >= anfragen.size())
+                return;
+            // the inquiry's lines replace the quote's: the quote answers that inquiry
+            lieferantangebot::anfrageUebernehmen(*m_kopie, anfragen[zeile]);
+            bearbeitet();
+        },
+        [this] {
+            if (!m_kopie)
+                return;
+            m_kopie->anfrageId.clear();
+            m_kopie->anfrageNummer.clear();
+            bearbeitet();
+        });
 }
 
 void LieferantAngebotEditorSeite::dateiUebernehmen(const QString &pfad)
 {
     if (!m_kopie || pfad.isEmpty())
         return;
-    const QString klein = pfad.toLower();
-    const bool xml = klein.endsWith(u".xml"_s);
     m_eingaben.pdfPfad = pfad;
     m_kopie->pdfPfad = pfad;
+    if (pfad.toLower().endsWith(u".xml"_s))
+        m_kopie->xmlPfad = pfad;
     setzeGeaendert(true);
     if (m_bogen)
         m_bogen->zeigeEingaben();
-    if (xml)
-        m_kopie->xmlPfad = pfad;
-    if (!xml && !klein.endsWith(u".pdf"_s))
-        return;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        if (xml)
+    (void)erechnungdatei::lies(
+        this,
+        pfad,
+        u"E-Rechnung"_s,
+        u"XML-Datei"_s,
+        [this](const erechnung::ImportErgebnis &datei, const QString &quelle) {
+            // what is typed but not yet in the copy stays typed when the fields are filled again
+            m_eingaben.texteIn(*m_kopie);
+            const eingangsimport::AngebotUebernahme u = eingangsimport::uebernimm(
+                *m_kopie,
+                datei,
+                m_dienste.lieferanten ? m_dienste.lieferanten->liste() : QList<LieferantModel> {},
+                quelle);
+            m_kopie = u.angebot;
+            // a field that holds text keeps it, the rate follows the file
+            const LieferantAngebotKopfBogen::Eingaben getippt = m_eingaben;
+            felderAusKopie();
+            if (!getippt.netto.isEmpty())
+                m_eingaben.netto = getippt.netto;
+            if (!getippt.brutto.isEmpty())
+                m_eingaben.brutto = getippt.brutto;
+            m_eingaben.pdfPfad = getippt.pdfPfad;
+            if (m_bogen)
+                m_bogen->zeigeEingaben();
             Hinweisleiste::zeigeIn(this,
-                                   u"XML-Datei konnte nicht gelesen werden: "_s
-                                       + datei.errorString(),
-                                   Hinweisleiste::Art::fehler);
-        return;
-    }
-    const QByteArray inhalt = datei.readAll();
-    if (xml) {
-        inhaltUebernehmen(inhalt, u"E-Rechnung"_s);
-        return;
-    }
-    // an ordinary PDF is only the quote's archive copy
-    if (const auto eingebettet =
-            erechnung::koenntZugferdSein(inhalt) ? erechnung::extrahiere(inhalt) : std::nullopt)
-        inhaltUebernehmen(*eingebettet, u"ZUGFeRD-PDF"_s);
-}
-
-// The quote's head goes through the incoming invoice's take-over, so both fill what is empty
-// by the same rules and word the same notice; only the head fields a quote has come back.
-void LieferantAngebotEditorSeite::inhaltUebernehmen(const QByteArray &xml, const QString &quelle)
-{
-    if (!m_kopie)
-        return;
-    const erechnung::ImportErgebnis ergebnis = erechnung::ausXml(xml);
-    if (!ergebnis.fehler.isEmpty()) {
-        Hinweisleiste::zeigeIn(this,
-                               u"Keine gültige "_s + quelle + u": "_s + ergebnis.fehler,
-                               Hinweisleiste::Art::fehler);
-        return;
-    }
-    LieferantAngebotModel &a = *m_kopie;
-    // what is typed but not yet in the copy stays typed when the fields are filled again
-    m_eingaben.texteIn(a);
-    EingangsRechnungModel r = EingangsRechnungModel::entwurf(a.lieferantId, a.angebotsdatum);
-    r.lieferantenRechnungsnummer = a.lieferantenAngebotsnummer;
-    r.rechnungsdatum = a.angebotsdatum;
-    r.lieferantenname = a.lieferantenname;
-    r.lieferantenAdresse = a.lieferantenAdresse;
-    r.lieferantenKundennummer = a.lieferantenKundennummer;
-    r.nettoSummeInCent = a.nettoSummeInCent;
-    r.mwstInCent = a.mwstInCent;
-    r.bruttoSummeInCent = a.bruttoSummeInCent;
-    r.mehrwertsteuerProzent = a.mehrwertsteuerProzent;
-    r.skontoProzent = a.skontoProzent;
-    r.skontoFristTage = a.skontoFristTage;
-    const QList<LieferantModel> lieferanten =
-        m_dienste.lieferanten ? m_dienste.lieferanten->liste() : QList<LieferantModel> {};
-    const eingangsimport::Uebernahme u =
-        eingangsimport::uebernimm(r, ergebnis, lieferanten, quelle);
-    const EingangsRechnungModel &n = u.rechnung;
-    a.lieferantenAngebotsnummer = n.lieferantenRechnungsnummer;
-    a.angebotsdatum = n.rechnungsdatum;
-    a.lieferantId = n.lieferantId;
-    a.lieferantenname = n.lieferantenname;
-    a.lieferantenAdresse = n.lieferantenAdresse;
-    a.lieferantenKundennummer = n.lieferantenKundennummer;
-    a.nettoSummeInCent = n.nettoSummeInCent;
-    a.mwstInCent = n.mwstInCent;
-    a.bruttoSummeInCent = n.bruttoSummeInCent;
-    a.mehrwertsteuerProzent = n.mehrwertsteuerProzent;
-    a.skontoProzent = n.skontoProzent;
-    a.skontoFristTage = n.skontoFristTage;
-    // a field that holds text keeps it, the rate follows the file
-    const QString netto = m_eingaben.netto;
-    const QString brutto = m_eingaben.brutto;
-    const QString pfad = m_eingaben.pdfPfad;
-    felderAusKopie();
-    if (!netto.isEmpty())
-        m_eingaben.netto = netto;
-    if (!brutto.isEmpty())
-        m_eingaben.brutto = brutto;
-    m_eingaben.pdfPfad = pfad;
-    if (m_bogen)
-        m_bogen->zeigeEingaben();
-    Hinweisleiste::zeigeIn(this,
-                           u.meldung,
-                           u.warnung ? Hinweisleiste::Art::warnung : Hinweisleiste::Art::erfolg,
-                           5000);
+                                   u.meldung,
+                                   u.warnung ? Hinweisleiste::Art::warnung
+                                             : Hinweisleiste::Art::erfolg,
+                                   5000);
+        });
 }
 
 void LieferantAngebotEditorSeite::ablehnen()

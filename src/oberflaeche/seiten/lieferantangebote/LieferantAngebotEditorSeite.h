@@ -5,7 +5,6 @@
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotKopfBogen.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotSeiten.h"
 
-#include <QByteArray>
 #include <QPointer>
 #include <QString>
 
@@ -51,8 +50,6 @@ private:
     void zeigePositionen();
     void lieferantWaehlen();
     void anfrageWaehlen();
-    // `quelle` names the file in the notices: "E-Rechnung", "ZUGFeRD-PDF"
-    void inhaltUebernehmen(const QByteArray &xml, const QString &quelle);
     void ablehnen();
 
     LieferantAngebotSeitenDienste m_dienste;
