@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -113,6 +114,22 @@ QString summenTabelle(const QList<std::pair<QString, QString>> &zeilen,
                 u"<b><span style=\"font-size:large; color:"_s + farbe.name() + u"\">"_s
                     + gesamt.second + u"</span></b>"_s)
         + u"</table>"_s;
+}
+
+void zeigePartner(QPushButton *knopf, const QStringList &zeilen, const QString &leer)
+{
+    if (zeilen.isEmpty() || zeilen.front().isEmpty()) {
+        knopf->setText(leer);
+        design::setzeTon(knopf, Ton::fehler);
+        return;
+    }
+    knopf->setText(zeilen.join(u'\n'));
+    // the outlined button again once one is chosen
+    if (!knopf->property("knopfTon").toString().isEmpty()) {
+        knopf->setProperty("knopfTon", QString());
+        knopf->style()->unpolish(knopf);
+        knopf->style()->polish(knopf);
+    }
 }
 
 void waehle(QWidget *eltern,

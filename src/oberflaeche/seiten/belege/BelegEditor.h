@@ -83,6 +83,9 @@ QAction *eintrag(QMenu &menue,
 [[nodiscard]] QString summenTabelle(const QList<std::pair<QString, QString>> &zeilen,
                                     const std::pair<QString, QString> &gesamt,
                                     const QColor &farbe);
+// The counterparty's button of a head card: its lines (name, address, numbers), or `leer` in
+// the error tone while none is chosen ("Lieferant auswählen — tippe hier").
+void zeigePartner(QPushButton *knopf, const QStringList &zeilen, const QString &leer);
 // A document to link chosen from `zeilen` in a dialog named `<name>Dialog` (its list
 // `<name>Liste`); `gewaehlt` gets the row, `entfernt` the press on `entfernen` (none when empty).
 void waehle(QWidget *eltern,

@@ -15,6 +15,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegEditor.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/belege/ERechnungDatei.h"
@@ -347,30 +348,19 @@ void EingangsRechnungEditorSeite::zeigeKopie()
     m_statusKopf->setzeUeberBetrag(
         r.eingangsdatum.isValid() ? u"Eingang "_s + erDatum(r.eingangsdatum) : QString());
 
-    if (r.lieferantenname.isEmpty()) {
-        m_lieferant->setText(u"Lieferant auswählen — tippe hier"_s);
-        design::setzeTon(m_lieferant, Ton::fehler);
-        m_kopfKarte->toene(Ton::fehler);
-    } else {
-        QStringList zeilen {r.lieferantenname};
-        if (const QString anschrift =
-                partner::anschriftUnterNamen(r.lieferantenAdresse, r.lieferantenname);
-            !anschrift.isEmpty())
-            zeilen << anschrift;
-        if (!r.lieferantenKundennummer.isEmpty())
-            zeilen << u"Kd-Nr "_s + r.lieferantenKundennummer;
-        if (!r.lieferantenUstId.isEmpty())
-            zeilen << u"USt-Id "_s + r.lieferantenUstId;
-        if (r.lieferantId.isEmpty())
-            zeilen << u"ohne Lieferanten-Stamm — bitte einen Lieferanten auswählen"_s;
-        m_lieferant->setText(zeilen.join(u"\n"_s));
-        if (!m_lieferant->property("knopfTon").toString().isEmpty()) {
-            m_lieferant->setProperty("knopfTon", QString());
-            m_lieferant->style()->unpolish(m_lieferant);
-            m_lieferant->style()->polish(m_lieferant);
-        }
-        m_kopfKarte->toene(std::nullopt);
-    }
+    QStringList lieferant {r.lieferantenname};
+    if (const QString anschrift =
+            partner::anschriftUnterNamen(r.lieferantenAdresse, r.lieferantenname);
+        !anschrift.isEmpty())
+        lieferant << anschrift;
+    if (!r.lieferantenKundennummer.isEmpty())
+        lieferant << u"Kd-Nr "_s + r.lieferantenKundennummer;
+    if (!r.lieferantenUstId.isEmpty())
+        lieferant << u"USt-Id "_s + r.lieferantenUstId;
+    if (r.lieferantId.isEmpty())
+        lieferant << u"ohne Lieferanten-Stamm — bitte einen Lieferanten auswählen"_s;
+    belegeditor::zeigePartner(m_lieferant, lieferant, u"Lieferant auswählen — tippe hier"_s);
+    m_kopfKarte->toene(r.lieferantenname.isEmpty() ? std::optional(Ton::fehler) : std::nullopt);
     m_kopfText->setText(eingangsrechnungseiten::kopfZeile(r));
     m_kopfZeile->setAccessibleName(m_kopfText->text());
 

@@ -40,7 +40,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringList>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -302,26 +301,14 @@ void LieferantAngebotEditorSeite::aktualisiere()
     setzeTitel(a.nummer.isEmpty() ? u"Neues Lieferant-Angebot"_s : a.nummer);
     setzeUntertitel(a.lieferantenname.isEmpty() ? u"Lieferant-Angebot"_s : a.lieferantenname);
     zeigeStatusKopf();
-    QString lieferant = a.lieferantenname;
-    if (lieferant.isEmpty()) {
-        lieferant = u"Lieferant auswählen — tippe hier"_s;
-    } else {
-        if (const QString anschrift =
-                partner::anschriftUnterNamen(a.lieferantenAdresse, a.lieferantenname);
-            !anschrift.isEmpty())
-            lieferant += u"\n"_s + anschrift;
-        if (!a.lieferantenKundennummer.isEmpty())
-            lieferant += u"\nKd-Nr "_s + a.lieferantenKundennummer;
-    }
-    m_lieferant->setText(lieferant);
-    // red while no supplier is chosen, then the outlined button again
-    if (a.lieferantenname.isEmpty()) {
-        design::setzeTon(m_lieferant, Ton::fehler);
-    } else if (!m_lieferant->property("knopfTon").toString().isEmpty()) {
-        m_lieferant->setProperty("knopfTon", QString());
-        m_lieferant->style()->unpolish(m_lieferant);
-        m_lieferant->style()->polish(m_lieferant);
-    }
+    QStringList lieferant {a.lieferantenname};
+    if (const QString anschrift =
+            partner::anschriftUnterNamen(a.lieferantenAdresse, a.lieferantenname);
+        !anschrift.isEmpty())
+        lieferant << anschrift;
+    if (!a.lieferantenKundennummer.isEmpty())
+        lieferant << u"Kd-Nr "_s + a.lieferantenKundennummer;
+    belegeditor::zeigePartner(m_lieferant, lieferant, u"Lieferant auswählen — tippe hier"_s);
     m_kopfZeile->setText(lieferantangebot::kopfZeile(a, m_eingaben.incoterms.trimmed())
                          + u"   Bearbeiten"_s);
     zeigePositionen();
