@@ -79,6 +79,29 @@ KopfBogenRahmen::Feld KopfBogenRahmen::zeile(const QString &name,
     return {name, label, Feld::Art::zeile, platzhalter, muster, text};
 }
 
+KopfBogenRahmen::Feld
+KopfBogenRahmen::datum(const QString &name, const QString &label, QDateTime &tag)
+{
+    Feld f {name, label, Feld::Art::datum};
+    f.datum = [&tag]() -> std::optional<QDate> { return tag.date(); };
+    f.setzeDatum = [&tag](const QDate &d) { tag = d.startOfDay(); };
+    return f;
+}
+
+KopfBogenRahmen::Feld KopfBogenRahmen::datum(const QString &name,
+                                             const QString &label,
+                                             std::optional<QDateTime> &tag,
+                                             std::function<QDate()> start)
+{
+    Feld f {name, label, Feld::Art::datum};
+    f.datum = [&tag]() -> std::optional<QDate> {
+        return tag ? std::optional(tag->date()) : std::nullopt;
+    };
+    f.setzeDatum = [&tag](const QDate &d) { tag = d.startOfDay(); };
+    f.startDatum = std::move(start);
+    return f;
+}
+
 KopfBogenRahmen::Feld KopfBogenRahmen::absatz(const QString &name,
                                               const QString &label,
                                               QString *text,

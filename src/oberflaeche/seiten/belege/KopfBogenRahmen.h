@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -67,6 +68,12 @@ public:
                                     QString *text,
                                     const QString &platzhalter = {},
                                     const QString &muster = {});
+    // A date of the page's copy; an optional one opens its picker `start` while it is empty.
+    [[nodiscard]] static Feld datum(const QString &name, const QString &label, QDateTime &tag);
+    [[nodiscard]] static Feld datum(const QString &name,
+                                    const QString &label,
+                                    std::optional<QDateTime> &tag,
+                                    std::function<QDate()> start);
     [[nodiscard]] static Feld absatz(const QString &name,
                                      const QString &label,
                                      QString *text,

@@ -100,21 +100,22 @@ LieferantAngebotKopfBogen::LieferantAngebotKopfBogen(Anbindung anbindung, QWidge
 
     Eingaben &e = m_an.eingaben;
     const QString geld = u"[0-9.,]*"_s;
-    felder(karte(u"Angebotsdaten"_s, u"description"_s),
-           {zeile(u"laNummer"_s,
-                  u"Angebotsnummer (Lieferant)"_s,
-                  &e.angebotsnummer,
-                  u"z.B. ANG-2026-12345"_s),
-            datum(u"laAngebotsdatum"_s, u"Angebotsdatum"_s, &LieferantAngebotModel::angebotsdatum),
-            datum(u"laEingangsdatum"_s, u"Eingangsdatum"_s, &LieferantAngebotModel::eingangsdatum)
-                .daneben(),
-            datum(u"laGueltigBis"_s, u"Gültig bis"_s, &LieferantAngebotModel::gueltigBis, 30),
-            // the delivery a supplier usually proposes two weeks after the quote
-            datum(u"laLiefertermin"_s,
-                  u"Liefertermin-Vorschlag"_s,
-                  &LieferantAngebotModel::lieferterminVorschlag,
-                  14)
-                .daneben()});
+    LieferantAngebotModel &a = m_an.kopie;
+    // a quote usually holds for 30 days; its delivery is usually proposed two weeks after it
+    const auto nach = [&a](int tage) {
+        return [&a, tage] { return a.angebotsdatum.date().addDays(tage); };
+    };
+    felder(
+        karte(u"Angebotsdaten"_s, u"description"_s),
+        {zeile(u"laNummer"_s,
+               u"Angebotsnummer (Lieferant)"_s,
+               &e.angebotsnummer,
+               u"z.B. ANG-2026-12345"_s),
+         datum(u"laAngebotsdatum"_s, u"Angebotsdatum"_s, a.angebotsdatum),
+         datum(u"laEingangsdatum"_s, u"Eingangsdatum"_s, a.eingangsdatum).daneben(),
+         datum(u"laGueltigBis"_s, u"Gültig bis"_s, a.gueltigBis, nach(30)),
+         datum(u"laLiefertermin"_s, u"Liefertermin-Vorschlag"_s, a.lieferterminVorschlag, nach(14))
+             .daneben()});
     Karte *betragKarte = karte(u"Beträge"_s, u"euro"_s);
     felder(betragKarte,
            {zeile(u"laNetto"_s, u"Netto €"_s, &e.netto, {}, geld),
@@ -166,41 +167,6 @@ LieferantAngebotKopfBogen::LieferantAngebotKopfBogen(Anbindung anbindung, QWidge
     zeigeEingaben();
     zeige();
     fertig(parent);
-}
-
-KopfBogenRahmen::Feld LieferantAngebotKopfBogen::datum(const QString &name,
-                                                       const QString &label,
-                                                       QDateTime LieferantAngebotModel::*tag)
-{
-    LieferantAngebotModel &a = m_an.kopie;
-    return {name,
-            label,
-            Feld::Art::datum,
-            {},
-            {},
-            nullptr,
-            [&a, tag]() -> std::optional<QDate> { return (a.*tag).date(); },
-            [&a, tag](const QDate &d) { a.*tag = d.startOfDay(); }};
-}
-
-KopfBogenRahmen::Feld
-LieferantAngebotKopfBogen::datum(const QString &name,
-                                 const QString &label,
-                                 std::optional<QDateTime> LieferantAngebotModel::*tag,
-                                 int tage)
-{
-    LieferantAngebotModel &a = m_an.kopie;
-    return {name,
-            label,
-            Feld::Art::datum,
-            {},
-            {},
-            nullptr,
-            [&a, tag]() -> std::optional<QDate> {
-                return a.*tag ? std::optional((a.*tag)->date()) : std::nullopt;
-            },
-            [&a, tag](const QDate &d) { a.*tag = d.startOfDay(); },
-            [&a, tage] { return a.angebotsdatum.date().addDays(tage); }};
 }
 
 void LieferantAngebotKopfBogen::feldGeaendert(const QString &name)

@@ -75,13 +75,6 @@ private:
     void betraege(bool ausNetto);
     void skonto();
     void zeigeFehler();
-    // a date of the quote as a field of the sheet; an optional one opens its picker `tage`
-    // after the quote's date while it is empty (a quote usually holds for 30 days)
-    Feld datum(const QString &name, const QString &label, QDateTime LieferantAngebotModel::*tag);
-    Feld datum(const QString &name,
-               const QString &label,
-               std::optional<QDateTime> LieferantAngebotModel::*tag,
-               int tage);
 
     Anbindung m_an;
     bool m_fuellt = false;
