@@ -81,12 +81,9 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     m_drucken = aktion(design::konturKnopf(u"Drucken"_s, this, u"print"_s), u"Drucken"_s);
     m_senden =
         aktion(design::konturKnopf(u"An Lieferant versenden"_s, this, u"send"_s), u"Versenden"_s);
-    m_mehr = aktion(design::konturKnopf(u"Mehr"_s, this, u"more_vert"_s), u"Mehr"_s);
-    m_mehr->setToolTip(u"Weitere Aktionen"_s);
-    m_menue = new QMenu(m_mehr);
-    m_menue->setObjectName(u"anfrageMenue"_s);
-    m_mehr->setMenu(m_menue);
-    connect(m_menue, &QMenu::aboutToShow, this, [this] { baueMenue(); });
+    // its steps in a menu rebuilt as it opens, so they follow the document as it stands
+    m_menue = baueMehr([this](QMenu &) { baueMenue(); });
+    m_mehr = static_cast<QPushButton *>(m_menue->parentWidget());
 
     m_fehlt = design::text(u"Anfrage nicht gefunden"_s, TextStil::titel, this);
     m_fehlt->setObjectName(u"anfrageFehlt"_s);

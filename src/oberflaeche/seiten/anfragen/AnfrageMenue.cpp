@@ -35,7 +35,6 @@ bool amNochNichtAbgeschlossen(AnfrageStatus s)
 
 void AnfrageDetailSeite::baueMenue()
 {
-    m_menue->clear();
     if (!m_kopie)
         return;
     const AnfrageStatus s = m_kopie->status;

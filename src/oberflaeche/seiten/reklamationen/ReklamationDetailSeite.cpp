@@ -77,12 +77,9 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
         aktion(design::konturKnopf(u"Belegfluss"_s, this, u"account_tree"_s), u"Belegfluss"_s);
     bauePapiere(false);
     m_speichern = aktion(design::primaerKnopf(u"Speichern"_s, this, u"save"_s), u"Speichern"_s);
-    m_mehr = aktion(design::konturKnopf(u"Mehr"_s, this, u"more_vert"_s), u"Mehr"_s);
-    m_mehr->setToolTip(u"Weitere Aktionen"_s);
-    m_menue = new QMenu(m_mehr);
-    m_menue->setObjectName(u"reklamationMenue"_s);
-    m_mehr->setMenu(m_menue);
-    connect(m_menue, &QMenu::aboutToShow, this, [this] { baueMenue(); });
+    // its steps in a menu rebuilt as it opens, so they follow the document as it stands
+    m_menue = baueMehr([this](QMenu &) { baueMenue(); });
+    m_mehr = static_cast<QPushButton *>(m_menue->parentWidget());
 
     m_koerper = new QWidget(this);
     auto *koerper = new QVBoxLayout(m_koerper);
@@ -210,7 +207,6 @@ void ReklamationDetailSeite::laden()
 // right.
 void ReklamationDetailSeite::baueMenue()
 {
-    m_menue->clear();
     if (!m_kopie)
         return;
     const ReklamationModel &r = *m_kopie;
