@@ -24,10 +24,9 @@ QString kopfZeile(const EingangsRechnungModel &r)
 
 void registriereSeiten(Router &router, const EingangsRechnungSeitenDienste &dienste)
 {
-    router.registriere(Route {u"/eingangsrechnungen"_s, u"EingangsRechnungenListeSeite"_s, {}, {}},
-                       [dienste](const SeitenAufruf &a) {
-                           return liste(dienste, a.router, a.eltern);
-                       });
+    router.registriere(
+        Route {u"/eingangsrechnungen"_s, u"EingangsRechnungenListeSeite"_s, {}, {}},
+        [dienste](const SeitenAufruf &a) { return liste(dienste, a.router, a.eltern); });
     // before the parameter route, so that "neu" is never taken for an id
     router.registriere(Route {u"/eingangsrechnung/neu"_s, u"EingangsRechnungEditorSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {

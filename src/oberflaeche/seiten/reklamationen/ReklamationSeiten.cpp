@@ -94,10 +94,9 @@ void registriereSeiten(Router &router, const ReklamationSeitenDienste &dienste)
                            return new ReklamationDetailSeite(
                                dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
                        });
-    router.registriere(Route {u"/retouren"_s, u"RetourenListeSeite"_s, {}, {}},
-                       [dienste](const SeitenAufruf &a) {
-                           return retourenListe(dienste, a.router, a.eltern);
-                       });
+    router.registriere(
+        Route {u"/retouren"_s, u"RetourenListeSeite"_s, {}, {}},
+        [dienste](const SeitenAufruf &a) { return retourenListe(dienste, a.router, a.eltern); });
     router.registriere(Route {u"/retoure/:id"_s, u"RetoureDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new RetoureDetailSeite(
