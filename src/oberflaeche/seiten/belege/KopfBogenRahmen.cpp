@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -143,6 +144,8 @@ void KopfBogenRahmen::felder(Karte *karte, const QList<Feld> &felder)
         }
         m_felder.append({f, eingabe});
         QWidget *mitLabel = kopfbogen::mitLabel(f.label, eingabe, karte);
+        if (!f.notiz.isEmpty())
+            mitLabel->layout()->addWidget(design::text(f.notiz, TextStil::klein, mitLabel));
         if (f.knopf) {
             auto *reihe = new QWidget(karte);
             auto *layout = new QHBoxLayout(reihe);
@@ -206,9 +209,12 @@ void KopfBogenRahmen::zeigeFelder(bool mitTexten, const QString &nur)
             static_cast<QPushButton *>(eingabe)->setText(
                 tag && tag->isValid() ? tag->toString(u"dd.MM.yyyy"_s) : u"—"_s);
         } else if (mitTexten && f.art == Feld::Art::absatz) {
-            static_cast<QPlainTextEdit *>(eingabe)->setPlainText(*f.text);
+            // an unchanged text keeps its cursor
+            if (auto *a = static_cast<QPlainTextEdit *>(eingabe); a->toPlainText() != *f.text)
+                a->setPlainText(*f.text);
         } else if (mitTexten) {
-            static_cast<QLineEdit *>(eingabe)->setText(*f.text);
+            if (auto *z = static_cast<QLineEdit *>(eingabe); z->text() != *f.text)
+                z->setText(*f.text);
         }
     }
     m_fuellt = false;

@@ -54,6 +54,8 @@ public:
         int zeilen = 2;
         // a button at the end of the field's row ("PDF/XML wählen")
         QWidget *knopf = {};
+        // a small line under the field ("Leer = entspricht Rechnungsdatum")
+        QString notiz = {};
 
         // beside the field before it
         [[nodiscard]] Feld daneben() const

@@ -7,18 +7,12 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
-#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -27,8 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate erbErsterTag {2020, 1, 1};
-const QDate erbLetzterTag {2099, 1, 1};
 // what a supplier's invoice is usually due in
 constexpr int erbFaelligTage = 30;
 constexpr qint64 erbVoll = 10000;
@@ -41,25 +33,6 @@ QString erbBetrag(qint64 cent)
 QString erbDatum(const QDateTime &d)
 {
     return d.date().toString(u"dd.MM.yyyy"_s);
-}
-
-// the record's date behind a date row, kept or optional; const or not as the record
-template <typename M> auto erbOptionalDatum(M &r, const QString &feld) -> decltype(&r.faelligAm)
-{
-    if (feld == u"eingangLeistung"_s)
-        return &r.leistungsdatum;
-    if (feld == u"eingangFaellig"_s)
-        return &r.faelligAm;
-    return nullptr;
-}
-
-template <typename M> auto erbDatumFeld(M &r, const QString &feld) -> decltype(&r.rechnungsdatum)
-{
-    if (feld == u"eingangReDatum"_s)
-        return &r.rechnungsdatum;
-    if (feld == u"eingangEingangsdatum"_s)
-        return &r.eingangsdatum;
-    return nullptr;
 }
 
 } // namespace
@@ -146,29 +119,36 @@ EingangsRechnungBogen::EingangsRechnungBogen(Anbindung anbindung, QWidget *paren
                       parent)
     , m_an(std::move(anbindung))
 {
-    auto *daten = karte(u"Rechnungsdaten"_s, u"receipt_long"_s);
-    m_reNr = kopfbogen::feld(u"eingangReNr"_s, u"z.B. RE-2026-12345"_s, {});
-    daten->fuegeHinzu(kopfbogen::mitLabel(u"Rechnungsnummer (Lieferant)"_s, m_reNr, daten));
-    daten->fuegeHinzu(
-        kopfbogen::reihe(datumZeile(u"eingangReDatum"_s, u"Rechnungsdatum"_s, {}, daten),
-                         datumZeile(u"eingangEingangsdatum"_s, u"Eingangsdatum"_s, {}, daten),
-                         daten));
-    daten->fuegeHinzu(datumZeile(u"eingangLeistung"_s,
-                                 u"Leistungsdatum (§14 UStG)"_s,
-                                 u"Leer = entspricht Rechnungsdatum"_s,
-                                 daten));
-    daten->fuegeHinzu(datumZeile(u"eingangFaellig"_s, u"Fällig am"_s, {}, daten));
+    Eingaben &e = m_an.eingaben;
+    EingangsRechnungModel &r = m_an.kopie;
+    // the time of day stays, so the deadline keeps its distance from the invoice
+    Feld reDatum = datum(u"eingangReDatum"_s, u"Rechnungsdatum"_s, r.rechnungsdatum);
+    reDatum.setzeDatum = [this, &r](const QDate &tag) {
+        r.rechnungsdatum = QDateTime(tag, r.rechnungsdatum.time());
+        m_an.eingaben.skontoNeu(r);
+    };
+    Feld leistung =
+        datum(u"eingangLeistung"_s, u"Leistungsdatum (§14 UStG)"_s, r.leistungsdatum, [&r] {
+            return r.rechnungsdatum.date();
+        });
+    leistung.notiz = u"Leer = entspricht Rechnungsdatum"_s;
+    felder(
+        karte(u"Rechnungsdaten"_s, u"receipt_long"_s),
+        {zeile(
+             u"eingangReNr"_s, u"Rechnungsnummer (Lieferant)"_s, &e.reNr, u"z.B. RE-2026-12345"_s),
+         reDatum,
+         datum(u"eingangEingangsdatum"_s, u"Eingangsdatum"_s, r.eingangsdatum).daneben(),
+         leistung,
+         datum(u"eingangFaellig"_s, u"Fällig am"_s, r.faelligAm, [&r] {
+             return r.rechnungsdatum.date().addDays(erbFaelligTage);
+         })});
 
     auto *betragKarte = karte(u"Beträge"_s, u"euro"_s);
-    const QString geldMuster = u"[0-9.,]*"_s;
-    m_netto = kopfbogen::feld(u"eingangNetto"_s, {}, geldMuster);
-    m_satz = kopfbogen::feld(u"eingangSatz"_s, {}, geldMuster);
-    m_brutto = kopfbogen::feld(u"eingangBrutto"_s, {}, geldMuster);
-    betragKarte->fuegeHinzu(
-        kopfbogen::reihe(kopfbogen::mitLabel(u"Netto €"_s, m_netto, betragKarte),
-                         kopfbogen::mitLabel(u"MwSt %"_s, m_satz, betragKarte),
-                         betragKarte));
-    betragKarte->fuegeHinzu(kopfbogen::mitLabel(u"Brutto €"_s, m_brutto, betragKarte));
+    const QString geld = u"[0-9.,]*"_s;
+    felder(betragKarte,
+           {zeile(u"eingangNetto"_s, u"Netto €"_s, &e.netto, {}, geld),
+            zeile(u"eingangSatz"_s, u"MwSt %"_s, &e.satz, {}, geld).daneben(),
+            zeile(u"eingangBrutto"_s, u"Brutto €"_s, &e.brutto, {}, geld)});
     m_fehler = design::text(QString(), TextStil::hinweis, betragKarte);
     m_fehler->setObjectName(u"eingangBetragFehler"_s);
     m_fehler->setWordWrap(true);
@@ -176,12 +156,10 @@ EingangsRechnungBogen::EingangsRechnungBogen(Anbindung anbindung, QWidget *paren
     betragKarte->fuegeHinzu(m_fehler);
 
     auto *skontoKarte = karte(u"Skonto"_s, u"savings"_s);
-    m_skonto = kopfbogen::feld(u"eingangSkontoProzent"_s, {}, geldMuster);
-    m_frist = kopfbogen::feld(u"eingangSkontoTage"_s, {}, u"[0-9]{0,4}"_s);
-    skontoKarte->fuegeHinzu(
-        kopfbogen::reihe(kopfbogen::mitLabel(u"Skonto %"_s, m_skonto, skontoKarte),
-                         kopfbogen::mitLabel(u"Frist (Tage)"_s, m_frist, skontoKarte),
-                         skontoKarte));
+    felder(skontoKarte,
+           {zeile(u"eingangSkontoProzent"_s, u"Skonto %"_s, &e.skonto, {}, geld),
+            zeile(u"eingangSkontoTage"_s, u"Frist (Tage)"_s, &e.frist, {}, u"[0-9]{0,4}"_s)
+                .daneben()});
     m_skontoHinweis = new QWidget(skontoKarte);
     auto *hinweisReihe = new QHBoxLayout(m_skontoHinweis);
     hinweisReihe->setContentsMargins(0, 0, 0, 0);
@@ -199,22 +177,16 @@ EingangsRechnungBogen::EingangsRechnungBogen(Anbindung anbindung, QWidget *paren
     m_status->setObjectName(u"eingangStatusWahl"_s);
     design::radNurMitFokus(m_status);
     anhang->fuegeHinzu(kopfbogen::mitLabel(u"Status"_s, m_status, anhang));
-    m_pfad = kopfbogen::feld(u"eingangPdfPfad"_s, u"Datei wählen oder Pfad eintippen"_s, {});
     m_datei = design::primaerKnopf(QString(), anhang, u"attach_file"_s);
     m_datei->setObjectName(u"eingangDatei"_s);
     m_datei->setToolTip(u"PDF/XML wählen"_s);
     m_datei->setAccessibleName(u"PDF/XML wählen"_s);
-    auto *pfadReihe = new QWidget(anhang);
-    auto *pfadLayout = new QHBoxLayout(pfadReihe);
-    pfadLayout->setContentsMargins(0, 0, 0, 0);
-    pfadLayout->addWidget(kopfbogen::mitLabel(u"PDF-Pfad (GoBD)"_s, m_pfad, pfadReihe), 1);
-    pfadLayout->addWidget(m_datei, 0, Qt::AlignBottom);
-    anhang->fuegeHinzu(pfadReihe);
-    m_notiz = new QPlainTextEdit;
-    m_notiz->setObjectName(u"eingangNotiz"_s);
-    m_notiz->setTabChangesFocus(true);
-    m_notiz->setFixedHeight(m_notiz->fontMetrics().lineSpacing() * 3 + 14);
-    anhang->fuegeHinzu(kopfbogen::mitLabel(u"Interne Notiz"_s, m_notiz, anhang));
+    Feld pfad = zeile(u"eingangPdfPfad"_s,
+                      u"PDF-Pfad (GoBD)"_s,
+                      &e.pdfPfad,
+                      u"Datei wählen oder Pfad eintippen"_s);
+    pfad.knopf = m_datei;
+    felder(anhang, {pfad, absatz(u"eingangNotiz"_s, u"Interne Notiz"_s, &e.notiz, {}, 3)});
 
     auto *fertigKnopf = design::primaerKnopf(u"Fertig"_s, anhang, u"check"_s, Ton::warnung);
     fertigKnopf->setObjectName(u"eingangFertig"_s);
@@ -225,14 +197,6 @@ EingangsRechnungBogen::EingangsRechnungBogen(Anbindung anbindung, QWidget *paren
         if (m_an.dateiWaehlen)
             m_an.dateiWaehlen();
     });
-    connect(m_netto, &QLineEdit::textEdited, this, [this] { betraege(true); });
-    connect(m_satz, &QLineEdit::textEdited, this, [this] { betraege(true); });
-    connect(m_brutto, &QLineEdit::textEdited, this, [this] { betraege(false); });
-    connect(m_skonto, &QLineEdit::textEdited, this, [this] { skonto(); });
-    connect(m_frist, &QLineEdit::textEdited, this, [this] { skonto(); });
-    for (QLineEdit *e : {m_reNr, m_pfad})
-        connect(e, &QLineEdit::textChanged, this, [this] { texteUebernehmen(); });
-    connect(m_notiz, &QPlainTextEdit::textChanged, this, [this] { texteUebernehmen(); });
     connect(m_status, &QComboBox::activated, this, [this](int i) {
         if (m_fuellt)
             return;
@@ -245,80 +209,29 @@ EingangsRechnungBogen::EingangsRechnungBogen(Anbindung anbindung, QWidget *paren
     fertig(parent);
 }
 
-QWidget *EingangsRechnungBogen::datumZeile(const QString &name,
-                                           const QString &label,
-                                           const QString &notiz,
-                                           QWidget *eltern)
+void EingangsRechnungBogen::feldGeaendert(const QString &name)
 {
-    auto *knopf = design::konturKnopf(QString(), eltern, u"calendar_today"_s);
-    knopf->setObjectName(name);
-    m_daten.insert(name, knopf);
-    auto *menue = new QMenu(knopf);
-    auto *kalender = new QCalendarWidget(menue);
-    kalender->setObjectName(u"eingangKalender"_s);
-    kalender->setDateRange(erbErsterTag, erbLetzterTag);
-    auto *eintrag = new QWidgetAction(menue);
-    eintrag->setDefaultWidget(kalender);
-    menue->addAction(eintrag);
-    for (auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
-        connect(kalender, signal, this, [this, menue, name](const QDate &tag) {
-            menue->close();
-            datumGewaehlt(name, tag);
-        });
-    connect(knopf, &QPushButton::clicked, this, [this, knopf, menue, kalender, name] {
-        kalender->setSelectedDate(startDatum(m_an.kopie, name));
-        menue->popup(knopf->mapToGlobal(QPoint(0, knopf->height())));
-        kalender->setFocus();
-    });
-    QWidget *zeile = kopfbogen::mitLabel(label, knopf, eltern);
-    if (!notiz.isEmpty())
-        zeile->layout()->addWidget(design::text(notiz, TextStil::klein, zeile));
-    return zeile;
-}
-
-QDate EingangsRechnungBogen::startDatum(const EingangsRechnungModel &r, const QString &feld)
-{
-    QDate tag;
-    if (const QDateTime *d = erbDatumFeld(r, feld))
-        tag = d->date();
-    else if (const std::optional<QDateTime> *d = erbOptionalDatum(r, feld); d && *d)
-        tag = (*d)->date();
+    if (name == u"eingangNetto"_s || name == u"eingangSatz"_s)
+        betraege(true);
+    else if (name == u"eingangBrutto"_s)
+        betraege(false);
+    else if (name == u"eingangSkontoProzent"_s || name == u"eingangSkontoTage"_s)
+        skonto();
     else
-        tag = r.rechnungsdatum.date().addDays(feld == u"eingangFaellig"_s ? erbFaelligTage : 0);
-    // a date an e-invoice brought from outside the picker's range opens at its nearest end
-    return std::clamp(tag.isValid() ? tag : QDate::currentDate(), erbErsterTag, erbLetzterTag);
-}
-
-void EingangsRechnungBogen::datumGewaehlt(const QString &feld, const QDate &tag)
-{
-    if (!tag.isValid() || tag < erbErsterTag || tag > erbLetzterTag)
-        return;
-    EingangsRechnungModel &r = m_an.kopie;
-    if (feld == u"eingangReDatum"_s) {
-        // the time of day stays, so the deadline keeps its distance from the invoice
-        r.rechnungsdatum = QDateTime(tag, r.rechnungsdatum.time());
-        m_an.eingaben.skontoNeu(r);
-    } else if (QDateTime *d = erbDatumFeld(r, feld)) {
-        *d = tag.startOfDay();
-    } else if (std::optional<QDateTime> *d = erbOptionalDatum(r, feld)) {
-        *d = tag.startOfDay();
-    }
-    zeigeFehler();
-    m_an.seiteNeu();
+        m_an.seiteNeu();
+    if (name == u"eingangReDatum"_s)
+        zeigeFehler();
 }
 
 void EingangsRechnungBogen::betraege(bool ausNetto)
 {
     Eingaben &e = m_an.eingaben;
-    e.netto = m_netto->text();
-    e.satz = m_satz->text();
-    e.brutto = m_brutto->text();
     if (ausNetto) {
         e.bruttoAusNetto(m_an.kopie);
-        m_brutto->setText(e.brutto);
+        zeigeFelder(true, u"eingangBrutto"_s);
     } else {
         e.nettoAusBrutto(m_an.kopie);
-        m_netto->setText(e.netto);
+        zeigeFelder(true, u"eingangNetto"_s);
     }
     zeigeFehler();
     m_an.seiteNeu();
@@ -326,39 +239,14 @@ void EingangsRechnungBogen::betraege(bool ausNetto)
 
 void EingangsRechnungBogen::skonto()
 {
-    Eingaben &e = m_an.eingaben;
-    e.skonto = m_skonto->text();
-    e.frist = m_frist->text();
-    e.skontoNeu(m_an.kopie);
+    m_an.eingaben.skontoNeu(m_an.kopie);
     zeigeFehler();
-    m_an.seiteNeu();
-}
-
-void EingangsRechnungBogen::texteUebernehmen()
-{
-    if (m_fuellt)
-        return;
-    Eingaben &e = m_an.eingaben;
-    e.reNr = m_reNr->text();
-    e.pdfPfad = m_pfad->text();
-    e.notiz = m_notiz->toPlainText();
     m_an.seiteNeu();
 }
 
 void EingangsRechnungBogen::zeigeEingaben()
 {
-    const Eingaben &e = m_an.eingaben;
-    m_fuellt = true;
-    m_reNr->setText(e.reNr);
-    m_netto->setText(e.netto);
-    m_satz->setText(e.satz);
-    m_brutto->setText(e.brutto);
-    m_skonto->setText(e.skonto);
-    m_frist->setText(e.frist);
-    m_pfad->setText(e.pdfPfad);
-    if (m_notiz->toPlainText() != e.notiz)
-        m_notiz->setPlainText(e.notiz);
-    m_fuellt = false;
+    zeigeFelder(true);
     zeigeFehler();
 }
 
@@ -372,14 +260,7 @@ void EingangsRechnungBogen::zeigeFehler()
 void EingangsRechnungBogen::zeige()
 {
     const EingangsRechnungModel &r = m_an.kopie;
-    for (auto it = m_daten.cbegin(); it != m_daten.cend(); ++it) {
-        std::optional<QDateTime> wert;
-        if (const QDateTime *d = erbDatumFeld(r, it.key()))
-            wert = *d;
-        else if (const std::optional<QDateTime> *d = erbOptionalDatum(r, it.key()))
-            wert = *d;
-        it.value()->setText(wert && wert->isValid() ? erbDatum(*wert) : u"—"_s);
-    }
+    zeigeFelder(false);
     const bool hinweis = r.skontoFristAm && r.skontoBetragInCent >= 1;
     m_skontoHinweis->setVisible(hinweis);
     if (hinweis)
@@ -396,9 +277,18 @@ void EingangsRechnungBogen::zeige()
     m_status->setCurrentIndex(m_status->findData(static_cast<int>(r.status)));
     m_fuellt = false;
     // a cancelled invoice is kept as it was booked: only its note may grow
-    for (QWidget *w : std::initializer_list<QWidget *> {
-             m_reNr, m_netto, m_satz, m_brutto, m_skonto, m_frist, m_status, m_pfad, m_datei})
-        w->setEnabled(!storniert);
-    for (QPushButton *k : std::as_const(m_daten))
-        k->setEnabled(!storniert);
+    for (const char *name : {"eingangReNr",
+                             "eingangNetto",
+                             "eingangSatz",
+                             "eingangBrutto",
+                             "eingangSkontoProzent",
+                             "eingangSkontoTage",
+                             "eingangStatusWahl",
+                             "eingangPdfPfad",
+                             "eingangDatei",
+                             "eingangReDatum",
+                             "eingangEingangsdatum",
+                             "eingangLeistung",
+                             "eingangFaellig"})
+        findChild<QWidget *>(QString::fromLatin1(name))->setEnabled(!storniert);
 }

@@ -4,15 +4,12 @@
 #include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
 
 #include <functional>
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -72,33 +69,17 @@ public:
     // The text fields from the page's texts, after something else (a file) filled them.
     void zeigeEingaben();
 
-    // The day the picker opens at: the field's own date, else the invoice's date for the
-    // service date and 30 days after it for the due date.
-    [[nodiscard]] static QDate startDatum(const EingangsRechnungModel &r, const QString &feld);
-
 private:
-    QWidget *
-    datumZeile(const QString &name, const QString &label, const QString &notiz, QWidget *eltern);
-    void datumGewaehlt(const QString &feld, const QDate &tag);
+    void feldGeaendert(const QString &name) override;
     void betraege(bool ausNetto);
     void skonto();
-    void texteUebernehmen();
     void zeigeFehler();
 
     Anbindung m_an;
     bool m_fuellt = false;
-    QLineEdit *m_reNr;
-    QHash<QString, QPushButton *> m_daten;
-    QLineEdit *m_netto;
-    QLineEdit *m_satz;
-    QLineEdit *m_brutto;
     QLabel *m_fehler;
-    QLineEdit *m_skonto;
-    QLineEdit *m_frist;
     QWidget *m_skontoHinweis;
     QLabel *m_skontoText;
     QComboBox *m_status;
-    QLineEdit *m_pfad;
     QPushButton *m_datei;
-    QPlainTextEdit *m_notiz;
 };
