@@ -428,3 +428,49 @@ TEST(LieferantAngebotSeiten, NeuesAngebot)
               u"Bitte einen Lieferanten auswählen."_s);
     EXPECT_TRUE(l.liste().isEmpty());
 }
+
+// The back arrow leaves an untouched quote at once; after an edit in the head sheet it asks,
+// "Bleiben" keeps the page with the entry, "Verwerfen" leaves it and stores nothing.
+TEST(LieferantAngebotSeiten, ZurueckFragtNachUngespeichertem)
+{
+    using namespace laseitentest;
+    SeitenUmgebung u;
+    LieferantAngebotListeNotifier &l = u.kontext->anfragen().angebote();
+    lieferantangebotseiten::registriereSeiten(*u.router, {l, u.kontext->uhr()});
+    u.fenster.resize(1000, 1000);
+    u.fenster.show();
+    u.router->gehe(u"/lieferant-angebote"_s);
+    QApplication::processEvents();
+    const auto seite = [&] { return u.stapel->currentWidget()->objectName(); };
+    const auto frage = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"ungespeichertFrage"_s && w->isVisible())
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    };
+    fensterdruck::druecke(laFeld<QPushButton>(u, u"laNeu"_s));
+    cloudtest::warteBis([&] { return seite() == u"lieferantAngebotEditorSeite"_s; });
+    fensterdruck::druecke(laFeld<QWidget>(u, u"zurueckKnopf"_s));
+    cloudtest::warteBis([&] { return seite() == u"lieferantAngeboteListeSeite"_s; });
+    EXPECT_FALSE(frage());
+
+    fensterdruck::druecke(laFeld<QPushButton>(u, u"laNeu"_s));
+    cloudtest::warteBis([&] { return seite() == u"lieferantAngebotEditorSeite"_s; });
+    laKopfOeffnen(u);
+    fensterdruck::tippe(laFeld<QLineEdit>(u, u"laVersand"_s), u"Spedition"_s);
+    laKopfSchliessen(u);
+    fensterdruck::druecke(laFeld<QWidget>(u, u"zurueckKnopf"_s));
+    QWidget *f = nullptr;
+    cloudtest::warteBis([&] { return (f = frage()) != nullptr; });
+    fensterdruck::druecke(f->findChild<QPushButton *>(u"frageBleiben"_s));
+    cloudtest::warteBis([&] { return !frage(); });
+    EXPECT_EQ(seite(), u"lieferantAngebotEditorSeite"_s);
+    laKopfOeffnen(u);
+    EXPECT_EQ(laFeld<QLineEdit>(u, u"laVersand"_s)->text(), u"Spedition"_s);
+    laKopfSchliessen(u);
+    fensterdruck::druecke(laFeld<QWidget>(u, u"zurueckKnopf"_s));
+    cloudtest::warteBis([&] { return (f = frage()) != nullptr; });
+    fensterdruck::druecke(f->findChild<QPushButton *>(u"frageVerwerfen"_s));
+    cloudtest::warteBis([&] { return seite() == u"lieferantAngeboteListeSeite"_s; });
+    EXPECT_TRUE(l.liste().isEmpty());
+}
