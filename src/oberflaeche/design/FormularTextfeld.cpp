@@ -55,6 +55,8 @@ FormularTextfeld::FormularTextfeld(Optionen optionen, QWidget *parent)
         break;
     }
     spalte->addWidget(m_eingabe);
+    // the label names the input for a screen reader
+    label->setBuddy(m_eingabe);
 
     m_meldung = design::text({}, TextStil::klein, this);
     m_meldung->setObjectName(u"feldMeldung"_s);

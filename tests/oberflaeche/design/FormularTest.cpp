@@ -159,6 +159,7 @@ TEST(Formular, PasswortAugeZeigtUndVerbirgtMitNamen)
             auge = k;
     }
     EXPECT_TRUE(namen.contains(u"Neues Passwort"_s)) << namen.join(u'|').toStdString();
+    EXPECT_EQ(name(neu->eingabe()), u"Neues Passwort"_s);
     ASSERT_TRUE(auge) << namen.join(u'|').toStdString();
 
     fensterdruck::druecke(auge);
