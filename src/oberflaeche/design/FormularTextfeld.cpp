@@ -55,8 +55,9 @@ FormularTextfeld::FormularTextfeld(Optionen optionen, QWidget *parent)
         break;
     }
     spalte->addWidget(m_eingabe);
-    // the label names the input for a screen reader
-    label->setBuddy(m_eingabe);
+    // the label names the input for a screen reader (as a buddy it would take "&" for a
+    // shortcut and drop it from "Vor- & Nachname")
+    m_eingabe->setAccessibleName(m_optionen.label);
 
     m_meldung = design::text({}, TextStil::klein, this);
     m_meldung->setObjectName(u"feldMeldung"_s);
