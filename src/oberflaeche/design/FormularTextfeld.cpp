@@ -40,7 +40,7 @@ FormularTextfeld::FormularTextfeld(Optionen optionen, QWidget *parent)
     if (!m_optionen.icon.isNull())
         // the symbol before the input says what it takes; a screen reader reads the label
         m_eingabe->addAction(m_optionen.icon, QLineEdit::LeadingPosition)
-            ->setText(m_optionen.label);
+            ->setToolTip(m_optionen.label);
     switch (m_optionen.tastatur) {
     case Tastatur::email:
         m_eingabe->setInputMethodHints(Qt::ImhEmailCharactersOnly);

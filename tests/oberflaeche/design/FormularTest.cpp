@@ -129,14 +129,14 @@ TEST(Formular, ZahlenUndBetraegeWieGemeint)
 }
 
 // The password's eye shows and hides what was typed, in the repeated field too, and says for
-// a screen reader which it will do; the field's symbol is read by its label.
+// a screen reader which it will do; the field and its symbol are read by its label, "&" and all.
 TEST(Formular, PasswortAugeZeigtUndVerbirgtMitNamen)
 {
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
     QWidget w;
     auto *spalte = new QVBoxLayout(&w);
     FormularTextfeld::Optionen o;
-    o.label = u"Neues Passwort"_s;
+    o.label = u"Passwort & PIN"_s;
     o.icon = symbol::icon(u"lock"_s, Qt::gray);
     auto *neu = new FormularTextfeld(o, &w);
     auto *wiederholung = new QLineEdit(&w);
@@ -158,8 +158,8 @@ TEST(Formular, PasswortAugeZeigtUndVerbirgtMitNamen)
         if (name(k) == u"Passwort anzeigen"_s)
             auge = k;
     }
-    EXPECT_TRUE(namen.contains(u"Neues Passwort"_s)) << namen.join(u'|').toStdString();
-    EXPECT_EQ(name(neu->eingabe()), u"Neues Passwort"_s);
+    EXPECT_TRUE(namen.contains(u"Passwort & PIN"_s)) << namen.join(u'|').toStdString();
+    EXPECT_EQ(name(neu->eingabe()), u"Passwort & PIN"_s);
     ASSERT_TRUE(auge) << namen.join(u'|').toStdString();
 
     fensterdruck::druecke(auge);
