@@ -214,6 +214,16 @@ bool punktZuBoxFrei(const std::vector<SichtKante> &kanten,
                 && (seiteP > 0 ? seite(c[0], c[1]) > randEnden : seite(c[0], c[1]) < -randEnden);
         if (eineSeite)
             continue;
+        // The box lies along the edge's line, as the patches of that wall do, and the point a
+        // centimetre or more off it: each line leaves the edge's line at its start, and shortened
+        // there by a millimetre it starts clear of it, by more than the test's tolerance for
+        // lines and edges of a room, and stays on the point's side.
+        const double laenge = std::hypot(k.ex, k.ey);
+        bool aufDerGeraden = std::abs(seiteP) >= 0.01 * laenge;
+        for (const auto &c : ecken)
+            aufDerGeraden = aufDerGeraden && std::abs(seite(c[0], c[1])) <= 1e-9 * laenge;
+        if (aufDerGeraden)
+            continue;
         // the edge's two corners on one side of every line from the point into the box, for a
         // box a centimetre or more from the point (a shorter line shortened at both ends may
         // turn round or shrink to nothing)
