@@ -214,7 +214,8 @@ TEST(Sicht, AmInnerenEckGleicheAntwort)
 
 // The runs of a wall's patches lie along the line of its edge: a box of them said to be in sight
 // of a point holds only free sight lines, from points all over the room, from points just off the
-// edge's line where the test's tolerances decide, and far from the origin. Along walls parallel
+// edge's line where the test's tolerances decide, and far from the origin; and boxes all over the
+// room seen from a wall's centre. Along walls parallel
 // to the axes most runs wholly in sight are said to be, as their lines leave the wall into the
 // room (before, only those whose every line passed the other edges).
 TEST(Sicht, WandlaufAufDerKantenlinie)
@@ -283,6 +284,31 @@ TEST(Sicht, WandlaufAufDerKantenlinie)
                     }
                 }
             }
+        // the other way round: a wall's centre as the point, boxes all over the room
+        std::uniform_real_distribution<double> t(0, 1);
+        std::uniform_real_distribution<double> seite(0.001, 1.5);
+        int boxenFrei = 0;
+        for (const SichtKante &k : kanten)
+            for (int j = 0; j < 16; ++j) {
+                const double o = (j + 0.5) / 16;
+                const Vec3 wand {k.p.x() + o * k.ex, k.p.y() + o * k.ey, 1.5};
+                for (std::size_t n = 0; n < 60; ++n) {
+                    const Vec3 &ecke = punkte[(n * 13 + j) % punkte.size()];
+                    const double minX = ecke.x, maxX = minX + seite(zufall);
+                    const double minY = ecke.y, maxY = minY + seite(zufall);
+                    if (!alleFreiZu(sicht, minX, maxX, minY, maxY, wand.x, wand.y))
+                        continue;
+                    ++boxenFrei;
+                    for (int m = 0; m < 6; ++m) {
+                        const Vec3 ziel {
+                            minX + (maxX - minX) * t(zufall), minY + (maxY - minY) * t(zufall), 0};
+                        ASSERT_TRUE(kanteFuerKante(wand, ziel, kanten) && sicht.frei(ziel, wand))
+                            << form.name << " (" << wand.x << ", " << wand.y << ") (" << ziel.x
+                            << ", " << ziel.y << ")";
+                    }
+                }
+            }
+        EXPECT_GT(boxenFrei, 100) << form.name;
         std::printf("%s: %d of %d runs in sight told so\n", form.name, frei, laeufe);
         // a run along a slanting wall has a box off the wall's line: only the other rules hold
         const bool achsenparallel = std::all_of(
