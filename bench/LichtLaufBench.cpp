@@ -10,9 +10,18 @@
 // 180: 3.2 times, 200: four times). Goal: the L at most three times its box ("verhaeltnis"), at
 // every size.
 //
-// Counters: "raum_ms" and "quader_ms" the mean waits, "verhaeltnis" their ratio,
-// "cpu_verhaeltnis" that of the process's CPU over them, "max_stockung_ms" the UI thread's
-// longest gap over all runs, "spitze_mb" the resident peak.
+// CI build, cores 9 and 10, load 4-7, ratio of the waits before → after the wall runs along an
+// edge's line counted as in sight (see bench_licht), several runs each:
+//   drawing page  100: 1.50 → 1.38-1.43   141: 2.32-2.35 → 2.20-2.26
+//                 180: 2.51-2.61 → 2.08-2.33   200: 1.45-1.68 → 1.29-1.44
+//   room page     100: 1.61 → 1.47-1.57   141: 2.43 → 2.31-2.37
+//                 180: 3.11 → 2.56-2.65   200: 1.74 → 1.59-1.73
+// The room page's L at 180 waits 33-41 ms against 13-16 ms; the UI thread's longest gap 5-11 ms,
+// the resident peak under 92 MB.
+//
+// Counters: "raum_ms" and "quader_ms" the mean waits, "verhaeltnis" their ratio, "cpu_raum_ms",
+// "cpu_quader_ms" and "cpu_verhaeltnis" the process's CPU over them, all threads, "max_stockung_ms"
+// the UI thread's longest gap over all runs, "spitze_mb" the resident peak.
 #include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "kern/Log.h"
@@ -197,6 +206,8 @@ void BM_LRaumBisGespeichertOhneZeichnen(benchmark::State &state)
     state.counters["raum_ms"] = double(raumNs) / 1e6 / n;
     state.counters["quader_ms"] = double(quaderNs) / 1e6 / n;
     state.counters["verhaeltnis"] = double(raumNs) / double(std::max<qint64>(1, quaderNs));
+    state.counters["cpu_raum_ms"] = raumCpu / 1e6 / n;
+    state.counters["cpu_quader_ms"] = quaderCpu / 1e6 / n;
     state.counters["cpu_verhaeltnis"] = raumCpu / std::max(1.0, quaderCpu);
     state.counters["max_stockung_ms"] = stockung;
     state.counters["spitze_mb"] = benchmessung::speicherMb("VmHWM");
