@@ -26,6 +26,8 @@
 #include "BenchProgramm.h"
 #include "kern/Log.h"
 #include "logik/eulumdat/LdtParser.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/ProjektModel.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
@@ -43,7 +45,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPointF>
 #include <QPolygonF>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <algorithm>
