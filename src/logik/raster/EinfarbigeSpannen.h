@@ -151,20 +151,22 @@ template <bool tiefentest, bool deckend, bool schreibt>
     }
 }
 
-// One row's span of an untextured triangle of one alpha, kept until the triangle's rows are
-// found: drawn apart from the rows' search, the group loop has the registers to itself and
-// decides the triangle's alpha and depth test once, not at every group. `platz` pixels of the
-// row lie from `farbe`/`tiefen` to its end.
-struct SpannenAuftrag
+// The spans of four rows of a triangle as the rows' search finds them, in the lanes of vectors:
+// written as they are, with no lane picked out, and drawn two rows at a time.
+struct ViererAuftrag
 {
-    std::uint32_t *farbe;
-    float *tiefen;
-    int anzahl;
-    int platz;
-    SpannenWerte werte;
+    // each span's first depth, and its brightness's perspective denominator and numerator in
+    // the single precision they are stepped in
+    Vier tiefe;
+    VierFloat q, hell;
+    // the span's first pixel in the buffer; its pixels (0: the row has none) and the row's
+    // pixels from there to its end
+    VierMaske index;
+    VierGanz anzahl, platz;
 };
 
-constexpr int auftraegeHoechstens = 32;
+// four rows' spans of 32 kept until drawn
+constexpr int viererHoechstens = 8;
 
 // Sixteen pixels: eight of one span in the first half, eight of another in the second. The
 // AVX-512 build holds the colours in one register, the AVX2 build in two.
@@ -182,44 +184,41 @@ template <typename V, typename S> [[gnu::always_inline]] inline void haelften(V 
         v[i] = i < 8 ? x : y;
 }
 
-// Two spans `a` and `b` of different rows, eight pixels of each at a time side by side: the
-// spans of a small triangle are a group or two long, and a frame's triangles are mostly small,
-// so the half-empty groups of one span at a time were most of the work. A span that has run
-// out (b may be one of no pixels) keeps its lanes off and reads and writes a copy instead of the
-// buffer. A group of eight reaching past its span but not past the row reads and writes back
-// the pixels beyond unchanged (the row is drawn by this thread alone), so only a group at the
-// row's very end goes through a copy. Each pixel's values are its span's first values plus its
-// distance from the span's start times their steps, so the lanes need no chain of additions:
-// depth in double precision, as the depth test and the buffer's precision need; the
-// brightness's perspective numerator and denominator in single precision, which moves a channel
-// by at most one step at a rare pixel. Blending takes each channel sum x (below 2¹⁷, at most 255
-// times the resulting alpha d, 1 … 510) times one reciprocal of d for the three channels, in
-// single precision: x and d are exact there, x · (1 / d) lies within 4e-5 of x / d, and a
-// quotient that is no integer lies at least 1 / 510 below the next one, so x · (1 / d) plus
+// The spans of rows `erste` and erste + 1 of `v` over the buffer `farbe`/`tiefen`, eight pixels
+// of each at a time side by side: the spans of a small triangle are a group or two long, and a
+// frame's triangles are mostly small, so the half-empty groups of one span at a time were most
+// of the work. A span that has run out (or a row without one) keeps its lanes off and reads and
+// writes a copy instead of the buffer. A group of eight reaching past its span but not past the
+// row reads and writes back the pixels beyond unchanged (the row is drawn by this thread alone),
+// so only a group at the row's very end goes through a copy. Each pixel's values are its span's
+// first values plus its distance from the span's start times their steps, so the lanes need no
+// chain of additions: depth in double precision, as the depth test and the buffer's precision
+// need; the brightness's perspective numerator and denominator in single precision, which moves
+// a channel by at most one step at a rare pixel. Blending takes each channel sum x (below 2¹⁷, at
+// most 255 times the resulting alpha d, 1 … 510) times one reciprocal of d for the three
+// channels, in single precision: x and d are exact there, x · (1 / d) lies within 4e-5 of x / d,
+// and a quotient that is no integer lies at least 1 / 510 below the next one, so x · (1 / d) plus
 // 1 / 1024 truncates to the integer quotient of mische() (checked for every d and such x).
 // Without `tiefentest` every pixel of the span is known to pass the depth test; `deckend`: the
-// triangle's alpha is 255; `schreibt`: the triangle writes depth (e.schreibeTiefe), decided once
-// per triangle so that glass, which does not, does no depth work at all.
-template <bool tiefentest, bool deckend, bool schreibt>
-[[gnu::always_inline]] inline void
-einfarbigesPaar(const SpannenAuftrag &a, const SpannenAuftrag &b, const Einfarbig &e)
+// triangle's alpha is 255. Depth is not written: the triangles that write it go span by span
+// (einfarbigeSpanne), which drew them faster.
+template <bool tiefentest, bool deckend>
+[[gnu::always_inline]] inline void einfarbigesPaar(
+    std::uint32_t *farbe, float *tiefen, const ViererAuftrag &v, int erste, const Einfarbig &e)
 {
     const SechzehnGanz byte = SechzehnGanz {} + 0xFF;
     const SechzehnGanz spur = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7};
     const SechzehnFloat spurF = __builtin_convertvector(spur, SechzehnFloat);
-    const SechzehnDoppel spurD = __builtin_convertvector(spur, SechzehnDoppel);
     const SechzehnFloat null = SechzehnFloat {};
     const SechzehnFloat eins = null + 1;
-    constexpr bool tiefeNoetig = tiefentest || schreibt;
     SechzehnFloat q0, h0;
-    SechzehnDoppel tiefe0;
     SechzehnGanz anzahl;
-    haelften(q0, float(a.werte.q), float(b.werte.q));
-    haelften(h0, float(a.werte.hell), float(b.werte.hell));
-    haelften(tiefe0, a.werte.tiefe, b.werte.tiefe);
-    haelften(anzahl, a.anzahl, b.anzahl);
+    haelften(q0, v.q[erste], v.q[erste + 1]);
+    haelften(h0, v.hell[erste], v.hell[erste + 1]);
+    haelften(anzahl, v.anzahl[erste], v.anzahl[erste + 1]);
     const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
-    const int gruppen = std::max(a.anzahl, b.anzahl);
+    const int anzahlen[2] = {v.anzahl[erste], v.anzahl[erste + 1]};
+    const int gruppen = std::max(anzahlen[0], anzahlen[1]);
     std::uint32_t kopieFarbe[2][8];
     float kopieTiefe[2][8];
     for (int j = 0; j < gruppen; j += 8) {
@@ -228,31 +227,31 @@ einfarbigesPaar(const SpannenAuftrag &a, const SpannenAuftrag &b, const Einfarbi
         std::uint32_t *f[2];
         float *t[2];
         bool ganz[2];
-        const SpannenAuftrag *const spannen[2] = {&a, &b};
         for (int h = 0; h < 2; ++h) {
-            const SpannenAuftrag &s = *spannen[h];
-            const int rest = j < s.anzahl ? s.platz - j : 0;
+            const int rest = j < anzahlen[h] ? v.platz[erste + h] - j : 0;
             ganz[h] = rest >= 8;
-            if (!ganz[h])
+            if (!ganz[h]) {
+                const std::size_t ab = rest > 0 ? std::size_t(v.index[erste + h]) + j : 0;
                 for (int i = 0; i < 8; ++i) {
-                    kopieFarbe[h][i] = i < rest ? s.farbe[j + i] : 0;
-                    kopieTiefe[h][i] = i < rest ? s.tiefen[j + i] : 0;
+                    kopieFarbe[h][i] = i < rest ? farbe[ab + i] : 0;
+                    if constexpr (tiefentest)
+                        kopieTiefe[h][i] = i < rest ? tiefen[ab + i] : 0;
                 }
-            f[h] = ganz[h] ? s.farbe + j : kopieFarbe[h];
-            t[h] = ganz[h] ? s.tiefen + j : kopieTiefe[h];
+            }
+            f[h] = ganz[h] ? farbe + v.index[erste + h] + j : kopieFarbe[h];
+            t[h] = ganz[h] ? tiefen + v.index[erste + h] + j : kopieTiefe[h];
         }
         SechzehnGanz vorn = spur < anzahl - j;
-        SechzehnDoppel tiefe = {};
-        SechzehnFloat puffertiefe = {};
-        if constexpr (tiefeNoetig) {
-            tiefe = tiefe0 + (spurD + double(j)) * e.schritt.tiefe;
+        if constexpr (tiefentest) {
+            const SechzehnDoppel spurD = __builtin_convertvector(spur, SechzehnDoppel);
+            SechzehnDoppel tiefe0;
+            haelften(tiefe0, v.tiefe[erste], v.tiefe[erste + 1]);
+            const SechzehnDoppel tiefe = tiefe0 + (spurD + double(j)) * e.schritt.tiefe;
             AchtFloat t0, t1;
             std::memcpy(&t0, t[0], sizeof t0);
             std::memcpy(&t1, t[1], sizeof t1);
-            puffertiefe = __builtin_shufflevector(
+            const SechzehnFloat puffertiefe = __builtin_shufflevector(
                 t0, t1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-        }
-        if constexpr (tiefentest) {
             const SechzehnDoppelMaske davor =
                 tiefe < __builtin_convertvector(puffertiefe, SechzehnDoppel) - tiefenAbstand;
             vorn &= __builtin_convertvector(davor, SechzehnGanz);
@@ -309,51 +308,40 @@ einfarbigesPaar(const SpannenAuftrag &a, const SpannenAuftrag &b, const Einfarbi
         const AchtGanz aus1 = __builtin_shufflevector(aus, aus, 8, 9, 10, 11, 12, 13, 14, 15);
         std::memcpy(f[0], &aus0, sizeof aus0);
         std::memcpy(f[1], &aus1, sizeof aus1);
-        if constexpr (schreibt) {
-            const SechzehnFloat neueTiefe = __builtin_convertvector(tiefe, SechzehnFloat);
-            const SechzehnFloat geschrieben = vorn ? neueTiefe : puffertiefe;
-            const AchtFloat g0 =
-                __builtin_shufflevector(geschrieben, geschrieben, 0, 1, 2, 3, 4, 5, 6, 7);
-            const AchtFloat g1 =
-                __builtin_shufflevector(geschrieben, geschrieben, 8, 9, 10, 11, 12, 13, 14, 15);
-            std::memcpy(t[0], &g0, sizeof g0);
-            std::memcpy(t[1], &g1, sizeof g1);
-        }
         for (int h = 0; h < 2; ++h) {
-            const SpannenAuftrag &s = *spannen[h];
-            if (ganz[h] || j >= s.anzahl)
+            const int rest = j < anzahlen[h] ? v.platz[erste + h] - j : 0;
+            if (ganz[h] || rest <= 0)
                 continue;
-            for (int i = 0; i < s.platz - j; ++i) {
-                s.farbe[j + i] = kopieFarbe[h][i];
-                s.tiefen[j + i] = kopieTiefe[h][i];
-            }
+            const std::size_t ab = std::size_t(v.index[erste + h]) + j;
+            for (int i = 0; i < rest; ++i)
+                farbe[ab + i] = kopieFarbe[h][i];
         }
     }
 }
 
+// The spans `vierer` of an untextured triangle of one alpha over the buffer `farbe`/`tiefen`.
 template <bool tiefentest, bool deckend>
-[[gnu::always_inline]] inline void
-einfarbigeSpannen(const SpannenAuftrag *auftraege, int anzahl, const Einfarbig &e)
+[[gnu::always_inline]] inline void einfarbigeSpannen(std::uint32_t *farbe,
+                                                     float *tiefen,
+                                                     const ViererAuftrag *vierer,
+                                                     int anzahl,
+                                                     const Einfarbig &e)
 {
-    // the partner of an odd one out
-    static constexpr SpannenAuftrag keine {nullptr, nullptr, 0, 0, {0, 0, 0}};
-    const auto alle = [&](auto schreibt) __attribute__((always_inline))
-    {
-        if constexpr (decltype(schreibt)::value)
-            for (int i = 0; i < anzahl; ++i) {
-                const SpannenAuftrag &a = auftraege[i];
+    if (e.schreibeTiefe) {
+        for (int i = 0; i < anzahl; ++i)
+            for (int l = 0; l < 4; ++l) {
+                const ViererAuftrag &v = vierer[i];
+                if (v.anzahl[l] == 0)
+                    continue;
+                // the single-precision values back in double, exactly
+                const SpannenWerte werte {v.tiefe[l], double(v.q[l]), double(v.hell[l])};
                 einfarbigeSpanne<tiefentest, deckend, true>(
-                    a.farbe, a.tiefen, a.anzahl, a.platz, a.werte, e);
+                    farbe + v.index[l], tiefen + v.index[l], v.anzahl[l], v.platz[l], werte, e);
             }
-        else
-            for (int i = 0; i < anzahl; i += 2)
-                einfarbigesPaar<tiefentest, deckend, false>(
-                    auftraege[i], i + 1 < anzahl ? auftraege[i + 1] : keine, e);
-    };
-    if (e.schreibeTiefe)
-        alle(std::true_type {});
-    else
-        alle(std::false_type {});
+        return;
+    }
+    for (int i = 0; i < 2 * anzahl; ++i)
+        einfarbigesPaar<tiefentest, deckend>(farbe, tiefen, vierer[i / 2], 2 * (i % 2), e);
 }
 
 } // namespace raster::rasterizer::spannen

@@ -264,21 +264,23 @@ template <Deckung deckung>
         const VierMaske halb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
         return (halb[0] & halb[1]) != 0;
     };
-    SpannenAuftrag auftraege[auftraegeHoechstens];
-    int auftraegeAnzahl = 0;
+    ViererAuftrag vierer[viererHoechstens];
+    int viererAnzahl = 0;
     // called from one place only, so its four group loops are inlined once
     const auto zeichneAuftraege = [&]() __attribute__((always_inline))
     {
         const bool deckend = einfarbig.alpha == 255;
+        std::uint32_t *farbe = puffer.farbe.data();
+        float *tiefen = puffer.tiefe.data();
         if (davor && deckend)
-            einfarbigeSpannen<false, true>(auftraege, auftraegeAnzahl, einfarbig);
+            einfarbigeSpannen<false, true>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
         else if (davor)
-            einfarbigeSpannen<false, false>(auftraege, auftraegeAnzahl, einfarbig);
+            einfarbigeSpannen<false, false>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
         else if (deckend)
-            einfarbigeSpannen<true, true>(auftraege, auftraegeAnzahl, einfarbig);
+            einfarbigeSpannen<true, true>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
         else
-            einfarbigeSpannen<true, false>(auftraege, auftraegeAnzahl, einfarbig);
-        auftraegeAnzahl = 0;
+            einfarbigeSpannen<true, false>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
+        viererAnzahl = 0;
     };
     // The columns where a row can be covered at all, from each edge's crossing with the row,
     // widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside whatever
@@ -348,7 +350,7 @@ template <Deckung deckung>
     const VierMaske alleV = {-1, -1, -1, -1};
     for (int i0 = zeilen.von;; i0 += 4) {
         // the spans found so far, when the batch could not take four more or the rows are done
-        if (auftraegeAnzahl > auftraegeHoechstens - 4 || (i0 > zeilen.bis && auftraegeAnzahl > 0))
+        if (viererAnzahl == viererHoechstens || (i0 > zeilen.bis && viererAnzahl > 0))
             zeichneAuftraege();
         if (i0 > zeilen.bis)
             break;
@@ -438,22 +440,22 @@ template <Deckung deckung>
         const Vier w0V = b0 * d.invW0, w1V = b1 * d.invW1, w2V = b2 * d.invW2;
         if (istEinfarbig) {
             // Colour and alpha of one triangle colour: only the brightness changes along the
-            // span, its perspective numerator and denominator each by a fixed step. Every lane's
-            // span is written and only those with pixels are counted (whether a row has one was
-            // a branch no predictor follows); a lane without keeps the first row for its place.
+            // span, its perspective numerator and denominator each by a fixed step. The four
+            // rows' spans are kept as they are, a row without one as one of no pixels (whether
+            // a row has one was a branch no predictor follows).
             const Vier qV = w0V + w1V + w2V;
             const Vier hellV = w0V * d.hell0 + w1V * d.hell1 + w2V * d.hell2;
-            for (int l = 0; l < 4; ++l) {
-                const bool da = von[l] <= bis[l];
-                const std::size_t zeile =
-                    static_cast<std::size_t>(da ? i0 + l : i0) * puffer.breite;
-                auftraege[auftraegeAnzahl] = {puffer.farbe.data() + zeile + von[l],
-                                              puffer.tiefe.data() + zeile + von[l],
-                                              bis[l] - von[l] + 1,
-                                              puffer.breite - von[l],
-                                              {tiefeV[l], qV[l], hellV[l]}};
-                auftraegeAnzahl += da;
-            }
+            VierGanz vonV, bisV;
+            std::memcpy(&vonV, von, sizeof vonV);
+            std::memcpy(&bisV, bis, sizeof bisV);
+            const VierMaske zeileV = {i0, i0 + 1, i0 + 2, i0 + 3};
+            vierer[viererAnzahl++] = {tiefeV,
+                                      __builtin_convertvector(qV, VierFloat),
+                                      __builtin_convertvector(hellV, VierFloat),
+                                      zeileV * puffer.breite
+                                          + __builtin_convertvector(vonV, VierMaske),
+                                      bisV - vonV + 1,
+                                      puffer.breite - vonV};
             continue;
         }
         for (int l = 0; l < 4; ++l) {
