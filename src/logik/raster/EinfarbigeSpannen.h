@@ -219,8 +219,10 @@ template <bool tiefentest, bool deckend>
     const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
     const int anzahlen[2] = {v.anzahl[erste], v.anzahl[erste + 1]};
     const int gruppen = std::max(anzahlen[0], anzahlen[1]);
-    std::uint32_t kopieFarbe[2][8];
-    float kopieTiefe[2][8];
+    // A half past its span reads and writes its copy as it stands (its lanes are off, and it
+    // is never written back), so the copy is filled only for a group at the row's end.
+    std::uint32_t kopieFarbe[2][8] = {};
+    float kopieTiefe[2][8] = {};
     for (int j = 0; j < gruppen; j += 8) {
         // where each half's eight pixels are read and written: the buffer, or a copy for a
         // group at the row's end (its lanes past the row are masked off below) or past its span
@@ -230,8 +232,8 @@ template <bool tiefentest, bool deckend>
         for (int h = 0; h < 2; ++h) {
             const int rest = j < anzahlen[h] ? v.platz[erste + h] - j : 0;
             ganz[h] = rest >= 8;
-            if (!ganz[h]) {
-                const std::size_t ab = rest > 0 ? std::size_t(v.index[erste + h]) + j : 0;
+            if (!ganz[h] && rest > 0) {
+                const std::size_t ab = std::size_t(v.index[erste + h]) + j;
                 for (int i = 0; i < 8; ++i) {
                     kopieFarbe[h][i] = i < rest ? farbe[ab + i] : 0;
                     if constexpr (tiefentest)

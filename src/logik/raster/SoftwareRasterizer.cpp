@@ -264,6 +264,7 @@ template <Deckung deckung>
         const VierMaske halb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
         return (halb[0] & halb[1]) != 0;
     };
+    const bool tiefeNoetig = !davor || schreibeTiefe || !istEinfarbig;
     ViererAuftrag vierer[viererHoechstens];
     int viererAnzahl = 0;
     // called from one place only, so its four group loops are inlined once
@@ -436,7 +437,8 @@ template <Deckung deckung>
         const Vier b0 = ((px - kanteX[0]) * kanteDy[0] - rk[0]) * invFlaeche;
         const Vier b1 = ((px - kanteX[1]) * kanteDy[1] - rk[1]) * invFlaeche;
         const Vier b2 = ((px - kanteX[2]) * kanteDy[2] - rk[2]) * invFlaeche;
-        const Vier tiefeV = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
+        // glass in front of everything in its strip does no depth work
+        const Vier tiefeV = tiefeNoetig ? b0 * d.z0 + b1 * d.z1 + b2 * d.z2 : nullV;
         const Vier w0V = b0 * d.invW0, w1V = b1 * d.invW1, w2V = b2 * d.invW2;
         if (istEinfarbig) {
             // Colour and alpha of one triangle colour: only the brightness changes along the
