@@ -176,12 +176,15 @@ using SechzehnWort = std::uint32_t __attribute__((vector_size(64)));
 using SechzehnDoppel = double __attribute__((vector_size(128)));
 using SechzehnDoppelMaske = std::int64_t __attribute__((vector_size(128)));
 
-// x in the first eight lanes, y in the last eight (through a reference: a vector of 64 bytes
-// returned by value would take another way in the builds without AVX-512)
-template <typename V, typename S> [[gnu::always_inline]] inline void haelften(V &v, S x, S y)
+// x in the first eight lanes, y in the last eight: two broadcasts and a blend (through a
+// reference: a vector of 64 bytes returned by value would take another way in the builds
+// without AVX-512)
+template <typename V, typename S>
+[[gnu::always_inline]] inline void haelften(V &v, S x, S y)
 {
-    for (int i = 0; i < 16; ++i)
-        v[i] = i < 8 ? x : y;
+    using Maske = decltype(v < v);
+    const Maske zweite = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
+    v = zweite ? V {} + y : V {} + x;
 }
 
 // The spans of rows `erste` and erste + 1 of `v` over the buffer `farbe`/`tiefen`, eight pixels
