@@ -7,6 +7,7 @@
 #include "logik/raster/SoftwareRasterizerTeile.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
