@@ -80,16 +80,19 @@ void BM_RaumUmbenennenImGrossenProjekt(benchmark::State &state)
         (void)benchmessung::warte(liste.internalZustandAktualisieren(neu, geaendert, true));
         liste.firestoreSyncAusfuehrenFuerProjekt(id);
         // The push has no future to wait on: the work it caused has ended once the process has
-        // been idle for 300 ms; the time is the last moment it was busy.
+        // been idle for 300 ms; the time is the end of the last 20 ms it was busy in.
         qint64 zuletztBeschaeftigt = uhr.elapsed();
-        for (;;) {
+        for (qint64 ruhig = 0; ruhig < 300;) {
             const qint64 c0 = benchmessung::cpuNs();
             QEventLoop ruhe;
-            QTimer::singleShot(300, &ruhe, &QEventLoop::quit);
+            QTimer::singleShot(20, Qt::PreciseTimer, &ruhe, &QEventLoop::quit);
             ruhe.exec();
-            if (benchmessung::cpuNs() - c0 < 15'000'000)
-                break;
-            zuletztBeschaeftigt = uhr.elapsed();
+            if (benchmessung::cpuNs() - c0 < 2'000'000) {
+                ruhig += 20;
+            } else {
+                ruhig = 0;
+                zuletztBeschaeftigt = uhr.elapsed();
+            }
         }
         liste.schreibenAbwarten();
         wandMs = double(zuletztBeschaeftigt);
