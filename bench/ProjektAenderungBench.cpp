@@ -17,15 +17,19 @@
 #include "provider/AppKontext.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/sync/SyncRegister.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <functional>
 
 namespace bench_projektaenderung {
@@ -114,11 +118,116 @@ BENCHMARK(BM_RaumUmbenennenImGrossenProjekt)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// Waits until the process has been idle for 300 ms.
+void aenderungRuheAbwarten()
+{
+    for (qint64 ruhig = 0; ruhig < 300;) {
+        const qint64 c0 = benchmessung::cpuNs();
+        QEventLoop ruhe;
+        QTimer::singleShot(20, Qt::PreciseTimer, &ruhe, &QEventLoop::quit);
+        ruhe.exec();
+        ruhig = benchmessung::cpuNs() - c0 < 2'000'000 ? ruhig + 20 : 0;
+    }
+}
+
+// The child of BM_ResidentNachDemStart: starts on the home, waits for the list and for the
+// process to settle, and prints the time to the list in ms and the resident memory before, after
+// and at most in MB.
+int startImEigenenProzess(const QString &wurzel)
+{
+    const double leer = benchmessung::speicherMb("VmRSS");
+    QElapsedTimer uhr;
+    uhr.start();
+    auto kontext = std::make_unique<AppKontext>(
+        AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>()));
+    bool bereit = false;
+    kontext->starteCloud([&] { bereit = true; });
+    aenderungWarteBis([&] { return bereit; });
+    ProjektListeNotifier &liste = kontext->projekte().liste();
+    aenderungWarteBis([&] { return liste.listeGehalten() && liste.liste().size() == 200; });
+    const qint64 listeMs = uhr.elapsed();
+    // what the main window's trigger runs once the sign-in is reported
+    kontext->syncs().anmeldeSyncAusfuehren();
+    aenderungRuheAbwarten();
+    std::printf("%lld %.1f %.1f %.1f\n",
+                static_cast<long long>(listeMs),
+                leer,
+                benchmessung::speicherMb("VmRSS"),
+                benchmessung::speicherMb("VmHWM"));
+    std::fflush(stdout);
+    kontext.reset();
+    return 0;
+}
+
+// What the application holds once started on the same signed-in home and settled: the list of
+// 200 projects shown, one of them of 30 MB, nothing open; timed to the list held. In a process
+// of its own: "resident_mb" resident then, "leer_mb" before the context was made, "spitze_mb"
+// the peak of the start, "projekt_mb" the large project's text.
+void BM_ResidentNachDemStart(benchmark::State &state)
+{
+    QTemporaryDir tmp;
+    const QString wurzel = tmp.filePath(u"rechner"_s);
+    double projektMb = 0;
+    {
+        const QList<ProjektModel> projekte = beispiel::liste(200, static_cast<int>(state.range(0)));
+        projektMb = double(json::schreibe(json::schreibe(projekte.last())).size()) / 1e6;
+        auto kontext = std::make_unique<AppKontext>(
+            AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>()));
+        bool bereit = false;
+        kontext->starteCloud([&] { bereit = true; });
+        aenderungWarteBis([&] { return bereit; });
+        (void)benchmessung::warte(
+            kontext->anmeldung().registrieren(u"plan@licht.de"_s, u"geheim123"_s));
+        ProjektListeNotifier &liste = kontext->projekte().liste();
+        aenderungWarteBis([&] { return liste.listeGehalten(); });
+        (void)benchmessung::warte(liste.internalZustandAktualisieren(projekte, std::nullopt, true));
+        // the cloud holds what the home holds
+        kontext->syncs().anmeldeSyncAusfuehren();
+        aenderungRuheAbwarten();
+        liste.schreibenAbwarten();
+    }
+    double leer = 0;
+    double resident = 0;
+    double spitze = 0;
+    for (auto _ : state) {
+        // In a process of its own: what this one built and freed would count otherwise.
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(u"QV_START_HEIM"_s, wurzel);
+        kind.setProcessEnvironment(umgebung);
+        kind.start(QCoreApplication::applicationFilePath(), {u"bench_projektaenderung"_s});
+        if (!kind.waitForFinished(300'000) || kind.exitCode() != 0) {
+            state.SkipWithError("Start im eigenen Prozess gescheitert");
+            return;
+        }
+        const QList<QByteArray> werte = kind.readAllStandardOutput().trimmed().split(' ');
+        if (werte.size() != 4) {
+            state.SkipWithError("Start im eigenen Prozess ohne Messwerte");
+            return;
+        }
+        state.SetIterationTime(werte[0].toDouble() / 1e3);
+        leer = werte[1].toDouble();
+        resident = werte[2].toDouble();
+        spitze = werte[3].toDouble();
+    }
+    state.counters["resident_mb"] = resident;
+    state.counters["leer_mb"] = leer;
+    state.counters["spitze_mb"] = spitze;
+    state.counters["projekt_mb"] = projektMb;
+}
+BENCHMARK(BM_ResidentNachDemStart)
+    ->Arg(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
 } // namespace
 
 int haupt(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (const QString heim = qEnvironmentVariable("QV_START_HEIM"); !heim.isEmpty())
+        return startImEigenenProzess(heim);
     return benchprogramm::standardHaupt(argc, argv);
 }
 
