@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 
 namespace bench_projektaenderung {
 QV_BENCH_DATEI(bench_projektaenderung)
@@ -149,11 +150,16 @@ int startImEigenenProzess(const QString &wurzel)
     // what the main window's trigger runs once the sign-in is reported
     kontext->syncs().anmeldeSyncAusfuehren();
     aenderungRuheAbwarten();
-    std::printf("%lld %.1f %.1f %.1f\n",
+    const double resident = benchmessung::speicherMb("VmRSS");
+    const double spitze = benchmessung::speicherMb("VmHWM");
+    // what of it is heap freed but not handed back
+    malloc_trim(0);
+    std::printf("%lld %.1f %.1f %.1f %.1f\n",
                 static_cast<long long>(listeMs),
                 leer,
-                benchmessung::speicherMb("VmRSS"),
-                benchmessung::speicherMb("VmHWM"));
+                resident,
+                spitze,
+                benchmessung::speicherMb("VmRSS"));
     std::fflush(stdout);
     kontext.reset();
     return 0;
@@ -162,7 +168,8 @@ int startImEigenenProzess(const QString &wurzel)
 // What the application holds once started on the same signed-in home and settled: the list of
 // 200 projects shown, one of them of 30 MB, nothing open; timed to the list held. In a process
 // of its own: "resident_mb" resident then, "leer_mb" before the context was made, "spitze_mb"
-// the peak of the start, "projekt_mb" the large project's text.
+// the peak of the start, "getrimmt_mb" resident once the freed heap is handed back, "projekt_mb"
+// the large project's text.
 void BM_ResidentNachDemStart(benchmark::State &state)
 {
     QTemporaryDir tmp;
@@ -189,6 +196,7 @@ void BM_ResidentNachDemStart(benchmark::State &state)
     double leer = 0;
     double resident = 0;
     double spitze = 0;
+    double getrimmt = 0;
     for (auto _ : state) {
         // In a process of its own: what this one built and freed would count otherwise.
         QProcess kind;
@@ -201,7 +209,7 @@ void BM_ResidentNachDemStart(benchmark::State &state)
             return;
         }
         const QList<QByteArray> werte = kind.readAllStandardOutput().trimmed().split(' ');
-        if (werte.size() != 4) {
+        if (werte.size() != 5) {
             state.SkipWithError("Start im eigenen Prozess ohne Messwerte");
             return;
         }
@@ -209,10 +217,12 @@ void BM_ResidentNachDemStart(benchmark::State &state)
         leer = werte[1].toDouble();
         resident = werte[2].toDouble();
         spitze = werte[3].toDouble();
+        getrimmt = werte[4].toDouble();
     }
     state.counters["resident_mb"] = resident;
     state.counters["leer_mb"] = leer;
     state.counters["spitze_mb"] = spitze;
+    state.counters["getrimmt_mb"] = getrimmt;
     state.counters["projekt_mb"] = projektMb;
 }
 BENCHMARK(BM_ResidentNachDemStart)
