@@ -201,32 +201,47 @@ struct Gemerkt
 {
     QString projektId;
     QList<Stueck> stuecke;
+    // the text around the floors the hash was taken of, and the hash
+    QByteArray hashRahmen;
+    QByteArray hash;
 };
 
-QMutex sperre;
-// the last written first
-QList<Gemerkt> gemerkt;
-
-QList<Stueck> gemerkteStuecke(const QString &projektId)
+struct Gedaechtnis
 {
-    const QMutexLocker halt(&sperre);
-    for (const Gemerkt &g : std::as_const(gemerkt))
-        if (g.projektId == projektId)
-            return g.stuecke;
+    QMutex sperre;
+    // the last written first
+    QList<Gemerkt> projekte;
+};
+
+Gedaechtnis &gedaechtnis()
+{
+    // never destroyed: a worker may still write a project while the program ends
+    static auto *const g = new Gedaechtnis;
+    return *g;
+}
+
+Gemerkt gemerktFuer(const QString &projektId)
+{
+    Gedaechtnis &g = gedaechtnis();
+    const QMutexLocker halt(&g.sperre);
+    for (const Gemerkt &p : std::as_const(g.projekte))
+        if (p.projektId == projektId)
+            return p;
     return {};
 }
 
-void merken(const QString &projektId, QList<Stueck> stuecke)
+void merken(Gemerkt neu)
 {
-    const QMutexLocker halt(&sperre);
-    for (qsizetype i = 0; i < gemerkt.size(); ++i)
-        if (gemerkt[i].projektId == projektId) {
-            gemerkt.removeAt(i);
+    Gedaechtnis &g = gedaechtnis();
+    const QMutexLocker halt(&g.sperre);
+    for (qsizetype i = 0; i < g.projekte.size(); ++i)
+        if (g.projekte[i].projektId == neu.projektId) {
+            g.projekte.removeAt(i);
             break;
         }
-    gemerkt.prepend({projektId, std::move(stuecke)});
-    while (gemerkt.size() > gemerkteProjekte)
-        gemerkt.removeLast();
+    g.projekte.prepend(std::move(neu));
+    while (g.projekte.size() > gemerkteProjekte)
+        g.projekte.removeLast();
 }
 
 // The places of the buildings' emptied floor lists, one per building or none at all.
@@ -323,7 +338,8 @@ std::optional<Ergebnis> schreibe(const ProjektModel &projekt)
         return std::nullopt;
 
     // Each floor's text as kept, where it holds the same data, or written anew.
-    const QList<Stueck> alt = gemerkteStuecke(projekt.id);
+    const Gemerkt gemerkt = gemerktFuer(projekt.id);
+    const QList<Stueck> &alt = gemerkt.stuecke;
     QHash<QString, qsizetype> altNachId;
     for (qsizetype i = 0; i < alt.size(); ++i)
         altNachId.insert(alt[i].etage.id, i);
@@ -357,21 +373,32 @@ std::optional<Ergebnis> schreibe(const ProjektModel &projekt)
     zusammensetzen(rahmenText, stellen, nachGebaeude, &Stueck::text, [&](QByteArrayView teil) {
         ergebnis.text.append(teil);
     });
-    QCryptographicHash sha1(QCryptographicHash::Sha1);
-    zusammensetzen(
-        hashRahmen, hashStellen, nachGebaeude, &Stueck::gelesen, [&](QByteArrayView teil) {
-            sha1.addData(teil);
-        });
-    ergebnis.hash = sha1.result();
+    // The owner filled in or the cloud's version taken over change nothing the hash covers:
+    // the same text around the very same floors' texts has the same hash.
+    bool wieGemerkt =
+        !gemerkt.hash.isEmpty() && gemerkt.hashRahmen == hashRahmen && alt.size() == stuecke.size();
+    for (qsizetype i = 0; wieGemerkt && i < stuecke.size(); ++i)
+        wieGemerkt = stuecke[i].gelesen.isSharedWith(alt[i].gelesen);
+    if (wieGemerkt) {
+        ergebnis.hash = gemerkt.hash;
+    } else {
+        QCryptographicHash sha1(QCryptographicHash::Sha1);
+        zusammensetzen(
+            hashRahmen, hashStellen, nachGebaeude, &Stueck::gelesen, [&](QByteArrayView teil) {
+                sha1.addData(teil);
+            });
+        ergebnis.hash = sha1.result();
+    }
     if (ergebnis.text.size() >= mindestGroesse)
-        merken(projekt.id, std::move(stuecke));
+        merken({projekt.id, std::move(stuecke), hashRahmen, ergebnis.hash});
     return ergebnis;
 }
 
 void vergessen()
 {
-    const QMutexLocker halt(&sperre);
-    gemerkt.clear();
+    Gedaechtnis &g = gedaechtnis();
+    const QMutexLocker halt(&g.sperre);
+    g.projekte.clear();
 }
 
 } // namespace projekte::etagentexte
