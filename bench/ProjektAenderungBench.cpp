@@ -15,6 +15,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
+#include "provider/projekte/EtagenTexte.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/SyncRegister.h"
@@ -46,7 +47,7 @@ void aenderungWarteBis(const std::function<bool()> &bedingung)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
 }
 
-void BM_RaumUmbenennenImGrossenProjekt(benchmark::State &state)
+void raumUmbenennen(benchmark::State &state, bool kalt)
 {
     const QList<ProjektModel> projekte = beispiel::liste(200, static_cast<int>(state.range(0)));
     const double projektMb = double(json::schreibe(json::schreibe(projekte.last())).size()) / 1e6;
@@ -76,6 +77,9 @@ void BM_RaumUmbenennenImGrossenProjekt(benchmark::State &state)
         RaumModel &raum = it->grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
         raum.bezeichnung = u"Raum %1"_s.arg(++runde);
         const ProjektModel geaendert = *it;
+        // as after a start: no floor's text written yet
+        if (kalt)
+            projekte::etagentexte::vergessen();
         resident = benchmessung::speicherMb("VmRSS");
         (void)benchmessung::spitzeZuruecksetzen();
         const benchmessung::UiStockung s;
@@ -113,6 +117,21 @@ void BM_RaumUmbenennenImGrossenProjekt(benchmark::State &state)
     state.counters["resident_mb"] = resident;
     state.counters["projekt_mb"] = projektMb;
 }
+void BM_RaumUmbenennenImGrossenProjekt(benchmark::State &state)
+{
+    raumUmbenennen(state, false);
+}
+// The first edit after a start, before any floor's text was written: the row's save writes the
+// whole project once.
+void BM_ErsteAenderungNachDemStart(benchmark::State &state)
+{
+    raumUmbenennen(state, true);
+}
+BENCHMARK(BM_ErsteAenderungNachDemStart)
+    ->Arg(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_RaumUmbenennenImGrossenProjekt)
     ->Arg(30)
     ->UseManualTime()
