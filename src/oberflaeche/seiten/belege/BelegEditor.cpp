@@ -117,7 +117,9 @@ void BelegEditor::papierBauen(QPushButton *knopf,
             return;
         knopfText = wartet->text();
         wartet->setEnabled(false);
-        wartet->setText(u"PDF wird erstellt …"_s);
+        // a symbol alone stays as it is, greyed: a text would push the bar's other buttons aside
+        if (!knopfText.isEmpty())
+            wartet->setText(u"PDF wird erstellt …"_s);
     }
     auto arbeit = QtConcurrent::run([bauen = std::move(bauen)]() -> Ergebnis<QByteArray> {
         try {
