@@ -16,6 +16,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
@@ -58,9 +59,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// "1190.00": this page writes its amounts with a decimal point
 QString laBetrag(qint64 cent)
 {
-    return zahl::anzeige(geld::inEuro(cent), 2);
+    return geld::mitPunkt(cent);
 }
 
 QString laDatum(const QDateTime &d)
@@ -144,10 +146,20 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
         });
         versucheInit();
     }
+    zeigeAktionen();
+}
+
+// The bar's actions belong to a quote: the waiting page has none.
+void LieferantAngebotEditorSeite::zeigeAktionen()
+{
+    const bool da = m_kopie.has_value();
     const bool darf = !m_dienste.rechte
         || m_dienste.rechte->darf(Modul::anfragen,
                                   m_id.isEmpty() ? Recht::anlegen : Recht::bearbeiten);
-    m_speichern->setVisible(darf);
+    m_speichern->setVisible(da && darf);
+    m_mehr->setVisible(da);
+    if (m_fluss)
+        m_fluss->setVisible(da);
 }
 
 void LieferantAngebotEditorSeite::baue()
@@ -198,10 +210,6 @@ void LieferantAngebotEditorSeite::baue()
     m_kopfZeile->setIcon(symbol::icon(u"calendar_today"_s, QColor(farbe::akzent), 18));
     m_kopfZeile->setToolTip(u"Kopfdaten bearbeiten"_s);
     kopf->fuegeHinzu(m_kopfZeile);
-    // beside the supplier and the inquiry it came from rather than in the app bar, where a narrow
-    // window leaves it no room beside "Ablehnen …" and "Speichern"
-    if (!m_id.isEmpty())
-        kopf->fuegeHinzu(belegfluss::anzeigenKnopf(kopf, m_router, u"lieferantangebot"_s, m_id));
     spalte->addWidget(kopf);
 
     auto *zeilen = new QWidget(m_koerper);
@@ -219,17 +227,23 @@ void LieferantAngebotEditorSeite::baue()
     // the cards keep to their height; the page's room is left below them
     spalte->addStretch(1);
 
+    if (!m_id.isEmpty()) {
+        // a symbol with its tooltip, so a narrow bar keeps room for "Speichern" and the menu
+        m_fluss = belegfluss::anzeigenKnopf(this, m_router, u"lieferantangebot"_s, m_id);
+        m_fluss->setText(QString());
+        m_fluss->setToolTip(u"Belegfluss"_s);
+        m_fluss->setAccessibleName(u"Belegfluss"_s);
+        design::setzeNurSymbol(m_fluss, true);
+        fuegeAktionHinzu(m_fluss);
+    }
     m_speichern = design::primaerKnopf(u"Speichern"_s, this, u"save"_s);
     m_speichern->setObjectName(u"laSpeichern"_s);
     fuegeAktionHinzu(m_speichern);
-    auto *mehr = design::konturKnopf(u"Mehr"_s, this, u"more_vert"_s);
-    mehr->setObjectName(u"laMehr"_s);
-    mehr->setToolTip(u"Weitere Aktionen"_s);
-    m_menue = new QMenu(mehr);
-    m_menue->setObjectName(u"laMenue"_s);
-    mehr->setMenu(m_menue);
-    connect(m_menue, &QMenu::aboutToShow, this, [this] { baueMenue(); });
-    fuegeAktionHinzu(mehr);
+    const design::MehrMenue mehr = design::mehrMenue(this, u"laMenue"_s, [this] { baueMenue(); });
+    m_mehr = mehr.knopf;
+    m_mehr->setObjectName(u"laMehr"_s);
+    m_menue = mehr.menue;
+    fuegeAktionHinzu(m_mehr);
 
     connect(m_lieferant, &QPushButton::clicked, this, [this] { lieferantWaehlen(); });
     connect(m_kopfZeile, &QPushButton::clicked, this, [this] { (void)kopfBearbeiten(); });
@@ -339,6 +353,7 @@ void LieferantAngebotEditorSeite::versucheInit()
         m_koerper->show();
         m_summen->show();
         felderAusKopie();
+        zeigeAktionen();
     }
 }
 

@@ -40,6 +40,7 @@ public:
 private:
     void baue();
     void baueMenue();
+    void zeigeAktionen();
     void versucheInit();
     void felderAusKopie();
     void zeigeKopie();
@@ -72,4 +73,6 @@ private:
     QVBoxLayout *m_positionen = nullptr;
     QLabel *m_summen = nullptr;
     QPushButton *m_speichern = nullptr;
+    QPushButton *m_mehr = nullptr;
+    QPushButton *m_fluss = nullptr;
 };
