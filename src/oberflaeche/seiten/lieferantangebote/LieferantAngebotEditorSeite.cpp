@@ -521,7 +521,7 @@ void LieferantAngebotEditorSeite::anfrageWaehlen()
     for (const AnfrageModel &a : anfragen)
         liste->addItem(a.nummer + u" — "_s + a.lieferantenname + u"\n"_s
                        + QString::number(a.anzahlEchterPositionen()) + u" Pos. · Status: "_s
-                       + bezeichnung(a.status));
+                       + namensTabelle(a.status).name(a.status));
     l->addWidget(liste);
     auto *knoepfe = new QDialogButtonBox(d);
     auto *entfernen = knoepfe->addButton(u"Verknüpfung entfernen"_s, QDialogButtonBox::ResetRole);

@@ -3,9 +3,11 @@
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "models/belege/AnfrageModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotEditorSeite.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/AnfragenBereich.h"
 #include "provider/anfragen/LieferantAngebotListeNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -16,6 +18,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -190,3 +193,82 @@ TEST(LieferantAngebotKopfBogen, ProjektVerknuepfen)
 }
 
 } // namespace lakopfbogentest
+
+// The inquiry tile offers the supplier's inquiries newest first, each with its lines and its
+// state as stored; a press links one and takes its lines over as 10, 20 with the answered
+// prices, the header amounts untouched; "Verknüpfung entfernen" keeps the lines.
+TEST(LieferantAngebotKopfBogen, AnfrageVerknuepfenUndEntfernen)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"lv@licht.de"_s, u"geheim123"_s));
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    cloudtest::warteBis([&] { return !anfragen.laedt(); });
+    AnfrageModel alt;
+    alt.id = u"AF-ALT"_s;
+    alt.lieferantId = u"L1"_s;
+    alt.lieferantenname = u"Elektro Nord"_s;
+    alt.positionen << AnfragePosition::neu(u"Alt"_s);
+    alt = cloudtest::warte(anfragen.anfrageAnlegen(alt));
+    AnfrageModel neu;
+    neu.id = u"AF-NEU"_s;
+    neu.lieferantId = u"L1"_s;
+    neu.lieferantenname = u"Elektro Nord"_s;
+    AnfragePosition panel = AnfragePosition::neu(u"Panel"_s);
+    panel.menge = 4;
+    panel.ekProEinheitInCent = 4990;
+    neu.positionen << panel << AnfragePosition::neu(u"Treiber"_s);
+    neu = cloudtest::warte(anfragen.anfrageAnlegen(neu));
+    cloudtest::warte(anfragen.alsVersendetMarkieren(neu.id));
+
+    LieferantAngebotSeitenDienste d {u.kontext->anfragen().angebote(), u.kontext->uhr()};
+    d.anfragen = &anfragen;
+    auto *seite = new LieferantAngebotEditorSeite(d, {}, nullptr);
+    u.zeige(seite, 1000, 900);
+    fensterdruck::menueEintragDruecken(seite->findChild<QPushButton *>(u"laMehr"_s)->menu(),
+                                       u"Kopfdaten bearbeiten …"_s);
+    LieferantAngebotKopfBogen *bogen = nullptr;
+    cloudtest::warteBis([&] { return (bogen = seite->findChild<LieferantAngebotKopfBogen *>()); });
+    ASSERT_TRUE(bogen);
+    const auto waehle = [&](const std::function<void(QWidget *)> &tun) {
+        fensterdruck::druecke(bogen->findChild<QPushButton *>(u"laAnfrage"_s));
+        QWidget *dialog = nullptr;
+        cloudtest::warteBis([&] {
+            dialog = seite->findChild<QWidget *>(u"laAnfrageDialog"_s);
+            return dialog && dialog->isVisible();
+        });
+        ASSERT_TRUE(dialog);
+        tun(dialog);
+        cloudtest::warteBis([&] { return !seite->findChild<QWidget *>(u"laAnfrageDialog"_s); });
+    };
+    waehle([&](QWidget *dialog) {
+        auto *liste = dialog->findChild<QListWidget *>(u"laAnfrageListe"_s);
+        ASSERT_TRUE(liste);
+        ASSERT_EQ(liste->count(), 2);
+        EXPECT_EQ(liste->item(0)->text(),
+                  neu.nummer + u" — Elektro Nord\n2 Pos. · Status: versendet"_s);
+        EXPECT_TRUE(liste->item(1)->text().startsWith(alt.nummer));
+        fensterdruck::drueckeZeile(liste, 0);
+    });
+    const LieferantAngebotModel &k = *seite->kopie();
+    EXPECT_EQ(k.anfrageId, neu.id);
+    EXPECT_EQ(k.lieferantId, u"L1"_s);
+    ASSERT_EQ(k.positionen.size(), 2);
+    EXPECT_EQ(k.positionen[0].positionsNummer, 10);
+    EXPECT_EQ(k.positionen[1].positionsNummer, 20);
+    EXPECT_EQ(k.positionen[0].ekProEinheitInCent, 4990);
+    EXPECT_EQ(k.positionen[0].quellAnfragePositionId, panel.id);
+    EXPECT_EQ(k.bruttoSummeInCent, 0) << "the header amounts are not summed from the lines";
+
+    waehle([&](QWidget *dialog) {
+        QPushButton *entfernen = nullptr;
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == u"Verknüpfung entfernen"_s)
+                entfernen = b;
+        ASSERT_TRUE(entfernen);
+        fensterdruck::druecke(entfernen);
+    });
+    EXPECT_TRUE(seite->kopie()->anfrageId.isEmpty());
+    EXPECT_EQ(seite->kopie()->positionen.size(), 2);
+    EXPECT_EQ(bogen->findChild<QPushButton *>(u"laAnfrage"_s)->text().section(u'\n', 0, 0),
+              u"— keine Anfrage verknüpft —"_s);
+}
