@@ -41,6 +41,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
@@ -54,6 +55,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -219,9 +222,43 @@ void LieferantAngebotEditorSeite::baue()
     m_positionen->setSpacing(abstaende::normal);
     spalte->addWidget(zeilen);
     // the quote's own totals, never summed from its lines, below the scrolling body
-    m_summen = design::text(QString(), TextStil::abschnitt, this);
+    // labels left, amounts right, a drawn rule above the gross: a rule in rich text shows as an
+    // empty line
+    m_summen = new QWidget(this);
     m_summen->setObjectName(u"laSummen"_s);
-    m_summen->setAlignment(Qt::AlignRight);
+    auto *summenReihe = new QHBoxLayout(m_summen);
+    summenReihe->setContentsMargins(0, 0, 0, 0);
+    summenReihe->addStretch(1);
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(abstaende::seite);
+    raster->setVerticalSpacing(abstaende::eng);
+    summenReihe->addLayout(raster);
+    const auto paar = [&](int zeile, const QString &name, const QString &wertName) {
+        auto *links = design::text(name, TextStil::koerper, m_summen);
+        auto *rechts = design::text(QString(), TextStil::koerper, m_summen);
+        rechts->setObjectName(wertName);
+        rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        raster->addWidget(links, zeile, 0);
+        raster->addWidget(rechts, zeile, 1);
+        return std::pair {links, rechts};
+    };
+    m_summeNetto = paar(0, u"EK-Summe netto"_s, u"laSummeNetto"_s).second;
+    std::tie(m_summeMwstName, m_summeMwst) = paar(1, QString(), u"laSummeMwst"_s);
+    QFrame *linie = design::trenner(m_summen);
+    linie->setObjectName(u"laSummenLinie"_s);
+    linie->setMinimumHeight(1);
+    raster->addWidget(linie, 2, 0, 1, 2);
+    auto [bruttoName, bruttoWert] = paar(3, u"Brutto (EK)"_s, u"laSummeBrutto"_s);
+    m_summeBrutto = bruttoWert;
+    QFont fett = bruttoName->font();
+    fett.setBold(true);
+    bruttoName->setFont(fett);
+    design::setzeTon(m_summeBrutto, Ton::warnung);
+    // larger than the rows above it
+    QFont gross = AppDesign::schrift(TextStil::abschnitt, m_summeBrutto->font());
+    gross.setBold(true);
+    m_summeBrutto->setFont(gross);
+    m_summen->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_summen->hide();
     inhalt()->addWidget(m_summen);
     // the cards keep to their height; the page's room is left below them
@@ -397,20 +434,11 @@ void LieferantAngebotEditorSeite::zeigeKopie()
     m_kopfZeile->setText(lieferantangebot::kopfZeile(a, m_eingaben.incoterms.trimmed())
                          + u"   Bearbeiten"_s);
     zeigePositionen();
-    // labelled rows from the header amounts, a rule, then the gross emphasised
-    const QString orange = AppDesign::tonFarbe(Ton::warnung, AppDesign::istDunkel(this)).name();
-    const auto reihe = [](const QString &name, const QString &wert) {
-        return u"<tr><td>"_s + name + u"</td><td align=\"right\">"_s + wert + u"</td></tr>"_s;
-    };
-    m_summen->setText(u"<table align=\"right\" cellspacing=\"0\" cellpadding=\"2\">"_s
-                      + reihe(u"EK-Summe netto"_s, laBetrag(a.nettoSummeInCent) + u" €"_s)
-                      + reihe(u"MwSt "_s + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" %"_s,
-                              laBetrag(a.mwstInCent) + u" €"_s)
-                      + u"<tr><td colspan=\"2\"><hr/></td></tr>"_s
-                      + reihe(u"<b>Brutto (EK)</b>"_s,
-                              u"<b><span style=\"font-size:large; color:"_s + orange + u"\">"_s
-                                  + laBetrag(a.bruttoSummeInCent) + u" €</span></b>"_s)
-                      + u"</table>"_s);
+    // the header amounts, never summed from the lines
+    m_summeNetto->setText(laBetrag(a.nettoSummeInCent) + u" €"_s);
+    m_summeMwstName->setText(u"MwSt "_s + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" %"_s);
+    m_summeMwst->setText(laBetrag(a.mwstInCent) + u" €"_s);
+    m_summeBrutto->setText(laBetrag(a.bruttoSummeInCent) + u" €"_s);
     if (m_bogen)
         m_bogen->zeige();
 }

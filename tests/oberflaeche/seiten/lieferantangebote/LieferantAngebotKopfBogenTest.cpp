@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -53,7 +55,25 @@ struct Umgebung
 
     template <typename W> W *feld(const QString &name) { return bogen->findChild<W *>(name); }
     const LieferantAngebotModel &kopie() const { return *seite->kopie(); }
-    QString summen() const { return seite->findChild<QLabel *>(u"laSummen"_s)->text(); }
+    // the sum bar's rows top to bottom, label and amount, the rule as "—"
+    QStringList summen() const
+    {
+        QStringList zeilen;
+        const QWidget *leiste = seite->findChild<QWidget *>(u"laSummen"_s);
+        QList<const QWidget *> teile;
+        for (const QWidget *w : leiste->findChildren<QWidget *>())
+            if (w->isVisibleTo(leiste))
+                teile << w;
+        std::stable_sort(teile.begin(), teile.end(), [](const QWidget *x, const QWidget *y) {
+            return x->y() != y->y() ? x->y() < y->y() : x->x() < y->x();
+        });
+        for (const QWidget *w : teile)
+            if (const auto *l = qobject_cast<const QLabel *>(w))
+                zeilen << l->text();
+            else if (w->objectName() == u"laSummenLinie"_s)
+                zeilen << u"—"_s;
+        return zeilen;
+    }
 };
 
 // The amount arithmetic: net and rate give VAT and gross, gross and rate give the net, an
@@ -99,14 +119,15 @@ TEST(LieferantAngebotKopfBogen, BetraegeRechnen)
     fensterdruck::ersetze(t.feld<QLineEdit>(u"laSatz"_s), u"7"_s);
     fensterdruck::ersetze(t.feld<QLineEdit>(u"laNetto"_s), u"250"_s);
     // labelled rows from the header amounts, a rule, then the gross
-    const QString summen = t.summen();
-    const qsizetype netto = summen.indexOf(u"EK-Summe netto</td><td align=\"right\">250.00 €"_s);
-    const qsizetype mwst = summen.indexOf(u"MwSt 7 %</td><td align=\"right\">17.50 €"_s);
-    const qsizetype linie = summen.indexOf(u"<hr/>"_s);
-    const qsizetype brutto = summen.indexOf(u"267.50 €"_s);
-    EXPECT_TRUE(netto >= 0 && netto < mwst && mwst < linie && linie < brutto
-                && summen.contains(u"<b>Brutto (EK)</b>"_s))
-        << summen.toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(t.summen(),
+              (QStringList {u"EK-Summe netto"_s,
+                            u"250.00 €"_s,
+                            u"MwSt 7 %"_s,
+                            u"17.50 €"_s,
+                            u"—"_s,
+                            u"Brutto (EK)"_s,
+                            u"267.50 €"_s}));
 
     fensterdruck::ersetze(t.feld<QLineEdit>(u"laNetto"_s), u"1,2,3"_s);
     EXPECT_TRUE(t.feld<QLabel>(u"laBetragFehler"_s)->isVisible());

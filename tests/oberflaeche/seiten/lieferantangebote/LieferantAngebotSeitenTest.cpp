@@ -465,16 +465,16 @@ TEST(LieferantAngebotSeiten, WartenLeisteUndBetraegeMitPunkt)
         EXPECT_FALSE(laFeld<QPushButton>(u, name)->isVisible()) << qPrintable(name);
 
     u.router->gehe(u"/lieferant-angebot/"_s + id);
-    cloudtest::warteBis([&] { return laFeld<QLabel>(u, u"laSummen"_s)->isVisible(); });
+    cloudtest::warteBis([&] { return laFeld<QWidget>(u, u"laSummen"_s)->isVisible(); });
     auto *seite = dynamic_cast<SeitenRahmen *>(u.stapel->currentWidget());
     ASSERT_TRUE(seite);
     auto *fluss = seite->appBar()->findChild<QPushButton *>(u"belegflussAnzeigen"_s);
     ASSERT_TRUE(fluss && fluss->isVisible());
     EXPECT_EQ(fluss->toolTip(), u"Belegfluss"_s);
     EXPECT_TRUE(laFeld<QPushButton>(u, u"laSpeichern"_s)->isVisible());
-    const QString summen = laFeld<QLabel>(u, u"laSummen"_s)->text();
-    for (const QString &betrag : {u"1037.39 €"_s, u"197.11 €"_s, u"1234.50 €"_s})
-        EXPECT_TRUE(summen.contains(betrag)) << qPrintable(betrag);
+    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeNetto"_s)->text(), u"1037.39 €"_s);
+    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeMwst"_s)->text(), u"197.11 €"_s);
+    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeBrutto"_s)->text(), u"1234.50 €"_s);
     EXPECT_TRUE(texteVon(u, u"belegBetrag"_s).join(u'|').contains(u"1234.50 € Brutto"_s))
         << qPrintable(texteVon(u, u"belegBetrag"_s).join(u'|'));
     fensterdruck::druecke(fluss);
