@@ -4,12 +4,16 @@
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "models/belege/AnfrageModel.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotEditorSeite.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/AnfragenBereich.h"
 #include "provider/anfragen/LieferantAngebotListeNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
@@ -223,7 +227,10 @@ TEST(LieferantAngebotKopfBogen, AnfrageVerknuepfenUndEntfernen)
     SeitenUmgebung u;
     cloudtest::warte(u.kontext->anmeldung().registrieren(u"lv@licht.de"_s, u"geheim123"_s));
     AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
-    cloudtest::warteBis([&] { return !anfragen.laedt(); });
+    cloudtest::warteBis([&] {
+        return !anfragen.laedt()
+            && u.kontext->firma().rechte().darf(Modul::anfragen, Recht::anlegen);
+    });
     AnfrageModel alt;
     alt.id = u"AF-ALT"_s;
     alt.lieferantId = u"L1"_s;
