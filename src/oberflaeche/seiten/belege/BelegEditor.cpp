@@ -78,7 +78,8 @@ BelegEditor::BelegEditor(const Optionen &optionen, QWidget *parent)
     : SeitenRahmen({optionen.titel,
                     optionen.maxBreite,
                     // the arrow lives in this page's app bar: it cannot outlast the page
-                    [this] { zurueck(); }},
+                    [this] { zurueck(); },
+                    optionen.scrollen},
                    parent)
     , m_name(optionen.name)
     , m_router(optionen.router)

@@ -30,6 +30,7 @@
 #include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -134,7 +136,8 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
                    1500,
                    router,
                    u"bestellung"_s,
-                   u"Die Bestellung wird gerade von jemand anderem bearbeitet."_s},
+                   u"Die Bestellung wird gerade von jemand anderem bearbeitet."_s,
+                   false},
                   parent)
     , m_dienste(dienste)
     , m_id(id)
@@ -191,9 +194,21 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
     m_keinZugriff->setAlignment(Qt::AlignCenter);
     inhalt()->addWidget(m_keinZugriff);
 
-    m_auftrag = design::textKnopf(u"→ verknüpfter Auftrag öffnen"_s, this);
+    // The status head, the cards and the EDIFACT card scroll; the sum stays below them in sight.
+    auto *rollen = new QScrollArea(this);
+    rollen->setObjectName(u"bestellungRollen"_s);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    auto *flaeche = new QWidget(rollen);
+    auto *liste = new QVBoxLayout(flaeche);
+    liste->setContentsMargins(0, 0, 0, 0);
+    liste->setSpacing(abstaende::weit);
+    inhalt()->removeWidget(statusKopf());
+    statusKopf()->setParent(flaeche);
+    liste->addWidget(statusKopf());
+    m_auftrag = design::textKnopf(u"→ verknüpfter Auftrag öffnen"_s, flaeche);
     m_auftrag->setObjectName(u"bestellungAuftragOeffnen"_s);
-    inhalt()->addWidget(m_auftrag, 0, Qt::AlignLeft);
+    liste->addWidget(m_auftrag, 0, Qt::AlignLeft);
 
     // the body, closed as a whole while another user holds the order
     m_koerper = new QWidget(this);
@@ -284,7 +299,12 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
         if (DokumentSperre *sperre =
                 m_dienste.kollaboration->dokumentSperre(DokumentArt::bestellung, m_id))
             connect(sperre, &DokumentSperre::geaendert, this, [this] { aktualisiere(); });
-    inhalt()->addWidget(m_aussen);
+    liste->addWidget(m_aussen);
+    // room at the end, so the floating receipt button never covers the last card
+    liste->addSpacing(abstaende::fussFreiraum);
+    liste->addStretch(1);
+    rollen->setWidget(flaeche);
+    inhalt()->addWidget(rollen, 1);
     // the net sum: its name at the left, the amount bold in the page's colour at the right
     auto *summe = new QWidget(this);
     summe->setObjectName(u"bestellungSummenLeiste"_s);
@@ -296,10 +316,8 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
     m_summe->setObjectName(u"bestellungSumme"_s);
     design::setzeTon(m_summe, Ton::primaer);
     summeReihe->addWidget(m_summe);
+    summe->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     inhalt()->addWidget(summe);
-    // room below the sum, so the floating receipt button never covers it
-    inhalt()->addSpacing(abstaende::fussFreiraum);
-    inhalt()->addStretch(1);
 
     connect(m_bestellen, &QPushButton::clicked, this, [this] {
         const auto liste = kanaele();
@@ -359,8 +377,12 @@ void BestellungDetailSeite::legeWareneingangAn()
     if (!m_eingang)
         return;
     m_eingang->adjustSize();
+    // above the sum, which stays in sight below the scrolling cards
+    const QWidget *summe = m_summe ? m_summe->parentWidget() : nullptr;
+    const int unten = summe && summe->isVisible() ? summe->mapTo(this, QPoint(0, 0)).y()
+                                                  : height() - abstaende::seite;
     m_eingang->move(width() - abstaende::seite - m_eingang->width(),
-                    height() - abstaende::seite - m_eingang->height());
+                    unten - abstaende::weit - m_eingang->height());
     m_eingang->raise();
 }
 
