@@ -9,6 +9,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDialoge.h"
 #include "oberflaeche/seiten/anfragen/AnfrageKopfBogen.h"
@@ -81,12 +82,10 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     m_drucken = aktion(design::konturKnopf(u"Drucken"_s, this, u"print"_s), u"Drucken"_s);
     m_senden =
         aktion(design::konturKnopf(u"An Lieferant versenden"_s, this, u"send"_s), u"Versenden"_s);
-    m_mehr = aktion(design::konturKnopf(u"Mehr"_s, this, u"more_vert"_s), u"Mehr"_s);
-    m_mehr->setToolTip(u"Weitere Aktionen"_s);
-    m_menue = new QMenu(m_mehr);
-    m_menue->setObjectName(u"anfrageMenue"_s);
-    m_mehr->setMenu(m_menue);
-    connect(m_menue, &QMenu::aboutToShow, this, [this] { baueMenue(); });
+    const design::MehrMenue mehr =
+        design::mehrMenue(this, u"anfrageMenue"_s, [this] { baueMenue(); });
+    m_mehr = aktion(mehr.knopf, u"Mehr"_s);
+    m_menue = mehr.menue;
 
     m_fehlt = design::text(u"Anfrage nicht gefunden"_s, TextStil::titel, this);
     m_fehlt->setObjectName(u"anfrageFehlt"_s);

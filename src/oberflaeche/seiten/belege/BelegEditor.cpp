@@ -78,7 +78,8 @@ BelegEditor::BelegEditor(const Optionen &optionen, QWidget *parent)
     : SeitenRahmen({optionen.titel,
                     optionen.maxBreite,
                     // the arrow lives in this page's app bar: it cannot outlast the page
-                    [this] { zurueck(); }},
+                    [this] { zurueck(); },
+                    optionen.scrollen},
                    parent)
     , m_name(optionen.name)
     , m_router(optionen.router)
@@ -117,7 +118,9 @@ void BelegEditor::papierBauen(QPushButton *knopf,
             return;
         knopfText = wartet->text();
         wartet->setEnabled(false);
-        wartet->setText(u"PDF wird erstellt …"_s);
+        // a symbol alone stays as it is, greyed: a text would push the bar's other buttons aside
+        if (!knopfText.isEmpty())
+            wartet->setText(u"PDF wird erstellt …"_s);
     }
     auto arbeit = QtConcurrent::run([bauen = std::move(bauen)]() -> Ergebnis<QByteArray> {
         try {

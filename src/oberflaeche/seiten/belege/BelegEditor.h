@@ -96,6 +96,9 @@ public:
         QString name;
         // the notice when a save or action meets another user's lock
         QString gesperrtText = {};
+        // false: the body does not scroll as a whole; the kind scrolls its own part, so a bar
+        // below it stays in sight
+        bool scrollen = true;
     };
 
     explicit BelegEditor(const Optionen &optionen, QWidget *parent = nullptr);

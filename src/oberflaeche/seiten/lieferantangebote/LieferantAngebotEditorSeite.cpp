@@ -16,6 +16,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
@@ -40,6 +41,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
@@ -53,14 +55,17 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// "1190.00": this page writes its amounts with a decimal point
 QString laBetrag(qint64 cent)
 {
-    return zahl::anzeige(geld::inEuro(cent), 2);
+    return geld::mitPunkt(cent);
 }
 
 QString laDatum(const QDateTime &d)
@@ -144,10 +149,20 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
         });
         versucheInit();
     }
+    zeigeAktionen();
+}
+
+// The bar's actions belong to a quote: the waiting page has none.
+void LieferantAngebotEditorSeite::zeigeAktionen()
+{
+    const bool da = m_kopie.has_value();
     const bool darf = !m_dienste.rechte
         || m_dienste.rechte->darf(Modul::anfragen,
                                   m_id.isEmpty() ? Recht::anlegen : Recht::bearbeiten);
-    m_speichern->setVisible(darf);
+    m_speichern->setVisible(da && darf);
+    m_mehr->setVisible(da);
+    if (m_fluss)
+        m_fluss->setVisible(da);
 }
 
 void LieferantAngebotEditorSeite::baue()
@@ -198,10 +213,6 @@ void LieferantAngebotEditorSeite::baue()
     m_kopfZeile->setIcon(symbol::icon(u"calendar_today"_s, QColor(farbe::akzent), 18));
     m_kopfZeile->setToolTip(u"Kopfdaten bearbeiten"_s);
     kopf->fuegeHinzu(m_kopfZeile);
-    // beside the supplier and the inquiry it came from rather than in the app bar, where a narrow
-    // window leaves it no room beside "Ablehnen …" and "Speichern"
-    if (!m_id.isEmpty())
-        kopf->fuegeHinzu(belegfluss::anzeigenKnopf(kopf, m_router, u"lieferantangebot"_s, m_id));
     spalte->addWidget(kopf);
 
     auto *zeilen = new QWidget(m_koerper);
@@ -211,25 +222,65 @@ void LieferantAngebotEditorSeite::baue()
     m_positionen->setSpacing(abstaende::normal);
     spalte->addWidget(zeilen);
     // the quote's own totals, never summed from its lines, below the scrolling body
-    m_summen = design::text(QString(), TextStil::abschnitt, this);
+    // labels left, amounts right, a drawn rule above the gross: a rule in rich text shows as an
+    // empty line
+    m_summen = new QWidget(this);
     m_summen->setObjectName(u"laSummen"_s);
-    m_summen->setAlignment(Qt::AlignRight);
+    auto *summenReihe = new QHBoxLayout(m_summen);
+    summenReihe->setContentsMargins(0, 0, 0, 0);
+    summenReihe->addStretch(1);
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(abstaende::seite);
+    raster->setVerticalSpacing(abstaende::eng);
+    summenReihe->addLayout(raster);
+    const auto paar = [&](int zeile, const QString &name, const QString &wertName) {
+        auto *links = design::text(name, TextStil::koerper, m_summen);
+        auto *rechts = design::text(QString(), TextStil::koerper, m_summen);
+        rechts->setObjectName(wertName);
+        rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        raster->addWidget(links, zeile, 0);
+        raster->addWidget(rechts, zeile, 1);
+        return std::pair {links, rechts};
+    };
+    m_summeNetto = paar(0, u"EK-Summe netto"_s, u"laSummeNetto"_s).second;
+    std::tie(m_summeMwstName, m_summeMwst) = paar(1, QString(), u"laSummeMwst"_s);
+    QFrame *linie = design::trenner(m_summen);
+    linie->setObjectName(u"laSummenLinie"_s);
+    linie->setMinimumHeight(1);
+    raster->addWidget(linie, 2, 0, 1, 2);
+    auto [bruttoName, bruttoWert] = paar(3, u"Brutto (EK)"_s, u"laSummeBrutto"_s);
+    m_summeBrutto = bruttoWert;
+    QFont fett = bruttoName->font();
+    fett.setBold(true);
+    bruttoName->setFont(fett);
+    design::setzeTon(m_summeBrutto, Ton::warnung);
+    // larger than the rows above it
+    QFont gross = AppDesign::schrift(TextStil::abschnitt, m_summeBrutto->font());
+    gross.setBold(true);
+    m_summeBrutto->setFont(gross);
+    m_summen->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_summen->hide();
     inhalt()->addWidget(m_summen);
     // the cards keep to their height; the page's room is left below them
     spalte->addStretch(1);
 
+    if (!m_id.isEmpty()) {
+        // a symbol with its tooltip, so a narrow bar keeps room for "Speichern" and the menu
+        m_fluss = belegfluss::anzeigenKnopf(this, m_router, u"lieferantangebot"_s, m_id);
+        m_fluss->setText(QString());
+        m_fluss->setToolTip(u"Belegfluss"_s);
+        m_fluss->setAccessibleName(u"Belegfluss"_s);
+        design::setzeNurSymbol(m_fluss, true);
+        fuegeAktionHinzu(m_fluss);
+    }
     m_speichern = design::primaerKnopf(u"Speichern"_s, this, u"save"_s);
     m_speichern->setObjectName(u"laSpeichern"_s);
     fuegeAktionHinzu(m_speichern);
-    auto *mehr = design::konturKnopf(u"Mehr"_s, this, u"more_vert"_s);
-    mehr->setObjectName(u"laMehr"_s);
-    mehr->setToolTip(u"Weitere Aktionen"_s);
-    m_menue = new QMenu(mehr);
-    m_menue->setObjectName(u"laMenue"_s);
-    mehr->setMenu(m_menue);
-    connect(m_menue, &QMenu::aboutToShow, this, [this] { baueMenue(); });
-    fuegeAktionHinzu(mehr);
+    const design::MehrMenue mehr = design::mehrMenue(this, u"laMenue"_s, [this] { baueMenue(); });
+    m_mehr = mehr.knopf;
+    m_mehr->setObjectName(u"laMehr"_s);
+    m_menue = mehr.menue;
+    fuegeAktionHinzu(m_mehr);
 
     connect(m_lieferant, &QPushButton::clicked, this, [this] { lieferantWaehlen(); });
     connect(m_kopfZeile, &QPushButton::clicked, this, [this] { (void)kopfBearbeiten(); });
@@ -339,6 +390,7 @@ void LieferantAngebotEditorSeite::versucheInit()
         m_koerper->show();
         m_summen->show();
         felderAusKopie();
+        zeigeAktionen();
     }
 }
 
@@ -382,20 +434,11 @@ void LieferantAngebotEditorSeite::zeigeKopie()
     m_kopfZeile->setText(lieferantangebot::kopfZeile(a, m_eingaben.incoterms.trimmed())
                          + u"   Bearbeiten"_s);
     zeigePositionen();
-    // labelled rows from the header amounts, a rule, then the gross emphasised
-    const QString orange = AppDesign::tonFarbe(Ton::warnung, AppDesign::istDunkel(this)).name();
-    const auto reihe = [](const QString &name, const QString &wert) {
-        return u"<tr><td>"_s + name + u"</td><td align=\"right\">"_s + wert + u"</td></tr>"_s;
-    };
-    m_summen->setText(u"<table align=\"right\" cellspacing=\"0\" cellpadding=\"2\">"_s
-                      + reihe(u"EK-Summe netto"_s, laBetrag(a.nettoSummeInCent) + u" €"_s)
-                      + reihe(u"MwSt "_s + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" %"_s,
-                              laBetrag(a.mwstInCent) + u" €"_s)
-                      + u"<tr><td colspan=\"2\"><hr/></td></tr>"_s
-                      + reihe(u"<b>Brutto (EK)</b>"_s,
-                              u"<b><span style=\"font-size:large; color:"_s + orange + u"\">"_s
-                                  + laBetrag(a.bruttoSummeInCent) + u" €</span></b>"_s)
-                      + u"</table>"_s);
+    // the header amounts, never summed from the lines
+    m_summeNetto->setText(laBetrag(a.nettoSummeInCent) + u" €"_s);
+    m_summeMwstName->setText(u"MwSt "_s + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" %"_s);
+    m_summeMwst->setText(laBetrag(a.mwstInCent) + u" €"_s);
+    m_summeBrutto->setText(laBetrag(a.bruttoSummeInCent) + u" €"_s);
     if (m_bogen)
         m_bogen->zeige();
 }
@@ -506,7 +549,7 @@ void LieferantAngebotEditorSeite::anfrageWaehlen()
     for (const AnfrageModel &a : anfragen)
         liste->addItem(a.nummer + u" — "_s + a.lieferantenname + u"\n"_s
                        + QString::number(a.anzahlEchterPositionen()) + u" Pos. · Status: "_s
-                       + bezeichnung(a.status));
+                       + namensTabelle(a.status).name(a.status));
     l->addWidget(liste);
     auto *knoepfe = new QDialogButtonBox(d);
     auto *entfernen = knoepfe->addButton(u"Verknüpfung entfernen"_s, QDialogButtonBox::ResetRole);

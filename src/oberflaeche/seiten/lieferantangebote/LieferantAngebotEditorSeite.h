@@ -40,6 +40,7 @@ public:
 private:
     void baue();
     void baueMenue();
+    void zeigeAktionen();
     void versucheInit();
     void felderAusKopie();
     void zeigeKopie();
@@ -70,6 +71,12 @@ private:
     QPointer<LieferantAngebotKopfBogen> m_bogen;
     QMenu *m_menue = nullptr;
     QVBoxLayout *m_positionen = nullptr;
-    QLabel *m_summen = nullptr;
+    QWidget *m_summen = nullptr;
+    QLabel *m_summeNetto = nullptr;
+    QLabel *m_summeMwstName = nullptr;
+    QLabel *m_summeMwst = nullptr;
+    QLabel *m_summeBrutto = nullptr;
     QPushButton *m_speichern = nullptr;
+    QPushButton *m_mehr = nullptr;
+    QPushButton *m_fluss = nullptr;
 };

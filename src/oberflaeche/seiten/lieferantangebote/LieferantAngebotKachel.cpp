@@ -20,14 +20,14 @@ namespace lieferantangebotkachel {
 
 QString mengeText(double menge)
 {
-    return zahl::anzeige(menge, std::trunc(menge) == menge ? 0 : 2);
+    return zahl::fest(menge, std::trunc(menge) == menge ? 0 : 2);
 }
 
 QString preisText(qint64 centProEinheit)
 {
     if (centProEinheit == 0)
         return {};
-    return zahl::anzeige(geld::inEuro(centProEinheit), 2) + u" €"_s;
+    return geld::mitPunkt(centProEinheit) + u" €"_s;
 }
 
 namespace {

@@ -38,9 +38,10 @@ constexpr int lakGueltigTage = 30;
 constexpr int lakLieferTage = 14;
 constexpr qint64 lakVoll = 10000;
 
+// the amount fields show what the page writes: a decimal point; they read a comma as well
 QString lakBetrag(qint64 cent)
 {
-    return zahl::anzeige(geld::inEuro(cent), 2);
+    return geld::mitPunkt(cent);
 }
 
 // the record's date behind a date box, kept or optional; const or not as the record

@@ -115,7 +115,7 @@ public:
         maler->setPen(primaer);
         maler->drawText(QRectF(rechts - llRechts, y, llRechts, llZeile),
                         Qt::AlignRight | Qt::AlignVCenter,
-                        geld::formatiere(a->bruttoSummeInCent));
+                        geld::mitPunkt(a->bruttoSummeInCent) + u" €"_s);
         const qreal nameLinks = marke.right() + 10;
         const qreal nameBreite = std::max<qreal>(0, rechts - llRechts - nameLinks - 8);
         maler->drawText(QRectF(nameLinks, y, nameBreite, llZeile),
@@ -172,9 +172,6 @@ LieferantAngeboteListeSeite::LieferantAngeboteListeSeite(
     neu->setObjectName(u"laNeu"_s);
     neu->setVisible(!m_dienste.rechte || m_dienste.rechte->darf(Modul::anfragen, Recht::anlegen));
     fuegeAktionHinzu(neu);
-    m_untertitel = design::text(QString(), TextStil::hinweis, this);
-    m_untertitel->setObjectName(u"laUntertitel"_s);
-    inhalt()->addWidget(m_untertitel);
     m_modell = new LaListenModell(this);
     ListenAnsicht::Optionen o;
     o.name = u"la"_s;
@@ -213,7 +210,8 @@ void LieferantAngeboteListeSeite::aktualisiere()
     std::stable_sort(treffer.begin(), treffer.end(), [](const auto &x, const auto &y) {
         return x.eingangsdatum > y.eingangsdatum;
     });
-    m_untertitel->setText(zahl::anzahl(alle.size(), u"Angebot"_s, u"Angebote"_s));
+    // all of the store's quotes, whatever the search keeps
+    setzeUntertitel(zahl::anzahl(alle.size(), u"Angebot"_s, u"Angebote"_s));
     m_modell->setze(std::move(treffer), m_dienste.uhr.jetzt());
     m_ansicht->setzeZustand(m_dienste.angebote.laedt() && alle.isEmpty(),
                             alle.isEmpty() ? m_dienste.angebote.ladeFehler() : QString());

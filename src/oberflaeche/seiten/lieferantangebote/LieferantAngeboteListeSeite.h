@@ -26,5 +26,4 @@ private:
     QString m_suche;
     LaListenModell *m_modell = nullptr;
     ListenAnsicht *m_ansicht = nullptr;
-    QLabel *m_untertitel = nullptr;
 };
