@@ -234,6 +234,67 @@ PlanEingabe ohneZeiger(const PlanEingabe &e)
     return fest;
 }
 
+// The pixels of `bild` moved by `schub`; what is uncovered keeps its old pixels.
+void verschiebe(QImage &bild, const QPoint &schub)
+{
+    const int breite = bild.width() - std::abs(schub.x());
+    const int hoehe = bild.height();
+    const int von = std::max(0, -schub.x()), nach = std::max(0, schub.x());
+    const auto zeile = [&](int y) {
+        const int quelle = y - schub.y();
+        if (quelle < 0 || quelle >= hoehe)
+            return;
+        std::memmove(reinterpret_cast<QRgb *>(bild.scanLine(y)) + nach,
+                     reinterpret_cast<const QRgb *>(bild.constScanLine(quelle)) + von,
+                     std::size_t(breite) * 4);
+    };
+    // rows are read before they are written over
+    if (schub.y() > 0)
+        for (int y = hoehe - 1; y >= 0; --y)
+            zeile(y);
+    else
+        for (int y = 0; y < hoehe; ++y)
+            zeile(y);
+}
+
+// The strips of a picture of `groesse` that a move by `schub` uncovers, apart.
+QList<QRect> aufgedeckt(const QSize &groesse, const QPoint &schub)
+{
+    QList<QRect> streifen;
+    const int w = groesse.width(), h = groesse.height();
+    const int dx = schub.x(), dy = schub.y();
+    if (dx > 0)
+        streifen.append(QRect(0, 0, dx, h));
+    else if (dx < 0)
+        streifen.append(QRect(w + dx, 0, -dx, h));
+    const int links = std::max(0, dx), rechts = w - std::max(0, -dx);
+    if (dy > 0)
+        streifen.append(QRect(links, 0, rechts - links, dy));
+    else if (dy < 0)
+        streifen.append(QRect(links, h + dy, rechts - links, -dy));
+    return streifen;
+}
+
+// Whether the kept steps of `neu` are those of `alt` moved by whole device pixels, and by how
+// many: the same inputs but the offset, moved by less than half the picture (beyond it a fresh
+// picture costs less than the strips).
+std::optional<QPoint>
+geschoben(const PlanEingabe &alt, const PlanEingabe &neu, qreal dpr, const QSize &pixel)
+{
+    if (alt.ansicht.scale != neu.ansicht.scale)
+        return std::nullopt;
+    const double dx = (neu.ansicht.offset.x() - alt.ansicht.offset.x()) * dpr;
+    const double dy = (neu.ansicht.offset.y() - alt.ansicht.offset.y()) * dpr;
+    if (!(std::abs(dx) < pixel.width() / 2.0) || !(std::abs(dy) < pixel.height() / 2.0)
+        || dx != std::round(dx) || dy != std::round(dy))
+        return std::nullopt;
+    PlanEingabe verschoben = alt;
+    verschoben.ansicht.offset = neu.ansicht.offset;
+    if (!(verschoben == neu))
+        return std::nullopt;
+    return QPoint(static_cast<int>(dx), static_cast<int>(dy));
+}
+
 // Whether the grid is the first step the kept picture draws.
 bool planMalerRasterZuerst(const PlanEingabe &e)
 {
@@ -304,7 +365,8 @@ QTransform PlanMaler::sichtTransform(const Ansicht &ansicht)
 const QImage *PlanMaler::rasterBildFuer(qreal dpr,
                                         QPainter::RenderHints hinweise,
                                         const Ansicht &ansicht,
-                                        const QSizeF &groesse)
+                                        const QSizeF &groesse,
+                                        std::optional<QRgb> grund)
 {
     if (!groesse.isValid() || groesse.isEmpty() || !(dpr > 0))
         return nullptr;
@@ -331,21 +393,34 @@ const QImage *PlanMaler::rasterBildFuer(qreal dpr,
                     QImage::Format_ARGB32_Premultiplied);
         bild.setDevicePixelRatio(dpr);
         zeichneRasterBild(bild, sichtTransform(gross), gross, grossGroesse, hinweise);
-        m_raster = RasterBild {ansicht, groesse, dpr, hinweise, std::move(bild), {}};
+        m_raster =
+            RasterBild {ansicht, groesse, dpr, hinweise, std::move(bild), {}, std::nullopt, {}, {}};
         ++m_rasterZeichnungen;
         verschiebung = QPoint(0, 0);
     }
+    // the grid blended over the ground once, as the surface would blend the picture over it
+    if (grund && (m_raster->grund != grund || m_raster->aufGrund.isNull())) {
+        QImage aufGrund(m_raster->bild.size(), m_raster->bild.format());
+        aufGrund.setDevicePixelRatio(dpr);
+        aufGrund.fill(QColor::fromRgba(*grund));
+        QPainter p(&aufGrund);
+        p.drawImage(QPointF(0, 0), m_raster->bild);
+        p.end();
+        m_raster->aufGrund = std::move(aufGrund);
+        m_raster->grund = grund;
+    }
     // the view's part of the picture, read in place
-    const QImage &ganz = m_raster->bild;
+    const QImage &ganz = grund ? m_raster->aufGrund : m_raster->bild;
+    QImage &ausschnitt = grund ? m_raster->ausschnittAufGrund : m_raster->ausschnitt;
     const int x = rasterRandPx - verschiebung->x();
     const int y = rasterRandPx - verschiebung->y();
-    m_raster->ausschnitt = QImage(ganz.constBits() + qsizetype(y) * ganz.bytesPerLine() + x * 4,
-                                  pixel.width(),
-                                  pixel.height(),
-                                  ganz.bytesPerLine(),
-                                  ganz.format());
-    m_raster->ausschnitt.setDevicePixelRatio(dpr);
-    return &m_raster->ausschnitt;
+    ausschnitt = QImage(ganz.constBits() + qsizetype(y) * ganz.bytesPerLine() + x * 4,
+                        pixel.width(),
+                        pixel.height(),
+                        ganz.bytesPerLine(),
+                        ganz.format());
+    ausschnitt.setDevicePixelRatio(dpr);
+    return &ausschnitt;
 }
 
 void PlanMaler::setzeBildPuffer(bool an)
@@ -359,12 +434,13 @@ void PlanMaler::zeichneSchritte(QPainter &maler,
                                 const PlanEingabe &eingabe,
                                 const QSizeF &groesse,
                                 std::optional<bool> folgtZeiger,
-                                bool rasterSchonImBild)
+                                bool rasterSchonImBild,
+                                const std::optional<QRectF> &nur)
 {
     // only a painter on the plan's own surface knows which symbols lie off screen; a plan sheet
     // may place the plan anywhere
     if (maler.worldTransform().isIdentity() && groesse.isValid())
-        m_stempel.setzeSichtbar(QRectF(QPointF(0, 0), groesse));
+        m_stempel.setzeSichtbar(nur ? *nur : QRectF(QPointF(0, 0), groesse));
     maler.save();
     maler.translate(eingabe.ansicht.offset);
     maler.scale(eingabe.ansicht.scale, eingabe.ansicht.scale);
@@ -376,30 +452,69 @@ void PlanMaler::zeichneSchritte(QPainter &maler,
     m_stempel.setzeSichtbar(std::nullopt);
 }
 
-void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF &groesse)
+void PlanMaler::schritteVormerken(const PlanEingabe &eingabe)
 {
     m_gelaufen.clear();
-    if (!(eingabe.ansicht.scale > 0) || !std::isfinite(eingabe.ansicht.scale))
-        return;
     isoluxVorbereiten(eingabe);
     for (const PlanSchritt &schritt : planSchritte())
         if (schritt.gate(eingabe))
             m_gelaufen.append(schritt.name);
-    const bool puffern = m_bildPuffer && maler.paintEngine()
+}
+
+bool PlanMaler::puffert(QPainter &maler, const QSizeF &groesse) const
+{
+    return m_bildPuffer && maler.paintEngine()
         && maler.paintEngine()->type() == QPaintEngine::Raster
         && maler.worldTransform().isIdentity() && groesse.isValid() && !groesse.isEmpty();
-    if (!puffern) {
+}
+
+void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF &groesse)
+{
+    if (!(eingabe.ansicht.scale > 0) || !std::isfinite(eingabe.ansicht.scale)) {
+        m_gelaufen.clear();
+        return;
+    }
+    schritteVormerken(eingabe);
+    if (!puffert(maler, groesse)) {
         zeichneSchritte(maler, eingabe, groesse, std::nullopt);
         return;
     }
+    paintGepuffert(maler, eingabe, groesse, std::nullopt);
+}
+
+void PlanMaler::paintAufGrund(QPainter &maler,
+                              const PlanEingabe &eingabe,
+                              const QSizeF &groesse,
+                              QRgb grund)
+{
+    if (qAlpha(grund) != 255 || !puffert(maler, groesse) || !(eingabe.ansicht.scale > 0)
+        || !std::isfinite(eingabe.ansicht.scale)) {
+        maler.fillRect(QRectF(QPointF(0, 0), groesse), QColor::fromRgba(grund));
+        paint(maler, eingabe, groesse);
+        return;
+    }
+    schritteVormerken(eingabe);
+    paintGepuffert(maler, eingabe, groesse, grund);
+}
+
+void PlanMaler::paintGepuffert(QPainter &maler,
+                               const PlanEingabe &eingabe,
+                               const QSizeF &groesse,
+                               std::optional<QRgb> grund)
+{
     // The key is the inputs themselves, not a version: an edit that only reached the store
     // still differs here, so the picture can never be stale.
     PlanEingabe fest = ohneZeiger(eingabe);
     const qreal dpr = maler.device()->devicePixelRatio();
-    if (!m_puffer || !(m_puffer->eingabe == fest) || m_puffer->groesse != groesse
-        || m_puffer->hinweise != maler.renderHints() || m_puffer->bild.devicePixelRatio() != dpr) {
+    const bool gleicheFlaeche = m_puffer && m_puffer->groesse == groesse
+        && m_puffer->hinweise == maler.renderHints() && m_puffer->bild.devicePixelRatio() == dpr
+        && m_puffer->grund == grund;
+    if (!gleicheFlaeche || !(m_puffer->eingabe == fest)) {
         const QSize pixel(static_cast<int>(std::ceil(groesse.width() * dpr)),
                           static_cast<int>(std::ceil(groesse.height() * dpr)));
+        const std::optional<QPoint> schub = gleicheFlaeche
+            ? geschoben(m_puffer->eingabe, fest, dpr, m_puffer->bild.size())
+            : std::nullopt;
         // the old picture's memory is taken again: a fresh one of a full screen costs the
         // system thousands of page faults on every repaint
         QImage bild;
@@ -415,26 +530,61 @@ void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF 
             // Where the grid is the first thing drawn, the picture starts as a copy of the
             // grid's: the same pixels as the grid drawn over a cleared picture, without the
             // clearing and the blend of a full screen on every repaint.
-            const QImage *grund = planMalerRasterZuerst(fest)
-                ? rasterBildFuer(dpr, hinweise, fest.ansicht, groesse)
+            const QImage *start = planMalerRasterZuerst(fest)
+                ? rasterBildFuer(dpr, hinweise, fest.ansicht, groesse, grund)
                 : nullptr;
             const bool kopiert =
-                grund && grund->size() == bild.size() && grund->format() == bild.format();
-            if (kopiert)
-                for (int zeile = 0; zeile < bild.height(); ++zeile)
-                    std::memcpy(bild.scanLine(zeile),
-                                grund->constScanLine(zeile),
-                                std::size_t(bild.width()) * 4);
-            else
-                bild.fill(Qt::transparent);
-            QPainter p(&bild);
-            p.setRenderHints(hinweise);
-            zeichneSchritte(p, fest, groesse, false, kopiert);
+                start && start->size() == bild.size() && start->format() == bild.format();
+            const QColor leer = grund ? QColor::fromRgba(*grund) : QColor(Qt::transparent);
+            if (!schub) {
+                if (kopiert)
+                    for (int zeile = 0; zeile < bild.height(); ++zeile)
+                        std::memcpy(bild.scanLine(zeile),
+                                    start->constScanLine(zeile),
+                                    std::size_t(bild.width()) * 4);
+                else
+                    bild.fill(leer);
+                QPainter p(&bild);
+                p.setRenderHints(hinweise);
+                zeichneSchritte(p, fest, groesse, false, kopiert);
+                return;
+            }
+            // A pan by whole device pixels moves every pixel of the kept steps by as many: the
+            // picture is moved and only the strips it uncovers are drawn, each clipped to itself.
+            verschiebe(bild, *schub);
+            for (const QRect &streifen : aufgedeckt(bild.size(), *schub)) {
+                for (int zeile = streifen.top(); zeile <= streifen.bottom(); ++zeile) {
+                    auto *ziel = reinterpret_cast<QRgb *>(bild.scanLine(zeile)) + streifen.left();
+                    if (kopiert)
+                        std::memcpy(ziel,
+                                    reinterpret_cast<const QRgb *>(start->constScanLine(zeile))
+                                        + streifen.left(),
+                                    std::size_t(streifen.width()) * 4);
+                    else
+                        std::fill_n(ziel, streifen.width(), qPremultiply(leer.rgba()));
+                }
+                const QRectF logisch(QPointF(streifen.topLeft()) / dpr,
+                                     QSizeF(streifen.size()) / dpr);
+                QPainter p(&bild);
+                p.setRenderHints(hinweise);
+                p.setClipRect(logisch);
+                zeichneSchritte(p, fest, groesse, false, kopiert, logisch);
+            }
         });
-        m_puffer = Puffer {std::move(fest), groesse, maler.renderHints(), std::move(bild)};
+        m_puffer = Puffer {std::move(fest), groesse, maler.renderHints(), std::move(bild), grund};
         ++m_pufferZeichnungen;
+        if (schub)
+            ++m_pufferSchuebe;
     }
-    maler.drawImage(QPointF(0, 0), m_puffer->bild);
+    if (grund) {
+        // opaque: its pixels replace the surface's, which need neither a fill nor a blend
+        const QPainter::CompositionMode modus = maler.compositionMode();
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        maler.drawImage(QPointF(0, 0), m_puffer->bild);
+        maler.setCompositionMode(modus);
+    } else {
+        maler.drawImage(QPointF(0, 0), m_puffer->bild);
+    }
     zeichneSchritte(maler, eingabe, groesse, true);
 }
 

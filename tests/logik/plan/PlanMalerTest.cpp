@@ -357,6 +357,112 @@ TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
     EXPECT_EQ(gepuffert.pufferZeichnungen(), zeichnungen + 1);
 }
 
+// The canvas's repaint with the ground in the kept picture looks like the ground filled and the
+// plan drawn over it, through pointer moves, a pan by whole pixels that reuses the grid's picture,
+// a selection and a change of the ground; a ground that shows through falls back to the fill.
+TEST(PlanMaler, BildPufferAufGrundWieGefuelltUndGezeichnet)
+{
+    plan::PlanEingabe e = raumMitTuer(0.9);
+    e.ansicht = {{20, 20}, 0.8};
+    e.luxGitter = {rampe(u"r"_s)};
+    MoebelInstanz tisch;
+    tisch.id = u"t"_s;
+    tisch.positionM = {2, 2};
+    tisch.breiteM = 1.6;
+    tisch.tiefeM = 0.8;
+    e.etage.moebel = {tisch};
+    LeuchtenInstanz l;
+    l.id = u"l"_s;
+    l.position = {3, 1.5};
+    e.leuchten = {l};
+    plan::PlanMaler direkt;
+    plan::PlanMaler gepuffert;
+    gepuffert.setzeBildPuffer(true);
+    const auto aufGrund = [&](QRgb grund) {
+        QImage bild(400, 300, QImage::Format_ARGB32_Premultiplied);
+        // what the surface held before must not show
+        bild.fill(Qt::red);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        gepuffert.paintAufGrund(p, e, bild.size(), grund);
+        return bild;
+    };
+    const auto gefuellt = [&](QRgb grund) {
+        QImage bild(400, 300, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::red);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(bild.rect(), QColor::fromRgba(grund));
+        direkt.paint(p, e, bild.size());
+        return bild;
+    };
+    struct Fall
+    {
+        const char *was;
+        std::function<void(plan::PlanEingabe &)> aendere;
+        QRgb grund;
+        int zeichnungen;
+        int schuebe;
+        // the transparent picture blended over the ground rounds as the kept picture without a
+        // ground
+        int abweichung = 1;
+    };
+    const Fall faelle[] = {
+        {"erstes Bild", [](plan::PlanEingabe &) {}, 0xFF0E1117, 1, 0},
+        {"zeiger",
+         [](plan::PlanEingabe &x) {
+             x.massbandPunkt1 = QPointF(0, 0);
+             x.cursorPosition = QPointF(300, 0);
+         },
+         0xFF0E1117,
+         1,
+         0},
+        // whole pixels: the picture moves and only the uncovered strips are drawn
+        {"schwenk",
+         [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(3, -2); },
+         0xFF0E1117,
+         2,
+         1},
+        {"schwenk zurueck",
+         [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(-40, 25); },
+         0xFF0E1117,
+         3,
+         2},
+        {"halber pixel",
+         [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(0.5, 0); },
+         0xFF0E1117,
+         4,
+         2},
+        {"weiter als halb",
+         [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(250, 0); },
+         0xFF0E1117,
+         5,
+         2},
+        {"auswahl",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::moebel, u"t"_s});
+         },
+         0xFF0E1117,
+         6,
+         2},
+        {"schwenk mit auswahl",
+         [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(-21, 7); },
+         0xFF0E1117,
+         7,
+         3},
+        {"heller grund", [](plan::PlanEingabe &) {}, 0xFFF4F6F8, 8, 3},
+        {"durchscheinend", [](plan::PlanEingabe &) {}, 0x80F4F6F8, 9, 3, 2},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.aendere(e);
+        const QImage bild = aufGrund(f.grund);
+        EXPECT_EQ(gepuffert.pufferZeichnungen(), f.zeichnungen);
+        EXPECT_EQ(gepuffert.pufferSchuebe(), f.schuebe);
+        EXPECT_LE(groessteAbweichung(bild, gefuellt(f.grund)), f.abweichung);
+    }
+}
+
 TEST(PlanMaler, BildPufferNieAufVektorGeraeten)
 {
     // plan sheets and the geometry tests need every line, so no picture is kept for them
