@@ -222,6 +222,9 @@ void warmeSchritte(benchmark::State &state, Schritt art)
     int ohneBild = 0;
     int runde = 0;
     benchmessung::spitzeZuruecksetzen();
+    const int zeichnungen0 = leinwand.planMaler().pufferZeichnungen();
+    const int schuebe0 = leinwand.planMaler().pufferSchuebe();
+    const int ausschnitte0 = leinwand.planMaler().pufferAusschnitte();
     const qint64 cpu0 = benchmessung::cpuNs();
     QElapsedTimer takt;
     takt.start();
@@ -275,6 +278,10 @@ void warmeSchritte(benchmark::State &state, Schritt art)
     state.counters["cpu_ms"] = cpuMs / double(std::max<std::size_t>(1, dauern.size()));
     state.counters["spitze_mb"] = benchmessung::speicherMb("VmHWM");
     state.counters["ohne_bild"] = ohneBild;
+    // how the kept picture followed: drawn anew, moved with the pan, drawn around the selection
+    state.counters["bild_neu"] = leinwand.planMaler().pufferZeichnungen() - zeichnungen0;
+    state.counters["bild_geschoben"] = leinwand.planMaler().pufferSchuebe() - schuebe0;
+    state.counters["bild_ausschnitte"] = leinwand.planMaler().pufferAusschnitte() - ausschnitte0;
 }
 
 double groesster(const std::vector<double> &werte)

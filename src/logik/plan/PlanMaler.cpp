@@ -25,6 +25,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -288,6 +289,10 @@ geschoben(const PlanEingabe &alt, const PlanEingabe &neu, qreal dpr, const QSize
     if (!(std::abs(dx) < pixel.width() / 2.0) || !(std::abs(dy) < pixel.height() / 2.0)
         || dx != std::round(dx) || dy != std::round(dy))
         return std::nullopt;
+    // the strips are clipped in the surface's own units, so they must lie on its pixels too
+    const QPointF logisch = neu.ansicht.offset - alt.ansicht.offset;
+    if (logisch.x() != std::round(logisch.x()) || logisch.y() != std::round(logisch.y()))
+        return std::nullopt;
     PlanEingabe verschoben = alt;
     verschoben.ansicht.offset = neu.ansicht.offset;
     if (!(verschoben == neu))
@@ -423,6 +428,51 @@ const QImage *PlanMaler::rasterBildFuer(qreal dpr,
     return &ausschnitt;
 }
 
+std::optional<QList<QRect>> PlanMaler::auswahlBereiche(const PlanEingabe &alt,
+                                                       const PlanEingabe &neu,
+                                                       qreal dpr,
+                                                       const QSize &pixel)
+{
+    // only whole surface units per device pixel keep the clipped parts on the pixels
+    if (dpr != std::round(dpr) || neu.transformModus == TransformModus::rotate)
+        return std::nullopt;
+    ElementAuswahl vorher = alt.auswahl, nachher = neu.auswahl;
+    vorher.leere(ElementArt::leuchte);
+    nachher.leere(ElementArt::leuchte);
+    if (!(vorher == nachher))
+        return std::nullopt;
+    PlanEingabe gleich = alt;
+    gleich.auswahl = neu.auswahl;
+    if (!(gleich == neu))
+        return std::nullopt;
+    QList<QRect> bereiche;
+    const QTransform sicht = sichtTransform(neu.ansicht);
+    const int i = static_cast<int>(dpr);
+    for (const std::optional<QString> &id :
+         {alt.auswahl.id(ElementArt::leuchte), neu.auswahl.id(ElementArt::leuchte)}) {
+        if (!id)
+            continue;
+        // as it was drawn and as it is to be drawn: the same luminaire, as only the selection
+        // differs
+        const auto bereich = leuchtenAuswahlBereich(*this, neu, *id);
+        if (!bereich)
+            return std::nullopt;
+        // the stamps' pictures reach a few pixels beyond their hulls
+        const QRect logisch = sicht.mapRect(*bereich).toAlignedRect().adjusted(-6, -6, 6, 6);
+        const QRect geraet =
+            QRect(logisch.topLeft() * i, logisch.size() * i) & QRect(QPoint(0, 0), pixel);
+        if (!geraet.isEmpty())
+            bereiche.append(geraet);
+    }
+    // beyond a quarter of the picture a fresh one costs less than the parts
+    qint64 flaeche = 0;
+    for (const QRect &r : std::as_const(bereiche))
+        flaeche += qint64(r.width()) * r.height();
+    if (flaeche * 4 > qint64(pixel.width()) * pixel.height())
+        return std::nullopt;
+    return bereiche;
+}
+
 void PlanMaler::setzeBildPuffer(bool an)
 {
     m_bildPuffer = an;
@@ -515,6 +565,9 @@ void PlanMaler::paintGepuffert(QPainter &maler,
         const std::optional<QPoint> schub = gleicheFlaeche
             ? geschoben(m_puffer->eingabe, fest, dpr, m_puffer->bild.size())
             : std::nullopt;
+        const std::optional<QList<QRect>> bereiche = gleicheFlaeche && !schub
+            ? auswahlBereiche(m_puffer->eingabe, fest, dpr, m_puffer->bild.size())
+            : std::nullopt;
         // the old picture's memory is taken again: a fresh one of a full screen costs the
         // system thousands of page faults on every repaint
         QImage bild;
@@ -536,7 +589,7 @@ void PlanMaler::paintGepuffert(QPainter &maler,
             const bool kopiert =
                 start && start->size() == bild.size() && start->format() == bild.format();
             const QColor leer = grund ? QColor::fromRgba(*grund) : QColor(Qt::transparent);
-            if (!schub) {
+            if (!schub && !bereiche) {
                 if (kopiert)
                     for (int zeile = 0; zeile < bild.height(); ++zeile)
                         std::memcpy(bild.scanLine(zeile),
@@ -551,30 +604,51 @@ void PlanMaler::paintGepuffert(QPainter &maler,
             }
             // A pan by whole device pixels moves every pixel of the kept steps by as many: the
             // picture is moved and only the strips it uncovers are drawn, each clipped to itself.
-            verschiebe(bild, *schub);
-            for (const QRect &streifen : aufgedeckt(bild.size(), *schub)) {
-                for (int zeile = streifen.top(); zeile <= streifen.bottom(); ++zeile) {
-                    auto *ziel = reinterpret_cast<QRgb *>(bild.scanLine(zeile)) + streifen.left();
+            // A luminaire selected instead of another changes the pixels around the two alone.
+            if (schub)
+                verschiebe(bild, *schub);
+            const QList<QRect> teile = schub ? aufgedeckt(bild.size(), *schub) : *bereiche;
+            for (const QRect &teil : teile)
+                for (int zeile = teil.top(); zeile <= teil.bottom(); ++zeile) {
+                    auto *ziel = reinterpret_cast<QRgb *>(bild.scanLine(zeile)) + teil.left();
                     if (kopiert)
                         std::memcpy(ziel,
                                     reinterpret_cast<const QRgb *>(start->constScanLine(zeile))
-                                        + streifen.left(),
-                                    std::size_t(streifen.width()) * 4);
+                                        + teil.left(),
+                                    std::size_t(teil.width()) * 4);
                     else
-                        std::fill_n(ziel, streifen.width(), qPremultiply(leer.rgba()));
+                        std::fill_n(ziel, teil.width(), qPremultiply(leer.rgba()));
                 }
-                const QRectF logisch(QPointF(streifen.topLeft()) / dpr,
-                                     QSizeF(streifen.size()) / dpr);
-                QPainter p(&bild);
-                p.setRenderHints(hinweise);
-                p.setClipRect(logisch);
-                zeichneSchritte(p, fest, groesse, false, kopiert, logisch);
+            const auto logisch = [dpr](const QRect &r) {
+                return QRectF(QPointF(r.topLeft()) / dpr, QSizeF(r.size()) / dpr);
+            };
+            if (schub) {
+                for (const QRect &streifen : teile) {
+                    QPainter p(&bild);
+                    p.setRenderHints(hinweise);
+                    p.setClipRect(logisch(streifen));
+                    zeichneSchritte(p, fest, groesse, false, kopiert, logisch(streifen));
+                }
+                return;
             }
+            // the parts around the selection in one pass: every step walks its elements once
+            QRegion region;
+            QRectF umfang;
+            for (const QRect &teil : teile) {
+                region += logisch(teil).toRect();
+                umfang |= logisch(teil);
+            }
+            QPainter p(&bild);
+            p.setRenderHints(hinweise);
+            p.setClipRegion(region);
+            zeichneSchritte(p, fest, groesse, false, kopiert, umfang);
         });
         m_puffer = Puffer {std::move(fest), groesse, maler.renderHints(), std::move(bild), grund};
         ++m_pufferZeichnungen;
         if (schub)
             ++m_pufferSchuebe;
+        if (bereiche)
+            ++m_pufferAusschnitte;
     }
     if (grund) {
         // opaque: its pixels replace the surface's, which need neither a fill nor a blend

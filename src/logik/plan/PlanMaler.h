@@ -13,6 +13,9 @@
 #include <QMap>
 #include <QPainter>
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QTransform>
@@ -66,6 +69,12 @@ void zeichneSchaltgruppeBadge(QPainter &maler,
 // The plan's steps in drawing order with the condition each runs under.
 [[nodiscard]] std::span<const PlanSchritt> planSchritte();
 
+// The part of the plan, in drawing units, whose pixels the selection of one luminaire decides:
+// its symbol selected and not, and its footprint where footprints show for the selection only.
+// None for a luminaire the floor lacks or one the luminaires' step does not draw.
+[[nodiscard]] std::optional<QRectF>
+leuchtenAuswahlBereich(PlanMaler &maler, const PlanEingabe &eingabe, const QString &leuchteId);
+
 // Draws the plan on any painter: the canvas, a test image or a plan sheet. Keeps what is
 // derived from unchanged inputs (isolux lines) between calls.
 class PlanMaler
@@ -85,6 +94,8 @@ public:
     [[nodiscard]] int pufferZeichnungen() const { return m_pufferZeichnungen; }
     // How many of those moved the picture by a pan and drew only the strips it uncovered.
     [[nodiscard]] int pufferSchuebe() const { return m_pufferSchuebe; }
+    // How many of them drew only around the luminaires whose selection changed.
+    [[nodiscard]] int pufferAusschnitte() const { return m_pufferAusschnitte; }
     // The names of the steps that ran in the last call, for tests and diagnostics.
     [[nodiscard]] const QList<const char *> &gelaufeneSchritte() const { return m_gelaufen; }
 
@@ -119,6 +130,10 @@ private:
     };
     // the isolux lines of new grids and the names of the steps that run
     void schritteVormerken(const PlanEingabe &eingabe);
+    // Where only the selected luminaire differs between the kept steps of `alt` and `neu`: the
+    // parts of the picture, in device pixels, whose pixels that decides.
+    std::optional<QList<QRect>>
+    auswahlBereiche(const PlanEingabe &alt, const PlanEingabe &neu, qreal dpr, const QSize &pixel);
     // whether `paint` keeps its picture for this painter and size
     [[nodiscard]] bool puffert(QPainter &maler, const QSizeF &groesse) const;
     // the kept steps from the kept picture (drawn anew where their inputs differ), then the
@@ -175,6 +190,7 @@ private:
     std::optional<Puffer> m_puffer;
     int m_pufferZeichnungen = 0;
     int m_pufferSchuebe = 0;
+    int m_pufferAusschnitte = 0;
     QList<const char *> m_gelaufen;
     int m_isoluxBerechnungen = 0;
 };

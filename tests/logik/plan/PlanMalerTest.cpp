@@ -463,6 +463,112 @@ TEST(PlanMaler, BildPufferAufGrundWieGefuelltUndGezeichnet)
     }
 }
 
+// Selecting one luminaire instead of another draws only around the two (symbol, labels and the
+// footprint the selection shows) and looks like the plan drawn anew; a selection of another kind,
+// of a luminaire the floor lacks, or the turning mode's handle draws the whole picture.
+TEST(PlanMaler, BildPufferZeichntBeiLeuchtenauswahlNurDerenUmgebung)
+{
+    plan::PlanEingabe e = raumMitTuer(0.9);
+    e.ansicht = {{20, 20}, 0.8};
+    e.leuchtenLabels = true;
+    LeuchteModel typ;
+    typ.id = u"typ"_s;
+    typ.laengeM = 0.6;
+    typ.breiteM = 0.6;
+    typ.artikelNummer = u"PL-625"_s;
+    typ.cAngles = {0, 90, 180, 270, 360};
+    typ.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 5; ++c)
+        typ.candelaMatrix.append({500, c % 2 == 0 ? 420.0 : 200.0, 90, 0});
+    e.leuchtenTypen.insert(typ.id, typ);
+    for (int i = 0; i < 6; ++i) {
+        LeuchtenInstanz l;
+        l.id = u"l%1"_s.arg(i);
+        l.leuchtenId = typ.id;
+        l.position = {0.8 + (i % 3) * 1.2, 1 + (i / 3) * 1.5};
+        l.neigungTilt = i == 4 ? 30 : 0;
+        if (i == 2)
+            l.kontext = LeuchtenKontext::notbeleuchtung;
+        e.leuchten.append(l);
+    }
+    plan::PlanMaler direkt;
+    plan::PlanMaler gepuffert;
+    gepuffert.setzeBildPuffer(true);
+    const QRgb grund = 0xFF0E1117;
+    const auto male = [&](plan::PlanMaler &maler, bool aufGrund) {
+        QImage bild(400, 300, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(grund);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (aufGrund)
+            maler.paintAufGrund(p, e, bild.size(), grund);
+        else
+            maler.paint(p, e, bild.size());
+        return bild;
+    };
+    (void)male(gepuffert, true);
+    struct Fall
+    {
+        const char *was;
+        std::function<void(plan::PlanEingabe &)> aendere;
+        int ausschnitte;
+    };
+    const Fall faelle[] = {
+        {"erste",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"l0"_s});
+         },
+         1},
+        {"geneigte",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"l4"_s});
+         },
+         2},
+        {"notleuchte",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"l2"_s});
+         },
+         3},
+        {"keine", [](plan::PlanEingabe &x) { x.auswahl.leere(ElementArt::leuchte); }, 4},
+        {"moebel dazu",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::moebel, u"t"_s});
+         },
+         4},
+        {"fehlende",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"weg"_s});
+         },
+         4},
+        {"drehen",
+         [](plan::PlanEingabe &x) {
+             x.transformModus = plan::TransformModus::rotate;
+             x.auswahl.setze({ElementArt::leuchte, u"l1"_s});
+         },
+         4},
+        {"alle footprints",
+         [](plan::PlanEingabe &x) {
+             x.transformModus = plan::TransformModus::move;
+             x.alleFootprints = true;
+         },
+         4},
+        {"mit allen footprints",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"l5"_s});
+         },
+         5},
+    };
+    int zeichnungen = gepuffert.pufferZeichnungen();
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.aendere(e);
+        const QImage bild = male(gepuffert, true);
+        EXPECT_EQ(gepuffert.pufferZeichnungen(), ++zeichnungen);
+        EXPECT_EQ(gepuffert.pufferAusschnitte(), f.ausschnitte);
+        EXPECT_LE(groessteAbweichung(bild, male(direkt, false)), 1);
+    }
+}
+
 TEST(PlanMaler, BildPufferNieAufVektorGeraeten)
 {
     // plan sheets and the geometry tests need every line, so no picture is kept for them
