@@ -9,21 +9,21 @@
 // step ("ui_laengste_ms"), its 99th percentile, its median and how many took longer than 8 ms
 // ("ueber_8ms"); the CPU per step of the whole process and its peak resident memory; the "_max"
 // row is the largest of the repetitions.
-// CI build, cores 9 and 10 while other builds loaded the rest of the machine, old and new
-// alternately, two runs of five repetitions each (load 2.9-5.0), median of the repetitions' medians
-// / longest step of any repetition / steps over 8 ms in the worst repetition:
-//   hover 1.49-1.68 / 3.8-8.0 / 0 → 1.27-1.31 / 2.5-2.9 / 0 ms;
-//   pan   4.64-4.92 / 8.7-11.2 / 1-2 → 2.45-2.75 / 6.0-10.7 / 0-2 ms;
-//   selection 4.06-4.99 / 9.2-10.8 / 1-4 → 3.79-3.84 / 9.3-13.2 / 1-3 ms.
-// New alone at load 14 falling to 8: hover 0.97 / 9.2 / 2, pan 2.31 / 8.8 / 1, selection 3.80 /
-// 6.9 / 0. Where the time went before (perf): the kept picture drawn anew on a pool thread 64 %
-// of the samples (luminaires' stamps 27 %, rooms 13 %, the copy of the grid's picture 13 %), and
-// on the UI thread the canvas's fill of its ground and the blend of the transparent kept picture
-// over it 12 %, the list of all luminaires built anew 4 %. The kept picture now holds the ground
-// (one opaque copy per repaint, no fill), a pan by whole pixels moves it and draws only the strips
-// it uncovers, and the list is built once per change. What is left for a selection is the whole
-// kept picture drawn anew (3.8 ms); a step now and then takes two to four times its median
-// whatever it draws (hover's 1 ms too), which is the shared machine.
+// CI build, cores 9 and 10 while other builds loaded the rest of the machine (load 2.4-6.7), old
+// and new alternately, two runs of five repetitions each; median of the repetitions' medians /
+// longest step of any repetition / steps over 8 ms in the worst repetition, old → new:
+//   hover     1.51-1.52 / 2.9-9.0 / 0-1 → 0.80-1.10 / 7.7-8.2 / 0-1 ms;
+//   pan       4.77-4.93 / 10.7-12.1 / 6-9 → 2.34-2.81 / 7.3-8.1 / 0-1 ms;
+//   selection 4.39-4.62 / 11.3-11.9 / 1-3 → 1.91-2.34 / 7.4-8.7 / 0-1 ms.
+// New at load 3-6: every step ≤ 4.9 ms in all repetitions (hover 1.9, pan 4.7, selection 4.9).
+// Where the time went before (perf): the kept picture drawn anew on a pool thread 64 % of the
+// samples (luminaires' stamps 27 %, rooms 13 %, the copy of the grid's picture 13 %), and on the
+// UI thread the canvas's fill of its ground and the blend of the transparent kept picture over it
+// 12 %, the list of all luminaires built anew 4 %. The kept picture now holds the ground (one
+// opaque copy per repaint, no fill), a pan by whole pixels moves it and draws only the strips it
+// uncovers, a luminaire selected instead of another redraws only around the two, and the list is
+// built once per change. A step now and then takes three to eight times its median whatever it
+// draws (hover's 1 ms too): the shared machine's, not the drawing's.
 // Run: build/<preset>/bench/bench_leinwandwarm
 
 #include "BenchMessung.h"
