@@ -297,9 +297,23 @@ LeuchteModel gemesseneLeuchte()
 //   scale 141:  2.83-3.09× (48.4-49.2 ms against 15.8-17.3) → 2.59-2.78× (42.9-47.1 ms)
 //   scale 200:  1.97-2.24× (82.9-87.6 ms against 38-44)     → 1.65-1.92× (71.9-80.6 ms)
 // The isotropic L above went 2.0-2.4× → 2.0-2.1×, the column room 1.7-2.1× → 1.5-1.7×.
-// Scale 180 (3.2 times the floor) stays above the goal at 3.3-3.6× (102 ms against 29): its
+// Scale 180 (3.2 times the floor) was above the goal at 3.3-3.6× (102 ms against 29): its
 // luminaires at x = 7 m stand 0.2 m from the inner walls, whose patches are then halved (2,514
-// patches against the box's 1,888), and the exchange grows with the square of the patches.
+// patches against the box's 1,888; without the halving the L takes 57 ms), and the exchange
+// grows with the square of the patches. Most of the rest was the light of the inner walls'
+// patches at the floor and work-plane points: a run of a wall's patches lies on its edge's line,
+// so the box test never told it in sight and each patch went through its own sight test; of the
+// runs so tested 57 % were wholly in sight, 25 % wholly hidden. A run along an edge's line seen
+// from a point a centimetre or more off it (and a wall's patch seeing a box off its line) now
+// counts as in sight. Same grids bit for bit. CI build, cores 9 and 10, load 4-6, one thread,
+// before → after, several runs:
+//   scale 100:  1.64× (8.7 ms against 5.3)   → 1.54-1.59× (7.8-8.2 ms against 5.1)
+//   scale 141:  2.61× (34.0 ms against 13.0) → 2.45-2.51× (31.2-33.7 ms against 12.7-13.5)
+//   scale 180:  2.89-3.03× (73.4-74.7 ms)    → 2.48-2.81× (61.1-66.0 ms against 23.5-25.5)
+//   scale 200:  1.66-1.70× (56.0-56.5 ms)    → 1.59-1.64× (49.7-53.3 ms against 31.9-33.2)
+// The isotropic L above 1.83× → 1.66-1.72× (scale 2: 2.15-2.26× → 2.00-2.05×), the column room
+// 1.60× → 1.57-1.67×. What the user waits for, through the application and its stores: see
+// bench_lichtlauf.
 void BM_LRaumGemesseneLeuchte(benchmark::State &state)
 {
     const Katalog katalog = [] {

@@ -518,6 +518,16 @@ private:
 // bit; alternately on cores 9 and 10 at load 3.4-5.5, three runs each: ours 34.6-35.8 ms →
 // 34.2-34.8 ms, ratio's median 0.366-0.373 → 0.341-0.357 (llvmpipe 93-101 ms). Kept; the goal
 // is still not met.
+// Glass spans shaded and blended two rows at a time (eight pixels of each in one vector of
+// sixteen), a triangle's rows kept four to a batch in vectors as the search finds them, glass in
+// front of its strip without the spans' depths; same frame bit for bit ("bild_hash", 1 and 15
+// bands). Old and new binaries alternately, three rounds of three on cores 9 and 10 at load
+// 4.4-5.5: ours 26.1-27.2 ms → 22.8-24.8 ms, ratio's median 0.326-0.395 → 0.291-0.335, largest
+// 0.304-0.342 (llvmpipe 66-84 ms). Parts left out in turn before (wrong frames): the glass 19 ms
+// of 27, the four hidden opaque layers 2.8 ms, the nearest opaque layer 5.5 ms. Tried and not
+// kept: opaque spans in pairs too (6.8 ms against 5.2 for the nearest layer), rows eight at a
+// time (30 ms against 24), -O3 (27 ms against 24), strips of 16 or 32 rows, the projection and
+// the sorting into strips built for AVX-512 (no change). The goal is still not met.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

@@ -33,6 +33,8 @@
 // and 5.5-6.7 ms; the floor without symbols unchanged at 1.4-2.7 ms. What every repaint pays is
 // the copy of the grid's picture into the kept picture (13 % of the samples), the blit of the
 // kept picture (13 %) and the caller's fill (5 %).
+// These draw through the plan painter alone; the canvas widget's own repaints of such a floor,
+// opened through the application context, are timed by `bench_leinwandwarm`.
 // Also: a furniture model of 60,000 triangles projected to its outline ≤ 30 ms, and drawn from
 // the kept outline ≤ 2 ms; the same floor repainted with that model on every furniture piece.
 // Also: the 33 safety-sign pictures loaded from the program's resources, ≤ 300 ms in all with

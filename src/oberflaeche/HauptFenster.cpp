@@ -57,6 +57,7 @@
 #include "provider/anfragen/UglAnbindung.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/anhaenge/AnhaengeBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
@@ -526,6 +527,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     bestellDienste.dateiWahl = m_bestellDateiWahl.get();
     bestellDienste.folgebelege = &kontext.folgebelege();
     bestellDienste.urlOeffner = urlOeffner;
+    bestellDienste.anhaenge = &kontext.anhaenge().anhaenge();
+    bestellDienste.anhangOrdner = kontext.pfade().cache;
     bestellungseiten::registriereSeiten(*m_router, bestellDienste);
     m_gaebDateiWahl = std::make_unique<DialogDateiWahl>();
     gaebseiten::registriereSeiten(*m_router,

@@ -481,6 +481,11 @@ bool Dokument::lies(const QByteArray &text)
     return true;
 }
 
+std::size_t Dokument::kapazitaet() const
+{
+    return d->kapazitaet;
+}
+
 Knoten Dokument::wurzel() const
 {
     Knoten k;
@@ -498,6 +503,8 @@ namespace {
 struct LeereDokumente
 {
     static constexpr std::size_t hoechstens = 2;
+    // the largest text whose buffers are kept: every row of a table, not a large project
+    static constexpr std::size_t behaltenBis = 4'000'000;
     std::mutex sperre;
     std::vector<std::unique_ptr<Dokument>> frei;
 };
@@ -529,6 +536,10 @@ GeliehenesDokument::GeliehenesDokument()
 GeliehenesDokument::~GeliehenesDokument()
 {
     LeereDokumente &leer = leereDokumente();
+    // The buffers of a large text hold several times its size, more than the project read
+    // from it: they go with the read, which costs such a read its allocation once more.
+    if (m_eigenes->kapazitaet() > LeereDokumente::behaltenBis)
+        return;
     const std::lock_guard<std::mutex> gesperrt(leer.sperre);
     if (leer.frei.size() < LeereDokumente::hoechstens)
         leer.frei.push_back(std::move(m_eigenes));

@@ -226,6 +226,8 @@ public:
     // reader treats differently.
     [[nodiscard]] bool lies(const QByteArray &text);
     [[nodiscard]] Knoten wurzel() const;
+    // The length of the largest text the buffers were allocated for.
+    [[nodiscard]] std::size_t kapazitaet() const;
 
 private:
     struct Daten;
@@ -236,7 +238,8 @@ private:
 // (a read inside a read, many threads at once). Its parser keeps the buffers it allocated for the
 // largest text it read: allocating and first touching them cost as much again as parsing a large
 // text, and a thread's own document left every new worker thread to pay that once more (a 30 MB
-// project read 3.6 times as long as simdjson's reused parser on a fresh thread).
+// project read 3.6 times as long as simdjson's reused parser on a fresh thread). Buffers of a
+// text of more than a few megabytes are not kept: they hold several times the text.
 class GeliehenesDokument
 {
 public:

@@ -214,6 +214,24 @@ bool punktZuBoxFrei(const std::vector<SichtKante> &kanten,
                 && (seiteP > 0 ? seite(c[0], c[1]) > randEnden : seite(c[0], c[1]) < -randEnden);
         if (eineSeite)
             continue;
+        // The box lies along the edge's line, as the patches of that wall do, and the point a
+        // centimetre or more off it, or the other way round: each line meets the edge's line at
+        // its end there only, and shortened by a millimetre it starts clear of it, by more than
+        // the test's tolerance for lines and edges of a room, and stays on the other end's side.
+        const double laenge = std::hypot(k.ex, k.ey);
+        const double aufDerGeraden = 1e-9 * laenge;
+        const double daneben = 0.01 * laenge;
+        bool boxAufDerGeraden = std::abs(seiteP) >= daneben;
+        int oben = 0;
+        int unten = 0;
+        for (const auto &c : ecken) {
+            const double s = seite(c[0], c[1]);
+            boxAufDerGeraden = boxAufDerGeraden && std::abs(s) <= aufDerGeraden;
+            oben += s >= daneben ? 1 : 0;
+            unten += s <= -daneben ? 1 : 0;
+        }
+        if (boxAufDerGeraden || (std::abs(seiteP) <= aufDerGeraden && (oben == 4 || unten == 4)))
+            continue;
         // the edge's two corners on one side of every line from the point into the box, for a
         // box a centimetre or more from the point (a shorter line shortened at both ends may
         // turn round or shrink to nothing)

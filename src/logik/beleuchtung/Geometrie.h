@@ -55,7 +55,9 @@ struct SichtKante
 sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante> &kanten);
 // Every sight line from (x, y) to a point of the plan box [minX, maxX] × [minY, maxY] is free:
 // each edge lies beside the lines' box, or the point and the box lie on one side of the edge's
-// line, or the edge lies on one side of every such line, each clear of the test's tolerances.
+// line, or the edge lies on one side of every such line, each clear of the test's tolerances, or
+// the box lies along the edge's line with the point a centimetre or more off it, or the point on
+// that line with the box a centimetre or more on one side.
 [[nodiscard]] bool punktZuBoxFrei(const std::vector<SichtKante> &kanten,
                                   double x,
                                   double y,

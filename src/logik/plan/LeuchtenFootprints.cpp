@@ -143,6 +143,26 @@ void zeichneFootprint(QPainter &m,
     maleUmriss(m, p + kippVersatz(l, r), r, l.rotationZ + l.eigendrehungGrad, a.px(1.4), f);
 }
 
+QRectF
+FootprintSpeicher::bereich(const Ansicht &a, const LeuchtenInstanz &l, const LeuchteModel &typ)
+{
+    const auto &f = footprint(typ);
+    if (!f)
+        return {};
+    const double r = footprintRadius(a);
+    double weiteste = 1;
+    for (const auto &q : f->punkte)
+        weiteste = std::max(weiteste, std::hypot(q.x, q.y));
+    const QPointF p = l.position * einheitenProMeter;
+    // the pens, the antialiased edge and the rounding of the kept pictures beyond the radius
+    const double rand = a.px(4);
+    const auto kreis = [rand](const QPointF &mitte, double radius) {
+        return QRectF(mitte - QPointF(radius + rand, radius + rand),
+                      QSizeF(2 * (radius + rand), 2 * (radius + rand)));
+    };
+    return kreis(p, r) | kreis(p + kippVersatz(l, r), r * weiteste);
+}
+
 void FootprintSpeicher::zeichne(QPainter &m,
                                 const Ansicht &a,
                                 const LeuchtenInstanz &l,

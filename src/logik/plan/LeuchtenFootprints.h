@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,10 @@ public:
     // None when the type has no intensity table.
     const std::optional<eulumdat::LvkFootprintErgebnis> &footprint(const LeuchteModel &typ);
     [[nodiscard]] int berechnungen() const { return m_berechnungen; }
+    // The box in drawing units that holds what `zeichne` draws for the luminaire at that view;
+    // empty without photometry.
+    [[nodiscard]] QRectF
+    bereich(const Ansicht &ansicht, const LeuchtenInstanz &leuchte, const LeuchteModel &typ);
     // Draws the luminaire's footprint with its rings; nothing without photometry. On a raster
     // surface that only moves and scales, rings and footprint are small pictures kept per type,
     // turn (whole degrees) and size and blitted: a floor of a thousand footprints costs a

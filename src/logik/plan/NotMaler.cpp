@@ -71,6 +71,9 @@ QList<PfeilStelle> rettungswegPfeile(const QList<QPointF> &ast)
 void zeichneRettungswege(QPainter &m, const PlanEingabe &e)
 {
     const Ansicht &a = e.ansicht;
+    // the rooms' clip costs a scan of the whole floor, so a floor without routes skips it
+    if (e.rettungswege.isEmpty() && e.aktiverRettungswegAst.isEmpty())
+        return;
     QPainterPath clip;
     for (const Umriss &r : e.raeume)
         if (r.punkte.size() >= 3) {

@@ -25,6 +25,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -234,6 +235,71 @@ PlanEingabe ohneZeiger(const PlanEingabe &e)
     return fest;
 }
 
+// The pixels of `bild` moved by `schub`; what is uncovered keeps its old pixels.
+void verschiebe(QImage &bild, const QPoint &schub)
+{
+    const int breite = bild.width() - std::abs(schub.x());
+    const int hoehe = bild.height();
+    const int von = std::max(0, -schub.x()), nach = std::max(0, schub.x());
+    const auto zeile = [&](int y) {
+        const int quelle = y - schub.y();
+        if (quelle < 0 || quelle >= hoehe)
+            return;
+        std::memmove(reinterpret_cast<QRgb *>(bild.scanLine(y)) + nach,
+                     reinterpret_cast<const QRgb *>(bild.constScanLine(quelle)) + von,
+                     std::size_t(breite) * 4);
+    };
+    // rows are read before they are written over
+    if (schub.y() > 0)
+        for (int y = hoehe - 1; y >= 0; --y)
+            zeile(y);
+    else
+        for (int y = 0; y < hoehe; ++y)
+            zeile(y);
+}
+
+// The strips of a picture of `groesse` that a move by `schub` uncovers, apart.
+QList<QRect> aufgedeckt(const QSize &groesse, const QPoint &schub)
+{
+    QList<QRect> streifen;
+    const int w = groesse.width(), h = groesse.height();
+    const int dx = schub.x(), dy = schub.y();
+    if (dx > 0)
+        streifen.append(QRect(0, 0, dx, h));
+    else if (dx < 0)
+        streifen.append(QRect(w + dx, 0, -dx, h));
+    const int links = std::max(0, dx), rechts = w - std::max(0, -dx);
+    if (dy > 0)
+        streifen.append(QRect(links, 0, rechts - links, dy));
+    else if (dy < 0)
+        streifen.append(QRect(links, h + dy, rechts - links, -dy));
+    return streifen;
+}
+
+// Whether the kept steps of `neu` are those of `alt` moved by whole device pixels, and by how
+// many: the same inputs but the offset, moved by less than half the picture (beyond it a fresh
+// picture costs less than the strips).
+std::optional<QPoint>
+geschoben(const PlanEingabe &alt, const PlanEingabe &neu, qreal dpr, const QSize &pixel)
+{
+    if (alt.ansicht.scale != neu.ansicht.scale)
+        return std::nullopt;
+    const double dx = (neu.ansicht.offset.x() - alt.ansicht.offset.x()) * dpr;
+    const double dy = (neu.ansicht.offset.y() - alt.ansicht.offset.y()) * dpr;
+    if (!(std::abs(dx) < pixel.width() / 2.0) || !(std::abs(dy) < pixel.height() / 2.0)
+        || dx != std::round(dx) || dy != std::round(dy))
+        return std::nullopt;
+    // the strips are clipped in the surface's own units, so they must lie on its pixels too
+    const QPointF logisch = neu.ansicht.offset - alt.ansicht.offset;
+    if (logisch.x() != std::round(logisch.x()) || logisch.y() != std::round(logisch.y()))
+        return std::nullopt;
+    PlanEingabe verschoben = alt;
+    verschoben.ansicht.offset = neu.ansicht.offset;
+    if (!(verschoben == neu))
+        return std::nullopt;
+    return QPoint(static_cast<int>(dx), static_cast<int>(dy));
+}
+
 // Whether the grid is the first step the kept picture draws.
 bool planMalerRasterZuerst(const PlanEingabe &e)
 {
@@ -304,7 +370,8 @@ QTransform PlanMaler::sichtTransform(const Ansicht &ansicht)
 const QImage *PlanMaler::rasterBildFuer(qreal dpr,
                                         QPainter::RenderHints hinweise,
                                         const Ansicht &ansicht,
-                                        const QSizeF &groesse)
+                                        const QSizeF &groesse,
+                                        std::optional<QRgb> grund)
 {
     if (!groesse.isValid() || groesse.isEmpty() || !(dpr > 0))
         return nullptr;
@@ -331,21 +398,79 @@ const QImage *PlanMaler::rasterBildFuer(qreal dpr,
                     QImage::Format_ARGB32_Premultiplied);
         bild.setDevicePixelRatio(dpr);
         zeichneRasterBild(bild, sichtTransform(gross), gross, grossGroesse, hinweise);
-        m_raster = RasterBild {ansicht, groesse, dpr, hinweise, std::move(bild), {}};
+        m_raster =
+            RasterBild {ansicht, groesse, dpr, hinweise, std::move(bild), {}, std::nullopt, {}, {}};
         ++m_rasterZeichnungen;
         verschiebung = QPoint(0, 0);
     }
+    // the grid blended over the ground once, as the surface would blend the picture over it
+    if (grund && (m_raster->grund != grund || m_raster->aufGrund.isNull())) {
+        QImage aufGrund(m_raster->bild.size(), m_raster->bild.format());
+        aufGrund.setDevicePixelRatio(dpr);
+        aufGrund.fill(QColor::fromRgba(*grund));
+        QPainter p(&aufGrund);
+        p.drawImage(QPointF(0, 0), m_raster->bild);
+        p.end();
+        m_raster->aufGrund = std::move(aufGrund);
+        m_raster->grund = grund;
+    }
     // the view's part of the picture, read in place
-    const QImage &ganz = m_raster->bild;
+    const QImage &ganz = grund ? m_raster->aufGrund : m_raster->bild;
+    QImage &ausschnitt = grund ? m_raster->ausschnittAufGrund : m_raster->ausschnitt;
     const int x = rasterRandPx - verschiebung->x();
     const int y = rasterRandPx - verschiebung->y();
-    m_raster->ausschnitt = QImage(ganz.constBits() + qsizetype(y) * ganz.bytesPerLine() + x * 4,
-                                  pixel.width(),
-                                  pixel.height(),
-                                  ganz.bytesPerLine(),
-                                  ganz.format());
-    m_raster->ausschnitt.setDevicePixelRatio(dpr);
-    return &m_raster->ausschnitt;
+    ausschnitt = QImage(ganz.constBits() + qsizetype(y) * ganz.bytesPerLine() + x * 4,
+                        pixel.width(),
+                        pixel.height(),
+                        ganz.bytesPerLine(),
+                        ganz.format());
+    ausschnitt.setDevicePixelRatio(dpr);
+    return &ausschnitt;
+}
+
+std::optional<QList<QRect>> PlanMaler::auswahlBereiche(const PlanEingabe &alt,
+                                                       const PlanEingabe &neu,
+                                                       qreal dpr,
+                                                       const QSize &pixel)
+{
+    // only whole surface units per device pixel keep the clipped parts on the pixels
+    if (dpr != std::round(dpr) || neu.transformModus == TransformModus::rotate)
+        return std::nullopt;
+    ElementAuswahl vorher = alt.auswahl, nachher = neu.auswahl;
+    vorher.leere(ElementArt::leuchte);
+    nachher.leere(ElementArt::leuchte);
+    if (!(vorher == nachher))
+        return std::nullopt;
+    PlanEingabe gleich = alt;
+    gleich.auswahl = neu.auswahl;
+    if (!(gleich == neu))
+        return std::nullopt;
+    QList<QRect> bereiche;
+    const QTransform sicht = sichtTransform(neu.ansicht);
+    const int i = static_cast<int>(dpr);
+    for (const std::optional<QString> &id :
+         {alt.auswahl.id(ElementArt::leuchte), neu.auswahl.id(ElementArt::leuchte)}) {
+        if (!id)
+            continue;
+        // as it was drawn and as it is to be drawn: the same luminaire, as only the selection
+        // differs
+        const auto bereich = leuchtenAuswahlBereich(*this, neu, *id);
+        if (!bereich)
+            return std::nullopt;
+        // the stamps' pictures reach a few pixels beyond their hulls
+        const QRect logisch = sicht.mapRect(*bereich).toAlignedRect().adjusted(-6, -6, 6, 6);
+        const QRect geraet =
+            QRect(logisch.topLeft() * i, logisch.size() * i) & QRect(QPoint(0, 0), pixel);
+        if (!geraet.isEmpty())
+            bereiche.append(geraet);
+    }
+    // beyond a quarter of the picture a fresh one costs less than the parts
+    qint64 flaeche = 0;
+    for (const QRect &r : std::as_const(bereiche))
+        flaeche += qint64(r.width()) * r.height();
+    if (flaeche * 4 > qint64(pixel.width()) * pixel.height())
+        return std::nullopt;
+    return bereiche;
 }
 
 void PlanMaler::setzeBildPuffer(bool an)
@@ -359,12 +484,13 @@ void PlanMaler::zeichneSchritte(QPainter &maler,
                                 const PlanEingabe &eingabe,
                                 const QSizeF &groesse,
                                 std::optional<bool> folgtZeiger,
-                                bool rasterSchonImBild)
+                                bool rasterSchonImBild,
+                                const std::optional<QRectF> &nur)
 {
     // only a painter on the plan's own surface knows which symbols lie off screen; a plan sheet
     // may place the plan anywhere
     if (maler.worldTransform().isIdentity() && groesse.isValid())
-        m_stempel.setzeSichtbar(QRectF(QPointF(0, 0), groesse));
+        m_stempel.setzeSichtbar(nur ? *nur : QRectF(QPointF(0, 0), groesse));
     maler.save();
     maler.translate(eingabe.ansicht.offset);
     maler.scale(eingabe.ansicht.scale, eingabe.ansicht.scale);
@@ -376,30 +502,72 @@ void PlanMaler::zeichneSchritte(QPainter &maler,
     m_stempel.setzeSichtbar(std::nullopt);
 }
 
-void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF &groesse)
+void PlanMaler::schritteVormerken(const PlanEingabe &eingabe)
 {
     m_gelaufen.clear();
-    if (!(eingabe.ansicht.scale > 0) || !std::isfinite(eingabe.ansicht.scale))
-        return;
     isoluxVorbereiten(eingabe);
     for (const PlanSchritt &schritt : planSchritte())
         if (schritt.gate(eingabe))
             m_gelaufen.append(schritt.name);
-    const bool puffern = m_bildPuffer && maler.paintEngine()
+}
+
+bool PlanMaler::puffert(QPainter &maler, const QSizeF &groesse) const
+{
+    return m_bildPuffer && maler.paintEngine()
         && maler.paintEngine()->type() == QPaintEngine::Raster
         && maler.worldTransform().isIdentity() && groesse.isValid() && !groesse.isEmpty();
-    if (!puffern) {
+}
+
+void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF &groesse)
+{
+    if (!(eingabe.ansicht.scale > 0) || !std::isfinite(eingabe.ansicht.scale)) {
+        m_gelaufen.clear();
+        return;
+    }
+    schritteVormerken(eingabe);
+    if (!puffert(maler, groesse)) {
         zeichneSchritte(maler, eingabe, groesse, std::nullopt);
         return;
     }
+    paintGepuffert(maler, eingabe, groesse, std::nullopt);
+}
+
+void PlanMaler::paintAufGrund(QPainter &maler,
+                              const PlanEingabe &eingabe,
+                              const QSizeF &groesse,
+                              QRgb grund)
+{
+    if (qAlpha(grund) != 255 || !puffert(maler, groesse) || !(eingabe.ansicht.scale > 0)
+        || !std::isfinite(eingabe.ansicht.scale)) {
+        maler.fillRect(QRectF(QPointF(0, 0), groesse), QColor::fromRgba(grund));
+        paint(maler, eingabe, groesse);
+        return;
+    }
+    schritteVormerken(eingabe);
+    paintGepuffert(maler, eingabe, groesse, grund);
+}
+
+void PlanMaler::paintGepuffert(QPainter &maler,
+                               const PlanEingabe &eingabe,
+                               const QSizeF &groesse,
+                               std::optional<QRgb> grund)
+{
     // The key is the inputs themselves, not a version: an edit that only reached the store
     // still differs here, so the picture can never be stale.
     PlanEingabe fest = ohneZeiger(eingabe);
     const qreal dpr = maler.device()->devicePixelRatio();
-    if (!m_puffer || !(m_puffer->eingabe == fest) || m_puffer->groesse != groesse
-        || m_puffer->hinweise != maler.renderHints() || m_puffer->bild.devicePixelRatio() != dpr) {
+    const bool gleicheFlaeche = m_puffer && m_puffer->groesse == groesse
+        && m_puffer->hinweise == maler.renderHints() && m_puffer->bild.devicePixelRatio() == dpr
+        && m_puffer->grund == grund;
+    if (!gleicheFlaeche || !(m_puffer->eingabe == fest)) {
         const QSize pixel(static_cast<int>(std::ceil(groesse.width() * dpr)),
                           static_cast<int>(std::ceil(groesse.height() * dpr)));
+        const std::optional<QPoint> schub = gleicheFlaeche
+            ? geschoben(m_puffer->eingabe, fest, dpr, m_puffer->bild.size())
+            : std::nullopt;
+        const std::optional<QList<QRect>> bereiche = gleicheFlaeche && !schub
+            ? auswahlBereiche(m_puffer->eingabe, fest, dpr, m_puffer->bild.size())
+            : std::nullopt;
         // the old picture's memory is taken again: a fresh one of a full screen costs the
         // system thousands of page faults on every repaint
         QImage bild;
@@ -415,26 +583,82 @@ void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF 
             // Where the grid is the first thing drawn, the picture starts as a copy of the
             // grid's: the same pixels as the grid drawn over a cleared picture, without the
             // clearing and the blend of a full screen on every repaint.
-            const QImage *grund = planMalerRasterZuerst(fest)
-                ? rasterBildFuer(dpr, hinweise, fest.ansicht, groesse)
+            const QImage *start = planMalerRasterZuerst(fest)
+                ? rasterBildFuer(dpr, hinweise, fest.ansicht, groesse, grund)
                 : nullptr;
             const bool kopiert =
-                grund && grund->size() == bild.size() && grund->format() == bild.format();
-            if (kopiert)
-                for (int zeile = 0; zeile < bild.height(); ++zeile)
-                    std::memcpy(bild.scanLine(zeile),
-                                grund->constScanLine(zeile),
-                                std::size_t(bild.width()) * 4);
-            else
-                bild.fill(Qt::transparent);
+                start && start->size() == bild.size() && start->format() == bild.format();
+            const QColor leer = grund ? QColor::fromRgba(*grund) : QColor(Qt::transparent);
+            if (!schub && !bereiche) {
+                if (kopiert)
+                    for (int zeile = 0; zeile < bild.height(); ++zeile)
+                        std::memcpy(bild.scanLine(zeile),
+                                    start->constScanLine(zeile),
+                                    std::size_t(bild.width()) * 4);
+                else
+                    bild.fill(leer);
+                QPainter p(&bild);
+                p.setRenderHints(hinweise);
+                zeichneSchritte(p, fest, groesse, false, kopiert);
+                return;
+            }
+            // A pan by whole device pixels moves every pixel of the kept steps by as many: the
+            // picture is moved and only the strips it uncovers are drawn, each clipped to itself.
+            // A luminaire selected instead of another changes the pixels around the two alone.
+            if (schub)
+                verschiebe(bild, *schub);
+            const QList<QRect> teile = schub ? aufgedeckt(bild.size(), *schub) : *bereiche;
+            for (const QRect &teil : teile)
+                for (int zeile = teil.top(); zeile <= teil.bottom(); ++zeile) {
+                    auto *ziel = reinterpret_cast<QRgb *>(bild.scanLine(zeile)) + teil.left();
+                    if (kopiert)
+                        std::memcpy(ziel,
+                                    reinterpret_cast<const QRgb *>(start->constScanLine(zeile))
+                                        + teil.left(),
+                                    std::size_t(teil.width()) * 4);
+                    else
+                        std::fill_n(ziel, teil.width(), qPremultiply(leer.rgba()));
+                }
+            const auto logisch = [dpr](const QRect &r) {
+                return QRectF(QPointF(r.topLeft()) / dpr, QSizeF(r.size()) / dpr);
+            };
+            if (schub) {
+                for (const QRect &streifen : teile) {
+                    QPainter p(&bild);
+                    p.setRenderHints(hinweise);
+                    p.setClipRect(logisch(streifen));
+                    zeichneSchritte(p, fest, groesse, false, kopiert, logisch(streifen));
+                }
+                return;
+            }
+            // the parts around the selection in one pass: every step walks its elements once
+            QRegion region;
+            QRectF umfang;
+            for (const QRect &teil : teile) {
+                region += logisch(teil).toRect();
+                umfang |= logisch(teil);
+            }
             QPainter p(&bild);
             p.setRenderHints(hinweise);
-            zeichneSchritte(p, fest, groesse, false, kopiert);
+            p.setClipRegion(region);
+            zeichneSchritte(p, fest, groesse, false, kopiert, umfang);
         });
-        m_puffer = Puffer {std::move(fest), groesse, maler.renderHints(), std::move(bild)};
+        m_puffer = Puffer {std::move(fest), groesse, maler.renderHints(), std::move(bild), grund};
         ++m_pufferZeichnungen;
+        if (schub)
+            ++m_pufferSchuebe;
+        if (bereiche)
+            ++m_pufferAusschnitte;
     }
-    maler.drawImage(QPointF(0, 0), m_puffer->bild);
+    if (grund) {
+        // opaque: its pixels replace the surface's, which need neither a fill nor a blend
+        const QPainter::CompositionMode modus = maler.compositionMode();
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        maler.drawImage(QPointF(0, 0), m_puffer->bild);
+        maler.setCompositionMode(modus);
+    } else {
+        maler.drawImage(QPointF(0, 0), m_puffer->bild);
+    }
     zeichneSchritte(maler, eingabe, groesse, true);
 }
 

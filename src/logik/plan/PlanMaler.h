@@ -13,6 +13,9 @@
 #include <QMap>
 #include <QPainter>
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QTransform>
@@ -66,18 +69,33 @@ void zeichneSchaltgruppeBadge(QPainter &maler,
 // The plan's steps in drawing order with the condition each runs under.
 [[nodiscard]] std::span<const PlanSchritt> planSchritte();
 
+// The part of the plan, in drawing units, whose pixels the selection of one luminaire decides:
+// its symbol selected and not, and its footprint where footprints show for the selection only.
+// None for a luminaire the floor lacks or one the luminaires' step does not draw.
+[[nodiscard]] std::optional<QRectF>
+leuchtenAuswahlBereich(PlanMaler &maler, const PlanEingabe &eingabe, const QString &leuchteId);
+
 // Draws the plan on any painter: the canvas, a test image or a plan sheet. Keeps what is
 // derived from unchanged inputs (isolux lines) between calls.
 class PlanMaler
 {
 public:
     void paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF &groesse);
+    // The plan over the opaque `grund` filled first, as `paint` after a fill gives it. With the
+    // picture kept, the ground is in the picture (under the grid's), so a repaint copies one
+    // opaque picture instead of filling the surface and blending a transparent one over it.
+    void
+    paintAufGrund(QPainter &maler, const PlanEingabe &eingabe, const QSizeF &groesse, QRgb grund);
     // On a raster surface, keeps the steps that do not follow the pointer as one picture, drawn
     // again only when the view, the size or their inputs differ: a repaint for a pointer move is
     // then one blit and the overlays. Off by default, since plan sheets want vectors.
     void setzeBildPuffer(bool an);
     // How often the kept picture was drawn anew, for tests and diagnostics.
     [[nodiscard]] int pufferZeichnungen() const { return m_pufferZeichnungen; }
+    // How many of those moved the picture by a pan and drew only the strips it uncovered.
+    [[nodiscard]] int pufferSchuebe() const { return m_pufferSchuebe; }
+    // How many of them drew only around the luminaires whose selection changed.
+    [[nodiscard]] int pufferAusschnitte() const { return m_pufferAusschnitte; }
     // The names of the steps that ran in the last call, for tests and diagnostics.
     [[nodiscard]] const QList<const char *> &gelaufeneSchritte() const { return m_gelaufen; }
 
@@ -108,22 +126,41 @@ private:
         QSizeF groesse;
         QPainter::RenderHints hinweise;
         QImage bild;
+        std::optional<QRgb> grund;
     };
+    // the isolux lines of new grids and the names of the steps that run
+    void schritteVormerken(const PlanEingabe &eingabe);
+    // Where only the selected luminaire differs between the kept steps of `alt` and `neu`: the
+    // parts of the picture, in device pixels, whose pixels that decides.
+    std::optional<QList<QRect>>
+    auswahlBereiche(const PlanEingabe &alt, const PlanEingabe &neu, qreal dpr, const QSize &pixel);
+    // whether `paint` keeps its picture for this painter and size
+    [[nodiscard]] bool puffert(QPainter &maler, const QSizeF &groesse) const;
+    // the kept steps from the kept picture (drawn anew where their inputs differ), then the
+    // pointer's; with a ground, the picture holds it and is copied over the surface
+    void paintGepuffert(QPainter &maler,
+                        const PlanEingabe &eingabe,
+                        const QSizeF &groesse,
+                        std::optional<QRgb> grund);
     // Computes the lines of every new or changed grid at once, spread over the cores.
     void isoluxVorbereiten(const PlanEingabe &eingabe);
-    // `rasterSchonImBild`: the picture drawn on starts with the grid, so its step is left out
+    // `rasterSchonImBild`: the picture drawn on starts with the grid, so its step is left out;
+    // `nur`: the part of the surface drawn, where the painter is clipped to it
     void zeichneSchritte(QPainter &maler,
                          const PlanEingabe &eingabe,
                          const QSizeF &groesse,
                          std::optional<bool> folgtZeiger,
-                         bool rasterSchonImBild = false);
+                         bool rasterSchonImBild = false,
+                         const std::optional<QRectF> &nur = std::nullopt);
     // the plan's drawing units → surface pixels of a view
     [[nodiscard]] static QTransform sichtTransform(const Ansicht &ansicht);
     // the grid's picture for a raster surface of that ratio and those hints, through the view
+    // (over `grund` where one is given)
     const QImage *rasterBildFuer(qreal dpr,
                                  QPainter::RenderHints hinweise,
                                  const Ansicht &ansicht,
-                                 const QSizeF &groesse);
+                                 const QSizeF &groesse,
+                                 std::optional<QRgb> grund = std::nullopt);
 
     // The grid of `ansicht` with a margin of `rasterRandPx` device pixels on every side, and the
     // part of it the view shows now.
@@ -135,6 +172,10 @@ private:
         QPainter::RenderHints hinweise;
         QImage bild;
         QImage ausschnitt;
+        // the grid over a ground, made from `bild` when first asked for, and its view's part
+        std::optional<QRgb> grund;
+        QImage aufGrund;
+        QImage ausschnittAufGrund;
     };
     // A drag pans a few pixels a frame, so the lines are drawn about once per 64 px of travel;
     // a wider margin costs the first picture of a floor more lines and pixels.
@@ -148,6 +189,8 @@ private:
     bool m_bildPuffer = false;
     std::optional<Puffer> m_puffer;
     int m_pufferZeichnungen = 0;
+    int m_pufferSchuebe = 0;
+    int m_pufferAusschnitte = 0;
     QList<const char *> m_gelaufen;
     int m_isoluxBerechnungen = 0;
 };

@@ -248,30 +248,45 @@ void luxGitter(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF
     }
 }
 
+// exit signs belong to the escape layer, strip support points to their strip
+bool imLeuchtenSymbolSchritt(const LeuchtenInstanz &l)
+{
+    return l.kontext != LeuchtenKontext::rettungszeichen && !l.istStripeStuetzstelle;
+}
+
+// What decides a luminaire's symbol; `ausgewaehlt` as the selection has it.
+LeuchtenSymbolDaten symbolDaten(const PlanEingabe &e, const LeuchtenInstanz &l, bool ausgewaehlt)
+{
+    const bool istNot = l.kontext == LeuchtenKontext::notbeleuchtung;
+    LeuchtenSymbolDaten d;
+    d.ausgewaehlt = ausgewaehlt;
+    if (istNot && !d.ausgewaehlt)
+        d.farbe = malteile::farbeNotleuchte;
+    d.kennzeichnung = istNot;
+    d.labels = e.leuchtenLabels;
+    const auto typ = e.leuchtenTypen.constFind(l.leuchtenId);
+    if (typ != e.leuchtenTypen.cend()) {
+        d.breiteM = typ->breiteM;
+        d.durchmesserM = typ->durchmesserM;
+        d.laengeM = typ->laengeM;
+        d.isym = typ->isym;
+        d.artikelNummer = typ->artikelNummer;
+        d.hersteller = typ->hersteller;
+    }
+    return d;
+}
+
 void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
 {
     for (const LeuchtenInstanz &l : e.leuchten) {
-        // exit signs belong to the escape layer, strip support points to their strip
-        if (l.kontext == LeuchtenKontext::rettungszeichen || l.istStripeStuetzstelle)
+        if (!imLeuchtenSymbolSchritt(l))
             continue;
-        const bool istNot = l.kontext == LeuchtenKontext::notbeleuchtung;
-        LeuchtenSymbolDaten d;
-        d.ausgewaehlt = e.auswahl.ist(ElementArt::leuchte, l.id)
-            || (l.gruppenId && e.auswahl.ist(ElementArt::leuchtenGruppe, *l.gruppenId))
-            || e.ausgewaehlteLeuchtenIds.contains(l.id);
-        if (istNot && !d.ausgewaehlt)
-            d.farbe = malteile::farbeNotleuchte;
-        d.kennzeichnung = istNot;
-        d.labels = e.leuchtenLabels;
-        const auto typ = e.leuchtenTypen.constFind(l.leuchtenId);
-        if (typ != e.leuchtenTypen.cend()) {
-            d.breiteM = typ->breiteM;
-            d.durchmesserM = typ->durchmesserM;
-            d.laengeM = typ->laengeM;
-            d.isym = typ->isym;
-            d.artikelNummer = typ->artikelNummer;
-            d.hersteller = typ->hersteller;
-        }
+        const LeuchtenSymbolDaten d = symbolDaten(
+            e,
+            l,
+            e.auswahl.ist(ElementArt::leuchte, l.id)
+                || (l.gruppenId && e.auswahl.ist(ElementArt::leuchtenGruppe, *l.gruppenId))
+                || e.ausgewaehlteLeuchtenIds.contains(l.id));
         maler.stempel().zeichne(
             m,
             LeuchtenSymbolPainter::stempelSchluessel(l, d),
@@ -616,6 +631,23 @@ const std::array<PlanSchritt, 38> schrittTabelle {{
 }};
 
 } // namespace
+
+std::optional<QRectF>
+leuchtenAuswahlBereich(PlanMaler &maler, const PlanEingabe &e, const QString &leuchteId)
+{
+    const auto l = std::ranges::find(e.leuchten, leuchteId, &LeuchtenInstanz::id);
+    if (l == e.leuchten.cend() || !imLeuchtenSymbolSchritt(*l))
+        return std::nullopt;
+    const QPointF mitte = l->position * einheitenProMeter;
+    QRectF bereich =
+        LeuchtenSymbolPainter::huelle(e.ansicht, *l, symbolDaten(e, *l, true)).translated(mitte)
+        | LeuchtenSymbolPainter::huelle(e.ansicht, *l, symbolDaten(e, *l, false)).translated(mitte);
+    if (!e.alleFootprints)
+        if (const auto typ = e.leuchtenTypen.constFind(l->leuchtenId);
+            typ != e.leuchtenTypen.cend())
+            bereich |= maler.footprints().bereich(e.ansicht, *l, *typ);
+    return bereich;
+}
 
 std::span<const PlanSchritt> planSchritte()
 {

@@ -2,6 +2,7 @@
 
 #include "logik/beleuchtung/Doppelwert.h"
 #include "logik/raster/Anteil.h"
+#include "logik/raster/EinfarbigeSpannen.h"
 #include "logik/raster/SoftwareRasterizerTeile.h"
 
 #include <algorithm>
@@ -85,175 +86,7 @@ std::uint32_t mische(std::uint32_t alt, std::uint32_t neu)
 
 namespace {
 
-// The values stepped along a span: depth, and the brightness's perspective denominator and
-// numerator.
-struct SpannenWerte
-{
-    double tiefe, q, hell;
-};
-
-// What stays the same along every span of an untextured triangle of one alpha.
-struct Einfarbig
-{
-    float fr, fg, fb;
-    // alpha and 255 − alpha, of the type of the lanes they multiply in blending
-    std::int32_t alpha;
-    bool schreibeTiefe;
-    SpannenWerte schritt;
-    std::int32_t rest;
-};
-
-// Eight pixels' colours and depths in the buffer: the AVX2 build holds each in one register.
-using AchtFloat = float __attribute__((vector_size(32)));
-using AchtGanz = std::int32_t __attribute__((vector_size(32)));
-using AchtWort = std::uint32_t __attribute__((vector_size(32)));
-// eight pixels' depths in double precision, in two registers of the AVX2 build
-using AchtDoppel = double __attribute__((vector_size(64)));
-using AchtDoppelMaske = std::int64_t __attribute__((vector_size(64)));
-
-// `anzahl` pixels of one row from `farbe`/`tiefen` on, eight at a time; `platz` pixels of the row
-// lie from there to its end. A group of eight reaching past the span but not past the row reads
-// and writes back the pixels beyond unchanged (the row is drawn by this thread alone), so only a
-// group at the row's very end goes through a copy. Each pixel's values are the span's first
-// values plus its distance from the span's start times their steps, so the eight lanes need no
-// chain of additions: depth in double precision, as the depth test and the buffer's precision
-// need; the brightness's perspective numerator and denominator in single precision, which moves
-// a channel by at most one step at a rare pixel. Blending takes each channel sum x (below 2¹⁷,
-// at most 255 times the resulting alpha d, 1 … 510) times one reciprocal of d for the three
-// channels, in single precision: x and d are exact there, x · (1 / d) lies within 4e-5 of x / d,
-// and a quotient that is no integer lies at least 1 / 510 below the next one, so x · (1 / d) plus
-// 1 / 1024 truncates to the integer quotient of mische() (checked for every d and such x).
-// Without `tiefentest` every pixel of the span is known to pass the depth test; `deckend`: the
-// triangle's alpha is 255; `schreibt`: the triangle writes depth (e.schreibeTiefe), decided once
-// per triangle so that glass, which does not, does no depth work at all.
-template <bool tiefentest, bool deckend, bool schreibt>
-[[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
-                                                    float *tiefen,
-                                                    int anzahl,
-                                                    int platz,
-                                                    SpannenWerte werte,
-                                                    const Einfarbig &e)
-{
-    const AchtGanz byte = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    const AchtGanz spur = {0, 1, 2, 3, 4, 5, 6, 7};
-    const AchtFloat spurF = {0, 1, 2, 3, 4, 5, 6, 7};
-    const AchtDoppel spurD = {0, 1, 2, 3, 4, 5, 6, 7};
-    const AchtFloat null = {0, 0, 0, 0, 0, 0, 0, 0};
-    const AchtFloat eins = {1, 1, 1, 1, 1, 1, 1, 1};
-    constexpr bool tiefeNoetig = tiefentest || schreibt;
-    const float q0 = float(werte.q), h0 = float(werte.hell);
-    const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
-    std::uint32_t kopieFarbe[8];
-    float kopieTiefe[8];
-    for (int j = 0; j < anzahl; j += 8) {
-        const bool ganz = j + 8 <= platz;
-        // a group at the row's end is copied; its lanes past the row are masked off below
-        if (!ganz)
-            for (int i = 0; i < 8; ++i) {
-                kopieFarbe[i] = i < platz - j ? farbe[j + i] : 0;
-                kopieTiefe[i] = i < platz - j ? tiefen[j + i] : 0;
-            }
-        std::uint32_t *f = ganz ? farbe + j : kopieFarbe;
-        float *t = ganz ? tiefen + j : kopieTiefe;
-        AchtGanz vorn = spur < anzahl - j;
-        AchtDoppel tiefe = {};
-        AchtFloat puffertiefe = {};
-        if constexpr (tiefeNoetig) {
-            tiefe = werte.tiefe + (spurD + double(j)) * e.schritt.tiefe;
-            std::memcpy(&puffertiefe, t, sizeof puffertiefe);
-        }
-        if constexpr (tiefentest) {
-            const AchtDoppelMaske davor =
-                tiefe < __builtin_convertvector(puffertiefe, AchtDoppel) - tiefenAbstand;
-            vorn &= __builtin_convertvector(davor, AchtGanz);
-            std::uint64_t irgendein[4];
-            std::memcpy(irgendein, &vorn, sizeof irgendein);
-            if (!(irgendein[0] | irgendein[1] | irgendein[2] | irgendein[3]))
-                continue;
-        }
-        AchtGanz alt;
-        std::memcpy(&alt, f, sizeof alt);
-        const AchtFloat abstand = spurF + float(j);
-        const AchtFloat nenner = q0 + abstand * dq;
-        const AchtFloat zaehler = h0 + abstand * dh;
-        // the brightness, klemme01: NaN and below zero to 0
-        AchtFloat l = nenner == null ? zaehler : zaehler / nenner;
-        l = l > null ? l : null;
-        l = l > eins ? eins : l;
-        // 0 ≤ channel · l ≤ 255: rounding alone is what kanal() does here
-        AchtGanz r = __builtin_convertvector(e.fr * l + 0.5f, AchtGanz);
-        AchtGanz g = __builtin_convertvector(e.fg * l + 0.5f, AchtGanz);
-        AchtGanz b = __builtin_convertvector(e.fb * l + 0.5f, AchtGanz);
-        AchtGanz neu;
-        if (deckend) {
-            neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
-        } else if (e.alpha == 0) {
-            neu = alt;
-        } else {
-            // mische() in integers up to the quotients: six conversions between integers and
-            // floating point fewer a group than with the sums in single precision
-            const AchtGanz altAlpha = AchtGanz(AchtWort(alt) >> 24);
-            const AchtGanz qa = (altAlpha * e.rest) >> 8;
-            const AchtGanz ausG = e.alpha + qa;
-            // one division for the three channels' quotients (see above)
-            const AchtFloat kehr = 1.0f / __builtin_convertvector(ausG, AchtFloat);
-            const auto misch = [&](AchtGanz &nc, int verschiebung) {
-                const AchtGanz x = nc * e.alpha + ((alt >> verschiebung) & byte) * qa;
-                nc = __builtin_convertvector(
-                    __builtin_convertvector(x, AchtFloat) * kehr + (1.0f / 1024), AchtGanz);
-            };
-            misch(r, 0);
-            misch(g, 8);
-            misch(b, 16);
-            const AchtGanz alpha = ausG > 255 ? byte : ausG;
-            neu = alpha << 24 | r | g << 8 | b << 16;
-        }
-        const AchtGanz aus = (neu & vorn) | (alt & ~vorn);
-        std::memcpy(f, &aus, sizeof aus);
-        if constexpr (schreibt) {
-            const AchtFloat neueTiefe = __builtin_convertvector(tiefe, AchtFloat);
-            const AchtFloat geschrieben = vorn ? neueTiefe : puffertiefe;
-            std::memcpy(t, &geschrieben, sizeof geschrieben);
-        }
-        if (!ganz)
-            for (int i = 0; i < platz - j; ++i) {
-                farbe[j + i] = kopieFarbe[i];
-                tiefen[j + i] = kopieTiefe[i];
-            }
-    }
-}
-
-// One row's span of an untextured triangle of one alpha, kept until the triangle's rows are
-// found: drawn apart from the rows' search, the group loop has the registers to itself and
-// decides the triangle's alpha and depth test once, not at every group.
-struct SpannenAuftrag
-{
-    std::uint32_t *farbe;
-    float *tiefen;
-    int anzahl;
-    int platz;
-    SpannenWerte werte;
-};
-
-constexpr int auftraegeHoechstens = 32;
-
-template <bool tiefentest, bool deckend>
-[[gnu::always_inline]] inline void
-einfarbigeSpannen(const SpannenAuftrag *auftraege, int anzahl, const Einfarbig &e)
-{
-    const auto alle = [&](auto schreibt) __attribute__((always_inline))
-    {
-        for (int i = 0; i < anzahl; ++i) {
-            const SpannenAuftrag &a = auftraege[i];
-            einfarbigeSpanne<tiefentest, deckend, decltype(schreibt)::value>(
-                a.farbe, a.tiefen, a.anzahl, a.platz, a.werte, e);
-        }
-    };
-    if (e.schreibeTiefe)
-        alle(std::true_type {});
-    else
-        alle(std::false_type {});
-}
+using namespace spannen;
 
 enum class Deckung { jePixel, spanne };
 
@@ -431,21 +264,24 @@ template <Deckung deckung>
         const VierMaske halb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
         return (halb[0] & halb[1]) != 0;
     };
-    SpannenAuftrag auftraege[auftraegeHoechstens];
-    int auftraegeAnzahl = 0;
+    const bool tiefeNoetig = !davor || schreibeTiefe || !istEinfarbig;
+    ViererAuftrag vierer[viererHoechstens];
+    int viererAnzahl = 0;
     // called from one place only, so its four group loops are inlined once
     const auto zeichneAuftraege = [&]() __attribute__((always_inline))
     {
         const bool deckend = einfarbig.alpha == 255;
+        std::uint32_t *farbe = puffer.farbe.data();
+        float *tiefen = puffer.tiefe.data();
         if (davor && deckend)
-            einfarbigeSpannen<false, true>(auftraege, auftraegeAnzahl, einfarbig);
+            einfarbigeSpannen<false, true>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
         else if (davor)
-            einfarbigeSpannen<false, false>(auftraege, auftraegeAnzahl, einfarbig);
+            einfarbigeSpannen<false, false>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
         else if (deckend)
-            einfarbigeSpannen<true, true>(auftraege, auftraegeAnzahl, einfarbig);
+            einfarbigeSpannen<true, true>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
         else
-            einfarbigeSpannen<true, false>(auftraege, auftraegeAnzahl, einfarbig);
-        auftraegeAnzahl = 0;
+            einfarbigeSpannen<true, false>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
+        viererAnzahl = 0;
     };
     // The columns where a row can be covered at all, from each edge's crossing with the row,
     // widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside whatever
@@ -515,7 +351,7 @@ template <Deckung deckung>
     const VierMaske alleV = {-1, -1, -1, -1};
     for (int i0 = zeilen.von;; i0 += 4) {
         // the spans found so far, when the batch could not take four more or the rows are done
-        if (auftraegeAnzahl > auftraegeHoechstens - 4 || (i0 > zeilen.bis && auftraegeAnzahl > 0))
+        if (viererAnzahl == viererHoechstens || (i0 > zeilen.bis && viererAnzahl > 0))
             zeichneAuftraege();
         if (i0 > zeilen.bis)
             break;
@@ -601,26 +437,27 @@ template <Deckung deckung>
         const Vier b0 = ((px - kanteX[0]) * kanteDy[0] - rk[0]) * invFlaeche;
         const Vier b1 = ((px - kanteX[1]) * kanteDy[1] - rk[1]) * invFlaeche;
         const Vier b2 = ((px - kanteX[2]) * kanteDy[2] - rk[2]) * invFlaeche;
-        const Vier tiefeV = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
+        // glass in front of everything in its strip does no depth work
+        const Vier tiefeV = tiefeNoetig ? b0 * d.z0 + b1 * d.z1 + b2 * d.z2 : nullV;
         const Vier w0V = b0 * d.invW0, w1V = b1 * d.invW1, w2V = b2 * d.invW2;
         if (istEinfarbig) {
             // Colour and alpha of one triangle colour: only the brightness changes along the
-            // span, its perspective numerator and denominator each by a fixed step. Every lane's
-            // span is written and only those with pixels are counted (whether a row has one was
-            // a branch no predictor follows); a lane without keeps the first row for its place.
+            // span, its perspective numerator and denominator each by a fixed step. The four
+            // rows' spans are kept as they are, a row without one as one of no pixels (whether
+            // a row has one was a branch no predictor follows).
             const Vier qV = w0V + w1V + w2V;
             const Vier hellV = w0V * d.hell0 + w1V * d.hell1 + w2V * d.hell2;
-            for (int l = 0; l < 4; ++l) {
-                const bool da = von[l] <= bis[l];
-                const std::size_t zeile =
-                    static_cast<std::size_t>(da ? i0 + l : i0) * puffer.breite;
-                auftraege[auftraegeAnzahl] = {puffer.farbe.data() + zeile + von[l],
-                                              puffer.tiefe.data() + zeile + von[l],
-                                              bis[l] - von[l] + 1,
-                                              puffer.breite - von[l],
-                                              {tiefeV[l], qV[l], hellV[l]}};
-                auftraegeAnzahl += da;
-            }
+            VierGanz vonV, bisV;
+            std::memcpy(&vonV, von, sizeof vonV);
+            std::memcpy(&bisV, bis, sizeof bisV);
+            const VierMaske zeileV = {i0, i0 + 1, i0 + 2, i0 + 3};
+            vierer[viererAnzahl++] = {tiefeV,
+                                      __builtin_convertvector(qV, VierFloat),
+                                      __builtin_convertvector(hellV, VierFloat),
+                                      zeileV * puffer.breite
+                                          + __builtin_convertvector(vonV, VierMaske),
+                                      bisV - vonV + 1,
+                                      puffer.breite - vonV};
             continue;
         }
         for (int l = 0; l < 4; ++l) {

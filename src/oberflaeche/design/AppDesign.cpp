@@ -1,5 +1,6 @@
 #include "oberflaeche/design/AppDesign.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -376,6 +377,49 @@ protected:
     }
 };
 
+// A button that shows only its symbol is named by its tooltip for screen readers and for
+// whatever drives the application by its accessible names: a nameless "button" tells the user
+// nothing. Across the whole application, so no page has to remember it; a name a page gave
+// stays, one taken from an earlier tooltip follows the new one.
+class SymbolKnoepfeBenannt final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void benenne(QAbstractButton *knopf)
+    {
+        static const char *ausTipp = "qvNameAusTipp";
+        const bool eigenerName = !knopf->accessibleName().isEmpty()
+            && knopf->accessibleName() != knopf->property(ausTipp).toString();
+        if (eigenerName || !knopf->text().isEmpty() || knopf->toolTip().isEmpty())
+            return;
+        knopf->setAccessibleName(knopf->toolTip());
+        knopf->setProperty(ausTipp, knopf->toolTip());
+    }
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::ToolTipChange || ereignis->type() == QEvent::Polish)
+            if (auto *knopf = qobject_cast<QAbstractButton *>(ziel))
+                benenne(knopf);
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
+
+void symbolKnoepfeBenennen(QApplication &anwendung)
+{
+    const QString name = u"symbolKnoepfeBenannt"_s;
+    if (anwendung.findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *filter = new SymbolKnoepfeBenannt(&anwendung);
+    filter->setObjectName(name);
+    anwendung.installEventFilter(filter);
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *knopf = qobject_cast<QAbstractButton *>(w))
+            SymbolKnoepfeBenannt::benenne(knopf);
+}
+
 void radNurMitFokusEinrichten(QApplication &anwendung)
 {
     const QString name = u"radNurMitFokus"_s;
@@ -394,6 +438,7 @@ void radNurMitFokusEinrichten(QApplication &anwendung)
 void AppDesign::anwenden(QApplication &anwendung, const DesignThema &thema)
 {
     radNurMitFokusEinrichten(anwendung);
+    symbolKnoepfeBenennen(anwendung);
     (void)desktopPalette();
     // Qt polishes every widget anew for a style sheet set again, even an unchanged one
     if (anwendung.styleSheet() == thema.stilBlatt && QApplication::palette() == thema.palette)

@@ -2,9 +2,12 @@
 
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Symbol.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -35,7 +38,9 @@ FormularTextfeld::FormularTextfeld(Optionen optionen, QWidget *parent)
     m_eingabe = new QLineEdit(this);
     m_eingabe->setPlaceholderText(m_optionen.hinweis);
     if (!m_optionen.icon.isNull())
-        m_eingabe->addAction(m_optionen.icon, QLineEdit::LeadingPosition);
+        // the symbol before the input says what it takes; a screen reader reads the label
+        m_eingabe->addAction(m_optionen.icon, QLineEdit::LeadingPosition)
+            ->setToolTip(m_optionen.label);
     switch (m_optionen.tastatur) {
     case Tastatur::email:
         m_eingabe->setInputMethodHints(Qt::ImhEmailCharactersOnly);
@@ -50,6 +55,9 @@ FormularTextfeld::FormularTextfeld(Optionen optionen, QWidget *parent)
         break;
     }
     spalte->addWidget(m_eingabe);
+    // the label names the input for a screen reader (as a buddy it would take "&" for a
+    // shortcut and drop it from "Vor- & Nachname")
+    m_eingabe->setAccessibleName(m_optionen.label);
 
     m_meldung = design::text({}, TextStil::klein, this);
     m_meldung->setObjectName(u"feldMeldung"_s);
@@ -93,4 +101,24 @@ bool FormularTextfeld::pruefeAlle(QWidget *formular)
         if (w->property("formularTextfeld").toBool())
             alleOk = !static_cast<FormularTextfeld *>(w)->pruefe().has_value() && alleOk;
     return alleOk;
+}
+
+QAction *passwortAuge(QLineEdit *feld, int groesse, QLineEdit *mit)
+{
+    const auto farbe = [feld] { return AppDesign::textSekundaer(feld); };
+    QAction *auge = feld->addAction(symbol::icon(u"visibility"_s, farbe(), groesse),
+                                    QLineEdit::TrailingPosition);
+    auge->setToolTip(u"Passwort anzeigen"_s);
+    QObject::connect(
+        auge, &QAction::triggered, feld, [feld, mit = QPointer(mit), auge, farbe, groesse] {
+            const bool verdeckt = feld->echoMode() == QLineEdit::Password;
+            const auto modus = verdeckt ? QLineEdit::Normal : QLineEdit::Password;
+            feld->setEchoMode(modus);
+            if (mit)
+                mit->setEchoMode(modus);
+            auge->setIcon(
+                symbol::icon(verdeckt ? u"visibility_off"_s : u"visibility"_s, farbe(), groesse));
+            auge->setToolTip(verdeckt ? u"Passwort verbergen"_s : u"Passwort anzeigen"_s);
+        });
+    return auge;
 }

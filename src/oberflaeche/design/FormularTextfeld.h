@@ -7,12 +7,17 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 
 // The e-mail check of optional e-mail fields: nothing for an empty or valid address, else
 // "Bitte eine gültige E-Mail-Adresse eingeben".
 [[nodiscard]] std::optional<QString> validiereEmailFormular(const QString &text);
+
+// The eye at the end of a password field: shows and hides what was typed (in `mit` too, the
+// repeated password), its tooltip and name saying which it will do. `groesse` is the icon's.
+QAction *passwortAuge(QLineEdit *feld, int groesse = 20, QLineEdit *mit = nullptr);
 
 // A labelled single-line input that takes part in the validation of its form.
 class FormularTextfeld final : public QWidget

@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +76,34 @@ QIcon icon(const QString &name, const QColor &farbe, int groesse)
 {
     QIcon i;
     i.addPixmap(bild(name, farbe, groesse));
+    return i;
+}
+
+QIcon iconMitZahl(
+    const QString &name, const QColor &farbe, int groesse, int zahl, const QColor &zahlFarbe)
+{
+    QPixmap pixmap = bild(name, farbe, groesse);
+    if (zahl >= 1) {
+        QPainter maler(&pixmap);
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setRenderHint(QPainter::TextAntialiasing);
+        const QString text = zahl > 99 ? u"99+"_s : QString::number(zahl);
+        QFont schrift = maler.font();
+        // the badge covers a little more than the symbol's upper right quarter
+        const int hoehe = std::max(8, groesse * 5 / 8);
+        schrift.setPixelSize(std::max(6, hoehe * 3 / 4));
+        schrift.setBold(true);
+        maler.setFont(schrift);
+        const int breite = std::max(hoehe, QFontMetrics(schrift).horizontalAdvance(text) + 4);
+        const QRectF kreis(groesse - breite, 0, breite, hoehe);
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(zahlFarbe);
+        maler.drawRoundedRect(kreis, hoehe / 2.0, hoehe / 2.0);
+        maler.setPen(Qt::white);
+        maler.drawText(kreis, Qt::AlignCenter, text);
+    }
+    QIcon i;
+    i.addPixmap(pixmap);
     return i;
 }
 

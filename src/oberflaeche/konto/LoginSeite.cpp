@@ -152,16 +152,7 @@ FormularTextfeld *LoginSeite::bauePasswortFeld(QWidget *eltern)
                                       eltern);
     feld->setObjectName(u"loginPasswort"_s);
     feld->eingabe()->setEchoMode(QLineEdit::Password);
-    const QColor augenFarbe = AppDesign::tonFarbe(Ton::neutral, AppDesign::istDunkel(eltern));
-    auto *auge = feld->eingabe()->addAction(symbol::icon(u"visibility"_s, augenFarbe, 20),
-                                            QLineEdit::TrailingPosition);
-    auge->setObjectName(u"loginPasswortSichtbar"_s);
-    connect(auge, &QAction::triggered, this, [feld, auge, augenFarbe] {
-        const bool sichtbar = feld->eingabe()->echoMode() == QLineEdit::Normal;
-        feld->eingabe()->setEchoMode(sichtbar ? QLineEdit::Password : QLineEdit::Normal);
-        auge->setIcon(
-            symbol::icon(sichtbar ? u"visibility"_s : u"visibility_off"_s, augenFarbe, 20));
-    });
+    passwortAuge(feld->eingabe())->setObjectName(u"loginPasswortSichtbar"_s);
     return feld;
 }
 

@@ -125,17 +125,7 @@ void PasswortFestlegenSeite::baueFelder(QVBoxLayout *s, QWidget *eltern)
                                           eltern);
     m_wiederholung->setObjectName(u"passwortWiederholen"_s);
     m_wiederholung->eingabe()->setEchoMode(QLineEdit::Password);
-    const QColor augenFarbe = AppDesign::tonFarbe(Ton::neutral, AppDesign::istDunkel(eltern));
-    auto *auge = m_neu->eingabe()->addAction(symbol::icon(u"visibility"_s, augenFarbe, 20),
-                                             QLineEdit::TrailingPosition);
-    connect(auge, &QAction::triggered, this, [this, auge, augenFarbe] {
-        const bool verborgen = m_neu->eingabe()->echoMode() == QLineEdit::Password;
-        const auto modus = verborgen ? QLineEdit::Normal : QLineEdit::Password;
-        m_neu->eingabe()->setEchoMode(modus);
-        m_wiederholung->eingabe()->setEchoMode(modus);
-        auge->setIcon(
-            symbol::icon(verborgen ? u"visibility_off"_s : u"visibility"_s, augenFarbe, 20));
-    });
+    passwortAuge(m_neu->eingabe(), 20, m_wiederholung->eingabe());
     s->addWidget(m_wiederholung);
 }
 

@@ -18,6 +18,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // What the company's cloud holds of one kind of staff record: the copies and the ids deleted
@@ -56,6 +57,97 @@ QFuture<void> eigeneOderAlle(QObject *kontext,
                              bool alle,
                              const QString &logTag,
                              std::function<void(const QList<Dokument> &)> weiter);
+
+// The records of a kind that keep their own row form and a waiting mark (`synced`), as the
+// company's copies bring them and as this file's table (`tabelle`, a name of ours, never input)
+// holds them for `schluessel`: the copies read by `ausKopie` (an unreadable one logged under
+// `logTag` and left out), the rows by `ausZeile` as far as `gehoert` keeps them (an unreadable
+// row stays as it is; the load names it).
+template <typename T> struct WartendeSaetze
+{
+    QHash<QString, T> wolke;
+    QHash<QString, T> lokal;
+};
+
+template <typename T, typename AusKopie, typename AusZeile, typename Gehoert>
+WartendeSaetze<T> liesBeide(Datenbank &db,
+                            const QString &tabelle,
+                            const QString &schluessel,
+                            const QList<Dokument> &kopien,
+                            const QString &logTag,
+                            AusKopie ausKopie,
+                            AusZeile ausZeile,
+                            Gehoert gehoert)
+{
+    WartendeSaetze<T> s;
+    for (const Dokument &d : kopien) {
+        if (const std::optional<T> a = ausKopie(d))
+            s.wolke.insert(a->id, *a);
+        else
+            logbuch::eintrag(logTag, QStringLiteral("Cloud-Kopie nicht lesbar: ") + d.pfad);
+    }
+    for (const QVariantMap &z : db.abfrage(QStringLiteral("SELECT * FROM ") + tabelle
+                                               + QStringLiteral(" WHERE lizenz_schluessel = ?"),
+                                           {schluessel})) {
+        try {
+            T a = ausZeile(z);
+            if (gehoert(a))
+                s.lokal.insert(a.id, std::move(a));
+        } catch (const std::exception &) {}
+    }
+    return s;
+}
+
+// Takes the newer of both sides in, in one transaction: a copy wins over a row changed
+// earlier, and at the same time only over a row still waiting, which so loses its mark; a copy
+// `auslassen` names stays out. A row newer than its copy goes up again; one without a copy
+// goes up unless `ohneKopie` dealt with it (inside the transaction). What goes up is returned,
+// for the store to mirror after the transaction; `geaendert` says whether a row was written.
+template <typename T> struct NeuereSeite
+{
+    QList<T> hoch;
+    bool geaendert = false;
+};
+
+template <typename T>
+NeuereSeite<T> nimmNeuere(Datenbank &db,
+                          const QString &schluessel,
+                          const WartendeSaetze<T> &s,
+                          const std::function<void(const T &)> &schreibe,
+                          const std::function<bool(const T &)> &auslassen = {},
+                          const std::function<bool(const T &)> &ohneKopie = {})
+{
+    NeuereSeite<T> ergebnis;
+    db.transaktion([&] {
+        for (T kopie : std::as_const(s.wolke)) {
+            if (auslassen && auslassen(kopie))
+                continue;
+            const auto hier = s.lokal.constFind(kopie.id);
+            if (hier != s.lokal.cend()
+                && (hier->geaendertAm > kopie.geaendertAm
+                    || (hier->geaendertAm == kopie.geaendertAm && hier->synced)))
+                continue;
+            kopie.lizenzSchluessel = schluessel;
+            schreibe(kopie);
+            ergebnis.geaendert = true;
+        }
+        for (const T &hier : std::as_const(s.lokal)) {
+            const auto kopie = s.wolke.constFind(hier.id);
+            if (kopie != s.wolke.cend()) {
+                if (hier.geaendertAm > kopie->geaendertAm)
+                    ergebnis.hoch.append(hier);
+                continue;
+            }
+            if (ohneKopie && ohneKopie(hier)) {
+                ergebnis.geaendert = true;
+                continue;
+            }
+            // never written up, or its copy was lost
+            ergebnis.hoch.append(hier);
+        }
+    });
+    return ergebnis;
+}
 
 } // namespace hrabgleich
 

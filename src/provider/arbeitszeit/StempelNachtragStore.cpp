@@ -491,58 +491,29 @@ bool StempelNachtragStore::nimmAuf(const QString &schluessel,
                                    const QSet<QString> &graeber,
                                    bool alle)
 {
-    QHash<QString, StempelNachtrag> wolke;
-    for (const Dokument &d : kopien) {
-        if (const auto a = nachtragstore::ausKopie(d, m_zone))
-            wolke.insert(a->id, *a);
-        else
-            logbuch::eintrag(u"Nachträge"_s, u"Cloud-Kopie nicht lesbar: "_s + d.pfad);
-    }
-    QHash<QString, StempelNachtrag> lokal;
-    for (const QVariantMap &z : m_db.abfrage(
-             u"SELECT * FROM stempel_nachtraege WHERE lizenz_schluessel = ?"_s, {schluessel})) {
-        try {
-            StempelNachtrag a = nachtragstore::ausZeile(z, m_zone);
-            if (alle || a.mitarbeiterUid == m_uid)
-                lokal.insert(a.id, a);
-        } catch (const std::exception &) {
-            // an unreadable row stays as it is; the load names it
-        }
-    }
-    QList<StempelNachtrag> hoch;
-    bool geaendert = false;
-    m_db.transaktion([&] {
-        for (StempelNachtrag kopie : std::as_const(wolke)) {
-            if (m_zurueckgezogen.contains(kopie.id))
-                continue;
-            const auto hier = lokal.constFind(kopie.id);
-            // the newer one wins; the same one only loses its waiting mark
-            if (hier != lokal.cend()
-                && (hier->geaendertAm > kopie.geaendertAm
-                    || (hier->geaendertAm == kopie.geaendertAm && hier->synced)))
-                continue;
-            kopie.lizenzSchluessel = schluessel;
-            zeileSchreiben(kopie);
-            geaendert = true;
-        }
-        for (const StempelNachtrag &hier : std::as_const(lokal)) {
-            const auto kopie = wolke.constFind(hier.id);
-            if (kopie != wolke.cend()) {
-                if (hier.geaendertAm > kopie->geaendertAm)
-                    hoch.append(hier);
-                continue;
-            }
-            // withdrawn on the employee's device while it still waited
-            if (graeber.contains(hier.id) && hier.status == StempelNachtragStatus::eingereicht) {
-                m_db.ausfuehren(u"DELETE FROM stempel_nachtraege WHERE id = ?"_s, {hier.id});
-                geaendert = true;
-                continue;
-            }
-            // never written up, or its copy was lost: it goes up again
-            hoch.append(hier);
-        }
-    });
-    for (const StempelNachtrag &a : std::as_const(hoch))
+    const auto beide = hrabgleich::liesBeide<StempelNachtrag>(
+        m_db,
+        u"stempel_nachtraege"_s,
+        schluessel,
+        kopien,
+        u"Nachträge"_s,
+        [this](const Dokument &d) { return nachtragstore::ausKopie(d, m_zone); },
+        [this](const QVariantMap &z) { return nachtragstore::ausZeile(z, m_zone); },
+        [this, alle](const StempelNachtrag &a) { return alle || a.mitarbeiterUid == m_uid; });
+    const auto ergebnis = hrabgleich::nimmNeuere<StempelNachtrag>(
+        m_db,
+        schluessel,
+        beide,
+        [this](const StempelNachtrag &a) { zeileSchreiben(a); },
+        [this](const StempelNachtrag &kopie) { return m_zurueckgezogen.contains(kopie.id); },
+        // withdrawn on the employee's device while it still waited
+        [this, &graeber](const StempelNachtrag &hier) {
+            if (!graeber.contains(hier.id) || hier.status != StempelNachtragStatus::eingereicht)
+                return false;
+            m_db.ausfuehren(u"DELETE FROM stempel_nachtraege WHERE id = ?"_s, {hier.id});
+            return true;
+        });
+    for (const StempelNachtrag &a : ergebnis.hoch)
         hochladen(a, schluessel);
-    return geaendert;
+    return ergebnis.geaendert;
 }

@@ -614,48 +614,20 @@ QFuture<void> UrlaubStore::synchronisiere()
 
 bool UrlaubStore::nimmAuf(const QString &schluessel, const QList<Dokument> &kopien, bool alle)
 {
-    QHash<QString, UrlaubsAntrag> wolke;
-    for (const Dokument &d : kopien) {
-        if (const auto a = urlaubstore::ausKopie(d, m_zone))
-            wolke.insert(a->id, *a);
-        else
-            logbuch::eintrag(u"Urlaub"_s, u"Cloud-Kopie nicht lesbar: "_s + d.pfad);
-    }
-    QHash<QString, UrlaubsAntrag> lokal;
-    for (const QVariantMap &z : m_db.abfrage(
-             u"SELECT * FROM urlaubs_antraege WHERE lizenz_schluessel = ?"_s, {schluessel})) {
-        try {
-            UrlaubsAntrag a = urlaubstore::antragAusZeile(z, m_zone);
-            if (alle || a.mitarbeiterUid == m_uid)
-                lokal.insert(a.id, a);
-        } catch (const std::exception &) {
-            // an unreadable row stays as it is; the load names it
-        }
-    }
-    QList<UrlaubsAntrag> hoch;
-    bool geaendert = false;
-    m_db.transaktion([&] {
-        for (UrlaubsAntrag kopie : std::as_const(wolke)) {
-            const auto hier = lokal.constFind(kopie.id);
-            // the newer one wins; the same one only loses its waiting mark
-            if (hier != lokal.cend()
-                && (hier->geaendertAm > kopie.geaendertAm
-                    || (hier->geaendertAm == kopie.geaendertAm && hier->synced)))
-                continue;
-            kopie.lizenzSchluessel = schluessel;
-            zeileSchreiben(kopie);
-            geaendert = true;
-        }
-        for (const UrlaubsAntrag &hier : std::as_const(lokal)) {
-            const auto kopie = wolke.constFind(hier.id);
-            // newer here, or never written up: it goes up again
-            if (kopie == wolke.cend() || hier.geaendertAm > kopie->geaendertAm)
-                hoch.append(hier);
-        }
-    });
-    for (const UrlaubsAntrag &a : std::as_const(hoch))
+    const auto beide = hrabgleich::liesBeide<UrlaubsAntrag>(
+        m_db,
+        u"urlaubs_antraege"_s,
+        schluessel,
+        kopien,
+        u"Urlaub"_s,
+        [this](const Dokument &d) { return urlaubstore::ausKopie(d, m_zone); },
+        [this](const QVariantMap &z) { return urlaubstore::antragAusZeile(z, m_zone); },
+        [this, alle](const UrlaubsAntrag &a) { return alle || a.mitarbeiterUid == m_uid; });
+    const auto ergebnis = hrabgleich::nimmNeuere<UrlaubsAntrag>(
+        m_db, schluessel, beide, [this](const UrlaubsAntrag &a) { zeileSchreiben(a); });
+    for (const UrlaubsAntrag &a : ergebnis.hoch)
         spiegle(u"urlaub"_s, a.id, schluessel, urlaubstore::cloudForm(a), a.geaendertAm);
-    return geaendert;
+    return ergebnis.geaendert;
 }
 
 void UrlaubStore::speichere(const UrlaubsAntrag &a)

@@ -22,19 +22,6 @@ namespace {
 
 const QString bestellLagerTag = u"Lager"_s;
 
-QString bestellFehlerText(const std::exception_ptr &e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const Fehler &f) {
-        return f.meldung();
-    } catch (const std::exception &f) {
-        return QString::fromUtf8(f.what());
-    } catch (...) {
-        return u"unbekannter Fehler"_s;
-    }
-}
-
 QString bestellName(const BestellungModel &b)
 {
     return b.nummer.isEmpty() ? u"(ohne Nummer)"_s : b.nummer;
@@ -372,7 +359,7 @@ void BestellungListeNotifier::naechsteBuchung(const std::shared_ptr<EingangsLauf
             (void)f.result();
             erfasse();
         } catch (...) {
-            lauf->fehler = bestellFehlerText(std::current_exception());
+            lauf->fehler = fehlerText(std::current_exception());
             logbuch::eintrag(bestellLagerTag,
                              u"Wareneingang Pos "_s + QString::number(p.positionsNummer) + u" ("_s
                                  + p.bezeichnung + u") fehlgeschlagen: "_s + lauf->fehler);
@@ -423,7 +410,7 @@ void BestellungListeNotifier::schliesseEingang(const std::shared_ptr<EingangsLau
             try {
                 f.waitForFinished();
             } catch (...) {
-                const QString text = bestellFehlerText(std::current_exception());
+                const QString text = fehlerText(std::current_exception());
                 logbuch::eintrag(bestellLagerTag, u"✗ Wareneingang nicht gespeichert: "_s + text);
                 lauf->versprechen.setException(std::make_exception_ptr(
                     Fehler(u"Der Wareneingang wurde gebucht, aber nicht an der Bestellung "

@@ -7,6 +7,7 @@
 #include "provider/belege/BelegListe.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/belege/Nummernkreis.h"
+#include "provider/lager/LagerAbgaenge.h"
 #include "provider/lager/LagerBereich.h"
 #include "provider/lager/LieferscheinDefinition.h"
 
@@ -22,30 +23,7 @@ namespace {
 const QString lieferscheinBuchungsTag = u"AusgangsLieferschein"_s;
 const QString lieferscheinAutoTag = u"AutoLieferschein"_s;
 
-QString lieferscheinFehlerText(const std::exception_ptr &e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const Fehler &f) {
-        return f.meldung();
-    } catch (const std::exception &f) {
-        return QString::fromUtf8(f.what());
-    } catch (...) {
-        return u"unbekannter Fehler"_s;
-    }
-}
-
 } // namespace
-
-struct LieferscheinListeNotifier::AbgangsLauf
-{
-    AusgangsLieferscheinModel note;
-    QList<AusgangsLieferscheinPosition> offen;
-    qsizetype naechste = 0;
-    int gebucht = 0;
-    QList<QString> neuGebucht;
-    QPromise<int> versprechen;
-};
 
 LieferscheinListeNotifier::LieferscheinListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
@@ -211,85 +189,33 @@ QFuture<int> LieferscheinListeNotifier::bucheNote(const QString &id)
     const std::optional<AusgangsLieferscheinModel> note = finde(id);
     if (!note || !note->bucht())
         return QtFuture::makeReadyFuture(0);
-    auto lauf = std::make_shared<AbgangsLauf>();
-    lauf->note = *note;
     const QSet<QString> schon(note->gebuchtePositionIds.cbegin(), note->gebuchtePositionIds.cend());
-    for (const AusgangsLieferscheinPosition &p : note->positionen)
-        if (p.buchtLager() && !schon.contains(p.id))
-            lauf->offen << p;
-    lauf->versprechen.start();
-    QFuture<int> ergebnis = lauf->versprechen.future();
-    naechsterAbgang(lauf);
-    return ergebnis;
-}
-
-void LieferscheinListeNotifier::naechsterAbgang(const std::shared_ptr<AbgangsLauf> &lauf)
-{
-    if (lauf->naechste >= lauf->offen.size()) {
-        if (lauf->neuGebucht.isEmpty()) {
-            lauf->versprechen.addResult(lauf->gebucht);
-            lauf->versprechen.finish();
-            return;
-        }
-        const QList<QString> neu = lauf->neuGebucht;
-        (void)fortsetzung::wennFertig(
-            m_liste->store().aendere(lauf->note.id,
-                                     [neu](AusgangsLieferscheinModel &n) {
-                                         QSet<QString> da(n.gebuchtePositionIds.cbegin(),
-                                                          n.gebuchtePositionIds.cend());
-                                         for (const QString &i : neu)
-                                             if (!da.contains(i)) {
-                                                 da.insert(i);
-                                                 n.gebuchtePositionIds << i;
-                                             }
-                                     }),
-            this,
-            [lauf](QFuture<void> f) {
-                try {
-                    f.waitForFinished();
-                } catch (...) {
-                    logbuch::eintrag(lieferscheinBuchungsTag,
-                                     u"✗ gebuchte Positionen nicht vermerkt: "_s
-                                         + lieferscheinFehlerText(std::current_exception()));
-                }
-                lauf->versprechen.addResult(lauf->gebucht);
-                lauf->versprechen.finish();
-            });
-        return;
+    QList<LagerAbgang> abgaenge;
+    for (const AusgangsLieferscheinPosition &p : note->positionen) {
+        if (!p.buchtLager() || schon.contains(p.id))
+            continue;
+        LagerAbgang a {
+            p.id, *p.appArtikelId, u"Auto-angelegt durch Lieferschein "_s + note->nummer, {}};
+        a.wunsch.typ = LagerBuchungTyp::abgang;
+        a.wunsch.menge = p.menge;
+        a.wunsch.quelle = LagerBuchungQuelle::ausgangslieferschein;
+        a.wunsch.id = lieferschein::buchungsId(note->id, p.buchungsSchluessel());
+        a.wunsch.quelleId = note->id;
+        a.wunsch.quelleText = note->nummer;
+        a.wunsch.notiz = u"Versand an "_s + note->kundenname;
+        abgaenge << a;
     }
-    const AusgangsLieferscheinPosition p = lauf->offen.at(lauf->naechste++);
-    LagerBereich *lager = &m_dienste.lager;
-    const AusgangsLieferscheinModel &note = lauf->note;
-    LagerBuchungsWunsch w;
-    w.typ = LagerBuchungTyp::abgang;
-    w.menge = p.menge;
-    w.quelle = LagerBuchungQuelle::ausgangslieferschein;
-    w.id = lieferschein::buchungsId(note.id, p.buchungsSchluessel());
-    w.quelleId = note.id;
-    w.quelleText = note.nummer;
-    w.notiz = u"Versand an "_s + note.kundenname;
-    const QFuture<bool> gebucht =
-        fortsetzung::wennFertig(
-            lager->lagerArtikelFuer(*p.appArtikelId,
-                                    u"Auto-angelegt durch Lieferschein "_s + note.nummer),
-            this,
-            [lager, w](const QString &artikelId) mutable {
-                w.lagerArtikelId = artikelId;
-                return lager->bucheEinmal(w);
-            })
-            .unwrap();
-    (void)fortsetzung::wennFertig(gebucht, this, [this, lauf, p](const QFuture<bool> &f) {
-        try {
-            if (f.result())
-                ++lauf->gebucht;
-            lauf->neuGebucht << p.id;
-        } catch (...) {
-            logbuch::eintrag(lieferscheinBuchungsTag,
-                             u"✗ Lager-Abgang Pos "_s + p.id + u" Fehler: "_s
-                                 + lieferscheinFehlerText(std::current_exception()));
-        }
-        naechsterAbgang(lauf);
-    });
+    const QString noteId = note->id;
+    return lagerabgaenge::buche(this,
+                                m_dienste.lager,
+                                abgaenge,
+                                lieferscheinBuchungsTag,
+                                [this, noteId](const QList<QString> &neu) {
+                                    return m_liste->store().aendere(
+                                        noteId, [neu](AusgangsLieferscheinModel &n) {
+                                            lagerabgaenge::vermerke(n.gebuchtePositionIds, neu);
+                                        });
+                                });
 }
 
 QFuture<int> LieferscheinListeNotifier::autoEntwuerfe(const QList<AuftragModel> &auftraege)
@@ -334,7 +260,7 @@ QFuture<int> LieferscheinListeNotifier::autoEntwuerfeJetzt(const QList<AuftragMo
                 } catch (...) {
                     logbuch::eintrag(lieferscheinAutoTag,
                                      nummer + u" fehlgeschlagen: "_s
-                                         + lieferscheinFehlerText(std::current_exception()));
+                                         + fehlerText(std::current_exception()));
                 }
                 if (--stand->offen == 0) {
                     stand->versprechen.addResult(stand->erstellt);

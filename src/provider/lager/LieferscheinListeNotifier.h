@@ -86,9 +86,7 @@ signals:
     void geaendert();
 
 private:
-    struct AbgangsLauf;
     QFuture<int> bucheNote(const QString &id);
-    void naechsterAbgang(const std::shared_ptr<AbgangsLauf> &lauf);
     QFuture<int> autoEntwuerfeJetzt(const QList<AuftragModel> &auftraege);
 
     Dienste m_dienste;

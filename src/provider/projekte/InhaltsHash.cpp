@@ -1,10 +1,13 @@
 #include "provider/projekte/InhaltsHash.h"
 
 #include "kern/json/Schema.h"
+#include "provider/projekte/EtagenTexte.h"
 
 #include <QCryptographicHash>
 
 #include <exception>
+#include <optional>
+#include <utility>
 
 namespace projekte {
 
@@ -26,6 +29,8 @@ QByteArray gelesenHash(const ProjektModel &gelesen)
 
 TextMitHash mitHash(const ProjektModel &projekt)
 {
+    if (std::optional<etagentexte::Ergebnis> e = etagentexte::schreibe(projekt))
+        return {std::move(e->text), std::move(e->hash)};
     json::Json baum = json::schreibe(projekt);
     TextMitHash t {json::schreibe(baum), {}};
     try {

@@ -5,6 +5,7 @@
 #include "kern/Log.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/belege/BelegListe.h"
+#include "provider/lager/LagerAbgaenge.h"
 #include "provider/lager/LagerBereich.h"
 #include "provider/reklamationen/ReklamationDefinition.h"
 
@@ -19,19 +20,6 @@ namespace {
 
 const QString retoureBuchungsTag = u"RetoureLager"_s;
 
-QString retoureFehlerText(const std::exception_ptr &e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const Fehler &f) {
-        return f.meldung();
-    } catch (const std::exception &x) {
-        return QString::fromUtf8(x.what());
-    } catch (...) {
-        return u"unbekannter Fehler"_s;
-    }
-}
-
 bool bucht(RetoureStatus s)
 {
     // once sent, the goods have left, whatever the supplier answers
@@ -39,16 +27,6 @@ bool bucht(RetoureStatus s)
 }
 
 } // namespace
-
-struct RetoureListeNotifier::AbgangsLauf
-{
-    RetoureModel retoure;
-    QList<RetourePosition> offen;
-    qsizetype naechste = 0;
-    int gebucht = 0;
-    QList<QString> neuGebucht;
-    QPromise<int> versprechen;
-};
 
 BereichsArt<RetoureModel> RetoureListeNotifier::art()
 {
@@ -250,84 +228,32 @@ QFuture<int> RetoureListeNotifier::bucheRetoure(const QString &id)
     const std::optional<RetoureModel> r = finde(id);
     if (!r || !bucht(r->status) || !m_dienste.lager)
         return QtFuture::makeReadyFuture(0);
-    auto lauf = std::make_shared<AbgangsLauf>();
-    lauf->retoure = *r;
     const QSet<QString> schon(r->gebuchtePositionIds.cbegin(), r->gebuchtePositionIds.cend());
-    for (const RetourePosition &p : r->positionen)
-        if (!p.appArtikelId.isEmpty() && p.menge > 0 && !schon.contains(p.id))
-            lauf->offen << p;
-    lauf->versprechen.start();
-    QFuture<int> ergebnis = lauf->versprechen.future();
-    naechsterAbgang(lauf);
-    return ergebnis;
-}
-
-void RetoureListeNotifier::naechsterAbgang(const std::shared_ptr<AbgangsLauf> &lauf)
-{
-    if (lauf->naechste >= lauf->offen.size()) {
-        if (lauf->neuGebucht.isEmpty()) {
-            lauf->versprechen.addResult(lauf->gebucht);
-            lauf->versprechen.finish();
-            return;
-        }
-        const QList<QString> neu = lauf->neuGebucht;
-        (void)fortsetzung::wennFertig(
-            m_liste->store().aendere(lauf->retoure.id,
-                                     [neu](RetoureModel &r) {
-                                         QSet<QString> da(r.gebuchtePositionIds.cbegin(),
-                                                          r.gebuchtePositionIds.cend());
-                                         for (const QString &i : neu)
-                                             if (!da.contains(i)) {
-                                                 da.insert(i);
-                                                 r.gebuchtePositionIds << i;
-                                             }
-                                     }),
-            this,
-            [lauf](QFuture<void> f) {
-                try {
-                    f.waitForFinished();
-                } catch (...) {
-                    logbuch::eintrag(retoureBuchungsTag,
-                                     u"✗ gebuchte Positionen nicht vermerkt: "_s
-                                         + retoureFehlerText(std::current_exception()));
-                }
-                lauf->versprechen.addResult(lauf->gebucht);
-                lauf->versprechen.finish();
-            });
-        return;
+    QList<LagerAbgang> abgaenge;
+    for (const RetourePosition &p : r->positionen) {
+        if (p.appArtikelId.isEmpty() || p.menge <= 0 || schon.contains(p.id))
+            continue;
+        LagerAbgang a {p.id, p.appArtikelId, u"Auto-angelegt durch Retoure "_s + r->nummer, {}};
+        a.wunsch.typ = LagerBuchungTyp::abgang;
+        a.wunsch.menge = p.menge;
+        a.wunsch.quelle = LagerBuchungQuelle::retoure;
+        a.wunsch.id = retoure::buchungsId(r->id, p.id);
+        a.wunsch.quelleId = r->id;
+        a.wunsch.quelleText = r->nummer;
+        a.wunsch.notiz = u"Retoure an "_s + r->lieferantenname;
+        abgaenge << a;
     }
-    const RetourePosition p = lauf->offen.at(lauf->naechste++);
-    LagerBereich *lager = m_dienste.lager;
-    const RetoureModel &r = lauf->retoure;
-    LagerBuchungsWunsch w;
-    w.typ = LagerBuchungTyp::abgang;
-    w.menge = p.menge;
-    w.quelle = LagerBuchungQuelle::retoure;
-    w.id = retoure::buchungsId(r.id, p.id);
-    w.quelleId = r.id;
-    w.quelleText = r.nummer;
-    w.notiz = u"Retoure an "_s + r.lieferantenname;
-    const QFuture<bool> gebucht =
-        fortsetzung::wennFertig(
-            lager->lagerArtikelFuer(p.appArtikelId, u"Auto-angelegt durch Retoure "_s + r.nummer),
-            this,
-            [lager, w](const QString &artikelId) mutable {
-                w.lagerArtikelId = artikelId;
-                return lager->bucheEinmal(w);
-            })
-            .unwrap();
-    (void)fortsetzung::wennFertig(gebucht, this, [this, lauf, p](const QFuture<bool> &f) {
-        try {
-            if (f.result())
-                ++lauf->gebucht;
-            lauf->neuGebucht << p.id;
-        } catch (...) {
-            logbuch::eintrag(retoureBuchungsTag,
-                             u"✗ Lager-Abgang Pos "_s + p.id + u" Fehler: "_s
-                                 + retoureFehlerText(std::current_exception()));
-        }
-        naechsterAbgang(lauf);
-    });
+    const QString retoureId = r->id;
+    return lagerabgaenge::buche(this,
+                                *m_dienste.lager,
+                                abgaenge,
+                                retoureBuchungsTag,
+                                [this, retoureId](const QList<QString> &neu) {
+                                    return m_liste->store().aendere(
+                                        retoureId, [neu](RetoureModel &x) {
+                                            lagerabgaenge::vermerke(x.gebuchtePositionIds, neu);
+                                        });
+                                });
 }
 
 QFuture<void> RetoureListeNotifier::synchronisiere()

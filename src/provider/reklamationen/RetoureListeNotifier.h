@@ -75,11 +75,9 @@ signals:
     void geaendert();
 
 private:
-    struct AbgangsLauf;
     bool darf(Recht recht, QString *meldung) const;
     QFuture<RetoureModel> speichereUndBuche(RetoureModel retoure);
     QFuture<int> bucheRetoure(const QString &id);
-    void naechsterAbgang(const std::shared_ptr<AbgangsLauf> &lauf);
 
     Dienste m_dienste;
     std::unique_ptr<Liste> m_liste;

@@ -154,6 +154,30 @@ TEST(JsonKnoten, GeliehenesDokumentInnerhalbEinesAnderen)
     EXPECT_EQ(&*wieder, erstes);
 }
 
+// A document that read a large text is not lent again: its buffers hold several times the
+// text, more than the project read from it. One of a small text is.
+TEST(JsonKnoten, GrossesDokumentWirdNichtBehalten)
+{
+    QByteArray gross = "[";
+    while (gross.size() < 5'000'000)
+        gross += "1.25,";
+    gross += "1]";
+    {
+        const json::GeliehenesDokument d;
+        ASSERT_TRUE(d->lies(gross));
+        EXPECT_GE(d->kapazitaet(), std::size_t(gross.size()));
+    }
+    std::size_t klein = 0;
+    {
+        const json::GeliehenesDokument d;
+        EXPECT_LT(d->kapazitaet(), std::size_t(gross.size()));
+        ASSERT_TRUE(d->lies("[1, 2]"));
+        klein = d->kapazitaet();
+    }
+    const json::GeliehenesDokument wieder;
+    EXPECT_EQ(wieder->kapazitaet(), klein);
+}
+
 // One document reads text after text, longer and shorter ones mixed, each as the tree reads it:
 // its buffers grow ahead of the text and are kept for shorter ones.
 TEST(JsonKnoten, EinDokumentLiestTexteWachsenderLaenge)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -208,6 +209,113 @@ TEST(Sicht, AmInnerenEckGleicheAntwort)
                                                       << ") (" << b.x << ", " << b.y << ")";
             }
         EXPECT_GT(verdeckt, 100) << form.name;
+    }
+}
+
+// The runs of a wall's patches lie along the line of its edge: a box of them said to be in sight
+// of a point holds only free sight lines, from points all over the room, from points just off the
+// edge's line where the test's tolerances decide, and far from the origin; and boxes all over the
+// room seen from a wall's centre. Along walls parallel
+// to the axes most runs wholly in sight are said to be, as their lines leave the wall into the
+// room (before, only those whose every line passed the other edges).
+TEST(Sicht, WandlaufAufDerKantenlinie)
+{
+    const std::vector<Form> formen = {
+        {"L", {{0, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 8}, {0, 8}}},
+        {"U im Uhrzeigersinn", {{0, 0}, {0, 6}, {2, 6}, {2, 2}, {4, 2}, {4, 6}, {6, 6}, {6, 0}}},
+        {"schräges T", {{0, 0}, {9, 0.5}, {9, 3}, {5.5, 3.2}, {5, 9}, {3, 9}, {3.2, 3}, {0, 3}}},
+        {"L weit vom Ursprung",
+         {{900, 900}, {908, 900}, {908, 904}, {904, 904}, {904, 908}, {900, 908}}},
+    };
+    const double versaetze[] = {1e-7, 5e-4, 2e-3, 9e-3, 0.011, 0.03, 0.4};
+    std::mt19937 zufall(5);
+    for (const Form &form : formen) {
+        const Sicht sicht = Sicht::fuer(form.umriss);
+        const std::vector<SichtKante> &kanten = *sicht.kanten;
+        std::vector<Vec3> punkte = punkteImRaum(form.umriss, zufall);
+        const QPolygonF flaeche(form.umriss);
+        // beside every edge off the hull and beyond its ends, on both sides of its line
+        for (const SichtKante &k : kanten) {
+            const double l = std::hypot(k.ex, k.ey);
+            const QPointF d(k.ex / l, k.ey / l);
+            const QPointF quer(-d.y(), d.x());
+            for (const double v : versaetze)
+                for (const double seite : {-1.0, 1.0})
+                    for (const double laengs : {-0.7, 0.1, 0.5, 0.9, 1.6}) {
+                        const QPointF p = k.p + QPointF(k.ex, k.ey) * laengs + quer * (seite * v);
+                        if (flaeche.containsPoint(p, Qt::OddEvenFill))
+                            punkte.push_back({p.x(), p.y(), 0.75});
+                    }
+        }
+        int laeufe = 0;
+        int frei = 0;
+        for (const SichtKante &k : kanten)
+            for (const int teile : {7, 16, 29}) {
+                // the centres as the wall's patches are laid, in runs of up to 16
+                std::vector<Vec3> zentren;
+                const double l = std::hypot(k.ex, k.ey);
+                for (int j = 0; j < teile; ++j) {
+                    const double o = (j + 0.5) * (l / teile);
+                    zentren.push_back({k.p.x() + o / l * k.ex, k.p.y() + o / l * k.ey, 1.5});
+                }
+                for (std::size_t a = 0; a < zentren.size(); a += 16) {
+                    const std::size_t e = std::min(zentren.size(), a + 16);
+                    double minX = zentren[a].x, maxX = minX, minY = zentren[a].y, maxY = minY;
+                    for (std::size_t j = a; j < e; ++j) {
+                        minX = std::min(minX, zentren[j].x);
+                        maxX = std::max(maxX, zentren[j].x);
+                        minY = std::min(minY, zentren[j].y);
+                        maxY = std::max(maxY, zentren[j].y);
+                    }
+                    for (const Vec3 &punkt : punkte) {
+                        bool wirklich = true;
+                        for (std::size_t j = a; j < e; ++j)
+                            wirklich = wirklich && kanteFuerKante(zentren[j], punkt, kanten);
+                        laeufe += wirklich ? 1 : 0;
+                        if (!alleFreiZu(sicht, minX, maxX, minY, maxY, punkt.x, punkt.y))
+                            continue;
+                        ++frei;
+                        for (std::size_t j = a; j < e; ++j) {
+                            ASSERT_TRUE(kanteFuerKante(zentren[j], punkt, kanten))
+                                << form.name << " (" << zentren[j].x << ", " << zentren[j].y
+                                << ") (" << punkt.x << ", " << punkt.y << ")";
+                            ASSERT_TRUE(sicht.frei(zentren[j], punkt)) << form.name;
+                        }
+                    }
+                }
+            }
+        // the other way round: a wall's centre as the point, boxes all over the room
+        std::uniform_real_distribution<double> t(0, 1);
+        std::uniform_real_distribution<double> seite(0.001, 1.5);
+        int boxenFrei = 0;
+        for (const SichtKante &k : kanten)
+            for (int j = 0; j < 16; ++j) {
+                const double o = (j + 0.5) / 16;
+                const Vec3 wand {k.p.x() + o * k.ex, k.p.y() + o * k.ey, 1.5};
+                for (std::size_t n = 0; n < 60; ++n) {
+                    const Vec3 &ecke = punkte[(n * 13 + j) % punkte.size()];
+                    const double minX = ecke.x, maxX = minX + seite(zufall);
+                    const double minY = ecke.y, maxY = minY + seite(zufall);
+                    if (!alleFreiZu(sicht, minX, maxX, minY, maxY, wand.x, wand.y))
+                        continue;
+                    ++boxenFrei;
+                    for (int m = 0; m < 6; ++m) {
+                        const Vec3 ziel {
+                            minX + (maxX - minX) * t(zufall), minY + (maxY - minY) * t(zufall), 0};
+                        ASSERT_TRUE(kanteFuerKante(wand, ziel, kanten) && sicht.frei(ziel, wand))
+                            << form.name << " (" << wand.x << ", " << wand.y << ") (" << ziel.x
+                            << ", " << ziel.y << ")";
+                    }
+                }
+            }
+        EXPECT_GT(boxenFrei, 100) << form.name;
+        std::printf("%s: %d of %d runs in sight told so\n", form.name, frei, laeufe);
+        // a run along a slanting wall has a box off the wall's line: only the other rules hold
+        const bool achsenparallel = std::all_of(
+            kanten.begin(), kanten.end(), [](const auto &k) { return k.ex == 0 || k.ey == 0; });
+        if (achsenparallel) {
+            EXPECT_GT(frei, laeufe * 2 / 3) << form.name;
+        }
     }
 }
 

@@ -76,6 +76,19 @@ TEST(Akustik, SollNachhallzeit)
     EXPECT_DOUBLE_EQ(raumluft::berechneAkustik(r).tSollS, 0.8);
 }
 
+// Unfallkasse Nordrhein-Westfalen, "Sichere Kita – Bau- und Raumakustik" (sichere-kita.de,
+// Wickelraum / Allgemeine Anforderungen / Bau- und Raumakustik, 01 Informationen): a group room
+// of 6 m × 7 m × 3 m for "Unterricht/Kommunikation" after DIN 18041 gets a target reverberation
+// time of 0,5 s, printed to one decimal. Its 126 m³ give 0.32 · lg 126 − 0.17 = 0.502 s.
+TEST(Akustik, SollNachhallzeitDesVeroeffentlichtenGruppenraums)
+{
+    RaumModel r = raum(7, 6, 3);
+    r.nutzungsProfil = profil(RaumNutzungsTyp::klassenzimmer);
+    const auto e = raumluft::berechneAkustik(r);
+    EXPECT_DOUBLE_EQ(e.volumenM3, 126);
+    EXPECT_NEAR(e.tSollS, 0.5, 0.05);
+}
+
 TEST(Akustik, AbsorberHoeheUndLeererRaum)
 {
     RaumModel r = raum(5, 4, 2.5);

@@ -357,6 +357,218 @@ TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
     EXPECT_EQ(gepuffert.pufferZeichnungen(), zeichnungen + 1);
 }
 
+// The canvas's repaint with the ground in the kept picture looks like the ground filled and the
+// plan drawn over it, through pointer moves, a pan by whole pixels that reuses the grid's picture,
+// a selection and a change of the ground; a ground that shows through falls back to the fill.
+TEST(PlanMaler, BildPufferAufGrundWieGefuelltUndGezeichnet)
+{
+    plan::PlanEingabe e = raumMitTuer(0.9);
+    e.ansicht = {{20, 20}, 0.8};
+    e.luxGitter = {rampe(u"r"_s)};
+    MoebelInstanz tisch;
+    tisch.id = u"t"_s;
+    tisch.positionM = {2, 2};
+    tisch.breiteM = 1.6;
+    tisch.tiefeM = 0.8;
+    e.etage.moebel = {tisch};
+    LeuchtenInstanz l;
+    l.id = u"l"_s;
+    l.position = {3, 1.5};
+    e.leuchten = {l};
+    plan::PlanMaler direkt;
+    plan::PlanMaler gepuffert;
+    gepuffert.setzeBildPuffer(true);
+    const auto aufGrund = [&](QRgb grund) {
+        QImage bild(400, 300, QImage::Format_ARGB32_Premultiplied);
+        // what the surface held before must not show
+        bild.fill(Qt::red);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        gepuffert.paintAufGrund(p, e, bild.size(), grund);
+        return bild;
+    };
+    const auto gefuellt = [&](QRgb grund) {
+        QImage bild(400, 300, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::red);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(bild.rect(), QColor::fromRgba(grund));
+        direkt.paint(p, e, bild.size());
+        return bild;
+    };
+    struct Fall
+    {
+        const char *was;
+        std::function<void(plan::PlanEingabe &)> aendere;
+        QRgb grund;
+        int zeichnungen;
+        int schuebe;
+        // the transparent picture blended over the ground rounds as the kept picture without a
+        // ground
+        int abweichung = 1;
+    };
+    const Fall faelle[] = {
+        {"erstes Bild", [](plan::PlanEingabe &) {}, 0xFF0E1117, 1, 0},
+        {"zeiger",
+         [](plan::PlanEingabe &x) {
+             x.massbandPunkt1 = QPointF(0, 0);
+             x.cursorPosition = QPointF(300, 0);
+         },
+         0xFF0E1117,
+         1,
+         0},
+        // whole pixels: the picture moves and only the uncovered strips are drawn
+        {"schwenk",
+         [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(3, -2); },
+         0xFF0E1117,
+         2,
+         1},
+        {"schwenk zurueck",
+         [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(-40, 25); },
+         0xFF0E1117,
+         3,
+         2},
+        {"halber pixel",
+         [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(0.5, 0); },
+         0xFF0E1117,
+         4,
+         2},
+        {"weiter als halb",
+         [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(250, 0); },
+         0xFF0E1117,
+         5,
+         2},
+        {"auswahl",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::moebel, u"t"_s});
+         },
+         0xFF0E1117,
+         6,
+         2},
+        {"schwenk mit auswahl",
+         [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(-21, 7); },
+         0xFF0E1117,
+         7,
+         3},
+        {"heller grund", [](plan::PlanEingabe &) {}, 0xFFF4F6F8, 8, 3},
+        {"durchscheinend", [](plan::PlanEingabe &) {}, 0x80F4F6F8, 9, 3, 2},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.aendere(e);
+        const QImage bild = aufGrund(f.grund);
+        EXPECT_EQ(gepuffert.pufferZeichnungen(), f.zeichnungen);
+        EXPECT_EQ(gepuffert.pufferSchuebe(), f.schuebe);
+        EXPECT_LE(groessteAbweichung(bild, gefuellt(f.grund)), f.abweichung);
+    }
+}
+
+// Selecting one luminaire instead of another draws only around the two (symbol, labels and the
+// footprint the selection shows) and looks like the plan drawn anew; a selection of another kind,
+// of a luminaire the floor lacks, or the turning mode's handle draws the whole picture.
+TEST(PlanMaler, BildPufferZeichntBeiLeuchtenauswahlNurDerenUmgebung)
+{
+    plan::PlanEingabe e = raumMitTuer(0.9);
+    e.ansicht = {{20, 20}, 0.8};
+    e.leuchtenLabels = true;
+    LeuchteModel typ;
+    typ.id = u"typ"_s;
+    typ.laengeM = 0.6;
+    typ.breiteM = 0.6;
+    typ.artikelNummer = u"PL-625"_s;
+    typ.cAngles = {0, 90, 180, 270, 360};
+    typ.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 5; ++c)
+        typ.candelaMatrix.append({500, c % 2 == 0 ? 420.0 : 200.0, 90, 0});
+    e.leuchtenTypen.insert(typ.id, typ);
+    for (int i = 0; i < 6; ++i) {
+        LeuchtenInstanz l;
+        l.id = u"l%1"_s.arg(i);
+        l.leuchtenId = typ.id;
+        l.position = {0.8 + (i % 3) * 1.2, 1 + (i / 3) * 1.5};
+        l.neigungTilt = i == 4 ? 30 : 0;
+        if (i == 2)
+            l.kontext = LeuchtenKontext::notbeleuchtung;
+        e.leuchten.append(l);
+    }
+    plan::PlanMaler direkt;
+    plan::PlanMaler gepuffert;
+    gepuffert.setzeBildPuffer(true);
+    const QRgb grund = 0xFF0E1117;
+    const auto male = [&](plan::PlanMaler &maler, bool aufGrund) {
+        QImage bild(400, 300, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(grund);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (aufGrund)
+            maler.paintAufGrund(p, e, bild.size(), grund);
+        else
+            maler.paint(p, e, bild.size());
+        return bild;
+    };
+    (void)male(gepuffert, true);
+    struct Fall
+    {
+        const char *was;
+        std::function<void(plan::PlanEingabe &)> aendere;
+        int ausschnitte;
+    };
+    const Fall faelle[] = {
+        {"erste",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"l0"_s});
+         },
+         1},
+        {"geneigte",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"l4"_s});
+         },
+         2},
+        {"notleuchte",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"l2"_s});
+         },
+         3},
+        {"keine", [](plan::PlanEingabe &x) { x.auswahl.leere(ElementArt::leuchte); }, 4},
+        {"moebel dazu",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::moebel, u"t"_s});
+         },
+         4},
+        {"fehlende",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"weg"_s});
+         },
+         4},
+        {"drehen",
+         [](plan::PlanEingabe &x) {
+             x.transformModus = plan::TransformModus::rotate;
+             x.auswahl.setze({ElementArt::leuchte, u"l1"_s});
+         },
+         4},
+        {"alle footprints",
+         [](plan::PlanEingabe &x) {
+             x.transformModus = plan::TransformModus::move;
+             x.alleFootprints = true;
+         },
+         4},
+        {"mit allen footprints",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"l5"_s});
+         },
+         5},
+    };
+    int zeichnungen = gepuffert.pufferZeichnungen();
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.aendere(e);
+        const QImage bild = male(gepuffert, true);
+        EXPECT_EQ(gepuffert.pufferZeichnungen(), ++zeichnungen);
+        EXPECT_EQ(gepuffert.pufferAusschnitte(), f.ausschnitte);
+        EXPECT_LE(groessteAbweichung(bild, male(direkt, false)), 1);
+    }
+}
+
 TEST(PlanMaler, BildPufferNieAufVektorGeraeten)
 {
     // plan sheets and the geometry tests need every line, so no picture is kept for them

@@ -681,6 +681,45 @@ TEST(SoftwareRasterizer, DavorLiegendeDreieckeOhneTiefentestWieEinzeln)
     EXPECT_TRUE(gleicheBits(p.tiefe, einzelnMitTiefe.tiefe));
 }
 
+// Glass in front of everything is drawn two rows at a time, each row's span in one half of the
+// lanes. Slivers whose neighbouring rows differ by many groups, rows that end at the frame's edge
+// (a width no multiple of eight), an odd number of rows and rows without pixels: every pixel must
+// come out as the per-pixel path draws the triangles one after the other.
+TEST(SoftwareRasterizer, GlasZweiZeilenZugleichWieJePixel)
+{
+    const int b = 45, h = 29;
+    std::mt19937 zufall(17);
+    std::uniform_real_distribution<double> x(-15, 60), y(-5, 34);
+    std::vector<RasterDreieck> glas;
+    for (int i = 0; i < 300; ++i) {
+        // every third one a sliver: a long edge and a corner one or two pixels off it
+        RasterDreieck d = i % 3 == 0
+            ? dreieck(x(zufall), y(zufall), x(zufall), y(zufall), 0, 0)
+            : dreieck(x(zufall), y(zufall), x(zufall), y(zufall), x(zufall), y(zufall));
+        if (i % 3 == 0) {
+            d.x2 = (d.x0 + d.x1) / 2 + 1.5;
+            d.y2 = (d.y0 + d.y1) / 2 - 0.7;
+        }
+        // of one brightness: the spans step it in single precision, which may move a channel by
+        // a step where it varies
+        d.farbe = zufall() | 0xFF000000u;
+        d.opazitaet = 0.5;
+        d.alpha0 = d.alpha1 = d.alpha2 = double(i % 7) / 6;
+        glas.push_back(d);
+    }
+    Bildpuffer jePixel = leer(b, h);
+    for (const RasterDreieck &d : glas)
+        rasterizer::dreiecksRasterJePixel(jePixel, d, TiefeSchreiben::nein, 0, h);
+    for (int baender : {1, 2}) {
+        SCOPED_TRACE(baender);
+        Bildpuffer p = leer(b, h);
+        rasterisiereAlle(p, glas, TiefeSchreiben::nein, baender);
+        EXPECT_EQ(p.farbe, jePixel.farbe);
+        EXPECT_EQ(p.tiefe, jePixel.tiefe);
+    }
+    EXPECT_GT(gedeckt(jePixel), b * h / 2);
+}
+
 // A triangle too small to be asked about the strip's depths (under a quarter pixel of area, yet
 // covering one pixel centre) leaves the strip's nearest depth unmeasured; the triangle behind it
 // has it measured, and must find the first one's depth in it, or it is drawn over the first one

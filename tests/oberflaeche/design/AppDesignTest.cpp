@@ -7,12 +7,15 @@
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -212,4 +215,42 @@ TEST(AppDesign, DasGeltendeThemaErneutLaesstDieWidgetsInRuhe)
     EXPECT_FALSE(AppDesign::istDunkel(nullptr));
     QApplication::setPalette(alt);
     qApp->setStyleSheet(altesBlatt);
+}
+
+// A button that shows only its symbol is read out by its tooltip, and follows it when it
+// changes; a button's text and a name a page gave are kept. Asked as a screen reader asks.
+TEST(AppDesign, SymbolKnoepfeHeissenWieIhrTooltip)
+{
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    QWidget w;
+    auto *spalte = new QVBoxLayout(&w);
+    auto *symbol = new QToolButton(&w);
+    symbol->setToolTip(u"PDF anzeigen / drucken"_s);
+    auto *mitText = new QPushButton(u"Speichern"_s, &w);
+    mitText->setToolTip(u"Beleg speichern"_s);
+    auto *benannt = new QToolButton(&w);
+    benannt->setAccessibleName(u"Mehr"_s);
+    benannt->setToolTip(u"Weitere Aktionen"_s);
+    for (QWidget *k : {static_cast<QWidget *>(symbol),
+                       static_cast<QWidget *>(mitText),
+                       static_cast<QWidget *>(benannt)})
+        spalte->addWidget(k);
+    w.show();
+    QApplication::processEvents();
+    const auto name = [](QWidget *k) {
+        return QAccessible::queryAccessibleInterface(k)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(symbol), u"PDF anzeigen / drucken"_s);
+    EXPECT_EQ(name(mitText), u"Speichern"_s);
+    EXPECT_EQ(name(benannt), u"Mehr"_s);
+
+    symbol->setToolTip(u"PDF teilen / per E-Mail"_s);
+    EXPECT_EQ(name(symbol), u"PDF teilen / per E-Mail"_s);
+    // made before the application's look was set: named once it is
+    QToolButton frueh;
+    frueh.setToolTip(u"Belegfluss"_s);
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    frueh.ensurePolished();
+    EXPECT_EQ(name(&frueh), u"Belegfluss"_s);
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 }

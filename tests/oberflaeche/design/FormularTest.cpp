@@ -1,14 +1,22 @@
 #include "oberflaeche/design/Formular.h"
 
+#include "../FensterDruck.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/FormularSektion.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/Symbol.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -118,4 +126,48 @@ TEST(Formular, ZahlenUndBetraegeWieGemeint)
                     false);
     QApplication::sendEvent(art, &rad);
     EXPECT_EQ(art->currentText(), u"A"_s);
+}
+
+// The password's eye shows and hides what was typed, in the repeated field too, and says for
+// a screen reader which it will do; the field and its symbol are read by its label, "&" and all.
+TEST(Formular, PasswortAugeZeigtUndVerbirgtMitNamen)
+{
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    QWidget w;
+    auto *spalte = new QVBoxLayout(&w);
+    FormularTextfeld::Optionen o;
+    o.label = u"Passwort & PIN"_s;
+    o.icon = symbol::icon(u"lock"_s, Qt::gray);
+    auto *neu = new FormularTextfeld(o, &w);
+    auto *wiederholung = new QLineEdit(&w);
+    spalte->addWidget(neu);
+    spalte->addWidget(wiederholung);
+    neu->eingabe()->setEchoMode(QLineEdit::Password);
+    wiederholung->setEchoMode(QLineEdit::Password);
+    passwortAuge(neu->eingabe(), 20, wiederholung);
+    w.resize(400, 200);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto name = [](QWidget *k) {
+        return QAccessible::queryAccessibleInterface(k)->text(QAccessible::Name);
+    };
+    QStringList namen;
+    QToolButton *auge = nullptr;
+    for (QToolButton *k : neu->eingabe()->findChildren<QToolButton *>()) {
+        namen << name(k);
+        if (name(k) == u"Passwort anzeigen"_s)
+            auge = k;
+    }
+    EXPECT_TRUE(namen.contains(u"Passwort & PIN"_s)) << namen.join(u'|').toStdString();
+    EXPECT_EQ(name(neu->eingabe()), u"Passwort & PIN"_s);
+    ASSERT_TRUE(auge) << namen.join(u'|').toStdString();
+
+    fensterdruck::druecke(auge);
+    EXPECT_EQ(neu->eingabe()->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(wiederholung->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(name(auge), u"Passwort verbergen"_s);
+    fensterdruck::druecke(auge);
+    EXPECT_EQ(neu->eingabe()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(wiederholung->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(name(auge), u"Passwort anzeigen"_s);
 }

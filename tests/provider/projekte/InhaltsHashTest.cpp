@@ -7,6 +7,7 @@
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "provider/projekte/EtagenTexte.h"
 #include "provider/projekte/ProjektListeSpeicher.h"
 #include "provider/projekte/ProjektListeTabelle.h"
 
@@ -19,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +71,59 @@ QByteArray hashWieFrueher(const ProjektModel &p)
     ProjektModel form = json::lese<ProjektModel>(json::lies(json::schreibe(json::schreibe(p))));
     form.serverVersion = 0;
     return QCryptographicHash::hash(json::schreibe(json::schreibe(form)), QCryptographicHash::Sha1);
+}
+
+// A floor of calculated rooms without their walls (reading derives them): about 300 KB of text.
+EtageModel gerechneteEtage(const QString &id, const QString &gebaeudeId)
+{
+    EtageModel e;
+    e.id = id;
+    e.parentId = gebaeudeId;
+    e.bezeichnung = id;
+    e.deckenhoehe = 2.8;
+    projekt::Gitter gitter(40, QList<double>(40));
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j)
+            gitter[i][j] = 300 + i * 1.5 + j * 0.25;
+    for (int i = 0; i < 24; ++i) {
+        RaumModel r;
+        r.id = u"%1-r%2"_s.arg(id).arg(i);
+        r.parentId = id;
+        r.bezeichnung = u"Raum %1"_s.arg(i);
+        r.deckenhoehe = 2.8;
+        const double x = (i % 6) * 212.0;
+        const double y = (i / 6) * 162.0;
+        r.polygon = {{x, y}, {x, y + 150}, {x + 200, y + 150}, {x + 200, y}};
+        r.emMittelwert = 512;
+        r.luxGitterDaten = gitter;
+        e.raeume.append(r);
+    }
+    return e;
+}
+
+// Over a megabyte on two sites: three floors in one building, none in the next, two on the
+// second site; the floors in their read form except the second site's.
+ProjektModel grossesProjekt()
+{
+    ProjektModel p = neuesProjekt(u"Groß"_s, QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    for (int gi = 0; gi < 2; ++gi) {
+        GrundstueckModel g;
+        g.id = u"%1-g%2"_s.arg(p.id).arg(gi);
+        g.parentId = p.id;
+        for (int bi = 0; bi < (gi == 0 ? 2 : 1); ++bi) {
+            GebaeudeModel b;
+            b.id = u"%1-b%2"_s.arg(g.id).arg(bi);
+            b.parentId = g.id;
+            const int etagen = gi == 1 ? 2 : bi == 0 ? 3 : 0;
+            for (int ei = 0; ei < etagen; ++ei)
+                b.etagen.append(gerechneteEtage(u"%1-e%2"_s.arg(b.id).arg(ei), b.id));
+            g.gebaeude.append(b);
+        }
+        p.grundstuecke.append(g);
+    }
+    ProjektModel form = gelesen(p);
+    form.grundstuecke[1] = p.grundstuecke[1];
+    return form;
 }
 
 // Runs SQL on the list's file beside the application's connections, as another program would.
@@ -159,6 +216,91 @@ TEST(InhaltsHash, GleichDemHashDesZurueckgelesenenProjekts)
         // The version does not count.
         EXPECT_EQ(t.hash, projekte::mitHash(form).hash) << f.fall;
     }
+}
+
+// A large project is written floor by floor, each floor's text kept while it holds the same
+// data: after every kind of edit, one after the other on the same project, the text is the
+// whole project's as written at once and the hash is the read-back project's.
+TEST(InhaltsHash, EtagenweiseGeschriebenWieAmStueck)
+{
+    projekte::etagentexte::vergessen();
+    ProjektModel p = grossesProjekt();
+    const auto raum = [](ProjektModel &q, int g, int e) -> RaumModel & {
+        return q.grundstuecke[g].gebaeude[0].etagen[e].raeume[0];
+    };
+    const struct
+    {
+        const char *fall;
+        std::function<void(ProjektModel &)> aendern;
+    } schritte[] = {
+        {"zuerst", [](ProjektModel &) {}},
+        {"unverändert", [](ProjektModel &) {}},
+        {"Eigentümer", [](ProjektModel &q) { q.eigentuemerId = u"u1"_s; }},
+        {"Version", [](ProjektModel &q) { q.serverVersion = 12; }},
+        {"Raum umbenannt", [&](ProjektModel &q) { raum(q, 0, 1).bezeichnung = u"Küche"_s; }},
+        // equal to the models' `==`, which lets a point differ in its last digit, but not in
+        // the text
+        {"Punkt um eine Stelle",
+         [&](ProjektModel &q) {
+             QPointF &punkt = raum(q, 0, 2).polygon[1];
+             punkt.setY(std::nextafter(punkt.y(), 1e9));
+         }},
+        {"Raum ohne Wände", [&](ProjektModel &q) { raum(q, 1, 0).bezeichnung = u"Flur"_s; }},
+        {"Etagen getauscht",
+         [](ProjektModel &q) { q.grundstuecke[0].gebaeude[0].etagen.swapItemsAt(0, 2); }},
+        {"Etage entfernt",
+         [](ProjektModel &q) { q.grundstuecke[0].gebaeude[0].etagen.removeAt(1); }},
+        {"Etage ins leere Gebäude",
+         [](ProjektModel &q) {
+             GebaeudeModel &b = q.grundstuecke[0].gebaeude[1];
+             b.etagen.append(gerechneteEtage(b.id + u"-neu"_s, b.id));
+         }},
+    };
+    for (const auto &s : schritte) {
+        const ProjektModel vorher = p;
+        s.aendern(p);
+        if (std::string_view(s.fall) == "Punkt um eine Stelle") {
+            ASSERT_TRUE(p == vorher) << "the case needs a change the models' equality misses";
+        }
+        const projekte::TextMitHash t = projekte::mitHash(p);
+        ASSERT_GT(t.text.size(), 1'000'000) << s.fall;
+        // not EXPECT_EQ: a megabyte of text in the failure helps nobody
+        EXPECT_TRUE(t.text == json::schreibe(json::schreibe(p))) << s.fall;
+        EXPECT_EQ(t.hash, hashWieFrueher(p)) << s.fall;
+    }
+}
+
+// Floors hold the same data only where every member is the same storage or the same bits.
+TEST(InhaltsHash, GleicheDatenDerEtagen)
+{
+    const EtageModel e = gerechneteEtage(u"e"_s, u"b"_s);
+    EXPECT_TRUE(projekte::etagentexte::gleicheDaten(e, EtageModel(e)));
+    // equal, but written anew: not the same storage
+    EXPECT_FALSE(projekte::etagentexte::gleicheDaten(e, gerechneteEtage(u"e"_s, u"b"_s)));
+    const struct
+    {
+        const char *fall;
+        std::function<void(EtageModel &)> aendern;
+    } faelle[] = {
+        {"Höhe", [](EtageModel &x) { x.deckenhoehe = std::nextafter(x.deckenhoehe, 9.0); }},
+        {"Standort", [](EtageModel &x) { x.standortM = QPointF(1, 2); }},
+        {"Kantenmaterial", [](EtageModel &x) { x.wandKantenMaterial.insert(u"k"_s, u"m"_s); }},
+        {"Raum", [](EtageModel &x) { x.raeume[0].bezeichnung = u"Bad"_s; }},
+        {"Glastyp",
+         [](EtageModel &x) {
+             x.fensterGlastyp = json::Json::object({{"ug", 1.1}});
+         }},
+    };
+    for (const auto &f : faelle) {
+        EtageModel anders = e;
+        f.aendern(anders);
+        EXPECT_FALSE(projekte::etagentexte::gleicheDaten(e, anders)) << f.fall;
+    }
+    EtageModel mitGlas = e;
+    mitGlas.fensterGlastyp = json::Json::object({{"ug", 1}});
+    EtageModel mitGlasReal = e;
+    mitGlasReal.fensterGlastyp = json::Json::object({{"ug", 1.0}});
+    EXPECT_FALSE(projekte::etagentexte::gleicheDaten(mitGlas, mitGlasReal)) << "2 und 2.0";
 }
 
 // A save keeps each row's hash with it; the next load hands the stored hash on without working

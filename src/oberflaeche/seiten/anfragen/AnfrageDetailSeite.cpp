@@ -9,6 +9,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDialoge.h"
 #include "oberflaeche/seiten/anfragen/AnfrageKopfBogen.h"
@@ -82,8 +83,10 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     m_senden =
         aktion(design::konturKnopf(u"An Lieferant versenden"_s, this, u"send"_s), u"Versenden"_s);
     // its steps in a menu rebuilt as it opens, so they follow the document as it stands
-    m_menue = baueMehr([this](QMenu &) { baueMenue(); });
-    m_mehr = static_cast<QPushButton *>(m_menue->parentWidget());
+    const design::MehrMenue mehr =
+        design::mehrMenue(this, u"anfrageMenue"_s, [this] { baueMenue(); });
+    m_mehr = aktion(mehr.knopf, u"Mehr"_s);
+    m_menue = mehr.menue;
 
     m_fehlt = design::text(u"Anfrage nicht gefunden"_s, TextStil::titel, this);
     m_fehlt->setObjectName(u"anfrageFehlt"_s);

@@ -4,6 +4,7 @@
 #include "logik/belege/Folgebelege.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektPicker.h"
@@ -42,10 +43,7 @@ void AnfrageDetailSeite::baueMenue()
     const bool bearbeiten = darf(Recht::bearbeiten) && frei;
     const auto eintrag =
         [this](const QString &text, const QString &name, bool aktiv, std::function<void()> tun) {
-            QAction *a = m_menue->addAction(text);
-            a->setObjectName(name);
-            a->setEnabled(aktiv);
-            connect(a, &QAction::triggered, this, std::move(tun));
+            design::menueEintrag(m_menue, text, name, aktiv, std::move(tun));
         };
     if (s == AnfrageStatus::entwurf)
         eintrag(u"Als versendet markieren"_s, u"versendet"_s, bearbeiten, [this] {

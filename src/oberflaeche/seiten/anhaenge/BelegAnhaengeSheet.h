@@ -22,7 +22,7 @@ public:
     struct Dienste
     {
         BelegAnhaengeStore &anhaenge;
-        RechteStore &rechte;
+        const RechteStore &rechte;
         DateiWahl &dateiWahl;
         UrlOeffner &oeffner;
         Uhr &uhr;

@@ -8,7 +8,6 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/SpaltenPaar.h"
-#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
@@ -19,7 +18,6 @@
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 
-#include <QAction>
 #include <QColor>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -27,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -78,25 +75,6 @@ QString empfaenger(const BelegKopf &k)
     z << kontakt.join(u"  ·  "_s);
     z.removeAll(QString());
     return z.join(u'\n');
-}
-
-QAction *eintrag(QMenu &menue,
-                 const QString &text,
-                 const QString &symbolName,
-                 const QString &name,
-                 std::optional<QColor> gefaerbt,
-                 bool aktuell)
-{
-    QAction *a = menue.addAction(
-        symbol::icon(symbolName, gefaerbt.value_or(QColor(farbe::textSekundaerAufDunkel)), 18),
-        text);
-    a->setObjectName(name);
-    if (aktuell) {
-        QFont fett = a->font();
-        fett.setBold(true);
-        a->setFont(fett);
-    }
-    return a;
 }
 
 QString summenTabelle(const QList<std::pair<QString, QString>> &zeilen,
@@ -201,20 +179,6 @@ QPushButton *BelegEditor::aktion(QPushButton *knopf, const QString &suffix)
     return knopf;
 }
 
-QMenu *BelegEditor::baueMehr(std::function<void(QMenu &)> fuellen)
-{
-    QPushButton *mehr = aktion(design::konturKnopf(u"Mehr"_s, this, u"more_vert"_s), u"Mehr"_s);
-    mehr->setToolTip(u"Weitere Aktionen"_s);
-    auto *menue = new QMenu(mehr);
-    menue->setObjectName(m_name + u"Menue"_s);
-    mehr->setMenu(menue);
-    connect(menue, &QMenu::aboutToShow, this, [menue, fuellen = std::move(fuellen)] {
-        menue->clear();
-        fuellen(*menue);
-    });
-    return menue;
-}
-
 void BelegEditor::bauePapiere(bool mitMail)
 {
     m_pdf = aktion(design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s), u"Pdf"_s);
@@ -234,7 +198,9 @@ void BelegEditor::papierBauen(QPushButton *knopf,
             return;
         knopfText = wartet->text();
         wartet->setEnabled(false);
-        wartet->setText(u"PDF wird erstellt …"_s);
+        // a symbol alone stays as it is, greyed: a text would push the bar's other buttons aside
+        if (!knopfText.isEmpty())
+            wartet->setText(u"PDF wird erstellt …"_s);
     }
     auto arbeit = QtConcurrent::run([bauen = std::move(bauen)]() -> Ergebnis<QByteArray> {
         try {

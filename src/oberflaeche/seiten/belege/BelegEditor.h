@@ -30,7 +30,6 @@ struct BelegKopf;
 class Karte;
 class KollaborationsBereich;
 class LockGuard;
-class QAction;
 class QColor;
 class QLabel;
 class QMenu;
@@ -71,14 +70,6 @@ void uebernimm(BelegKopf &kopf, const QHash<QString, QVariant> &werte);
 [[nodiscard]] QString menge(double menge);
 // The recipient as the head card shows it: name, address, "z.Hd. …", contacts.
 [[nodiscard]] QString empfaenger(const BelegKopf &kopf);
-// A menu entry with its symbol, grey unless `farbe` is given, bold when it is the current one
-// (a state the document is in), named `name`.
-QAction *eintrag(QMenu &menue,
-                 const QString &text,
-                 const QString &symbol,
-                 const QString &name,
-                 std::optional<QColor> farbe = std::nullopt,
-                 bool aktuell = false);
 // The sums as labelled rows, a rule, then the total emphasised in `farbe` (rich text).
 [[nodiscard]] QString summenTabelle(const QList<std::pair<QString, QString>> &zeilen,
                                     const std::pair<QString, QString> &gesamt,
@@ -155,9 +146,6 @@ protected:
                      const QString &fehlerText);
     // a button of the action row, named `<name><suffix>`
     QPushButton *aktion(QPushButton *knopf, const QString &suffix);
-    // "Mehr" in the action row (`<name>Mehr`) with its menu (`<name>Menue`), filled anew by
-    // `fuellen` each time it opens, so its entries follow the document as it stands
-    QMenu *baueMehr(std::function<void(QMenu &)> fuellen);
 
     // The editable head: customer and business data side by side, each a form from rows;
     // `zusatz` are rows of the kind's own below the business data, and under them the delivery

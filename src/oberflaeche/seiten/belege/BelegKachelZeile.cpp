@@ -2,10 +2,13 @@
 
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/ListenKachel.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/belege/BelegListenModell.h"
 
 #include <QPainter>
+#include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +22,8 @@ constexpr int kachelUnten = 10;
 constexpr int kachelAbstand = 8;
 constexpr int kachelRand = 16;
 constexpr int kachelBetragBreite = 160;
+constexpr int kachelSymbol = 16;
+constexpr int kachelSymbolAbstand = 6;
 
 std::optional<BelegListenModell::Kachel> kachelVon(const QModelIndex &index)
 {
@@ -33,8 +38,10 @@ std::optional<BelegListenModell::Kachel> kachelVon(const QModelIndex &index)
 QSize BelegKachelZeile::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto k = kachelVon(index);
-    const int zeilen =
-        kachelZeilen + (k ? (k->warnung.isEmpty() ? 0 : 1) + int(k->hinweise.size()) : 0);
+    const int zeilen = kachelZeilen
+        + (k ? (k->warnung.isEmpty() ? 0 : 1) + int(k->hinweise.size())
+                   + int(k->symbolZeilen.size())
+             : 0);
     return {option.rect.width(), kachelOben + zeilen * kachelZeile + kachelUnten + kachelAbstand};
 }
 
@@ -69,19 +76,41 @@ void BelegKachelZeile::paint(QPainter *maler,
                                {k->nummer, k->status, tonFarbe, k->betrag, kachelBetragBreite},
                                dunkel);
     y += kachelZeile;
+    // a symbol before a line's text, in that line's colour
+    const auto mitSymbol = [&](const QString &symbolName, qreal bis) {
+        if (symbolName.isEmpty())
+            return links;
+        maler->drawPixmap(QPointF(links, y + (kachelZeile - kachelSymbol) / 2.0),
+                          symbol::bild(symbolName, maler->pen().color(), kachelSymbol));
+        return std::min(bis, links + kachelSymbol + kachelSymbolAbstand);
+    };
     maler->setFont(AppDesign::schrift(TextStil::koerper, option.font));
     maler->setPen(AppDesign::textFarbe(TextStil::abschnitt, dunkel));
-    maler->drawText(QRectF(links, y, breite, kachelZeile),
-                    Qt::AlignLeft | Qt::AlignVCenter,
-                    maler->fontMetrics().elidedText(k->partner, Qt::ElideRight, int(breite)));
+    const qreal partnerLinks = mitSymbol(k->partnerSymbol, links + breite);
+    const qreal partnerBreite = std::max<qreal>(0, links + breite - partnerLinks);
+    maler->drawText(
+        QRectF(partnerLinks, y, partnerBreite, kachelZeile),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        maler->fontMetrics().elidedText(k->partner, Qt::ElideRight, int(partnerBreite)));
     maler->setFont(AppDesign::schrift(TextStil::hinweis, option.font));
     maler->setPen(AppDesign::textFarbe(TextStil::hinweis, dunkel));
     if (!k->betragZusatz.isEmpty())
         maler->drawText(QRectF(rechts - kachelBetragBreite, y, kachelBetragBreite, kachelZeile),
                         Qt::AlignRight | Qt::AlignVCenter,
                         k->betragZusatz);
+    for (const auto &[symbolName, text] : k->symbolZeilen) {
+        y += kachelZeile;
+        const qreal textLinks = mitSymbol(symbolName, rechts);
+        const qreal textBreite = std::max<qreal>(0, rechts - textLinks);
+        maler->drawText(QRectF(textLinks, y, textBreite, kachelZeile),
+                        Qt::AlignLeft | Qt::AlignVCenter,
+                        maler->fontMetrics().elidedText(text, Qt::ElideRight, int(textBreite)));
+    }
     y += kachelZeile;
-    const QString dritte = (QStringList {k->datum} + k->angaben).join(u" · "_s);
+    QStringList teile = k->angaben;
+    if (!k->datum.isEmpty())
+        teile.prepend(k->datum);
+    const QString dritte = teile.join(u" · "_s);
     maler->drawText(QRectF(links, y, rechts - links, kachelZeile),
                     Qt::AlignLeft | Qt::AlignVCenter,
                     maler->fontMetrics().elidedText(dritte, Qt::ElideRight, int(rechts - links)));

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // The rows of a document list page. A kind keeps its own filter and order and says what each
 // row's tile shows as one `Kachel`: the tile table every document list is painted from
@@ -29,12 +30,18 @@ public:
         Ton ton = Ton::neutral;
         // the counterparty; "— ohne Kunde —" and the like where none is named
         QString partner;
+        // a symbol before the counterparty ("warehouse"); none when empty
+        QString partnerSymbol = {};
+        // lines of a symbol and a text between the counterparty and the date's line
+        // ({"link", "aus Auftrag A-1"}), in the hint's colour
+        QList<std::pair<QString, QString>> symbolZeilen = {};
         // gross amount, or what a kind without amounts counts ("3 Pos.")
         QString betrag;
         // below the amount ("brutto", "offen 12,00 €"); none when empty
         QString betragZusatz;
+        // on the date's line, joined by " · "; an empty date leaves the line to `angaben`
         QString datum;
-        // after the date on the third line, joined by " · "
+        // after the date, joined by " · "
         QStringList angaben;
         // a line in the error colour below ("⚠ 2 Positionen ohne Artikel"); none when empty
         QString warnung;

@@ -37,11 +37,14 @@ BelegListenModell::Kachel blKachel(const BestellungModel &b)
     k.status = bezeichnung(b.status);
     k.ton = bestellungseiten::ton(b.status);
     k.partner = b.lieferantenname.isEmpty() ? u"— Lieferant unbekannt —"_s : b.lieferantenname;
-    k.betrag = geld::formatiere(b.nettoSummeInCent());
-    k.datum = b.datum.date().toString(u"dd.MM.yyyy"_s);
-    k.angaben << zahl::anzahl(b.positionen.size(), u"Position"_s, u"Positionen"_s);
+    k.partnerSymbol = u"warehouse"_s;
+    // "1190.00 €": the net sum with a decimal point
+    k.betrag = geld::mitPunkt(b.nettoSummeInCent()) + u" €"_s;
     if (!b.auftragNummer.isEmpty())
-        k.angaben << u"aus Auftrag "_s + b.auftragNummer;
+        k.symbolZeilen.append({u"link"_s, u"aus Auftrag "_s + b.auftragNummer});
+    // the count before the date: "3 Positionen · 14.01.2027"
+    k.angaben << zahl::anzahl(b.positionen.size(), u"Position"_s, u"Positionen"_s)
+              << b.datum.date().toString(u"dd.MM.yyyy"_s);
     return k;
 }
 

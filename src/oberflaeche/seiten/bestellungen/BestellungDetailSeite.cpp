@@ -4,11 +4,13 @@
 #include "kern/Zahl.h"
 #include "logik/anfragen/AnfrageRegeln.h"
 #include "logik/pdf/BestellungPdf.h"
+#include "models/firma/Modul.h"
 #include "models/kunden/PartnerFelder.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
@@ -28,12 +30,15 @@
 #include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,6 +58,16 @@ void bdWeg(QWidget *w)
     w->hide();
     w->setParent(nullptr);
     w->deleteLater();
+}
+
+// A bar button as its symbol alone; its name stays as tooltip and for screen readers.
+void bdNurSymbol(QPushButton *knopf, const QString &name, const QString &text)
+{
+    knopf->setObjectName(name);
+    knopf->setText(QString());
+    knopf->setToolTip(text);
+    knopf->setAccessibleName(text);
+    design::setzeNurSymbol(knopf, true);
 }
 
 QString bdSymbol(BestellungStatus s)
@@ -103,17 +118,26 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
                    1500,
                    router,
                    u"bestellung"_s,
-                   u"Die Bestellung wird gerade von jemand anderem bearbeitet."_s},
+                   u"Die Bestellung wird gerade von jemand anderem bearbeitet."_s,
+                   false},
                   parent)
     , m_dienste(dienste)
     , m_id(id)
 {
     setObjectName(u"bestellungDetailSeite"_s);
+    hebeTitelHervor(Ton::primaer);
     setzeFolgebelege(m_dienste.folgebelege);
     richteSicherungEin(m_dienste.uhr, 400);
-    m_fluss =
-        aktion(belegfluss::anzeigenKnopf(this, router, u"bestellung"_s, m_id), u"Belegfluss"_s);
-    bauePapiere(false);
+    // the bar: the document flow and the two papers as symbols, the order button, the menu
+    m_fluss = belegfluss::anzeigenKnopf(this, router, u"bestellung"_s, m_id);
+    bdNurSymbol(m_fluss, u"bestellungBelegfluss"_s, u"Belegfluss"_s);
+    fuegeAktionHinzu(m_fluss);
+    m_pdf = design::konturKnopf(QString(), this, u"picture_as_pdf"_s);
+    bdNurSymbol(m_pdf, u"bestellungPdf"_s, u"PDF anzeigen / drucken"_s);
+    fuegeAktionHinzu(m_pdf);
+    m_teilen = design::konturKnopf(QString(), this, u"share"_s);
+    bdNurSymbol(m_teilen, u"bestellungPdfTeilen"_s, u"PDF teilen / per E-Mail"_s);
+    fuegeAktionHinzu(m_teilen);
 
     // the order button runs the first channel; the others wait behind the arrow beside it
     auto *kanal = new QWidget(this);
@@ -134,30 +158,39 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
     m_kanalMenue->setObjectName(u"bestellungKanalMenue"_s);
     m_andererKanal->setMenu(m_kanalMenue);
     kanalReihe->addWidget(m_andererKanal);
-    aktionen()->addWidget(kanal);
+    fuegeAktionHinzu(kanal);
 
-    m_bestellt =
-        aktion(design::konturKnopf(u"Als bestellt markieren"_s, this, u"send"_s), u"Bestellt"_s);
-    m_ab = aktion(design::konturKnopf(u"Auftragsbestätigung …"_s, this, u"fact_check"_s), u"Ab"_s);
-    m_eingang = aktion(design::primaerKnopf(u"Wareneingang buchen …"_s, this, u"inventory"_s),
-                       u"Wareneingang"_s);
-    design::setzeTon(m_eingang, Ton::erfolg);
-    m_rechnung =
-        aktion(design::konturKnopf(u"Eingangsrechnung erfassen …"_s, this, u"request_quote"_s),
-               u"Eingangsrechnung"_s);
-    m_retoure = aktion(design::konturKnopf(u"Retoure erstellen …"_s, this, u"assignment_return"_s),
-                       u"Retoure"_s);
-    m_storno = aktion(design::konturKnopf(u"Stornieren …"_s, this, u"cancel"_s), u"Storno"_s);
-    m_loeschen = aktion(design::konturKnopf(u"Löschen"_s, this, u"delete"_s), u"Loeschen"_s);
+    const design::MehrMenue mehr =
+        design::mehrMenue(this, u"bestellungMenue"_s, [this] { baueMenue(); });
+    m_mehr = mehr.knopf;
+    m_mehr->setObjectName(u"bestellungMehr"_s);
+    m_menue = mehr.menue;
+    fuegeAktionHinzu(m_mehr);
 
     m_fehlt = design::text(u"Bestellung nicht gefunden."_s, TextStil::titel, this);
     m_fehlt->setObjectName(u"bestellungFehlt"_s);
     m_fehlt->setAlignment(Qt::AlignCenter);
     inhalt()->addWidget(m_fehlt);
+    m_keinZugriff = design::text(u"Kein Zugriff auf Bestellungen."_s, TextStil::hinweis, this);
+    m_keinZugriff->setObjectName(u"bestellungKeinZugriff"_s);
+    m_keinZugriff->setAlignment(Qt::AlignCenter);
+    inhalt()->addWidget(m_keinZugriff);
 
-    m_auftrag = design::textKnopf(u"→ verknüpfter Auftrag öffnen"_s, this);
+    // The status head, the cards and the EDIFACT card scroll; the sum stays below them in sight.
+    auto *rollen = new QScrollArea(this);
+    rollen->setObjectName(u"bestellungRollen"_s);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    auto *flaeche = new QWidget(rollen);
+    auto *liste = new QVBoxLayout(flaeche);
+    liste->setContentsMargins(0, 0, 0, 0);
+    liste->setSpacing(abstaende::weit);
+    inhalt()->removeWidget(statusKopf());
+    statusKopf()->setParent(flaeche);
+    liste->addWidget(statusKopf());
+    m_auftrag = design::textKnopf(u"→ verknüpfter Auftrag öffnen"_s, flaeche);
     m_auftrag->setObjectName(u"bestellungAuftragOeffnen"_s);
-    inhalt()->addWidget(m_auftrag, 0, Qt::AlignLeft);
+    liste->addWidget(m_auftrag, 0, Qt::AlignLeft);
 
     // the body, closed as a whole while another user holds the order
     m_koerper = new QWidget(this);
@@ -248,12 +281,25 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
         if (DokumentSperre *sperre =
                 m_dienste.kollaboration->dokumentSperre(DokumentArt::bestellung, m_id))
             connect(sperre, &DokumentSperre::geaendert, this, [this] { aktualisiere(); });
-    inhalt()->addWidget(m_aussen);
-    m_summe = design::text(QString(), TextStil::abschnitt, this);
+    liste->addWidget(m_aussen);
+    // room at the end, so the floating receipt button never covers the last card
+    liste->addSpacing(abstaende::fussFreiraum);
+    liste->addStretch(1);
+    rollen->setWidget(flaeche);
+    inhalt()->addWidget(rollen, 1);
+    // the net sum: its name at the left, the amount bold in the page's colour at the right
+    auto *summe = new QWidget(this);
+    summe->setObjectName(u"bestellungSummenLeiste"_s);
+    auto *summeReihe = new QHBoxLayout(summe);
+    summeReihe->setContentsMargins(0, 0, 0, 0);
+    summeReihe->addWidget(design::text(u"EK-Summe netto"_s, TextStil::koerper, summe));
+    summeReihe->addStretch(1);
+    m_summe = design::text(QString(), TextStil::abschnitt, summe);
     m_summe->setObjectName(u"bestellungSumme"_s);
-    m_summe->setAlignment(Qt::AlignRight);
-    inhalt()->addWidget(m_summe);
-    inhalt()->addStretch(1);
+    design::setzeTon(m_summe, Ton::primaer);
+    summeReihe->addWidget(m_summe);
+    summe->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    inhalt()->addWidget(summe);
 
     connect(m_bestellen, &QPushButton::clicked, this, [this] {
         const auto liste = kanaele();
@@ -269,17 +315,14 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
             connect(a, &QAction::triggered, this, [this, k] { kanalAusloesen(k); });
         }
     });
-    connect(m_bestellt, &QPushButton::clicked, this, [this] {
-        const auto b = zumAendern();
-        if (b)
-            fuehreAus(m_dienste.bestellungen.alsBestelltMarkieren(m_id),
-                      b->nummer + u" als bestellt markiert"_s);
-    });
-    connect(m_ab, &QPushButton::clicked, this, &BestellungDetailSeite::bestaetigungOeffnen);
+    connect(m_pdf, &QPushButton::clicked, this, [this] { pdfZeigen(); });
+    connect(m_teilen, &QPushButton::clicked, this, [this] { pdfTeilen(); });
+    // floats over the content at the lower right, as long as goods can come in
+    m_eingang = design::primaerKnopf(u"Wareneingang"_s, this, u"inbox"_s);
+    m_eingang->setObjectName(u"bestellungWareneingang"_s);
+    design::setzeTon(m_eingang, Ton::erfolg);
+    m_eingang->hide();
     connect(m_eingang, &QPushButton::clicked, this, &BestellungDetailSeite::wareneingangOeffnen);
-    connect(m_storno, &QPushButton::clicked, this, &BestellungDetailSeite::stornierenOeffnen);
-    connect(m_rechnung, &QPushButton::clicked, this, [this] { eingangsrechnungErfassen(); });
-    connect(m_retoure, &QPushButton::clicked, this, [this] { retoureErstellen(); });
     connect(m_kopfKnopf, &QPushButton::clicked, this, &BestellungDetailSeite::kopfBearbeiten);
     connect(
         m_positionNeu, &QPushButton::clicked, this, &BestellungDetailSeite::positionHinzufuegen);
@@ -287,38 +330,6 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
         const auto b = m_dienste.bestellungen.finde(m_id);
         if (b && !b->auftragId.isEmpty() && this->router())
             this->router()->push(u"/auftrag/"_s + b->auftragId);
-    });
-    connect(m_loeschen, &QPushButton::clicked, this, [this] {
-        const auto b = zumAendern();
-        if (!b)
-            return;
-        const QString frage = u"Die Bestellung "_s + b->nummer
-            + u" wird endgültig gelöscht. Bereits eingegangene Lager-Buchungen bleiben bestehen."_s;
-        if (!bestelldialog::bestaetigeLoeschen(this, frage))
-            return;
-        (void)fortsetzung::wennFertig(
-            m_dienste.bestellungen.loeschen(m_id), this, [this](QFuture<void> f) {
-                try {
-                    f.waitForFinished();
-                } catch (...) {
-                    zeigeFehler(std::current_exception());
-                    return;
-                }
-                if (this->router())
-                    this->router()->pop();
-            });
-    });
-    connect(pdfKnopf(), &QPushButton::clicked, this, [this] {
-        const auto b = m_dienste.bestellungen.finde(m_id);
-        if (!b || !m_dienste.pdfZeigen)
-            return;
-        const pdf::Absender absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {};
-        const QString name = pdf::bestellungDateiname(b->nummer);
-        papierBauen(
-            pdfKnopf(),
-            [b = *b, absender] { return pdf::bestellungPdf(b, absender); },
-            [this, name](const QByteArray &pdf) { m_dienste.pdfZeigen(pdf, name); },
-            u"PDF-Fehler"_s);
     });
     connect(&m_dienste.bestellungen, &BestellungListeNotifier::geaendert, this, [this] {
         aktualisiere();
@@ -335,6 +346,26 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
 BestellungDetailSeite::~BestellungDetailSeite()
 {
     sichereZumSchluss();
+}
+
+void BestellungDetailSeite::resizeEvent(QResizeEvent *ereignis)
+{
+    BelegEditor::resizeEvent(ereignis);
+    legeWareneingangAn();
+}
+
+void BestellungDetailSeite::legeWareneingangAn()
+{
+    if (!m_eingang)
+        return;
+    m_eingang->adjustSize();
+    // above the sum, which stays in sight below the scrolling cards
+    const QWidget *summe = m_summe ? m_summe->parentWidget() : nullptr;
+    const int unten = summe && summe->isVisible() ? summe->mapTo(this, QPoint(0, 0)).y()
+                                                  : height() - abstaende::seite;
+    m_eingang->move(width() - abstaende::seite - m_eingang->width(),
+                    unten - abstaende::weit - m_eingang->height());
+    m_eingang->raise();
 }
 
 void BestellungDetailSeite::ladeArtikel()
@@ -400,26 +431,26 @@ std::optional<BestellungModel> BestellungDetailSeite::zumAendern()
 void BestellungDetailSeite::aktualisiere()
 {
     const std::optional<BestellungModel> b = m_dienste.bestellungen.finde(m_id);
+    // the order is looked up first, the right to see orders second
+    const bool zeigen =
+        b && (!m_dienste.rechte || m_dienste.rechte->modulSichtbar(Modul::bestellungen));
     m_fehlt->setVisible(!b);
-    statusKopf()->setVisible(b.has_value());
-    m_aussen->setVisible(b.has_value());
-    m_summe->setVisible(b.has_value());
-    for (QWidget *w : std::initializer_list<QWidget *> {m_fluss,
-                                                        pdfKnopf(),
-                                                        m_bestellen->parentWidget(),
-                                                        m_bestellt,
-                                                        m_ab,
-                                                        m_eingang,
-                                                        m_rechnung,
-                                                        m_retoure,
-                                                        m_storno,
-                                                        m_loeschen,
-                                                        m_auftrag})
-        w->setVisible(b.has_value());
-    if (!b)
+    m_keinZugriff->setVisible(b && !zeigen);
+    statusKopf()->setVisible(zeigen);
+    m_aussen->setVisible(zeigen);
+    m_summe->parentWidget()->setVisible(zeigen);
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             m_fluss, m_pdf, m_teilen, m_bestellen->parentWidget(), m_mehr, m_auftrag})
+        w->setVisible(zeigen);
+    m_eingang->setVisible(false);
+    if (!zeigen) {
+        setzeTitel(u"Bestellung"_s);
+        setzeUntertitel(QString());
         return;
-    setzeUntertitel((b->nummer.isEmpty() ? u"ohne Nummer"_s : b->nummer) + u" · "_s
-                    + (b->lieferantenname.isEmpty() ? u"Bestellung"_s : b->lieferantenname));
+    }
+    // the number in the page's colour, the supplier below it
+    setzeTitel(b->nummer.isEmpty() ? u"Bestellung"_s : b->nummer);
+    setzeUntertitel(b->lieferantenname.isEmpty() ? u"Bestellung"_s : b->lieferantenname);
     QStringList fakten;
     if (b->liefertermin)
         fakten << u"Liefertermin: "_s + datum::anzeige(b->liefertermin->date());
@@ -427,8 +458,6 @@ void BestellungDetailSeite::aktualisiere()
         fakten << u"Wunsch: "_s + datum::anzeige(b->wunschtermin->date());
     if (!b->abNummerLieferant.isEmpty())
         fakten << u"AB: "_s + b->abNummerLieferant;
-    if (!b->auftragNummer.isEmpty())
-        fakten << u"aus Auftrag "_s + b->auftragNummer;
     // the cancellation's line of the internal note says when and why
     QString stornoZeile;
     if (b->status == BestellungStatus::storniert)
@@ -449,7 +478,7 @@ void BestellungDetailSeite::aktualisiere()
         zahl::anzahl(b->anzahlPositionen(), u"Position"_s, u"Positionen"_s) + u" · "_s
         + QString::number(b->anzahlOffenePositionen()) + u" offen"_s);
     m_auftrag->setVisible(!b->auftragId.isEmpty());
-    m_summe->setText(u"EK-Summe netto  "_s + bestellzeile::geld(b->nettoSummeInCent()));
+    m_summe->setText(bestellzeile::geld(b->nettoSummeInCent()));
     zeigeKopf(*b);
     const auto oeffnen = [seite = QPointer<BestellungDetailSeite>(this)](const QString &pfad) {
         if (seite)
@@ -475,24 +504,15 @@ void BestellungDetailSeite::aktualisiere()
     zeigeKanaele(*b);
 
     // Every action that writes needs the edit right the store asks for; the lock closes them
-    // for all but the holder.
+    // for all but the holder. The bar and the receipt button stay usable under another user's
+    // lock and name it when pressed.
     const bool bearbeiten = darf(Recht::bearbeiten);
-    m_bestellt->setVisible(bearbeiten && b->status == BestellungStatus::entwurf);
-    m_ab->setVisible(bearbeiten && bestellung::istOffen(b->status));
-    m_abKnopf->setVisible(m_ab->isVisibleTo(this));
+    m_abKnopf->setVisible(bearbeiten && bestellung::istOffen(b->status));
     m_eingang->setVisible(bearbeiten && bestellung::nimmtWareAn(b->status)
                           && b->anzahlOffenePositionen() > 0);
-    m_storno->setVisible(bearbeiten && bestellung::darfStorniertWerden(b->status));
-    m_loeschen->setVisible(darf(Recht::loeschen) && b->status == BestellungStatus::entwurf);
-    pdfKnopf()->setVisible(static_cast<bool>(m_dienste.pdfZeigen));
-    // only what arrived can go back
-    const bool geliefert = std::any_of(
-        b->positionen.cbegin(), b->positionen.cend(), [](const BestellPositionModel &p) {
-            return !p.storniert && p.gelieferteMenge > 0;
-        });
-    m_retoure->setVisible(static_cast<bool>(m_dienste.retoureErstellen) && geliefert
-                          && darf(Recht::anlegen));
-    m_rechnung->setVisible(bietetFolgeschritt(u"bestellungZuEingangsrechnung"_s));
+    m_pdf->setVisible(static_cast<bool>(m_dienste.pdfZeigen));
+    m_teilen->setVisible(static_cast<bool>(m_dienste.pdfZeigen) || m_dienste.teilen);
+    legeWareneingangAn();
 }
 
 void BestellungDetailSeite::zeigeKopf(const BestellungModel &b)

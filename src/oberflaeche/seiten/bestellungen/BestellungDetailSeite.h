@@ -23,6 +23,7 @@ struct LieferantModel;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QResizeEvent;
 class QToolButton;
 class QVBoxLayout;
 
@@ -53,8 +54,20 @@ public:
     [[nodiscard]] QList<anfragen::Kanal> kanaele() const;
     void kanalAusloesen(anfragen::Kanal kanal);
 
+protected:
+    void resizeEvent(QResizeEvent *ereignis) override;
+
 private:
     void aktualisiere() override;
+    // the menu's entries for the order as it is stored when the menu opens
+    void baueMenue();
+    void alsBestelltMarkieren();
+    void loeschenFragen();
+    void pdfZeigen();
+    void pdfTeilen();
+    void anhaengeOeffnen();
+    // the floating receipt button at the page's lower right, above the content
+    void legeWareneingangAn();
     void zeigeKopf(const BestellungModel &b);
     void zeigePositionen(const BestellungModel &b);
     void zeigeKanaele(const BestellungModel &b);
@@ -108,12 +121,11 @@ private:
     QPushButton *m_bestellen = nullptr;
     QToolButton *m_andererKanal = nullptr;
     QMenu *m_kanalMenue = nullptr;
+    QLabel *m_keinZugriff = nullptr;
     QPushButton *m_fluss = nullptr;
-    QPushButton *m_bestellt = nullptr;
-    QPushButton *m_ab = nullptr;
+    QPushButton *m_pdf = nullptr;
+    QPushButton *m_teilen = nullptr;
+    QPushButton *m_mehr = nullptr;
+    QMenu *m_menue = nullptr;
     QPushButton *m_eingang = nullptr;
-    QPushButton *m_storno = nullptr;
-    QPushButton *m_loeschen = nullptr;
-    QPushButton *m_retoure = nullptr;
-    QPushButton *m_rechnung = nullptr;
 };

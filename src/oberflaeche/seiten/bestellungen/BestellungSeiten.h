@@ -11,6 +11,7 @@
 #include <optional>
 
 class AppArtikelService;
+class BelegAnhaengeStore;
 class BestellEdifact;
 class BestellGrosshandel;
 class BestellungListeNotifier;
@@ -68,6 +69,10 @@ struct BestellungSeitenDienste
     UrlOeffner *urlOeffner = nullptr;
     // the incoming invoice made from an order
     const FolgebelegRegister *folgebelege = nullptr;
+    // the files attached to an order; without them the menu offers no attachments
+    BelegAnhaengeStore *anhaenge = nullptr;
+    // where an attachment is copied before the desktop opens it
+    QString anhangOrdner = {};
 };
 
 namespace bestellungseiten {

@@ -87,16 +87,7 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
                                       this);
     m_passwort->setObjectName(u"webdavPasswort"_s);
     m_passwort->eingabe()->setEchoMode(QLineEdit::Password);
-    auto *auge = m_passwort->eingabe()->addAction(symbol::icon(u"visibility"_s, symbolFarbe, 20),
-                                                  QLineEdit::TrailingPosition);
-    auge->setToolTip(u"Passwort anzeigen"_s);
-    connect(auge, &QAction::triggered, this, [this, auge, symbolFarbe] {
-        const bool verdeckt = m_passwort->eingabe()->echoMode() == QLineEdit::Password;
-        m_passwort->eingabe()->setEchoMode(verdeckt ? QLineEdit::Normal : QLineEdit::Password);
-        auge->setIcon(
-            symbol::icon(verdeckt ? u"visibility_off"_s : u"visibility"_s, symbolFarbe, 20));
-        auge->setToolTip(verdeckt ? u"Passwort verbergen"_s : u"Passwort anzeigen"_s);
-    });
+    passwortAuge(m_passwort->eingabe());
     zugang->addWidget(m_benutzer, 1);
     zugang->addWidget(m_passwort, 1);
     spalte->addLayout(zugang);

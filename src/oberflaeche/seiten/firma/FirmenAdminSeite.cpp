@@ -123,6 +123,14 @@ FirmenAdminSeite::FirmenAdminSeite(const FirmenSeitenDienste &dienste,
             &FirmenDokumentStore::geaendert,
             this,
             &FirmenAdminSeite::zeige);
+    // The company may have been set up for this address while the application ran (the
+    // operator's licence, an owner who signed up first): what the store last heard would keep
+    // the page closed until a restart, so a page opened by someone it shut out asks again.
+    FirmenDokumentStore &dokument = m_dienste.firma.firmenDokument();
+    if (!dokument.zustand().laedt()
+        && (!dokument.dokument()
+            || !firmenadmin::nutzerIstInhaber(m_dienste.nutzerEmail(), *dokument.dokument())))
+        dokument.neuLaden();
     if (m_dienste.stundensaetze)
         connect(m_dienste.stundensaetze, &StundensatzStore::geaendert, this, [this] {
             if (m_listenSpalte)

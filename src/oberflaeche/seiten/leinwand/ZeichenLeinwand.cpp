@@ -769,9 +769,11 @@ void ZeichenLeinwand::paintEvent(QPaintEvent *)
         m_schnittMaler.paintAufGrund(p, schnittEingabe(), size(), leinwandGrund);
         return;
     }
+    if (m_sicht == LeinwandSicht::draufsicht) {
+        // the plan's kept picture holds the ground
+        m_planMaler.paintAufGrund(p, planEingabe(), size(), leinwandGrund);
+        return;
+    }
     p.fillRect(rect(), QColor::fromRgba(leinwandGrund));
-    if (m_sicht == LeinwandSicht::draufsicht)
-        m_planMaler.paint(p, planEingabe(), size());
-    else
-        m_dreiD->paint(p);
+    m_dreiD->paint(p);
 }

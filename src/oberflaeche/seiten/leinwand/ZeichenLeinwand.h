@@ -9,12 +9,15 @@
 #include "logik/plan/SchnittMaler.h"
 #include "logik/raster/Gizmo3D.h"
 #include "models/elemente/KatalogVorlage.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/material/Material.h"
 #include "models/profil/NutzerprofilModel.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/SchnittZug.h"
 
+#include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -216,6 +219,9 @@ private:
     int m_finger = 0;
     double m_basisSpanne = 0;
     bool m_eingepasst = false;
+    // the drawing state's luminaires by room, and all of them in one list for the plan
+    mutable QMap<QString, QList<LeuchtenInstanz>> m_leuchtenQuelle;
+    mutable QList<LeuchtenInstanz> m_leuchtenFlach;
     std::optional<projekte::KnotenPfad> m_uebersicht;
 
     // The plan shows the level bar's site or building in place of the open floor.

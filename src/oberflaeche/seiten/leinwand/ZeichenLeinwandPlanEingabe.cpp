@@ -81,8 +81,15 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.arbeitsplaetze = umrisse(z.arbeitsplatzPolygone);
     for (const LuxGitterOverlay &g : z.luxGitter)
         e.luxGitter.append({g.raumId, g.ursprung, g.schrittX, g.schrittY, g.werte, g.emSoll});
-    for (const auto &liste : z.leuchtenProRaum)
-        e.leuchten += liste;
+    // Built once per change of the rooms' luminaires: a list built anew on every repaint
+    // costs thousands of copies and makes the kept picture compare every luminaire.
+    if (!m_leuchtenQuelle.isSharedWith(z.leuchtenProRaum)) {
+        m_leuchtenQuelle = z.leuchtenProRaum;
+        m_leuchtenFlach.clear();
+        for (const auto &liste : std::as_const(m_leuchtenQuelle))
+            m_leuchtenFlach += liste;
+    }
+    e.leuchten = m_leuchtenFlach;
     e.leuchtenTypen = m_leuchtenTypen;
     e.piktogramme = m_piktogramme.data();
     // footprints of all luminaires only when the layer is switched on; no entry means off

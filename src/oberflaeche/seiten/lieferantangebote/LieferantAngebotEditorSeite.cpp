@@ -13,6 +13,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
@@ -31,7 +32,9 @@
 
 #include <QAction>
 #include <QColor>
+#include <QFont>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
@@ -44,14 +47,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// "1190.00": this page writes its amounts with a decimal point
 QString laBetrag(qint64 cent)
 {
-    return zahl::anzeige(geld::inEuro(cent), 2);
+    return geld::mitPunkt(cent);
 }
 
 QString laDatum(const QDateTime &d)
@@ -95,10 +102,20 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
         });
         versucheInit();
     }
+    zeigeAktionen();
+}
+
+// The bar's actions belong to a quote: the waiting page has none.
+void LieferantAngebotEditorSeite::zeigeAktionen()
+{
+    const bool da = m_kopie.has_value();
     const bool darf = !m_dienste.rechte
         || m_dienste.rechte->darf(Modul::anfragen,
                                   m_id.isEmpty() ? Recht::anlegen : Recht::bearbeiten);
-    m_speichern->setVisible(darf);
+    m_speichern->setVisible(da && darf);
+    m_mehr->setVisible(da);
+    if (m_fluss)
+        m_fluss->setVisible(da);
 }
 
 void LieferantAngebotEditorSeite::baue()
@@ -140,10 +157,6 @@ void LieferantAngebotEditorSeite::baue()
     m_kopfZeile->setIcon(symbol::icon(u"calendar_today"_s, QColor(farbe::akzent), 18));
     m_kopfZeile->setToolTip(u"Kopfdaten bearbeiten"_s);
     kopf->fuegeHinzu(m_kopfZeile);
-    // beside the supplier and the inquiry it came from rather than in the app bar, where a narrow
-    // window leaves it no room beside "Ablehnen …" and "Speichern"
-    if (!m_id.isEmpty())
-        kopf->fuegeHinzu(belegfluss::anzeigenKnopf(kopf, router(), u"lieferantangebot"_s, m_id));
     spalte->addWidget(kopf);
 
     auto *zeilen = new QWidget(m_koerper);
@@ -153,16 +166,67 @@ void LieferantAngebotEditorSeite::baue()
     m_positionen->setSpacing(abstaende::normal);
     spalte->addWidget(zeilen);
     // the quote's own totals, never summed from its lines, below the scrolling body
-    m_summen = design::text(QString(), TextStil::abschnitt, this);
+    // labels left, amounts right, a drawn rule above the gross: a rule in rich text shows as an
+    // empty line
+    m_summen = new QWidget(this);
     m_summen->setObjectName(u"laSummen"_s);
-    m_summen->setAlignment(Qt::AlignRight);
+    auto *summenReihe = new QHBoxLayout(m_summen);
+    summenReihe->setContentsMargins(0, 0, 0, 0);
+    summenReihe->addStretch(1);
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(abstaende::seite);
+    raster->setVerticalSpacing(abstaende::eng);
+    summenReihe->addLayout(raster);
+    const auto paar = [&](int zeile, const QString &name, const QString &wertName) {
+        auto *links = design::text(name, TextStil::koerper, m_summen);
+        auto *rechts = design::text(QString(), TextStil::koerper, m_summen);
+        rechts->setObjectName(wertName);
+        rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        raster->addWidget(links, zeile, 0);
+        raster->addWidget(rechts, zeile, 1);
+        return std::pair {links, rechts};
+    };
+    m_summeNetto = paar(0, u"EK-Summe netto"_s, u"laSummeNetto"_s).second;
+    std::tie(m_summeMwstName, m_summeMwst) = paar(1, QString(), u"laSummeMwst"_s);
+    QFrame *linie = design::trenner(m_summen);
+    linie->setObjectName(u"laSummenLinie"_s);
+    linie->setMinimumHeight(1);
+    raster->addWidget(linie, 2, 0, 1, 2);
+    auto [bruttoName, bruttoWert] = paar(3, u"Brutto (EK)"_s, u"laSummeBrutto"_s);
+    m_summeBrutto = bruttoWert;
+    QFont fett = bruttoName->font();
+    fett.setBold(true);
+    bruttoName->setFont(fett);
+    design::setzeTon(m_summeBrutto, Ton::warnung);
+    // larger than the rows above it
+    QFont gross = AppDesign::schrift(TextStil::abschnitt, m_summeBrutto->font());
+    gross.setBold(true);
+    m_summeBrutto->setFont(gross);
+    m_summen->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_summen->hide();
     inhalt()->addWidget(m_summen);
     // the cards keep to their height; the page's room is left below them
     spalte->addStretch(1);
 
-    m_speichern = aktion(design::primaerKnopf(u"Speichern"_s, this, u"save"_s), u"Speichern"_s);
-    baueMehr([this](QMenu &m) { baueMenue(m); });
+    if (!m_id.isEmpty()) {
+        // a symbol with its tooltip, so a narrow bar keeps room for "Speichern" and the menu
+        m_fluss = belegfluss::anzeigenKnopf(this, router(), u"lieferantangebot"_s, m_id);
+        m_fluss->setText(QString());
+        m_fluss->setToolTip(u"Belegfluss"_s);
+        m_fluss->setAccessibleName(u"Belegfluss"_s);
+        design::setzeNurSymbol(m_fluss, true);
+        fuegeAktionHinzu(m_fluss);
+    }
+    // in the app bar rather than the frame's action row: the save and the page menu stay in
+    // sight while the quote's cards scroll
+    m_speichern = design::primaerKnopf(u"Speichern"_s, this, u"save"_s);
+    m_speichern->setObjectName(u"laSpeichern"_s);
+    fuegeAktionHinzu(m_speichern);
+    const design::MehrMenue mehr = design::mehrMenue(this, u"laMenue"_s, [this] { baueMenue(); });
+    m_mehr = mehr.knopf;
+    m_mehr->setObjectName(u"laMehr"_s);
+    m_menue = mehr.menue;
+    fuegeAktionHinzu(m_mehr);
 
     connect(m_lieferant, &QPushButton::clicked, this, [this] { lieferantWaehlen(); });
     connect(m_kopfZeile, &QPushButton::clicked, this, [this] { (void)kopfBearbeiten(); });
@@ -173,14 +237,23 @@ void LieferantAngebotEditorSeite::baue()
     });
 }
 
-void LieferantAngebotEditorSeite::baueMenue(QMenu &menue)
+void LieferantAngebotEditorSeite::baueMenue()
 {
     if (!m_kopie)
         return;
-    connect(menue.addAction(u"Kopfdaten bearbeiten …"_s), &QAction::triggered, this, [this] {
+    QMenu *menue = m_menue;
+    const auto eintrag = [&](const QString &text,
+                             const QString &symbolName,
+                             const QString &name,
+                             std::function<void()> tun,
+                             const QColor &ton = QColor(farbe::textSekundaerAufDunkel)) {
+        return design::menueEintrag(
+            menue, text, name, true, std::move(tun), symbol::icon(symbolName, ton, 18));
+    };
+    design::menueEintrag(menue, u"Kopfdaten bearbeiten …"_s, u"laMenueKopf"_s, true, [this] {
         (void)kopfBearbeiten();
     });
-    menue.addSeparator();
+    menue->addSeparator();
     // "Abgelehnt" is reached through the rejection with its reason only: the store keeps a
     // rejection to itself, so a save would quietly undo one chosen here
     for (LieferantAngebotStatus s : lieferantangebot::alleStatus()) {
@@ -188,46 +261,47 @@ void LieferantAngebotEditorSeite::baueMenue(QMenu &menue)
         if (s == LieferantAngebotStatus::abgelehnt && !aktuell)
             continue;
         // the archived state's translucent white is read as grey on a menu
-        const std::optional<QColor> farbe = !aktuell || s == LieferantAngebotStatus::archiviert
-            ? std::nullopt
-            : std::optional(QColor::fromRgba(lieferantangebot::farbe(s)));
-        QAction *e = belegeditor::eintrag(menue,
-                                          bezeichnung(s),
-                                          lieferantangebotseiten::symbol(s),
-                                          u"laMenueStatus"_s,
-                                          farbe,
-                                          aktuell);
-        connect(e, &QAction::triggered, this, [this, s] {
-            if (!m_kopie)
-                return;
-            m_kopie->status = s;
-            bearbeitet();
-        });
+        const QColor ton = aktuell && s != LieferantAngebotStatus::archiviert
+            ? QColor::fromRgba(lieferantangebot::farbe(s))
+            : QColor(farbe::textSekundaerAufDunkel);
+        QAction *e = eintrag(
+            bezeichnung(s),
+            lieferantangebotseiten::symbol(s),
+            u"laMenueStatus"_s,
+            [this, s] {
+                if (!m_kopie)
+                    return;
+                m_kopie->status = s;
+                bearbeitet();
+            },
+            ton);
+        if (aktuell) {
+            QFont fett = e->font();
+            fett.setBold(true);
+            e->setFont(fett);
+        }
     }
     const bool fluss = !m_kopie->projektId.isEmpty();
     // a quote never stored has nothing the store could reject
     const bool ablehnbar =
         !m_id.isEmpty() && lieferantangebot::darfAbgelehntWerden(m_kopie->status);
     if (fluss || ablehnbar)
-        menue.addSeparator();
+        menue->addSeparator();
     if (fluss)
-        connect(belegeditor::eintrag(
-                    menue, u"Belegfluss anzeigen"_s, u"account_tree"_s, u"laMenueBelegfluss"_s),
-                &QAction::triggered,
-                this,
+        eintrag(u"Belegfluss anzeigen"_s,
+                u"account_tree"_s,
+                u"laMenueBelegfluss"_s,
                 [this, ort = u"/belegfluss/projekt/"_s + m_kopie->projektId] {
                     if (router())
                         router()->push(ort);
                 });
     if (ablehnbar)
-        connect(belegeditor::eintrag(menue,
-                                     u"Ablehnen …"_s,
-                                     u"thumb_down"_s,
-                                     u"laMenueAblehnen"_s,
-                                     QColor(farbe::fehler)),
-                &QAction::triggered,
-                this,
-                [this] { ablehnen(); });
+        eintrag(
+            u"Ablehnen …"_s,
+            u"thumb_down"_s,
+            u"laMenueAblehnen"_s,
+            [this] { ablehnen(); },
+            QColor(farbe::fehler));
 }
 
 LieferantAngebotKopfBogen *LieferantAngebotEditorSeite::kopfBearbeiten()
@@ -270,6 +344,7 @@ void LieferantAngebotEditorSeite::versucheInit()
         m_koerper->show();
         m_summen->show();
         felderAusKopie();
+        zeigeAktionen();
     }
 }
 
@@ -312,13 +387,11 @@ void LieferantAngebotEditorSeite::aktualisiere()
     m_kopfZeile->setText(lieferantangebot::kopfZeile(a, m_eingaben.incoterms.trimmed())
                          + u"   Bearbeiten"_s);
     zeigePositionen();
-    // labelled rows from the header amounts, a rule, then the gross emphasised
-    m_summen->setText(belegeditor::summenTabelle(
-        {{u"EK-Summe netto"_s, laBetrag(a.nettoSummeInCent) + u" €"_s},
-         {u"MwSt "_s + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" %"_s,
-          laBetrag(a.mwstInCent) + u" €"_s}},
-        {u"Brutto (EK)"_s, laBetrag(a.bruttoSummeInCent) + u" €"_s},
-        AppDesign::tonFarbe(Ton::warnung, AppDesign::istDunkel(this))));
+    // the header amounts, never summed from the lines
+    m_summeNetto->setText(laBetrag(a.nettoSummeInCent) + u" €"_s);
+    m_summeMwstName->setText(u"MwSt "_s + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" %"_s);
+    m_summeMwst->setText(laBetrag(a.mwstInCent) + u" €"_s);
+    m_summeBrutto->setText(laBetrag(a.bruttoSummeInCent) + u" €"_s);
     if (m_bogen)
         m_bogen->zeige();
 }
@@ -366,15 +439,15 @@ void LieferantAngebotEditorSeite::zeigePositionen()
             u"automatisch übernommen."_s,
             u"la"_s,
             eltern));
-    // the quote shows its figures as the supplier's papers print them: "2" for a whole
-    // quantity, "2,50" otherwise
+    // the quote writes its figures with a decimal point: "2" for a whole quantity, "2.50"
+    // otherwise
     for (const LieferantAngebotPosition &p : m_kopie->positionen) {
         QStringList kennung;
         if (!p.lieferantenArtikelnummer.isEmpty())
             kennung << u"Lief.-ArtNr "_s + p.lieferantenArtikelnummer;
         if (!p.ean.isEmpty())
             kennung << u"EAN "_s + p.ean;
-        const QString menge = zahl::anzeige(p.menge, std::trunc(p.menge) == p.menge ? 0 : 2);
+        const QString menge = zahl::fest(p.menge, std::trunc(p.menge) == p.menge ? 0 : 2);
         m_positionen->addWidget(positionskachel::kachel(
             {QString::number(p.positionsNummer),
              p.bezeichnung,
@@ -443,7 +516,7 @@ void LieferantAngebotEditorSeite::anfrageWaehlen()
     for (const AnfrageModel &a : anfragen)
         zeilen << a.nummer + u" — "_s + a.lieferantenname + u"\n"_s
                 + QString::number(a.anzahlEchterPositionen()) + u" Pos. · Status: "_s
-                + bezeichnung(a.status);
+                + namensTabelle(a.status).name(a.status);
     belegeditor::waehle(
         this,
         u"laAnfrage"_s,

@@ -41,7 +41,8 @@ protected:
 
 private:
     void baue();
-    void baueMenue(QMenu &menue);
+    void baueMenue();
+    void zeigeAktionen();
     void versucheInit();
     void felderAusKopie();
     // an edit of the copy: marked unsaved, the page drawn anew
@@ -63,6 +64,13 @@ private:
     LieferantAngebotKopfBogen::Eingaben m_eingaben;
     QPointer<LieferantAngebotKopfBogen> m_bogen;
     QVBoxLayout *m_positionen = nullptr;
-    QLabel *m_summen = nullptr;
+    QWidget *m_summen = nullptr;
+    QLabel *m_summeNetto = nullptr;
+    QLabel *m_summeMwstName = nullptr;
+    QLabel *m_summeMwst = nullptr;
+    QLabel *m_summeBrutto = nullptr;
     QPushButton *m_speichern = nullptr;
+    QPushButton *m_mehr = nullptr;
+    QMenu *m_menue = nullptr;
+    QPushButton *m_fluss = nullptr;
 };

@@ -49,7 +49,8 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
         k.status = bezeichnung(a.status);
         k.ton = ton(a.status);
         k.partner = a.lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : a.lieferantenname;
-        k.betrag = geld::formatiere(a.bruttoSummeInCent);
+        // "1234.50 €": the quote writes its amounts with a decimal point, as its editor does
+        k.betrag = geld::mitPunkt(a.bruttoSummeInCent) + u" €"_s;
         k.datum = lasDatum(a.angebotsdatum);
         if (!a.lieferantenAngebotsnummer.isEmpty())
             k.angaben << u"Lief.-Nr "_s + a.lieferantenAngebotsnummer;
@@ -79,7 +80,6 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
     o.leer = {u"local_shipping"_s, u"Noch keine Lieferant-Angebote."_s, {}};
     o.suchHinweis = u"Nummer, Lieferant, Anfrage suchen …"_s;
     o.zaehler = [](qsizetype n) { return zahl::anzahl(n, u"Angebot"_s, u"Angebote"_s); };
-    o.zaehlerName = u"laUntertitel"_s;
     const RechteStore *rechte = d.rechte;
     o.neu = {u"Angebot erfassen"_s,
              u"laNeu"_s,

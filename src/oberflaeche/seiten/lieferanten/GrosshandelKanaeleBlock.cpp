@@ -6,6 +6,7 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/KlappAbschnitt.h"
@@ -122,17 +123,7 @@ QLineEdit *passwortFeld(const QString &name, const QString &label, QWidget *elte
     feld->setObjectName(name);
     feld->setAccessibleName(label);
     feld->setEchoMode(QLineEdit::Password);
-    auto *auge = feld->addAction(symbol::icon(u"visibility"_s, AppDesign::textSekundaer(feld), 18),
-                                 QLineEdit::TrailingPosition);
-    auge->setObjectName(name + u"Zeigen"_s);
-    auge->setToolTip(u"Passwort anzeigen"_s);
-    QObject::connect(auge, &QAction::triggered, feld, [feld, auge] {
-        const bool verdeckt = feld->echoMode() == QLineEdit::Password;
-        feld->setEchoMode(verdeckt ? QLineEdit::Normal : QLineEdit::Password);
-        auge->setIcon(symbol::icon(
-            verdeckt ? u"visibility_off"_s : u"visibility"_s, AppDesign::textSekundaer(feld), 18));
-        auge->setToolTip(verdeckt ? u"Passwort verbergen"_s : u"Passwort anzeigen"_s);
-    });
+    passwortAuge(feld, 18)->setObjectName(name + u"Zeigen"_s);
     return feld;
 }
 

@@ -85,7 +85,7 @@ QList<QLineEdit *> kettenFelder(const LieferantKondition &k,
     return felder;
 }
 
-QLabel *ueberschrift(const QString &text, QWidget *eltern)
+QLabel *gkUeberschrift(const QString &text, QWidget *eltern)
 {
     auto *l = design::text(text, TextStil::hinweis, eltern);
     QFont f = l->font();
@@ -114,7 +114,7 @@ GrosshandelKonditionenBlock::GrosshandelKonditionenBlock(const LieferantKonditio
                                    "Buchhaltung als Lieferantenbonus aufsummiert."_s,
                                    TextStil::hinweis,
                                    this));
-    spalte->addWidget(ueberschrift(u"Globale Konditionen"_s, this));
+    spalte->addWidget(gkUeberschrift(u"Globale Konditionen"_s, this));
     m_globalText =
         design::text(u"Gelten für alle Artikel dieses Lieferanten."_s, TextStil::hinweis, this);
     spalte->addWidget(m_globalText);
@@ -138,7 +138,7 @@ GrosshandelKonditionenBlock::GrosshandelKonditionenBlock(const LieferantKonditio
     spalte->addWidget(m_globalFlaeche);
 
     auto *kopf = new QHBoxLayout;
-    kopf->addWidget(ueberschrift(u"Rabattgruppen"_s, this));
+    kopf->addWidget(gkUeberschrift(u"Rabattgruppen"_s, this));
     kopf->addStretch();
     auto *neu = design::textKnopf(u"Gruppe hinzufügen"_s, this);
     neu->setObjectName(u"gruppeHinzufuegen"_s);

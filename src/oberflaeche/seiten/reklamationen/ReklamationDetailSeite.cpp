@@ -8,6 +8,7 @@
 #include "models/firma/Recht.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/OeffnendeKarte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
@@ -78,8 +79,10 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
     bauePapiere(false);
     m_speichern = aktion(design::primaerKnopf(u"Speichern"_s, this, u"save"_s), u"Speichern"_s);
     // its steps in a menu rebuilt as it opens, so they follow the document as it stands
-    m_menue = baueMehr([this](QMenu &) { baueMenue(); });
-    m_mehr = static_cast<QPushButton *>(m_menue->parentWidget());
+    const design::MehrMenue mehr =
+        design::mehrMenue(this, u"reklamationMenue"_s, [this] { baueMenue(); });
+    m_mehr = aktion(mehr.knopf, u"Mehr"_s);
+    m_menue = mehr.menue;
 
     m_koerper = new QWidget(this);
     auto *koerper = new QVBoxLayout(m_koerper);
@@ -214,10 +217,7 @@ void ReklamationDetailSeite::baueMenue()
     const bool bearbeiten = darf(Recht::bearbeiten) && frei;
     const auto eintrag =
         [this](const QString &text, const QString &name, bool aktiv, std::function<void()> tun) {
-            QAction *a = m_menue->addAction(text);
-            a->setObjectName(name);
-            a->setEnabled(aktiv);
-            connect(a, &QAction::triggered, this, std::move(tun));
+            design::menueEintrag(m_menue, text, name, aktiv, std::move(tun));
         };
     eintrag(u"Kopfdaten bearbeiten …"_s, u"bearbeiten"_s, bearbeiten, [this] { kopfBearbeiten(); });
     m_menue->addSeparator();

@@ -11,6 +11,7 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/OeffnendeKarte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
@@ -21,7 +22,6 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/reklamationen/RetoureListeNotifier.h"
 
-#include <QAction>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,8 +76,10 @@ RetoureDetailSeite::RetoureDetailSeite(const ReklamationSeitenDienste &dienste,
     bauePapiere(false);
     m_speichern = aktion(design::primaerKnopf(u"Speichern"_s, this, u"save"_s), u"Speichern"_s);
     // its steps in a menu rebuilt as it opens, so they follow the document as it stands
-    m_menue = baueMehr([this](QMenu &) { baueMenue(); });
-    m_mehr = static_cast<QPushButton *>(m_menue->parentWidget());
+    const design::MehrMenue mehr =
+        design::mehrMenue(this, u"retoureMenue"_s, [this] { baueMenue(); });
+    m_mehr = aktion(mehr.knopf, u"Mehr"_s);
+    m_menue = mehr.menue;
 
     m_koerper = new QWidget(this);
     auto *koerper = new QVBoxLayout(m_koerper);
@@ -210,10 +212,7 @@ void RetoureDetailSeite::baueMenue()
     const bool bearbeiten = darf(Recht::bearbeiten) && frei;
     const auto eintrag =
         [this](const QString &text, const QString &name, bool aktiv, std::function<void()> tun) {
-            QAction *a = m_menue->addAction(text);
-            a->setObjectName(name);
-            a->setEnabled(aktiv);
-            connect(a, &QAction::triggered, this, std::move(tun));
+            design::menueEintrag(m_menue, text, name, aktiv, std::move(tun));
         };
     eintrag(u"Status ändern"_s, u"status"_s, bearbeiten, [this] { statusAendern(); });
     eintrag(u"Archivieren"_s, u"archivieren"_s, bearbeiten, [this] {

@@ -37,6 +37,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -506,6 +507,30 @@ TEST(BestellungBearbeiten, Bestellkanaele)
     EXPECT_TRUE(seite->findChild<QToolButton *>(u"bestellungAndererKanal"_s)->isVisible());
     seite = e.oeffne(b.id);
     EXPECT_EQ(seite->kanaele(), (QList {anfragen::Kanal::oci, anfragen::Kanal::ugl}));
+}
+
+// The bar's share symbol hands the paper under its stored name to the mail program; unlike the
+// e-mail way of the order button it leaves a draft a draft, even when the share is reported done.
+TEST(BestellungBearbeiten, PdfTeilenOhneStatuswechsel)
+{
+    using namespace bestellbearbeitentest;
+    BbUmgebung e;
+    const BestellungModel b = e.anlegen({BestellPositionModel::neu(u"Panel"_s, 10, 4990)});
+    BestellungDetailSeite *seite = e.oeffne(b.id);
+    ASSERT_TRUE(seite);
+    auto *teilen = seite->findChild<QPushButton *>(u"bestellungPdfTeilen"_s);
+    ASSERT_TRUE(teilen);
+    EXPECT_EQ(teilen->toolTip(), u"PDF teilen / per E-Mail"_s);
+    e.teilen.ausgang = Teilen::Ausgang::geteilt;
+    fensterdruck::druecke(teilen);
+    cloudtest::warteBis([&] { return e.teilen.dateien.size() == 1; });
+    ASSERT_EQ(e.teilen.dateien.size(), 1);
+    EXPECT_EQ(QFileInfo(e.teilen.dateien.first()).fileName(),
+              u"Bestellung_"_s + QString(b.nummer).replace(u' ', u'_') + u".pdf"_s);
+    EXPECT_EQ(e.teilen.betreffe.first(), u"Bestellung "_s + b.nummer);
+    QApplication::processEvents();
+    EXPECT_EQ(e.gespeichert(b.id).status, BestellungStatus::entwurf);
+    EXPECT_TRUE(e.teilen.ablage.isEmpty()) << "no address is put on the clipboard";
 }
 
 // EDIFACT from the card: a supplier without GLN writes nothing; with one the file is written

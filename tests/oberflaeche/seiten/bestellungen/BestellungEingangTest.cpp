@@ -128,7 +128,8 @@ TEST(BestellungEingang, AuftragsbestaetigungMitDatei)
     using namespace bestellungeingangtest;
     BeiSeite s;
     QWidget *seite = s.u.stapel->currentWidget();
-    EXPECT_TRUE(beiTexte(seite).contains(u"Noch keine AB vom Lieferant erfasst."_s));
+    cloudtest::warteBis(
+        [&] { return beiTexte(seite).contains(u"Noch keine AB vom Lieferant erfasst."_s); });
     ASSERT_TRUE(s.knopf(u"bestellungAbKnopf"_s));
     EXPECT_EQ(s.knopf(u"bestellungAbKnopf"_s)->text(), u"AB eintragen"_s);
 
@@ -205,7 +206,11 @@ TEST(BestellungEingang, WareneingangKarteUndLieferung)
     using namespace bestellungeingangtest;
     BeiSeite s;
     QWidget *seite = s.u.stapel->currentWidget();
-    EXPECT_TRUE(beiTexte(seite).contains(u"Wareneingänge — noch keine Lieferung erfasst."_s));
+    // a card filled while the page is shown shows its new texts on a later pass of the event
+    // loop (a layout shows added children queued); under load that is after the route's pass
+    cloudtest::warteBis([&] {
+        return beiTexte(seite).contains(u"Wareneingänge — noch keine Lieferung erfasst."_s);
+    });
 
     fensterdruck::druecke(s.knopf(u"bestellungWareneingang"_s));
     DialogRahmen *we = beiDialog(u"wareneingangDialog"_s);

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,12 @@ QPushButton *beKnopf(SeitenUmgebung &u, const QString &name)
 {
     QWidget *seite = u.stapel->currentWidget();
     return seite ? seite->findChild<QPushButton *>(name) : nullptr;
+}
+
+QMenu *beMenue(SeitenUmgebung &u)
+{
+    QWidget *seite = u.stapel->currentWidget();
+    return seite ? seite->findChild<QMenu *>(u"bestellungMenue"_s) : nullptr;
 }
 
 bool beBereit(const AppKontext &k)
@@ -135,7 +142,7 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
 
     // no receipt before it was ordered
     EXPECT_FALSE(beKnopf(u, u"bestellungWareneingang"_s)->isVisible());
-    fensterdruck::druecke(beKnopf(u, u"bestellungBestellt"_s));
+    fensterdruck::menueEintragDruecken(beMenue(u), u"Als bestellt markieren"_s);
     cloudtest::warteBis([&] { return l.finde(b.id)->status == BestellungStatus::bestellt; });
     cloudtest::warteBis([&] {
         return seite->findChild<QLabel *>(u"belegStatus"_s)->text().trimmed() == u"Bestellt"_s;
@@ -143,7 +150,7 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
     EXPECT_FALSE(symbol->pixmap().isNull());
     EXPECT_NE(symbol->pixmap().cacheKey(), entwurfsBild) << "the icon follows the state";
 
-    fensterdruck::druecke(beKnopf(u, u"bestellungAb"_s));
+    fensterdruck::druecke(beKnopf(u, u"bestellungAbKnopf"_s));
     DialogRahmen *ab = warteAufDialog(u"abDialog"_s);
     ASSERT_TRUE(ab);
     fensterdruck::tippe(ab->findChild<QLineEdit *>(u"abNummer"_s), u"AB-118"_s);
@@ -182,8 +189,7 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
 
     // the delivered goods go back against the order: its supplier, the received quantities at
     // the confirmed prices, the order as reference; the return opens
-    ASSERT_TRUE(beKnopf(u, u"bestellungRetoure"_s)->isVisible());
-    fensterdruck::druecke(beKnopf(u, u"bestellungRetoure"_s));
+    fensterdruck::menueEintragDruecken(beMenue(u), u"Retoure erstellen …"_s);
     cloudtest::warteBis([&] { return u.router->ort().startsWith(u"/retoure/"_s); });
     const auto retoure = retouren.finde(u.router->ort().mid(9));
     ASSERT_TRUE(retoure);

@@ -169,6 +169,27 @@ TEST(SeitenGestalt, FirmenverwaltungUndEinstellungenInBeidenThemen)
     }
 }
 
+// A company set up for the signed-in address while the application runs: the page, shut at
+// first, opens to the owner the next time he comes to it, without a restart.
+TEST(FirmenAdminSeite, FirmaNachDerAnmeldungOhneNeustart)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(
+        u.kontext->konto().auth().registrieren(u"spaet@lichtbau.de"_s, u"geheim123"_s));
+    cloudtest::warteAufRechte(*u.kontext);
+    auto *zu = new FirmenAdminSeite(firmenDienste(*u.kontext, u.oeffner), u.router.get());
+    u.zeige(zu, 1280, 900);
+    warteAuf<QWidget>(zu, u"firmenAdminNurInhaber"_s);
+    u.stapel->removeWidget(zu);
+    delete zu;
+
+    cloudtest::firmaAnlegen(u.kontext->funktionen(), "Spätbau", "handwerksbetrieb");
+    auto *admin = new FirmenAdminSeite(firmenDienste(*u.kontext, u.oeffner), u.router.get());
+    u.zeige(admin, 1280, 900);
+    warteAuf<QWidget>(admin, u"mitarbeiterHinzufuegen"_s);
+    EXPECT_FALSE(admin->findChild<QWidget *>(u"firmenAdminNurInhaber"_s));
+}
+
 // Tab walks the company data as it reads, left before right: PLZ to Ort, BIC to Bank.
 TEST(EinstellungenSeite, TabFolgtDerLeserichtung)
 {

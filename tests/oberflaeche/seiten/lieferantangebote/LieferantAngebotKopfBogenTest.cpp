@@ -3,24 +3,33 @@
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "models/belege/AnfrageModel.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotEditorSeite.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/AnfragenBereich.h"
 #include "provider/anfragen/LieferantAngebotListeNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +59,25 @@ struct Umgebung
 
     template <typename W> W *feld(const QString &name) { return bogen->findChild<W *>(name); }
     const LieferantAngebotModel &kopie() const { return *seite->kopie(); }
-    QString summen() const { return seite->findChild<QLabel *>(u"laSummen"_s)->text(); }
+    // the sum bar's rows top to bottom, label and amount, the rule as "—"
+    QStringList summen() const
+    {
+        QStringList zeilen;
+        const QWidget *leiste = seite->findChild<QWidget *>(u"laSummen"_s);
+        QList<const QWidget *> teile;
+        for (const QWidget *w : leiste->findChildren<QWidget *>())
+            if (w->isVisibleTo(leiste))
+                teile << w;
+        std::stable_sort(teile.begin(), teile.end(), [](const QWidget *x, const QWidget *y) {
+            return x->y() != y->y() ? x->y() < y->y() : x->x() < y->x();
+        });
+        for (const QWidget *w : teile)
+            if (const auto *l = qobject_cast<const QLabel *>(w))
+                zeilen << l->text();
+            else if (w->objectName() == u"laSummenLinie"_s)
+                zeilen << u"—"_s;
+        return zeilen;
+    }
 };
 
 // The amount arithmetic: net and rate give VAT and gross, gross and rate give the net, an
@@ -71,14 +98,14 @@ TEST(LieferantAngebotKopfBogen, BetraegeRechnen)
         QString nettoText, bruttoText;
     };
     const Fall faelle[] = {
-        {"laNetto", u"100"_s, 10000, 1900, 11900, 19, u"100"_s, u"119,00"_s},
-        {"laSatz", u"7"_s, 10000, 700, 10700, 7, u"100"_s, u"107,00"_s},
-        {"laNetto", u"250"_s, 25000, 1750, 26750, 7, u"250"_s, u"267,50"_s},
-        {"laSatz", QString(), 25000, 4750, 29750, 19, u"250"_s, u"297,50"_s},
-        {"laSatz", u"0"_s, 25000, 0, 25000, 0, u"250"_s, u"250,00"_s},
-        {"laBrutto", u"119"_s, 11900, 0, 11900, 0, u"119,00"_s, u"119"_s},
-        {"laSatz", u"19"_s, 11900, 2261, 14161, 19, u"119,00"_s, u"141,61"_s},
-        {"laBrutto", u"119"_s, 10000, 1900, 11900, 19, u"100,00"_s, u"119"_s},
+        {"laNetto", u"100"_s, 10000, 1900, 11900, 19, u"100"_s, u"119.00"_s},
+        {"laSatz", u"7"_s, 10000, 700, 10700, 7, u"100"_s, u"107.00"_s},
+        {"laNetto", u"250"_s, 25000, 1750, 26750, 7, u"250"_s, u"267.50"_s},
+        {"laSatz", QString(), 25000, 4750, 29750, 19, u"250"_s, u"297.50"_s},
+        {"laSatz", u"0"_s, 25000, 0, 25000, 0, u"250"_s, u"250.00"_s},
+        {"laBrutto", u"119"_s, 11900, 0, 11900, 0, u"119.00"_s, u"119"_s},
+        {"laSatz", u"19"_s, 11900, 2261, 14161, 19, u"119.00"_s, u"141.61"_s},
+        {"laBrutto", u"119"_s, 10000, 1900, 11900, 19, u"100.00"_s, u"119"_s},
         {"laNetto", QString(), 0, 0, 0, 19, QString(), u"119"_s},
     };
     for (const Fall &f : faelle) {
@@ -96,14 +123,15 @@ TEST(LieferantAngebotKopfBogen, BetraegeRechnen)
     fensterdruck::ersetze(t.feld<QLineEdit>(u"laSatz"_s), u"7"_s);
     fensterdruck::ersetze(t.feld<QLineEdit>(u"laNetto"_s), u"250"_s);
     // labelled rows from the header amounts, a rule, then the gross
-    const QString summen = t.summen();
-    const qsizetype netto = summen.indexOf(u"EK-Summe netto</td><td align=\"right\">250,00 €"_s);
-    const qsizetype mwst = summen.indexOf(u"MwSt 7 %</td><td align=\"right\">17,50 €"_s);
-    const qsizetype linie = summen.indexOf(u"<hr/>"_s);
-    const qsizetype brutto = summen.indexOf(u"267,50 €"_s);
-    EXPECT_TRUE(netto >= 0 && netto < mwst && mwst < linie && linie < brutto
-                && summen.contains(u"<b>Brutto (EK)</b>"_s))
-        << summen.toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(t.summen(),
+              (QStringList {u"EK-Summe netto"_s,
+                            u"250.00 €"_s,
+                            u"MwSt 7 %"_s,
+                            u"17.50 €"_s,
+                            u"—"_s,
+                            u"Brutto (EK)"_s,
+                            u"267.50 €"_s}));
 
     fensterdruck::ersetze(t.feld<QLineEdit>(u"laNetto"_s), u"1,2,3"_s);
     EXPECT_TRUE(t.feld<QLabel>(u"laBetragFehler"_s)->isVisible());
@@ -126,7 +154,7 @@ TEST(LieferantAngebotKopfBogen, SkontoUndDaten)
     EXPECT_EQ(t.kopie().skontoFristTage, 10);
     EXPECT_TRUE(t.seite->findChild<QPushButton *>(u"laKopfZeile"_s)
                     ->text()
-                    .contains(u" · Skonto 2,5 % / 10 Tg"_s));
+                    .contains(u" · Skonto 2.5 % / 10 Tg"_s));
 
     const auto waehleTag = [&](const QString &feld, const QDate &tag) -> QDate {
         fensterdruck::druecke(t.feld<QPushButton>(feld));
@@ -190,3 +218,85 @@ TEST(LieferantAngebotKopfBogen, ProjektVerknuepfen)
 }
 
 } // namespace lakopfbogentest
+
+// The inquiry tile offers the supplier's inquiries newest first, each with its lines and its
+// state as stored; a press links one and takes its lines over as 10, 20 with the answered
+// prices, the header amounts untouched; "Verknüpfung entfernen" keeps the lines.
+TEST(LieferantAngebotKopfBogen, AnfrageVerknuepfenUndEntfernen)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"lv@licht.de"_s, u"geheim123"_s));
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    cloudtest::warteBis([&] {
+        return !anfragen.laedt()
+            && u.kontext->firma().rechte().darf(Modul::anfragen, Recht::anlegen);
+    });
+    AnfrageModel alt;
+    alt.id = u"AF-ALT"_s;
+    alt.lieferantId = u"L1"_s;
+    alt.lieferantenname = u"Elektro Nord"_s;
+    alt.positionen << AnfragePosition::neu(u"Alt"_s);
+    alt = cloudtest::warte(anfragen.anfrageAnlegen(alt));
+    AnfrageModel neu;
+    neu.id = u"AF-NEU"_s;
+    neu.lieferantId = u"L1"_s;
+    neu.lieferantenname = u"Elektro Nord"_s;
+    AnfragePosition panel = AnfragePosition::neu(u"Panel"_s);
+    panel.menge = 4;
+    panel.ekProEinheitInCent = 4990;
+    neu.positionen << panel << AnfragePosition::neu(u"Treiber"_s);
+    neu = cloudtest::warte(anfragen.anfrageAnlegen(neu));
+    cloudtest::warte(anfragen.alsVersendetMarkieren(neu.id));
+
+    LieferantAngebotSeitenDienste d {u.kontext->anfragen().angebote(), u.kontext->uhr()};
+    d.anfragen = &anfragen;
+    auto *seite = new LieferantAngebotEditorSeite(d, {}, nullptr);
+    u.zeige(seite, 1000, 900);
+    fensterdruck::menueEintragDruecken(seite->findChild<QPushButton *>(u"laMehr"_s)->menu(),
+                                       u"Kopfdaten bearbeiten …"_s);
+    LieferantAngebotKopfBogen *bogen = nullptr;
+    cloudtest::warteBis([&] { return (bogen = seite->findChild<LieferantAngebotKopfBogen *>()); });
+    ASSERT_TRUE(bogen);
+    const auto waehle = [&](const std::function<void(QWidget *)> &tun) {
+        fensterdruck::druecke(bogen->findChild<QPushButton *>(u"laAnfrage"_s));
+        QWidget *dialog = nullptr;
+        cloudtest::warteBis([&] {
+            dialog = seite->findChild<QWidget *>(u"laAnfrageDialog"_s);
+            return dialog && dialog->isVisible();
+        });
+        ASSERT_TRUE(dialog);
+        tun(dialog);
+        cloudtest::warteBis([&] { return !seite->findChild<QWidget *>(u"laAnfrageDialog"_s); });
+    };
+    waehle([&](QWidget *dialog) {
+        auto *liste = dialog->findChild<QListWidget *>(u"laAnfrageListe"_s);
+        ASSERT_TRUE(liste);
+        ASSERT_EQ(liste->count(), 2);
+        EXPECT_EQ(liste->item(0)->text(),
+                  neu.nummer + u" — Elektro Nord\n2 Pos. · Status: versendet"_s);
+        EXPECT_TRUE(liste->item(1)->text().startsWith(alt.nummer));
+        fensterdruck::drueckeZeile(liste, 0);
+    });
+    const LieferantAngebotModel &k = *seite->kopie();
+    EXPECT_EQ(k.anfrageId, neu.id);
+    EXPECT_EQ(k.lieferantId, u"L1"_s);
+    ASSERT_EQ(k.positionen.size(), 2);
+    EXPECT_EQ(k.positionen[0].positionsNummer, 10);
+    EXPECT_EQ(k.positionen[1].positionsNummer, 20);
+    EXPECT_EQ(k.positionen[0].ekProEinheitInCent, 4990);
+    EXPECT_EQ(k.positionen[0].quellAnfragePositionId, panel.id);
+    EXPECT_EQ(k.bruttoSummeInCent, 0) << "the header amounts are not summed from the lines";
+
+    waehle([&](QWidget *dialog) {
+        QPushButton *entfernen = nullptr;
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == u"Verknüpfung entfernen"_s)
+                entfernen = b;
+        ASSERT_TRUE(entfernen);
+        fensterdruck::druecke(entfernen);
+    });
+    EXPECT_TRUE(seite->kopie()->anfrageId.isEmpty());
+    EXPECT_EQ(seite->kopie()->positionen.size(), 2);
+    EXPECT_EQ(bogen->findChild<QPushButton *>(u"laAnfrage"_s)->text().section(u'\n', 0, 0),
+              u"— keine Anfrage verknüpft —"_s);
+}

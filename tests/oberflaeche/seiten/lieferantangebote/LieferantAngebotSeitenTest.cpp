@@ -10,6 +10,8 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/router/Router.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/AnfragenBereich.h"
@@ -130,7 +132,7 @@ TEST(LieferantAngebotSeiten, AusAnfrageErfasstUndAbgelehnt)
     u.fenster.show();
     u.router->gehe(u"/lieferant-angebote"_s);
     QApplication::processEvents();
-    EXPECT_EQ(laFeld<QLabel>(u, u"laUntertitel"_s)->text(), u"1 Angebot"_s);
+    EXPECT_EQ(laFeld<QLabel>(u, u"seitenUntertitel"_s)->text(), u"1 Angebot"_s);
     auto *liste = u.stapel->currentWidget()->findChild<QAbstractItemView *>();
     ASSERT_TRUE(liste);
     cloudtest::warteBis([&] { return liste->model()->rowCount() == 1; });
@@ -257,7 +259,7 @@ TEST(LieferantAngebotSeiten, ERechnungEinlesen)
     gewaehlt = testDatei(u"erechnung/zugferd-lieferant.pdf"_s);
     fensterdruck::druecke(laFeld<QPushButton>(u, u"laDatei"_s));
     EXPECT_EQ(hinweis->text(), u"ZUGFeRD-PDF (CII) übernommen"_s);
-    EXPECT_EQ(laFeld<QLineEdit>(u, u"laBrutto"_s)->text(), u"854,42"_s);
+    EXPECT_EQ(laFeld<QLineEdit>(u, u"laBrutto"_s)->text(), u"854.42"_s);
     EXPECT_EQ(laFeld<QLineEdit>(u, u"laNummer"_s)->text(), u"RE-2026-0000042"_s);
     laKopfSchliessen(u);
     fensterdruck::druecke(laFeld<QPushButton>(u, u"laSpeichern"_s));
@@ -334,8 +336,8 @@ TEST(LieferantAngebotSeiten, StatusKopfKachelnUndMenue)
     EXPECT_FALSE(fakten.contains(u"Gültig bis"_s));
     EXPECT_EQ(laFeld<QLabel>(u, u"belegUeberBetrag"_s)->text(), u"2 Positionen"_s);
     EXPECT_EQ(laFeld<QLabel>(u, u"belegBetrag"_s)->text(), QString());
-    EXPECT_EQ(texteVon(u, u"laPosMenge"_s), (QStringList {u"2 Stk"_s, u"2,50 m"_s}));
-    EXPECT_EQ(texteVon(u, u"laPosPreis"_s), (QStringList {u"12,40 €"_s, u"—"_s}));
+    EXPECT_EQ(texteVon(u, u"laPosMenge"_s), (QStringList {u"2 Stk"_s, u"2.50 m"_s}));
+    EXPECT_EQ(texteVon(u, u"laPosPreis"_s), (QStringList {u"12.40 €"_s, u"—"_s}));
     EXPECT_EQ(texteVon(u, u"laPosKennung"_s),
               QStringList {u"Lief.-ArtNr A-1 · EAN 4006381333931"_s});
     EXPECT_FALSE(laFeld<QWidget>(u, u"laPositionenLeer"_s));
@@ -473,4 +475,54 @@ TEST(LieferantAngebotSeiten, ZurueckFragtNachUngespeichertem)
     fensterdruck::druecke(f->findChild<QPushButton *>(u"frageVerwerfen"_s));
     cloudtest::warteBis([&] { return seite() == u"lieferantAngeboteListeSeite"_s; });
     EXPECT_TRUE(l.liste().isEmpty());
+}
+
+// While the quote is not there the page offers nothing but the waiting text; once it is, the
+// bar carries the document flow as a symbol beside "Speichern" and the menu, and every amount
+// is written with a decimal point: the status head's gross, the totals and the list's tile.
+TEST(LieferantAngebotSeiten, WartenLeisteUndBetraegeMitPunkt)
+{
+    using namespace laseitentest;
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"lp@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] {
+        return !u.kontext->anfragen().angebote().laedt()
+            && u.kontext->firma().rechte().darf(Modul::anfragen, Recht::bearbeiten);
+    });
+    LieferantAngebotListeNotifier &l = u.kontext->anfragen().angebote();
+    LieferantAngebotModel neu = LieferantAngebotModel::entwurf(u"L1"_s, u.kontext->uhr().jetzt());
+    neu.lieferantenname = u"Elektro Nord"_s;
+    neu.nettoSummeInCent = 103739;
+    neu.mwstInCent = 19711;
+    neu.bruttoSummeInCent = 123450;
+    const QString id = cloudtest::warte(l.angebotAnlegen(neu)).id;
+    lieferantangebotseiten::registriereSeiten(*u.router,
+                                              {l,
+                                               u.kontext->uhr(),
+                                               &u.kontext->firma().rechte(),
+                                               &u.kontext->lieferanten().liste(),
+                                               &u.kontext->anfragen().liste()});
+    u.fenster.resize(1000, 1000);
+    u.fenster.show();
+
+    u.router->gehe(u"/lieferant-angebot/gibt-es-nicht"_s);
+    QApplication::processEvents();
+    for (const QString &name : {u"laSpeichern"_s, u"laMehr"_s})
+        EXPECT_FALSE(laFeld<QPushButton>(u, name)->isVisible()) << qPrintable(name);
+
+    u.router->gehe(u"/lieferant-angebot/"_s + id);
+    cloudtest::warteBis([&] { return laFeld<QWidget>(u, u"laSummen"_s)->isVisible(); });
+    auto *seite = dynamic_cast<SeitenRahmen *>(u.stapel->currentWidget());
+    ASSERT_TRUE(seite);
+    auto *fluss = seite->appBar()->findChild<QPushButton *>(u"belegflussAnzeigen"_s);
+    ASSERT_TRUE(fluss && fluss->isVisible());
+    EXPECT_EQ(fluss->toolTip(), u"Belegfluss"_s);
+    EXPECT_TRUE(laFeld<QPushButton>(u, u"laSpeichern"_s)->isVisible());
+    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeNetto"_s)->text(), u"1037.39 €"_s);
+    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeMwst"_s)->text(), u"197.11 €"_s);
+    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeBrutto"_s)->text(), u"1234.50 €"_s);
+    EXPECT_TRUE(texteVon(u, u"belegBetrag"_s).join(u'|').contains(u"1234.50 € Brutto"_s))
+        << qPrintable(texteVon(u, u"belegBetrag"_s).join(u'|'));
+    fensterdruck::druecke(fluss);
+    EXPECT_EQ(u.router->ort(), u"/belegfluss/beleg/lieferantangebot/"_s + id);
 }

@@ -1,0 +1,1 @@
+quorvane_benchmark(bench_leinwandwarm LeinwandWarmBench.cpp LINK oberflaeche)
