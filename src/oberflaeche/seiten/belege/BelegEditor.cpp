@@ -4,6 +4,7 @@
 #include "kern/Zahl.h"
 #include "models/belege/BelegKopf.h"
 #include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
@@ -22,6 +23,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -77,21 +81,51 @@ QString empfaenger(const BelegKopf &k)
     return z.join(u'\n');
 }
 
-QString summenTabelle(const QList<std::pair<QString, QString>> &zeilen,
-                      const std::pair<QString, QString> &gesamt,
-                      const QColor &farbe)
+SummenRaster summenRaster(QWidget *eltern,
+                          const QString &name,
+                          const QList<std::pair<QString, QString>> &zeilen,
+                          const std::pair<QString, QString> &gesamt,
+                          Ton ton)
 {
-    const auto reihe = [](const QString &name, const QString &wert) {
-        return u"<tr><td>"_s + name + u"</td><td align=\"right\">"_s + wert + u"</td></tr>"_s;
+    SummenRaster r;
+    r.flaeche = new QWidget(eltern);
+    r.flaeche->setObjectName(name);
+    auto *reihe = new QHBoxLayout(r.flaeche);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->addStretch(1);
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(abstaende::seite);
+    raster->setVerticalSpacing(abstaende::eng);
+    reihe->addLayout(raster);
+    const auto paar = [&](int zeile, const std::pair<QString, QString> &z) {
+        auto *links = design::text(z.first, TextStil::koerper, r.flaeche);
+        auto *rechts = design::text(QString(), TextStil::koerper, r.flaeche);
+        rechts->setObjectName(z.second);
+        rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        raster->addWidget(links, zeile, 0);
+        raster->addWidget(rechts, zeile, 1);
+        r.namen << links;
+        r.werte << rechts;
     };
-    QString html = u"<table align=\"right\" cellspacing=\"0\" cellpadding=\"2\">"_s;
-    for (const auto &[name, wert] : zeilen)
-        html += reihe(name, wert);
-    return html + u"<tr><td colspan=\"2\"><hr/></td></tr>"_s
-        + reihe(u"<b>"_s + gesamt.first + u"</b>"_s,
-                u"<b><span style=\"font-size:large; color:"_s + farbe.name() + u"\">"_s
-                    + gesamt.second + u"</span></b>"_s)
-        + u"</table>"_s;
+    int zeile = 0;
+    for (const auto &z : zeilen)
+        paar(zeile++, z);
+    QFrame *linie = design::trenner(r.flaeche);
+    linie->setObjectName(name + u"Linie"_s);
+    linie->setMinimumHeight(1);
+    raster->addWidget(linie, zeile++, 0, 1, 2);
+    paar(zeile, gesamt);
+    QFont fett = r.namen.last()->font();
+    fett.setBold(true);
+    r.namen.last()->setFont(fett);
+    QLabel *summe = r.werte.last();
+    design::setzeTon(summe, ton);
+    // larger than the rows above it
+    QFont gross = AppDesign::schrift(TextStil::abschnitt, summe->font());
+    gross.setBold(true);
+    summe->setFont(gross);
+    r.flaeche->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return r;
 }
 
 void zeigePartner(QPushButton *knopf, const QStringList &zeilen, const QString &leer)

@@ -70,10 +70,21 @@ void uebernimm(BelegKopf &kopf, const QHash<QString, QVariant> &werte);
 [[nodiscard]] QString menge(double menge);
 // The recipient as the head card shows it: name, address, "z.Hd. …", contacts.
 [[nodiscard]] QString empfaenger(const BelegKopf &kopf);
-// The sums as labelled rows, a rule, then the total emphasised in `farbe` (rich text).
-[[nodiscard]] QString summenTabelle(const QList<std::pair<QString, QString>> &zeilen,
-                                    const std::pair<QString, QString> &gesamt,
-                                    const QColor &farbe);
+// The sums as label and amount rows at the right, a drawn rule, then the total in bold, larger
+// and in `ton` (a rule in rich text shows as an empty line). `zeilen` and `gesamt` give each
+// row's label and its amount's object name; the frame widget is named `name`.
+struct SummenRaster
+{
+    QWidget *flaeche = nullptr;
+    // the rows' labels and amounts, the total's last
+    QList<QLabel *> namen;
+    QList<QLabel *> werte;
+};
+[[nodiscard]] SummenRaster summenRaster(QWidget *eltern,
+                                        const QString &name,
+                                        const QList<std::pair<QString, QString>> &zeilen,
+                                        const std::pair<QString, QString> &gesamt,
+                                        Ton ton);
 // The counterparty's button of a head card: its lines (name, address, numbers), or `leer` in
 // the error tone while none is chosen ("Lieferant auswählen — tippe hier").
 void zeigePartner(QPushButton *knopf, const QStringList &zeilen, const QString &leer);

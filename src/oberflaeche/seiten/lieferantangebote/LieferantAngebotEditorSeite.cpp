@@ -34,7 +34,6 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
@@ -48,7 +47,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -166,43 +164,17 @@ void LieferantAngebotEditorSeite::baue()
     m_positionen->setSpacing(abstaende::normal);
     spalte->addWidget(zeilen);
     // the quote's own totals, never summed from its lines, below the scrolling body
-    // labels left, amounts right, a drawn rule above the gross: a rule in rich text shows as an
-    // empty line
-    m_summen = new QWidget(this);
-    m_summen->setObjectName(u"laSummen"_s);
-    auto *summenReihe = new QHBoxLayout(m_summen);
-    summenReihe->setContentsMargins(0, 0, 0, 0);
-    summenReihe->addStretch(1);
-    auto *raster = new QGridLayout;
-    raster->setHorizontalSpacing(abstaende::seite);
-    raster->setVerticalSpacing(abstaende::eng);
-    summenReihe->addLayout(raster);
-    const auto paar = [&](int zeile, const QString &name, const QString &wertName) {
-        auto *links = design::text(name, TextStil::koerper, m_summen);
-        auto *rechts = design::text(QString(), TextStil::koerper, m_summen);
-        rechts->setObjectName(wertName);
-        rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        raster->addWidget(links, zeile, 0);
-        raster->addWidget(rechts, zeile, 1);
-        return std::pair {links, rechts};
-    };
-    m_summeNetto = paar(0, u"EK-Summe netto"_s, u"laSummeNetto"_s).second;
-    std::tie(m_summeMwstName, m_summeMwst) = paar(1, QString(), u"laSummeMwst"_s);
-    QFrame *linie = design::trenner(m_summen);
-    linie->setObjectName(u"laSummenLinie"_s);
-    linie->setMinimumHeight(1);
-    raster->addWidget(linie, 2, 0, 1, 2);
-    auto [bruttoName, bruttoWert] = paar(3, u"Brutto (EK)"_s, u"laSummeBrutto"_s);
-    m_summeBrutto = bruttoWert;
-    QFont fett = bruttoName->font();
-    fett.setBold(true);
-    bruttoName->setFont(fett);
-    design::setzeTon(m_summeBrutto, Ton::warnung);
-    // larger than the rows above it
-    QFont gross = AppDesign::schrift(TextStil::abschnitt, m_summeBrutto->font());
-    gross.setBold(true);
-    m_summeBrutto->setFont(gross);
-    m_summen->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    const belegeditor::SummenRaster summen = belegeditor::summenRaster(
+        this,
+        u"laSummen"_s,
+        {{u"EK-Summe netto"_s, u"laSummeNetto"_s}, {QString(), u"laSummeMwst"_s}},
+        {u"Brutto (EK)"_s, u"laSummeBrutto"_s},
+        Ton::warnung);
+    m_summen = summen.flaeche;
+    m_summeNetto = summen.werte[0];
+    m_summeMwstName = summen.namen[1];
+    m_summeMwst = summen.werte[1];
+    m_summeBrutto = summen.werte[2];
     m_summen->hide();
     inhalt()->addWidget(m_summen);
     // the cards keep to their height; the page's room is left below them

@@ -12,6 +12,7 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenAnsicht.h"
+#include "oberflaeche/seiten/belege/BelegListenModell.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/firma/FirmaBereich.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +295,22 @@ TEST(BestellungSeiten, ListenFilter)
     auto *liste = seite->findChild<QAbstractItemView *>(u"bestellungListe"_s);
     ASSERT_TRUE(liste);
     cloudtest::warteBis([&] { return liste->model()->rowCount() == 2; });
+    // the tiles: the net sum with a decimal point, the supplier behind a warehouse symbol, and
+    // only with a customer order its line behind a link symbol; the count before the date
+    const auto *kacheln = dynamic_cast<const BelegListenModell *>(liste->model());
+    ASSERT_TRUE(kacheln);
+    for (int i = 0; i < 2; ++i) {
+        const BelegListenModell::Kachel k = kacheln->kachel(i);
+        const bool ausAuftrag = k.nummer == ba.nummer;
+        EXPECT_EQ(k.partnerSymbol, u"warehouse"_s);
+        EXPECT_EQ(k.partner, ausAuftrag ? u"Elektro Nord"_s : u"Großhandel Süd"_s);
+        EXPECT_EQ(k.betrag, ausAuftrag ? u"3.00 €"_s : u"44.50 €"_s);
+        using Zeilen = QList<std::pair<QString, QString>>;
+        const Zeilen auftrag {{u"link"_s, u"aus Auftrag AU-2026-0042"_s}};
+        EXPECT_EQ(k.symbolZeilen, ausAuftrag ? auftrag : Zeilen {});
+        EXPECT_EQ(k.angaben,
+                  QStringList({u"1 Position"_s, jetzt.date().toString(u"dd.MM.yyyy"_s)}));
+    }
     auto *suche = seite->findChild<QLineEdit *>(u"bestellungSuche"_s);
     ASSERT_TRUE(suche);
     fensterdruck::tippe(suche, u"au-2026"_s);
