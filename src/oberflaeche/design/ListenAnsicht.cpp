@@ -163,7 +163,7 @@ ListenAnsicht::ListenAnsicht(const Optionen &optionen,
     m_liste->setModel(modell);
     zeile->setParent(m_liste);
     m_liste->setItemDelegate(zeile);
-    m_liste->setUniformItemSizes(true);
+    m_liste->setUniformItemSizes(optionen.gleicheHoehe);
     m_liste->setMouseTracking(true);
     m_liste->setFrameShape(QFrame::NoFrame);
     m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -55,6 +55,8 @@ public:
         // a control at the end of the search field's row (a filter chip of the page's own);
         // the field takes the rest of the width
         QWidget *nebenSuche = {};
+        // false: rows differ in height, each asks its delegate (a tile with an extra line)
+        bool gleicheHoehe = true;
     };
     enum class Zustand { laedt, fehler, leer, liste };
 

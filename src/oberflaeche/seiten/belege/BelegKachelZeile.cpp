@@ -25,10 +25,18 @@ constexpr int kachelBetragBreite = 160;
 constexpr int kachelSymbol = 16;
 constexpr int kachelSymbolAbstand = 6;
 
-std::optional<BelegListenModell::Kachel> kachelVon(const QModelIndex &index)
+const BelegListenModell *modellVon(const QModelIndex &index)
 {
     const auto *modell = dynamic_cast<const BelegListenModell *>(index.model());
     if (!modell || index.row() < 0 || index.row() >= modell->rowCount())
+        return nullptr;
+    return modell;
+}
+
+std::optional<BelegListenModell::Kachel> kachelVon(const QModelIndex &index)
+{
+    const BelegListenModell *modell = modellVon(index);
+    if (!modell)
         return std::nullopt;
     return modell->kachel(index.row());
 }
@@ -37,11 +45,8 @@ std::optional<BelegListenModell::Kachel> kachelVon(const QModelIndex &index)
 
 QSize BelegKachelZeile::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const auto k = kachelVon(index);
-    const int zeilen = kachelZeilen
-        + (k ? (k->warnung.isEmpty() ? 0 : 1) + int(k->hinweise.size())
-                   + int(k->symbolZeilen.size())
-             : 0);
+    const BelegListenModell *modell = modellVon(index);
+    const int zeilen = kachelZeilen + (modell ? modell->zusatzZeilen(index.row()) : 0);
     return {option.rect.width(), kachelOben + zeilen * kachelZeile + kachelUnten + kachelAbstand};
 }
 

@@ -57,4 +57,11 @@ public:
 
     // The tile of a row that lies inside the model.
     [[nodiscard]] virtual Kachel kachel(int zeile) const = 0;
+    // How many lines the row's tile has beyond its three (warning, hints, symbol lines), for
+    // its height; a model that knows it without building the tile says so cheaper.
+    [[nodiscard]] virtual int zusatzZeilen(int zeile) const
+    {
+        const Kachel k = kachel(zeile);
+        return (k.warnung.isEmpty() ? 0 : 1) + int(k.hinweise.size() + k.symbolZeilen.size());
+    }
 };

@@ -37,6 +37,11 @@ public:
         return m_zeilen.text(index.row());
     }
     [[nodiscard]] Kachel kachel(int zeile) const override { return m_zeilen.kachel(zeile); }
+    [[nodiscard]] int zusatzZeilen(int zeile) const override
+    {
+        return m_zeilen.zusatzZeilen ? m_zeilen.zusatzZeilen(zeile)
+                                     : BelegListenModell::zusatzZeilen(zeile);
+    }
 
 private:
     Zeilen m_zeilen;
@@ -101,6 +106,8 @@ BelegListenSeite::BelegListenSeite(Optionen optionen,
     lo.suchHinweis = o.suchHinweis;
     lo.filter = o.filter;
     lo.nebenSuche = o.nebenSuche;
+    // a tile with a warning, hints or symbol lines is taller than the others
+    lo.gleicheHoehe = false;
     if (o.ueberListe)
         inhalt()->addWidget(o.ueberListe);
     m_ansicht = new ListenAnsicht(lo, m_modell, new BelegKachelZeile(this), this);

@@ -74,6 +74,8 @@ public:
         qsizetype alle = 0;
         qsizetype anzahl = 0;
         std::function<BelegListenModell::Kachel(int)> kachel;
+        // a row's lines beyond the tile's three; from its tile when unset
+        std::function<int(int)> zusatzZeilen = {};
         // what a screen reader reads for a row
         std::function<QString(int)> text;
         // the page a row opens
@@ -122,6 +124,9 @@ template <typename T> struct BelegListenTabelle
         const QList<T> &alle, const QString &filter, const QString &suche)>
         stellen = {};
     std::function<BelegListenModell::Kachel(const T &)> kachel;
+    // the tile's lines beyond its three, told without building it (lists of thousands); from
+    // the tile when unset
+    std::function<int(const T &)> zusatzZeilen = {};
     std::function<QString(const T &)> text;
     std::function<QString(const T &)> route;
     std::function<bool(const QList<T> &alle)> laedt = {};
@@ -152,6 +157,8 @@ template <typename T> BelegListenSeite::Quelle quelle(BelegListenTabelle<T> t)
             zeile = [treffer](int i) -> const T & { return (*treffer)[i]; };
         }
         z.kachel = [zeile, k = t.kachel](int i) { return k(zeile(i)); };
+        if (t.zusatzZeilen)
+            z.zusatzZeilen = [zeile, f = t.zusatzZeilen](int i) { return f(zeile(i)); };
         z.text = [zeile, f = t.text](int i) { return f(zeile(i)); };
         z.route = [zeile, f = t.route](int i) { return f(zeile(i)); };
         return z;

@@ -156,6 +156,8 @@ QWidget *liste(const BestellungSeitenDienste &d, Router *router, QWidget *eltern
         return bestellung::filtere(alle, *filter, uid());
     };
     t.kachel = blKachel;
+    // the customer order's line, the only one a tile may add
+    t.zusatzZeilen = [](const BestellungModel &b) { return b.auftragNummer.isEmpty() ? 0 : 1; };
     t.text = [](const BestellungModel &b) {
         return (b.nummer.isEmpty() ? u"ohne Nummer"_s : b.nummer) + u", "_s + b.lieferantenname
             + u", "_s + bezeichnung(b.status);

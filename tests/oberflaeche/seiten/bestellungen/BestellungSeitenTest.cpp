@@ -296,12 +296,16 @@ TEST(BestellungSeiten, ListenFilter)
     ASSERT_TRUE(liste);
     cloudtest::warteBis([&] { return liste->model()->rowCount() == 2; });
     // the tiles: the net sum with a decimal point, the supplier behind a warehouse symbol, and
-    // only with a customer order its line behind a link symbol; the count before the date
+    // only with a customer order its line behind a link symbol, that tile taller by that line;
+    // the count before the date
     const auto *kacheln = dynamic_cast<const BelegListenModell *>(liste->model());
     ASSERT_TRUE(kacheln);
+    QApplication::processEvents();
+    QList<int> hoehen(2);
     for (int i = 0; i < 2; ++i) {
         const BelegListenModell::Kachel k = kacheln->kachel(i);
         const bool ausAuftrag = k.nummer == ba.nummer;
+        hoehen[ausAuftrag ? 0 : 1] = liste->visualRect(liste->model()->index(i, 0)).height();
         EXPECT_EQ(k.partnerSymbol, u"warehouse"_s);
         EXPECT_EQ(k.partner, ausAuftrag ? u"Elektro Nord"_s : u"Großhandel Süd"_s);
         EXPECT_EQ(k.betrag, ausAuftrag ? u"3.00 €"_s : u"44.50 €"_s);
@@ -311,6 +315,7 @@ TEST(BestellungSeiten, ListenFilter)
         EXPECT_EQ(k.angaben,
                   QStringList({u"1 Position"_s, jetzt.date().toString(u"dd.MM.yyyy"_s)}));
     }
+    EXPECT_GT(hoehen[0], hoehen[1]);
     auto *suche = seite->findChild<QLineEdit *>(u"bestellungSuche"_s);
     ASSERT_TRUE(suche);
     fensterdruck::tippe(suche, u"au-2026"_s);
