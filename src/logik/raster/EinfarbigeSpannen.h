@@ -180,8 +180,7 @@ using SechzehnDoppelMaske = std::int64_t __attribute__((vector_size(128)));
 // x in the first eight lanes, y in the last eight: two broadcasts and a blend (through a
 // reference: a vector of 64 bytes returned by value would take another way in the builds
 // without AVX-512)
-template <typename V, typename S>
-[[gnu::always_inline]] inline void haelften(V &v, S x, S y)
+template <typename V, typename S> [[gnu::always_inline]] inline void haelften(V &v, S x, S y)
 {
     using Maske = decltype(v < v);
     const Maske zweite = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
