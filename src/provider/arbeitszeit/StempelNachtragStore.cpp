@@ -12,6 +12,7 @@
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudWert.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
+#include "provider/arbeitszeit/HrAbgleich.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
 

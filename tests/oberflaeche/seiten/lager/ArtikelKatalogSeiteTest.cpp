@@ -170,12 +170,12 @@ TEST(ArtikelKatalogSeite, AnlegenPreisAendernUndEigeneLeeren)
     }
 
     fenstereingabe::tippe(seite->findChild<QLineEdit *>(u"artikelSuche"_s), u"abzweig"_s);
+    // the search may first answer from the list as it stood before the change reached it
     QLabel *details = nullptr;
     cloudtest::warteBis([&] {
         details = seite->findChild<QLabel *>(u"artikelDetails_QV-00002"_s);
-        return details && details->isVisible();
+        return details && details->isVisible() && details->text().startsWith(u"1.234,50 € EK"_s);
     });
-    EXPECT_TRUE(details->text().startsWith(u"1.234,50 € EK"_s)) << details->text().toStdString();
     EXPECT_EQ(seite->findChild<QWidget *>(u"artikelKachel_QV-00001"_s), nullptr);
 
     auto *leeren = seite->findChild<QPushButton *>(u"katalogLeeren"_s);
