@@ -45,8 +45,6 @@ ERLAUBT = {
         "fills RechnungModel::Entwurf, the plain values a new invoice is made from",
     ("src/oberflaeche/seiten/projekte/ProjektAnlageSeite.cpp", "punkt"):
         "a position as latitude, longitude in degrees: two numbers a comma would run together",
-    ("src/oberflaeche/seiten/lieferantangebote/LieferantAngebotEditorSeite.cpp", "punkt"):
-        "a supplier quote's lines write their quantities with a point, as its amounts",
     ("src/kern/json/Tolerant.cpp", "zahl"):
         "the record codec reads numbers older builds stored as text; kern/json sits below Zahl.h",
 }

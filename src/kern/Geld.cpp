@@ -28,14 +28,6 @@ QString formatiereOhneZeichen(qint64 cent)
         + QStringLiteral("%1").arg(betrag % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString mitPunkt(qint64 cent)
-{
-    const bool negativ = cent < 0;
-    const quint64 betrag = negativ ? 0 - static_cast<quint64>(cent) : static_cast<quint64>(cent);
-    return (negativ ? u"-"_s : QString()) + QString::number(betrag / 100) + u'.'
-        + QString::number(betrag % 100).rightJustified(2, u'0');
-}
-
 QString formatiere(qint64 cent)
 {
     return formatiereOhneZeichen(cent) + u" €"_s;

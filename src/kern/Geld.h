@@ -13,9 +13,6 @@ namespace geld {
 [[nodiscard]] QString formatiere(qint64 cent);
 // The same without the currency sign, for tables with a € column.
 [[nodiscard]] QString formatiereOhneZeichen(qint64 cent);
-// "1234.50", "-0.05": two decimals after a decimal point and no grouping, the form some lists
-// and editors write amounts in; exact from the cents, without a detour through a real number.
-[[nodiscard]] QString mitPunkt(qint64 cent);
 // Euro as a real number to cents, half away from zero on the visible digits.
 [[nodiscard]] qint64 ausEuro(double euro);
 [[nodiscard]] double inEuro(qint64 cent);

@@ -32,29 +32,6 @@ TEST(Geld, DeutscheSchreibweise)
     }
 }
 
-// The point form of lists and editors: no grouping, exact at the edges of the range.
-TEST(Geld, MitPunkt)
-{
-    struct Fall
-    {
-        qint64 cent;
-        QString text;
-    };
-    const Fall faelle[] = {
-        {0, u"0.00"_s},
-        {5, u"0.05"_s},
-        {-5, u"-0.05"_s},
-        {119000, u"1190.00"_s},
-        {123450, u"1234.50"_s},
-        {std::numeric_limits<qint64>::min(), u"-92233720368547758.08"_s},
-        {std::numeric_limits<qint64>::max(), u"92233720368547758.07"_s},
-    };
-    for (const auto &fall : faelle) {
-        SCOPED_TRACE(fall.cent);
-        EXPECT_EQ(geld::mitPunkt(fall.cent), fall.text);
-    }
-}
-
 TEST(Geld, AusEuroRundetHalbVonNullWeg)
 {
     struct Fall

@@ -138,7 +138,7 @@ QString kopfZeile(const LieferantAngebotModel &a, const QString &incoterms)
     if (!a.anfrageNummer.isEmpty())
         teile << u"Anfrage "_s + a.anfrageNummer;
     if (a.skontoProzent > 0)
-        teile << u"Skonto "_s + zahl::fest(a.skontoProzent, 1) + u" % / "_s
+        teile << u"Skonto "_s + zahl::anzeige(a.skontoProzent, 1) + u" % / "_s
                 + QString::number(a.skontoFristTage) + u" Tg"_s;
     if (!incoterms.isEmpty())
         teile << incoterms;

@@ -39,7 +39,7 @@ BelegListenModell::Kachel blKachel(const BestellungModel &b)
     k.partner = b.lieferantenname.isEmpty() ? u"— Lieferant unbekannt —"_s : b.lieferantenname;
     k.partnerSymbol = u"warehouse"_s;
     // "1190.00 €": the net sum with a decimal point
-    k.betrag = geld::mitPunkt(b.nettoSummeInCent()) + u" €"_s;
+    k.betrag = geld::formatiere(b.nettoSummeInCent());
     if (!b.auftragNummer.isEmpty())
         k.symbolZeilen.append({u"link"_s, u"aus Auftrag "_s + b.auftragNummer});
     // the count before the date: "3 Positionen · 14.01.2027"

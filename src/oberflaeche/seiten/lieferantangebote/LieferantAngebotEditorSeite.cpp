@@ -56,7 +56,7 @@ namespace {
 // "1190.00": this page writes its amounts with a decimal point
 QString laBetrag(qint64 cent)
 {
-    return geld::mitPunkt(cent);
+    return zahl::anzeige(geld::inEuro(cent), 2);
 }
 
 QString laDatum(const QDateTime &d)
@@ -411,15 +411,14 @@ void LieferantAngebotEditorSeite::zeigePositionen()
             u"automatisch übernommen."_s,
             u"la"_s,
             eltern));
-    // the quote writes its figures with a decimal point: "2" for a whole quantity, "2.50"
-    // otherwise
+    // "2" for a whole quantity, "2,50" otherwise
     for (const LieferantAngebotPosition &p : m_kopie->positionen) {
         QStringList kennung;
         if (!p.lieferantenArtikelnummer.isEmpty())
             kennung << u"Lief.-ArtNr "_s + p.lieferantenArtikelnummer;
         if (!p.ean.isEmpty())
             kennung << u"EAN "_s + p.ean;
-        const QString menge = zahl::fest(p.menge, std::trunc(p.menge) == p.menge ? 0 : 2);
+        const QString menge = zahl::anzeige(p.menge, std::trunc(p.menge) == p.menge ? 0 : 2);
         m_positionen->addWidget(positionskachel::kachel(
             {QString::number(p.positionsNummer),
              p.bezeichnung,

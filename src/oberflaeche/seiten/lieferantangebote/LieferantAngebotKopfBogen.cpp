@@ -28,7 +28,7 @@ constexpr qint64 lakVoll = 10000;
 // the amount fields show what the page writes: a decimal point; they read a comma as well
 QString lakBetrag(qint64 cent)
 {
-    return geld::mitPunkt(cent);
+    return zahl::anzeige(geld::inEuro(cent), 2);
 }
 
 // the typed texts that are the quote's fields as they stand

@@ -50,7 +50,7 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
         k.ton = ton(a.status);
         k.partner = a.lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : a.lieferantenname;
         // "1234.50 €": the quote writes its amounts with a decimal point, as its editor does
-        k.betrag = geld::mitPunkt(a.bruttoSummeInCent) + u" €"_s;
+        k.betrag = geld::formatiere(a.bruttoSummeInCent);
         k.datum = lasDatum(a.angebotsdatum);
         if (!a.lieferantenAngebotsnummer.isEmpty())
             k.angaben << u"Lief.-Nr "_s + a.lieferantenAngebotsnummer;

@@ -308,7 +308,7 @@ TEST(BestellungSeiten, ListenFilter)
         hoehen[ausAuftrag ? 0 : 1] = liste->visualRect(liste->model()->index(i, 0)).height();
         EXPECT_EQ(k.partnerSymbol, u"warehouse"_s);
         EXPECT_EQ(k.partner, ausAuftrag ? u"Elektro Nord"_s : u"Großhandel Süd"_s);
-        EXPECT_EQ(k.betrag, ausAuftrag ? u"3.00 €"_s : u"44.50 €"_s);
+        EXPECT_EQ(k.betrag, ausAuftrag ? u"3,00 €"_s : u"44,50 €"_s);
         using Zeilen = QList<std::pair<QString, QString>>;
         const Zeilen auftrag {{u"link"_s, u"aus Auftrag AU-2026-0042"_s}};
         EXPECT_EQ(k.symbolZeilen, ausAuftrag ? auftrag : Zeilen {});

@@ -98,14 +98,14 @@ TEST(LieferantAngebotKopfBogen, BetraegeRechnen)
         QString nettoText, bruttoText;
     };
     const Fall faelle[] = {
-        {"laNetto", u"100"_s, 10000, 1900, 11900, 19, u"100"_s, u"119.00"_s},
-        {"laSatz", u"7"_s, 10000, 700, 10700, 7, u"100"_s, u"107.00"_s},
-        {"laNetto", u"250"_s, 25000, 1750, 26750, 7, u"250"_s, u"267.50"_s},
-        {"laSatz", QString(), 25000, 4750, 29750, 19, u"250"_s, u"297.50"_s},
-        {"laSatz", u"0"_s, 25000, 0, 25000, 0, u"250"_s, u"250.00"_s},
-        {"laBrutto", u"119"_s, 11900, 0, 11900, 0, u"119.00"_s, u"119"_s},
-        {"laSatz", u"19"_s, 11900, 2261, 14161, 19, u"119.00"_s, u"141.61"_s},
-        {"laBrutto", u"119"_s, 10000, 1900, 11900, 19, u"100.00"_s, u"119"_s},
+        {"laNetto", u"100"_s, 10000, 1900, 11900, 19, u"100"_s, u"119,00"_s},
+        {"laSatz", u"7"_s, 10000, 700, 10700, 7, u"100"_s, u"107,00"_s},
+        {"laNetto", u"250"_s, 25000, 1750, 26750, 7, u"250"_s, u"267,50"_s},
+        {"laSatz", QString(), 25000, 4750, 29750, 19, u"250"_s, u"297,50"_s},
+        {"laSatz", u"0"_s, 25000, 0, 25000, 0, u"250"_s, u"250,00"_s},
+        {"laBrutto", u"119"_s, 11900, 0, 11900, 0, u"119,00"_s, u"119"_s},
+        {"laSatz", u"19"_s, 11900, 2261, 14161, 19, u"119,00"_s, u"141,61"_s},
+        {"laBrutto", u"119"_s, 10000, 1900, 11900, 19, u"100,00"_s, u"119"_s},
         {"laNetto", QString(), 0, 0, 0, 19, QString(), u"119"_s},
     };
     for (const Fall &f : faelle) {
@@ -126,12 +126,12 @@ TEST(LieferantAngebotKopfBogen, BetraegeRechnen)
     QApplication::processEvents();
     EXPECT_EQ(t.summen(),
               (QStringList {u"EK-Summe netto"_s,
-                            u"250.00 €"_s,
+                            u"250,00 €"_s,
                             u"MwSt 7 %"_s,
-                            u"17.50 €"_s,
+                            u"17,50 €"_s,
                             u"—"_s,
                             u"Brutto (EK)"_s,
-                            u"267.50 €"_s}));
+                            u"267,50 €"_s}));
 
     fensterdruck::ersetze(t.feld<QLineEdit>(u"laNetto"_s), u"1,2,3"_s);
     EXPECT_TRUE(t.feld<QLabel>(u"laBetragFehler"_s)->isVisible());
@@ -154,7 +154,7 @@ TEST(LieferantAngebotKopfBogen, SkontoUndDaten)
     EXPECT_EQ(t.kopie().skontoFristTage, 10);
     EXPECT_TRUE(t.seite->findChild<QPushButton *>(u"laKopfZeile"_s)
                     ->text()
-                    .contains(u" · Skonto 2.5 % / 10 Tg"_s));
+                    .contains(u" · Skonto 2,5 % / 10 Tg"_s));
 
     const auto waehleTag = [&](const QString &feld, const QDate &tag) -> QDate {
         fensterdruck::druecke(t.feld<QPushButton>(feld));

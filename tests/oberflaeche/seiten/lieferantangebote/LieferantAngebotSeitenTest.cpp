@@ -259,7 +259,7 @@ TEST(LieferantAngebotSeiten, ERechnungEinlesen)
     gewaehlt = testDatei(u"erechnung/zugferd-lieferant.pdf"_s);
     fensterdruck::druecke(laFeld<QPushButton>(u, u"laDatei"_s));
     EXPECT_EQ(hinweis->text(), u"ZUGFeRD-PDF (CII) übernommen"_s);
-    EXPECT_EQ(laFeld<QLineEdit>(u, u"laBrutto"_s)->text(), u"854.42"_s);
+    EXPECT_EQ(laFeld<QLineEdit>(u, u"laBrutto"_s)->text(), u"854,42"_s);
     EXPECT_EQ(laFeld<QLineEdit>(u, u"laNummer"_s)->text(), u"RE-2026-0000042"_s);
     laKopfSchliessen(u);
     fensterdruck::druecke(laFeld<QPushButton>(u, u"laSpeichern"_s));
@@ -336,8 +336,8 @@ TEST(LieferantAngebotSeiten, StatusKopfKachelnUndMenue)
     EXPECT_FALSE(fakten.contains(u"Gültig bis"_s));
     EXPECT_EQ(laFeld<QLabel>(u, u"belegUeberBetrag"_s)->text(), u"2 Positionen"_s);
     EXPECT_EQ(laFeld<QLabel>(u, u"belegBetrag"_s)->text(), QString());
-    EXPECT_EQ(texteVon(u, u"laPosMenge"_s), (QStringList {u"2 Stk"_s, u"2.50 m"_s}));
-    EXPECT_EQ(texteVon(u, u"laPosPreis"_s), (QStringList {u"12.40 €"_s, u"—"_s}));
+    EXPECT_EQ(texteVon(u, u"laPosMenge"_s), (QStringList {u"2 Stk"_s, u"2,50 m"_s}));
+    EXPECT_EQ(texteVon(u, u"laPosPreis"_s), (QStringList {u"12,40 €"_s, u"—"_s}));
     EXPECT_EQ(texteVon(u, u"laPosKennung"_s),
               QStringList {u"Lief.-ArtNr A-1 · EAN 4006381333931"_s});
     EXPECT_FALSE(laFeld<QWidget>(u, u"laPositionenLeer"_s));
@@ -479,8 +479,8 @@ TEST(LieferantAngebotSeiten, ZurueckFragtNachUngespeichertem)
 
 // While the quote is not there the page offers nothing but the waiting text; once it is, the
 // bar carries the document flow as a symbol beside "Speichern" and the menu, and every amount
-// is written with a decimal point: the status head's gross, the totals and the list's tile.
-TEST(LieferantAngebotSeiten, WartenLeisteUndBetraegeMitPunkt)
+// is written with the decimal comma: the status head's gross, the totals and the list's tile.
+TEST(LieferantAngebotSeiten, WartenLeisteUndBetraege)
 {
     using namespace laseitentest;
     SeitenUmgebung u;
@@ -518,10 +518,10 @@ TEST(LieferantAngebotSeiten, WartenLeisteUndBetraegeMitPunkt)
     ASSERT_TRUE(fluss && fluss->isVisible());
     EXPECT_EQ(fluss->toolTip(), u"Belegfluss"_s);
     EXPECT_TRUE(laFeld<QPushButton>(u, u"laSpeichern"_s)->isVisible());
-    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeNetto"_s)->text(), u"1037.39 €"_s);
-    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeMwst"_s)->text(), u"197.11 €"_s);
-    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeBrutto"_s)->text(), u"1234.50 €"_s);
-    EXPECT_TRUE(texteVon(u, u"belegBetrag"_s).join(u'|').contains(u"1234.50 € Brutto"_s))
+    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeNetto"_s)->text(), u"1037,39 €"_s);
+    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeMwst"_s)->text(), u"197,11 €"_s);
+    EXPECT_EQ(laFeld<QLabel>(u, u"laSummeBrutto"_s)->text(), u"1234,50 €"_s);
+    EXPECT_TRUE(texteVon(u, u"belegBetrag"_s).join(u'|').contains(u"1234,50 € Brutto"_s))
         << qPrintable(texteVon(u, u"belegBetrag"_s).join(u'|'));
     fensterdruck::druecke(fluss);
     EXPECT_EQ(u.router->ort(), u"/belegfluss/beleg/lieferantangebot/"_s + id);
