@@ -36,9 +36,11 @@ BelegListenModell::Kachel blKachel(const BestellungModel &b)
     k.nummer = b.nummer.isEmpty() ? u"— ohne Nr —"_s : b.nummer;
     k.status = bezeichnung(b.status);
     k.ton = bestellungseiten::ton(b.status);
+    // border and badge in the state's colour
+    k.randImTon = true;
     k.partner = b.lieferantenname.isEmpty() ? u"— Lieferant unbekannt —"_s : b.lieferantenname;
     k.partnerSymbol = u"warehouse"_s;
-    // "1190.00 €": the net sum with a decimal point
+    // the net sum
     k.betrag = geld::formatiere(b.nettoSummeInCent());
     if (!b.auftragNummer.isEmpty())
         k.symbolZeilen.append({u"link"_s, u"aus Auftrag "_s + b.auftragNummer});

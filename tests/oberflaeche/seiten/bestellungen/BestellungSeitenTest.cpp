@@ -307,6 +307,7 @@ TEST(BestellungSeiten, ListenFilter)
         const bool ausAuftrag = k.nummer == ba.nummer;
         hoehen[ausAuftrag ? 0 : 1] = liste->visualRect(liste->model()->index(i, 0)).height();
         EXPECT_EQ(k.partnerSymbol, u"warehouse"_s);
+        EXPECT_TRUE(k.randImTon) << "border and badge in the state's colour";
         EXPECT_EQ(k.partner, ausAuftrag ? u"Elektro Nord"_s : u"Großhandel Süd"_s);
         EXPECT_EQ(k.betrag, ausAuftrag ? u"3,00 €"_s : u"44,50 €"_s);
         using Zeilen = QList<std::pair<QString, QString>>;
