@@ -60,6 +60,37 @@ bool passt(const QString &suche, std::initializer_list<QString> felder)
     return false;
 }
 
+QWidget *keinZugriff(const QString &titel,
+                     const QString &seitenName,
+                     const QString &symbol,
+                     const QString &bereich,
+                     Router *router,
+                     QWidget *eltern)
+{
+    QPointer<Router> r = router;
+    auto *seite = new SeitenRahmen({titel,
+                                    1500,
+                                    [r] {
+                                        if (r)
+                                            r->pop();
+                                    },
+                                    false},
+                                   eltern);
+    seite->setObjectName(seitenName);
+    seite->setzeSymbol(symbol, Ton::primaer);
+    seite->inhalt()->addStretch();
+    auto *text = design::text(u"Kein Zugriff auf "_s + bereich
+                                  + u".\n\nWenden Sie sich an Ihren Firmen-Admin, um die Rechte "
+                                    u"freizuschalten."_s,
+                              TextStil::hinweis,
+                              seite);
+    text->setObjectName(u"keinZugriff"_s);
+    text->setAlignment(Qt::AlignCenter);
+    seite->inhalt()->addWidget(text);
+    seite->inhalt()->addStretch();
+    return seite;
+}
+
 } // namespace belegliste
 
 BelegListenSeite::BelegListenSeite(Optionen optionen,

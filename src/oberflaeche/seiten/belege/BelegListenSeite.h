@@ -168,4 +168,13 @@ template <typename T> BelegListenSeite::Quelle quelle(BelegListenTabelle<T> t)
 // Whether `suche` (any case, trimmed) stands in one of `felder`; an empty search keeps all.
 [[nodiscard]] bool passt(const QString &suche, std::initializer_list<QString> felder);
 
+// The list's page for a user without the right to see its kind: its title, symbol and back
+// arrow, and "Kein Zugriff auf <bereich>." with whom to ask.
+[[nodiscard]] QWidget *keinZugriff(const QString &titel,
+                                   const QString &seitenName,
+                                   const QString &symbol,
+                                   const QString &bereich,
+                                   Router *router,
+                                   QWidget *eltern);
+
 } // namespace belegliste

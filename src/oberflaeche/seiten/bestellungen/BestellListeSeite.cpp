@@ -83,31 +83,6 @@ void blWaehleZeitraum(QWidget *seite, const QDate &heute, bestellung::ListenFilt
     filter.bis = b;
 }
 
-QWidget *blKeinZugriff(Router *router, QWidget *eltern)
-{
-    auto *seite = new SeitenRahmen({u"Bestellungen"_s,
-                                    1500,
-                                    [router] {
-                                        if (router)
-                                            router->pop();
-                                    },
-                                    false},
-                                   eltern);
-    seite->setObjectName(u"bestellListeSeite"_s);
-    seite->setzeSymbol(u"shopping_cart"_s, Ton::primaer);
-    seite->inhalt()->addStretch();
-    auto *text =
-        design::text(u"Kein Zugriff auf Bestellungen.\n\n"
-                     "Wenden Sie sich an Ihren Firmen-Admin, um die Rechte freizuschalten."_s,
-                     TextStil::hinweis,
-                     seite);
-    text->setObjectName(u"keinZugriff"_s);
-    text->setAlignment(Qt::AlignCenter);
-    seite->inhalt()->addWidget(text);
-    seite->inhalt()->addStretch();
-    return seite;
-}
-
 } // namespace
 
 namespace bestellungseiten {
@@ -115,7 +90,12 @@ namespace bestellungseiten {
 QWidget *liste(const BestellungSeitenDienste &d, Router *router, QWidget *eltern)
 {
     if (d.rechte && !d.rechte->modulSichtbar(Modul::bestellungen))
-        return blKeinZugriff(router, eltern);
+        return belegliste::keinZugriff(u"Bestellungen"_s,
+                                       u"bestellListeSeite"_s,
+                                       u"shopping_cart"_s,
+                                       u"Bestellungen"_s,
+                                       router,
+                                       eltern);
     BestellungListeNotifier *store = &d.bestellungen;
     // owner and period; state and search come from the frame's chips and field
     auto filter = std::make_shared<bestellung::ListenFilter>();

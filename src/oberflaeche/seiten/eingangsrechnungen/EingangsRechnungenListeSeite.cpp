@@ -139,31 +139,6 @@ void elDatevExport(QWidget *seite, const EingangsRechnungSeitenDienste &d)
     dialog->open();
 }
 
-QWidget *elKeinZugriff(Router *router, QWidget *eltern)
-{
-    auto *seite = new SeitenRahmen({u"Eingangsrechnungen"_s,
-                                    1500,
-                                    [router] {
-                                        if (router)
-                                            router->pop();
-                                    },
-                                    false},
-                                   eltern);
-    seite->setObjectName(u"eingangsRechnungenListeSeite"_s);
-    seite->setzeSymbol(u"move_to_inbox"_s, Ton::primaer);
-    seite->inhalt()->addStretch();
-    auto *text =
-        design::text(u"Kein Zugriff auf Eingangsrechnungen.\n\n"
-                     "Wenden Sie sich an Ihren Firmen-Admin, um die Rechte freizuschalten."_s,
-                     TextStil::hinweis,
-                     seite);
-    text->setObjectName(u"keinZugriff"_s);
-    text->setAlignment(Qt::AlignCenter);
-    seite->inhalt()->addWidget(text);
-    seite->inhalt()->addStretch();
-    return seite;
-}
-
 } // namespace
 
 namespace eingangsrechnungseiten {
@@ -171,7 +146,12 @@ namespace eingangsrechnungseiten {
 QWidget *liste(const EingangsRechnungSeitenDienste &d, Router *router, QWidget *eltern)
 {
     if (d.rechte && !d.rechte->modulSichtbar(Modul::rechnungen))
-        return elKeinZugriff(router, eltern);
+        return belegliste::keinZugriff(u"Eingangsrechnungen"_s,
+                                       u"eingangsRechnungenListeSeite"_s,
+                                       u"move_to_inbox"_s,
+                                       u"Eingangsrechnungen"_s,
+                                       router,
+                                       eltern);
     EingangsRechnungListeNotifier *store = &d.rechnungen;
     Uhr *uhr = &d.uhr;
     auto *nurOffen = design::konturKnopf(u"nur offen"_s, eltern);
