@@ -1,6 +1,7 @@
 #include "logik/belege/EingangsBetraege.h"
 
 #include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "models/belege/EingangsRechnungModel.h"
 
 using namespace Qt::StringLiterals;
@@ -117,6 +118,55 @@ bool ueberfaellig(const EingangsRechnungModel &r, const QDateTime &jetzt)
 {
     return eingangsrechnung::istOffen(r.status) && r.faelligAm
         && ueberfaellig(r.faelligAm->date(), jetzt.date());
+}
+
+QString feldText(qint64 cent)
+{
+    return zahl::anzeige(geld::inEuro(cent), 2);
+}
+
+Eingaben eingabenAus(
+    qint64 nettoInCent, qint64 bruttoInCent, double satz, double skontoProzent, qint64 fristTage)
+{
+    Eingaben e;
+    e.netto = nettoInCent != 0 ? feldText(nettoInCent) : QString();
+    e.satz = zahl::anzeigeKurz(satz);
+    e.brutto = bruttoInCent != 0 ? feldText(bruttoInCent) : QString();
+    e.skonto = skontoProzent > 0 ? zahl::anzeige(skontoProzent, 2) : QString();
+    e.frist = fristTage > 0 ? QString::number(fristTage) : QString();
+    return e;
+}
+
+std::optional<Betraege> lies(Eingaben &e, bool netto)
+{
+    const auto b = netto ? ausNetto(e.netto, e.satz) : ausBrutto(e.brutto, e.satz);
+    if (const QString *f = std::get_if<QString>(&b)) {
+        // a text that reads as no amount is refused, never taken as 0: "1.234,5,6" would
+        // otherwise store a document of nothing without a word
+        e.betragFehler = *f;
+        return std::nullopt;
+    }
+    e.betragFehler.clear();
+    const auto &w = std::get<Betraege>(b);
+    if (netto)
+        // an emptied net empties the gross too, so no discount is taken from a stale gross
+        e.brutto = w.bruttoInCent > 0 ? feldText(w.bruttoInCent) : QString();
+    else
+        e.netto = feldText(w.nettoInCent);
+    return w;
+}
+
+std::optional<qint64> liesSkonto(Eingaben &e)
+{
+    const QString prozent = e.skonto.trimmed();
+    const auto bp =
+        prozent.isEmpty() ? std::optional<qint64>(0) : geld::liesProzentBasispunkte(prozent);
+    if (!bp || *bp < 0 || *bp > ebVoll) {
+        e.skontoFehler = u"Skonto: Bitte einen gültigen Prozentsatz eingeben (0 bis 100 %)."_s;
+        return std::nullopt;
+    }
+    e.skontoFehler.clear();
+    return bp;
 }
 
 } // namespace eingangsbetrag

@@ -46,4 +46,70 @@ struct Betraege
 // Still open and its due day past.
 [[nodiscard]] bool ueberfaellig(const EingangsRechnungModel &r, const QDateTime &jetzt);
 
+// What a sheet keeps as typed of a supplier document's amounts, so an entry survives the sheet
+// being closed and a refused text stays on screen: net, rate, gross, cash discount and its days.
+struct Eingaben
+{
+    QString netto;
+    QString satz = QStringLiteral("19");
+    QString brutto;
+    QString skonto;
+    QString frist;
+    // why the amounts or the discount typed cannot be read; the page saves nothing then
+    QString betragFehler;
+    QString skontoFehler;
+    [[nodiscard]] QString fehler() const
+    {
+        return betragFehler.isEmpty() ? skontoFehler : betragFehler;
+    }
+};
+
+// "1190,00": the amount fields' form
+[[nodiscard]] QString feldText(qint64 cent);
+// The texts as a document holds its amounts: none for an amount of 0, the rate as it reads
+// (7,5 stays 7,5: rounded here it would be stored rounded on the next edit).
+[[nodiscard]] Eingaben eingabenAus(
+    qint64 nettoInCent, qint64 bruttoInCent, double satz, double skontoProzent, qint64 fristTage);
+template <typename T> [[nodiscard]] Eingaben eingabenAus(const T &b)
+{
+    return eingabenAus(b.nettoSummeInCent,
+                       b.bruttoSummeInCent,
+                       b.mehrwertsteuerProzent,
+                       b.skontoProzent,
+                       b.skontoFristTage);
+}
+// The typed net (with the rate) or gross read; the other amount's text follows, an emptied net
+// empties the gross too (a document without a net has no gross). A text that reads as no
+// amount leaves the document as it is and names why in `betragFehler`.
+[[nodiscard]] std::optional<Betraege> lies(Eingaben &e, bool ausNetto);
+// The discount's rate in basis points; none and `skontoFehler` when it is no rate of 0 to 100 %.
+[[nodiscard]] std::optional<qint64> liesSkonto(Eingaben &e);
+
+// The typed discount onto the document: its rate and days, and where the document keeps them
+// its amount of the gross and its last day after the invoice's date.
+template <typename T> void skontoIn(Eingaben &e, T &b)
+{
+    const std::optional<qint64> bp = liesSkonto(e);
+    if (bp) {
+        b.skontoProzent = double(*bp) / 100.0;
+        if constexpr (requires { b.skontoBetragInCent; })
+            b.skontoBetragInCent = skontoBetrag(b.bruttoSummeInCent, *bp);
+    }
+    b.skontoFristTage = e.frist.trimmed().toLongLong();
+    if constexpr (requires { b.skontoFristAm; })
+        b.skontoFristAm = skontoFristAm(b.rechnungsdatum, b.skontoFristTage);
+}
+// The typed amounts onto the document after the net or the rate (`ausNetto`) or the gross was
+// typed; the discount follows the new gross.
+template <typename T> void betraegeIn(Eingaben &e, T &b, bool ausNetto)
+{
+    if (const std::optional<Betraege> w = lies(e, ausNetto)) {
+        b.nettoSummeInCent = w->nettoInCent;
+        b.mwstInCent = w->mwstInCent;
+        b.bruttoSummeInCent = w->bruttoInCent;
+        b.mehrwertsteuerProzent = double(w->satzBasispunkte) / 100.0;
+    }
+    skontoIn(e, b);
+}
+
 } // namespace eingangsbetrag

@@ -2,6 +2,7 @@
 
 #include "hilfen/TestHilfen.h"
 #include "models/belege/EingangsRechnungModel.h"
+#include "models/belege/LieferantAngebotModel.h"
 
 #include <QTimeZone>
 
@@ -127,4 +128,66 @@ TEST(EingangsBetraege, MarkenDerRechnung)
     r.status = S::erfasst;
     EXPECT_FALSE(eingangsbetrag::ueberfaellig(r, elfter));
     EXPECT_FALSE(eingangsbetrag::skontoFristAm(zehnter, 0));
+}
+
+// The typed amounts onto either supplier document: net and rate give VAT and gross, the gross
+// gives the net, an emptied net empties the gross too (no document keeps a gross without a net,
+// and no discount is taken from a stale one), a text that is no amount is named and changes
+// nothing; the discount follows the gross where the document keeps its amount and deadline.
+template <typename T> void eingabenFaelle(const char *art, T b)
+{
+    SCOPED_TRACE(art);
+    eingangsbetrag::Eingaben e = eingangsbetrag::eingabenAus(b);
+    EXPECT_EQ(e.satz, u"19"_s);
+    EXPECT_TRUE(e.netto.isEmpty() && e.brutto.isEmpty());
+    e.skonto = u"2"_s;
+    e.frist = u"14"_s;
+    struct Schritt
+    {
+        QString netto, satz, brutto;
+        bool ausNetto;
+        qint64 n, m, g;
+        QString nettoDanach, bruttoDanach, fehler;
+    };
+    const QString kein = u"kein Betrag"_s;
+    const Schritt schritte[] = {
+        {u"100"_s, u"19"_s, {}, true, 10000, 1900, 11900, u"100"_s, u"119,00"_s, {}},
+        {u"100"_s, u"7,5"_s, u"119,00"_s, true, 10000, 750, 10750, u"100"_s, u"107,50"_s, {}},
+        {u"100"_s, u"19"_s, u"238"_s, false, 20000, 3800, 23800, u"200,00"_s, u"238"_s, {}},
+        {u"1,2,3"_s, u"19"_s, u"238"_s, true, 20000, 3800, 23800, u"1,2,3"_s, u"238"_s, kein},
+        {QString(), u"19"_s, u"238"_s, true, 0, 0, 0, QString(), QString(), {}},
+    };
+    for (const Schritt &s : schritte) {
+        SCOPED_TRACE(s.netto.toStdString() + " / " + s.brutto.toStdString());
+        e.netto = s.netto;
+        e.satz = s.satz;
+        e.brutto = s.brutto;
+        eingangsbetrag::betraegeIn(e, b, s.ausNetto);
+        EXPECT_EQ(b.nettoSummeInCent, s.n);
+        EXPECT_EQ(b.mwstInCent, s.m);
+        EXPECT_EQ(b.bruttoSummeInCent, s.g);
+        EXPECT_EQ(e.netto, s.nettoDanach);
+        EXPECT_EQ(e.brutto, s.bruttoDanach);
+        EXPECT_EQ(e.betragFehler.isEmpty(), s.fehler.isEmpty()) << e.betragFehler.toStdString();
+        EXPECT_DOUBLE_EQ(b.skontoProzent, 2.0);
+        EXPECT_EQ(b.skontoFristTage, 14);
+        if constexpr (requires { b.skontoBetragInCent; }) {
+            // 2 % of the gross as it then stands
+            EXPECT_EQ(b.skontoBetragInCent, (s.g * 2 + 50) / 100);
+            ASSERT_TRUE(b.skontoFristAm);
+            EXPECT_EQ(b.skontoFristAm->date(), b.rechnungsdatum.date().addDays(14));
+        }
+    }
+    e.skonto = u"101"_s;
+    eingangsbetrag::skontoIn(e, b);
+    EXPECT_FALSE(e.skontoFehler.isEmpty());
+    EXPECT_EQ(e.fehler(), e.skontoFehler);
+    EXPECT_DOUBLE_EQ(b.skontoProzent, 2.0) << "a refused rate keeps the last one read";
+}
+
+TEST(EingangsBetraege, EingabenAufBeideBelegarten)
+{
+    const QDateTime tag(QDate(2026, 3, 5), QTime(10, 0));
+    eingabenFaelle("Eingangsrechnung", EingangsRechnungModel::entwurf(u"L-1"_s, tag));
+    eingabenFaelle("Lieferant-Angebot", LieferantAngebotModel::entwurf(u"L-1"_s, tag));
 }

@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -484,6 +485,59 @@ QWidget *BelegEditor::baueSperre(KollaborationsBereich *bereich,
     }
     m_guard = new LockGuard(*bereich, art, id, koerper);
     return new DokumentLockBanner(*bereich, art, id, m_guard);
+}
+
+QVBoxLayout *BelegEditor::baueKoerper(KollaborationsBereich *bereich,
+                                      DokumentArt art,
+                                      const QString &id,
+                                      bool kopfImKoerper)
+{
+    m_laden = design::text(u"Wird geladen oder nicht gefunden …"_s, TextStil::hinweis, this);
+    m_laden->setObjectName(m_name + u"Laden"_s);
+    inhalt()->addWidget(m_laden);
+    auto *rollen = new QScrollArea(this);
+    rollen->setObjectName(m_name + u"Rollen"_s);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    auto *flaeche = new QWidget(rollen);
+    auto *fuss = new QVBoxLayout(flaeche);
+    fuss->setContentsMargins(0, 0, 0, 0);
+    m_koerper = new QWidget(flaeche);
+    m_koerper->hide();
+    fuss->addWidget(baueSperre(bereich, art, id, m_koerper, true));
+    fuss->addSpacing(abstaende::fussFreiraum);
+    fuss->addStretch(1);
+    rollen->setWidget(flaeche);
+    inhalt()->addWidget(rollen, 1);
+    auto *spalte = new QVBoxLayout(m_koerper);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    if (kopfImKoerper) {
+        inhalt()->removeWidget(m_status);
+        m_status->setParent(m_koerper);
+        spalte->addWidget(m_status);
+    } else {
+        m_status->hide();
+    }
+    return spalte;
+}
+
+void BelegEditor::unten(QWidget *unten)
+{
+    unten->setVisible(m_koerperDa);
+    m_unten << unten;
+    inhalt()->addWidget(unten);
+}
+
+void BelegEditor::zeigeKoerper()
+{
+    m_koerperDa = true;
+    if (m_laden)
+        m_laden->hide();
+    m_status->show();
+    if (m_koerper)
+        m_koerper->show();
+    for (QWidget *w : std::as_const(m_unten))
+        w->show();
 }
 
 bool BelegEditor::fremdGesperrt() const

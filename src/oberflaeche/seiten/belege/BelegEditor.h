@@ -35,6 +35,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 class Router;
 class Uhr;
 class Wecker;
@@ -202,6 +203,31 @@ protected:
                         const QString &id,
                         QWidget *koerper,
                         bool mitBanner);
+    // The body of a page that waits for its document: "Wird geladen oder nicht gefunden …"
+    // (`<name>Laden`) until `zeigeKoerper`, then the body in the document's lock with its banner
+    // (as `baueSperre`) in a scroll area (`<name>Rollen`) with room at its end, so the last tile
+    // does not end against what stays in sight below it (`unten`: the sums). `kopfImKoerper`
+    // puts the status head at the body's top, to scroll with it. Returns the body's column.
+    QVBoxLayout *baueKoerper(KollaborationsBereich *bereich,
+                             DokumentArt art,
+                             const QString &id,
+                             bool kopfImKoerper = false);
+    // what stays in sight below the scrolling body, shown with it
+    void unten(QWidget *unten);
+    // The document is there: the waiting line goes, the head, the body and what is below show.
+    void zeigeKoerper();
+    [[nodiscard]] bool koerperDa() const { return m_koerperDa; }
+    // `laden` now and at each change `signal` of `quelle` while the body still waits; it calls
+    // `zeigeKoerper` once it found the document.
+    template <typename Q, typename S>
+    void ladeBis(const Q *quelle, S signal, std::function<void()> laden)
+    {
+        connect(quelle, signal, this, [this, laden] {
+            if (!m_koerperDa)
+                laden();
+        });
+        laden();
+    }
     // another user holds the lock: the page shows the document read-only
     [[nodiscard]] bool fremdGesperrt() const;
     // true and the kind's notice when another user holds the lock
@@ -356,6 +382,10 @@ private:
     QPointer<LockGuard> m_guard;
     bool m_geaendert = false;
     bool m_speichert = false;
+    bool m_koerperDa = false;
+    QLabel *m_laden = nullptr;
+    QWidget *m_koerper = nullptr;
+    QList<QWidget *> m_unten;
     std::function<void()> m_nachSpeichern;
     BelegStatusKopf *m_status = nullptr;
     design::UmbruchReihe *m_aktionen = nullptr;

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
 
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
@@ -130,15 +131,16 @@ void KopfBogenRahmen::felder(Karte *karte, const QList<Feld> &felder)
             connect(absatz, &QPlainTextEdit::textChanged, this, [this, absatz, f] {
                 if (m_fuellt)
                     return;
-                *f.text = absatz->toPlainText();
-                feldGeaendert(f.name);
+                // the place holds the text as it is stored; the field keeps what is typed
+                *f.text = absatz->toPlainText().trimmed();
+                geaendert(f.name);
             });
             eingabe = absatz;
         } else {
             QLineEdit *zeile = kopfbogen::feld(f.name, f.platzhalter, f.muster);
             connect(zeile, &QLineEdit::textEdited, this, [this, f](const QString &t) {
-                *f.text = t;
-                feldGeaendert(f.name);
+                *f.text = t.trimmed();
+                geaendert(f.name);
             });
             eingabe = zeile;
         }
@@ -185,7 +187,7 @@ QWidget *KopfBogenRahmen::datumsFeld(const Feld &f, QWidget *eltern)
                 return;
             f.setzeDatum(tag);
             zeigeFelder(false);
-            feldGeaendert(f.name);
+            geaendert(f.name);
         });
     connect(knopf, &QPushButton::clicked, this, [knopf, menue, kalender, f] {
         const std::optional<QDate> tag = f.datum();
@@ -210,14 +212,104 @@ void KopfBogenRahmen::zeigeFelder(bool mitTexten, const QString &nur)
                 tag && tag->isValid() ? tag->toString(u"dd.MM.yyyy"_s) : u"—"_s);
         } else if (mitTexten && f.art == Feld::Art::absatz) {
             // an unchanged text keeps its cursor
-            if (auto *a = static_cast<QPlainTextEdit *>(eingabe); a->toPlainText() != *f.text)
+            if (auto *a = static_cast<QPlainTextEdit *>(eingabe);
+                a->toPlainText().trimmed() != *f.text)
                 a->setPlainText(*f.text);
         } else if (mitTexten) {
-            if (auto *z = static_cast<QLineEdit *>(eingabe); z->text() != *f.text)
+            if (auto *z = static_cast<QLineEdit *>(eingabe); z->text().trimmed() != *f.text)
                 z->setText(*f.text);
         }
     }
     m_fuellt = false;
+}
+
+Karte *KopfBogenRahmen::betragsKarte(const QString &praefix, Betraege betraege)
+{
+    m_betrag = praefix;
+    m_betraege = std::move(betraege);
+    eingangsbetrag::Eingaben &e = *m_betraege.eingaben;
+    Karte *k = karte(u"Beträge"_s, u"euro"_s);
+    const QString geld = u"[0-9.,]*"_s;
+    felder(k,
+           {zeile(praefix + u"Netto"_s, u"Netto €"_s, &e.netto, {}, geld),
+            zeile(praefix + u"Satz"_s, u"MwSt %"_s, &e.satz, {}, geld).daneben(),
+            zeile(praefix + u"Brutto"_s, u"Brutto €"_s, &e.brutto, {}, geld)});
+    m_betragFehler = design::text(QString(), TextStil::hinweis, k);
+    m_betragFehler->setObjectName(praefix + u"BetragFehler"_s);
+    m_betragFehler->setWordWrap(true);
+    design::setzeTon(m_betragFehler, Ton::fehler);
+    k->fuegeHinzu(m_betragFehler);
+    zeigeBetragsFehler();
+    return k;
+}
+
+QList<KopfBogenRahmen::Feld> KopfBogenRahmen::skontoFelder() const
+{
+    eingangsbetrag::Eingaben &e = *m_betraege.eingaben;
+    return {
+        zeile(m_betrag + u"Skonto"_s, u"Skonto %"_s, &e.skonto, {}, u"[0-9.,]*"_s),
+        zeile(m_betrag + u"Frist"_s, u"Frist (Tage)"_s, &e.frist, {}, u"[0-9]{0,4}"_s).daneben()};
+}
+
+void KopfBogenRahmen::skontoHinweis(Karte *karte, const QString &name)
+{
+    m_skontoHinweis = new QWidget(karte);
+    auto *reihe = new QHBoxLayout(m_skontoHinweis);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->setSpacing(abstaende::normal);
+    reihe->addWidget(design::symbolBild(u"lightbulb"_s, Ton::warnung, 18, m_skontoHinweis));
+    m_skontoText = design::text(QString(), TextStil::hinweis, m_skontoHinweis);
+    m_skontoText->setObjectName(name);
+    m_skontoText->setWordWrap(true);
+    design::setzeTon(m_skontoText, Ton::warnung);
+    reihe->addWidget(m_skontoText, 1);
+    karte->fuegeHinzu(m_skontoHinweis);
+    m_skontoHinweis->hide();
+}
+
+void KopfBogenRahmen::zeigeSkontoHinweis(const std::optional<QDateTime> &bis, qint64 betragInCent)
+{
+    if (!m_skontoHinweis)
+        return;
+    const bool zeigen = bis && betragInCent >= 1;
+    m_skontoHinweis->setVisible(zeigen);
+    if (zeigen)
+        m_skontoText->setText(u"Skonto ziehen bis "_s + bis->date().toString(u"dd.MM.yyyy"_s)
+                              + u" — "_s + eingangsbetrag::feldText(betragInCent)
+                              + u" € sparen."_s);
+}
+
+void KopfBogenRahmen::geaendert(const QString &name)
+{
+    if (!m_betrag.isEmpty() && m_betraege.eingaben) {
+        const QString art = name.startsWith(m_betrag) ? name.mid(m_betrag.size()) : QString();
+        if (art == u"Netto"_s || art == u"Satz"_s || art == u"Brutto"_s) {
+            const bool ausNetto = art != u"Brutto"_s;
+            m_betraege.betraege(ausNetto);
+            // the other amount follows; the one typed keeps its cursor
+            zeigeFelder(true, m_betrag + (ausNetto ? u"Brutto"_s : u"Netto"_s));
+            zeigeBetragsFehler();
+        } else if (art == u"Skonto"_s || art == u"Frist"_s) {
+            m_betraege.skonto();
+            zeigeBetragsFehler();
+        }
+    }
+    feldGeaendert(name);
+}
+
+void KopfBogenRahmen::zeigeBetragsFehler()
+{
+    if (!m_betragFehler)
+        return;
+    const QString fehler = m_betraege.eingaben->fehler();
+    m_betragFehler->setText(fehler);
+    m_betragFehler->setVisible(!fehler.isEmpty());
+}
+
+void KopfBogenRahmen::zeigeEingaben()
+{
+    zeigeFelder(true);
+    zeigeBetragsFehler();
 }
 
 void KopfBogenRahmen::fertig(QWidget *parent)

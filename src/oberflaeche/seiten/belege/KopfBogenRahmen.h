@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logik/belege/EingangsBetraege.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
@@ -13,6 +15,7 @@
 #include <utility>
 
 class Karte;
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class QWidget;
@@ -82,7 +85,27 @@ public:
                                      const QString &platzhalter = {},
                                      int zeilen = 2);
 
+    // What the amount card edits: the page's typed amounts and how they go onto its copy, after
+    // the net or the rate (true) or the gross (false) was typed, and after the discount.
+    struct Betraege
+    {
+        eingangsbetrag::Eingaben *eingaben = nullptr;
+        std::function<void(bool ausNetto)> betraege;
+        std::function<void()> skonto;
+    };
+    template <typename T>
+    [[nodiscard]] static Betraege betraegeVon(eingangsbetrag::Eingaben &e, T &kopie)
+    {
+        return {&e,
+                [&e, &kopie](bool ausNetto) { eingangsbetrag::betraegeIn(e, kopie, ausNetto); },
+                [&e, &kopie] { eingangsbetrag::skontoIn(e, kopie); }};
+    }
+
     KopfBogenRahmen(const Optionen &optionen, QWidget *parent);
+
+    // The text fields from where the page keeps them, after something else (a file, the
+    // supplier's terms) filled them, and the amount card's line with them.
+    void zeigeEingaben();
 
 protected:
     // A new card under the last one.
@@ -95,19 +118,35 @@ protected:
     // The fields as their places hold them now; the typed texts only `mitTexten`, and only
     // the field `nur` where one is named (the text typed elsewhere keeps its cursor).
     void zeigeFelder(bool mitTexten, const QString &nur = {});
-    // the user changed field `name`
+    // the user changed field `name`; an amount or the discount has gone onto the copy already
     virtual void feldGeaendert(const QString &name) { (void)name; }
+    // The card "Beträge" under the last one: net, rate and gross, the line that names what
+    // cannot be read; fields named `<praefix>Netto`, `Satz`, `Brutto`, `BetragFehler`. Each entry
+    // goes onto the copy at once and the other amount follows.
+    Karte *betragsKarte(const QString &praefix, Betraege betraege);
+    // The discount's rate and days (`<praefix>Skonto`, `<praefix>Frist`) for the kind's own card.
+    [[nodiscard]] QList<Feld> skontoFelder() const;
+    // "Skonto ziehen bis … — … € sparen." at the end of `karte`, shown by `zeigeSkontoHinweis`
+    void skontoHinweis(Karte *karte, const QString &name);
+    void zeigeSkontoHinweis(const std::optional<QDateTime> &bis, qint64 betragInCent);
     // the picked-day range of every date field
     static const QDate ersterTag;
     static const QDate letzterTag;
 
 private:
     QWidget *datumsFeld(const Feld &feld, QWidget *eltern);
+    void geaendert(const QString &name);
+    void zeigeBetragsFehler();
 
     QWidget *m_innen;
     QVBoxLayout *m_karten;
     QList<std::pair<Feld, QWidget *>> m_felder;
     bool m_fuellt = false;
+    QString m_betrag;
+    Betraege m_betraege;
+    QLabel *m_betragFehler = nullptr;
+    QWidget *m_skontoHinweis = nullptr;
+    QLabel *m_skontoText = nullptr;
 };
 
 namespace kopfbogen {

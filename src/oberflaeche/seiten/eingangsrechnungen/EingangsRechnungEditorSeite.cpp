@@ -1,9 +1,6 @@
 #include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungEditorSeite.h"
 
-#include "kern/Geld.h"
 #include "kern/Zahl.h"
-#include "logik/belege/EingangsRechnungImport.h"
-#include "logik/erechnung/RechnungsXmlLeser.h"
 #include "models/belege/BestellungModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
@@ -13,17 +10,14 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/belege/BelegEditor.h"
+#include "oberflaeche/seiten/belege/BelegEditorTeile.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
-#include "oberflaeche/seiten/belege/ERechnungDatei.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
-#include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
 #include "oberflaeche/seiten/projekte/ProjektPicker.h"
-#include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
-#include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/firma/RechteStore.h"
@@ -33,24 +27,16 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/rechnungen/EingangsRechnungListeNotifier.h"
 
-#include <QAction>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QSizePolicy>
-#include <QStyle>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <initializer_list>
-#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -65,7 +51,7 @@ QString erDatum(const QDateTime &d)
 // "1190,00": amounts on this page, as everywhere, with the decimal comma
 QString erBetrag(qint64 cent)
 {
-    return zahl::anzeige(geld::inEuro(cent), 2);
+    return eingangsbetrag::feldText(cent);
 }
 
 // The note after a cancellation: the stored one with the cancellation's line, then what the
@@ -87,27 +73,30 @@ EingangsRechnungEditorSeite::EingangsRechnungEditorSeite(
     const QString &id,
     Router *router,
     QWidget *parent)
-    : SeitenRahmen({u"Eingangsrechnung"_s,
-                    1500,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    }},
-                   parent)
+    : BelegEditor({u"Eingangsrechnung"_s,
+                   u"move_to_inbox"_s,
+                   Ton::warnung,
+                   1500,
+                   router,
+                   u"eingang"_s,
+                   u"Die Eingangsrechnung wird gerade von jemand anderem bearbeitet."_s,
+                   // the body scrolls above the sums, which stay in sight
+                   false},
+                  parent)
     , m_dienste(dienste)
     , m_id(id)
-    , m_router(router)
 {
     setObjectName(u"eingangsRechnungEditorSeite"_s);
-    setzeSymbol(u"move_to_inbox"_s, Ton::warnung);
     baue();
     if (m_id.isEmpty()) {
-        initAusModell(EingangsRechnungModel::entwurf(QString(), m_dienste.uhr.jetzt()));
+        m_kopie = EingangsRechnungModel::entwurf(QString(), m_dienste.uhr.jetzt());
+        zeigeKoerper();
+        felderAusKopie();
+        m_speichern->setVisible(darfBearbeiten());
     } else {
-        connect(&m_dienste.rechnungen, &EingangsRechnungListeNotifier::geaendert, this, [this] {
+        ladeBis(&m_dienste.rechnungen, &EingangsRechnungListeNotifier::geaendert, [this] {
             versucheInit();
         });
-        versucheInit();
     }
 }
 
@@ -120,41 +109,14 @@ bool EingangsRechnungEditorSeite::darfBearbeiten() const
 
 void EingangsRechnungEditorSeite::baue()
 {
-    m_laden = design::text(u"Wird geladen oder nicht gefunden …"_s, TextStil::hinweis, this);
-    m_laden->setObjectName(u"eingangLaden"_s);
-    inhalt()->addWidget(m_laden);
-    auto *rollen = new QScrollArea(this);
-    rollen->setObjectName(u"eingangRollen"_s);
-    rollen->setWidgetResizable(true);
-    rollen->setFrameShape(QFrame::NoFrame);
-    auto *flaeche = new QWidget(rollen);
-    auto *fuss = new QVBoxLayout(flaeche);
-    fuss->setContentsMargins(0, 0, 0, 0);
-    m_koerper = new QWidget(flaeche);
-    m_koerper->hide();
     // A stored invoice is locked while it is edited; a new one is nobody else's until stored,
     // so it takes no lock of a made-up id.
-    if (m_dienste.kollaboration && !m_id.isEmpty()) {
-        m_guard =
-            new LockGuard(*m_dienste.kollaboration, DokumentArt::eingangsrechnung, m_id, m_koerper);
-        fuss->addWidget(new DokumentLockBanner(
-            *m_dienste.kollaboration, DokumentArt::eingangsrechnung, m_id, m_guard));
-    } else {
-        fuss->addWidget(m_koerper);
-    }
-    // room at the end, so the last tile does not end against the sums
-    fuss->addSpacing(abstaende::fussFreiraum);
-    fuss->addStretch(1);
-    rollen->setWidget(flaeche);
-    inhalt()->addWidget(rollen, 1);
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *spalte =
+        baueKoerper(m_dienste.kollaboration, DokumentArt::eingangsrechnung, m_id, true);
+    QWidget *koerper = spalte->parentWidget();
+    statusKopf()->setObjectName(u"eingangStatusKopf"_s);
 
-    m_statusKopf = new BelegStatusKopf(m_koerper);
-    m_statusKopf->setObjectName(u"eingangStatusKopf"_s);
-    spalte->addWidget(m_statusKopf);
-
-    m_kopfKarte = new Karte(m_koerper);
+    m_kopfKarte = new Karte(koerper);
     m_kopfKarte->setObjectName(u"eingangKopfKarte"_s);
     m_lieferant = design::konturKnopf(QString(), m_kopfKarte, u"add_business"_s);
     m_lieferant->setObjectName(u"eingangLieferant"_s);
@@ -182,19 +144,30 @@ void EingangsRechnungEditorSeite::baue()
     m_kopfKarte->fuegeHinzu(m_kopfZeile);
     spalte->addWidget(m_kopfKarte);
 
-    m_projekt = design::konturKnopf(QString(), m_koerper, u"folder"_s);
+    m_projekt = design::konturKnopf(QString(), koerper, u"folder"_s);
     m_projekt->setObjectName(u"eingangProjekt"_s);
     spalte->addWidget(m_projekt);
-    m_bestellung = design::konturKnopf(QString(), m_koerper, u"link"_s);
+    m_bestellung = design::konturKnopf(QString(), koerper, u"link"_s);
     m_bestellung->setObjectName(u"eingangBestellung"_s);
     spalte->addWidget(m_bestellung);
     spalte->addStretch(1);
 
-    baueSummen();
+    // the invoice's sums, below the scrolling body and always in sight; the discount's row
+    // only while there is one
+    const belegeditor::SummenRaster summen =
+        belegeditor::summenRaster(this,
+                                  u"eingangSummen"_s,
+                                  {{u"Netto"_s, u"eingangSummeNetto"_s},
+                                   {QString(), u"eingangSummeMwst"_s},
+                                   {QString(), u"eingangSummeSkonto"_s}},
+                                  {u"Brutto"_s, u"eingangSummeBrutto"_s},
+                                  Ton::warnung);
+    m_summen = summen;
+    unten(summen.flaeche);
 
     if (!m_id.isEmpty()) {
         // an icon with its tooltip, so a narrow bar keeps room for "Speichern" and the menu
-        QPushButton *fluss = belegfluss::anzeigenKnopf(this, m_router, u"eingangsrechnung"_s, m_id);
+        QPushButton *fluss = belegfluss::anzeigenKnopf(this, router(), u"eingangsrechnung"_s, m_id);
         fluss->setText(QString());
         fluss->setToolTip(u"Belegfluss"_s);
         fluss->setAccessibleName(u"Belegfluss"_s);
@@ -205,14 +178,11 @@ void EingangsRechnungEditorSeite::baue()
     m_speichern->setObjectName(u"eingangSpeichern"_s);
     fuegeAktionHinzu(m_speichern);
     m_speichern->hide();
-    auto *mehr = design::konturKnopf(u"Mehr"_s, this, u"more_vert"_s);
-    mehr->setObjectName(u"eingangMehr"_s);
-    mehr->setToolTip(u"Weitere Aktionen"_s);
-    m_menue = new QMenu(mehr);
-    m_menue->setObjectName(u"eingangMenue"_s);
-    mehr->setMenu(m_menue);
-    connect(m_menue, &QMenu::aboutToShow, this, [this] { baueMenue(); });
-    fuegeAktionHinzu(mehr);
+    const design::MehrMenue mehr =
+        design::mehrMenue(this, u"eingangMenue"_s, [this] { baueMenue(); });
+    mehr.knopf->setObjectName(u"eingangMehr"_s);
+    m_menue = mehr.menue;
+    fuegeAktionHinzu(mehr.knopf);
 
     connect(m_lieferant, &QPushButton::clicked, this, [this] { lieferantWaehlen(); });
     connect(m_kopfZeile, &QPushButton::clicked, this, [this] { (void)kopfBearbeiten(); });
@@ -223,57 +193,51 @@ void EingangsRechnungEditorSeite::baue()
 
 void EingangsRechnungEditorSeite::baueMenue()
 {
-    m_menue->clear();
     if (!m_kopie)
         return;
     const EingangsRechnungModel &r = *m_kopie;
     const bool dunkel = AppDesign::istDunkel(this);
     if (darfBearbeiten()) {
-        QAction *kopf = m_menue->addAction(u"Status setzen"_s);
-        kopf->setEnabled(false);
-        // a cancelled invoice keeps its state; "Storniert" is reached through the
-        // cancellation with its reason only
-        const bool storniert = r.status == EingangsRechnungStatus::storniert;
-        for (EingangsRechnungStatus s : eingangsrechnung::alleStatus()) {
-            if (s == EingangsRechnungStatus::storniert && !storniert)
-                continue;
-            QAction *eintrag = m_menue->addAction(
-                symbol::icon(eingangsrechnungseiten::symbol(s),
-                             AppDesign::tonFarbe(eingangsrechnungseiten::ton(s), dunkel),
-                             18),
-                bezeichnung(s));
-            eintrag->setObjectName(u"eingangMenueStatus"_s);
-            eintrag->setData(static_cast<int>(s));
-            eintrag->setCheckable(true);
-            eintrag->setChecked(r.status == s);
-            eintrag->setEnabled(!storniert);
-            connect(eintrag, &QAction::triggered, this, [this, s] {
+        // a cancelled invoice keeps its state
+        belegeditor::statusEintraege<EingangsRechnungStatus>(
+            m_menue,
+            u"eingangMenueStatus"_s,
+            u"Status setzen"_s,
+            eingangsrechnung::alleStatus(),
+            r.status,
+            EingangsRechnungStatus::storniert,
+            [dunkel](auto s) {
+                return AppDesign::tonFarbe(eingangsrechnungseiten::ton(s), dunkel);
+            },
+            [](auto s) { return eingangsrechnungseiten::symbol(s); },
+            r.status == EingangsRechnungStatus::storniert,
+            [this](EingangsRechnungStatus s) {
                 if (!m_kopie)
                     return;
                 m_kopie->status = s;
-                zeigeKopie();
+                bearbeitet();
             });
-        }
         m_menue->addSeparator();
     }
-    if (!r.projektId.isEmpty()) {
-        QAction *f = m_menue->addAction(
-            symbol::icon(u"account_tree"_s, QColor(farbe::textSekundaerAufDunkel), 18),
-            u"Belegfluss anzeigen"_s);
-        f->setObjectName(u"eingangMenueBelegfluss"_s);
-        connect(
-            f, &QAction::triggered, this, [this, ort = u"/belegfluss/projekt/"_s + r.projektId] {
-                if (m_router)
-                    m_router->push(ort);
-            });
-    }
-    if (kannStornieren()) {
-        QAction *a = m_menue->addAction(
-            symbol::icon(u"cancel"_s, AppDesign::tonFarbe(Ton::fehler, dunkel), 18),
-            u"Stornieren …"_s);
-        a->setObjectName(u"eingangMenueStornieren"_s);
-        connect(a, &QAction::triggered, this, [this] { stornieren(); });
-    }
+    if (!r.projektId.isEmpty())
+        design::menueEintrag(
+            m_menue,
+            u"Belegfluss anzeigen"_s,
+            u"eingangMenueBelegfluss"_s,
+            true,
+            [this, ort = u"/belegfluss/projekt/"_s + r.projektId] {
+                if (router())
+                    router()->push(ort);
+            },
+            symbol::icon(u"account_tree"_s, QColor(farbe::textSekundaerAufDunkel), 18));
+    if (kannStornieren())
+        design::menueEintrag(
+            m_menue,
+            u"Stornieren …"_s,
+            u"eingangMenueStornieren"_s,
+            true,
+            [this] { stornieren(); },
+            symbol::icon(u"cancel"_s, AppDesign::tonFarbe(Ton::fehler, dunkel), 18));
 }
 
 EingangsRechnungBogen *EingangsRechnungEditorSeite::kopfBearbeiten()
@@ -284,41 +248,53 @@ EingangsRechnungBogen *EingangsRechnungEditorSeite::kopfBearbeiten()
         m_bogen->raise();
         return m_bogen;
     }
-    m_bogen = new EingangsRechnungBogen(
-        {*m_kopie, m_eingaben, [this] { zeigeKopie(); }, [this] { dateiWaehlen(); }}, this);
+    m_bogen = new EingangsRechnungBogen({*m_kopie,
+                                         m_betraege,
+                                         [this] { bearbeitet(); },
+                                         [this] {
+                                             belegeditor::waehleDatei(
+                                                 this,
+                                                 m_dienste.dateiWaehlen,
+                                                 u"Eingangsrechnung-PDF/XML wählen"_s,
+                                                 [this](const QString &p) { dateiUebernehmen(p); });
+                                         }},
+                                        this);
     m_bogen->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_bogen, &QDialog::finished, this, [this] { zeigeKopie(); });
+    connect(m_bogen, &QDialog::finished, this, [this] { aktualisiere(); });
     m_bogen->open();
     return m_bogen;
 }
 
 void EingangsRechnungEditorSeite::versucheInit()
 {
-    if (m_kopie)
-        return;
-    if (const auto r = m_dienste.rechnungen.finde(m_id))
-        initAusModell(*r);
-}
-
-void EingangsRechnungEditorSeite::initAusModell(const EingangsRechnungModel &r)
-{
-    m_kopie = r;
-    m_laden->hide();
-    m_koerper->show();
-    m_summen->show();
-    felderAusKopie();
-    m_speichern->setVisible(darfBearbeiten());
+    if (const auto r = m_dienste.rechnungen.finde(m_id)) {
+        m_kopie = *r;
+        zeigeKoerper();
+        felderAusKopie();
+        m_speichern->setVisible(darfBearbeiten());
+    }
 }
 
 void EingangsRechnungEditorSeite::felderAusKopie()
 {
-    m_eingaben = EingangsRechnungBogen::Eingaben::aus(*m_kopie);
+    m_betraege = eingangsbetrag::eingabenAus(*m_kopie);
     if (m_bogen)
         m_bogen->zeigeEingaben();
-    zeigeKopie();
+    aktualisiere();
 }
 
-void EingangsRechnungEditorSeite::zeigeKopie()
+void EingangsRechnungEditorSeite::bearbeitet()
+{
+    setzeGeaendert(true);
+    aktualisiere();
+}
+
+void EingangsRechnungEditorSeite::zeigeSpeichert()
+{
+    m_speichern->setEnabled(!speichert());
+}
+
+void EingangsRechnungEditorSeite::aktualisiere()
 {
     if (!m_kopie)
         return;
@@ -336,7 +312,7 @@ void EingangsRechnungEditorSeite::zeigeKopie()
     if (r.skontoFristAm && r.skontoBetragInCent > 0)
         info << u"Skonto bis "_s + erDatum(*r.skontoFristAm) + u" ("_s
                 + erBetrag(r.skontoBetragInCent) + u" €)"_s;
-    m_statusKopf->setze(
+    statusKopf()->setze(
         {QString(),
          QString(),
          bezeichnung(r.status),
@@ -345,7 +321,7 @@ void EingangsRechnungEditorSeite::zeigeKopie()
          r.bruttoSummeInCent > 0 ? erBetrag(r.bruttoSummeInCent) + u" € Brutto"_s : QString(),
          QString(),
          eingangsrechnungseiten::symbol(r.status)});
-    m_statusKopf->setzeUeberBetrag(
+    statusKopf()->setzeUeberBetrag(
         r.eingangsdatum.isValid() ? u"Eingang "_s + erDatum(r.eingangsdatum) : QString());
 
     QStringList lieferant {r.lieferantenname};
@@ -383,100 +359,34 @@ void EingangsRechnungEditorSeite::zeigeKopie()
     const bool storniert = r.status == EingangsRechnungStatus::storniert;
     m_lieferant->setEnabled(!storniert);
     m_bestellung->setEnabled(!storniert);
-    zeigeSummen();
+    const QList<QLabel *> &namen = m_summen.namen;
+    const QList<QLabel *> &werte = m_summen.werte;
+    werte[0]->setText(erBetrag(r.nettoSummeInCent) + u" €"_s);
+    namen[1]->setText(u"MwSt "_s + zahl::anzeigeKurz(r.mehrwertsteuerProzent) + u" %"_s);
+    werte[1]->setText(erBetrag(r.mwstInCent) + u" €"_s);
+    const bool skonto = r.skontoBetragInCent >= 1;
+    namen[2]->setVisible(skonto);
+    werte[2]->setVisible(skonto);
+    namen[2]->setText(u"Skonto "_s + zahl::anzeige(r.skontoProzent, 2) + u" %"_s);
+    werte[2]->setText(u"- "_s + erBetrag(r.skontoBetragInCent) + u" €"_s);
+    werte[3]->setText(erBetrag(r.bruttoSummeInCent) + u" €"_s);
     if (m_bogen)
         m_bogen->zeige();
 }
 
-void EingangsRechnungEditorSeite::baueSummen()
-{
-    // the invoice's sums, below the scrolling body and always in sight: labels left, values
-    // right, a rule above the gross
-    m_summen = new QWidget(this);
-    m_summen->setObjectName(u"eingangSummen"_s);
-    auto *reihe = new QHBoxLayout(m_summen);
-    reihe->setContentsMargins(0, 0, 0, 0);
-    reihe->addStretch(1);
-    auto *raster = new QGridLayout;
-    raster->setHorizontalSpacing(abstaende::seite);
-    raster->setVerticalSpacing(abstaende::eng);
-    reihe->addLayout(raster);
-    int zeile = 0;
-    const auto paar = [&](const QString &name, const QString &wertName) {
-        auto *links = design::kurzText(name, TextStil::koerper, m_summen);
-        auto *rechts = design::kurzText(QString(), TextStil::koerper, m_summen);
-        rechts->setObjectName(wertName);
-        rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        raster->addWidget(links, zeile, 0);
-        raster->addWidget(rechts, zeile, 1);
-        ++zeile;
-        return std::pair {links, rechts};
-    };
-    m_nettoWert = paar(u"Netto"_s, u"eingangSummeNetto"_s).second;
-    std::tie(m_mwstName, m_mwstWert) = paar(QString(), u"eingangSummeMwst"_s);
-    std::tie(m_skontoName, m_skontoWert) = paar(QString(), u"eingangSummeSkonto"_s);
-    QFrame *linie = design::trenner(m_summen);
-    linie->setObjectName(u"eingangSummenLinie"_s);
-    // the theme draws the line; its height is kept even where no theme is set
-    linie->setMinimumHeight(1);
-    raster->addWidget(linie, zeile++, 0, 1, 2);
-    auto [bruttoName, bruttoWert] = paar(u"Brutto"_s, u"eingangSummeBrutto"_s);
-    m_bruttoWert = bruttoWert;
-    for (QLabel *fett : {bruttoName, bruttoWert}) {
-        QFont schrift = fett->font();
-        schrift.setWeight(QFont::Bold);
-        fett->setFont(schrift);
-    }
-    // always its full height: squeezed, the rule would be the first row to vanish
-    m_summen->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_summen->hide();
-    inhalt()->addWidget(m_summen);
-}
-
-void EingangsRechnungEditorSeite::zeigeSummen()
-{
-    const EingangsRechnungModel &r = *m_kopie;
-    m_nettoWert->setText(erBetrag(r.nettoSummeInCent) + u" €"_s);
-    m_mwstName->setText(u"MwSt "_s + zahl::anzeigeKurz(r.mehrwertsteuerProzent) + u" %"_s);
-    m_mwstWert->setText(erBetrag(r.mwstInCent) + u" €"_s);
-    const bool skonto = r.skontoBetragInCent >= 1;
-    m_skontoName->setVisible(skonto);
-    m_skontoWert->setVisible(skonto);
-    m_skontoName->setText(u"Skonto "_s + zahl::anzeige(r.skontoProzent, 2) + u" %"_s);
-    m_skontoWert->setText(u"- "_s + erBetrag(r.skontoBetragInCent) + u" €"_s);
-    m_bruttoWert->setText(erBetrag(r.bruttoSummeInCent) + u" €"_s);
-}
-
 void EingangsRechnungEditorSeite::lieferantWaehlen()
 {
-    if (!m_kopie || !m_dienste.lieferanten)
+    if (!m_kopie)
         return;
-    auto *picker = new LieferantenPickerDialog(m_dienste.lieferanten->aktive(), window());
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    connect(picker,
-            &LieferantenPickerDialog::gewaehlt,
-            this,
-            [this](const LieferantenAuswahlErgebnis &e) {
-                if (!m_kopie)
-                    return;
-                EingangsRechnungModel &r = *m_kopie;
-                r.lieferantId = e.lieferantId.value_or(QString());
-                r.lieferantenname = e.name;
-                r.lieferantenAdresse = QString(e.adresse).replace(u'\n', u", "_s);
-                r.lieferantenKundennummer = e.kundennummer;
-                r.lieferantenUstId = e.umsatzsteuerId;
-                r.lieferantenKreditorenkonto = e.datevKreditorenkonto;
-                // the supplier's terms fill the fields; terms of 0 leave what was typed
-                if (e.skontoProzent > 0)
-                    m_eingaben.skonto = zahl::anzeige(e.skontoProzent, 2);
-                if (e.skontoFristTage > 0)
-                    m_eingaben.frist = QString::number(e.skontoFristTage);
-                m_eingaben.skontoNeu(r);
-                if (m_bogen)
-                    m_bogen->zeigeEingaben();
-                zeigeKopie();
-            });
-    picker->open();
+    belegeditor::waehleLieferant(
+        this, m_dienste.lieferanten, [this](const LieferantenAuswahlErgebnis &e) {
+            if (!m_kopie)
+                return;
+            belegeditor::nimmLieferant(*m_kopie, m_betraege, e);
+            if (m_bogen)
+                m_bogen->zeigeEingaben();
+            bearbeitet();
+        });
 }
 
 void EingangsRechnungEditorSeite::bestellungWaehlen()
@@ -499,30 +409,19 @@ void EingangsRechnungEditorSeite::bestellungWaehlen()
     std::stable_sort(bestellungen.begin(), bestellungen.end(), [](const auto &a, const auto &b) {
         return a.datum > b.datum;
     });
-    auto *d = new QDialog(this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->setObjectName(u"eingangBestellungDialog"_s);
-    d->setWindowTitle(u"Bestellung verknüpfen"_s);
-    d->resize(480, 480);
-    auto *l = new QVBoxLayout(d);
-    auto *liste = new QListWidget(d);
-    liste->setObjectName(u"eingangBestellungListe"_s);
+    QStringList zeilen;
     for (const BestellungModel &b : bestellungen)
-        liste->addItem(b.nummer + u" — "_s + b.lieferantenname + u"\n"_s + erDatum(b.datum)
-                       + u" · "_s
-                       + zahl::anzahl(b.anzahlPositionen(), u"Position"_s, u"Positionen"_s)
-                       + u" · "_s + erBetrag(b.nettoSummeInCent()) + u" €"_s);
-    l->addWidget(liste);
-    auto *knoepfe = new QDialogButtonBox(d);
-    auto *entfernen = knoepfe->addButton(u"Verknüpfung entfernen"_s, QDialogButtonBox::ResetRole);
-    entfernen->setObjectName(u"eingangBestellungEntfernen"_s);
-    knoepfe->addButton(u"Abbrechen"_s, QDialogButtonBox::RejectRole);
-    l->addWidget(knoepfe);
-    connect(
-        liste, &QListWidget::itemClicked, d, [this, d, liste, bestellungen](QListWidgetItem *item) {
-            const int gewaehlt = liste->row(item);
-            d->accept();
-            if (!m_kopie || gewaehlt < 0 || gewaehlt >= bestellungen.size())
+        zeilen << b.nummer + u" — "_s + b.lieferantenname + u"\n"_s + erDatum(b.datum) + u" · "_s
+                + zahl::anzahl(b.anzahlPositionen(), u"Position"_s, u"Positionen"_s) + u" · "_s
+                + erBetrag(b.nettoSummeInCent()) + u" €"_s;
+    belegeditor::waehle(
+        this,
+        u"eingangBestellung"_s,
+        u"Bestellung verknüpfen"_s,
+        zeilen,
+        u"Verknüpfung entfernen"_s,
+        [this, bestellungen](int gewaehlt) {
+            if (!m_kopie || gewaehlt >= bestellungen.size())
                 return;
             EingangsRechnungModel &r = *m_kopie;
             const BestellungModel &b = bestellungen[gewaehlt];
@@ -536,101 +435,47 @@ void EingangsRechnungEditorSeite::bestellungWaehlen()
                 r.lieferantId = b.lieferantId;
             if (r.lieferantenname.isEmpty())
                 r.lieferantenname = b.lieferantenname;
-            zeigeKopie();
+            bearbeitet();
+        },
+        [this] {
+            if (!m_kopie)
+                return;
+            m_kopie->bestellungId.clear();
+            m_kopie->bestellungNummer.clear();
+            m_kopie->bestellLieferungIds.clear();
+            bearbeitet();
         });
-    connect(entfernen, &QPushButton::clicked, d, [this, d] {
-        d->accept();
-        if (!m_kopie)
-            return;
-        m_kopie->bestellungId.clear();
-        m_kopie->bestellungNummer.clear();
-        m_kopie->bestellLieferungIds.clear();
-        zeigeKopie();
-    });
-    connect(knoepfe, &QDialogButtonBox::rejected, d, &QDialog::reject);
-    d->open();
-}
-
-void EingangsRechnungEditorSeite::dateiWaehlen()
-{
-    if (!m_dienste.dateiWaehlen || !m_kopie)
-        return;
-    const QPointer<EingangsRechnungEditorSeite> seite(this);
-    try {
-        const QString pfad = m_dienste.dateiWaehlen(window(), u"Eingangsrechnung-PDF/XML wählen"_s);
-        if (seite && !pfad.isEmpty())
-            dateiUebernehmen(pfad);
-    } catch (...) {
-        // the dialog or a reader failed in a way nothing below reported
-        if (seite)
-            Hinweisleiste::zeigeIn(this,
-                                   u"Datei-Picker-Fehler: "_s
-                                       + fortsetzung::fehlerTextVon(std::current_exception()),
-                                   Hinweisleiste::Art::fehler,
-                                   8000);
-    }
 }
 
 void EingangsRechnungEditorSeite::dateiUebernehmen(const QString &pfad)
 {
     if (!m_kopie || pfad.isEmpty())
         return;
-    m_eingaben.pdfPfad = pfad;
-    if (m_bogen)
-        m_bogen->zeigeEingaben();
-    m_kopie->pdfPfad = pfad;
-    if (pfad.toLower().endsWith(u".xml"_s))
-        m_kopie->xmlPfad = pfad;
-    if (!erechnungdatei::lies(this,
-                              pfad,
-                              u"XRechnung"_s,
-                              u"XRechnung-Datei"_s,
-                              [this](const erechnung::ImportErgebnis &e, const QString &quelle) {
-                                  inhaltUebernehmen(e, quelle);
-                              }))
-        zeigeKopie();
-}
-
-void EingangsRechnungEditorSeite::inhaltUebernehmen(const erechnung::ImportErgebnis &ergebnis,
-                                                    const QString &quelle)
-{
-    if (!m_kopie)
-        return;
-    // what the user typed counts as entered: the file fills only what is still empty
-    m_kopie->lieferantenRechnungsnummer = m_eingaben.reNr.trimmed();
-    m_kopie->interneNotiz = m_eingaben.notiz.trimmed();
-    const QList<LieferantModel> lieferanten =
-        m_dienste.lieferanten ? m_dienste.lieferanten->liste() : QList<LieferantModel> {};
-    const eingangsimport::Uebernahme u =
-        eingangsimport::uebernimm(*m_kopie, ergebnis, lieferanten, quelle);
-    m_kopie = u.rechnung;
-    felderAusKopie();
-    Hinweisleiste::zeigeIn(this,
-                           u.meldung,
-                           u.warnung ? Hinweisleiste::Art::warnung : Hinweisleiste::Art::erfolg,
-                           5000);
-}
-
-bool EingangsRechnungEditorSeite::fremdGesperrt()
-{
-    if (!m_guard || !m_guard->gesperrt())
-        return false;
-    Hinweisleiste::zeigeIn(this,
-                           u"Die Eingangsrechnung wird gerade von jemand anderem bearbeitet."_s,
-                           Hinweisleiste::Art::fehler);
-    return true;
+    belegeditor::nimmDatei(this,
+                           pfad,
+                           *m_kopie,
+                           m_betraege,
+                           m_dienste.lieferanten ? m_dienste.lieferanten->liste()
+                                                 : QList<LieferantModel> {},
+                           u"XRechnung"_s,
+                           u"XRechnung-Datei"_s,
+                           [this] {
+                               if (m_bogen)
+                                   m_bogen->zeigeEingaben();
+                               bearbeitet();
+                           });
 }
 
 void EingangsRechnungEditorSeite::projektWaehlen()
 {
-    if (!m_kopie || !m_dienste.projekte || fremdGesperrt())
+    if (!m_kopie || !m_dienste.projekte || meldeFremdGesperrt())
         return;
     const QPointer<EingangsRechnungEditorSeite> seite(this);
     zeigeProjektPicker(this, *m_dienste.projekte, [seite](const std::optional<ProjektModel> &p) {
         if (!seite || !p || !seite->m_kopie)
             return;
         seite->m_kopie->projektId = p->id;
-        seite->zeigeKopie();
+        seite->bearbeitet();
     });
 }
 
@@ -643,7 +488,7 @@ bool EingangsRechnungEditorSeite::kannStornieren() const
 
 void EingangsRechnungEditorSeite::stornieren()
 {
-    if (!m_kopie || fremdGesperrt())
+    if (!m_kopie || meldeFremdGesperrt())
         return;
     StornoDialog::Texte t = StornoDialog::stornoTexte(u"Eingangsrechnung "_s + m_kopie->nummer);
     t.hinweis = u"Den Lieferanten ggf. separat informieren. Bereits getätigte Zahlungen müssen "
@@ -674,12 +519,11 @@ void EingangsRechnungEditorSeite::stornieren()
                 if (const auto gespeichert = m_dienste.rechnungen.finde(m_id);
                     gespeichert && m_kopie) {
                     m_kopie->status = gespeichert->status;
-                    m_eingaben.notiz = notizNachStorno(
-                        m_eingaben.notiz.trimmed(), notizVorher, gespeichert->interneNotiz);
-                    m_kopie->interneNotiz = m_eingaben.notiz;
+                    m_kopie->interneNotiz = notizNachStorno(
+                        m_kopie->interneNotiz, notizVorher, gespeichert->interneNotiz);
                     if (m_bogen)
                         m_bogen->zeigeEingaben();
-                    zeigeKopie();
+                    aktualisiere();
                 }
                 Hinweisleiste::zeigeIn(
                     this, m_kopie->nummer + u" storniert."_s, Hinweisleiste::Art::fehler);
@@ -690,38 +534,29 @@ void EingangsRechnungEditorSeite::stornieren()
 
 void EingangsRechnungEditorSeite::speichern()
 {
-    if (!m_kopie || fremdGesperrt())
+    if (!m_kopie || meldeFremdGesperrt())
         return;
     if (m_kopie->lieferantId.isEmpty()) {
         Hinweisleiste::zeigeIn(
             this, u"Bitte einen Lieferanten auswählen."_s, Hinweisleiste::Art::warnung);
         return;
     }
-    if (const QString fehler = m_eingaben.fehler(); !fehler.isEmpty()) {
-        Hinweisleiste::zeigeIn(this, fehler, Hinweisleiste::Art::fehler);
+    if (const QString f = m_betraege.fehler(); !f.isEmpty()) {
+        fehler(f);
         return;
     }
-    EingangsRechnungModel r = *m_kopie;
-    m_eingaben.texteIn(r);
-    m_speichern->setEnabled(false);
-    const auto schritt = m_id.isEmpty() ? m_dienste.rechnungen.rechnungAnlegen(r)
-                                        : m_dienste.rechnungen.rechnungAktualisieren(r);
-    (void)fortsetzung::wennFertig(schritt, this, [this](QFuture<EingangsRechnungModel> f) {
-        m_speichern->setEnabled(true);
-        try {
-            (void)f.result();
-        } catch (...) {
-            // the page stays with its copy, so nothing typed is lost
-            Hinweisleiste::zeigeIn(this,
-                                   u"Speichern fehlgeschlagen: "_s
-                                       + fortsetzung::fehlerTextVon(std::current_exception()),
-                                   Hinweisleiste::Art::fehler,
-                                   8000);
-            return;
-        }
-        Hinweisleiste::zeigeIn(
-            this, u"Eingangsrechnung gespeichert."_s, Hinweisleiste::Art::erfolg);
-        if (m_router)
-            m_router->pop();
-    });
+    const EingangsRechnungModel r = *m_kopie;
+    speichereKopie(Speicherung<EingangsRechnungModel> {
+        [this, r] {
+            return m_id.isEmpty() ? m_dienste.rechnungen.rechnungAnlegen(r)
+                                  : m_dienste.rechnungen.rechnungAktualisieren(r);
+        },
+        [](const EingangsRechnungModel &) { return u"Eingangsrechnung gespeichert."_s; },
+        u"Speichern fehlgeschlagen: "_s,
+        [this](const EingangsRechnungModel *gespeichert) {
+            zeigeSpeichert();
+            // the page stays with its copy when the store refused, so nothing typed is lost
+            if (gespeichert && router())
+                router()->pop();
+        }});
 }

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "logik/erechnung/RechnungsXmlLeser.h"
+#include "logik/belege/EingangsBetraege.h"
 #include "models/belege/EingangsRechnungModel.h"
-#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/belege/BelegEditor.h"
 #include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungBogen.h"
 #include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungSeiten.h"
 
-#include <QByteArray>
 #include <QPointer>
 #include <QString>
 
 #include <optional>
 
-class BelegStatusKopf;
 class Karte;
-class LockGuard;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -25,7 +22,7 @@ class QPushButton;
 // "Eingangsrechnung bearbeiten" edits the rest, where net and gross follow each other at the
 // rate, the cash discount follows gross, terms and invoice date, and an e-invoice's file fills
 // what is still empty. A cancellation goes to the store at once, with its reason.
-class EingangsRechnungEditorSeite final : public SeitenRahmen
+class EingangsRechnungEditorSeite final : public BelegEditor
 {
 public:
     EingangsRechnungEditorSeite(const EingangsRechnungSeitenDienste &dienste,
@@ -40,51 +37,37 @@ public:
     // Opens the sheet, or raises the one already open.
     EingangsRechnungBogen *kopfBearbeiten();
 
+protected:
+    void speichern() override;
+    void aktualisiere() override;
+    void zeigeSpeichert() override;
+
 private:
     void baue();
     void baueMenue();
     void versucheInit();
-    void initAusModell(const EingangsRechnungModel &r);
     void felderAusKopie();
-    void zeigeKopie();
-    void baueSummen();
-    void zeigeSummen();
-    // `quelle` names the file in the notices: "XRechnung", "ZUGFeRD-PDF"
-    void inhaltUebernehmen(const erechnung::ImportErgebnis &ergebnis, const QString &quelle);
+    // an edit of the copy: marked unsaved, the page drawn anew
+    void bearbeitet();
     void lieferantWaehlen();
     void bestellungWaehlen();
     void projektWaehlen();
-    // true and the notice when another user holds the invoice's lock
-    bool fremdGesperrt();
-    void dateiWaehlen();
     [[nodiscard]] bool kannStornieren() const;
     void stornieren();
-    void speichern();
     [[nodiscard]] bool darfBearbeiten() const;
 
     EingangsRechnungSeitenDienste m_dienste;
     QString m_id;
-    Router *m_router = nullptr;
     std::optional<EingangsRechnungModel> m_kopie;
-    EingangsRechnungBogen::Eingaben m_eingaben;
+    eingangsbetrag::Eingaben m_betraege;
     QPointer<EingangsRechnungBogen> m_bogen;
-    QLabel *m_laden = nullptr;
-    QWidget *m_koerper = nullptr;
-    BelegStatusKopf *m_statusKopf = nullptr;
     Karte *m_kopfKarte = nullptr;
     QPushButton *m_lieferant = nullptr;
     QPushButton *m_kopfZeile = nullptr;
     QLabel *m_kopfText = nullptr;
     QPushButton *m_bestellung = nullptr;
     QPushButton *m_projekt = nullptr;
-    QPointer<LockGuard> m_guard;
-    QWidget *m_summen = nullptr;
-    QLabel *m_nettoWert = nullptr;
-    QLabel *m_mwstName = nullptr;
-    QLabel *m_mwstWert = nullptr;
-    QLabel *m_skontoName = nullptr;
-    QLabel *m_skontoWert = nullptr;
-    QLabel *m_bruttoWert = nullptr;
+    belegeditor::SummenRaster m_summen;
     QPushButton *m_speichern = nullptr;
     QMenu *m_menue = nullptr;
 };

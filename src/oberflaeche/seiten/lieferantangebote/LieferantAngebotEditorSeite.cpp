@@ -2,8 +2,6 @@
 
 #include "kern/Geld.h"
 #include "kern/Zahl.h"
-#include "logik/belege/EingangsBetraege.h"
-#include "logik/belege/EingangsRechnungImport.h"
 #include "models/belege/AnfrageModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
@@ -16,12 +14,11 @@
 #include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegEditorTeile.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
-#include "oberflaeche/seiten/belege/ERechnungDatei.h"
 #include "oberflaeche/seiten/belege/PositionsKachel.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
-#include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
@@ -30,17 +27,12 @@
 #include "provider/kollaboration/Sperren.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
-#include <QAction>
 #include <QColor>
-#include <QFont>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -89,16 +81,12 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
     baue();
     if (m_id.isEmpty()) {
         m_kopie = LieferantAngebotModel::entwurf(QString(), m_dienste.uhr.jetzt());
-        m_laden->hide();
-        m_koerper->show();
-        m_summen->show();
+        zeigeKoerper();
         felderAusKopie();
     } else {
-        statusKopf()->hide();
-        connect(&m_dienste.angebote, &LieferantAngebotListeNotifier::geaendert, this, [this] {
+        ladeBis(&m_dienste.angebote, &LieferantAngebotListeNotifier::geaendert, [this] {
             versucheInit();
         });
-        versucheInit();
     }
     zeigeAktionen();
 }
@@ -118,34 +106,17 @@ void LieferantAngebotEditorSeite::zeigeAktionen()
 
 void LieferantAngebotEditorSeite::baue()
 {
-    m_laden = design::text(u"Wird geladen oder nicht gefunden …"_s, TextStil::hinweis, this);
-    inhalt()->addWidget(m_laden);
-    auto *rollen = new QScrollArea(this);
-    rollen->setObjectName(u"laRollen"_s);
-    rollen->setWidgetResizable(true);
-    rollen->setFrameShape(QFrame::NoFrame);
-    auto *flaeche = new QWidget(rollen);
-    auto *fuss = new QVBoxLayout(flaeche);
-    fuss->setContentsMargins(0, 0, 0, 0);
-    m_koerper = new QWidget(flaeche);
-    m_koerper->hide();
     // A stored quote is locked while it is edited; a new one is nobody else's until stored.
-    fuss->addWidget(
-        baueSperre(m_dienste.kollaboration, DokumentArt::lieferant_angebot, m_id, m_koerper, true));
-    // room at the end, so the last tile does not end against the totals
-    fuss->addSpacing(abstaende::fussFreiraum);
-    fuss->addStretch(1);
-    rollen->setWidget(flaeche);
-    inhalt()->addWidget(rollen, 1);
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *spalte =
+        baueKoerper(m_dienste.kollaboration, DokumentArt::lieferant_angebot, m_id);
+    QWidget *koerper = spalte->parentWidget();
     // the inquiry this quote answers, one tap away
-    m_anfrageVerweis = design::textKnopf(QString(), m_koerper);
+    m_anfrageVerweis = design::textKnopf(QString(), koerper);
     m_anfrageVerweis->setObjectName(u"laAnfrageVerweis"_s);
     m_anfrageVerweis->hide();
     spalte->addWidget(m_anfrageVerweis, 0, Qt::AlignLeft);
 
-    auto *kopf = new Karte({u"Lieferant und Anfrage"_s, u"warehouse"_s}, m_koerper);
+    auto *kopf = new Karte({u"Lieferant und Anfrage"_s, u"warehouse"_s}, koerper);
     m_lieferant = design::konturKnopf(QString(), kopf, u"add_business"_s);
     m_lieferant->setObjectName(u"laLieferant"_s);
     kopf->fuegeHinzu(m_lieferant);
@@ -157,7 +128,7 @@ void LieferantAngebotEditorSeite::baue()
     kopf->fuegeHinzu(m_kopfZeile);
     spalte->addWidget(kopf);
 
-    auto *zeilen = new QWidget(m_koerper);
+    auto *zeilen = new QWidget(koerper);
     zeilen->setObjectName(u"laPositionen"_s);
     m_positionen = new QVBoxLayout(zeilen);
     m_positionen->setContentsMargins(0, 0, 0, 0);
@@ -170,13 +141,11 @@ void LieferantAngebotEditorSeite::baue()
         {{u"EK-Summe netto"_s, u"laSummeNetto"_s}, {QString(), u"laSummeMwst"_s}},
         {u"Brutto (EK)"_s, u"laSummeBrutto"_s},
         Ton::warnung);
-    m_summen = summen.flaeche;
+    unten(summen.flaeche);
     m_summeNetto = summen.werte[0];
     m_summeMwstName = summen.namen[1];
     m_summeMwst = summen.werte[1];
     m_summeBrutto = summen.werte[2];
-    m_summen->hide();
-    inhalt()->addWidget(m_summen);
     // the cards keep to their height; the page's room is left below them
     spalte->addStretch(1);
 
@@ -226,33 +195,23 @@ void LieferantAngebotEditorSeite::baueMenue()
         (void)kopfBearbeiten();
     });
     menue->addSeparator();
-    // "Abgelehnt" is reached through the rejection with its reason only: the store keeps a
-    // rejection to itself, so a save would quietly undo one chosen here
-    for (LieferantAngebotStatus s : lieferantangebot::alleStatus()) {
-        const bool aktuell = m_kopie->status == s;
-        if (s == LieferantAngebotStatus::abgelehnt && !aktuell)
-            continue;
-        // the archived state's translucent white is read as grey on a menu
-        const QColor ton = aktuell && s != LieferantAngebotStatus::archiviert
-            ? QColor::fromRgba(lieferantangebot::farbe(s))
-            : QColor(farbe::textSekundaerAufDunkel);
-        QAction *e = eintrag(
-            bezeichnung(s),
-            lieferantangebotseiten::symbol(s),
-            u"laMenueStatus"_s,
-            [this, s] {
-                if (!m_kopie)
-                    return;
-                m_kopie->status = s;
-                bearbeitet();
-            },
-            ton);
-        if (aktuell) {
-            QFont fett = e->font();
-            fett.setBold(true);
-            e->setFont(fett);
-        }
-    }
+    const bool dunkel = AppDesign::istDunkel(this);
+    belegeditor::statusEintraege<LieferantAngebotStatus>(
+        menue,
+        u"laMenueStatus"_s,
+        QString(),
+        lieferantangebot::alleStatus(),
+        m_kopie->status,
+        LieferantAngebotStatus::abgelehnt,
+        [dunkel](auto s) { return AppDesign::tonFarbe(lieferantangebotseiten::ton(s), dunkel); },
+        [](auto s) { return lieferantangebotseiten::symbol(s); },
+        false,
+        [this](LieferantAngebotStatus s) {
+            if (!m_kopie)
+                return;
+            m_kopie->status = s;
+            bearbeitet();
+        });
     const bool fluss = !m_kopie->projektId.isEmpty();
     // a quote never stored has nothing the store could reject
     const bool ablehnbar =
@@ -284,22 +243,19 @@ LieferantAngebotKopfBogen *LieferantAngebotEditorSeite::kopfBearbeiten()
         m_bogen->raise();
         return m_bogen;
     }
-    m_bogen =
-        new LieferantAngebotKopfBogen({*m_kopie,
-                                       m_eingaben,
-                                       m_dienste.projekte,
-                                       [this] { bearbeitet(); },
-                                       [this] { anfrageWaehlen(); },
-                                       [this] {
-                                           if (!m_dienste.dateiWaehlen || !m_kopie)
-                                               return;
-                                           const QPointer<LieferantAngebotEditorSeite> seite(this);
-                                           const QString pfad = m_dienste.dateiWaehlen(
-                                               window(), u"Lieferant-Angebot-PDF/XML wählen"_s);
-                                           if (seite && !pfad.isEmpty())
-                                               dateiUebernehmen(pfad);
-                                       }},
-                                      this);
+    m_bogen = new LieferantAngebotKopfBogen(
+        {*m_kopie,
+         m_betraege,
+         m_dienste.projekte,
+         [this] { bearbeitet(); },
+         [this] { anfrageWaehlen(); },
+         [this] {
+             belegeditor::waehleDatei(this,
+                                      m_dienste.dateiWaehlen,
+                                      u"Lieferant-Angebot-PDF/XML wählen"_s,
+                                      [this](const QString &pfad) { dateiUebernehmen(pfad); });
+         }},
+        this);
     m_bogen->setAttribute(Qt::WA_DeleteOnClose);
     m_bogen->open();
     return m_bogen;
@@ -311,10 +267,7 @@ void LieferantAngebotEditorSeite::versucheInit()
         return;
     if (const auto a = m_dienste.angebote.finde(m_id)) {
         m_kopie = *a;
-        m_laden->hide();
-        statusKopf()->show();
-        m_koerper->show();
-        m_summen->show();
+        zeigeKoerper();
         felderAusKopie();
         zeigeAktionen();
     }
@@ -322,8 +275,7 @@ void LieferantAngebotEditorSeite::versucheInit()
 
 void LieferantAngebotEditorSeite::felderAusKopie()
 {
-    const LieferantAngebotModel &a = *m_kopie;
-    m_eingaben = LieferantAngebotKopfBogen::Eingaben::aus(a);
+    m_betraege = eingangsbetrag::eingabenAus(*m_kopie);
     if (m_bogen)
         m_bogen->zeigeEingaben();
     aktualisiere();
@@ -356,8 +308,7 @@ void LieferantAngebotEditorSeite::aktualisiere()
     if (!a.lieferantenKundennummer.isEmpty())
         lieferant << u"Kd-Nr "_s + a.lieferantenKundennummer;
     belegeditor::zeigePartner(m_lieferant, lieferant, u"Lieferant auswählen — tippe hier"_s);
-    m_kopfZeile->setText(lieferantangebot::kopfZeile(a, m_eingaben.incoterms.trimmed())
-                         + u"   Bearbeiten"_s);
+    m_kopfZeile->setText(lieferantangebot::kopfZeile(a, a.incoterms) + u"   Bearbeiten"_s);
     zeigePositionen();
     // the header amounts, never summed from the lines
     m_summeNetto->setText(laBetrag(a.nettoSummeInCent) + u" €"_s);
@@ -433,34 +384,17 @@ void LieferantAngebotEditorSeite::zeigePositionen()
 
 void LieferantAngebotEditorSeite::lieferantWaehlen()
 {
-    if (!m_kopie || !m_dienste.lieferanten)
+    if (!m_kopie)
         return;
-    auto *picker = new LieferantenPickerDialog(m_dienste.lieferanten->aktive(), window());
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    connect(picker,
-            &LieferantenPickerDialog::gewaehlt,
-            this,
-            [this](const LieferantenAuswahlErgebnis &e) {
-                if (!m_kopie)
-                    return;
-                m_kopie->lieferantId = e.lieferantId.value_or(QString());
-                m_kopie->lieferantenname = e.name;
-                m_kopie->lieferantenAdresse = QString(e.adresse).replace(u'\n', u", "_s);
-                m_kopie->lieferantenKundennummer = e.kundennummer;
-                m_kopie->lieferantenEmail = e.email;
-                if (e.skontoProzent > 0) {
-                    m_kopie->skontoProzent = e.skontoProzent;
-                    m_eingaben.skonto = zahl::anzeige(e.skontoProzent, 2);
-                }
-                if (e.skontoFristTage > 0) {
-                    m_kopie->skontoFristTage = e.skontoFristTage;
-                    m_eingaben.frist = QString::number(e.skontoFristTage);
-                }
-                if (m_bogen)
-                    m_bogen->zeigeEingaben();
-                bearbeitet();
-            });
-    picker->open();
+    belegeditor::waehleLieferant(
+        this, m_dienste.lieferanten, [this](const LieferantenAuswahlErgebnis &e) {
+            if (!m_kopie)
+                return;
+            belegeditor::nimmLieferant(*m_kopie, m_betraege, e);
+            if (m_bogen)
+                m_bogen->zeigeEingaben();
+            bearbeitet();
+        });
 }
 
 void LieferantAngebotEditorSeite::anfrageWaehlen()
@@ -514,43 +448,19 @@ void LieferantAngebotEditorSeite::dateiUebernehmen(const QString &pfad)
 {
     if (!m_kopie || pfad.isEmpty())
         return;
-    m_eingaben.pdfPfad = pfad;
-    m_kopie->pdfPfad = pfad;
-    if (pfad.toLower().endsWith(u".xml"_s))
-        m_kopie->xmlPfad = pfad;
-    setzeGeaendert(true);
-    if (m_bogen)
-        m_bogen->zeigeEingaben();
-    (void)erechnungdatei::lies(
-        this,
-        pfad,
-        u"E-Rechnung"_s,
-        u"XML-Datei"_s,
-        [this](const erechnung::ImportErgebnis &datei, const QString &quelle) {
-            // what is typed but not yet in the copy stays typed when the fields are filled again
-            m_eingaben.texteIn(*m_kopie);
-            const eingangsimport::AngebotUebernahme u = eingangsimport::uebernimm(
-                *m_kopie,
-                datei,
-                m_dienste.lieferanten ? m_dienste.lieferanten->liste() : QList<LieferantModel> {},
-                quelle);
-            m_kopie = u.angebot;
-            // a field that holds text keeps it, the rate follows the file
-            const LieferantAngebotKopfBogen::Eingaben getippt = m_eingaben;
-            felderAusKopie();
-            if (!getippt.netto.isEmpty())
-                m_eingaben.netto = getippt.netto;
-            if (!getippt.brutto.isEmpty())
-                m_eingaben.brutto = getippt.brutto;
-            m_eingaben.pdfPfad = getippt.pdfPfad;
-            if (m_bogen)
-                m_bogen->zeigeEingaben();
-            Hinweisleiste::zeigeIn(this,
-                                   u.meldung,
-                                   u.warnung ? Hinweisleiste::Art::warnung
-                                             : Hinweisleiste::Art::erfolg,
-                                   5000);
-        });
+    belegeditor::nimmDatei(this,
+                           pfad,
+                           *m_kopie,
+                           m_betraege,
+                           m_dienste.lieferanten ? m_dienste.lieferanten->liste()
+                                                 : QList<LieferantModel> {},
+                           u"E-Rechnung"_s,
+                           u"XML-Datei"_s,
+                           [this] {
+                               if (m_bogen)
+                                   m_bogen->zeigeEingaben();
+                               bearbeitet();
+                           });
 }
 
 void LieferantAngebotEditorSeite::ablehnen()
@@ -599,13 +509,11 @@ void LieferantAngebotEditorSeite::speichern()
             this, u"Bitte einen Lieferanten auswählen."_s, Hinweisleiste::Art::warnung);
         return;
     }
-    if (const QString f = m_eingaben.fehler(); !f.isEmpty()) {
+    if (const QString f = m_betraege.fehler(); !f.isEmpty()) {
         fehler(f);
         return;
     }
-    LieferantAngebotModel a = *m_kopie;
-    // `xmlPfad` keeps what the file choice set: no field edits it
-    m_eingaben.texteIn(a);
+    const LieferantAngebotModel a = *m_kopie;
     speichereKopie(Speicherung<LieferantAngebotModel> {
         [this, a] {
             return m_id.isEmpty() ? m_dienste.angebote.angebotAnlegen(a)

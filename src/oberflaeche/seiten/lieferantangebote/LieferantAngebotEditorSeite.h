@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/belege/EingangsBetraege.h"
 #include "models/belege/LieferantAngebotModel.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotKopfBogen.h"
@@ -56,15 +57,12 @@ private:
     LieferantAngebotSeitenDienste m_dienste;
     QString m_id;
     std::optional<LieferantAngebotModel> m_kopie;
-    QLabel *m_laden = nullptr;
-    QWidget *m_koerper = nullptr;
     QPushButton *m_anfrageVerweis = nullptr;
     QPushButton *m_lieferant = nullptr;
     QPushButton *m_kopfZeile = nullptr;
-    LieferantAngebotKopfBogen::Eingaben m_eingaben;
+    eingangsbetrag::Eingaben m_betraege;
     QPointer<LieferantAngebotKopfBogen> m_bogen;
     QVBoxLayout *m_positionen = nullptr;
-    QWidget *m_summen = nullptr;
     QLabel *m_summeNetto = nullptr;
     QLabel *m_summeMwstName = nullptr;
     QLabel *m_summeMwst = nullptr;

@@ -1,10 +1,7 @@
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotKopfBogen.h"
 
-#include "kern/Geld.h"
 #include "kern/Zahl.h"
-#include "logik/belege/EingangsBetraege.h"
 #include "models/projekt/ProjektModel.h"
-#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/seiten/projekte/ProjektPicker.h"
@@ -15,58 +12,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <array>
 #include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr qint64 lakVoll = 10000;
-
-// the amount fields show what the page writes: a decimal point; they read a comma as well
-QString lakBetrag(qint64 cent)
-{
-    return zahl::anzeige(geld::inEuro(cent), 2);
-}
-
-// the typed texts that are the quote's fields as they stand
-using LakText = QString LieferantAngebotKopfBogen::Eingaben::*;
-using LakFeld = QString LieferantAngebotModel::*;
-const std::array<std::pair<LakText, LakFeld>, 6> lakTexte {{
-    {&LieferantAngebotKopfBogen::Eingaben::angebotsnummer,
-     &LieferantAngebotModel::lieferantenAngebotsnummer},
-    {&LieferantAngebotKopfBogen::Eingaben::incoterms, &LieferantAngebotModel::incoterms},
-    {&LieferantAngebotKopfBogen::Eingaben::versandArt, &LieferantAngebotModel::versandArt},
-    {&LieferantAngebotKopfBogen::Eingaben::zahlungsbedingungen,
-     &LieferantAngebotModel::zahlungsbedingungen},
-    {&LieferantAngebotKopfBogen::Eingaben::pdfPfad, &LieferantAngebotModel::pdfPfad},
-    {&LieferantAngebotKopfBogen::Eingaben::interneNotiz, &LieferantAngebotModel::interneNotiz},
-}};
-
-} // namespace
-
-LieferantAngebotKopfBogen::Eingaben
-LieferantAngebotKopfBogen::Eingaben::aus(const LieferantAngebotModel &a)
-{
-    Eingaben e;
-    for (const auto &[text, feld] : lakTexte)
-        e.*text = a.*feld;
-    e.netto = a.nettoSummeInCent ? lakBetrag(a.nettoSummeInCent) : QString();
-    // as the rate reads, so 7,5 % is not shown as 8 and taken at the next net typed
-    e.satz = zahl::anzeigeKurz(a.mehrwertsteuerProzent);
-    e.brutto = a.bruttoSummeInCent ? lakBetrag(a.bruttoSummeInCent) : QString();
-    e.skonto = a.skontoProzent > 0 ? zahl::anzeige(a.skontoProzent, 2) : QString();
-    e.frist = a.skontoFristTage > 0 ? QString::number(a.skontoFristTage) : QString();
-    return e;
-}
-
-void LieferantAngebotKopfBogen::Eingaben::texteIn(LieferantAngebotModel &a) const
-{
-    for (const auto &[text, feld] : lakTexte)
-        a.*feld = (this->*text).trimmed();
-}
 
 LieferantAngebotKopfBogen::LieferantAngebotKopfBogen(Anbindung anbindung, QWidget *parent)
     : KopfBogenRahmen(
@@ -99,8 +48,6 @@ LieferantAngebotKopfBogen::LieferantAngebotKopfBogen(Anbindung anbindung, QWidge
             m_an.anfrageWaehlen();
     });
 
-    Eingaben &e = m_an.eingaben;
-    const QString geld = u"[0-9.,]*"_s;
     LieferantAngebotModel &a = m_an.kopie;
     // a quote usually holds for 30 days; its delivery is usually proposed two weeks after it
     const auto nach = [&a](int tage) {
@@ -110,35 +57,25 @@ LieferantAngebotKopfBogen::LieferantAngebotKopfBogen(Anbindung anbindung, QWidge
         karte(u"Angebotsdaten"_s, u"description"_s),
         {zeile(u"laNummer"_s,
                u"Angebotsnummer (Lieferant)"_s,
-               &e.angebotsnummer,
+               &a.lieferantenAngebotsnummer,
                u"z.B. ANG-2026-12345"_s),
          datum(u"laAngebotsdatum"_s, u"Angebotsdatum"_s, a.angebotsdatum),
          datum(u"laEingangsdatum"_s, u"Eingangsdatum"_s, a.eingangsdatum).daneben(),
          datum(u"laGueltigBis"_s, u"Gültig bis"_s, a.gueltigBis, nach(30)),
          datum(u"laLiefertermin"_s, u"Liefertermin-Vorschlag"_s, a.lieferterminVorschlag, nach(14))
              .daneben()});
-    Karte *betragKarte = karte(u"Beträge"_s, u"euro"_s);
-    felder(betragKarte,
-           {zeile(u"laNetto"_s, u"Netto €"_s, &e.netto, {}, geld),
-            zeile(u"laSatz"_s, u"MwSt %"_s, &e.satz, {}, geld).daneben(),
-            zeile(u"laBrutto"_s, u"Brutto €"_s, &e.brutto, {}, geld)});
-    m_fehler = design::text(QString(), TextStil::hinweis, betragKarte);
-    m_fehler->setObjectName(u"laBetragFehler"_s);
-    m_fehler->setWordWrap(true);
-    design::setzeTon(m_fehler, Ton::fehler);
-    betragKarte->fuegeHinzu(m_fehler);
+    (void)betragsKarte(u"la"_s, betraegeVon(m_an.betraege, a));
     felder(karte(u"Skonto & Konditionen"_s, u"sell"_s),
-           {zeile(u"laSkonto"_s, u"Skonto %"_s, &e.skonto, {}, geld),
-            zeile(u"laFrist"_s, u"Frist (Tage)"_s, &e.frist, {}, u"[0-9]{0,4}"_s).daneben(),
-            zeile(u"laIncoterms"_s, u"Incoterms"_s, &e.incoterms, u"z.B. EXW, FCA, DAP …"_s),
-            zeile(u"laVersand"_s,
-                  u"Versandart"_s,
-                  &e.versandArt,
-                  u"z.B. Spedition, Paket, Selbstabholung"_s),
-            absatz(u"laZahlung"_s,
-                   u"Zahlungsbedingungen"_s,
-                   &e.zahlungsbedingungen,
-                   u"z.B. Netto 30 Tage"_s)});
+           skontoFelder() << zeile(
+               u"laIncoterms"_s, u"Incoterms"_s, &a.incoterms, u"z.B. EXW, FCA, DAP …"_s)
+                          << zeile(u"laVersand"_s,
+                                   u"Versandart"_s,
+                                   &a.versandArt,
+                                   u"z.B. Spedition, Paket, Selbstabholung"_s)
+                          << absatz(u"laZahlung"_s,
+                                    u"Zahlungsbedingungen"_s,
+                                    &a.zahlungsbedingungen,
+                                    u"z.B. Netto 30 Tage"_s));
 
     auto *status = karte(u"Status & Anhang"_s, u"flag"_s);
     m_status = new QComboBox;
@@ -149,9 +86,9 @@ LieferantAngebotKopfBogen::LieferantAngebotKopfBogen(Anbindung anbindung, QWidge
     datei->setToolTip(u"PDF/XML wählen"_s);
     datei->setAccessibleName(u"PDF/XML wählen"_s);
     Feld pfad =
-        zeile(u"laPdfPfad"_s, u"PDF/XML-Pfad"_s, &e.pdfPfad, u"Datei wählen oder Pfad eintippen"_s);
+        zeile(u"laPdfPfad"_s, u"PDF/XML-Pfad"_s, &a.pdfPfad, u"Datei wählen oder Pfad eintippen"_s);
     pfad.knopf = datei;
-    felder(status, {pfad, absatz(u"laNotiz"_s, u"Interne Notiz"_s, &e.interneNotiz, {}, 3)});
+    felder(status, {pfad, absatz(u"laNotiz"_s, u"Interne Notiz"_s, &a.interneNotiz, {}, 3)});
 
     connect(datei, &QPushButton::clicked, this, [this] {
         if (m_an.dateiWaehlen)
@@ -172,80 +109,9 @@ LieferantAngebotKopfBogen::LieferantAngebotKopfBogen(Anbindung anbindung, QWidge
 
 void LieferantAngebotKopfBogen::feldGeaendert(const QString &name)
 {
-    if (name == u"laNetto"_s || name == u"laSatz"_s) {
-        betraege(true);
-    } else if (name == u"laBrutto"_s) {
-        betraege(false);
+    m_an.seiteNeu();
+    if (findChild<QPushButton *>(name))
         zeige();
-    } else if (name == u"laSkonto"_s || name == u"laFrist"_s) {
-        skonto();
-    } else {
-        m_an.seiteNeu();
-        if (findChild<QPushButton *>(name))
-            zeige();
-    }
-}
-
-void LieferantAngebotKopfBogen::betraege(bool ausNetto)
-{
-    Eingaben &e = m_an.eingaben;
-    const auto b = ausNetto ? eingangsbetrag::ausNetto(e.netto, e.satz)
-                            : eingangsbetrag::ausBrutto(e.brutto, e.satz);
-    if (const QString *f = std::get_if<QString>(&b)) {
-        // a text that reads as no amount is refused, never taken as 0: "1.234,5,6" would
-        // otherwise store a quote of nothing without a word
-        e.betragFehler = *f;
-    } else {
-        e.betragFehler.clear();
-        const auto &w = std::get<eingangsbetrag::Betraege>(b);
-        LieferantAngebotModel &a = m_an.kopie;
-        a.nettoSummeInCent = w.nettoInCent;
-        a.mwstInCent = w.mwstInCent;
-        a.bruttoSummeInCent = w.bruttoInCent;
-        if (ausNetto) {
-            a.mehrwertsteuerProzent = double(w.satzBasispunkte) / 100.0;
-            // an empty net leaves the gross as typed
-            if (w.bruttoInCent > 0) {
-                e.brutto = lakBetrag(w.bruttoInCent);
-                zeigeFelder(true, u"laBrutto"_s);
-            }
-        } else {
-            e.netto = lakBetrag(w.nettoInCent);
-            zeigeFelder(true, u"laNetto"_s);
-        }
-    }
-    zeigeFehler();
-    m_an.seiteNeu();
-}
-
-void LieferantAngebotKopfBogen::skonto()
-{
-    Eingaben &e = m_an.eingaben;
-    const QString prozent = e.skonto.trimmed();
-    const auto bp =
-        prozent.isEmpty() ? std::optional<qint64>(0) : geld::liesProzentBasispunkte(prozent);
-    if (!bp || *bp < 0 || *bp > lakVoll) {
-        e.skontoFehler = u"Skonto: Bitte einen gültigen Prozentsatz eingeben (0 bis 100 %)."_s;
-    } else {
-        e.skontoFehler.clear();
-        m_an.kopie.skontoProzent = double(*bp) / 100.0;
-    }
-    m_an.kopie.skontoFristTage = e.frist.trimmed().toInt();
-    zeigeFehler();
-    m_an.seiteNeu();
-}
-
-void LieferantAngebotKopfBogen::zeigeEingaben()
-{
-    zeigeFelder(true);
-    zeigeFehler();
-}
-
-void LieferantAngebotKopfBogen::zeigeFehler()
-{
-    const QString fehler = m_an.eingaben.fehler();
-    m_fehler->setText(fehler);
-    m_fehler->setVisible(!fehler.isEmpty());
 }
 
 void LieferantAngebotKopfBogen::zeige()

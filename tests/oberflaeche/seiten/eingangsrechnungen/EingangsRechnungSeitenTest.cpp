@@ -224,7 +224,7 @@ TEST(EingangsRechnungSeiten, ErfassenMitSkontoUndExport)
     EingangsRechnungBogen *bogen = erBogen(u);
     ASSERT_TRUE(bogen);
     EXPECT_EQ(bogen->windowTitle(), u"Eingangsrechnung bearbeiten"_s);
-    EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangSkontoProzent"_s)->text(), u"2,00"_s);
+    EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangSkonto"_s)->text(), u"2,00"_s);
     EXPECT_EQ(erFeld<QPushButton>(u, u"eingangLeistung"_s)->text(), u"—"_s);
     fensterdruck::tippe(erFeld<QLineEdit>(u, u"eingangReNr"_s), u"RE-2026-12345"_s);
     fensterdruck::tippe(erFeld<QLineEdit>(u, u"eingangNetto"_s), u"100"_s);

@@ -81,8 +81,8 @@ struct Umgebung
 };
 
 // The amount arithmetic: net and rate give VAT and gross, gross and rate give the net, an
-// empty rate counts as 19 % while the field stays empty, an empty net stores nothing but leaves
-// the gross as typed; the sum bar shows the head's amounts. A text that is no amount is named
+// empty rate counts as 19 % while the field stays empty, an empty net stores nothing and empties
+// the gross; the sum bar shows the head's amounts. A text that is no amount is named
 // and refused at saving, never stored as 0.
 TEST(LieferantAngebotKopfBogen, BetraegeRechnen)
 {
@@ -106,7 +106,8 @@ TEST(LieferantAngebotKopfBogen, BetraegeRechnen)
         {"laBrutto", u"119"_s, 11900, 0, 11900, 0, u"119,00"_s, u"119"_s},
         {"laSatz", u"19"_s, 11900, 2261, 14161, 19, u"119,00"_s, u"141,61"_s},
         {"laBrutto", u"119"_s, 10000, 1900, 11900, 19, u"100,00"_s, u"119"_s},
-        {"laNetto", QString(), 0, 0, 0, 19, QString(), u"119"_s},
+        // an emptied net empties the gross too: a quote without a net has no gross
+        {"laNetto", QString(), 0, 0, 0, 19, QString(), QString()},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string(f.feld) + " " + f.text.toStdString());
@@ -209,7 +210,7 @@ TEST(LieferantAngebotKopfBogen, ProjektVerknuepfen)
 
     LieferantAngebotModel fremd = t.kopie();
     fremd.projektId = u"P-fehlt"_s;
-    LieferantAngebotKopfBogen::Eingaben e;
+    eingangsbetrag::Eingaben e;
     LieferantAngebotKopfBogen zweiter({fremd, e, &t.u.kontext->projekte().liste(), [] {}, {}, {}},
                                       t.seite);
     EXPECT_EQ(zweiter.findChild<QPushButton *>(u"laProjekt"_s)->text(),
