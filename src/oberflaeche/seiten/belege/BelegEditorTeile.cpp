@@ -1,12 +1,15 @@
 #include "oberflaeche/seiten/belege/BelegEditorTeile.h"
 
 #include "kern/Zahl.h"
+#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
+#include "oberflaeche/seiten/projekte/ProjektPicker.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/lieferanten/LieferantenStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QAction>
 #include <QFont>
@@ -14,6 +17,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +51,30 @@ void statusEintraege(QMenu *menue,
             e->setFont(fett);
         }
     }
+}
+
+QString projektZeilen(const ProjektListeNotifier *projekte, const QString &id, const QString &ohne)
+{
+    if (projekte && !id.isEmpty())
+        for (const ProjektModel &p : projekte->liste())
+            if (p.id == id)
+                return p.kundenname.isEmpty() ? p.name : p.name + u"\n"_s + p.kundenname;
+    return ohne;
+}
+
+void waehleProjekt(QWidget *seite,
+                   const ProjektListeNotifier *projekte,
+                   std::function<void(const QString &)> gewaehlt)
+{
+    if (!projekte)
+        return;
+    const QPointer<QWidget> da(seite);
+    zeigeProjektPicker(seite,
+                       *projekte,
+                       [da, gewaehlt = std::move(gewaehlt)](const std::optional<ProjektModel> &p) {
+                           if (da && p)
+                               gewaehlt(p->id);
+                       });
 }
 
 void waehleLieferant(QWidget *seite,

@@ -14,6 +14,7 @@
 #include <functional>
 
 class LieferantenStore;
+class ProjektListeNotifier;
 class QMenu;
 class QWidget;
 
@@ -67,6 +68,15 @@ void statusEintraege(QMenu *menue,
                     gesperrt,
                     [setze = std::move(setze)](int s) { setze(static_cast<S>(s)); });
 }
+
+// The project `id` as a link shows it: its name, its customer below; `ohne` while none is linked
+// or the list lacks it.
+[[nodiscard]] QString
+projektZeilen(const ProjektListeNotifier *projekte, const QString &id, const QString &ohne);
+// The project picker over `projekte`; the chosen project's id goes to `gewaehlt`.
+void waehleProjekt(QWidget *seite,
+                   const ProjektListeNotifier *projekte,
+                   std::function<void(const QString &)> gewaehlt);
 
 // The supplier picker over the active suppliers of `store`; the choice goes to `gewaehlt`.
 void waehleLieferant(QWidget *seite,

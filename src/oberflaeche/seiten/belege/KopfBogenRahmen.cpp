@@ -6,6 +6,7 @@
 #include "oberflaeche/design/Karte.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -304,6 +305,56 @@ void KopfBogenRahmen::zeigeBetragsFehler()
     const QString fehler = m_betraege.eingaben->fehler();
     m_betragFehler->setText(fehler);
     m_betragFehler->setVisible(!fehler.isEmpty());
+}
+
+Karte *KopfBogenRahmen::anhangKarte(const QString &praefix,
+                                    const QString &symbol,
+                                    const QString &pfadLabel,
+                                    QString &pfad,
+                                    QString &notiz,
+                                    std::function<void()> dateiWaehlen,
+                                    std::function<void(int)> status)
+{
+    Karte *k = karte(u"Status & Anhang"_s, symbol);
+    m_statusWahl = new QComboBox;
+    m_statusWahl->setObjectName(praefix + u"StatusWahl"_s);
+    design::radNurMitFokus(m_statusWahl);
+    k->fuegeHinzu(kopfbogen::mitLabel(u"Status"_s, m_statusWahl, k));
+    // only a user's choice: filling the list anew chooses nothing
+    connect(m_statusWahl, &QComboBox::activated, this, [this, status = std::move(status)](int i) {
+        status(m_statusWahl->itemData(i).toInt());
+        feldGeaendert(m_statusWahl->objectName());
+    });
+    auto *datei = design::primaerKnopf(QString(), k, u"attach_file"_s);
+    datei->setObjectName(praefix + u"Datei"_s);
+    datei->setToolTip(u"PDF/XML wählen"_s);
+    datei->setAccessibleName(u"PDF/XML wählen"_s);
+    connect(datei, &QPushButton::clicked, this, [dateiWaehlen = std::move(dateiWaehlen)] {
+        if (dateiWaehlen)
+            dateiWaehlen();
+    });
+    Feld pfadFeld =
+        zeile(praefix + u"PdfPfad"_s, pfadLabel, &pfad, u"Datei wählen oder Pfad eintippen"_s);
+    pfadFeld.knopf = datei;
+    felder(k, {pfadFeld, absatz(praefix + u"Notiz"_s, u"Interne Notiz"_s, &notiz, {}, 3)});
+    return k;
+}
+
+void KopfBogenRahmen::zeigeStatus(const QList<std::pair<QString, int>> &staende, int aktuell)
+{
+    if (!m_statusWahl)
+        return;
+    m_statusWahl->clear();
+    for (const auto &[text, wert] : staende)
+        m_statusWahl->addItem(text, wert);
+    m_statusWahl->setCurrentIndex(m_statusWahl->findData(aktuell));
+}
+
+void KopfBogenRahmen::zeige()
+{
+    zeigeFelder(false);
+    if (m_zeigen)
+        m_zeigen();
 }
 
 void KopfBogenRahmen::zeigeEingaben()

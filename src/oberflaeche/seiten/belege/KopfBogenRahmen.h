@@ -15,6 +15,7 @@
 #include <utility>
 
 class Karte;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -22,7 +23,8 @@ class QWidget;
 
 // The frame of a document's head sheet: title row with its closing tick, a scrolling column
 // of cards, and the sheet's size over the page. Each kind adds only its cards and the way its
-// fields go back into the record.
+// fields go back into the record: as a class of its own, or as a list of fields and cards built
+// by its page (`setzeAnsicht`).
 class KopfBogenRahmen : public QDialog
 {
 public:
@@ -106,8 +108,17 @@ public:
     // The text fields from where the page keeps them, after something else (a file, the
     // supplier's terms) filled them, and the amount card's line with them.
     void zeigeEingaben();
+    // The days and what `zeigen` shows, as the copy has them now; typed texts stay.
+    void zeige();
+    // A sheet built by its page: `geaendert` hears that the user changed field `name` (an
+    // amount or the discount has gone onto the copy already), `zeigen` shows what the sheet
+    // holds beyond its fields (links, the state's choice).
+    void setzeAnsicht(std::function<void(const QString &)> geaendert, std::function<void()> zeigen)
+    {
+        m_geaendert = std::move(geaendert);
+        m_zeigen = std::move(zeigen);
+    }
 
-protected:
     // A new card under the last one.
     Karte *karte(const QString &titel, const QString &symbol);
     // Closes the column and sizes the sheet to the page it covers.
@@ -119,7 +130,11 @@ protected:
     // the field `nur` where one is named (the text typed elsewhere keeps its cursor).
     void zeigeFelder(bool mitTexten, const QString &nur = {});
     // the user changed field `name`; an amount or the discount has gone onto the copy already
-    virtual void feldGeaendert(const QString &name) { (void)name; }
+    virtual void feldGeaendert(const QString &name)
+    {
+        if (m_geaendert)
+            m_geaendert(name);
+    }
     // The card "Beträge" under the last one: net, rate and gross, the line that names what
     // cannot be read; fields named `<praefix>Netto`, `Satz`, `Brutto`, `BetragFehler`. Each entry
     // goes onto the copy at once and the other amount follows.
@@ -129,6 +144,30 @@ protected:
     // "Skonto ziehen bis … — … € sparen." at the end of `karte`, shown by `zeigeSkontoHinweis`
     void skontoHinweis(Karte *karte, const QString &name);
     void zeigeSkontoHinweis(const std::optional<QDateTime> &bis, qint64 betragInCent);
+    // The card "Status & Anhang": the state's choice (`<praefix>StatusWahl`, the chosen state's
+    // number to `status`), the file's path with the button that chooses one at its end
+    // (`<praefix>PdfPfad`, `<praefix>Datei`: `dateiWaehlen`) and the internal note
+    // (`<praefix>Notiz`).
+    Karte *anhangKarte(const QString &praefix,
+                       const QString &symbol,
+                       const QString &pfadLabel,
+                       QString &pfad,
+                       QString &notiz,
+                       std::function<void()> dateiWaehlen,
+                       std::function<void(int)> status);
+    // The states of `alle` in the choice, without `nurAnders` unless the document is in it: that
+    // state is reached otherwise only (a rejection or a cancellation, with its reason).
+    template <typename S> void zeigeStatus(const QList<S> &alle, S aktuell, S nurAnders)
+    {
+        QList<std::pair<QString, int>> staende;
+        for (S s : alle)
+            if (s != nurAnders || s == aktuell)
+                staende.append({bezeichnung(s), static_cast<int>(s)});
+        zeigeStatus(staende, static_cast<int>(aktuell));
+    }
+    void zeigeStatus(const QList<std::pair<QString, int>> &staende, int aktuell);
+
+protected:
     // the picked-day range of every date field
     static const QDate ersterTag;
     static const QDate letzterTag;
@@ -147,6 +186,9 @@ private:
     QLabel *m_betragFehler = nullptr;
     QWidget *m_skontoHinweis = nullptr;
     QLabel *m_skontoText = nullptr;
+    QComboBox *m_statusWahl = nullptr;
+    std::function<void(const QString &)> m_geaendert;
+    std::function<void()> m_zeigen;
 };
 
 namespace kopfbogen {

@@ -26,6 +26,7 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/Sperren.h"
 #include "provider/lieferanten/LieferantenStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -235,7 +236,93 @@ void LieferantAngebotEditorSeite::baueMenue()
             QColor(farbe::fehler));
 }
 
-LieferantAngebotKopfBogen *LieferantAngebotEditorSeite::kopfBearbeiten()
+KopfBogenRahmen *LieferantAngebotEditorSeite::kopfBogen(const KopfAnbindung &an, QWidget *parent)
+{
+    LieferantAngebotModel &a = an.kopie;
+    auto *b = new KopfBogenRahmen(
+        {u"laKopfBogen"_s, u"Kopfdaten bearbeiten"_s, u"laKopfSchliessen"_s, u"work"_s}, parent);
+    const auto verweis = [b](const QString &titel, const QString &symbol, const QString &name) {
+        auto *k = b->karte(titel, symbol);
+        auto *knopf = design::konturKnopf(QString(), k, symbol);
+        knopf->setObjectName(name);
+        k->fuegeHinzu(knopf);
+        return knopf;
+    };
+    QPushButton *projekt = verweis(u"Projekt verknüpfen (optional)"_s, u"folder"_s, u"laProjekt"_s);
+    connect(projekt, &QPushButton::clicked, b, [b, an] {
+        belegeditor::waehleProjekt(b, an.projekte, [b, an](const QString &id) {
+            an.kopie.projektId = id;
+            an.seiteNeu();
+            b->zeige();
+        });
+    });
+    QPushButton *anfrage = verweis(u"Anfrage verknüpfen (optional)"_s, u"link"_s, u"laAnfrage"_s);
+    connect(anfrage, &QPushButton::clicked, b, [an] {
+        if (an.anfrageWaehlen)
+            an.anfrageWaehlen();
+    });
+
+    // a quote usually holds for 30 days; its delivery is usually proposed two weeks after it
+    const auto nach = [&a](int tage) {
+        return [&a, tage] { return a.angebotsdatum.date().addDays(tage); };
+    };
+    using F = KopfBogenRahmen;
+    b->felder(
+        b->karte(u"Angebotsdaten"_s, u"description"_s),
+        {F::zeile(u"laNummer"_s,
+                  u"Angebotsnummer (Lieferant)"_s,
+                  &a.lieferantenAngebotsnummer,
+                  u"z.B. ANG-2026-12345"_s),
+         F::datum(u"laAngebotsdatum"_s, u"Angebotsdatum"_s, a.angebotsdatum),
+         F::datum(u"laEingangsdatum"_s, u"Eingangsdatum"_s, a.eingangsdatum).daneben(),
+         F::datum(u"laGueltigBis"_s, u"Gültig bis"_s, a.gueltigBis, nach(30)),
+         F::datum(
+             u"laLiefertermin"_s, u"Liefertermin-Vorschlag"_s, a.lieferterminVorschlag, nach(14))
+             .daneben()});
+    (void)b->betragsKarte(u"la"_s, F::betraegeVon(an.betraege, a));
+    b->felder(b->karte(u"Skonto & Konditionen"_s, u"sell"_s),
+              b->skontoFelder() << F::zeile(
+                  u"laIncoterms"_s, u"Incoterms"_s, &a.incoterms, u"z.B. EXW, FCA, DAP …"_s)
+                                << F::zeile(u"laVersand"_s,
+                                            u"Versandart"_s,
+                                            &a.versandArt,
+                                            u"z.B. Spedition, Paket, Selbstabholung"_s)
+                                << F::absatz(u"laZahlung"_s,
+                                             u"Zahlungsbedingungen"_s,
+                                             &a.zahlungsbedingungen,
+                                             u"z.B. Netto 30 Tage"_s));
+    (void)b->anhangKarte(u"la"_s,
+                         u"flag"_s,
+                         u"PDF/XML-Pfad"_s,
+                         a.pdfPfad,
+                         a.interneNotiz,
+                         an.dateiWaehlen,
+                         [&a](int s) { a.status = static_cast<LieferantAngebotStatus>(s); });
+    b->setzeAnsicht([an](const QString &) { an.seiteNeu(); },
+                    [b, an, projekt, anfrage] {
+                        const LieferantAngebotModel &q = an.kopie;
+                        projekt->setText(belegeditor::projektZeilen(
+                            an.projekte, q.projektId, u"— kein Projekt verknüpft —"_s));
+                        projekt->setEnabled(an.projekte != nullptr);
+                        QString text = q.anfrageNummer.isEmpty() ? u"— keine Anfrage verknüpft —"_s
+                                                                 : u"Anfrage "_s + q.anfrageNummer;
+                        if (!q.positionen.isEmpty())
+                            text += u"\n"_s
+                                + zahl::anzahl(q.positionen.size(), u"Position"_s, u"Positionen"_s)
+                                + u" übernommen"_s;
+                        anfrage->setText(text);
+                        // "Abgelehnt" is reached through the rejection with its reason only
+                        b->zeigeStatus(lieferantangebot::alleStatus(),
+                                       q.status,
+                                       LieferantAngebotStatus::abgelehnt);
+                    });
+    b->zeigeEingaben();
+    b->zeige();
+    b->fertig(parent);
+    return b;
+}
+
+KopfBogenRahmen *LieferantAngebotEditorSeite::kopfBearbeiten()
 {
     if (!m_kopie)
         return nullptr;
@@ -243,19 +330,19 @@ LieferantAngebotKopfBogen *LieferantAngebotEditorSeite::kopfBearbeiten()
         m_bogen->raise();
         return m_bogen;
     }
-    m_bogen = new LieferantAngebotKopfBogen(
-        {*m_kopie,
-         m_betraege,
-         m_dienste.projekte,
-         [this] { bearbeitet(); },
-         [this] { anfrageWaehlen(); },
-         [this] {
-             belegeditor::waehleDatei(this,
-                                      m_dienste.dateiWaehlen,
-                                      u"Lieferant-Angebot-PDF/XML wählen"_s,
-                                      [this](const QString &pfad) { dateiUebernehmen(pfad); });
-         }},
-        this);
+    m_bogen = kopfBogen({*m_kopie,
+                         m_betraege,
+                         m_dienste.projekte,
+                         [this] { bearbeitet(); },
+                         [this] { anfrageWaehlen(); },
+                         [this] {
+                             belegeditor::waehleDatei(
+                                 this,
+                                 m_dienste.dateiWaehlen,
+                                 u"Lieferant-Angebot-PDF/XML wählen"_s,
+                                 [this](const QString &pfad) { dateiUebernehmen(pfad); });
+                         }},
+                        this);
     m_bogen->setAttribute(Qt::WA_DeleteOnClose);
     m_bogen->open();
     return m_bogen;

@@ -3,14 +3,16 @@
 #include "logik/belege/EingangsBetraege.h"
 #include "models/belege/LieferantAngebotModel.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
-#include "oberflaeche/seiten/lieferantangebote/LieferantAngebotKopfBogen.h"
+#include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotSeiten.h"
 
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class ProjektListeNotifier;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -29,8 +31,24 @@ public:
                                 QWidget *parent = nullptr);
 
     [[nodiscard]] const std::optional<LieferantAngebotModel> &kopie() const { return m_kopie; }
+    // What the head sheet edits and asks of its page.
+    struct KopfAnbindung
+    {
+        LieferantAngebotModel &kopie;
+        eingangsbetrag::Eingaben &betraege;
+        const ProjektListeNotifier *projekte = nullptr;
+        // the page draws itself anew from the copy
+        std::function<void()> seiteNeu;
+        // the page's choice of an inquiry and of the quote's file
+        std::function<void()> anfrageWaehlen;
+        std::function<void()> dateiWaehlen;
+    };
+    // The whole head in one sheet: project and inquiry links, numbers and dates, amounts, cash
+    // discount and terms, status, file and internal note. Its fields edit the copy in place;
+    // nothing is stored until the page saves, and closing the sheet keeps every entry.
+    [[nodiscard]] static KopfBogenRahmen *kopfBogen(const KopfAnbindung &an, QWidget *parent);
     // "Kopfdaten bearbeiten …": the head sheet, or the one already open
-    LieferantAngebotKopfBogen *kopfBearbeiten();
+    KopfBogenRahmen *kopfBearbeiten();
     // What the file button does once a file is chosen: the path is kept, and an e-invoice in
     // it (XML, or embedded in a PDF) fills the head where it is still empty.
     void dateiUebernehmen(const QString &pfad);
@@ -61,7 +79,7 @@ private:
     QPushButton *m_lieferant = nullptr;
     QPushButton *m_kopfZeile = nullptr;
     eingangsbetrag::Eingaben m_betraege;
-    QPointer<LieferantAngebotKopfBogen> m_bogen;
+    QPointer<KopfBogenRahmen> m_bogen;
     QVBoxLayout *m_positionen = nullptr;
     QLabel *m_summeNetto = nullptr;
     QLabel *m_summeMwstName = nullptr;

@@ -1,5 +1,3 @@
-#include "oberflaeche/seiten/lieferantangebote/LieferantAngebotKopfBogen.h"
-
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -31,6 +29,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +39,7 @@ struct Umgebung
 {
     SeitenUmgebung u;
     LieferantAngebotEditorSeite *seite = nullptr;
-    LieferantAngebotKopfBogen *bogen = nullptr;
+    KopfBogenRahmen *bogen = nullptr;
 
     Umgebung()
     {
@@ -52,7 +51,7 @@ struct Umgebung
         auto *mehr = seite->findChild<QPushButton *>(u"laMehr"_s);
         fensterdruck::menueEintragDruecken(mehr->menu(), u"Kopfdaten bearbeiten …"_s);
         cloudtest::warteBis([&] {
-            bogen = seite->findChild<LieferantAngebotKopfBogen *>();
+            bogen = seite->findChild<KopfBogenRahmen *>();
             return bogen && bogen->isVisible();
         });
     }
@@ -211,9 +210,9 @@ TEST(LieferantAngebotKopfBogen, ProjektVerknuepfen)
     LieferantAngebotModel fremd = t.kopie();
     fremd.projektId = u"P-fehlt"_s;
     eingangsbetrag::Eingaben e;
-    LieferantAngebotKopfBogen zweiter({fremd, e, &t.u.kontext->projekte().liste(), [] {}, {}, {}},
-                                      t.seite);
-    EXPECT_EQ(zweiter.findChild<QPushButton *>(u"laProjekt"_s)->text(),
+    const std::unique_ptr<KopfBogenRahmen> zweiter(LieferantAngebotEditorSeite::kopfBogen(
+        {fremd, e, &t.u.kontext->projekte().liste(), [] {}, {}, {}}, t.seite));
+    EXPECT_EQ(zweiter->findChild<QPushButton *>(u"laProjekt"_s)->text(),
               u"— kein Projekt verknüpft —"_s);
     EXPECT_EQ(fremd.projektId, u"P-fehlt"_s);
 }
@@ -255,8 +254,8 @@ TEST(LieferantAngebotKopfBogen, AnfrageVerknuepfenUndEntfernen)
     u.zeige(seite, 1000, 900);
     fensterdruck::menueEintragDruecken(seite->findChild<QPushButton *>(u"laMehr"_s)->menu(),
                                        u"Kopfdaten bearbeiten …"_s);
-    LieferantAngebotKopfBogen *bogen = nullptr;
-    cloudtest::warteBis([&] { return (bogen = seite->findChild<LieferantAngebotKopfBogen *>()); });
+    KopfBogenRahmen *bogen = nullptr;
+    cloudtest::warteBis([&] { return (bogen = seite->findChild<KopfBogenRahmen *>()); });
     ASSERT_TRUE(bogen);
     const auto waehle = [&](const std::function<void(QWidget *)> &tun) {
         fensterdruck::druecke(bogen->findChild<QPushButton *>(u"laAnfrage"_s));
