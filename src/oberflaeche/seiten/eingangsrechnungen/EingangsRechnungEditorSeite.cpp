@@ -240,7 +240,7 @@ void EingangsRechnungEditorSeite::baueMenue()
             symbol::icon(u"cancel"_s, AppDesign::tonFarbe(Ton::fehler, dunkel), 18));
 }
 
-EingangsRechnungBogen *EingangsRechnungEditorSeite::kopfBearbeiten()
+KopfBogenRahmen *EingangsRechnungEditorSeite::kopfBearbeiten()
 {
     if (!m_kopie)
         return nullptr;
@@ -248,21 +248,98 @@ EingangsRechnungBogen *EingangsRechnungEditorSeite::kopfBearbeiten()
         m_bogen->raise();
         return m_bogen;
     }
-    m_bogen = new EingangsRechnungBogen({*m_kopie,
-                                         m_betraege,
-                                         [this] { bearbeitet(); },
-                                         [this] {
-                                             belegeditor::waehleDatei(
-                                                 this,
-                                                 m_dienste.dateiWaehlen,
-                                                 u"Eingangsrechnung-PDF/XML wählen"_s,
-                                                 [this](const QString &p) { dateiUebernehmen(p); });
-                                         }},
-                                        this);
+    baueBogen();
     m_bogen->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_bogen, &QDialog::finished, this, [this] { aktualisiere(); });
     m_bogen->open();
     return m_bogen;
+}
+
+void EingangsRechnungEditorSeite::baueBogen()
+{
+    using F = KopfBogenRahmen;
+    auto *b = new KopfBogenRahmen({u"eingangBogen"_s,
+                                   u"Eingangsrechnung bearbeiten"_s,
+                                   u"eingangBogenSchliessen"_s,
+                                   u"receipt_long"_s},
+                                  this);
+    m_bogen = b;
+    EingangsRechnungModel &r = *m_kopie;
+    // the time of day stays, so the deadline keeps its distance from the invoice
+    F::Feld reDatum = F::datum(u"eingangReDatum"_s, u"Rechnungsdatum"_s, r.rechnungsdatum);
+    reDatum.setzeDatum = [this, &r](const QDate &tag) {
+        r.rechnungsdatum = QDateTime(tag, r.rechnungsdatum.time());
+        eingangsbetrag::skontoIn(m_betraege, r);
+    };
+    F::Feld leistung =
+        F::datum(u"eingangLeistung"_s, u"Leistungsdatum (§14 UStG)"_s, r.leistungsdatum, [&r] {
+            return r.rechnungsdatum.date();
+        });
+    leistung.notiz = u"Leer = entspricht Rechnungsdatum"_s;
+    b->felder(b->karte(u"Rechnungsdaten"_s, u"receipt_long"_s),
+              {F::zeile(u"eingangReNr"_s,
+                        u"Rechnungsnummer (Lieferant)"_s,
+                        &r.lieferantenRechnungsnummer,
+                        u"z.B. RE-2026-12345"_s),
+               reDatum,
+               F::datum(u"eingangEingangsdatum"_s, u"Eingangsdatum"_s, r.eingangsdatum).daneben(),
+               leistung,
+               F::datum(u"eingangFaellig"_s, u"Fällig am"_s, r.faelligAm, [&r] {
+                   // what a supplier's invoice is usually due in
+                   return r.rechnungsdatum.date().addDays(30);
+               })});
+
+    (void)b->betragsKarte(u"eingang"_s, F::betraegeVon(m_betraege, r));
+    auto *skonto = b->karte(u"Skonto"_s, u"savings"_s);
+    b->felder(skonto, b->skontoFelder());
+    b->skontoHinweis(skonto, u"eingangSkontoHinweis"_s);
+    Karte *anhang = b->anhangKarte(
+        u"eingang"_s,
+        u"attach_file"_s,
+        u"PDF-Pfad (GoBD)"_s,
+        r.pdfPfad,
+        r.interneNotiz,
+        [this] {
+            belegeditor::waehleDatei(this,
+                                     m_dienste.dateiWaehlen,
+                                     u"Eingangsrechnung-PDF/XML wählen"_s,
+                                     [this](const QString &p) { dateiUebernehmen(p); });
+        },
+        [&r](int s) { r.status = static_cast<EingangsRechnungStatus>(s); });
+    auto *zu = design::primaerKnopf(u"Fertig"_s, anhang, u"check"_s, Ton::warnung);
+    zu->setObjectName(u"eingangFertig"_s);
+    anhang->fuegeHinzu(zu);
+    connect(zu, &QPushButton::clicked, b, &QDialog::accept);
+
+    b->setzeAnsicht([this](const QString &) { bearbeitet(); },
+                    [this, b] {
+                        const EingangsRechnungModel &k = *m_kopie;
+                        b->zeigeSkontoHinweis(k.skontoFristAm, k.skontoBetragInCent);
+                        // "Storniert" is reached through the cancellation with its reason only
+                        b->zeigeStatus(eingangsrechnung::alleStatus(),
+                                       k.status,
+                                       EingangsRechnungStatus::storniert);
+                        // a cancelled invoice is kept as it was booked: only its note may grow
+                        const bool storniert = k.status == EingangsRechnungStatus::storniert;
+                        for (const char *name : {"ReNr",
+                                                 "Netto",
+                                                 "Satz",
+                                                 "Brutto",
+                                                 "Skonto",
+                                                 "Frist",
+                                                 "StatusWahl",
+                                                 "PdfPfad",
+                                                 "Datei",
+                                                 "ReDatum",
+                                                 "Eingangsdatum",
+                                                 "Leistung",
+                                                 "Faellig"})
+                            b->findChild<QWidget *>(u"eingang"_s + QString::fromLatin1(name))
+                                ->setEnabled(!storniert);
+                    });
+    b->zeigeEingaben();
+    b->zeige();
+    b->fertig(this);
 }
 
 void EingangsRechnungEditorSeite::versucheInit()

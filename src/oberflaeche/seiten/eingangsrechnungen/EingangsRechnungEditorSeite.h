@@ -3,7 +3,7 @@
 #include "logik/belege/EingangsBetraege.h"
 #include "models/belege/EingangsRechnungModel.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
-#include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungBogen.h"
+#include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
 #include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungSeiten.h"
 
 #include <QPointer>
@@ -34,8 +34,10 @@ public:
     // What the file button does once a file is chosen: the path becomes the archive path, and
     // an XML e-invoice, or the one a PDF carries embedded, is read into the copy.
     void dateiUebernehmen(const QString &pfad);
-    // Opens the sheet, or raises the one already open.
-    EingangsRechnungBogen *kopfBearbeiten();
+    // "Eingangsrechnung bearbeiten": the invoice's numbers, dates, amounts, cash discount,
+    // status, file and note in one sheet, its fields on the copy. Opens it, or raises the one
+    // already open.
+    KopfBogenRahmen *kopfBearbeiten();
 
 protected:
     void speichern() override;
@@ -44,6 +46,7 @@ protected:
 
 private:
     void baue();
+    void baueBogen();
     void baueMenue();
     void versucheInit();
     void felderAusKopie();
@@ -60,7 +63,7 @@ private:
     QString m_id;
     std::optional<EingangsRechnungModel> m_kopie;
     eingangsbetrag::Eingaben m_betraege;
-    QPointer<EingangsRechnungBogen> m_bogen;
+    QPointer<KopfBogenRahmen> m_bogen;
     Karte *m_kopfKarte = nullptr;
     QPushButton *m_lieferant = nullptr;
     QPushButton *m_kopfZeile = nullptr;

@@ -14,8 +14,8 @@
 #include "models/lieferanten/LieferantModel.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
-#include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungBogen.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/firma/FirmaBereich.h"
@@ -90,15 +90,14 @@ struct DatevAufnahme final : EingangsDatevExport
 };
 
 // The sheet "Eingangsrechnung bearbeiten", opened with a press on the head card's strip.
-EingangsRechnungBogen *erBogen(SeitenUmgebung &u)
+KopfBogenRahmen *erBogen(SeitenUmgebung &u)
 {
-    if (auto *offen = erFeld<EingangsRechnungBogen>(u, u"eingangBogen"_s);
-        offen && offen->isVisible())
+    if (auto *offen = erFeld<KopfBogenRahmen>(u, u"eingangBogen"_s); offen && offen->isVisible())
         return offen;
     fensterdruck::druecke(erFeld<QPushButton>(u, u"eingangKopfZeile"_s));
-    EingangsRechnungBogen *bogen = nullptr;
+    KopfBogenRahmen *bogen = nullptr;
     cloudtest::warteBis([&] {
-        bogen = erFeld<EingangsRechnungBogen>(u, u"eingangBogen"_s);
+        bogen = erFeld<KopfBogenRahmen>(u, u"eingangBogen"_s);
         return bogen && bogen->isVisible();
     });
     return bogen;
@@ -106,16 +105,16 @@ EingangsRechnungBogen *erBogen(SeitenUmgebung &u)
 
 void erBogenZu(SeitenUmgebung &u)
 {
-    if (auto *bogen = erFeld<EingangsRechnungBogen>(u, u"eingangBogen"_s)) {
+    if (auto *bogen = erFeld<KopfBogenRahmen>(u, u"eingangBogen"_s)) {
         fensterdruck::druecke(bogen->findChild<QPushButton *>(u"eingangFertig"_s));
-        cloudtest::warteBis([&] { return !erFeld<EingangsRechnungBogen>(u, u"eingangBogen"_s); });
+        cloudtest::warteBis([&] { return !erFeld<KopfBogenRahmen>(u, u"eingangBogen"_s); });
     }
 }
 
 // A day picked in the sheet's calendar as a user does; returns the day the picker opened at.
 QDate erTag(SeitenUmgebung &u, const QString &feld, const QDate &tag)
 {
-    EingangsRechnungBogen *bogen = erBogen(u);
+    KopfBogenRahmen *bogen = erBogen(u);
     fensterdruck::druecke(bogen->findChild<QPushButton *>(feld));
     QCalendarWidget *kalender = nullptr;
     cloudtest::warteBis([&] {
@@ -221,7 +220,7 @@ TEST(EingangsRechnungSeiten, ErfassenMitSkontoUndExport)
     EXPECT_EQ(erFeld<QLabel>(u, u"eingangKopfText"_s)->text(),
               u"RG-Datum "_s + heuteText + u" · Kreditor 70001"_s);
 
-    EingangsRechnungBogen *bogen = erBogen(u);
+    KopfBogenRahmen *bogen = erBogen(u);
     ASSERT_TRUE(bogen);
     EXPECT_EQ(bogen->windowTitle(), u"Eingangsrechnung bearbeiten"_s);
     EXPECT_EQ(erFeld<QLineEdit>(u, u"eingangSkonto"_s)->text(), u"2,00"_s);
