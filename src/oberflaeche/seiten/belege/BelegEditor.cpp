@@ -8,10 +8,13 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/SpaltenPaar.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/belege/IncotermsAuswahl.h"
 #include "oberflaeche/seiten/belege/KopfFormular.h"
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
@@ -80,111 +83,6 @@ QString empfaenger(const BelegKopf &k)
     z << kontakt.join(u"  ·  "_s);
     z.removeAll(QString());
     return z.join(u'\n');
-}
-
-SummenRaster summenRaster(QWidget *eltern,
-                          const QString &name,
-                          const QList<std::pair<QString, QString>> &zeilen,
-                          const std::pair<QString, QString> &gesamt,
-                          Ton ton)
-{
-    SummenRaster r;
-    r.flaeche = new QWidget(eltern);
-    r.flaeche->setObjectName(name);
-    auto *reihe = new QHBoxLayout(r.flaeche);
-    reihe->setContentsMargins(0, 0, 0, 0);
-    reihe->addStretch(1);
-    auto *raster = new QGridLayout;
-    raster->setHorizontalSpacing(abstaende::seite);
-    raster->setVerticalSpacing(abstaende::eng);
-    reihe->addLayout(raster);
-    const auto paar = [&](int zeile, const std::pair<QString, QString> &z) {
-        auto *links = design::text(z.first, TextStil::koerper, r.flaeche);
-        auto *rechts = design::text(QString(), TextStil::koerper, r.flaeche);
-        rechts->setObjectName(z.second);
-        rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        raster->addWidget(links, zeile, 0);
-        raster->addWidget(rechts, zeile, 1);
-        r.namen << links;
-        r.werte << rechts;
-    };
-    int zeile = 0;
-    for (const auto &z : zeilen)
-        paar(zeile++, z);
-    QFrame *linie = design::trenner(r.flaeche);
-    linie->setObjectName(name + u"Linie"_s);
-    linie->setMinimumHeight(1);
-    raster->addWidget(linie, zeile++, 0, 1, 2);
-    paar(zeile, gesamt);
-    QFont fett = r.namen.last()->font();
-    fett.setBold(true);
-    r.namen.last()->setFont(fett);
-    QLabel *summe = r.werte.last();
-    design::setzeTon(summe, ton);
-    // larger than the rows above it
-    QFont gross = AppDesign::schrift(TextStil::abschnitt, summe->font());
-    gross.setBold(true);
-    summe->setFont(gross);
-    r.flaeche->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return r;
-}
-
-void zeigePartner(QPushButton *knopf, const QStringList &zeilen, const QString &leer)
-{
-    if (zeilen.isEmpty() || zeilen.front().isEmpty()) {
-        knopf->setText(leer);
-        design::setzeTon(knopf, Ton::fehler);
-        return;
-    }
-    knopf->setText(zeilen.join(u'\n'));
-    // the outlined button again once one is chosen
-    if (!knopf->property("knopfTon").toString().isEmpty()) {
-        knopf->setProperty("knopfTon", QString());
-        knopf->style()->unpolish(knopf);
-        knopf->style()->polish(knopf);
-    }
-}
-
-void waehle(QWidget *eltern,
-            const QString &name,
-            const QString &titel,
-            const QStringList &zeilen,
-            const QString &entfernen,
-            std::function<void(int)> gewaehlt,
-            std::function<void()> entfernt)
-{
-    auto *d = new QDialog(eltern);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->setObjectName(name + u"Dialog"_s);
-    d->setWindowTitle(titel);
-    d->resize(480, 480);
-    auto *l = new QVBoxLayout(d);
-    auto *liste = new QListWidget(d);
-    liste->setObjectName(name + u"Liste"_s);
-    liste->addItems(zeilen);
-    l->addWidget(liste);
-    auto *knoepfe = new QDialogButtonBox(d);
-    if (!entfernen.isEmpty()) {
-        QPushButton *weg = knoepfe->addButton(entfernen, QDialogButtonBox::ResetRole);
-        QObject::connect(weg, &QPushButton::clicked, d, [d, entfernt = std::move(entfernt)] {
-            d->accept();
-            if (entfernt)
-                entfernt();
-        });
-    }
-    knoepfe->addButton(u"Abbrechen"_s, QDialogButtonBox::RejectRole);
-    l->addWidget(knoepfe);
-    QObject::connect(liste,
-                     &QListWidget::itemClicked,
-                     d,
-                     [d, liste, gewaehlt = std::move(gewaehlt)](QListWidgetItem *i) {
-                         const int zeile = liste->row(i);
-                         d->accept();
-                         if (zeile >= 0)
-                             gewaehlt(zeile);
-                     });
-    QObject::connect(knoepfe, &QDialogButtonBox::rejected, d, &QDialog::reject);
-    d->open();
 }
 
 } // namespace belegeditor
@@ -396,6 +294,87 @@ void BelegEditor::zeigeSummen(const QStringList &zeilen)
 {
     if (m_summen)
         m_summen->setText(zeilen.join(u'\n'));
+}
+
+const BelegEditor::Leiste &
+BelegEditor::baueLeiste(const QString &flussArt, const QString &id, std::function<void()> fuellen)
+{
+    if (!flussArt.isEmpty() && !id.isEmpty()) {
+        // a symbol with its tooltip, so a narrow bar keeps room for "Speichern" and the menu
+        m_leiste.fluss = belegfluss::anzeigenKnopf(this, router(), flussArt, id);
+        m_leiste.fluss->setText(QString());
+        m_leiste.fluss->setToolTip(u"Belegfluss"_s);
+        m_leiste.fluss->setAccessibleName(u"Belegfluss"_s);
+        design::setzeNurSymbol(m_leiste.fluss, true);
+        fuegeAktionHinzu(m_leiste.fluss);
+    }
+    m_leiste.speichern = design::primaerKnopf(u"Speichern"_s, this, u"save"_s);
+    m_leiste.speichern->setObjectName(m_name + u"Speichern"_s);
+    fuegeAktionHinzu(m_leiste.speichern);
+    connect(m_leiste.speichern, &QPushButton::clicked, this, [this] { speichern(); });
+    const design::MehrMenue mehr = design::mehrMenue(this, m_name + u"Menue"_s, std::move(fuellen));
+    m_leiste.mehr = mehr.knopf;
+    m_leiste.mehr->setObjectName(m_name + u"Mehr"_s);
+    m_leiste.menue = mehr.menue;
+    fuegeAktionHinzu(m_leiste.mehr);
+    return m_leiste;
+}
+
+void BelegEditor::zeigeLeiste(bool da, bool darf)
+{
+    m_leiste.speichern->setVisible(da && darf);
+    m_leiste.mehr->setVisible(da);
+    if (m_leiste.fluss)
+        m_leiste.fluss->setVisible(da);
+}
+
+void BelegEditor::zeigeSpeichert()
+{
+    if (m_leiste.speichern)
+        m_leiste.speichern->setEnabled(!m_speichert);
+    else
+        aktualisiere();
+}
+
+void BelegEditor::belegflussEintrag(QMenu *menue, const QString &projektId)
+{
+    if (projektId.isEmpty())
+        return;
+    design::menueEintrag(
+        menue,
+        u"Belegfluss anzeigen"_s,
+        m_name + u"MenueBelegfluss"_s,
+        true,
+        [this, ort = u"/belegfluss/projekt/"_s + projektId] {
+            if (m_router)
+                m_router->push(ort);
+        },
+        symbol::icon(u"account_tree"_s, QColor(farbe::textSekundaerAufDunkel), 18));
+}
+
+void BelegEditor::mitGrund(const StornoDialog::Texte &texte,
+                           std::function<QFuture<void>(const QString &)> tun,
+                           const QString &fehlerText,
+                           std::function<void()> danach)
+{
+    grundFragen(texte, [this, tun, fehlerText, danach](const QString &grund) {
+        (void)fortsetzung::wennFertig(
+            tun(grund), this, [this, fehlerText, danach](QFuture<void> f) {
+                try {
+                    f.waitForFinished();
+                } catch (...) {
+                    fehler(fehlerText + fortsetzung::fehlerTextVon(std::current_exception()));
+                    return;
+                }
+                danach();
+            });
+    });
+}
+
+void BelegEditor::geheZurueck()
+{
+    if (m_router)
+        m_router->pop();
 }
 
 void BelegEditor::grundFragen(const StornoDialog::Texte &texte, std::function<void(QString)> weiter)

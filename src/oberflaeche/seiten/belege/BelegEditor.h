@@ -71,34 +71,6 @@ void uebernimm(BelegKopf &kopf, const QHash<QString, QVariant> &werte);
 [[nodiscard]] QString menge(double menge);
 // The recipient as the head card shows it: name, address, "z.Hd. …", contacts.
 [[nodiscard]] QString empfaenger(const BelegKopf &kopf);
-// The sums as label and amount rows at the right, a drawn rule, then the total in bold, larger
-// and in `ton` (a rule in rich text shows as an empty line). `zeilen` and `gesamt` give each
-// row's label and its amount's object name; the frame widget is named `name`.
-struct SummenRaster
-{
-    QWidget *flaeche = nullptr;
-    // the rows' labels and amounts, the total's last
-    QList<QLabel *> namen;
-    QList<QLabel *> werte;
-};
-[[nodiscard]] SummenRaster summenRaster(QWidget *eltern,
-                                        const QString &name,
-                                        const QList<std::pair<QString, QString>> &zeilen,
-                                        const std::pair<QString, QString> &gesamt,
-                                        Ton ton);
-// The counterparty's button of a head card: its lines (name, address, numbers), or `leer` in
-// the error tone while none is chosen ("Lieferant auswählen — tippe hier").
-void zeigePartner(QPushButton *knopf, const QStringList &zeilen, const QString &leer);
-// A document to link chosen from `zeilen` in a dialog named `<name>Dialog` (its list
-// `<name>Liste`); `gewaehlt` gets the row, `entfernt` the press on `entfernen` (none when empty).
-void waehle(QWidget *eltern,
-            const QString &name,
-            const QString &titel,
-            const QStringList &zeilen,
-            const QString &entfernen,
-            std::function<void(int)> gewaehlt,
-            std::function<void()> entfernt);
-
 } // namespace belegeditor
 
 // The frame every document page is built on: the status head, a row of actions with PDF and
@@ -182,6 +154,30 @@ protected:
     QLabel *baueSummen(Karte *karte, TextStil stil = TextStil::koerper, QString name = {});
     void zeigeSummen(const QStringList &zeilen);
 
+    // The bar of a page that edits a copy: the document flow as a symbol (a stored document of
+    // flow kind `flussArt` only; none without one), "Speichern" (`<name>Speichern`, runs
+    // `speichern`, greyed while a save runs) and "Mehr" (`<name>Mehr`) with its menu
+    // (`<name>Menue`) filled by `fuellen` as it opens. They stay in sight while the body scrolls.
+    struct Leiste
+    {
+        QPushButton *fluss = nullptr;
+        QPushButton *speichern = nullptr;
+        QPushButton *mehr = nullptr;
+        QMenu *menue = nullptr;
+    };
+    const Leiste &
+    baueLeiste(const QString &flussArt, const QString &id, std::function<void()> fuellen);
+    // The bar belongs to a document: the waiting page has none, and "Speichern" needs `darf`.
+    void zeigeLeiste(bool da, bool darf);
+    // "Belegfluss anzeigen" in `menue` for the document's project, when it has one.
+    void belegflussEintrag(QMenu *menue, const QString &projektId);
+    // Asks for the reason, then runs the store call `tun` with it; a failure shows `fehlerText`
+    // and the reason, success runs `danach`.
+    void mitGrund(const StornoDialog::Texte &texte,
+                  std::function<QFuture<void>(const QString &)> tun,
+                  const QString &fehlerText,
+                  std::function<void()> danach);
+
     // Asks for the reason and hands it to `weiter`; nothing happens on "Abbrechen".
     void grundFragen(const StornoDialog::Texte &texte, std::function<void(QString)> weiter);
     void
@@ -239,8 +235,8 @@ protected:
     virtual void speichern() {}
     // the kind redraws the page from its copy
     virtual void aktualisiere() {}
-    // while a save runs; the whole page by default
-    virtual void zeigeSpeichert() { aktualisiere(); }
+    // while a save runs; the bar's "Speichern" where the frame built it, else the whole page
+    virtual void zeigeSpeichert();
     // Runs `weiter` once pending edits are stored, at once when there are none; not when the
     // save is refused or fails, so no action runs on a copy the store lacks.
     void nachSpeichern(std::function<void()> weiter);
@@ -303,6 +299,21 @@ protected:
                                        [erfolgText](const T &) { return erfolgText; },
                                        QStringLiteral("Speichern fehlgeschlagen: "),
                                        std::move(fertig)});
+    }
+
+    // The one save of a page that leaves once its copy is stored: `speichere` the store call,
+    // `erfolgText` its notice; the page stays with its copy when the store refuses.
+    template <typename T>
+    void speichereUndGehe(std::function<QFuture<T>()> speichere, const QString &erfolgText)
+    {
+        speichereKopie(Speicherung<T> {std::move(speichere),
+                                       [erfolgText](const Gespeichert<T> &) { return erfolgText; },
+                                       QStringLiteral("Speichern fehlgeschlagen: "),
+                                       [this](const Gespeichert<T> *gespeichert) {
+                                           zeigeSpeichert();
+                                           if (gespeichert)
+                                               geheZurueck();
+                                       }});
     }
 
     // The follow-up documents: the register's operation makes them, the page only asks.
@@ -369,6 +380,7 @@ private:
         bool geschrieben = false;
     };
     void schreibeTeil(const QString &teil);
+    void geheZurueck();
     void sichereAllesGeplante();
 
     QHash<QString, SicherungsTeil> m_sicherungen;
@@ -386,6 +398,7 @@ private:
     QLabel *m_laden = nullptr;
     QWidget *m_koerper = nullptr;
     QList<QWidget *> m_unten;
+    Leiste m_leiste;
     std::function<void()> m_nachSpeichern;
     BelegStatusKopf *m_status = nullptr;
     design::UmbruchReihe *m_aktionen = nullptr;

@@ -3,17 +3,24 @@
 #include "logik/belege/EingangsBetraege.h"
 #include "logik/belege/EingangsRechnungImport.h"
 #include "logik/erechnung/RechnungsXmlLeser.h"
+#include "models/kunden/PartnerFelder.h"
 #include "models/lieferanten/LieferantModel.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/belege/ERechnungDatei.h"
 #include "provider/lieferanten/LieferantenRegeln.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 class LieferantenStore;
+class QLabel;
+class QPushButton;
 class ProjektListeNotifier;
 class QMenu;
 class QWidget;
@@ -22,6 +29,34 @@ class QWidget;
 // states in the page menu, the supplier of a supplier's document, and its file with the
 // e-invoice it may carry.
 namespace belegeditor {
+
+// The sums as label and amount rows at the right, a drawn rule, then the total in bold, larger
+// and in `ton` (a rule in rich text shows as an empty line). `zeilen` and `gesamt` give each
+// row's label and its amount's object name; the frame widget is named `name`.
+struct SummenRaster
+{
+    QWidget *flaeche = nullptr;
+    // the rows' labels and amounts, the total's last
+    QList<QLabel *> namen;
+    QList<QLabel *> werte;
+};
+[[nodiscard]] SummenRaster summenRaster(QWidget *eltern,
+                                        const QString &name,
+                                        const QList<std::pair<QString, QString>> &zeilen,
+                                        const std::pair<QString, QString> &gesamt,
+                                        Ton ton);
+// The counterparty's button of a head card: its lines (name, address, numbers), or `leer` in
+// the error tone while none is chosen ("Lieferant auswählen — tippe hier").
+void zeigePartner(QPushButton *knopf, const QStringList &zeilen, const QString &leer);
+// A document to link chosen from `zeilen` in a dialog named `<name>Dialog` (its list
+// `<name>Liste`); `gewaehlt` gets the row, `entfernt` the press on `entfernen` (none when empty).
+void waehle(QWidget *eltern,
+            const QString &name,
+            const QString &titel,
+            const QStringList &zeilen,
+            const QString &entfernen,
+            std::function<void(int)> gewaehlt,
+            std::function<void()> entfernt);
 
 // One state of a document as its page menu offers it.
 struct StatusEintrag
@@ -104,6 +139,73 @@ void nimmLieferant(T &kopie,
         kopie.lieferantenKreditorenkonto = l.datevKreditorenkonto;
     nimmSkonto(betraege, l.skontoProzent, l.skontoFristTage);
     eingangsbetrag::skontoIn(betraege, kopie);
+}
+// The supplier's lines of a supplier document's head card: name, address below it, customer
+// number and, where the kind keeps it, VAT id.
+template <typename T> [[nodiscard]] QStringList lieferantenZeilen(const T &b)
+{
+    QStringList z {b.lieferantenname};
+    if (const QString anschrift =
+            partner::anschriftUnterNamen(b.lieferantenAdresse, b.lieferantenname);
+        !anschrift.isEmpty())
+        z << anschrift;
+    if (!b.lieferantenKundennummer.isEmpty())
+        z << QStringLiteral("Kd-Nr ") + b.lieferantenKundennummer;
+    if constexpr (requires { b.lieferantenUstId; })
+        if (!b.lieferantenUstId.isEmpty())
+            z << QStringLiteral("USt-Id ") + b.lieferantenUstId;
+    return z;
+}
+// A supplier's document may be stored: it names its supplier and its typed amounts read;
+// otherwise the notice on `seite` says what is missing.
+[[nodiscard]] bool
+speicherbar(QWidget *seite, const QString &lieferantId, const eingangsbetrag::Eingaben &betraege);
+// A document of the supplier's to link (an inquiry, a purchase order), chosen in a dialog named
+// `<name>Dialog` from `alle`: only the supplier's where one is chosen, the newest first by
+// `wann`, each row as `zeile` gives it; none there is said in a notice (`keine` without a
+// supplier, `keineVon` with one).
+void meldeKeine(QWidget *seite, const QString &text);
+struct Verknuepfung
+{
+    QString name;
+    QString titel;
+    QString keine;
+    QString keineVon;
+};
+template <typename T, typename Wann, typename Zeile>
+void waehleVerknuepfung(QWidget *seite,
+                        const Verknuepfung &v,
+                        const QList<T> &alle,
+                        const QString &lieferantId,
+                        Wann wann,
+                        Zeile zeile,
+                        std::function<void(const T &)> gewaehlt,
+                        std::function<void()> entfernt)
+{
+    QList<T> liste;
+    for (const T &b : alle)
+        if (lieferantId.isEmpty() || b.lieferantId == lieferantId)
+            liste << b;
+    if (liste.isEmpty()) {
+        meldeKeine(seite, lieferantId.isEmpty() ? v.keine : v.keineVon);
+        return;
+    }
+    std::stable_sort(
+        liste.begin(), liste.end(), [&wann](const T &x, const T &y) { return wann(x) > wann(y); });
+    QStringList zeilen;
+    for (const T &b : liste)
+        zeilen << zeile(b);
+    waehle(
+        seite,
+        v.name,
+        v.titel,
+        zeilen,
+        QStringLiteral("Verknüpfung entfernen"),
+        [liste, gewaehlt = std::move(gewaehlt)](int i) {
+            if (i < liste.size())
+                gewaehlt(liste[i]);
+        },
+        std::move(entfernt));
 }
 // The file dialog `dateiWaehlen` titled `titel`, its choice to `gewaehlt`; a dialog or reader
 // that fails in a way nothing below reported says so on `seite` instead of nothing.

@@ -92,7 +92,7 @@ EingangsRechnungEditorSeite::EingangsRechnungEditorSeite(
         m_kopie = EingangsRechnungModel::entwurf(QString(), m_dienste.uhr.jetzt());
         zeigeKoerper();
         felderAusKopie();
-        m_speichern->setVisible(darfBearbeiten());
+        zeigeLeiste(true, darfBearbeiten());
     } else {
         ladeBis(&m_dienste.rechnungen, &EingangsRechnungListeNotifier::geaendert, [this] {
             versucheInit();
@@ -165,30 +165,13 @@ void EingangsRechnungEditorSeite::baue()
     m_summen = summen;
     unten(summen.flaeche);
 
-    if (!m_id.isEmpty()) {
-        // an icon with its tooltip, so a narrow bar keeps room for "Speichern" and the menu
-        QPushButton *fluss = belegfluss::anzeigenKnopf(this, router(), u"eingangsrechnung"_s, m_id);
-        fluss->setText(QString());
-        fluss->setToolTip(u"Belegfluss"_s);
-        fluss->setAccessibleName(u"Belegfluss"_s);
-        design::setzeNurSymbol(fluss, true);
-        fuegeAktionHinzu(fluss);
-    }
-    m_speichern = design::primaerKnopf(u"Speichern"_s, this, u"save"_s);
-    m_speichern->setObjectName(u"eingangSpeichern"_s);
-    fuegeAktionHinzu(m_speichern);
-    m_speichern->hide();
-    const design::MehrMenue mehr =
-        design::mehrMenue(this, u"eingangMenue"_s, [this] { baueMenue(); });
-    mehr.knopf->setObjectName(u"eingangMehr"_s);
-    m_menue = mehr.menue;
-    fuegeAktionHinzu(mehr.knopf);
+    m_menue = baueLeiste(u"eingangsrechnung"_s, m_id, [this] { baueMenue(); }).menue;
+    zeigeLeiste(false, false);
 
     connect(m_lieferant, &QPushButton::clicked, this, [this] { lieferantWaehlen(); });
     connect(m_kopfZeile, &QPushButton::clicked, this, [this] { (void)kopfBearbeiten(); });
     connect(m_bestellung, &QPushButton::clicked, this, [this] { bestellungWaehlen(); });
     connect(m_projekt, &QPushButton::clicked, this, [this] { projektWaehlen(); });
-    connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
 }
 
 void EingangsRechnungEditorSeite::baueMenue()
@@ -219,17 +202,7 @@ void EingangsRechnungEditorSeite::baueMenue()
             });
         m_menue->addSeparator();
     }
-    if (!r.projektId.isEmpty())
-        design::menueEintrag(
-            m_menue,
-            u"Belegfluss anzeigen"_s,
-            u"eingangMenueBelegfluss"_s,
-            true,
-            [this, ort = u"/belegfluss/projekt/"_s + r.projektId] {
-                if (router())
-                    router()->push(ort);
-            },
-            symbol::icon(u"account_tree"_s, QColor(farbe::textSekundaerAufDunkel), 18));
+    belegflussEintrag(m_menue, r.projektId);
     if (kannStornieren())
         design::menueEintrag(
             m_menue,
@@ -348,7 +321,7 @@ void EingangsRechnungEditorSeite::versucheInit()
         m_kopie = *r;
         zeigeKoerper();
         felderAusKopie();
-        m_speichern->setVisible(darfBearbeiten());
+        zeigeLeiste(true, darfBearbeiten());
     }
 }
 
@@ -364,11 +337,6 @@ void EingangsRechnungEditorSeite::bearbeitet()
 {
     setzeGeaendert(true);
     aktualisiere();
-}
-
-void EingangsRechnungEditorSeite::zeigeSpeichert()
-{
-    m_speichern->setEnabled(!speichert());
 }
 
 void EingangsRechnungEditorSeite::aktualisiere()
@@ -401,15 +369,7 @@ void EingangsRechnungEditorSeite::aktualisiere()
     statusKopf()->setzeUeberBetrag(
         r.eingangsdatum.isValid() ? u"Eingang "_s + erDatum(r.eingangsdatum) : QString());
 
-    QStringList lieferant {r.lieferantenname};
-    if (const QString anschrift =
-            partner::anschriftUnterNamen(r.lieferantenAdresse, r.lieferantenname);
-        !anschrift.isEmpty())
-        lieferant << anschrift;
-    if (!r.lieferantenKundennummer.isEmpty())
-        lieferant << u"Kd-Nr "_s + r.lieferantenKundennummer;
-    if (!r.lieferantenUstId.isEmpty())
-        lieferant << u"USt-Id "_s + r.lieferantenUstId;
+    QStringList lieferant = belegeditor::lieferantenZeilen(r);
     if (r.lieferantId.isEmpty())
         lieferant << u"ohne Lieferanten-Stamm — bitte einen Lieferanten auswählen"_s;
     belegeditor::zeigePartner(m_lieferant, lieferant, u"Lieferant auswählen — tippe hier"_s);
@@ -470,38 +430,24 @@ void EingangsRechnungEditorSeite::bestellungWaehlen()
 {
     if (!m_kopie)
         return;
-    QList<BestellungModel> bestellungen;
-    if (m_dienste.bestellungen)
-        for (const BestellungModel &b : m_dienste.bestellungen->liste())
-            if (m_kopie->lieferantId.isEmpty() || b.lieferantId == m_kopie->lieferantId)
-                bestellungen << b;
-    if (bestellungen.isEmpty()) {
-        Hinweisleiste::zeigeIn(this,
-                               m_kopie->lieferantId.isEmpty()
-                                   ? u"Keine Bestellungen vorhanden."_s
-                                   : u"Keine Bestellungen für diesen Lieferanten vorhanden."_s,
-                               Hinweisleiste::Art::info);
-        return;
-    }
-    std::stable_sort(bestellungen.begin(), bestellungen.end(), [](const auto &a, const auto &b) {
-        return a.datum > b.datum;
-    });
-    QStringList zeilen;
-    for (const BestellungModel &b : bestellungen)
-        zeilen << b.nummer + u" — "_s + b.lieferantenname + u"\n"_s + erDatum(b.datum) + u" · "_s
+    belegeditor::waehleVerknuepfung<BestellungModel>(
+        this,
+        {u"eingangBestellung"_s,
+         u"Bestellung verknüpfen"_s,
+         u"Keine Bestellungen vorhanden."_s,
+         u"Keine Bestellungen für diesen Lieferanten vorhanden."_s},
+        m_dienste.bestellungen ? m_dienste.bestellungen->liste() : QList<BestellungModel> {},
+        m_kopie->lieferantId,
+        [](const BestellungModel &b) { return b.datum; },
+        [](const BestellungModel &b) {
+            return b.nummer + u" — "_s + b.lieferantenname + u"\n"_s + erDatum(b.datum) + u" · "_s
                 + zahl::anzahl(b.anzahlPositionen(), u"Position"_s, u"Positionen"_s) + u" · "_s
                 + erBetrag(b.nettoSummeInCent()) + u" €"_s;
-    belegeditor::waehle(
-        this,
-        u"eingangBestellung"_s,
-        u"Bestellung verknüpfen"_s,
-        zeilen,
-        u"Verknüpfung entfernen"_s,
-        [this, bestellungen](int gewaehlt) {
-            if (!m_kopie || gewaehlt >= bestellungen.size())
+        },
+        [this](const BestellungModel &b) {
+            if (!m_kopie)
                 return;
             EingangsRechnungModel &r = *m_kopie;
-            const BestellungModel &b = bestellungen[gewaehlt];
             r.bestellungId = b.id;
             r.bestellungNummer = b.nummer;
             // the receipts this invoice bills
@@ -567,73 +513,46 @@ void EingangsRechnungEditorSeite::stornieren()
 {
     if (!m_kopie || meldeFremdGesperrt())
         return;
-    StornoDialog::Texte t = StornoDialog::stornoTexte(u"Eingangsrechnung "_s + m_kopie->nummer);
-    t.hinweis = u"Den Lieferanten ggf. separat informieren. Bereits getätigte Zahlungen müssen "
-                "separat zurückgefordert werden."_s;
-    auto *dialog = new StornoDialog(t, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &StornoDialog::bestaetigt, this, [this](const QString &grund) {
-        // the note as stored now, so the line the cancellation adds can be told from it
-        const auto vorher = m_dienste.rechnungen.finde(m_id);
-        const QString notizVorher = vorher ? vorher->interneNotiz : QString();
-        (void)fortsetzung::wennFertig(
-            m_dienste.rechnungen.rechnungStornieren(m_id, grund),
-            this,
-            [this, notizVorher](QFuture<void> f) {
-                try {
-                    f.waitForFinished();
-                } catch (...) {
-                    Hinweisleiste::zeigeIn(
-                        this,
-                        u"Storno fehlgeschlagen: "_s
-                            + fortsetzung::fehlerTextVon(std::current_exception()),
-                        Hinweisleiste::Art::fehler,
-                        8000);
-                    return;
-                }
-                // The copy takes the cancellation over, so a later save cannot write the old
-                // state back; what the user typed meanwhile stays in the fields.
-                if (const auto gespeichert = m_dienste.rechnungen.finde(m_id);
-                    gespeichert && m_kopie) {
-                    m_kopie->status = gespeichert->status;
-                    m_kopie->interneNotiz = notizNachStorno(
-                        m_kopie->interneNotiz, notizVorher, gespeichert->interneNotiz);
-                    if (m_bogen)
-                        m_bogen->zeigeEingaben();
-                    aktualisiere();
-                }
-                Hinweisleiste::zeigeIn(
-                    this, m_kopie->nummer + u" storniert."_s, Hinweisleiste::Art::fehler);
-            });
-    });
-    dialog->open();
+    // the note as stored when the cancellation begins, so the line it adds can be told from it
+    auto notizVorher = std::make_shared<QString>();
+    mitGrund(
+        [&] {
+            StornoDialog::Texte t =
+                StornoDialog::stornoTexte(u"Eingangsrechnung "_s + m_kopie->nummer);
+            t.hinweis = u"Den Lieferanten ggf. separat informieren. Bereits getätigte Zahlungen "
+                        u"müssen separat zurückgefordert werden."_s;
+            return t;
+        }(),
+        [this, notizVorher](const QString &grund) {
+            if (const auto vorher = m_dienste.rechnungen.finde(m_id))
+                *notizVorher = vorher->interneNotiz;
+            return m_dienste.rechnungen.rechnungStornieren(m_id, grund);
+        },
+        u"Storno fehlgeschlagen: "_s,
+        [this, notizVorher] {
+            // The copy takes the cancellation over, so a later save cannot write the old state
+            // back; what the user typed meanwhile stays in the fields.
+            if (const auto gespeichert = m_dienste.rechnungen.finde(m_id); gespeichert && m_kopie) {
+                m_kopie->status = gespeichert->status;
+                m_kopie->interneNotiz =
+                    notizNachStorno(m_kopie->interneNotiz, *notizVorher, gespeichert->interneNotiz);
+                if (m_bogen)
+                    m_bogen->zeigeEingaben();
+                aktualisiere();
+            }
+            fehler(m_kopie->nummer + u" storniert."_s);
+        });
 }
 
 void EingangsRechnungEditorSeite::speichern()
 {
-    if (!m_kopie || meldeFremdGesperrt())
+    if (!m_kopie || meldeFremdGesperrt()
+        || !belegeditor::speicherbar(this, m_kopie->lieferantId, m_betraege))
         return;
-    if (m_kopie->lieferantId.isEmpty()) {
-        Hinweisleiste::zeigeIn(
-            this, u"Bitte einen Lieferanten auswählen."_s, Hinweisleiste::Art::warnung);
-        return;
-    }
-    if (const QString f = m_betraege.fehler(); !f.isEmpty()) {
-        fehler(f);
-        return;
-    }
-    const EingangsRechnungModel r = *m_kopie;
-    speichereKopie(Speicherung<EingangsRechnungModel> {
-        [this, r] {
+    speichereUndGehe<EingangsRechnungModel>(
+        [this, r = *m_kopie] {
             return m_id.isEmpty() ? m_dienste.rechnungen.rechnungAnlegen(r)
                                   : m_dienste.rechnungen.rechnungAktualisieren(r);
         },
-        [](const EingangsRechnungModel &) { return u"Eingangsrechnung gespeichert."_s; },
-        u"Speichern fehlgeschlagen: "_s,
-        [this](const EingangsRechnungModel *gespeichert) {
-            zeigeSpeichert();
-            // the page stays with its copy when the store refused, so nothing typed is lost
-            if (gespeichert && router())
-                router()->pop();
-        }});
+        u"Eingangsrechnung gespeichert."_s);
 }

@@ -3,6 +3,7 @@
 #include "logik/belege/EingangsBetraege.h"
 #include "models/belege/EingangsRechnungModel.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
+#include "oberflaeche/seiten/belege/BelegEditorTeile.h"
 #include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
 #include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungSeiten.h"
 
@@ -42,7 +43,6 @@ public:
 protected:
     void speichern() override;
     void aktualisiere() override;
-    void zeigeSpeichert() override;
 
 private:
     void baue();
@@ -71,6 +71,5 @@ private:
     QPushButton *m_bestellung = nullptr;
     QPushButton *m_projekt = nullptr;
     belegeditor::SummenRaster m_summen;
-    QPushButton *m_speichern = nullptr;
     QMenu *m_menue = nullptr;
 };

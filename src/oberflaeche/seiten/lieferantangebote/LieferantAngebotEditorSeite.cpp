@@ -46,10 +46,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// "1190.00": this page writes its amounts with a decimal point
+// "1190,00" with the decimal comma, as every page
 QString laBetrag(qint64 cent)
 {
-    return zahl::anzeige(geld::inEuro(cent), 2);
+    return eingangsbetrag::feldText(cent);
 }
 
 QString laDatum(const QDateTime &d)
@@ -92,17 +92,12 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
     zeigeAktionen();
 }
 
-// The bar's actions belong to a quote: the waiting page has none.
 void LieferantAngebotEditorSeite::zeigeAktionen()
 {
-    const bool da = m_kopie.has_value();
-    const bool darf = !m_dienste.rechte
-        || m_dienste.rechte->darf(Modul::anfragen,
-                                  m_id.isEmpty() ? Recht::anlegen : Recht::bearbeiten);
-    m_speichern->setVisible(da && darf);
-    m_mehr->setVisible(da);
-    if (m_fluss)
-        m_fluss->setVisible(da);
+    zeigeLeiste(m_kopie.has_value(),
+                !m_dienste.rechte
+                    || m_dienste.rechte->darf(Modul::anfragen,
+                                              m_id.isEmpty() ? Recht::anlegen : Recht::bearbeiten));
 }
 
 void LieferantAngebotEditorSeite::baue()
@@ -150,29 +145,10 @@ void LieferantAngebotEditorSeite::baue()
     // the cards keep to their height; the page's room is left below them
     spalte->addStretch(1);
 
-    if (!m_id.isEmpty()) {
-        // a symbol with its tooltip, so a narrow bar keeps room for "Speichern" and the menu
-        m_fluss = belegfluss::anzeigenKnopf(this, router(), u"lieferantangebot"_s, m_id);
-        m_fluss->setText(QString());
-        m_fluss->setToolTip(u"Belegfluss"_s);
-        m_fluss->setAccessibleName(u"Belegfluss"_s);
-        design::setzeNurSymbol(m_fluss, true);
-        fuegeAktionHinzu(m_fluss);
-    }
-    // in the app bar rather than the frame's action row: the save and the page menu stay in
-    // sight while the quote's cards scroll
-    m_speichern = design::primaerKnopf(u"Speichern"_s, this, u"save"_s);
-    m_speichern->setObjectName(u"laSpeichern"_s);
-    fuegeAktionHinzu(m_speichern);
-    const design::MehrMenue mehr = design::mehrMenue(this, u"laMenue"_s, [this] { baueMenue(); });
-    m_mehr = mehr.knopf;
-    m_mehr->setObjectName(u"laMehr"_s);
-    m_menue = mehr.menue;
-    fuegeAktionHinzu(m_mehr);
+    m_menue = baueLeiste(u"lieferantangebot"_s, m_id, [this] { baueMenue(); }).menue;
 
     connect(m_lieferant, &QPushButton::clicked, this, [this] { lieferantWaehlen(); });
     connect(m_kopfZeile, &QPushButton::clicked, this, [this] { (void)kopfBearbeiten(); });
-    connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
     connect(m_anfrageVerweis, &QPushButton::clicked, this, [this] {
         if (router() && m_kopie && !m_kopie->anfrageId.isEmpty())
             router()->push(u"/anfrage/"_s + m_kopie->anfrageId);
@@ -184,14 +160,6 @@ void LieferantAngebotEditorSeite::baueMenue()
     if (!m_kopie)
         return;
     QMenu *menue = m_menue;
-    const auto eintrag = [&](const QString &text,
-                             const QString &symbolName,
-                             const QString &name,
-                             std::function<void()> tun,
-                             const QColor &ton = QColor(farbe::textSekundaerAufDunkel)) {
-        return design::menueEintrag(
-            menue, text, name, true, std::move(tun), symbol::icon(symbolName, ton, 18));
-    };
     design::menueEintrag(menue, u"Kopfdaten bearbeiten …"_s, u"laMenueKopf"_s, true, [this] {
         (void)kopfBearbeiten();
     });
@@ -219,21 +187,15 @@ void LieferantAngebotEditorSeite::baueMenue()
         !m_id.isEmpty() && lieferantangebot::darfAbgelehntWerden(m_kopie->status);
     if (fluss || ablehnbar)
         menue->addSeparator();
-    if (fluss)
-        eintrag(u"Belegfluss anzeigen"_s,
-                u"account_tree"_s,
-                u"laMenueBelegfluss"_s,
-                [this, ort = u"/belegfluss/projekt/"_s + m_kopie->projektId] {
-                    if (router())
-                        router()->push(ort);
-                });
+    belegflussEintrag(menue, m_kopie->projektId);
     if (ablehnbar)
-        eintrag(
+        design::menueEintrag(
+            menue,
             u"Ablehnen …"_s,
-            u"thumb_down"_s,
             u"laMenueAblehnen"_s,
+            true,
             [this] { ablehnen(); },
-            QColor(farbe::fehler));
+            symbol::icon(u"thumb_down"_s, QColor(farbe::fehler), 18));
 }
 
 KopfBogenRahmen *LieferantAngebotEditorSeite::kopfBogen(const KopfAnbindung &an, QWidget *parent)
@@ -374,11 +336,6 @@ void LieferantAngebotEditorSeite::bearbeitet()
     aktualisiere();
 }
 
-void LieferantAngebotEditorSeite::zeigeSpeichert()
-{
-    m_speichern->setEnabled(!speichert());
-}
-
 void LieferantAngebotEditorSeite::aktualisiere()
 {
     if (!m_kopie)
@@ -387,14 +344,8 @@ void LieferantAngebotEditorSeite::aktualisiere()
     setzeTitel(a.nummer.isEmpty() ? u"Neues Lieferant-Angebot"_s : a.nummer);
     setzeUntertitel(a.lieferantenname.isEmpty() ? u"Lieferant-Angebot"_s : a.lieferantenname);
     zeigeStatusKopf();
-    QStringList lieferant {a.lieferantenname};
-    if (const QString anschrift =
-            partner::anschriftUnterNamen(a.lieferantenAdresse, a.lieferantenname);
-        !anschrift.isEmpty())
-        lieferant << anschrift;
-    if (!a.lieferantenKundennummer.isEmpty())
-        lieferant << u"Kd-Nr "_s + a.lieferantenKundennummer;
-    belegeditor::zeigePartner(m_lieferant, lieferant, u"Lieferant auswählen — tippe hier"_s);
+    belegeditor::zeigePartner(
+        m_lieferant, belegeditor::lieferantenZeilen(a), u"Lieferant auswählen — tippe hier"_s);
     m_kopfZeile->setText(lieferantangebot::kopfZeile(a, a.incoterms) + u"   Bearbeiten"_s);
     zeigePositionen();
     // the header amounts, never summed from the lines
@@ -488,38 +439,25 @@ void LieferantAngebotEditorSeite::anfrageWaehlen()
 {
     if (!m_kopie)
         return;
-    QList<AnfrageModel> anfragen;
-    if (m_dienste.anfragen)
-        for (const AnfrageModel &a : m_dienste.anfragen->liste())
-            if (m_kopie->lieferantId.isEmpty() || a.lieferantId == m_kopie->lieferantId)
-                anfragen << a;
-    if (anfragen.isEmpty()) {
-        Hinweisleiste::zeigeIn(this,
-                               m_kopie->lieferantId.isEmpty()
-                                   ? u"Keine Anfragen vorhanden."_s
-                                   : u"Keine Anfragen für diesen Lieferanten vorhanden."_s,
-                               Hinweisleiste::Art::info);
-        return;
-    }
-    std::stable_sort(anfragen.begin(), anfragen.end(), [](const auto &x, const auto &y) {
-        return x.geaendertAm > y.geaendertAm;
-    });
-    QStringList zeilen;
-    for (const AnfrageModel &a : anfragen)
-        zeilen << a.nummer + u" — "_s + a.lieferantenname + u"\n"_s
+    belegeditor::waehleVerknuepfung<AnfrageModel>(
+        this,
+        {u"laAnfrage"_s,
+         u"Anfrage verknüpfen"_s,
+         u"Keine Anfragen vorhanden."_s,
+         u"Keine Anfragen für diesen Lieferanten vorhanden."_s},
+        m_dienste.anfragen ? m_dienste.anfragen->liste() : QList<AnfrageModel> {},
+        m_kopie->lieferantId,
+        [](const AnfrageModel &a) { return a.geaendertAm; },
+        [](const AnfrageModel &a) {
+            return a.nummer + u" — "_s + a.lieferantenname + u"\n"_s
                 + QString::number(a.anzahlEchterPositionen()) + u" Pos. · Status: "_s
                 + namensTabelle(a.status).name(a.status);
-    belegeditor::waehle(
-        this,
-        u"laAnfrage"_s,
-        u"Anfrage verknüpfen"_s,
-        zeilen,
-        u"Verknüpfung entfernen"_s,
-        [this, anfragen](int zeile) {
-            if (!m_kopie || zeile >= anfragen.size())
+        },
+        [this](const AnfrageModel &a) {
+            if (!m_kopie)
                 return;
             // the inquiry's lines replace the quote's: the quote answers that inquiry
-            lieferantangebot::anfrageUebernehmen(*m_kopie, anfragen[zeile]);
+            lieferantangebot::anfrageUebernehmen(*m_kopie, a);
             bearbeitet();
         },
         [this] {
@@ -556,7 +494,7 @@ void LieferantAngebotEditorSeite::ablehnen()
         return;
     // a rejection keeps the quote, so the cancellation's words ("storniert") would mislead
     const QString titel = u"Lieferant-Angebot "_s + m_kopie->nummer;
-    grundFragen(
+    mitGrund(
         {titel + u" ablehnen?"_s,
          u"Ablehnen"_s,
          u"Das Angebot wird als „abgelehnt“ markiert und bleibt erhalten. Bitte gib einen "
@@ -566,51 +504,28 @@ void LieferantAngebotEditorSeite::ablehnen()
          u"Status wird auf \"abgelehnt\" gesetzt. Den Lieferanten ggf. separat informieren."_s,
          u"Grund ist Pflicht."_s,
          u"laAblehnenDialog"_s},
-        [this](const QString &grund) {
-            (void)fortsetzung::wennFertig(
-                m_dienste.angebote.angebotAblehnen(m_id, grund), this, [this](QFuture<void> f) {
-                    try {
-                        f.waitForFinished();
-                    } catch (...) {
-                        fehler(u"Ablehnung fehlgeschlagen: "_s
-                               + fortsetzung::fehlerTextVon(std::current_exception()));
-                        return;
-                    }
-                    // the copy takes the rejection over, so a later save keeps it
-                    if (const auto g = m_dienste.angebote.finde(m_id); g && m_kopie) {
-                        m_kopie->status = g->status;
-                        m_kopie->interneNotiz = g->interneNotiz;
-                        felderAusKopie();
-                    }
-                    fehler(m_kopie->nummer + u" abgelehnt."_s);
-                });
+        [this](const QString &grund) { return m_dienste.angebote.angebotAblehnen(m_id, grund); },
+        u"Ablehnung fehlgeschlagen: "_s,
+        [this] {
+            // the copy takes the rejection over, so a later save keeps it
+            if (const auto g = m_dienste.angebote.finde(m_id); g && m_kopie) {
+                m_kopie->status = g->status;
+                m_kopie->interneNotiz = g->interneNotiz;
+                felderAusKopie();
+            }
+            fehler(m_kopie->nummer + u" abgelehnt."_s);
         });
 }
 
 void LieferantAngebotEditorSeite::speichern()
 {
-    if (!m_kopie || meldeFremdGesperrt())
+    if (!m_kopie || meldeFremdGesperrt()
+        || !belegeditor::speicherbar(this, m_kopie->lieferantId, m_betraege))
         return;
-    if (m_kopie->lieferantId.isEmpty()) {
-        Hinweisleiste::zeigeIn(
-            this, u"Bitte einen Lieferanten auswählen."_s, Hinweisleiste::Art::warnung);
-        return;
-    }
-    if (const QString f = m_betraege.fehler(); !f.isEmpty()) {
-        fehler(f);
-        return;
-    }
-    const LieferantAngebotModel a = *m_kopie;
-    speichereKopie(Speicherung<LieferantAngebotModel> {
-        [this, a] {
+    speichereUndGehe<LieferantAngebotModel>(
+        [this, a = *m_kopie] {
             return m_id.isEmpty() ? m_dienste.angebote.angebotAnlegen(a)
                                   : m_dienste.angebote.angebotAktualisieren(a);
         },
-        [](const LieferantAngebotModel &) { return u"Lieferant-Angebot gespeichert."_s; },
-        u"Speichern fehlgeschlagen: "_s,
-        [this](const LieferantAngebotModel *gespeichert) {
-            zeigeSpeichert();
-            if (gespeichert && router())
-                router()->pop();
-        }});
+        u"Lieferant-Angebot gespeichert."_s);
 }

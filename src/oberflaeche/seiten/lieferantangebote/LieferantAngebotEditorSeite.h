@@ -56,7 +56,6 @@ public:
 protected:
     void speichern() override;
     void aktualisiere() override;
-    void zeigeSpeichert() override;
 
 private:
     void baue();
@@ -85,8 +84,5 @@ private:
     QLabel *m_summeMwstName = nullptr;
     QLabel *m_summeMwst = nullptr;
     QLabel *m_summeBrutto = nullptr;
-    QPushButton *m_speichern = nullptr;
-    QPushButton *m_mehr = nullptr;
     QMenu *m_menue = nullptr;
-    QPushButton *m_fluss = nullptr;
 };
