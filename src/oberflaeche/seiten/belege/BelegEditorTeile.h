@@ -1,15 +1,18 @@
 #pragma once
 
+#include "kern/Zahl.h"
 #include "logik/belege/EingangsBetraege.h"
 #include "logik/belege/EingangsRechnungImport.h"
 #include "logik/erechnung/RechnungsXmlLeser.h"
 #include "models/kunden/PartnerFelder.h"
 #include "models/lieferanten/LieferantModel.h"
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/ERechnungDatei.h"
 #include "provider/lieferanten/LieferantenRegeln.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,7 +22,6 @@
 #include <utility>
 
 class LieferantenStore;
-class QLabel;
 class QPushButton;
 class ProjektListeNotifier;
 class QMenu;
@@ -45,6 +47,40 @@ struct SummenRaster
                                         const QList<std::pair<QString, QString>> &zeilen,
                                         const std::pair<QString, QString> &gesamt,
                                         Ton ton);
+// The amounts of a supplier's document in its sums (net, VAT at its rate, the cash discount
+// where the kind keeps its amount, then gross): its own, never summed from its lines.
+template <typename T> void zeigeBetraege(const SummenRaster &s, const T &b)
+{
+    s.werte[0]->setText(eingangsbetrag::feldText(b.nettoSummeInCent) + QStringLiteral(" €"));
+    s.namen[1]->setText(QStringLiteral("MwSt ") + zahl::anzeigeKurz(b.mehrwertsteuerProzent)
+                        + QStringLiteral(" %"));
+    s.werte[1]->setText(eingangsbetrag::feldText(b.mwstInCent) + QStringLiteral(" €"));
+    if constexpr (requires { b.skontoBetragInCent; }) {
+        const bool skonto = b.skontoBetragInCent >= 1;
+        s.namen[2]->setVisible(skonto);
+        s.werte[2]->setVisible(skonto);
+        s.namen[2]->setText(QStringLiteral("Skonto ") + zahl::anzeige(b.skontoProzent, 2)
+                            + QStringLiteral(" %"));
+        s.werte[2]->setText(QStringLiteral("- ") + eingangsbetrag::feldText(b.skontoBetragInCent)
+                            + QStringLiteral(" €"));
+    }
+    s.werte.last()->setText(eingangsbetrag::feldText(b.bruttoSummeInCent) + QStringLiteral(" €"));
+}
+// The routes of a document page `S`: "<pfad>/neu" for a new one (before the parameter route,
+// so that "neu" is never taken for an id) and "<pfad>/:id", the page class named `name`.
+template <typename S, typename D>
+void registriereEditor(Router &router, const QString &pfad, const QString &name, const D &dienste)
+{
+    router.registriere(
+        Route {pfad + QStringLiteral("/neu"), name, {}, {}},
+        [dienste](const SeitenAufruf &a) { return new S(dienste, QString(), a.router, a.eltern); });
+    router.registriere(
+        Route {pfad + QStringLiteral("/:id"), name, {}, {}}, [dienste](const SeitenAufruf &a) {
+            return new S(
+                dienste, a.treffer.pfadParameter.value(QStringLiteral("id")), a.router, a.eltern);
+        });
+}
+
 // The counterparty's button of a head card: its lines (name, address, numbers), or `leer` in
 // the error tone while none is chosen ("Lieferant auswählen — tippe hier").
 void zeigePartner(QPushButton *knopf, const QStringList &zeilen, const QString &leer);

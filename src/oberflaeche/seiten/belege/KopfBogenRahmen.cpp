@@ -63,6 +63,19 @@ KopfBogenRahmen::KopfBogenRahmen(const Optionen &optionen, QWidget *parent)
     spalte->addWidget(flaeche, 1);
 }
 
+KopfBogenRahmen *KopfBogenRahmen::oeffne(QPointer<KopfBogenRahmen> &offen,
+                                         const std::function<KopfBogenRahmen *()> &baue)
+{
+    if (offen) {
+        offen->raise();
+        return offen;
+    }
+    offen = baue();
+    offen->setAttribute(Qt::WA_DeleteOnClose);
+    offen->open();
+    return offen;
+}
+
 Karte *KopfBogenRahmen::karte(const QString &titel, const QString &symbol)
 {
     auto *k = new Karte(Karte::Optionen {titel, symbol, Ton::akzent}, m_innen);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -104,6 +105,11 @@ public:
     }
 
     KopfBogenRahmen(const Optionen &optionen, QWidget *parent);
+
+    // The sheet `offen` when it is open, raised; else the one `baue` makes, opened over the page
+    // and gone once closed.
+    static KopfBogenRahmen *oeffne(QPointer<KopfBogenRahmen> &offen,
+                                   const std::function<KopfBogenRahmen *()> &baue);
 
     // The text fields from where the page keeps them, after something else (a file, the
     // supplier's terms) filled them, and the amount card's line with them.

@@ -217,18 +217,10 @@ KopfBogenRahmen *EingangsRechnungEditorSeite::kopfBearbeiten()
 {
     if (!m_kopie)
         return nullptr;
-    if (m_bogen) {
-        m_bogen->raise();
-        return m_bogen;
-    }
-    baueBogen();
-    m_bogen->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_bogen, &QDialog::finished, this, [this] { aktualisiere(); });
-    m_bogen->open();
-    return m_bogen;
+    return KopfBogenRahmen::oeffne(m_bogen, [this] { return baueBogen(); });
 }
 
-void EingangsRechnungEditorSeite::baueBogen()
+KopfBogenRahmen *EingangsRechnungEditorSeite::baueBogen()
 {
     using F = KopfBogenRahmen;
     auto *b = new KopfBogenRahmen({u"eingangBogen"_s,
@@ -236,7 +228,8 @@ void EingangsRechnungEditorSeite::baueBogen()
                                    u"eingangBogenSchliessen"_s,
                                    u"receipt_long"_s},
                                   this);
-    m_bogen = b;
+    // every close shows what the sheet changed on the page
+    connect(b, &QDialog::finished, this, [this] { aktualisiere(); });
     EingangsRechnungModel &r = *m_kopie;
     // the time of day stays, so the deadline keeps its distance from the invoice
     F::Feld reDatum = F::datum(u"eingangReDatum"_s, u"Rechnungsdatum"_s, r.rechnungsdatum);
@@ -313,6 +306,7 @@ void EingangsRechnungEditorSeite::baueBogen()
     b->zeigeEingaben();
     b->zeige();
     b->fertig(this);
+    return b;
 }
 
 void EingangsRechnungEditorSeite::versucheInit()
@@ -396,17 +390,7 @@ void EingangsRechnungEditorSeite::aktualisiere()
     const bool storniert = r.status == EingangsRechnungStatus::storniert;
     m_lieferant->setEnabled(!storniert);
     m_bestellung->setEnabled(!storniert);
-    const QList<QLabel *> &namen = m_summen.namen;
-    const QList<QLabel *> &werte = m_summen.werte;
-    werte[0]->setText(erBetrag(r.nettoSummeInCent) + u" €"_s);
-    namen[1]->setText(u"MwSt "_s + zahl::anzeigeKurz(r.mehrwertsteuerProzent) + u" %"_s);
-    werte[1]->setText(erBetrag(r.mwstInCent) + u" €"_s);
-    const bool skonto = r.skontoBetragInCent >= 1;
-    namen[2]->setVisible(skonto);
-    werte[2]->setVisible(skonto);
-    namen[2]->setText(u"Skonto "_s + zahl::anzeige(r.skontoProzent, 2) + u" %"_s);
-    werte[2]->setText(u"- "_s + erBetrag(r.skontoBetragInCent) + u" €"_s);
-    werte[3]->setText(erBetrag(r.bruttoSummeInCent) + u" €"_s);
+    belegeditor::zeigeBetraege(m_summen, r);
     if (m_bogen)
         m_bogen->zeige();
 }

@@ -46,7 +46,7 @@ protected:
 
 private:
     void baue();
-    void baueBogen();
+    KopfBogenRahmen *baueBogen();
     void baueMenue();
     void versucheInit();
     void felderAusKopie();

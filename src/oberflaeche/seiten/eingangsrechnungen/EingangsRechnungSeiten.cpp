@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungSeiten.h"
 
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegEditorTeile.h"
 #include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungEditorSeite.h"
 #include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungenListeSeite.h"
 
@@ -27,17 +28,8 @@ void registriereSeiten(Router &router, const EingangsRechnungSeitenDienste &dien
     router.registriere(
         Route {u"/eingangsrechnungen"_s, u"EingangsRechnungenListeSeite"_s, {}, {}},
         [dienste](const SeitenAufruf &a) { return liste(dienste, a.router, a.eltern); });
-    // before the parameter route, so that "neu" is never taken for an id
-    router.registriere(Route {u"/eingangsrechnung/neu"_s, u"EingangsRechnungEditorSeite"_s, {}, {}},
-                       [dienste](const SeitenAufruf &a) {
-                           return new EingangsRechnungEditorSeite(
-                               dienste, QString(), a.router, a.eltern);
-                       });
-    router.registriere(Route {u"/eingangsrechnung/:id"_s, u"EingangsRechnungEditorSeite"_s, {}, {}},
-                       [dienste](const SeitenAufruf &a) {
-                           return new EingangsRechnungEditorSeite(
-                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
-                       });
+    belegeditor::registriereEditor<EingangsRechnungEditorSeite>(
+        router, u"/eingangsrechnung"_s, u"EingangsRechnungEditorSeite"_s, dienste);
 }
 
 Ton ton(EingangsRechnungStatus s)

@@ -1,11 +1,9 @@
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotEditorSeite.h"
 
-#include "kern/Geld.h"
 #include "kern/Zahl.h"
 #include "models/belege/AnfrageModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
-#include "models/kunden/PartnerFelder.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -16,10 +14,8 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegEditorTeile.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
-#include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/belege/PositionsKachel.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
-#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/LieferantAngebotListeNotifier.h"
@@ -28,8 +24,6 @@
 #include "provider/lieferanten/LieferantenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
-#include <QColor>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QMenu>
@@ -37,20 +31,12 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// "1190,00" with the decimal comma, as every page
-QString laBetrag(qint64 cent)
-{
-    return eingangsbetrag::feldText(cent);
-}
 
 QString laDatum(const QDateTime &d)
 {
@@ -138,10 +124,7 @@ void LieferantAngebotEditorSeite::baue()
         {u"Brutto (EK)"_s, u"laSummeBrutto"_s},
         Ton::warnung);
     unten(summen.flaeche);
-    m_summeNetto = summen.werte[0];
-    m_summeMwstName = summen.namen[1];
-    m_summeMwst = summen.werte[1];
-    m_summeBrutto = summen.werte[2];
+    m_summen = summen;
     // the cards keep to their height; the page's room is left below them
     spalte->addStretch(1);
 
@@ -288,26 +271,21 @@ KopfBogenRahmen *LieferantAngebotEditorSeite::kopfBearbeiten()
 {
     if (!m_kopie)
         return nullptr;
-    if (m_bogen) {
-        m_bogen->raise();
-        return m_bogen;
-    }
-    m_bogen = kopfBogen({*m_kopie,
-                         m_betraege,
-                         m_dienste.projekte,
-                         [this] { bearbeitet(); },
-                         [this] { anfrageWaehlen(); },
-                         [this] {
-                             belegeditor::waehleDatei(
-                                 this,
-                                 m_dienste.dateiWaehlen,
-                                 u"Lieferant-Angebot-PDF/XML wählen"_s,
-                                 [this](const QString &pfad) { dateiUebernehmen(pfad); });
-                         }},
-                        this);
-    m_bogen->setAttribute(Qt::WA_DeleteOnClose);
-    m_bogen->open();
-    return m_bogen;
+    return KopfBogenRahmen::oeffne(m_bogen, [this] {
+        return kopfBogen({*m_kopie,
+                          m_betraege,
+                          m_dienste.projekte,
+                          [this] { bearbeitet(); },
+                          [this] { anfrageWaehlen(); },
+                          [this] {
+                              belegeditor::waehleDatei(
+                                  this,
+                                  m_dienste.dateiWaehlen,
+                                  u"Lieferant-Angebot-PDF/XML wählen"_s,
+                                  [this](const QString &pfad) { dateiUebernehmen(pfad); });
+                          }},
+                         this);
+    });
 }
 
 void LieferantAngebotEditorSeite::versucheInit()
@@ -348,11 +326,7 @@ void LieferantAngebotEditorSeite::aktualisiere()
         m_lieferant, belegeditor::lieferantenZeilen(a), u"Lieferant auswählen — tippe hier"_s);
     m_kopfZeile->setText(lieferantangebot::kopfZeile(a, a.incoterms) + u"   Bearbeiten"_s);
     zeigePositionen();
-    // the header amounts, never summed from the lines
-    m_summeNetto->setText(laBetrag(a.nettoSummeInCent) + u" €"_s);
-    m_summeMwstName->setText(u"MwSt "_s + zahl::anzeigeKurz(a.mehrwertsteuerProzent) + u" %"_s);
-    m_summeMwst->setText(laBetrag(a.mwstInCent) + u" €"_s);
-    m_summeBrutto->setText(laBetrag(a.bruttoSummeInCent) + u" €"_s);
+    belegeditor::zeigeBetraege(m_summen, a);
     if (m_bogen)
         m_bogen->zeige();
 }
@@ -372,15 +346,16 @@ void LieferantAngebotEditorSeite::zeigeStatusKopf()
         ? u"Gültigkeit abgelaufen seit "_s + laDatum(*a.gueltigBis)
         : QString();
     // the bar above names kind and number; a narrow window keeps its room for the state
-    statusKopf()->setze(
-        {QString(),
-         QString(),
-         bezeichnung(a.status),
-         lieferantangebotseiten::ton(a.status),
-         fakten,
-         a.bruttoSummeInCent > 0 ? laBetrag(a.bruttoSummeInCent) + u" € Brutto"_s : QString(),
-         abgelaufen,
-         lieferantangebotseiten::symbol(a.status)});
+    statusKopf()->setze({QString(),
+                         QString(),
+                         bezeichnung(a.status),
+                         lieferantangebotseiten::ton(a.status),
+                         fakten,
+                         a.bruttoSummeInCent > 0
+                             ? eingangsbetrag::feldText(a.bruttoSummeInCent) + u" € Brutto"_s
+                             : QString(),
+                         abgelaufen,
+                         lieferantangebotseiten::symbol(a.status)});
     statusKopf()->setzeUeberBetrag(
         zahl::anzahl(a.positionen.size(), u"Position"_s, u"Positionen"_s));
     m_anfrageVerweis->setVisible(!a.anfrageNummer.isEmpty());
@@ -414,7 +389,8 @@ void LieferantAngebotEditorSeite::zeigePositionen()
              p.beschreibung,
              kennung,
              menge + u' ' + p.einheit,
-             p.ekProEinheitInCent ? laBetrag(p.ekProEinheitInCent) + u" €"_s : QString()},
+             p.ekProEinheitInCent ? eingangsbetrag::feldText(p.ekProEinheitInCent) + u" €"_s
+                                  : QString()},
             u"la"_s,
             eltern));
     }

@@ -3,6 +3,7 @@
 #include "logik/belege/EingangsBetraege.h"
 #include "models/belege/LieferantAngebotModel.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
+#include "oberflaeche/seiten/belege/BelegEditorTeile.h"
 #include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotSeiten.h"
 
@@ -13,7 +14,6 @@
 #include <optional>
 
 class ProjektListeNotifier;
-class QLabel;
 class QMenu;
 class QPushButton;
 class QVBoxLayout;
@@ -80,9 +80,6 @@ private:
     eingangsbetrag::Eingaben m_betraege;
     QPointer<KopfBogenRahmen> m_bogen;
     QVBoxLayout *m_positionen = nullptr;
-    QLabel *m_summeNetto = nullptr;
-    QLabel *m_summeMwstName = nullptr;
-    QLabel *m_summeMwst = nullptr;
-    QLabel *m_summeBrutto = nullptr;
+    belegeditor::SummenRaster m_summen;
     QMenu *m_menue = nullptr;
 };

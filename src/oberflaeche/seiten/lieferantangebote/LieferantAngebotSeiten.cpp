@@ -5,6 +5,7 @@
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegEditorTeile.h"
 #include "oberflaeche/seiten/belege/BelegListenSeite.h"
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotEditorSeite.h"
 #include "plattform/Uhr.h"
@@ -49,7 +50,6 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
         k.status = bezeichnung(a.status);
         k.ton = ton(a.status);
         k.partner = a.lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : a.lieferantenname;
-        // "1234.50 €": the quote writes its amounts with a decimal point, as its editor does
         k.betrag = geld::formatiere(a.bruttoSummeInCent);
         k.datum = lasDatum(a.angebotsdatum);
         if (!a.lieferantenAngebotsnummer.isEmpty())
@@ -136,18 +136,8 @@ void registriereSeiten(Router &router, const LieferantAngebotSeitenDienste &dien
     router.registriere(
         Route {u"/lieferant-angebote"_s, u"LieferantAngeboteListeSeite"_s, {}, {}},
         [dienste](const SeitenAufruf &a) { return liste(dienste, a.router, a.eltern); });
-    // before the parameter route, so that "neu" is never taken for an id
-    router.registriere(
-        Route {u"/lieferant-angebot/neu"_s, u"LieferantAngebotEditorSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) {
-            return new LieferantAngebotEditorSeite(dienste, QString(), a.router, a.eltern);
-        });
-    router.registriere(
-        Route {u"/lieferant-angebot/:id"_s, u"LieferantAngebotEditorSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) {
-            return new LieferantAngebotEditorSeite(
-                dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
-        });
+    belegeditor::registriereEditor<LieferantAngebotEditorSeite>(
+        router, u"/lieferant-angebot"_s, u"LieferantAngebotEditorSeite"_s, dienste);
 }
 
 } // namespace lieferantangebotseiten
