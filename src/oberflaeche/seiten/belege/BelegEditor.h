@@ -213,15 +213,22 @@ protected:
     // The document is there: the waiting line goes, the head, the body and what is below show.
     void zeigeKoerper();
     [[nodiscard]] bool koerperDa() const { return m_koerperDa; }
-    // `laden` now and at each change `signal` of `quelle` while the body still waits; it calls
-    // `zeigeKoerper` once it found the document.
-    template <typename Q, typename S>
-    void ladeBis(const Q *quelle, S signal, std::function<void()> laden)
+    // The page's copy from `finde`, now and at each change `signal` of `quelle` until it finds
+    // the document (a new one is found at once); then the body shows and `da` fills the page.
+    template <typename T, typename Q, typename S, typename F>
+    void
+    ladeKopie(std::optional<T> &kopie, const Q *quelle, S signal, F finde, std::function<void()> da)
     {
-        connect(quelle, signal, this, [this, laden] {
-            if (!m_koerperDa)
-                laden();
-        });
+        const auto laden = [this, &kopie, finde, da] {
+            if (m_koerperDa)
+                return;
+            if (std::optional<T> gefunden = finde()) {
+                kopie = std::move(gefunden);
+                zeigeKoerper();
+                da();
+            }
+        };
+        connect(quelle, signal, this, laden);
         laden();
     }
     // another user holds the lock: the page shows the document read-only
@@ -229,6 +236,12 @@ protected:
     // true and the kind's notice when another user holds the lock
     bool meldeFremdGesperrt();
     [[nodiscard]] bool geaendert() const { return m_geaendert; }
+    // an edit of the copy: marked unsaved, the page drawn anew
+    void bearbeitet()
+    {
+        m_geaendert = true;
+        aktualisiere();
+    }
     void setzeGeaendert(bool geaendert) { m_geaendert = geaendert; }
     [[nodiscard]] bool speichert() const { return m_speichert; }
     // the kind's save; the frame calls it when an action waits for pending edits

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
 
+#include "kern/Datum.h"
 #include "kern/Zahl.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -223,7 +224,7 @@ void KopfBogenRahmen::zeigeFelder(bool mitTexten, const QString &nur)
         if (f.art == Feld::Art::datum) {
             const std::optional<QDate> tag = f.datum();
             static_cast<QPushButton *>(eingabe)->setText(
-                tag && tag->isValid() ? tag->toString(u"dd.MM.yyyy"_s) : u"—"_s);
+                tag && tag->isValid() ? datum::anzeige(*tag) : u"—"_s);
         } else if (mitTexten && f.art == Feld::Art::absatz) {
             // an unchanged text keeps its cursor
             if (auto *a = static_cast<QPlainTextEdit *>(eingabe);
@@ -288,9 +289,8 @@ void KopfBogenRahmen::zeigeSkontoHinweis(const std::optional<QDateTime> &bis, qi
     const bool zeigen = bis && betragInCent >= 1;
     m_skontoHinweis->setVisible(zeigen);
     if (zeigen)
-        m_skontoText->setText(u"Skonto ziehen bis "_s + bis->date().toString(u"dd.MM.yyyy"_s)
-                              + u" — "_s + eingangsbetrag::feldText(betragInCent)
-                              + u" € sparen."_s);
+        m_skontoText->setText(u"Skonto ziehen bis "_s + datum::anzeige(*bis) + u" — "_s
+                              + eingangsbetrag::feldText(betragInCent) + u" € sparen."_s);
 }
 
 void KopfBogenRahmen::geaendert(const QString &name)

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/eingangsrechnungen/EingangsRechnungEditorSeite.h"
 
+#include "kern/Datum.h"
 #include "kern/Zahl.h"
 #include "models/belege/BestellungModel.h"
 #include "models/firma/Modul.h"
@@ -43,11 +44,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString erDatum(const QDateTime &d)
-{
-    return d.date().toString(u"dd.MM.yyyy"_s);
-}
-
 // "1190,00": amounts on this page, as everywhere, with the decimal comma
 QString erBetrag(qint64 cent)
 {
@@ -88,16 +84,19 @@ EingangsRechnungEditorSeite::EingangsRechnungEditorSeite(
 {
     setObjectName(u"eingangsRechnungEditorSeite"_s);
     baue();
-    if (m_id.isEmpty()) {
-        m_kopie = EingangsRechnungModel::entwurf(QString(), m_dienste.uhr.jetzt());
-        zeigeKoerper();
-        felderAusKopie();
-        zeigeLeiste(true, darfBearbeiten());
-    } else {
-        ladeBis(&m_dienste.rechnungen, &EingangsRechnungListeNotifier::geaendert, [this] {
-            versucheInit();
+    ladeKopie(
+        m_kopie,
+        &m_dienste.rechnungen,
+        &EingangsRechnungListeNotifier::geaendert,
+        [this] {
+            return m_id.isEmpty()
+                ? std::optional(EingangsRechnungModel::entwurf(QString(), m_dienste.uhr.jetzt()))
+                : m_dienste.rechnungen.finde(m_id);
+        },
+        [this] {
+            felderAusKopie();
+            zeigeLeiste(true, darfBearbeiten());
         });
-    }
 }
 
 bool EingangsRechnungEditorSeite::darfBearbeiten() const
@@ -309,27 +308,11 @@ KopfBogenRahmen *EingangsRechnungEditorSeite::baueBogen()
     return b;
 }
 
-void EingangsRechnungEditorSeite::versucheInit()
-{
-    if (const auto r = m_dienste.rechnungen.finde(m_id)) {
-        m_kopie = *r;
-        zeigeKoerper();
-        felderAusKopie();
-        zeigeLeiste(true, darfBearbeiten());
-    }
-}
-
 void EingangsRechnungEditorSeite::felderAusKopie()
 {
     m_betraege = eingangsbetrag::eingabenAus(*m_kopie);
     if (m_bogen)
         m_bogen->zeigeEingaben();
-    aktualisiere();
-}
-
-void EingangsRechnungEditorSeite::bearbeitet()
-{
-    setzeGeaendert(true);
     aktualisiere();
 }
 
@@ -347,9 +330,9 @@ void EingangsRechnungEditorSeite::aktualisiere()
     if (!r.lieferantenRechnungsnummer.isEmpty())
         info << u"Lieferant-Nr: "_s + r.lieferantenRechnungsnummer;
     if (r.faelligAm)
-        info << u"Fällig: "_s + erDatum(*r.faelligAm);
+        info << u"Fällig: "_s + datum::anzeige(*r.faelligAm);
     if (r.skontoFristAm && r.skontoBetragInCent > 0)
-        info << u"Skonto bis "_s + erDatum(*r.skontoFristAm) + u" ("_s
+        info << u"Skonto bis "_s + datum::anzeige(*r.skontoFristAm) + u" ("_s
                 + erBetrag(r.skontoBetragInCent) + u" €)"_s;
     statusKopf()->setze(
         {QString(),
@@ -361,7 +344,7 @@ void EingangsRechnungEditorSeite::aktualisiere()
          QString(),
          eingangsrechnungseiten::symbol(r.status)});
     statusKopf()->setzeUeberBetrag(
-        r.eingangsdatum.isValid() ? u"Eingang "_s + erDatum(r.eingangsdatum) : QString());
+        r.eingangsdatum.isValid() ? u"Eingang "_s + datum::anzeige(r.eingangsdatum) : QString());
 
     QStringList lieferant = belegeditor::lieferantenZeilen(r);
     if (r.lieferantId.isEmpty())
@@ -424,9 +407,9 @@ void EingangsRechnungEditorSeite::bestellungWaehlen()
         m_kopie->lieferantId,
         [](const BestellungModel &b) { return b.datum; },
         [](const BestellungModel &b) {
-            return b.nummer + u" — "_s + b.lieferantenname + u"\n"_s + erDatum(b.datum) + u" · "_s
-                + zahl::anzahl(b.anzahlPositionen(), u"Position"_s, u"Positionen"_s) + u" · "_s
-                + erBetrag(b.nettoSummeInCent()) + u" €"_s;
+            return b.nummer + u" — "_s + b.lieferantenname + u"\n"_s + datum::anzeige(b.datum)
+                + u" · "_s + zahl::anzahl(b.anzahlPositionen(), u"Position"_s, u"Positionen"_s)
+                + u" · "_s + erBetrag(b.nettoSummeInCent()) + u" €"_s;
         },
         [this](const BestellungModel &b) {
             if (!m_kopie)

@@ -48,10 +48,7 @@ private:
     void baue();
     KopfBogenRahmen *baueBogen();
     void baueMenue();
-    void versucheInit();
     void felderAusKopie();
-    // an edit of the copy: marked unsaved, the page drawn anew
-    void bearbeitet();
     void lieferantWaehlen();
     void bestellungWaehlen();
     void projektWaehlen();

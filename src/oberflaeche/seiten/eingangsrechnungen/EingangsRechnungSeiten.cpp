@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace eingangsrechnungseiten {
@@ -32,52 +34,45 @@ void registriereSeiten(Router &router, const EingangsRechnungSeitenDienste &dien
         router, u"/eingangsrechnung"_s, u"EingangsRechnungEditorSeite"_s, dienste);
 }
 
-Ton ton(EingangsRechnungStatus s)
+namespace {
+
+// a state's tone and symbol, in one place for the head, the menu and the tile
+std::pair<Ton, QString> aussehen(EingangsRechnungStatus s)
 {
     switch (s) {
     case EingangsRechnungStatus::entwurf:
-        return Ton::neutral;
+        return {Ton::neutral, u"edit_note"_s};
     case EingangsRechnungStatus::erfasst:
-        return Ton::akzent;
+        return {Ton::akzent, u"inbox"_s};
     case EingangsRechnungStatus::freigegeben:
+        return {Ton::warnung, u"assignment_turned_in"_s};
     case EingangsRechnungStatus::teilbezahlt:
-        return Ton::warnung;
+        return {Ton::warnung, u"timelapse"_s};
     case EingangsRechnungStatus::bezahlt:
+        return {Ton::erfolg, u"check_circle"_s};
     case EingangsRechnungStatus::mitSkonto:
-        return Ton::erfolg;
+        return {Ton::erfolg, u"savings"_s};
     case EingangsRechnungStatus::mahnstufe1:
     case EingangsRechnungStatus::mahnstufe2:
+        return {Ton::fehler, u"notifications_active"_s};
     case EingangsRechnungStatus::mahnstufe3:
+        return {Ton::fehler, u"warning"_s};
     case EingangsRechnungStatus::storniert:
         break;
     }
-    return Ton::fehler;
+    return {Ton::fehler, u"do_not_disturb_on"_s};
+}
+
+} // namespace
+
+Ton ton(EingangsRechnungStatus s)
+{
+    return aussehen(s).first;
 }
 
 QString symbol(EingangsRechnungStatus s)
 {
-    switch (s) {
-    case EingangsRechnungStatus::entwurf:
-        return u"edit_note"_s;
-    case EingangsRechnungStatus::erfasst:
-        return u"inbox"_s;
-    case EingangsRechnungStatus::freigegeben:
-        return u"assignment_turned_in"_s;
-    case EingangsRechnungStatus::teilbezahlt:
-        return u"timelapse"_s;
-    case EingangsRechnungStatus::bezahlt:
-        return u"check_circle"_s;
-    case EingangsRechnungStatus::mitSkonto:
-        return u"savings"_s;
-    case EingangsRechnungStatus::mahnstufe1:
-    case EingangsRechnungStatus::mahnstufe2:
-        return u"notifications_active"_s;
-    case EingangsRechnungStatus::mahnstufe3:
-        return u"warning"_s;
-    case EingangsRechnungStatus::storniert:
-        break;
-    }
-    return u"do_not_disturb_on"_s;
+    return aussehen(s).second;
 }
 
 } // namespace eingangsrechnungseiten

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotEditorSeite.h"
 
+#include "kern/Datum.h"
 #include "kern/Zahl.h"
 #include "models/belege/AnfrageModel.h"
 #include "models/firma/Modul.h"
@@ -36,14 +37,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString laDatum(const QDateTime &d)
-{
-    return d.date().toString(u"dd.MM.yyyy"_s);
-}
-
-} // namespace
+namespace {} // namespace
 
 LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
     const LieferantAngebotSeitenDienste &dienste,
@@ -66,16 +60,20 @@ LieferantAngebotEditorSeite::LieferantAngebotEditorSeite(
     setObjectName(u"lieferantAngebotEditorSeite"_s);
     statusKopf()->setObjectName(u"laStatusKopf"_s);
     baue();
-    if (m_id.isEmpty()) {
-        m_kopie = LieferantAngebotModel::entwurf(QString(), m_dienste.uhr.jetzt());
-        zeigeKoerper();
-        felderAusKopie();
-    } else {
-        ladeBis(&m_dienste.angebote, &LieferantAngebotListeNotifier::geaendert, [this] {
-            versucheInit();
-        });
-    }
     zeigeAktionen();
+    ladeKopie(
+        m_kopie,
+        &m_dienste.angebote,
+        &LieferantAngebotListeNotifier::geaendert,
+        [this] {
+            return m_id.isEmpty()
+                ? std::optional(LieferantAngebotModel::entwurf(QString(), m_dienste.uhr.jetzt()))
+                : m_dienste.angebote.finde(m_id);
+        },
+        [this] {
+            felderAusKopie();
+            zeigeAktionen();
+        });
 }
 
 void LieferantAngebotEditorSeite::zeigeAktionen()
@@ -288,29 +286,11 @@ KopfBogenRahmen *LieferantAngebotEditorSeite::kopfBearbeiten()
     });
 }
 
-void LieferantAngebotEditorSeite::versucheInit()
-{
-    if (m_kopie)
-        return;
-    if (const auto a = m_dienste.angebote.finde(m_id)) {
-        m_kopie = *a;
-        zeigeKoerper();
-        felderAusKopie();
-        zeigeAktionen();
-    }
-}
-
 void LieferantAngebotEditorSeite::felderAusKopie()
 {
     m_betraege = eingangsbetrag::eingabenAus(*m_kopie);
     if (m_bogen)
         m_bogen->zeigeEingaben();
-    aktualisiere();
-}
-
-void LieferantAngebotEditorSeite::bearbeitet()
-{
-    setzeGeaendert(true);
     aktualisiere();
 }
 
@@ -337,13 +317,13 @@ void LieferantAngebotEditorSeite::zeigeStatusKopf()
     QStringList fakten;
     if (!a.lieferantenAngebotsnummer.isEmpty())
         fakten << u"Lief.-Angebotsnr: "_s + a.lieferantenAngebotsnummer;
-    fakten << u"Angebotsdatum: "_s + laDatum(a.angebotsdatum);
+    fakten << u"Angebotsdatum: "_s + datum::anzeige(a.angebotsdatum);
     if (a.gueltigBis)
-        fakten << u"Gültig bis: "_s + laDatum(*a.gueltigBis);
+        fakten << u"Gültig bis: "_s + datum::anzeige(*a.gueltigBis);
     // a quote past its last day still reads "Empfangen" until someone marks it
     const QString abgelaufen = a.gueltigBis && a.status == LieferantAngebotStatus::empfangen
             && !lieferantangebot::istNochGueltig(a, m_dienste.uhr.jetzt())
-        ? u"Gültigkeit abgelaufen seit "_s + laDatum(*a.gueltigBis)
+        ? u"Gültigkeit abgelaufen seit "_s + datum::anzeige(*a.gueltigBis)
         : QString();
     // the bar above names kind and number; a narrow window keeps its room for the state
     statusKopf()->setze({QString(),

@@ -61,10 +61,7 @@ private:
     void baue();
     void baueMenue();
     void zeigeAktionen();
-    void versucheInit();
     void felderAusKopie();
-    // an edit of the copy: marked unsaved, the page drawn anew
-    void bearbeitet();
     void zeigeStatusKopf();
     void zeigePositionen();
     void lieferantWaehlen();

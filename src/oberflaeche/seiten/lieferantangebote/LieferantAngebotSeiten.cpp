@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/lieferantangebote/LieferantAngebotSeiten.h"
 
+#include "kern/Datum.h"
 #include "kern/Geld.h"
 #include "kern/Zahl.h"
 #include "models/firma/Modul.h"
@@ -13,17 +14,13 @@
 #include "provider/firma/RechteStore.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace lieferantangebotseiten {
 
 namespace {
-
-QString lasDatum(const QDateTime &d)
-{
-    return d.date().toString(u"dd.MM.yyyy"_s);
-}
 
 // "/lieferant-angebote": every supplier quote the user may see, searched over the numbers, the
 // supplier and the inquiry, newest receipt first, each with how long it holds.
@@ -51,7 +48,7 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
         k.ton = ton(a.status);
         k.partner = a.lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : a.lieferantenname;
         k.betrag = geld::formatiere(a.bruttoSummeInCent);
-        k.datum = lasDatum(a.angebotsdatum);
+        k.datum = datum::anzeige(a.angebotsdatum);
         if (!a.lieferantenAngebotsnummer.isEmpty())
             k.angaben << u"Lief.-Nr "_s + a.lieferantenAngebotsnummer;
         if (!a.anfrageNummer.isEmpty())
@@ -59,7 +56,8 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
         if (a.gueltigBis) {
             const bool gueltig = lieferantangebot::istNochGueltig(a, uhr->jetzt());
             k.hinweise << BelegListenModell::Hinweis {
-                (gueltig ? u"› gültig bis "_s : u"› abgelaufen seit "_s) + lasDatum(*a.gueltigBis),
+                (gueltig ? u"› gültig bis "_s : u"› abgelaufen seit "_s)
+                    + datum::anzeige(*a.gueltigBis),
                 gueltig ? Ton::erfolg : Ton::fehler};
         }
         return k;
@@ -97,38 +95,36 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
 
 } // namespace
 
-Ton ton(LieferantAngebotStatus s)
+namespace {
+
+// a state's tone and symbol, in one place for the head, the menu and the tile
+std::pair<Ton, QString> aussehen(LieferantAngebotStatus s)
 {
     switch (s) {
     case LieferantAngebotStatus::empfangen:
-        return Ton::akzent;
+        return {Ton::akzent, u"inbox"_s};
     case LieferantAngebotStatus::angenommen:
-        return Ton::erfolg;
+        return {Ton::erfolg, u"check_circle"_s};
     case LieferantAngebotStatus::abgelehnt:
-        return Ton::fehler;
+        return {Ton::fehler, u"cancel"_s};
     case LieferantAngebotStatus::abgelaufen:
-        return Ton::warnung;
+        return {Ton::warnung, u"timer_off"_s};
     case LieferantAngebotStatus::archiviert:
         break;
     }
-    return Ton::neutral;
+    return {Ton::neutral, u"archive"_s};
+}
+
+} // namespace
+
+Ton ton(LieferantAngebotStatus s)
+{
+    return aussehen(s).first;
 }
 
 QString symbol(LieferantAngebotStatus s)
 {
-    switch (s) {
-    case LieferantAngebotStatus::empfangen:
-        return u"inbox"_s;
-    case LieferantAngebotStatus::angenommen:
-        return u"check_circle"_s;
-    case LieferantAngebotStatus::abgelehnt:
-        return u"cancel"_s;
-    case LieferantAngebotStatus::abgelaufen:
-        return u"timer_off"_s;
-    case LieferantAngebotStatus::archiviert:
-        break;
-    }
-    return u"archive"_s;
+    return aussehen(s).second;
 }
 
 void registriereSeiten(Router &router, const LieferantAngebotSeitenDienste &dienste)
