@@ -162,13 +162,21 @@ QWidget *seite(const AnfrageSeitenDienste &d, Router *router, QWidget *eltern)
     const std::function<QString()> nutzer = d.nutzerId;
     const auto uid = [nutzer] { return nutzer ? nutzer() : QString(); };
 
-    auto *nurMeine = design::segmentKnopf(u"Nur meine"_s, eltern);
+    // a plain row: a chosen segment's bold label takes its width at once
+    auto *reihe = new QWidget(eltern);
+    auto *reiheLayout = new QHBoxLayout(reihe);
+    reiheLayout->setContentsMargins(0, 0, 0, 0);
+    auto *nurMeine = design::segmentKnopf(u"Nur meine"_s, reihe);
     nurMeine->setObjectName(u"anfragenNurMeine"_s);
-    auto *datum = design::segmentKnopf(u"Datum"_s, eltern);
+    auto *datum = design::segmentKnopf(u"Datum"_s, reihe);
     datum->setObjectName(u"anfragenDatum"_s);
-    auto *datumWeg = design::textKnopf(u"✕"_s, eltern);
+    auto *datumWeg = design::textKnopf(u"✕"_s, reihe);
     datumWeg->setObjectName(u"anfragenDatumWeg"_s);
     datumWeg->setToolTip(u"Zeitraum entfernen"_s);
+    reiheLayout->addWidget(nurMeine);
+    reiheLayout->addWidget(datum);
+    reiheLayout->addWidget(datumWeg);
+    reiheLayout->addStretch();
 
     BelegListenTabelle<AnfrageModel> t;
     t.alle = [store]() -> const QList<AnfrageModel> & { return store->liste(); };
@@ -206,7 +214,7 @@ QWidget *seite(const AnfrageSeitenDienste &d, Router *router, QWidget *eltern)
         o.filter << ListenAnsicht::Filter {namensTabelle(s).name(s), bezeichnung(s)};
     o.zaehler = [](qsizetype n) { return QString::number(n) + u" insgesamt"_s; };
     o.zaehlerName = u"anfragenAnzahl"_s;
-    o.reihe = {nurMeine, datum, datumWeg};
+    o.ueberListe = reihe;
     const RechteStore *rechte = d.rechte;
     o.neu = {u"Neue Anfrage"_s,
              u"neueAnfrage"_s,

@@ -74,7 +74,8 @@ wvKachel(const WartungsvertragModel &v, const QString &fehler, const QDateTime &
         k.warnung = rechnungen;
     const auto faellig = wartungsanzeige::faelligkeit(v, jetzt);
     k.hinweise << BelegListenModell::Hinweis {u"Nächste Fälligkeit: "_s + faellig.text,
-                                              faellig.warnung ? Ton::fehler : Ton::neutral};
+                                              faellig.warnung ? Ton::fehler : Ton::neutral,
+                                              faellig.betont};
     return k;
 }
 
