@@ -30,7 +30,10 @@ using namespace Qt::StringLiterals;
 
 namespace auftragliste {
 
-bool passt(const AuftragModel &a, const Filter &f)
+namespace {
+
+// `passt` for a search trimmed once for all orders: a keystroke over thousands asks it for each
+bool alPasstGetrimmt(const AuftragModel &a, const Filter &f)
 {
     if (f.status && a.status != *f.status)
         return false;
@@ -42,7 +45,18 @@ bool passt(const AuftragModel &a, const Filter &f)
         if (!(a.erstelltAm > start && a.erstelltAm < ende))
             return false;
     }
-    return belegliste::passt(f.suche, {a.nummer, a.kundenname, a.kundenBestellnummer});
+    return f.suche.isEmpty() || a.nummer.contains(f.suche, Qt::CaseInsensitive)
+        || a.kundenname.contains(f.suche, Qt::CaseInsensitive)
+        || a.kundenBestellnummer.contains(f.suche, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool passt(const AuftragModel &a, const Filter &f)
+{
+    Filter getrimmt = f;
+    getrimmt.suche = f.suche.trimmed();
+    return alPasstGetrimmt(a, getrimmt);
 }
 
 Spanne spanne(const QDate &heute)
@@ -207,10 +221,10 @@ QWidget *seite(const AuftragSeitenDienste &d, Router *router, QWidget *eltern)
             f.von = std::min(k.von->date(), k.bis->date());
             f.bis = std::max(k.von->date(), k.bis->date());
         }
-        f.suche = suche;
+        f.suche = suche.trimmed();
         QList<qsizetype> stellen;
         for (qsizetype i = 0; i < alle.size(); ++i)
-            if (passt(alle[i], f))
+            if (alPasstGetrimmt(alle[i], f))
                 stellen << i;
         return stellen;
     };
