@@ -133,9 +133,10 @@ void schritt(AuftragModel &auftrag, AuftragStatus neu, const QDateTime &jetzt)
 bool AuftragPosition::istLeerSkelett() const
 {
     // A priced line without a text is still billed: dropping it would lose money silently.
-    return traegtBetrag() && bezeichnung.trimmed().isEmpty()
+    // the amounts first: a list asks this of every line of thousands of orders
+    return vkProEinheitInCent == 0 && portoFrachtInCent == 0 && traegtBetrag()
         && (!appArtikelId || appArtikelId->isEmpty()) && quellArtikelnummer.isEmpty()
-        && artikelNummer.isEmpty() && vkProEinheitInCent == 0 && portoFrachtInCent == 0;
+        && artikelNummer.isEmpty() && bezeichnung.trimmed().isEmpty();
 }
 
 qint64 AuftragPosition::gesamtSummeInCent() const

@@ -13,7 +13,7 @@ void registriereSeiten(Router &router, const AnfrageSeitenDienste &dienste)
 {
     router.registriere(Route {u"/anfragen"_s, u"AnfragenListeSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
-                           return new AnfragenListeSeite(dienste, a.router, a.eltern);
+                           return anfragenliste::seite(dienste, a.router, a.eltern);
                        });
     router.registriere(Route {u"/anfrage/:id"_s, u"AnfrageDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {

@@ -2,13 +2,14 @@
 
 #include "kern/Datum.h"
 #include "kern/Zahl.h"
-#include "oberflaeche/design/AppDesign.h"
+#include "logik/anfragen/AnfrageRegeln.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDialoge.h"
-#include "oberflaeche/seiten/belege/BelegKachelZeile.h"
+#include "oberflaeche/seiten/belege/BelegListenSeite.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
@@ -19,17 +20,20 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
+
+namespace anfragenliste {
 
 namespace {
 
-Ton anfrageListenTon(AnfrageStatus s)
+Ton afTon(AnfrageStatus s)
 {
     switch (s) {
     case AnfrageStatus::versendet:
@@ -46,42 +50,12 @@ Ton anfrageListenTon(AnfrageStatus s)
     }
 }
 
-} // namespace
-
-void AnfragenListenModell::setze(QList<AnfrageModel> anfragen)
+BelegListenModell::Kachel afKachel(const AnfrageModel &a)
 {
-    beginResetModel();
-    m_anfragen = std::move(anfragen);
-    endResetModel();
-}
-
-int AnfragenListenModell::rowCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : static_cast<int>(m_anfragen.size());
-}
-
-QVariant AnfragenListenModell::data(const QModelIndex &index, int rolle) const
-{
-    const AnfrageModel *a = anfrage(index.row());
-    if (!a)
-        return {};
-    if (rolle == Qt::DisplayRole || rolle == Qt::AccessibleTextRole)
-        return a->nummer + u" "_s + a->lieferantenname + u" "_s + bezeichnung(a->status);
-    return {};
-}
-
-const AnfrageModel *AnfragenListenModell::anfrage(int zeile) const
-{
-    return zeile >= 0 && zeile < m_anfragen.size() ? &m_anfragen[zeile] : nullptr;
-}
-
-BelegListenModell::Kachel AnfragenListenModell::kachel(int zeile) const
-{
-    const AnfrageModel &a = m_anfragen[zeile];
-    Kachel k;
+    BelegListenModell::Kachel k;
     k.nummer = a.nummer.isEmpty() ? u"(ohne Nummer)"_s : a.nummer;
     k.status = bezeichnung(a.status);
-    k.ton = anfrageListenTon(a.status);
+    k.ton = afTon(a.status);
     k.partner = a.lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : a.lieferantenname;
     // a purchase sum only once a price came back
     if (a.nettoSummeInCent() >= 1) {
@@ -98,116 +72,11 @@ BelegListenModell::Kachel AnfragenListenModell::kachel(int zeile) const
     return k;
 }
 
-AnfragenListeSeite::AnfragenListeSeite(const AnfrageSeitenDienste &dienste,
-                                       Router *router,
-                                       QWidget *parent)
-    : SeitenRahmen({u"Anfragen"_s,
-                    1500,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    false},
-                   parent)
-    , m_dienste(dienste)
-    , m_router(router)
-    , m_modell(new AnfragenListenModell(this))
+// The period chosen on two calendars, five years back to the start of next year whatever the
+// year is now; nothing changes on "Abbrechen".
+void afWaehleZeitraum(QWidget *seite, const QDate &heute, anfragen::ListenFilter &filter)
 {
-    setObjectName(u"anfragenListeSeite"_s);
-    setzeSymbol(u"outgoing_mail"_s, Ton::primaer);
-    m_anzahl = design::text(QString(), TextStil::hinweis, this);
-    m_anzahl->setObjectName(u"anfragenAnzahl"_s);
-    inhalt()->addWidget(m_anzahl);
-
-    ListenAnsicht::Optionen o;
-    o.name = u"anfragen"_s;
-    o.leer = {u"outgoing_mail"_s,
-              u"Noch keine Anfragen."_s,
-              u"Tipp: Aus einem Projekt heraus → „Anfragen erstellen\", oder unten rechts manuell "
-              "anlegen."_s};
-    o.suchHinweis = u"Nummer, Lieferant oder Kommission"_s;
-    o.filter << ListenAnsicht::Filter {u"alle"_s, u"Alle"_s};
-    for (AnfrageStatus s : anfrage::alleStatus())
-        o.filter << ListenAnsicht::Filter {namensTabelle(s).name(s), bezeichnung(s)};
-    auto *reihe = new QHBoxLayout;
-    m_nurMeine = design::segmentKnopf(u"Nur meine"_s, this);
-    m_nurMeine->setObjectName(u"anfragenNurMeine"_s);
-    m_datum = design::segmentKnopf(u"Datum"_s, this);
-    m_datum->setObjectName(u"anfragenDatum"_s);
-    m_datumWeg = design::textKnopf(u"✕"_s, this);
-    m_datumWeg->setObjectName(u"anfragenDatumWeg"_s);
-    m_datumWeg->setToolTip(u"Zeitraum entfernen"_s);
-    reihe->addWidget(m_nurMeine);
-    reihe->addWidget(m_datum);
-    reihe->addWidget(m_datumWeg);
-    reihe->addStretch();
-    inhalt()->addLayout(reihe);
-    m_ansicht = new ListenAnsicht(o, m_modell, new BelegKachelZeile(this), this);
-    inhalt()->addWidget(m_ansicht, 1);
-    m_neu = design::primaerKnopf(u"Neue Anfrage"_s, this, u"add"_s);
-    m_neu->setObjectName(u"neueAnfrage"_s);
-    inhalt()->addWidget(m_neu, 0, Qt::AlignRight);
-
-    connect(m_ansicht, &ListenAnsicht::filterGeaendert, this, [this](const QString &name) {
-        m_filter.status =
-            name == u"alle"_s ? std::nullopt : namensTabelle(AnfrageStatus::entwurf).finde(name);
-        aktualisiere();
-    });
-    connect(m_ansicht, &ListenAnsicht::suchtextGeaendert, this, [this](const QString &t) {
-        m_filter.suche = t;
-        aktualisiere();
-    });
-    connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
-        if (const AnfrageModel *a = m_modell->anfrage(zeile); a && m_router)
-            m_router->push(u"/anfrage/"_s + a->id);
-    });
-    connect(m_nurMeine, &QPushButton::clicked, this, [this] {
-        const QString uid = m_dienste.nutzerId ? m_dienste.nutzerId() : QString();
-        m_filter.nurVon = m_filter.nurVon.isEmpty() ? uid : QString();
-        aktualisiere();
-    });
-    connect(m_datum, &QPushButton::clicked, this, [this] { waehleZeitraum(); });
-    connect(m_datumWeg, &QPushButton::clicked, this, [this] {
-        m_filter.von.reset();
-        m_filter.bis.reset();
-        aktualisiere();
-    });
-    connect(m_neu, &QPushButton::clicked, this, [this] { neueAnfrage(); });
-    connect(
-        &m_dienste.anfragen, &AnfrageListeNotifier::geaendert, this, [this] { aktualisiere(); });
-    if (m_dienste.rechte)
-        connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
-    aktualisiere();
-}
-
-void AnfragenListeSeite::aktualisiere()
-{
-    const QList<AnfrageModel> &alle = m_dienste.anfragen.liste();
-    m_anzahl->setText(QString::number(alle.size()) + u" insgesamt"_s);
-    m_modell->setze(anfragen::filtere(alle, m_filter));
-    const bool angemeldet = m_dienste.nutzerId && !m_dienste.nutzerId().isEmpty();
-    m_nurMeine->setVisible(angemeldet);
-    if (!angemeldet)
-        m_filter.nurVon.clear();
-    design::setzeGewaehlt(m_nurMeine, !m_filter.nurVon.isEmpty());
-    m_datum->setText(anfragen::zeitraumText(m_filter.von, m_filter.bis));
-    design::setzeGewaehlt(m_datum, m_filter.von.has_value());
-    m_datumWeg->setVisible(m_filter.von.has_value());
-    m_neu->setVisible(!m_dienste.rechte || m_dienste.rechte->darf(Modul::anfragen, Recht::anlegen));
-    if (!alle.isEmpty() && m_modell->rowCount() == 0)
-        m_ansicht->setzeLeer({u"outgoing_mail"_s, u"Keine Treffer mit aktuellem Filter."_s, {}});
-    else
-        m_ansicht->setzeLeer({u"outgoing_mail"_s,
-                              u"Noch keine Anfragen."_s,
-                              u"Tipp: Aus einem Projekt heraus → „Anfragen erstellen\", oder unten "
-                              "rechts manuell anlegen."_s});
-    m_ansicht->setzeZustand(m_dienste.anfragen.laedt(), m_dienste.anfragen.ladeFehler());
-}
-
-void AnfragenListeSeite::waehleZeitraum()
-{
-    const QDate heute = m_dienste.uhr.jetzt().date();
-    QDialog d(this);
+    QDialog d(seite);
     d.setObjectName(u"anfragenZeitraum"_s);
     d.setWindowTitle(u"Zeitraum wählen"_s);
     auto *l = new QVBoxLayout(&d);
@@ -216,68 +85,168 @@ void AnfragenListeSeite::waehleZeitraum()
     auto *bis = new QCalendarWidget(&d);
     von->setObjectName(u"zeitraumVon"_s);
     bis->setObjectName(u"zeitraumBis"_s);
-    // five years back to the start of next year, whatever the year is now
     for (QCalendarWidget *c : {von, bis})
         c->setDateRange(QDate(heute.year() - 5, 1, 1), QDate(heute.year() + 1, 1, 1));
-    von->setSelectedDate(m_filter.von.value_or(heute.addMonths(-1)));
-    bis->setSelectedDate(m_filter.bis.value_or(heute));
+    von->setSelectedDate(filter.von.value_or(heute.addMonths(-1)));
+    bis->setSelectedDate(filter.bis.value_or(heute));
     reihe->addWidget(von);
     reihe->addWidget(bis);
     l->addLayout(reihe);
     auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     l->addWidget(knoepfe);
-    connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     if (d.exec() != QDialog::Accepted)
         return;
     QDate a = von->selectedDate();
     QDate b = bis->selectedDate();
     if (b < a)
         std::swap(a, b);
-    m_filter.von = a;
-    m_filter.bis = b;
-    aktualisiere();
+    filter.von = a;
+    filter.bis = b;
 }
 
-void AnfragenListeSeite::neueAnfrage()
+// An inquiry always goes to one wholesaler: without one the way leads to the suppliers.
+void afNeu(BelegListenSeite &seite, const AnfrageSeitenDienste &d)
 {
-    const QList<LieferantModel> lieferanten = m_dienste.lieferanten.liste();
+    Router *router = seite.router();
+    const QList<LieferantModel> lieferanten = d.lieferanten.liste();
     if (lieferanten.isEmpty()) {
         QMessageBox m(QMessageBox::Information,
                       u"Kein Großhändler angelegt"_s,
                       u"Eine Anfrage geht immer an einen konkreten Großhändler. Legen Sie zuerst "
                       "mindestens einen Lieferanten an, dann können Sie Anfragen erstellen."_s,
                       QMessageBox::Cancel,
-                      this);
+                      &seite);
         auto *anlegen = m.addButton(u"Lieferanten anlegen"_s, QMessageBox::AcceptRole);
         m.exec();
-        if (m.clickedButton() == anlegen && m_router)
-            m_router->push(u"/lieferanten"_s);
+        if (m.clickedButton() == anlegen && router)
+            router->push(u"/lieferanten"_s);
         return;
     }
-    LieferantWahlDialog d(lieferanten, this);
-    d.exec();
-    if (d.neuAnlegen() && m_router) {
-        m_router->push(u"/lieferanten"_s);
+    LieferantWahlDialog w(lieferanten, &seite);
+    w.exec();
+    if (w.neuAnlegen() && router) {
+        router->push(u"/lieferanten"_s);
         return;
     }
-    if (!d.gewaehlt())
+    if (!w.gewaehlt())
         return;
-    AnfrageModel a = anfragen::entwurf(*d.gewaehlt(), m_dienste.uhr.jetzt());
-    if (m_dienste.profil)
-        if (const auto p = m_dienste.profil())
+    AnfrageModel a = anfragen::entwurf(*w.gewaehlt(), d.uhr.jetzt());
+    if (d.profil)
+        if (const auto p = d.profil())
             a.incoterms = p->incotermsStandard;
+    QPointer<BelegListenSeite> s = &seite;
     fortsetzung::wennFertig(
-        m_dienste.anfragen.anfrageAnlegen(a), this, [this](const QFuture<AnfrageModel> &f) {
+        d.anfragen.anfrageAnlegen(a), &seite, [s](const QFuture<AnfrageModel> &f) {
             try {
                 const AnfrageModel neu = f.result();
-                if (m_router)
-                    m_router->push(u"/anfrage/"_s + neu.id);
+                if (s->router())
+                    s->router()->push(u"/anfrage/"_s + neu.id);
             } catch (...) {
-                Hinweisleiste::zeigeIn(this,
+                Hinweisleiste::zeigeIn(s,
                                        u"Anlegen fehlgeschlagen: "_s
                                            + fortsetzung::fehlerTextVon(std::current_exception()),
                                        Hinweisleiste::Art::fehler);
             }
         });
 }
+
+} // namespace
+
+QWidget *seite(const AnfrageSeitenDienste &d, Router *router, QWidget *eltern)
+{
+    AnfrageListeNotifier *store = &d.anfragen;
+    // owner and period; state and search come from the frame's chips and field
+    auto filter = std::make_shared<anfragen::ListenFilter>();
+    const std::function<QString()> nutzer = d.nutzerId;
+    const auto uid = [nutzer] { return nutzer ? nutzer() : QString(); };
+
+    // a plain row: a chosen segment's bold label takes its width at once
+    auto *reihe = new QWidget(eltern);
+    auto *reiheLayout = new QHBoxLayout(reihe);
+    reiheLayout->setContentsMargins(0, 0, 0, 0);
+    auto *nurMeine = design::segmentKnopf(u"Nur meine"_s, reihe);
+    nurMeine->setObjectName(u"anfragenNurMeine"_s);
+    auto *datum = design::segmentKnopf(u"Datum"_s, reihe);
+    datum->setObjectName(u"anfragenDatum"_s);
+    auto *datumWeg = design::textKnopf(u"✕"_s, reihe);
+    datumWeg->setObjectName(u"anfragenDatumWeg"_s);
+    datumWeg->setToolTip(u"Zeitraum entfernen"_s);
+    reiheLayout->addWidget(nurMeine);
+    reiheLayout->addWidget(datum);
+    reiheLayout->addWidget(datumWeg);
+    reiheLayout->addStretch();
+
+    BelegListenTabelle<AnfrageModel> t;
+    t.alle = [store]() -> const QList<AnfrageModel> & { return store->liste(); };
+    t.waehle = [filter,
+                uid](const QList<AnfrageModel> &alle, const QString &chip, const QString &suche) {
+        filter->status =
+            chip == u"alle"_s ? std::nullopt : namensTabelle(AnfrageStatus::entwurf).finde(chip);
+        filter->suche = suche;
+        // "only mine" ends with the sign-in
+        if (uid().isEmpty())
+            filter->nurVon.clear();
+        return anfragen::filtere(alle, *filter);
+    };
+    t.kachel = afKachel;
+    t.text = [](const AnfrageModel &a) {
+        return a.nummer + u" "_s + a.lieferantenname + u" "_s + bezeichnung(a.status);
+    };
+    t.route = [](const AnfrageModel &a) { return u"/anfrage/"_s + a.id; };
+    t.laedt = [store](const auto &) { return store->laedt(); };
+    t.fehler = [store](const auto &) { return store->ladeFehler(); };
+
+    BelegListenSeite::Optionen o;
+    o.titel = u"Anfragen"_s;
+    o.symbol = u"outgoing_mail"_s;
+    o.name = u"anfragenListeSeite"_s;
+    o.liste = u"anfragen"_s;
+    o.leer = {u"outgoing_mail"_s,
+              u"Noch keine Anfragen."_s,
+              u"Tipp: Aus einem Projekt heraus → „Anfragen erstellen\", oder unten rechts manuell "
+              "anlegen."_s};
+    o.leerMitFilter = u"Keine Treffer mit aktuellem Filter."_s;
+    o.suchHinweis = u"Nummer, Lieferant oder Kommission"_s;
+    o.filter << ListenAnsicht::Filter {u"alle"_s, u"Alle"_s};
+    for (AnfrageStatus s : anfrage::alleStatus())
+        o.filter << ListenAnsicht::Filter {namensTabelle(s).name(s), bezeichnung(s)};
+    o.zaehler = [](qsizetype n) { return QString::number(n) + u" insgesamt"_s; };
+    o.zaehlerName = u"anfragenAnzahl"_s;
+    o.ueberListe = reihe;
+    const RechteStore *rechte = d.rechte;
+    o.neu = {u"Neue Anfrage"_s,
+             u"neueAnfrage"_s,
+             u"add"_s,
+             false,
+             [rechte] { return !rechte || rechte->darf(Modul::anfragen, Recht::anlegen); },
+             [d](BelegListenSeite &s) { afNeu(s, d); }};
+    o.nachLesen = [filter, uid, nurMeine, datum, datumWeg] {
+        nurMeine->setVisible(!uid().isEmpty());
+        design::setzeGewaehlt(nurMeine, !filter->nurVon.isEmpty());
+        datum->setText(anfragen::zeitraumText(filter->von, filter->bis));
+        design::setzeGewaehlt(datum, filter->von.has_value());
+        datumWeg->setVisible(filter->von.has_value());
+    };
+    auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
+    QObject::connect(nurMeine, &QPushButton::clicked, seite, [seite, filter, uid] {
+        filter->nurVon = filter->nurVon.isEmpty() ? uid() : QString();
+        seite->aktualisiere();
+    });
+    Uhr *uhr = &d.uhr;
+    QObject::connect(datum, &QPushButton::clicked, seite, [seite, filter, uhr] {
+        afWaehleZeitraum(seite, uhr->jetzt().date(), *filter);
+        seite->aktualisiere();
+    });
+    QObject::connect(datumWeg, &QPushButton::clicked, seite, [seite, filter] {
+        filter->von.reset();
+        filter->bis.reset();
+        seite->aktualisiere();
+    });
+    seite->beobachte(store, &AnfrageListeNotifier::geaendert);
+    seite->beobachte(rechte, &RechteStore::geaendert);
+    return seite;
+}
+
+} // namespace anfragenliste

@@ -19,7 +19,7 @@
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/angebote/AngebotDatanorm.h"
-#include "oberflaeche/seiten/angebote/AngebotListenModell.h"
+#include "oberflaeche/seiten/angebote/AngebotListeSeite.h"
 #include "oberflaeche/seiten/angebote/NeuerArtikelDialog.h"
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"

@@ -1,33 +1,18 @@
 #pragma once
 
 #include "models/belege/AngebotModel.h"
-#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 
-#include <QPointer>
-
-class AngebotListenModell;
-class ListenAnsicht;
-class QPushButton;
+class QWidget;
 class Router;
 
-// All quotes with state filters and a search over number, customer and commission; a new quote
-// starts from the customer choice; a row opens the quote.
-class AngebotListeSeite final : public SeitenRahmen
-{
-public:
-    AngebotListeSeite(const AngebotSeitenDienste &dienste,
-                      Router *router,
-                      QWidget *parent = nullptr);
+namespace angebotliste {
 
-private:
-    void aktualisiere();
-    void neuesAngebot();
-    void legeAn(AngebotModel angebot);
+// "/angebote": every quote, newest first, with state filters and a search over number,
+// customer and commission; a new quote starts from the customer choice; a tile opens the quote.
+[[nodiscard]] QWidget *seite(const AngebotSeitenDienste &dienste, Router *router, QWidget *eltern);
+// The tone of a quote's state, on its tile and on its page alike.
+[[nodiscard]] Ton ton(AngebotStatus status);
 
-    AngebotSeitenDienste m_dienste;
-    QPointer<Router> m_router;
-    AngebotListenModell *m_modell;
-    ListenAnsicht *m_ansicht;
-    QPushButton *m_neu;
-};
+} // namespace angebotliste

@@ -13,7 +13,7 @@ void registriereSeiten(Router &router, const AngebotSeitenDienste &dienste)
 {
     router.registriere(Route {u"/angebote"_s, u"AngebotListeSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
-                           return new AngebotListeSeite(dienste, a.router, a.eltern);
+                           return angebotliste::seite(dienste, a.router, a.eltern);
                        });
     router.registriere(Route {u"/angebot/:id"_s, u"AngebotDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {

@@ -1,14 +1,16 @@
 #include "oberflaeche/seiten/auftraege/AuftragListeSeite.h"
 
+#include "kern/Datum.h"
+#include "kern/Geld.h"
 #include "kern/Id.h"
+#include "kern/Zahl.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/ListenAnsicht.h"
-#include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/auftraege/AuftragListenModell.h"
-#include "oberflaeche/seiten/belege/BelegKachelZeile.h"
+#include "oberflaeche/seiten/belege/BelegListenSeite.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
@@ -17,26 +19,238 @@
 
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTime>
+
+#include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
+namespace auftragliste {
+
 namespace {
 
-constexpr int auftragListeBreite = 1500;
-
-const ListenAnsicht::Leer auftragListeLeer {
-    u"assignment_turned_in"_s,
-    u"Noch keine Aufträge."_s,
-    u"Tipp: Aus einem angenommenen Angebot heraus → „In Auftrag wandeln\" — oder hier direkt "
-    "einen leeren Auftrag erstellen."_s};
-const ListenAnsicht::Leer auftragListeKeinTreffer {
-    u"assignment_turned_in"_s, u"Keine Treffer mit aktuellem Filter."_s, {}};
-
-QList<ListenAnsicht::Filter> auftragListeChips()
+// `passt` for a search trimmed once for all orders: a keystroke over thousands asks it for each
+bool alPasstGetrimmt(const AuftragModel &a, const Filter &f)
 {
-    QList<ListenAnsicht::Filter> l {{u"alle"_s, u"Alle"_s}};
+    if (f.status && a.status != *f.status)
+        return false;
+    if (f.nurMeine && !f.uid.isEmpty() && a.eigentuemerId != f.uid)
+        return false;
+    if (f.von && f.bis) {
+        const QDateTime start(*f.von, QTime(0, 0));
+        const QDateTime ende(f.bis->addDays(1), QTime(0, 0));
+        if (!(a.erstelltAm > start && a.erstelltAm < ende))
+            return false;
+    }
+    return f.suche.isEmpty() || a.nummer.contains(f.suche, Qt::CaseInsensitive)
+        || a.kundenname.contains(f.suche, Qt::CaseInsensitive)
+        || a.kundenBestellnummer.contains(f.suche, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool passt(const AuftragModel &a, const Filter &f)
+{
+    Filter getrimmt = f;
+    getrimmt.suche = f.suche.trimmed();
+    return alPasstGetrimmt(a, getrimmt);
+}
+
+Spanne spanne(const QDate &heute)
+{
+    return {QDate(heute.year() - 5, 1, 1), QDate(heute.year() + 1, 1, 1)};
+}
+
+QDate eingepasst(const QDate &tag, const Spanne &s)
+{
+    if (!tag.isValid() || tag < s.frueheste)
+        return s.frueheste;
+    return tag > s.spaeteste ? s.spaeteste : tag;
+}
+
+QString betrag(const AuftragModel &a)
+{
+    return geld::formatiere(a.bruttoSummeInCent());
+}
+
+namespace {
+
+Ton alTon(AuftragStatus status)
+{
+    switch (status) {
+    case AuftragStatus::bestaetigt:
+    case AuftragStatus::inAusfuehrung:
+        return Ton::primaer;
+    case AuftragStatus::geliefert:
+    case AuftragStatus::abgerechnet:
+        return Ton::erfolg;
+    case AuftragStatus::storniert:
+        return Ton::fehler;
+    case AuftragStatus::entwurf:
+    case AuftragStatus::archiviert:
+        break;
+    }
+    return Ton::neutral;
+}
+
+BelegListenModell::Kachel alKachel(const AuftragModel &a)
+{
+    BelegListenModell::Kachel k;
+    k.nummer = a.nummer.isEmpty() ? u"— neu —"_s : a.nummer;
+    k.status = bezeichnung(a.status);
+    k.ton = alTon(a.status);
+    k.partner = a.kundenname.isEmpty() ? u"— ohne Kunde —"_s : a.kundenname;
+    k.betrag = betrag(a);
+    k.betragZusatz = a.kleinunternehmer ? u"inkl."_s : u"brutto"_s;
+    k.datum = datum::anzeige(a.erstelltAm.date());
+    k.angaben << zahl::anzahl(a.positionen.size(), u"Position"_s, u"Positionen"_s);
+    if (!a.kundenBestellnummer.isEmpty())
+        k.angaben << u"Best.-Nr. "_s + a.kundenBestellnummer;
+    if (const int offen = a.anzahlOffenerZuordnungen(); offen > 0)
+        k.warnung =
+            u"⚠ "_s + zahl::anzahl(offen, u"Position"_s, u"Positionen"_s) + u" ohne Artikel"_s;
+    return k;
+}
+
+// The order's own controls: "Nur meine", "Datum" and the two days it shows.
+struct AlFilterKnoepfe
+{
+    QPushButton *nurMeine;
+    QPushButton *datum;
+    QWidget *zeitraum;
+    QDateEdit *von;
+    QDateEdit *bis;
+};
+
+// The days offered follow today's date, and a chosen day is kept inside them, so the fields
+// work in every year.
+AlFilterKnoepfe alKnoepfe(const QDate &heute, QWidget *eltern)
+{
+    AlFilterKnoepfe k {};
+    k.nurMeine = design::konturKnopf(u"Nur meine"_s, eltern, u"person"_s);
+    k.nurMeine->setObjectName(u"auftraegeNurMeine"_s);
+    k.nurMeine->setCheckable(true);
+    k.datum = design::konturKnopf(u"Datum"_s, eltern, u"calendar_today"_s);
+    k.datum->setObjectName(u"auftraegeDatum"_s);
+    k.datum->setCheckable(true);
+    k.zeitraum = new QWidget(eltern);
+    k.zeitraum->setObjectName(u"auftraegeZeitraum"_s);
+    auto *zeile = new QHBoxLayout(k.zeitraum);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->setSpacing(abstaende::normal);
+    const Spanne s = spanne(heute);
+    const auto datumsFeld = [&](const QString &name, const QDate &tag) {
+        auto *feld = new QDateEdit(k.zeitraum);
+        feld->setObjectName(name);
+        feld->setCalendarPopup(true);
+        feld->setDisplayFormat(u"dd.MM.yyyy"_s);
+        feld->setDateRange(s.frueheste, s.spaeteste);
+        feld->setDate(eingepasst(tag, s));
+        return feld;
+    };
+    k.von = datumsFeld(u"auftraegeVon"_s, heute.addMonths(-1));
+    k.bis = datumsFeld(u"auftraegeBis"_s, heute);
+    zeile->addWidget(design::text(u"Von"_s, TextStil::hinweis, k.zeitraum));
+    zeile->addWidget(k.von, 1);
+    zeile->addWidget(design::text(u"bis"_s, TextStil::hinweis, k.zeitraum));
+    zeile->addWidget(k.bis, 1);
+    k.zeitraum->hide();
+    return k;
+}
+
+// Stores an empty draft with the profile's defaults and opens it; the button waits meanwhile.
+void alNeu(BelegListenSeite &seite, const AuftragSeitenDienste &d, bool &legtAn)
+{
+    if (legtAn)
+        return;
+    AuftragModel a;
+    a.id = ids::uuid();
+    a.erstelltAm = d.uhr.jetzt();
+    a.geaendertAm = a.erstelltAm;
+    a.status = AuftragStatus::entwurf;
+    if (d.profil)
+        if (const auto &p = d.profil->profil()) {
+            a.incoterms = p->incotermsStandard;
+            a.kleinunternehmer = p->kleinunternehmer;
+            a.reverseCharge = p->reverseChargeStandard;
+        }
+    legtAn = true;
+    seite.aktualisiere();
+    QPointer<BelegListenSeite> s = &seite;
+    fortsetzung::wennFertig(d.auftraege.auftragSpeichern(std::move(a)),
+                            &seite,
+                            [s, &legtAn](const QFuture<AuftragModel> &f) {
+                                legtAn = false;
+                                s->aktualisiere();
+                                try {
+                                    const AuftragModel neu = f.result();
+                                    if (s->router())
+                                        s->router()->push(u"/auftrag/"_s + neu.id);
+                                } catch (...) {
+                                    Hinweisleiste::zeigeIn(
+                                        s,
+                                        u"Auftrag nicht angelegt: "_s
+                                            + fortsetzung::fehlerTextVon(std::current_exception()),
+                                        Hinweisleiste::Art::fehler);
+                                }
+                            });
+}
+
+} // namespace
+
+QWidget *seite(const AuftragSeitenDienste &d, Router *router, QWidget *eltern)
+{
+    AuftragListeNotifier *auftraege = &d.auftraege;
+    const AlFilterKnoepfe k = alKnoepfe(d.uhr.jetzt().date(), eltern);
+    auto legtAn = std::make_shared<bool>(false);
+
+    BelegListenTabelle<AuftragModel> t;
+    t.alle = [auftraege]() -> const QList<AuftragModel> & { return auftraege->liste(); };
+    // places, not copies: a keystroke over thousands of orders copies none
+    t.stellen = [auftraege,
+                 k](const QList<AuftragModel> &alle, const QString &chip, const QString &suche) {
+        Filter f;
+        if (chip != u"alle"_s && !chip.isEmpty())
+            f.status = namensTabelle(AuftragStatus {}).finde(chip);
+        f.uid = auftraege->nutzerUid();
+        f.nurMeine = k.nurMeine->isChecked();
+        if (k.datum->isChecked()) {
+            f.von = std::min(k.von->date(), k.bis->date());
+            f.bis = std::max(k.von->date(), k.bis->date());
+        }
+        f.suche = suche.trimmed();
+        QList<qsizetype> stellen;
+        for (qsizetype i = 0; i < alle.size(); ++i)
+            if (alPasstGetrimmt(alle[i], f))
+                stellen << i;
+        return stellen;
+    };
+    t.kachel = alKachel;
+    t.zusatzZeilen = [](const AuftragModel &a) { return a.anzahlOffenerZuordnungen() > 0 ? 1 : 0; };
+    t.text = [](const AuftragModel &a) { return a.nummer.isEmpty() ? u"— neu —"_s : a.nummer; };
+    t.route = [](const AuftragModel &a) { return u"/auftrag/"_s + a.id; };
+    t.laedt = [auftraege](const auto &) { return auftraege->laedt(); };
+    t.fehler = [auftraege](const auto &) {
+        return auftraege->ladeFehler().isEmpty() ? QString()
+                                                 : u"Fehler: "_s + auftraege->ladeFehler();
+    };
+
+    BelegListenSeite::Optionen o;
+    o.titel = u"Aufträge"_s;
+    o.symbol = u"assignment_turned_in"_s;
+    o.name = u"auftragListeSeite"_s;
+    o.liste = u"auftraege"_s;
+    o.leer = {u"assignment_turned_in"_s,
+              u"Noch keine Aufträge."_s,
+              u"Tipp: Aus einem angenommenen Angebot heraus → „In Auftrag wandeln\" — oder hier "
+              "direkt einen leeren Auftrag erstellen."_s};
+    o.leerMitFilter = u"Keine Treffer mit aktuellem Filter."_s;
+    o.ladeText = u"Aufträge werden geladen …"_s;
+    o.suchHinweis = u"Nummer, Kunde oder Bestell-Nr …"_s;
+    o.filter << ListenAnsicht::Filter {u"alle"_s, u"Alle"_s};
     for (const AuftragStatus s : {AuftragStatus::entwurf,
                                   AuftragStatus::bestaetigt,
                                   AuftragStatus::inAusfuehrung,
@@ -44,172 +258,43 @@ QList<ListenAnsicht::Filter> auftragListeChips()
                                   AuftragStatus::abgerechnet,
                                   AuftragStatus::storniert,
                                   AuftragStatus::archiviert})
-        l << ListenAnsicht::Filter {namensTabelle(s).name(s), bezeichnung(s)};
-    return l;
-}
-
-} // namespace
-
-AuftragListeSeite::AuftragListeSeite(const AuftragSeitenDienste &dienste,
-                                     Router *router,
-                                     QWidget *parent)
-    : SeitenRahmen({u"Aufträge"_s,
-                    auftragListeBreite,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    false},
-                   parent)
-    , m_dienste(dienste)
-    , m_router(router)
-    , m_modell(new AuftragListenModell(dienste.auftraege, this))
-{
-    setObjectName(u"auftragListeSeite"_s);
-    setzeSymbol(u"assignment_turned_in"_s, Ton::primaer);
-    m_anzahl = design::text({}, TextStil::hinweis, this);
-    m_anzahl->setObjectName(u"auftraegeAnzahl"_s);
-    inhalt()->addWidget(m_anzahl);
-
-    auto *leiste = new design::UmbruchReihe(abstaende::normal);
-    m_nurMeine = design::konturKnopf(u"Nur meine"_s, this, u"person"_s);
-    m_nurMeine->setObjectName(u"auftraegeNurMeine"_s);
-    m_nurMeine->setCheckable(true);
-    m_datum = design::konturKnopf(u"Datum"_s, this, u"calendar_today"_s);
-    m_datum->setObjectName(u"auftraegeDatum"_s);
-    m_datum->setCheckable(true);
-    m_neu = design::primaerKnopf(u"Neuer Auftrag"_s, this, u"add"_s);
-    m_neu->setObjectName(u"neuerAuftrag"_s);
-    leiste->addWidget(m_nurMeine);
-    leiste->addWidget(m_datum);
-    leiste->addWidget(m_neu);
-    inhalt()->addLayout(leiste);
-
-    // The days offered follow today's date, and a chosen day is kept inside them, so the
-    // fields work in every year.
-    m_zeitraum = new QWidget(this);
-    m_zeitraum->setObjectName(u"auftraegeZeitraum"_s);
-    auto *zeitraum = new QHBoxLayout(m_zeitraum);
-    zeitraum->setContentsMargins(0, 0, 0, 0);
-    zeitraum->setSpacing(abstaende::normal);
-    const QDate heute = m_dienste.uhr.jetzt().date();
-    const auftragliste::Spanne spanne = auftragliste::spanne(heute);
-    const auto datumsFeld = [&](const QString &name, const QDate &tag) {
-        auto *feld = new QDateEdit(m_zeitraum);
-        feld->setObjectName(name);
-        feld->setCalendarPopup(true);
-        feld->setDisplayFormat(u"dd.MM.yyyy"_s);
-        feld->setDateRange(spanne.frueheste, spanne.spaeteste);
-        feld->setDate(auftragliste::eingepasst(tag, spanne));
-        return feld;
+        o.filter << ListenAnsicht::Filter {namensTabelle(s).name(s), bezeichnung(s)};
+    // nothing while the orders load or failed to
+    o.zaehler = [auftraege](qsizetype n) {
+        return auftraege->laedt() || !auftraege->ladeFehler().isEmpty()
+            ? QString()
+            : QString::number(n) + u" insgesamt"_s;
     };
-    m_von = datumsFeld(u"auftraegeVon"_s, heute.addMonths(-1));
-    m_bis = datumsFeld(u"auftraegeBis"_s, heute);
-    zeitraum->addWidget(design::text(u"Von"_s, TextStil::hinweis, m_zeitraum));
-    zeitraum->addWidget(m_von, 1);
-    zeitraum->addWidget(design::text(u"bis"_s, TextStil::hinweis, m_zeitraum));
-    zeitraum->addWidget(m_bis, 1);
-    m_zeitraum->hide();
-    inhalt()->addWidget(m_zeitraum);
-
-    m_ansicht = new ListenAnsicht({u"auftraege"_s,
-                                   auftragListeLeer,
-                                   u"Aufträge werden geladen …"_s,
-                                   u"Nummer, Kunde oder Bestell-Nr …"_s,
-                                   auftragListeChips()},
-                                  m_modell,
-                                  new BelegKachelZeile(this),
-                                  this);
-    inhalt()->addWidget(m_ansicht, 1);
-
-    connect(m_ansicht, &ListenAnsicht::suchtextGeaendert, this, [this] { filterAnwenden(); });
-    connect(m_ansicht, &ListenAnsicht::filterGeaendert, this, [this] { filterAnwenden(); });
-    connect(m_nurMeine, &QPushButton::toggled, this, [this] { filterAnwenden(); });
-    connect(m_datum, &QPushButton::toggled, this, [this](bool an) {
-        m_zeitraum->setVisible(an);
-        filterAnwenden();
+    o.zaehlerName = u"auftraegeAnzahl"_s;
+    o.reihe = {k.nurMeine, k.datum};
+    o.ueberListe = k.zeitraum;
+    const RechteStore *rechte = d.rechte;
+    o.neu = {u"Neuer Auftrag"_s,
+             u"neuerAuftrag"_s,
+             u"add"_s,
+             false,
+             [rechte] { return !rechte || rechte->darf(Modul::auftraege, Recht::anlegen); },
+             [d, legtAn](BelegListenSeite &s) { alNeu(s, d, *legtAn); },
+             true};
+    // the page is known once it is built; its first read comes before
+    auto seite = std::make_shared<QPointer<BelegListenSeite>>();
+    o.nachLesen = [auftraege, nurMeine = k.nurMeine, legtAn, seite] {
+        nurMeine->setVisible(!auftraege->nutzerUid().isEmpty());
+        if (*seite && (*seite)->neuKnopf())
+            (*seite)->neuKnopf()->setEnabled(!*legtAn);
+    };
+    auto *s = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
+    *seite = s;
+    s->beobachte(auftraege, &AuftragListeNotifier::geaendert);
+    s->beobachte(rechte, &RechteStore::geaendert);
+    QObject::connect(k.nurMeine, &QPushButton::toggled, s, [s] { s->aktualisiere(); });
+    QObject::connect(k.datum, &QPushButton::toggled, s, [s, zeitraum = k.zeitraum](bool an) {
+        zeitraum->setVisible(an);
+        s->aktualisiere();
     });
-    connect(m_von, &QDateEdit::dateChanged, this, [this] { filterAnwenden(); });
-    connect(m_bis, &QDateEdit::dateChanged, this, [this] { filterAnwenden(); });
-    connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
-        if (const AuftragModel *a = m_modell->auftrag(zeile); a && m_router)
-            m_router->push(u"/auftrag/"_s + a->id);
-    });
-    connect(m_neu, &QPushButton::clicked, this, &AuftragListeSeite::neuerAuftrag);
-    connect(&m_dienste.auftraege, &AuftragListeNotifier::geaendert, this, [this] {
-        m_modell->aktualisiere();
-        aktualisiere();
-    });
-    if (m_dienste.rechte)
-        connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
-    filterAnwenden();
+    QObject::connect(k.von, &QDateEdit::dateChanged, s, [s] { s->aktualisiere(); });
+    QObject::connect(k.bis, &QDateEdit::dateChanged, s, [s] { s->aktualisiere(); });
+    return s;
 }
 
-void AuftragListeSeite::filterAnwenden()
-{
-    auftragliste::Filter f;
-    const QString chip = m_ansicht->filter();
-    if (chip != u"alle"_s && !chip.isEmpty())
-        f.status = namensTabelle(AuftragStatus {}).finde(chip);
-    f.uid = m_dienste.auftraege.nutzerUid();
-    f.nurMeine = m_nurMeine->isChecked();
-    if (m_datum->isChecked()) {
-        f.von = std::min(m_von->date(), m_bis->date());
-        f.bis = std::max(m_von->date(), m_bis->date());
-    }
-    f.suche = m_ansicht->suchText();
-    m_modell->setzeFilter(std::move(f));
-    aktualisiere();
-}
-
-void AuftragListeSeite::aktualisiere()
-{
-    const AuftragListeNotifier &auftraege = m_dienste.auftraege;
-    const bool mitListe = !auftraege.laedt() && auftraege.ladeFehler().isEmpty();
-    m_anzahl->setVisible(mitListe);
-    m_anzahl->setText(QString::number(auftraege.liste().size()) + u" insgesamt"_s);
-    m_nurMeine->setVisible(!auftraege.nutzerUid().isEmpty());
-    m_neu->setVisible(!m_dienste.rechte
-                      || m_dienste.rechte->darf(Modul::auftraege, Recht::anlegen));
-    m_neu->setEnabled(!m_legtAn);
-    m_ansicht->setzeLeer(auftraege.liste().isEmpty() ? auftragListeLeer : auftragListeKeinTreffer);
-    const QString fehler =
-        auftraege.ladeFehler().isEmpty() ? QString() : u"Fehler: "_s + auftraege.ladeFehler();
-    m_ansicht->setzeZustand(auftraege.laedt(), fehler);
-}
-
-void AuftragListeSeite::neuerAuftrag()
-{
-    if (m_legtAn)
-        return;
-    AuftragModel a;
-    a.id = ids::uuid();
-    a.erstelltAm = m_dienste.uhr.jetzt();
-    a.geaendertAm = a.erstelltAm;
-    a.status = AuftragStatus::entwurf;
-    if (m_dienste.profil)
-        if (const auto &p = m_dienste.profil->profil()) {
-            a.incoterms = p->incotermsStandard;
-            a.kleinunternehmer = p->kleinunternehmer;
-            a.reverseCharge = p->reverseChargeStandard;
-        }
-    m_legtAn = true;
-    aktualisiere();
-    fortsetzung::wennFertig(m_dienste.auftraege.auftragSpeichern(std::move(a)),
-                            this,
-                            [this](const QFuture<AuftragModel> &f) {
-                                m_legtAn = false;
-                                aktualisiere();
-                                try {
-                                    const AuftragModel neu = f.result();
-                                    if (m_router)
-                                        m_router->push(u"/auftrag/"_s + neu.id);
-                                } catch (...) {
-                                    Hinweisleiste::zeigeIn(
-                                        this,
-                                        u"Auftrag nicht angelegt: "_s
-                                            + fortsetzung::fehlerTextVon(std::current_exception()),
-                                        Hinweisleiste::Art::fehler);
-                                }
-                            });
-}
+} // namespace auftragliste

@@ -12,7 +12,7 @@ void registriereSeiten(Router &router, const AuftragSeitenDienste &dienste)
 {
     router.registriere(Route {u"/auftraege"_s, u"AuftragListeSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
-                           return new AuftragListeSeite(dienste, a.router, a.eltern);
+                           return auftragliste::seite(dienste, a.router, a.eltern);
                        });
     router.registriere(Route {u"/auftrag/:id"_s, u"AuftragDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {

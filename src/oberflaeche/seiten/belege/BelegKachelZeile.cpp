@@ -5,6 +5,7 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/belege/BelegListenModell.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QStringList>
 
@@ -127,8 +128,12 @@ void BelegKachelZeile::paint(QPainter *maler,
             Qt::AlignLeft | Qt::AlignVCenter,
             maler->fontMetrics().elidedText(k->warnung, Qt::ElideRight, int(rechts - links)));
     }
+    const QFont hinweisSchrift = maler->font();
     for (const BelegListenModell::Hinweis &h : k->hinweise) {
         y += kachelZeile;
+        QFont schrift = hinweisSchrift;
+        schrift.setWeight(h.betont ? QFont::DemiBold : hinweisSchrift.weight());
+        maler->setFont(schrift);
         maler->setPen(AppDesign::tonFarbe(h.ton, dunkel));
         maler->drawText(
             QRectF(links, y, rechts - links, kachelZeile),

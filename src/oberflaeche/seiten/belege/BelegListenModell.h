@@ -21,6 +21,8 @@ public:
     {
         QString text;
         Ton ton = Ton::neutral;
+        // in a heavier weight ("heute fällig")
+        bool betont = false;
     };
     struct Kachel
     {

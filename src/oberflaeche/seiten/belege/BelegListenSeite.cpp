@@ -1,10 +1,13 @@
 #include "oberflaeche/seiten/belege/BelegListenSeite.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegKachelZeile.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -98,7 +101,7 @@ BelegListenSeite::BelegListenSeite(Optionen optionen,
                                    Router *router,
                                    QWidget *parent)
     : SeitenRahmen({optionen.titel,
-                    1500,
+                    optionen.breite,
                     [router] {
                         if (router)
                             router->pop();
@@ -122,13 +125,21 @@ BelegListenSeite::BelegListenSeite(Optionen optionen,
             if (m_optionen.neu.aktion)
                 m_optionen.neu.aktion(*this);
         });
-        if (o.neu.inLeiste)
+        if (o.neu.inLeiste && !o.neu.inReihe)
             fuegeAktionHinzu(m_neu);
     }
     if (o.zaehler && !o.zaehlerName.isEmpty()) {
         m_zaehler = design::text(QString(), TextStil::hinweis, this);
         m_zaehler->setObjectName(o.zaehlerName);
         inhalt()->addWidget(m_zaehler);
+    }
+    if (!o.reihe.isEmpty() || (m_neu && o.neu.inReihe)) {
+        auto *reihe = new design::UmbruchReihe(abstaende::normal);
+        for (QWidget *w : o.reihe)
+            reihe->addWidget(w);
+        if (m_neu && o.neu.inReihe)
+            reihe->addWidget(m_neu);
+        inhalt()->addLayout(reihe);
     }
     ListenAnsicht::Optionen lo;
     lo.name = o.liste;
@@ -143,7 +154,7 @@ BelegListenSeite::BelegListenSeite(Optionen optionen,
         inhalt()->addWidget(o.ueberListe);
     m_ansicht = new ListenAnsicht(lo, m_modell, new BelegKachelZeile(this), this);
     inhalt()->addWidget(m_ansicht, 1);
-    if (m_neu && !o.neu.inLeiste)
+    if (m_neu && !o.neu.inLeiste && !o.neu.inReihe)
         inhalt()->addWidget(m_neu, 0, Qt::AlignRight);
 
     connect(m_ansicht, &ListenAnsicht::leerAktion, this, [this] {
@@ -154,6 +165,14 @@ BelegListenSeite::BelegListenSeite(Optionen optionen,
     connect(m_ansicht, &ListenAnsicht::suchtextGeaendert, this, [this](const QString &t) {
         m_suche = t;
         aktualisiere();
+    });
+    QListView *liste = m_ansicht->liste();
+    liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(liste, &QListView::customContextMenuRequested, this, [this, liste](const QPoint &wo) {
+        const Zeilen &z = m_modell->zeilen();
+        const int zeile = liste->indexAt(wo).row();
+        if (z.menue && zeile >= 0 && zeile < z.anzahl)
+            z.menue(zeile, liste->viewport()->mapToGlobal(wo));
     });
     connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
         const Zeilen &z = m_modell->zeilen();
@@ -174,9 +193,10 @@ void BelegListenSeite::aktualisiere()
     m_modell->setze(m_quelle(filter(), m_suche));
     const Zeilen &z = m_modell->zeilen();
     if (o.zaehler) {
-        if (m_zaehler)
+        if (m_zaehler) {
             m_zaehler->setText(o.zaehler(z.alle));
-        else
+            m_zaehler->setVisible(!m_zaehler->text().isEmpty());
+        } else
             setzeUntertitel(o.zaehler(z.alle));
     }
     if (m_neu)

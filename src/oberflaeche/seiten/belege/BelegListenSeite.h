@@ -5,6 +5,7 @@
 #include "oberflaeche/seiten/belege/BelegListenModell.h"
 
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -35,11 +36,15 @@ public:
         // the user's right to add one; asked again on every redraw
         std::function<bool()> darf = {};
         std::function<void(BelegListenSeite &)> aktion = {};
+        // at the end of the kind's row (`reihe`) instead of the bar or below the list
+        bool inReihe = false;
     };
     struct Optionen
     {
         QString titel;
         QString symbol;
+        // the widest the page's content grows
+        int breite = 1500;
         Ton ton = Ton::primaer;
         // the page's object name
         QString name;
@@ -53,7 +58,8 @@ public:
         // the chips; the first is chosen at the start
         QList<ListenAnsicht::Filter> filter = {};
         // the counts under the title, whatever the search hides; none when unset. A label of
-        // its own with that object name where `zaehlerName` is set, else the bar's subtitle.
+        // its own with that object name where `zaehlerName` is set (hidden while it says
+        // nothing), else the bar's subtitle.
         std::function<QString(qsizetype alle)> zaehler = {};
         QString zaehlerName = {};
         Neu neu = {};
@@ -61,6 +67,9 @@ public:
         QWidget *nebenSuche = {};
         // bar actions of the kind's own before the "+" action
         QList<QWidget *> leiste = {};
+        // controls of the kind's own in a row below the counts ("Nur meine", "Datum"), broken
+        // onto the next line where the width ends
+        QList<QWidget *> reihe = {};
         // controls of the kind's own between the counts and the list (a date range)
         QWidget *ueberListe = {};
         // the empty text's button (`leer.knopf`)
@@ -80,6 +89,8 @@ public:
         std::function<QString(int)> text;
         // the page a row opens
         std::function<QString(int)> route;
+        // a row's menu at a point of the screen (pause, delete …); none when unset
+        std::function<void(int, const QPoint &)> menue = {};
         bool laedt = false;
         QString fehler;
     };
@@ -98,6 +109,9 @@ public:
     [[nodiscard]] Router *router() const { return m_router; }
     [[nodiscard]] ListenAnsicht *ansicht() const { return m_ansicht; }
     [[nodiscard]] QString filter() const;
+    [[nodiscard]] QString suche() const { return m_suche; }
+    // the "+" action's button (to hold it while its work runs); none without `Neu::text`
+    [[nodiscard]] QPushButton *neuKnopf() const { return m_neu; }
 
 private:
     class Modell;
@@ -129,6 +143,8 @@ template <typename T> struct BelegListenTabelle
     std::function<int(const T &)> zusatzZeilen = {};
     std::function<QString(const T &)> text;
     std::function<QString(const T &)> route;
+    // the record's menu on the right mouse button, at that point of the screen
+    std::function<void(const T &, const QPoint &)> menue = {};
     std::function<bool(const QList<T> &alle)> laedt = {};
     std::function<QString(const QList<T> &alle)> fehler = {};
 };
@@ -161,6 +177,8 @@ template <typename T> BelegListenSeite::Quelle quelle(BelegListenTabelle<T> t)
             z.zusatzZeilen = [zeile, f = t.zusatzZeilen](int i) { return f(zeile(i)); };
         z.text = [zeile, f = t.text](int i) { return f(zeile(i)); };
         z.route = [zeile, f = t.route](int i) { return f(zeile(i)); };
+        if (t.menue)
+            z.menue = [zeile, f = t.menue](int i, const QPoint &wo) { f(zeile(i), wo); };
         return z;
     };
 }

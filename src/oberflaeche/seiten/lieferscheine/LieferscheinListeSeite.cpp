@@ -2,190 +2,140 @@
 
 #include "kern/Datum.h"
 #include "kern/Zahl.h"
-#include "oberflaeche/design/AppDesign.h"
-#include "oberflaeche/design/Bausteine.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/ListenAnsicht.h"
-#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/belege/BelegKachelZeile.h"
-#include "oberflaeche/seiten/belege/BelegListenModell.h"
+#include "oberflaeche/seiten/belege/BelegListenSeite.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/lager/LieferscheinListeNotifier.h"
 
-#include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
-// The notes the search leaves, newest delivery first.
-class LieferscheinListenModell final : public BelegListenModell
-{
-public:
-    LieferscheinListenModell(LieferscheinListeNotifier &notes, QObject *parent)
-        : BelegListenModell(parent)
-        , m_notes(notes)
-    {}
+namespace lieferscheinseiten {
 
-    void setzeSuche(const QString &text)
-    {
-        m_suche = text.trimmed().toLower();
-        neu();
-    }
-    void neu()
-    {
-        beginResetModel();
-        m_zeilen.clear();
-        for (const AusgangsLieferscheinModel &n : m_notes.liste())
-            if (m_suche.isEmpty() || n.nummer.toLower().contains(m_suche)
-                || n.kundenname.toLower().contains(m_suche)
-                || n.versandTrackingNummer.toLower().contains(m_suche))
-                m_zeilen << n;
-        std::stable_sort(m_zeilen.begin(), m_zeilen.end(), [](const auto &x, const auto &y) {
+namespace {
+
+BelegListenModell::Kachel lsKachel(const AusgangsLieferscheinModel &n)
+{
+    BelegListenModell::Kachel k;
+    k.nummer = n.nummer.isEmpty() ? u"ohne Nummer"_s : n.nummer;
+    k.status = bezeichnung(n.status);
+    k.ton = ton(n.status);
+    k.partner = n.kundenname.isEmpty() ? u"— ohne Kunde —"_s : n.kundenname;
+    k.betrag = QString::number(n.anzahlPositionen()) + u" Pos."_s;
+    k.datum = datum::anzeige(n.lieferdatum.date());
+    k.angaben << bezeichnung(n.versandart);
+    if (!n.versandTrackingNummer.isEmpty())
+        k.angaben << u"Tracking "_s + n.versandTrackingNummer;
+    k.randImTon = n.status != AusgangsLieferscheinStatus::entwurf;
+    return k;
+}
+
+// The drafts of the orders whose delivery date has come, once per page: only once both lists
+// are known, as a list still loading would make drafts twice.
+void lsAutoEntwuerfe(QWidget *seite,
+                     LieferscheinListeNotifier &notes,
+                     const AuftragListeNotifier &auftraege,
+                     bool &gestartet)
+{
+    if (gestartet || notes.laedt() || auftraege.laedt())
+        return;
+    gestartet = true;
+    const QList<AuftragModel> liste = auftraege.liste();
+    QTimer::singleShot(0, seite, [seite, &notes, liste] {
+        fortsetzung::wennFertig(notes.autoEntwuerfe(liste), seite, [seite](QFuture<int> f) {
+            int anzahl = 0;
+            try {
+                anzahl = f.result();
+            } catch (...) {
+                return;
+            }
+            if (anzahl == 1)
+                Hinweisleiste::zeigeIn(
+                    seite,
+                    u"1 Lieferschein-Entwurf automatisch erstellt (Liefertermin erreicht)."_s,
+                    Hinweisleiste::Art::info);
+            else if (anzahl > 1)
+                Hinweisleiste::zeigeIn(seite,
+                                       QString::number(anzahl)
+                                           + u" Lieferschein-Entwürfe automatisch erstellt "
+                                             u"(Liefertermin erreicht)."_s,
+                                       Hinweisleiste::Art::info);
+        });
+    });
+}
+
+} // namespace
+
+QWidget *liste(const LieferscheinSeitenDienste &d, Router *router, QWidget *eltern)
+{
+    LieferscheinListeNotifier *notes = &d.lieferscheine;
+    BelegListenTabelle<AusgangsLieferscheinModel> t;
+    t.alle = [notes]() -> const QList<AusgangsLieferscheinModel> & { return notes->liste(); };
+    t.waehle = [](const QList<AusgangsLieferscheinModel> &alle, const QString &, const QString &q) {
+        QList<AusgangsLieferscheinModel> treffer;
+        for (const AusgangsLieferscheinModel &n : alle)
+            if (belegliste::passt(q, {n.nummer, n.kundenname, n.versandTrackingNummer}))
+                treffer << n;
+        std::stable_sort(treffer.begin(), treffer.end(), [](const auto &x, const auto &y) {
             return x.lieferdatum > y.lieferdatum;
         });
-        endResetModel();
-    }
-    int rowCount(const QModelIndex &eltern = {}) const override
-    {
-        return eltern.isValid() ? 0 : int(m_zeilen.size());
-    }
-    QVariant data(const QModelIndex &index, int rolle) const override
-    {
-        const AusgangsLieferscheinModel *n = note(index.row());
-        if (!n || rolle != Qt::AccessibleTextRole)
-            return {};
-        return (n->nummer.isEmpty() ? u"ohne Nummer"_s : n->nummer) + u", "_s + n->kundenname;
-    }
-    const AusgangsLieferscheinModel *note(int zeile) const
-    {
-        return zeile >= 0 && zeile < m_zeilen.size() ? &m_zeilen[zeile] : nullptr;
-    }
-    Kachel kachel(int zeile) const override
-    {
-        const AusgangsLieferscheinModel &n = m_zeilen[zeile];
-        Kachel k;
-        k.nummer = n.nummer.isEmpty() ? u"ohne Nummer"_s : n.nummer;
-        k.status = bezeichnung(n.status);
-        k.ton = lieferscheinseiten::ton(n.status);
-        k.partner = n.kundenname.isEmpty() ? u"— ohne Kunde —"_s : n.kundenname;
-        k.betrag = QString::number(n.anzahlPositionen()) + u" Pos."_s;
-        k.datum = datum::anzeige(n.lieferdatum.date());
-        k.angaben << bezeichnung(n.versandart);
-        if (!n.versandTrackingNummer.isEmpty())
-            k.angaben << u"Tracking "_s + n.versandTrackingNummer;
-        k.randImTon = n.status != AusgangsLieferscheinStatus::entwurf;
-        return k;
-    }
+        return treffer;
+    };
+    t.kachel = lsKachel;
+    t.text = [](const AusgangsLieferscheinModel &n) {
+        return (n.nummer.isEmpty() ? u"ohne Nummer"_s : n.nummer) + u", "_s + n.kundenname;
+    };
+    t.route = [](const AusgangsLieferscheinModel &n) { return u"/ausgangslieferschein/"_s + n.id; };
+    t.laedt = [notes](const auto &alle) { return notes->laedt() && alle.isEmpty(); };
+    t.fehler = [notes](const auto &alle) {
+        return alle.isEmpty() ? notes->ladeFehler() : QString();
+    };
 
-private:
-    LieferscheinListeNotifier &m_notes;
-    QString m_suche;
-    QList<AusgangsLieferscheinModel> m_zeilen;
-};
-
-LieferscheinListeSeite::LieferscheinListeSeite(const LieferscheinSeitenDienste &dienste,
-                                               Router *router,
-                                               QWidget *parent)
-    : SeitenRahmen({u"Ausgangslieferscheine"_s,
-                    1500,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    false},
-                   parent)
-    , m_dienste(dienste)
-    , m_router(router)
-    , m_modell(new LieferscheinListenModell(dienste.lieferscheine, this))
-{
-    setObjectName(u"lieferscheinListeSeite"_s);
-    setzeSymbol(u"local_shipping"_s, Ton::primaer);
-    m_neu = design::primaerKnopf(u"Neuer Lieferschein"_s, this, u"add"_s);
-    m_neu->setObjectName(u"lieferscheinNeu"_s);
-    connect(m_neu, &QPushButton::clicked, this, [this] {
-        if (m_router)
-            m_router->push(u"/ausgangslieferschein/neu"_s);
-    });
-    fuegeAktionHinzu(m_neu);
-    m_untertitel = design::text(QString(), TextStil::hinweis, this);
-    m_untertitel->setObjectName(u"lieferscheinUntertitel"_s);
-    inhalt()->addWidget(m_untertitel);
-    m_ansicht = new ListenAnsicht({u"lieferschein"_s,
-                                   {u"local_shipping"_s,
-                                    u"Noch keine Ausgangslieferscheine."_s,
-                                    u"Lieferscheine entstehen aus Aufträgen."_s},
-                                   u"Lieferscheine werden geladen …"_s,
-                                   u"Nummer, Kunde, Tracking-Nr suchen …"_s,
-                                   {}},
-                                  m_modell,
-                                  new BelegKachelZeile(this),
-                                  this);
-    connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
-        if (const AusgangsLieferscheinModel *n = m_modell->note(zeile); n && m_router)
-            m_router->push(u"/ausgangslieferschein/"_s + n->id);
-    });
-    connect(m_ansicht, &ListenAnsicht::suchtextGeaendert, this, [this](const QString &text) {
-        m_modell->setzeSuche(text);
-        aktualisiere();
-    });
-    inhalt()->addWidget(m_ansicht, 1);
-    connect(&m_dienste.lieferscheine, &LieferscheinListeNotifier::geaendert, this, [this] {
-        m_modell->neu();
-        aktualisiere();
-    });
-    connect(
-        &m_dienste.auftraege, &AuftragListeNotifier::geaendert, this, [this] { aktualisiere(); });
-    if (m_dienste.rechte)
-        connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
-    m_modell->neu();
-    aktualisiere();
+    BelegListenSeite::Optionen o;
+    o.titel = u"Ausgangslieferscheine"_s;
+    o.symbol = u"local_shipping"_s;
+    o.name = u"lieferscheinListeSeite"_s;
+    o.liste = u"lieferschein"_s;
+    o.leer = {u"local_shipping"_s,
+              u"Noch keine Ausgangslieferscheine."_s,
+              u"Lieferscheine entstehen aus Aufträgen."_s};
+    o.ladeText = u"Lieferscheine werden geladen …"_s;
+    o.suchHinweis = u"Nummer, Kunde, Tracking-Nr suchen …"_s;
+    o.zaehler = [](qsizetype n) { return zahl::anzahl(n, u"Lieferschein"_s, u"Lieferscheine"_s); };
+    o.zaehlerName = u"lieferscheinUntertitel"_s;
+    const RechteStore *rechte = d.rechte;
+    o.neu = {u"Neuer Lieferschein"_s,
+             u"lieferscheinNeu"_s,
+             u"add"_s,
+             true,
+             [rechte] { return !rechte || rechte->darf(Modul::auftraege, Recht::anlegen); },
+             [](BelegListenSeite &s) {
+                 if (s.router())
+                     s.router()->push(u"/ausgangslieferschein/neu"_s);
+             }};
+    auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
+    seite->beobachte(notes, &LieferscheinListeNotifier::geaendert);
+    seite->beobachte(&d.auftraege, &AuftragListeNotifier::geaendert);
+    seite->beobachte(rechte, &RechteStore::geaendert);
+    const AuftragListeNotifier *auftraege = &d.auftraege;
+    auto gestartet = std::make_shared<bool>(false);
+    const auto entwuerfe = [seite, notes, auftraege, gestartet] {
+        lsAutoEntwuerfe(seite, *notes, *auftraege, *gestartet);
+    };
+    QObject::connect(notes, &LieferscheinListeNotifier::geaendert, seite, entwuerfe);
+    QObject::connect(auftraege, &AuftragListeNotifier::geaendert, seite, entwuerfe);
+    entwuerfe();
+    return seite;
 }
 
-void LieferscheinListeSeite::aktualisiere()
-{
-    const auto &alle = m_dienste.lieferscheine.liste();
-    m_untertitel->setText(zahl::anzahl(alle.size(), u"Lieferschein"_s, u"Lieferscheine"_s));
-    m_neu->setVisible(!m_dienste.rechte
-                      || m_dienste.rechte->darf(Modul::auftraege, Recht::anlegen));
-    m_ansicht->setzeZustand(m_dienste.lieferscheine.laedt() && alle.isEmpty(),
-                            alle.isEmpty() ? m_dienste.lieferscheine.ladeFehler() : QString());
-    autoEntwuerfe();
-}
-
-void LieferscheinListeSeite::autoEntwuerfe()
-{
-    // Only once both lists are known: a list still loading would make drafts twice.
-    if (m_autoGestartet || m_dienste.lieferscheine.laedt() || m_dienste.auftraege.laedt())
-        return;
-    m_autoGestartet = true;
-    const QList<AuftragModel> auftraege = m_dienste.auftraege.liste();
-    QTimer::singleShot(0, this, [this, auftraege] {
-        fortsetzung::wennFertig(
-            m_dienste.lieferscheine.autoEntwuerfe(auftraege), this, [this](QFuture<int> f) {
-                int anzahl = 0;
-                try {
-                    anzahl = f.result();
-                } catch (...) {
-                    return;
-                }
-                if (anzahl == 1)
-                    Hinweisleiste::zeigeIn(
-                        this,
-                        u"1 Lieferschein-Entwurf automatisch erstellt (Liefertermin erreicht)."_s,
-                        Hinweisleiste::Art::info);
-                else if (anzahl > 1)
-                    Hinweisleiste::zeigeIn(this,
-                                           QString::number(anzahl)
-                                               + u" Lieferschein-Entwürfe automatisch erstellt "
-                                                 u"(Liefertermin erreicht)."_s,
-                                           Hinweisleiste::Art::info);
-            });
-    });
-}
+} // namespace lieferscheinseiten

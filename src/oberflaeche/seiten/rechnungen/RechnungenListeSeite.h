@@ -1,29 +1,15 @@
 #pragma once
 
-#include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 
-class QLabel;
-class ListenAnsicht;
-class RechnungsListenModell;
+class QWidget;
 
-// All outgoing invoices, credit notes and cancellation invoices, newest first, each with its
-// shown state and gross amount; a tap opens the invoice.
-class RechnungenListeSeite final : public SeitenRahmen
-{
-public:
-    RechnungenListeSeite(const RechnungsSeitenDienste &dienste,
-                         Router *router,
-                         QWidget *parent = nullptr);
+namespace rechnungsseiten {
 
-private:
-    void aktualisiere();
-    // the booking journal of a chosen period, written to the documents and handed on
-    void datevExport();
+// "/rechnungen": all outgoing invoices, credit notes and cancellation invoices, newest first,
+// each with its shown state and gross amount, under the counts of all and what is open; a tap
+// opens the invoice; the bar leads to the dunning overview and the booking journal's export.
+[[nodiscard]] QWidget *
+liste(const RechnungsSeitenDienste &dienste, Router *router, QWidget *eltern);
 
-    RechnungsSeitenDienste m_dienste;
-    Router *m_router = nullptr;
-    RechnungsListenModell *m_modell = nullptr;
-    ListenAnsicht *m_ansicht = nullptr;
-    QLabel *m_untertitel = nullptr;
-};
+} // namespace rechnungsseiten

@@ -12,7 +12,7 @@ void registriereSeiten(Router &router, const WartungsSeitenDienste &dienste)
 {
     router.registriere(Route {u"/wartungsvertraege"_s, u"WartungsvertraegeSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
-                           return new WartungsvertraegeSeite(dienste, a.router, a.eltern);
+                           return wartungsliste::seite(dienste, a.router, a.eltern);
                        });
     router.registriere(Route {u"/wartungsvertrag/:id"_s, u"WartungsvertragDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {

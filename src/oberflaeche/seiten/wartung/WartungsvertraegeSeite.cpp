@@ -1,31 +1,35 @@
 #include "oberflaeche/seiten/wartung/WartungsvertraegeSeite.h"
 
 #include "logik/belege/WartungsAnzeige.h"
-#include "oberflaeche/design/Bausteine.h"
+#include "models/belege/WartungsvertragModel.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegListenSeite.h"
 #include "oberflaeche/seiten/wartung/VertragAnlegenDialog.h"
-#include "oberflaeche/seiten/wartung/VertragsKachel.h"
-#include "oberflaeche/seiten/wartung/VertragsListenModell.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
-#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
+
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
+namespace wartungsliste {
+
 namespace {
 
-constexpr int vertragsSeiteBreite = 1500;
 constexpr int vertragsAktionsSymbol = 22;
 const QString vertragsSeitenTag = u"WartungsvertraegeSeite"_s;
 
@@ -34,188 +38,230 @@ void zeigeVertragsFehler(const QWidget *seite, const QString &fehler)
     Hinweisleiste::zeigeIn(seite, u"Fehler: "_s + fehler, Hinweisleiste::Art::fehler);
 }
 
-} // namespace
-
-WartungsvertraegeSeite::WartungsvertraegeSeite(const WartungsSeitenDienste &dienste,
-                                               Router *router,
-                                               QWidget *parent)
-    : SeitenRahmen({u"Wartungsverträge"_s,
-                    vertragsSeiteBreite,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    false},
-                   parent)
-    , m_dienste(dienste)
-    , m_router(router)
-    , m_modell(new VertragsListenModell(dienste.vertraege, dienste.uhr, this))
+Ton wvTon(VertragsStatus status)
 {
-    setObjectName(u"wartungsvertraegeSeite"_s);
-    setzeSymbol(u"repeat"_s, Ton::primaer);
-
-    m_generieren = new QToolButton(this);
-    m_generieren->setObjectName(u"vertraegeGenerieren"_s);
-    m_generieren->setToolTip(u"Fällige Rechnungen jetzt generieren"_s);
-    m_generieren->setAccessibleName(m_generieren->toolTip());
-    m_generieren->setAutoRaise(true);
-    m_generieren->setIcon(symbol::icon(u"refresh"_s, QColor(farbe::textAufDunkel)));
-    m_generieren->setIconSize(QSize(vertragsAktionsSymbol, vertragsAktionsSymbol));
-    connect(m_generieren, &QToolButton::clicked, this, &WartungsvertraegeSeite::generiere);
-    fuegeAktionHinzu(m_generieren);
-
-    m_untertitel = design::text(QString(), TextStil::hinweis, this);
-    m_untertitel->setObjectName(u"vertraegeUntertitel"_s);
-    inhalt()->addWidget(m_untertitel);
-    m_ansicht = baueListe();
-    inhalt()->addWidget(m_ansicht, 1);
-
-    m_neu = design::primaerKnopf(u"Neuer Vertrag"_s, this, u"add"_s);
-    m_neu->setObjectName(u"neuerVertrag"_s);
-    connect(m_neu, &QPushButton::clicked, this, &WartungsvertraegeSeite::neuerVertrag);
-    inhalt()->addWidget(m_neu, 0, Qt::AlignRight);
-
-    connect(&m_dienste.vertraege, &WartungsvertragNotifier::geaendert, this, [this] {
-        aktualisiere();
-    });
-    connect(&m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
-    aktualisiere();
+    switch (status) {
+    case VertragsStatus::aktiv:
+        return Ton::erfolg;
+    case VertragsStatus::pausiert:
+        return Ton::warnung;
+    case VertragsStatus::beendet:
+        break;
+    }
+    return Ton::neutral;
 }
 
-ListenAnsicht *WartungsvertraegeSeite::baueListe()
+// The title where a document names its counterparty; the customer, the interval and the
+// invoices made below it, a failed invoice in the error colour (the check runs at start-up,
+// unseen), and the next due date.
+BelegListenModell::Kachel
+wvKachel(const WartungsvertragModel &v, const QString &fehler, const QDateTime &jetzt)
 {
-    auto *ansicht = new ListenAnsicht(
-        {u"vertraege"_s,
-         {u"repeat"_s,
-          u"Noch keine Wartungsverträge."_s,
-          u"Wartungsverträge erzeugen automatisch wiederkehrende Rechnungen — z.B. monatlich oder "
-          "jährlich. Beim ersten Anlegen bekommt der Vertrag eine Pauschal-Position; die Vorlage "
-          "kann später erweitert werden."_s},
-         u"Verträge werden geladen …"_s,
-         {},
-         {}},
-        m_modell,
-        new VertragsKachel(this),
-        this);
-    m_liste = ansicht->liste();
-    m_liste->setObjectName(u"vertragsListe"_s);
-    m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
-        if (const auto *v = m_modell->vertrag(zeile); v && m_router)
-            m_router->push(u"/wartungsvertrag/"_s + v->id);
-    });
-    connect(
-        m_liste, &QListView::customContextMenuRequested, this, &WartungsvertraegeSeite::zeigeMenue);
-    return ansicht;
+    BelegListenModell::Kachel k;
+    k.nummer = v.nummer.isEmpty() ? u"—"_s : v.nummer;
+    k.status = bezeichnung(v.status);
+    k.ton = wvTon(v.status);
+    k.randImTon = true;
+    k.partner = v.bezeichnung.isEmpty() ? u"— ohne Bezeichnung —"_s : v.bezeichnung;
+    k.betrag = wartungsanzeige::betrag(v.nettoSummeInCent());
+    k.betragZusatz = u"pro Periode"_s;
+    k.angaben << (v.kundenname.isEmpty() ? u"— ohne Kunde —"_s : v.kundenname)
+              << bezeichnung(v.intervall);
+    const QString rechnungen = wartungsanzeige::rechnungen(v.generierteRechnungenAnzahl, fehler);
+    if (fehler.isEmpty())
+        k.angaben << rechnungen;
+    else
+        k.warnung = rechnungen;
+    const auto faellig = wartungsanzeige::faelligkeit(v, jetzt);
+    k.hinweise << BelegListenModell::Hinweis {u"Nächste Fälligkeit: "_s + faellig.text,
+                                              faellig.warnung ? Ton::fehler : Ton::neutral,
+                                              faellig.betont};
+    return k;
 }
 
-void WartungsvertraegeSeite::aktualisiere()
+void wvGeneriere(QWidget *seite, QToolButton *knopf, WartungsvertragNotifier &vertraege)
 {
-    const auto &vertraege = m_dienste.vertraege.liste();
-    m_neu->setVisible(m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::anlegen));
-    m_untertitel->setText(wartungsanzeige::untertitel(vertraege));
-    m_ansicht->setzeZustand(m_dienste.vertraege.laedt(), m_dienste.vertraege.ladeFehler());
-}
-
-void WartungsvertraegeSeite::generiere()
-{
-    m_generieren->setEnabled(false);
+    knopf->setEnabled(false);
     fortsetzung::frage(
-        this,
+        seite,
         vertragsSeitenTag,
-        [this] { return m_dienste.vertraege.vertraegePruefenUndGenerieren(); },
-        [this](const WartungsLauf &lauf) {
-            m_generieren->setEnabled(true);
-            Hinweisleiste::zeigeIn(this,
+        [&vertraege] { return vertraege.vertraegePruefenUndGenerieren(); },
+        [seite, knopf](const WartungsLauf &lauf) {
+            knopf->setEnabled(true);
+            Hinweisleiste::zeigeIn(seite,
                                    wartungsanzeige::generierungsHinweis(
                                        lauf.faellig, lauf.erzeugt, lauf.fehlgeschlagen),
                                    lauf.fehlgeschlagen > 0 ? Hinweisleiste::Art::fehler
                                                            : Hinweisleiste::Art::erfolg);
         },
-        [this](const QString &fehler) {
-            m_generieren->setEnabled(true);
-            zeigeVertragsFehler(this, fehler);
+        [seite, knopf](const QString &fehler) {
+            knopf->setEnabled(true);
+            zeigeVertragsFehler(seite, fehler);
         });
 }
 
-void WartungsvertraegeSeite::neuerVertrag()
+void wvNeu(QWidget *seite, const WartungsSeitenDienste &d)
 {
-    auto *dialog = new VertragAnlegenDialog(m_dienste.uhr.jetzt(), this);
-    connect(dialog, &VertragAnlegenDialog::angelegt, this, [this](const WartungsvertragModel &v) {
-        fortsetzung::frage(
-            this,
-            vertragsSeitenTag,
-            [this, v] { return m_dienste.vertraege.vertragSpeichern(v); },
-            [this](const WartungsvertragModel &gespeichert) {
-                Hinweisleiste::zeigeIn(this,
-                                       gespeichert.nummer.isEmpty()
-                                           ? u"Vertrag angelegt; die Nummer wird beim nächsten "
-                                             "Speichern vergeben."_s
-                                           : u"Vertrag "_s + gespeichert.nummer + u" angelegt"_s,
-                                       Hinweisleiste::Art::erfolg);
-            },
-            [this](const QString &fehler) { zeigeVertragsFehler(this, fehler); });
-    });
+    auto *dialog = new VertragAnlegenDialog(d.uhr.jetzt(), seite);
+    WartungsvertragNotifier *vertraege = &d.vertraege;
+    QObject::connect(
+        dialog,
+        &VertragAnlegenDialog::angelegt,
+        seite,
+        [seite, vertraege](const WartungsvertragModel &v) {
+            fortsetzung::frage(
+                seite,
+                vertragsSeitenTag,
+                [vertraege, v] { return vertraege->vertragSpeichern(v); },
+                [seite](const WartungsvertragModel &gespeichert) {
+                    Hinweisleiste::zeigeIn(seite,
+                                           gespeichert.nummer.isEmpty()
+                                               ? u"Vertrag angelegt; die Nummer wird beim nächsten "
+                                                 "Speichern vergeben."_s
+                                               : u"Vertrag "_s + gespeichert.nummer
+                                                   + u" angelegt"_s,
+                                           Hinweisleiste::Art::erfolg);
+                },
+                [seite](const QString &fehler) { zeigeVertragsFehler(seite, fehler); });
+        });
     dialog->open();
 }
 
-void WartungsvertraegeSeite::zeigeMenue(const QPoint &wo)
-{
-    const auto *zeiger = m_modell->vertrag(m_liste->indexAt(wo).row());
-    if (!zeiger)
-        return;
-    const WartungsvertragModel vertrag = *zeiger;
-    auto *menue = new QMenu(this);
-    menue->setAttribute(Qt::WA_DeleteOnClose);
-    menue->addAction(u"Öffnen"_s, this, [this, id = vertrag.id] {
-        if (m_router)
-            m_router->push(u"/wartungsvertrag/"_s + id);
-    });
-    if (m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::bearbeiten)) {
-        if (vertrag.status == VertragsStatus::aktiv)
-            menue->addAction(u"Pausieren"_s, this, [this, vertrag] {
-                setzeStatus(vertrag, VertragsStatus::pausiert);
-            });
-        else
-            menue->addAction(u"Aktivieren"_s, this, [this, vertrag] {
-                setzeStatus(vertrag, VertragsStatus::aktiv);
-            });
-    }
-    if (m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::loeschen))
-        menue->addAction(u"Löschen …"_s, this, [this, vertrag] { loesche(vertrag); });
-    menue->popup(m_liste->viewport()->mapToGlobal(wo));
-}
-
-void WartungsvertraegeSeite::setzeStatus(WartungsvertragModel vertrag, VertragsStatus status)
+void wvSetzeStatus(QWidget *seite,
+                   WartungsvertragNotifier &vertraege,
+                   WartungsvertragModel vertrag,
+                   VertragsStatus status)
 {
     vertrag.status = status;
     fortsetzung::frage(
-        this,
+        seite,
         vertragsSeitenTag,
-        [this, vertrag] { return m_dienste.vertraege.vertragSpeichern(vertrag); },
+        [&vertraege, vertrag] { return vertraege.vertragSpeichern(vertrag); },
         [](const WartungsvertragModel &) {},
-        [this](const QString &fehler) { zeigeVertragsFehler(this, fehler); });
+        [seite](const QString &fehler) { zeigeVertragsFehler(seite, fehler); });
 }
 
-void WartungsvertraegeSeite::loesche(const WartungsvertragModel &vertrag)
+void wvLoesche(QWidget *seite, WartungsvertragNotifier &vertraege, const WartungsvertragModel &v)
 {
-    auto *frage = new QMessageBox(this);
+    auto *frage = new QMessageBox(seite);
     frage->setObjectName(u"vertragLoeschenFrage"_s);
     frage->setAttribute(Qt::WA_DeleteOnClose);
     frage->setWindowTitle(u"Vertrag löschen?"_s);
-    frage->setText((vertrag.bezeichnung.isEmpty() ? vertrag.nummer : vertrag.bezeichnung)
+    frage->setText((v.bezeichnung.isEmpty() ? v.nummer : v.bezeichnung)
                    + u" wird endgültig gelöscht."_s);
     QPushButton *ja = frage->addButton(u"Löschen"_s, QMessageBox::DestructiveRole);
     frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
-    connect(ja, &QPushButton::clicked, this, [this, id = vertrag.id] {
+    QObject::connect(ja, &QPushButton::clicked, seite, [seite, &vertraege, id = v.id] {
         fortsetzung::frage(
-            this,
+            seite,
             vertragsSeitenTag,
-            [this, id] {
-                return m_dienste.vertraege.vertragLoeschen(id).then([] { return true; });
-            },
+            [&vertraege, id] { return vertraege.vertragLoeschen(id).then([] { return true; }); },
             [](bool) {},
-            [this](const QString &fehler) { zeigeVertragsFehler(this, fehler); });
+            [seite](const QString &fehler) { zeigeVertragsFehler(seite, fehler); });
     });
     frage->open();
 }
+
+// "Öffnen", then pausing or activating and deleting, as the user's rights allow.
+void wvMenue(BelegListenSeite *seite,
+             const WartungsSeitenDienste &d,
+             const WartungsvertragModel &vertrag,
+             const QPoint &wo)
+{
+    auto *menue = new QMenu(seite);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->addAction(u"Öffnen"_s, seite, [seite, id = vertrag.id] {
+        if (seite->router())
+            seite->router()->push(u"/wartungsvertrag/"_s + id);
+    });
+    WartungsvertragNotifier *vertraege = &d.vertraege;
+    if (d.rechte.darf(Modul::wartungsvertraege, Recht::bearbeiten)) {
+        const bool aktiv = vertrag.status == VertragsStatus::aktiv;
+        menue->addAction(aktiv ? u"Pausieren"_s : u"Aktivieren"_s, seite, [=] {
+            wvSetzeStatus(seite,
+                          *vertraege,
+                          vertrag,
+                          aktiv ? VertragsStatus::pausiert : VertragsStatus::aktiv);
+        });
+    }
+    if (d.rechte.darf(Modul::wartungsvertraege, Recht::loeschen))
+        menue->addAction(u"Löschen …"_s, seite, [seite, vertraege, vertrag] {
+            wvLoesche(seite, *vertraege, vertrag);
+        });
+    menue->popup(wo);
+}
+
+} // namespace
+
+QWidget *seite(const WartungsSeitenDienste &d, Router *router, QWidget *eltern)
+{
+    WartungsvertragNotifier *vertraege = &d.vertraege;
+    Uhr *uhr = &d.uhr;
+    // the page is known once it is built; the menu is asked for after
+    auto seite = std::make_shared<QPointer<BelegListenSeite>>();
+
+    BelegListenTabelle<WartungsvertragModel> t;
+    t.alle = [vertraege]() -> const QList<WartungsvertragModel> & { return vertraege->liste(); };
+    // every contract in the store's order
+    t.stellen = [](const QList<WartungsvertragModel> &alle, const QString &, const QString &) {
+        QList<qsizetype> stellen(alle.size());
+        std::iota(stellen.begin(), stellen.end(), qsizetype(0));
+        return stellen;
+    };
+    t.kachel = [vertraege, uhr](const WartungsvertragModel &v) {
+        return wvKachel(v, vertraege->abrechnungsFehler(v.id), uhr->jetzt());
+    };
+    t.text = [vertraege](const WartungsvertragModel &v) {
+        const QString fehler = vertraege->abrechnungsFehler(v.id);
+        return v.nummer + u' ' + v.bezeichnung
+            + (fehler.isEmpty() ? QString() : u", "_s + wartungsanzeige::rechnungen(0, fehler));
+    };
+    t.route = [](const WartungsvertragModel &v) { return u"/wartungsvertrag/"_s + v.id; };
+    t.menue = [seite, d](const WartungsvertragModel &v, const QPoint &wo) {
+        if (*seite)
+            wvMenue(*seite, d, v, wo);
+    };
+    t.laedt = [vertraege](const auto &) { return vertraege->laedt(); };
+    t.fehler = [vertraege](const auto &) { return vertraege->ladeFehler(); };
+
+    BelegListenSeite::Optionen o;
+    o.titel = u"Wartungsverträge"_s;
+    o.symbol = u"repeat"_s;
+    o.name = u"wartungsvertraegeSeite"_s;
+    o.liste = u"vertraege"_s;
+    o.leer = {u"repeat"_s,
+              u"Noch keine Wartungsverträge."_s,
+              u"Wartungsverträge erzeugen automatisch wiederkehrende Rechnungen — z.B. monatlich "
+              "oder jährlich. Beim ersten Anlegen bekommt der Vertrag eine Pauschal-Position; die "
+              "Vorlage kann später erweitert werden."_s};
+    o.ladeText = u"Verträge werden geladen …"_s;
+    o.zaehler = [vertraege](qsizetype) { return wartungsanzeige::untertitel(vertraege->liste()); };
+    o.zaehlerName = u"vertraegeUntertitel"_s;
+    auto *generieren = new QToolButton(eltern);
+    generieren->setObjectName(u"vertraegeGenerieren"_s);
+    generieren->setToolTip(u"Fällige Rechnungen jetzt generieren"_s);
+    generieren->setAccessibleName(generieren->toolTip());
+    generieren->setAutoRaise(true);
+    generieren->setIcon(symbol::icon(u"refresh"_s, QColor(farbe::textAufDunkel)));
+    generieren->setIconSize(QSize(vertragsAktionsSymbol, vertragsAktionsSymbol));
+    o.leiste = {generieren};
+    RechteStore *rechte = &d.rechte;
+    o.neu = {u"Neuer Vertrag"_s,
+             u"neuerVertrag"_s,
+             u"add"_s,
+             false,
+             [rechte] { return rechte->darf(Modul::wartungsvertraege, Recht::anlegen); },
+             [d](BelegListenSeite &s) { wvNeu(&s, d); }};
+    auto *s = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
+    *seite = s;
+    // the name the list had before it stood in the frame
+    s->ansicht()->liste()->setObjectName(u"vertragsListe"_s);
+    QObject::connect(generieren, &QToolButton::clicked, s, [s, generieren, vertraege] {
+        wvGeneriere(s, generieren, *vertraege);
+    });
+    s->beobachte(vertraege, &WartungsvertragNotifier::geaendert);
+    s->beobachte(rechte, &RechteStore::geaendert);
+    return s;
+}
+
+} // namespace wartungsliste
