@@ -210,7 +210,8 @@ int startImEigenenProzess(const QString &wurzel, bool oeffnen)
         QElapsedTimer aenderung;
         aenderung.start();
         n.schreibeRaum(raumId, [](RaumModel &r) { r.bezeichnung = u"Besprechung"_s; });
-        // the push the page's closing sends
+        // the push the page's closing sends, once the edit is in the list
+        aenderungWarteBis([&] { return !n.schreibtNoch(); });
         liste.firestoreSyncAusfuehrenFuerProjekt(id);
         qint64 zuletztBeschaeftigt = aenderung.elapsed();
         // longer than the save's delay, which is idle

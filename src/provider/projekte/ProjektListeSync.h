@@ -100,6 +100,8 @@ private:
     // Reads the server's version and compares it with the one the list holds when it arrives.
     QFuture<bool> serverNeuer(const QString &projektId);
     [[nodiscard]] bool aktuell(quint64 generation) const;
+    // `sync` once the service has let go of the copies it fetched that the list did not take.
+    template <typename T> QFuture<T> downloadsLoslassen(QFuture<T> sync);
 
     ProjektListeHalter &m_halter;
     Anmeldung &m_anmeldung;
