@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <malloc.h>
 
@@ -332,9 +333,14 @@ void BM_ErsteAenderungMitOffenemProjekt(benchmark::State &state)
     QTemporaryDir tmp;
     const QString wurzel = tmp.filePath(u"rechner"_s);
     const double projektMb = heimAnlegen(wurzel, static_cast<int>(state.range(0)), true);
+    // every start on the home as it was made: the edit of one start would change the next
+    const QString lauf = tmp.filePath(u"lauf"_s);
     QList<double> werte;
     for (auto _ : state) {
-        werte = imEigenenProzess(state, wurzel, true);
+        std::filesystem::remove_all(lauf.toStdString());
+        std::filesystem::copy(
+            wurzel.toStdString(), lauf.toStdString(), std::filesystem::copy_options::recursive);
+        werte = imEigenenProzess(state, lauf, true);
         if (werte.isEmpty())
             return;
         state.SetIterationTime(werte[6] / 1e3);
