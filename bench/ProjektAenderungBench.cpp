@@ -142,10 +142,10 @@ BENCHMARK(BM_RaumUmbenennenImGrossenProjekt)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// Waits until the process has been idle for 300 ms.
-void aenderungRuheAbwarten()
+// Waits until the process has been idle for `ms`.
+void aenderungRuheAbwarten(qint64 ms = 300)
 {
-    for (qint64 ruhig = 0; ruhig < 300;) {
+    for (qint64 ruhig = 0; ruhig < ms;) {
         const qint64 c0 = benchmessung::cpuNs();
         QEventLoop ruhe;
         QTimer::singleShot(20, Qt::PreciseTimer, &ruhe, &QEventLoop::quit);
@@ -162,6 +162,8 @@ void aenderungRuheAbwarten()
 // resident and peak after it.
 int startImEigenenProzess(const QString &wurzel, bool oeffnen)
 {
+    // Settled: idle past the second after which the application hands freed heap back.
+    constexpr qint64 gesetzt = 1500;
     const double leer = benchmessung::speicherMb("VmRSS");
     QElapsedTimer uhr;
     uhr.start();
@@ -180,7 +182,7 @@ int startImEigenenProzess(const QString &wurzel, bool oeffnen)
     const qint64 listeMs = uhr.elapsed();
     // what the main window's trigger runs once the sign-in is reported
     kontext->syncs().anmeldeSyncAusfuehren();
-    aenderungRuheAbwarten();
+    aenderungRuheAbwarten(gesetzt);
     const double resident = benchmessung::speicherMb("VmRSS");
     const double spitze = benchmessung::speicherMb("VmHWM");
     // what of it is heap freed but not handed back
@@ -205,7 +207,7 @@ int startImEigenenProzess(const QString &wurzel, bool oeffnen)
             id, g.id, g.gebaeude[0].id, g.gebaeude[0].etagen[0].id, std::nullopt};
         const QString raumId = g.gebaeude[0].etagen[0].raeume[0].id;
         ZeichenZustandNotifier &n = kontext->projekte().zeichnungen().etageOeffnen(pfad);
-        aenderungRuheAbwarten();
+        aenderungRuheAbwarten(gesetzt);
         const double offen = benchmessung::speicherMb("VmRSS");
         const qint64 cpu = benchmessung::cpuNs();
         QElapsedTimer aenderung;
@@ -229,6 +231,7 @@ int startImEigenenProzess(const QString &wurzel, bool oeffnen)
             }
         }
         liste.schreibenAbwarten();
+        aenderungRuheAbwarten(gesetzt);
         std::printf(" %.1f %lld %.1f %.1f %.1f",
                     offen,
                     static_cast<long long>(zuletztBeschaeftigt),

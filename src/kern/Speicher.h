@@ -6,8 +6,10 @@
 // while the application itself held a third of that.
 namespace speicher {
 
-// Hands every free page of every arena back, in a worker behind the UI thread; a request while
-// one is waiting to run is answered by that one. Callable from any thread.
+// Hands every free page of every arena back once a second has passed without another request,
+// in a thread of its own behind the UI thread: the steps of one change (the row's save, the
+// upload, the save of the cloud's version) each need the buffers of the one before, and pages
+// given back between them would only be faulted in again. Callable from any thread.
 void freiesZurueckgeben();
 
 } // namespace speicher
