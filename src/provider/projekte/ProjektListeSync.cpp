@@ -95,9 +95,13 @@ bool ProjektListeSync::aktuell(quint64 generation) const
 
 template <typename T> QFuture<T> ProjektListeSync::downloadsLoslassen(QFuture<T> sync)
 {
-    // Applied or not, what the sync fetched has been compared with the list by now.
+    // Applied or not, what the sync fetched has been compared with the list by now. A sync
+    // still running keeps what it fetched: without, it would hash its copies again on the UI
+    // thread.
+    ++m_syncsLaufend;
     return fortsetzung::wennFertig(sync, &m_wache, [this](QFuture<T> f) {
-        m_sync.downloadsLoslassen(m_halter.gehalteneListe());
+        if (--m_syncsLaufend == 0)
+            m_sync.downloadsLoslassen(m_halter.gehalteneListe());
         speicher::freiesZurueckgeben();
         if constexpr (std::is_void_v<T>)
             f.waitForFinished();
