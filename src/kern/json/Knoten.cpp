@@ -179,7 +179,9 @@ bool Knoten::zahlenLesen(QList<double> &ziel) const
     if (b.tape_ref_type() != BandTyp::START_ARRAY)
         return false;
     const std::size_t ende = b.matching_brace_index() - 1;
-    ziel.resize(qsizetype(groesse()));
+    // Sized exactly: resizing an empty list rounds its block up to the next power of two, which
+    // for a lux grid's rows of 32 numbers nearly doubles what a calculated project holds.
+    ziel = QList<double>(qsizetype(groesse()));
     double *wert = ziel.data();
     // A number takes two words of the tape (its type, then its value), a null one; stepping
     // so spares the general step over any value for each of a grid's millions of numbers.

@@ -423,6 +423,8 @@ QList<WandModel> verschmelzeKollineareAussenwaende(const QList<WandModel> &waend
             }
         }
     }
+    // The copy above grew its block to the next power of two; the floor keeps the list.
+    liste.squeeze();
     return liste;
 }
 

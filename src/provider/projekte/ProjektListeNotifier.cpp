@@ -3,6 +3,7 @@
 #include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "kern/Speicher.h"
 #include "kern/Stapel.h"
 #include "kern/Verteilen.h"
 #include "logik/austausch/Speicherprobe.h"
@@ -137,6 +138,8 @@ void ProjektListeNotifier::geladenUebernehmen(const QList<ProjektModel> &gelesen
     m_gehalten = true;
     if (bearbeitet)
         m_speicher.spaeterSpeichern(m_liste);
+    // the rows' texts and the parser's tapes of the read are freed by now
+    speicher::freiesZurueckgeben();
 }
 
 void ProjektListeNotifier::pullAnwenden(const QList<ProjektModel> &cloud, bool beimBauen)

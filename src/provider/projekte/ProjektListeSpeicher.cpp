@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/Nachrang.h"
+#include "kern/Speicher.h"
 #include "kern/Stapel.h"
 #include "kern/Verteilen.h"
 #include "kern/json/Schema.h"
@@ -516,6 +517,8 @@ QFuture<void> ProjektListeSpeicher::schreiben(const Ausstehend &eintrag)
                       positionen = std::move(a.positionen)] {
         antwort->addResult(schreibenImHintergrund(pfad, uid, projekte, entfernen, positionen));
         antwort->finish();
+        // the rows' texts are freed by now
+        speicher::freiesZurueckgeben();
     });
     return ergebnis;
 }

@@ -4,6 +4,7 @@
 #include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/Log.h"
+#include "kern/Speicher.h"
 #include "kern/Zeitpunkt.h"
 #include "kern/json/Schema.h"
 #include "plattform/Fortsetzung.h"
@@ -22,6 +23,7 @@
 #include <QPromise>
 
 #include <memory>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +93,23 @@ bool ProjektListeSync::aktuell(quint64 generation) const
     return generation == m_halter.nutzerGeneration();
 }
 
+template <typename T> QFuture<T> ProjektListeSync::downloadsLoslassen(QFuture<T> sync)
+{
+    // Applied or not, what the sync fetched has been compared with the list by now. A sync
+    // still running keeps what it fetched: without, it would hash its copies again on the UI
+    // thread.
+    ++m_syncsLaufend;
+    return fortsetzung::wennFertig(sync, &m_wache, [this](QFuture<T> f) {
+        if (--m_syncsLaufend == 0)
+            m_sync.downloadsLoslassen(m_halter.gehalteneListe());
+        speicher::freiesZurueckgeben();
+        if constexpr (std::is_void_v<T>)
+            f.waitForFinished();
+        else
+            return f.result();
+    });
+}
+
 QByteArray ProjektListeSync::hashVon(const ProjektModel &projekt) const
 {
     return m_sync.inhaltsHash(projekt);
@@ -116,6 +135,8 @@ void ProjektListeSync::hochgeladen(ProjektModel kopie, std::optional<qint64> ser
         }
     }
     imAbgleich(kopie);
+    // the uploaded text is freed by now
+    speicher::freiesZurueckgeben();
 }
 
 bool ProjektListeSync::seitAbgleichGeaendert(const ProjektModel &projekt,
@@ -422,7 +443,7 @@ QFuture<bool> ProjektListeSync::synchronisieren()
     const FirmenMirrorSyncHelper::Quelle quelle {
         sammlungen::projekte, {}, sammlungen::projekte, u"ProjektSync"_s, {}};
 
-    return projekte::nachFehler(
+    return downloadsLoslassen(projekte::nachFehler(
         fortsetzung::wennFertig(
             fortsetzung::wennFertig(
                 fortsetzung::wennFertig(
@@ -523,7 +544,7 @@ QFuture<bool> ProjektListeSync::synchronisieren()
                 return true;
             }),
         &m_wache,
-        [](const std::exception &) { return false; });
+        [](const std::exception &) { return false; }));
 }
 
 QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
@@ -531,7 +552,7 @@ QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
     if (angemeldeteUid().isEmpty())
         return QtFuture::makeReadyFuture();
     const quint64 generation = m_halter.nutzerGeneration();
-    return projekte::nachFehler(
+    return downloadsLoslassen(projekte::nachFehler(
         fortsetzung::wennFertig(
             m_dokumente.lies(sammlungen::projekte + u'/' + projektId),
             &m_wache,
@@ -549,7 +570,7 @@ QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
             })
             .unwrap(),
         &m_wache,
-        [](const std::exception &) {});
+        [](const std::exception &) {}));
 }
 
 QFuture<bool> ProjektListeSync::konfliktPruefen(const QString &, const QString &projektId)

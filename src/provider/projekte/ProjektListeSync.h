@@ -100,6 +100,9 @@ private:
     // Reads the server's version and compares it with the one the list holds when it arrives.
     QFuture<bool> serverNeuer(const QString &projektId);
     [[nodiscard]] bool aktuell(quint64 generation) const;
+    // `sync` once the service has let go of the copies fetched that the list did not take, when
+    // no other sync runs.
+    template <typename T> QFuture<T> downloadsLoslassen(QFuture<T> sync);
 
     ProjektListeHalter &m_halter;
     Anmeldung &m_anmeldung;
@@ -109,6 +112,8 @@ private:
     QStringList m_vorgemerkt;
     // project id → its uploads still running
     QHash<QString, QList<QFuture<void>>> m_laufend;
+    // syncs and single pulls not ended yet
+    int m_syncsLaufend = 0;
     // Continuations run on the thread that owns the sync and end with it.
     QObject m_wache;
 };

@@ -63,6 +63,18 @@ struct ProjektSyncService::Hashes
                 return it->second;
         return std::nullopt;
     }
+
+    void downloadsLoslassen(const QList<ProjektModel> &gehalten)
+    {
+        const QMutexLocker halt(&sperre);
+        for (auto it = download.cbegin(); it != download.cend(); ++it)
+            for (const ProjektModel &p : gehalten)
+                if (p.id == it.key() && inhaltsForm(p) == it->first) {
+                    liste.insert(it.key(), *it);
+                    break;
+                }
+        download.clear();
+    }
 };
 
 namespace {
@@ -280,6 +292,11 @@ QByteArray ProjektSyncService::inhaltsHash(const ProjektModel &projekt) const
     const QByteArray hash = projektText(projekt).hash;
     m_hashes->merke(projekt, hash);
     return hash;
+}
+
+void ProjektSyncService::downloadsLoslassen(const QList<ProjektModel> &gehalten)
+{
+    m_hashes->downloadsLoslassen(gehalten);
 }
 
 std::function<void(const ProjektModel &, const QByteArray &)> ProjektSyncService::hashMerken() const

@@ -46,6 +46,10 @@ public:
     // that went up, came down or were read from the list through this service were hashed in
     // the worker that wrote or read them; others are hashed here.
     [[nodiscard]] QByteArray inhaltsHash(const ProjektModel &projekt) const;
+    // Once a sync has applied what it fetched: the hash of a downloaded copy the list holds now
+    // is kept as the list's (the two share their trees), every other downloaded copy is let go.
+    // Kept, a copy the list did not take would hold a second whole project in memory for good.
+    void downloadsLoslassen(const QList<ProjektModel> &gehalten);
     // project id → the version last hashed and its hash; workers add to it
     struct Hashes;
     // Keeps the hash of a project just read from its text (stored with it or worked out by the

@@ -136,6 +136,24 @@ TEST(JsonKnoten, ZahlenlistenWieDerBaum)
     }
 }
 
+// A calculated project holds millions of numbers in rows of a few dozen: each row is read into
+// a block of its own size, not one rounded up to the next power of two (which for the lux grid's
+// rows of 32 nearly doubled the memory of a large project).
+TEST(JsonKnoten, ZahlenzeilenBelegenNurIhreGroesse)
+{
+    for (const int n : {1, 17, 32, 100, 1000}) {
+        std::string text = "[[";
+        for (int i = 0; i < n; ++i)
+            text += (i > 0 ? "," : "") + std::to_string(300 + i) + ".25";
+        text += "]]";
+        const auto gitter = json::leseText<QList<QList<double>>>(QByteArray::fromStdString(text));
+        ASSERT_EQ(gitter.size(), 1);
+        EXPECT_EQ(gitter[0].size(), n);
+        EXPECT_EQ(gitter[0].capacity(), n) << n;
+        EXPECT_EQ(gitter[0].last(), 300 + n - 1 + 0.25);
+    }
+}
+
 // A read inside a read borrows a document of its own; the thread's document is lent again once
 // given back.
 TEST(JsonKnoten, GeliehenesDokumentInnerhalbEinesAnderen)

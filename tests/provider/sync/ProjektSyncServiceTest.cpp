@@ -11,6 +11,7 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/heim/CloudHeim.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
+#include "provider/projekte/InhaltsHash.h"
 #include "provider/sync/TestKontext.h"
 
 #include <QTemporaryDir>
@@ -88,6 +89,43 @@ TEST(ProjektSyncService, HochladenUndNurNeuereHerunterladen)
     for (const Fall &f : faelle)
         EXPECT_EQ(projektNamen(cloudtest::warte(sync.herunterladen(f.lokal, uid))), f.erwartet)
             << f.name;
+}
+
+// A downloaded copy is hashed as it is read and kept for the sync that compares it; once the
+// sync has applied what it fetched, a copy the list took stays known as the list's (it shares
+// the list's trees and costs nothing), and one it did not take is let go: kept, it held a whole
+// second project, for a 30 MB project some 45 MB, until the application ended.
+TEST(ProjektSyncService, HeruntergeladeneKopienNachDemAbgleichLosgelassen)
+{
+    QTemporaryDir tmp;
+    auto kontext = gestarteterKontext(tmp.path());
+    ProjektSyncService sync(kontext->dokumente(), kontext->dateien(), kontext->anmeldung());
+    const QString uid =
+        cloudtest::warte(kontext->anmeldung().registrieren(u"a@b.de"_s, u"geheim123"_s)).uid;
+    ProjektModel p = beispiel(u"Halle"_s);
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.parentId = p.id;
+    p.grundstuecke.append(g);
+    cloudtest::warte(sync.hochladen(p));
+
+    QList<ProjektModel> genommen = cloudtest::warte(sync.herunterladen({}, uid));
+    ASSERT_EQ(genommen.size(), 1);
+    // held by the service beside this copy
+    EXPECT_FALSE(genommen[0].grundstuecke.isDetached());
+    sync.downloadsLoslassen(genommen);
+    EXPECT_FALSE(genommen[0].grundstuecke.isDetached());
+    EXPECT_EQ(sync.inhaltsHash(genommen[0]), projekte::gelesenHash(genommen[0]));
+
+    QList<ProjektModel> verworfen = cloudtest::warte(sync.herunterladen({}, uid));
+    ASSERT_EQ(verworfen.size(), 1);
+    EXPECT_FALSE(verworfen[0].grundstuecke.isDetached());
+    // the list holds another version of the project
+    ProjektModel anders = genommen[0];
+    anders.name = u"Halle Nord"_s;
+    sync.downloadsLoslassen({anders});
+    EXPECT_TRUE(verworfen[0].grundstuecke.isDetached());
+    EXPECT_EQ(sync.inhaltsHash(verworfen[0]), projekte::gelesenHash(verworfen[0]));
 }
 
 TEST(ProjektSyncService, FremdeProjekteNurMitVollzugriff)

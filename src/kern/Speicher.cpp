@@ -1,0 +1,57 @@
+#include "kern/Speicher.h"
+
+#include "kern/Nachrang.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <chrono>
+#include <malloc.h>
+
+namespace speicher {
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+constexpr auto ruhe = std::chrono::seconds(1);
+
+std::atomic<bool> wartet {false};
+std::atomic<Uhr::rep> letzteAnfrage {0};
+
+QThreadPool &faden()
+{
+    // never destroyed: its thread may still wait while the program ends
+    static auto *const pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
+} // namespace
+
+void freiesZurueckgeben()
+{
+    letzteAnfrage = Uhr::now().time_since_epoch().count();
+    if (wartet.exchange(true))
+        return;
+    faden().start([] {
+        // at the background's niceness, as the pool's threads
+        nachrang::eintreten();
+        for (;;) {
+            const auto seit = Uhr::now() - Uhr::time_point(Uhr::duration(letzteAnfrage.load()));
+            if (seit >= ruhe)
+                break;
+            QThread::msleep(static_cast<unsigned long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(ruhe - seit).count() + 1));
+        }
+        // cleared first: what is freed while it trims asks for a run of its own
+        wartet = false;
+        malloc_trim(0);
+    });
+}
+
+} // namespace speicher
