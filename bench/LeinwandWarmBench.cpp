@@ -22,8 +22,26 @@
 // 12 %, the list of all luminaires built anew 4 %. The kept picture now holds the ground (one
 // opaque copy per repaint, no fill), a pan by whole pixels moves it and draws only the strips it
 // uncovers, a luminaire selected instead of another redraws only around the two, and the list is
-// built once per change. A step now and then takes three to eight times its median whatever it
-// draws (hover's 1 ms too): the shared machine's, not the drawing's.
+// built once per change.
+// The steps far over their median were waits, not drawing: the UI thread's own CPU time in them
+// stayed under 1.2 ms, page faults were 0-3 a step (36 in the first selection after the trim),
+// no timer or other event came in between, the kept picture was drawn anew only where the step
+// asks for it. Each step slept about 20 times ("ui_wartet_je_schritt"): Qt's raster engine on the
+// UI thread split the copy of the kept picture (ARGB32 over an RGB32 surface) and the floating
+// boxes' rounded frames into pieces for the pool and waited for each. A scheduler trace of the
+// slow ones shows a woken thread queued for 2-6 ms behind a kernel thread (khugepaged) that this
+// machine's kernel (preempt=none) does not interrupt, while the other core stood idle. The kept
+// picture is now opaque RGB32 (copied in one piece on the UI thread), the pointer's steps are
+// drawn over a kept frame on the same pool thread as the picture, the boxes blend a kept picture:
+// one wait a step. Three rounds of five repetitions, old and new alternately (load 2.2-5.4),
+// longest / p99 / median over each round's 1,500 steps, steps over 8 ms, old → new:
+//   hover     2.5-7.2 / 1.9-2.1 / 1.20-1.31 / 0 → 2.3-5.6 / 1.6-2.1 / 1.09-1.23 / 0 ms;
+//   pan       5.4-9.3 / 3.6-4.2 / 2.31-2.70 / 0-2 → 3.7-9.0 / 3.2-4.5 / 2.30-3.09 / 0-2 ms;
+//   selection 5.2-8.2 / 2.7-3.7 / 1.87-2.35 / 0-1 → 4.0-6.1 / 3.1-3.7 / 2.01-2.47 / 0 ms;
+// waits a step 18-21 → 1.0. The one wait left still meets that kernel thread now and then (pan:
+// 2 of 4,500 steps over 8 ms, 9.0 ms longest, 0.3 ms of it the UI thread's own work).
+// With QV_LEINWAND_SPUR=<file> every step is written out (time, the UI thread's CPU time and
+// waits, page faults, picture drawn anew).
 // Run: build/<preset>/bench/bench_leinwandwarm
 
 #include "BenchMessung.h"
@@ -53,14 +71,18 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QMouseEvent>
 #include <QObject>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <vector>
 
 namespace bench_leinwandwarm {
@@ -168,6 +190,58 @@ public:
 
 enum class Schritt { schweben, schwenken, auswaehlen };
 
+// The UI thread's CPU time and how often it gave up the processor of its own accord (it waited
+// for another thread or the system), and the process's page faults.
+struct Nutzung
+{
+    qint64 uiCpuNs = 0;
+    long uiWartet = 0;
+    long seitenfehler = 0;
+};
+
+Nutzung nutzung()
+{
+    rusage faden {}, prozess {};
+    getrusage(RUSAGE_THREAD, &faden);
+    getrusage(RUSAGE_SELF, &prozess);
+    const auto ns = [](const timeval &t) {
+        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
+    };
+    return {ns(faden.ru_utime) + ns(faden.ru_stime),
+            faden.ru_nvcsw,
+            prozess.ru_minflt + prozess.ru_majflt};
+}
+
+struct SchrittSpur
+{
+    qint64 dauerNs;
+    qint64 uiCpuNs;
+    long uiWartet;
+    long seitenfehler;
+    bool bildNeu;
+};
+
+// With QV_LEINWAND_SPUR set to a file, every step as one line appended to it: kind, number,
+// time, the UI thread's CPU time, its waits, page faults, whether the kept picture was drawn
+// anew.
+void spurenSchreiben(Schritt art, const std::vector<SchrittSpur> &spuren)
+{
+    const QString pfad = qEnvironmentVariable("QV_LEINWAND_SPUR");
+    if (pfad.isEmpty())
+        return;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::Append | QIODevice::Text))
+        return;
+    static constexpr const char *namen[] = {"schweben", "schwenken", "auswaehlen"};
+    QTextStream aus(&datei);
+    for (std::size_t i = 0; i < spuren.size(); ++i) {
+        const SchrittSpur &s = spuren[i];
+        aus << namen[int(art)] << ' ' << i << ' ' << double(s.dauerNs) / 1e6 << ' '
+            << double(s.uiCpuNs) / 1e6 << ' ' << s.uiWartet << ' ' << s.seitenfehler << ' '
+            << (s.bildNeu ? 1 : 0) << '\n';
+    }
+}
+
 void warmeSchritte(benchmark::State &state, Schritt art)
 {
     QTemporaryDir tmp;
@@ -219,6 +293,10 @@ void warmeSchritte(benchmark::State &state, Schritt art)
     if (art == Schritt::schwenken)
         maus(QEvent::MouseButtonPress, zeiger, Qt::RightButton, Qt::RightButton);
     std::vector<qint64> dauern;
+    // what each step did beside its time, to tell a slow drawing from a wait
+    std::vector<SchrittSpur> spuren;
+    dauern.reserve(std::size_t(state.max_iterations));
+    spuren.reserve(std::size_t(state.max_iterations));
     int ohneBild = 0;
     int runde = 0;
     benchmessung::spitzeZuruecksetzen();
@@ -230,6 +308,8 @@ void warmeSchritte(benchmark::State &state, Schritt art)
     takt.start();
     for (auto _ : state) {
         const int vorher = zaehler.anzahl;
+        const int bilder0 = leinwand.planMaler().pufferZeichnungen();
+        const Nutzung nutzung0 = nutzung();
         QElapsedTimer uhr;
         uhr.start();
         switch (art) {
@@ -249,6 +329,12 @@ void warmeSchritte(benchmark::State &state, Schritt art)
         }
         QCoreApplication::processEvents();
         dauern.push_back(uhr.nsecsElapsed());
+        const Nutzung nutzung1 = nutzung();
+        spuren.push_back({dauern.back(),
+                          nutzung1.uiCpuNs - nutzung0.uiCpuNs,
+                          nutzung1.uiWartet - nutzung0.uiWartet,
+                          nutzung1.seitenfehler - nutzung0.seitenfehler,
+                          leinwand.planMaler().pufferZeichnungen() != bilder0});
         if (zaehler.anzahl == vorher)
             ++ohneBild;
         ++runde;
@@ -262,6 +348,7 @@ void warmeSchritte(benchmark::State &state, Schritt art)
     const double cpuMs = double(benchmessung::cpuNs() - cpu0) / 1e6;
     if (art == Schritt::schwenken)
         maus(QEvent::MouseButtonRelease, zeiger, Qt::RightButton, Qt::NoButton);
+    spurenSchreiben(art, spuren);
     std::sort(dauern.begin(), dauern.end());
     const auto ms = [&dauern](double anteil) {
         return dauern.empty()
@@ -278,6 +365,24 @@ void warmeSchritte(benchmark::State &state, Schritt art)
     state.counters["cpu_ms"] = cpuMs / double(std::max<std::size_t>(1, dauern.size()));
     state.counters["spitze_mb"] = benchmessung::speicherMb("VmHWM");
     state.counters["ohne_bild"] = ohneBild;
+    const auto laengste = std::max_element(
+        spuren.begin(), spuren.end(), [](const SchrittSpur &a, const SchrittSpur &b) {
+            return a.dauerNs < b.dauerNs;
+        });
+    if (laengste != spuren.end()) {
+        // the longest step's own work on the UI thread: far below its time, it waited
+        state.counters["laengste_ui_cpu_ms"] = double(laengste->uiCpuNs) / 1e6;
+        state.counters["laengste_wartet"] = double(laengste->uiWartet);
+    }
+    long warten = 0, fehler = 0;
+    for (const SchrittSpur &spur : spuren) {
+        warten += spur.uiWartet;
+        fehler = std::max(fehler, spur.seitenfehler);
+    }
+    // how often the UI thread slept in a step, waiting for another thread
+    state.counters["ui_wartet_je_schritt"] =
+        double(warten) / double(std::max<std::size_t>(1, spuren.size()));
+    state.counters["seitenfehler_max"] = double(fehler);
     // how the kept picture followed: drawn anew, moved with the pan, drawn around the selection
     state.counters["bild_neu"] = leinwand.planMaler().pufferZeichnungen() - zeichnungen0;
     state.counters["bild_geschoben"] = leinwand.planMaler().pufferSchuebe() - schuebe0;

@@ -403,9 +403,10 @@ const QImage *PlanMaler::rasterBildFuer(qreal dpr,
         ++m_rasterZeichnungen;
         verschiebung = QPoint(0, 0);
     }
-    // the grid blended over the ground once, as the surface would blend the picture over it
+    // the grid blended over the ground once, as the surface would blend the picture over it;
+    // opaque, in the format of the kept picture it starts
     if (grund && (m_raster->grund != grund || m_raster->aufGrund.isNull())) {
-        QImage aufGrund(m_raster->bild.size(), m_raster->bild.format());
+        QImage aufGrund(m_raster->bild.size(), QImage::Format_RGB32);
         aufGrund.setDevicePixelRatio(dpr);
         aufGrund.fill(QColor::fromRgba(*grund));
         QPainter p(&aufGrund);
@@ -476,8 +477,10 @@ std::optional<QList<QRect>> PlanMaler::auswahlBereiche(const PlanEingabe &alt,
 void PlanMaler::setzeBildPuffer(bool an)
 {
     m_bildPuffer = an;
-    if (!an)
+    if (!an) {
         m_puffer.reset();
+        m_rahmen = QImage();
+    }
 }
 
 void PlanMaler::zeichneSchritte(QPainter &maler,
@@ -559,91 +562,122 @@ void PlanMaler::paintGepuffert(QPainter &maler,
     const bool gleicheFlaeche = m_puffer && m_puffer->groesse == groesse
         && m_puffer->hinweise == maler.renderHints() && m_puffer->bild.devicePixelRatio() == dpr
         && m_puffer->grund == grund;
-    if (!gleicheFlaeche || !(m_puffer->eingabe == fest)) {
+    const bool neu = !gleicheFlaeche || !(m_puffer->eingabe == fest);
+    const QPainter::RenderHints hinweise = maler.renderHints();
+    std::optional<QPoint> schub;
+    std::optional<QList<QRect>> bereiche;
+    QImage bild;
+    if (neu) {
         const QSize pixel(static_cast<int>(std::ceil(groesse.width() * dpr)),
                           static_cast<int>(std::ceil(groesse.height() * dpr)));
-        const std::optional<QPoint> schub = gleicheFlaeche
-            ? geschoben(m_puffer->eingabe, fest, dpr, m_puffer->bild.size())
-            : std::nullopt;
-        const std::optional<QList<QRect>> bereiche = gleicheFlaeche && !schub
-            ? auswahlBereiche(m_puffer->eingabe, fest, dpr, m_puffer->bild.size())
-            : std::nullopt;
+        if (gleicheFlaeche)
+            schub = geschoben(m_puffer->eingabe, fest, dpr, m_puffer->bild.size());
+        if (gleicheFlaeche && !schub)
+            bereiche = auswahlBereiche(m_puffer->eingabe, fest, dpr, m_puffer->bild.size());
+        // Over a ground the picture is opaque. Kept without alpha, it is copied to the window's
+        // surface line by line on this thread; with alpha, Qt's raster engine hands the copy of a
+        // full screen in 17 pieces to the pool and waits for each, and on a busy machine one late
+        // piece holds up the whole repaint.
+        const QImage::Format format =
+            grund ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
         // the old picture's memory is taken again: a fresh one of a full screen costs the
         // system thousands of page faults on every repaint
-        QImage bild;
-        if (m_puffer && m_puffer->bild.size() == pixel)
+        if (m_puffer && m_puffer->bild.size() == pixel && m_puffer->bild.format() == format)
             bild = std::move(m_puffer->bild);
         else
-            bild = QImage(pixel, QImage::Format_ARGB32_Premultiplied);
+            bild = QImage(pixel, format);
         m_puffer.reset();
         bild.setDevicePixelRatio(dpr);
-        const QPainter::RenderHints hinweise = maler.renderHints();
-        // the caller waits, so the steps still have this painter's caches to themselves
-        aufPoolFaden([&] {
-            // Where the grid is the first thing drawn, the picture starts as a copy of the
-            // grid's: the same pixels as the grid drawn over a cleared picture, without the
-            // clearing and the blend of a full screen on every repaint.
-            const QImage *start = planMalerRasterZuerst(fest)
-                ? rasterBildFuer(dpr, hinweise, fest.ansicht, groesse, grund)
-                : nullptr;
-            const bool kopiert =
-                start && start->size() == bild.size() && start->format() == bild.format();
-            const QColor leer = grund ? QColor::fromRgba(*grund) : QColor(Qt::transparent);
-            if (!schub && !bereiche) {
-                if (kopiert)
-                    for (int zeile = 0; zeile < bild.height(); ++zeile)
-                        std::memcpy(bild.scanLine(zeile),
-                                    start->constScanLine(zeile),
-                                    std::size_t(bild.width()) * 4);
-                else
-                    bild.fill(leer);
-                QPainter p(&bild);
-                p.setRenderHints(hinweise);
-                zeichneSchritte(p, fest, groesse, false, kopiert);
-                return;
-            }
-            // A pan by whole device pixels moves every pixel of the kept steps by as many: the
-            // picture is moved and only the strips it uncovers are drawn, each clipped to itself.
-            // A luminaire selected instead of another changes the pixels around the two alone.
-            if (schub)
-                verschiebe(bild, *schub);
-            const QList<QRect> teile = schub ? aufgedeckt(bild.size(), *schub) : *bereiche;
-            for (const QRect &teil : teile)
-                for (int zeile = teil.top(); zeile <= teil.bottom(); ++zeile) {
-                    auto *ziel = reinterpret_cast<QRgb *>(bild.scanLine(zeile)) + teil.left();
-                    if (kopiert)
-                        std::memcpy(ziel,
-                                    reinterpret_cast<const QRgb *>(start->constScanLine(zeile))
-                                        + teil.left(),
-                                    std::size_t(teil.width()) * 4);
-                    else
-                        std::fill_n(ziel, teil.width(), qPremultiply(leer.rgba()));
-                }
-            const auto logisch = [dpr](const QRect &r) {
-                return QRectF(QPointF(r.topLeft()) / dpr, QSizeF(r.size()) / dpr);
-            };
-            if (schub) {
-                for (const QRect &streifen : teile) {
-                    QPainter p(&bild);
-                    p.setRenderHints(hinweise);
-                    p.setClipRect(logisch(streifen));
-                    zeichneSchritte(p, fest, groesse, false, kopiert, logisch(streifen));
-                }
-                return;
-            }
-            // the parts around the selection in one pass: every step walks its elements once
-            QRegion region;
-            QRectF umfang;
-            for (const QRect &teil : teile) {
-                region += logisch(teil).toRect();
-                umfang |= logisch(teil);
-            }
+    }
+    const auto bildZeichnen = [&] {
+        // Where the grid is the first thing drawn, the picture starts as a copy of the
+        // grid's: the same pixels as the grid drawn over a cleared picture, without the
+        // clearing and the blend of a full screen on every repaint.
+        const QImage *start = planMalerRasterZuerst(fest)
+            ? rasterBildFuer(dpr, hinweise, fest.ansicht, groesse, grund)
+            : nullptr;
+        const bool kopiert =
+            start && start->size() == bild.size() && start->format() == bild.format();
+        const QColor leer = grund ? QColor::fromRgba(*grund) : QColor(Qt::transparent);
+        if (!schub && !bereiche) {
+            if (kopiert)
+                for (int zeile = 0; zeile < bild.height(); ++zeile)
+                    std::memcpy(bild.scanLine(zeile),
+                                start->constScanLine(zeile),
+                                std::size_t(bild.width()) * 4);
+            else
+                bild.fill(leer);
             QPainter p(&bild);
             p.setRenderHints(hinweise);
-            p.setClipRegion(region);
-            zeichneSchritte(p, fest, groesse, false, kopiert, umfang);
+            zeichneSchritte(p, fest, groesse, false, kopiert);
+            return;
+        }
+        // A pan by whole device pixels moves every pixel of the kept steps by as many: the
+        // picture is moved and only the strips it uncovers are drawn, each clipped to itself.
+        // A luminaire selected instead of another changes the pixels around the two alone.
+        if (schub)
+            verschiebe(bild, *schub);
+        const QList<QRect> teile = schub ? aufgedeckt(bild.size(), *schub) : *bereiche;
+        for (const QRect &teil : teile)
+            for (int zeile = teil.top(); zeile <= teil.bottom(); ++zeile) {
+                auto *ziel = reinterpret_cast<QRgb *>(bild.scanLine(zeile)) + teil.left();
+                if (kopiert)
+                    std::memcpy(ziel,
+                                reinterpret_cast<const QRgb *>(start->constScanLine(zeile))
+                                    + teil.left(),
+                                std::size_t(teil.width()) * 4);
+                else
+                    std::fill_n(ziel, teil.width(), qPremultiply(leer.rgba()));
+            }
+        const auto logisch = [dpr](const QRect &r) {
+            return QRectF(QPointF(r.topLeft()) / dpr, QSizeF(r.size()) / dpr);
+        };
+        if (schub) {
+            for (const QRect &streifen : teile) {
+                QPainter p(&bild);
+                p.setRenderHints(hinweise);
+                p.setClipRect(logisch(streifen));
+                zeichneSchritte(p, fest, groesse, false, kopiert, logisch(streifen));
+            }
+            return;
+        }
+        // the parts around the selection in one pass: every step walks its elements once
+        QRegion region;
+        QRectF umfang;
+        for (const QRect &teil : teile) {
+            region += logisch(teil).toRect();
+            umfang |= logisch(teil);
+        }
+        QPainter p(&bild);
+        p.setRenderHints(hinweise);
+        p.setClipRegion(region);
+        zeichneSchritte(p, fest, groesse, false, kopiert, umfang);
+    };
+    if (!grund) {
+        if (neu)
+            aufPoolFaden(bildZeichnen);
+    } else {
+        // Over a ground the frame, the kept picture with the pointer's steps over it, is put
+        // together on the same thread: drawn on this one, every larger fill of an overlay would
+        // again be handed to the pool in pieces.
+        // kept between repaints like the picture, for the same page faults
+        const QSize pixel = neu ? bild.size() : m_puffer->bild.size();
+        if (m_rahmen.size() != pixel)
+            m_rahmen = QImage(pixel, QImage::Format_RGB32);
+        m_rahmen.setDevicePixelRatio(dpr);
+        // the caller waits, so the steps still have this painter's caches to themselves
+        aufPoolFaden([&] {
+            if (neu)
+                bildZeichnen();
+            const QImage &fertig = neu ? bild : m_puffer->bild;
+            std::memcpy(m_rahmen.bits(), fertig.constBits(), std::size_t(fertig.sizeInBytes()));
+            QPainter p(&m_rahmen);
+            p.setRenderHints(hinweise);
+            zeichneSchritte(p, eingabe, groesse, true);
         });
-        m_puffer = Puffer {std::move(fest), groesse, maler.renderHints(), std::move(bild), grund};
+    }
+    if (neu) {
+        m_puffer = Puffer {std::move(fest), groesse, hinweise, std::move(bild), grund};
         ++m_pufferZeichnungen;
         if (schub)
             ++m_pufferSchuebe;
@@ -654,11 +688,11 @@ void PlanMaler::paintGepuffert(QPainter &maler,
         // opaque: its pixels replace the surface's, which need neither a fill nor a blend
         const QPainter::CompositionMode modus = maler.compositionMode();
         maler.setCompositionMode(QPainter::CompositionMode_Source);
-        maler.drawImage(QPointF(0, 0), m_puffer->bild);
+        maler.drawImage(QPointF(0, 0), m_rahmen);
         maler.setCompositionMode(modus);
-    } else {
-        maler.drawImage(QPointF(0, 0), m_puffer->bild);
+        return;
     }
+    maler.drawImage(QPointF(0, 0), m_puffer->bild);
     zeichneSchritte(maler, eingabe, groesse, true);
 }
 

@@ -417,6 +417,12 @@ TEST(PlanMaler, BildPufferAufGrundWieGefuelltUndGezeichnet)
          0xFF0E1117,
          1,
          0},
+        // the tape drawn before is gone from the frame
+        {"zeiger weiter",
+         [](plan::PlanEingabe &x) { x.cursorPosition = QPointF(120, 240); },
+         0xFF0E1117,
+         1,
+         0},
         // whole pixels: the picture moves and only the uncovered strips are drawn
         {"schwenk",
          [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(3, -2); },

@@ -6,10 +6,14 @@
 #include "oberflaeche/design/Symbol.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -145,10 +149,26 @@ QStringList LeinwandPlakette::texte() const
 
 void LeinwandPlakette::paintEvent(QPaintEvent *)
 {
+    // The box repaints with every repaint of the canvas under it. Drawn as a path, its rounded
+    // edges give the raster engine enough spans to hand them to the pool in pieces, and the
+    // canvas waits for each; a kept picture of it is blended in one piece on this thread.
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixel(qCeil(width() * dpr), qCeil(height() * dpr));
+    if (m_kasten.size() != pixel || m_kasten.devicePixelRatio() != dpr
+        || m_kastenFarben != std::pair(m_inhalt.grund, m_inhalt.rand)
+        || m_kastenRadius != m_inhalt.radius) {
+        m_kasten = QImage(pixel, QImage::Format_ARGB32_Premultiplied);
+        m_kasten.setDevicePixelRatio(dpr);
+        m_kasten.fill(Qt::transparent);
+        QPainter k(&m_kasten);
+        k.setRenderHint(QPainter::Antialiasing);
+        k.setPen(QPen(QColor::fromRgba(m_inhalt.rand), 1));
+        k.setBrush(QColor::fromRgba(m_inhalt.grund));
+        k.drawRoundedRect(
+            QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_inhalt.radius, m_inhalt.radius);
+        m_kastenFarben = {m_inhalt.grund, m_inhalt.rand};
+        m_kastenRadius = m_inhalt.radius;
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgba(m_inhalt.rand), 1));
-    p.setBrush(QColor::fromRgba(m_inhalt.grund));
-    p.drawRoundedRect(
-        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_inhalt.radius, m_inhalt.radius);
+    p.drawImage(QPointF(0, 0), m_kasten);
 }

@@ -2,7 +2,10 @@
 
 #include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
 
+#include <QImage>
 #include <QWidget>
+
+#include <utility>
 
 class QAbstractButton;
 class QVBoxLayout;
@@ -39,4 +42,8 @@ private:
     QAbstractButton *m_aktion = nullptr;
     bool m_leer = true;
     bool m_umbruch = false;
+    // the box as last drawn, with the colours and radius it was drawn in
+    QImage m_kasten;
+    std::pair<QRgb, QRgb> m_kastenFarben;
+    int m_kastenRadius = -1;
 };

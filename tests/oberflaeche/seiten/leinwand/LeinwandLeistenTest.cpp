@@ -34,12 +34,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QToolButton>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -510,6 +512,33 @@ TEST(LeinwandSeite, WerkzeugleisteFlyoutMitDerMaus)
     EXPECT_FALSE(leiste->flyout());
     EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::auswaehlen);
     EXPECT_EQ(n->commandStack().groesse(), schritte);
+}
+
+// The box is kept as a picture between repaints of the canvas; another colour or size draws it
+// anew instead of showing the old one.
+TEST(LeinwandPlakette, KastenFolgtFarbeUndGroesse)
+{
+    QWidget grund;
+    grund.resize(400, 200);
+    auto *plakette = new LeinwandPlakette(u"probe"_s, &grund);
+    PlakettenInhalt inhalt;
+    inhalt.zeilen = {{QString(), u"Zeile"_s, 0, 0xFFFFFFFF}};
+    inhalt.grund = 0xFF204060;
+    inhalt.rand = 0xFF204060;
+    plakette->zeige(inhalt);
+    plakette->show();
+    // in the left margin, beside the text
+    const auto links = [&] {
+        const QImage b = plakette->grab().toImage();
+        return b.pixel(3, b.height() / 2);
+    };
+    EXPECT_EQ(links(), 0xFF204060);
+    inhalt.grund = 0xFF806040;
+    plakette->zeige(inhalt);
+    EXPECT_EQ(links(), 0xFF806040);
+    plakette->resize(plakette->width() + 50, plakette->height() + 10);
+    const QImage breiter = plakette->grab().toImage();
+    EXPECT_EQ(breiter.pixel(breiter.width() - 4, breiter.height() - 4), 0xFF806040);
 }
 
 } // namespace leinwandseite
