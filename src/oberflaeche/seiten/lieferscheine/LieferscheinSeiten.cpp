@@ -12,9 +12,7 @@ void registriereSeiten(Router &router, const LieferscheinSeitenDienste &dienste)
 {
     router.registriere(
         Route {u"/ausgangslieferscheine"_s, u"AusgangsLieferscheineListeSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) {
-            return liste(dienste, a.router, a.eltern);
-        });
+        [dienste](const SeitenAufruf &a) { return liste(dienste, a.router, a.eltern); });
     // Both paths build the one page kind (the router keeps one factory per page name): without
     // an id it starts a new note, from the order named by "auftrag" when there is one. "neu" is
     // listed first, so it is never taken for an id.

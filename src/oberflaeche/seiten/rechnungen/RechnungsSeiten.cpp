@@ -13,10 +13,9 @@ namespace rechnungsseiten {
 
 void registriereSeiten(Router &router, const RechnungsSeitenDienste &dienste)
 {
-    router.registriere(Route {u"/rechnungen"_s, u"RechnungenListeSeite"_s, {}, {}},
-                       [dienste](const SeitenAufruf &a) {
-                           return liste(dienste, a.router, a.eltern);
-                       });
+    router.registriere(
+        Route {u"/rechnungen"_s, u"RechnungenListeSeite"_s, {}, {}},
+        [dienste](const SeitenAufruf &a) { return liste(dienste, a.router, a.eltern); });
     router.registriere(Route {u"/rechnung/:id"_s, u"RechnungDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new RechnungDetailSeite(

@@ -1,3 +1,5 @@
+#include "oberflaeche/seiten/auftraege/AuftragListeSeite.h"
+
 #include "../../Bildschirmfotos.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
@@ -7,7 +9,6 @@
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
-#include "oberflaeche/seiten/auftraege/AuftragListeSeite.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
