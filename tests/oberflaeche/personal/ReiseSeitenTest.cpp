@@ -174,6 +174,51 @@ TEST(ReiseEditorSeite, KopfSpeichertNachDerPause)
     EXPECT_EQ(s.store.reise(id)->zielOrt, u"Wien"_s) << "stored as the page goes";
 }
 
+// The back arrow leaves at once with a change still waiting for its pause (it is stored as the
+// page goes); a change the store refused stays on the page, marked, and the back arrow asks
+// before dropping it, so "Verwerfen" stores nothing.
+TEST(ReiseEditorSeite, AbgelehnteAenderungFragtVorDemZurueck)
+{
+    ReiseSeite s;
+    s.kreis.schluessel = u"K"_s;
+    s.store.laden();
+    s.editor();
+    const QString id = s.store.liste()[0].id;
+    const auto frage = [] {
+        QApplication::processEvents();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"ungespeichertFrage"_s && w->isVisible())
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    };
+    fensterdruck::tippe(s.finde(u"reiseZweck"_s), u"Messe"_s);
+    s.druecke(u"zurueckKnopf"_s);
+    EXPECT_FALSE(frage());
+    s.zeige(new QWidget);
+    EXPECT_EQ(s.store.reise(id)->zweck, u"Messe"_s);
+
+    s.editor(id);
+    fensterdruck::tippe(s.finde(u"reiseZweck"_s), u" Wien"_s);
+    // handed in elsewhere meanwhile: the store refuses the header
+    s.store.einreichen(id);
+    s.uhr.vorspulen(700);
+    QApplication::processEvents();
+    EXPECT_EQ(s.store.reise(id)->zweck, u"Messe"_s);
+    EXPECT_EQ(s.finde<QLineEdit>(u"reiseZweck"_s)->text(), u"Messe Wien"_s) << "nothing lost";
+    s.druecke(u"zurueckKnopf"_s);
+    QWidget *f = frage();
+    ASSERT_TRUE(f);
+    fensterdruck::druecke(f->findChild<QPushButton *>(u"frageBleiben"_s));
+    EXPECT_FALSE(frage());
+    EXPECT_EQ(s.finde<QLineEdit>(u"reiseZweck"_s)->text(), u"Messe Wien"_s);
+    s.druecke(u"zurueckKnopf"_s);
+    f = frage();
+    ASSERT_TRUE(f);
+    fensterdruck::druecke(f->findChild<QPushButton *>(u"frageVerwerfen"_s));
+    s.zeige(new QWidget);
+    EXPECT_EQ(s.store.reise(id)->zweck, u"Messe"_s);
+}
+
 // An item without a description of its own is titled by its type, in short.
 TEST(ReiseEditorSeite, KartenTitelOhneBezeichnung)
 {
