@@ -13,7 +13,6 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/reisen/ReisePositionDialog.h"
 #include "oberflaeche/seiten/reisen/ReiseTexte.h"
@@ -78,14 +77,16 @@ QLineEdit *zeitFeld(const QString &name, const std::optional<QDateTime> &wert, Q
 } // namespace
 
 ReiseEditorSeite::ReiseEditorSeite(Dienste dienste, QString id, Router *router, QWidget *parent)
-    : BelegEditor({u"Reise"_s, u"flight"_s, Ton::primaer, 1100, router, u"reise"_s}, parent)
+    : BelegEditor({u"Reise"_s, u"flight"_s, Ton::primaer, 1100, router, u"reise"_s, {}, false},
+                  parent)
     , m_d(std::move(dienste))
     , m_id(std::move(id))
     , m_router(router)
 {
     setObjectName(u"reiseEditorSeite"_s);
-    // the number and state stand in the bar, as on every staff page
-    statusKopf()->hide();
+    // trips take no lock (the kind is only a placeholder then); the number and state stand in
+    // the bar, as on every staff page
+    m_rahmen = baueKoerper(nullptr, DokumentArt::angebot, {});
     if (!m_d.drucken) {
         m_eigenesDrucken = std::make_unique<DesktopDrucken>();
         m_d.drucken = m_eigenesDrucken.get();
@@ -129,17 +130,20 @@ void ReiseEditorSeite::neuZeichnen()
     if (!m_speicherWecker)
         setzeGeaendert(false);
     if (m_koerper) {
-        inhalt()->removeWidget(m_koerper);
+        m_rahmen->removeWidget(m_koerper);
         m_koerper->hide();
         m_koerper->deleteLater();
     }
     m_zweck = nullptr;
-    m_koerper = new QWidget(inhaltsWidget());
+    m_koerper = new QWidget;
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(abstaende::abschnitt);
-    inhalt()->addWidget(m_koerper);
+    m_rahmen->addWidget(m_koerper);
     const auto reise = m_d.store.reise(m_id);
+    // the store reads its file as it is made; a trip not found is told once it has
+    if (!koerperDa() && (reise || m_d.store.geladen() || !m_fehlerText.isEmpty()))
+        zeigeKoerper();
     if (!reise) {
         setzeTitel(u"Reise"_s);
         auto *text =
@@ -270,7 +274,6 @@ void ReiseEditorSeite::neuZeichnen()
         spalte->addWidget(karte);
     }
     baueAktionen(spalte);
-    spalte->addSpacing(abstaende::fussFreiraum);
 }
 
 void ReiseEditorSeite::bauePositionen(QVBoxLayout *spalte, bool gesperrt)

@@ -92,6 +92,8 @@ private:
     bool m_uebergabeLaeuft = false;
     // while the header is written: its own change redraws nothing
     bool m_kopfSchreibt = false;
+    // the frame's body column, which holds the page drawn from the store
+    QVBoxLayout *m_rahmen = nullptr;
     QWidget *m_koerper = nullptr;
     QLineEdit *m_zweck = nullptr;
     QLineEdit *m_abfahrtsOrt = nullptr;
