@@ -13,6 +13,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/reisen/ReisePositionDialog.h"
 #include "oberflaeche/seiten/reisen/ReiseTexte.h"
@@ -84,8 +85,7 @@ ReiseEditorSeite::ReiseEditorSeite(Dienste dienste, QString id, Router *router, 
     , m_router(router)
 {
     setObjectName(u"reiseEditorSeite"_s);
-    // trips take no lock (the kind is only a placeholder then); the number and state stand in
-    // the bar, as on every staff page
+    // trips take no lock (the kind is only a placeholder then)
     m_rahmen = baueKoerper(nullptr, DokumentArt::angebot, {});
     if (!m_d.drucken) {
         m_eigenesDrucken = std::make_unique<DesktopDrucken>();
@@ -142,8 +142,11 @@ void ReiseEditorSeite::neuZeichnen()
     m_rahmen->addWidget(m_koerper);
     const auto reise = m_d.store.reise(m_id);
     // the store reads its file as it is made; a trip not found is told once it has
-    if (!koerperDa() && (reise || m_d.store.geladen() || !m_fehlerText.isEmpty()))
+    if (!koerperDa() && (reise || m_d.store.geladen() || !m_fehlerText.isEmpty())) {
         zeigeKoerper();
+        // the number and state stand in the bar, as on every staff page
+        statusKopf()->hide();
+    }
     if (!reise) {
         setzeTitel(u"Reise"_s);
         auto *text =
