@@ -83,7 +83,7 @@ QWidget *seite(ReiseStore &store, Router *router, QWidget *eltern)
         return kachel(r, gewaehlt() != Reiter::meine);
     };
     t.text = [](const Geschaeftsreise &r) {
-        return r.nummer + u", "_s + (r.zweck.isEmpty() ? r.nummer : r.zweck) + u", "_s
+        return r.nummer + (r.zweck.isEmpty() ? QString() : u", "_s + r.zweck) + u", "_s
             + reisetexte::statusLabel(r.status);
     };
     t.route = [](const Geschaeftsreise &r) { return u"/reise/"_s + r.id; };
