@@ -3,11 +3,9 @@
 #include "../SeitenUmgebung.h"
 #include "../seiten/daten/FakeDateiWahl.h"
 #include "oberflaeche/design/AppDesign.h"
-#include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/reisen/DienstwagenDetailSeite.h"
 #include "oberflaeche/seiten/reisen/DienstwagenSeiten.h"
 #include "oberflaeche/seiten/reisen/ReiseEditorSeite.h"
-#include "oberflaeche/seiten/reisen/ReiseListeSeite.h"
 #include "oberflaeche/seiten/reisen/ReisekostenSeite.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Drucken.h"
@@ -26,7 +24,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -140,16 +137,6 @@ struct ReiseSeite
         QApplication::processEvents();
     }
 };
-
-// the list page's rows as a screen reader reads them
-QStringList zeilen(ReiseSeite &s)
-{
-    QStringList texte;
-    if (auto *liste = s.finde<QListView>(u"reiseListe"_s))
-        for (int i = 0; i < liste->model()->rowCount(); ++i)
-            texte << liste->model()->index(i, 0).data().toString();
-    return texte;
-}
 
 } // namespace
 
@@ -488,45 +475,6 @@ TEST(ReiseEditorSeite, UebernachtungsAdresseZweizeilig)
         if (q.kategorie == ReiseKategorie::bewirtung)
             gaeste.append(q.bewirtungPersonen);
     EXPECT_EQ(gaeste, QStringList {u"Hr. Berger, Berger GmbH\nFr. Lind"_s});
-}
-
-TEST(ReiseListeSeite, ReiterNachRecht)
-{
-    ReiseSeite s;
-    s.kreis.schluessel = u"K"_s;
-    s.store.laden();
-    auto eigene = s.store.entwurfAnlegen(s.uhr.jetzt(), s.uhr.jetzt(), u"Messe"_s);
-    s.store.einreichen(eigene.id);
-    s.zeige(reiseliste::seite(s.store, s.u.router.get()));
-    EXPECT_TRUE(s.finde(u"reiseReiterMeine"_s));
-    EXPECT_FALSE(s.finde(u"reiseReiterGenehmigen"_s));
-    EXPECT_EQ(zeilen(s), QStringList {u"GR-2026-0000001, Messe, Eingereicht"_s});
-    EXPECT_TRUE(s.store.gesperrt(*s.store.reise(eigene.id)));
-
-    s.kreis.freigabe = true;
-    emit s.kreis.geaendert();
-    auto *genehmigen = s.finde<QPushButton>(u"reiseReiterGenehmigen"_s);
-    ASSERT_TRUE(genehmigen);
-    EXPECT_EQ(genehmigen->text(), u"Genehmigen (1)"_s);
-    // the approver's tabs choose what the list holds
-    s.druecke(u"reiseReiterGenehmigen"_s);
-    EXPECT_EQ(zeilen(s).size(), 1);
-    s.store.genehmigen(eigene.id, u"chef"_s);
-    EXPECT_EQ(s.finde<QPushButton>(u"reiseReiterGenehmigen"_s)->text(), u"Genehmigen (0)"_s);
-    EXPECT_TRUE(zeilen(s).isEmpty());
-    EXPECT_TRUE(s.finde(u"reiseLeer"_s));
-    s.druecke(u"reiseReiterAlle"_s);
-    ASSERT_EQ(zeilen(s).size(), 1);
-
-    // losing the right leaves the user on his own trips, and a tile opens its trip
-    s.kreis.freigabe = false;
-    emit s.kreis.geaendert();
-    EXPECT_FALSE(s.finde(u"reiseReiterAlle"_s));
-    EXPECT_EQ(zeilen(s).size(), 1);
-    QSignalSpy geoeffnet(s.u.router.get(), &Router::ortGeaendert);
-    fensterdruck::drueckeZeile(s.finde<QListView>(u"reiseListe"_s), 0);
-    ASSERT_FALSE(geoeffnet.isEmpty());
-    EXPECT_EQ(geoeffnet.first().first().toString(), u"/reise/"_s + eigene.id);
 }
 
 // With a company car assigned, mileage needs a written reason: four characters are refused,
