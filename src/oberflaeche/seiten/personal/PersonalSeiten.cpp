@@ -45,6 +45,8 @@
 #include "provider/reisen/DienstwagenStore.h"
 #include "provider/sync/StorageService.h"
 
+#include <QVBoxLayout>
+
 #include <functional>
 #include <memory>
 
