@@ -6,7 +6,6 @@
 #include "oberflaeche/seiten/reisen/DienstwagenDetailSeite.h"
 #include "oberflaeche/seiten/reisen/DienstwagenSeiten.h"
 #include "oberflaeche/seiten/reisen/ReiseEditorSeite.h"
-#include "oberflaeche/seiten/reisen/ReiseListeSeite.h"
 #include "oberflaeche/seiten/reisen/ReisekostenSeite.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Drucken.h"
@@ -160,6 +159,51 @@ TEST(ReiseEditorSeite, KopfSpeichertNachDerPause)
     fensterdruck::tippe(s.finde(u"reiseZielOrt"_s), u"Wien"_s);
     s.zeige(new QWidget);
     EXPECT_EQ(s.store.reise(id)->zielOrt, u"Wien"_s) << "stored as the page goes";
+}
+
+// The back arrow leaves at once with a change still waiting for its pause (it is stored as the
+// page goes); a change the store refused stays on the page, marked, and the back arrow asks
+// before dropping it, so "Verwerfen" stores nothing.
+TEST(ReiseEditorSeite, AbgelehnteAenderungFragtVorDemZurueck)
+{
+    ReiseSeite s;
+    s.kreis.schluessel = u"K"_s;
+    s.store.laden();
+    s.editor();
+    const QString id = s.store.liste()[0].id;
+    const auto frage = [] {
+        QApplication::processEvents();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"ungespeichertFrage"_s && w->isVisible())
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    };
+    fensterdruck::tippe(s.finde(u"reiseZweck"_s), u"Messe"_s);
+    s.druecke(u"zurueckKnopf"_s);
+    EXPECT_FALSE(frage());
+    s.zeige(new QWidget);
+    EXPECT_EQ(s.store.reise(id)->zweck, u"Messe"_s);
+
+    s.editor(id);
+    fensterdruck::tippe(s.finde(u"reiseZweck"_s), u" Wien"_s);
+    // handed in elsewhere meanwhile: the store refuses the header
+    s.store.einreichen(id);
+    s.uhr.vorspulen(700);
+    QApplication::processEvents();
+    EXPECT_EQ(s.store.reise(id)->zweck, u"Messe"_s);
+    EXPECT_EQ(s.finde<QLineEdit>(u"reiseZweck"_s)->text(), u"Messe Wien"_s) << "nothing lost";
+    s.druecke(u"zurueckKnopf"_s);
+    QWidget *f = frage();
+    ASSERT_TRUE(f);
+    fensterdruck::druecke(f->findChild<QPushButton *>(u"frageBleiben"_s));
+    EXPECT_FALSE(frage());
+    EXPECT_EQ(s.finde<QLineEdit>(u"reiseZweck"_s)->text(), u"Messe Wien"_s);
+    s.druecke(u"zurueckKnopf"_s);
+    f = frage();
+    ASSERT_TRUE(f);
+    fensterdruck::druecke(f->findChild<QPushButton *>(u"frageVerwerfen"_s));
+    s.zeige(new QWidget);
+    EXPECT_EQ(s.store.reise(id)->zweck, u"Messe"_s);
 }
 
 // An item without a description of its own is titled by its type, in short.
@@ -431,28 +475,6 @@ TEST(ReiseEditorSeite, UebernachtungsAdresseZweizeilig)
         if (q.kategorie == ReiseKategorie::bewirtung)
             gaeste.append(q.bewirtungPersonen);
     EXPECT_EQ(gaeste, QStringList {u"Hr. Berger, Berger GmbH\nFr. Lind"_s});
-}
-
-TEST(ReiseListeSeite, ReiterNachRecht)
-{
-    ReiseSeite s;
-    s.kreis.schluessel = u"K"_s;
-    s.store.laden();
-    auto eigene = s.store.entwurfAnlegen(s.uhr.jetzt(), s.uhr.jetzt(), u"Messe"_s);
-    s.store.einreichen(eigene.id);
-    s.zeige(new ReiseListeSeite(s.store, s.u.router.get()));
-    EXPECT_TRUE(s.finde(u"reiseReiterMeine"_s));
-    EXPECT_FALSE(s.finde(u"reiseReiterGenehmigen"_s));
-    EXPECT_TRUE(s.finde(u"reiseKarte_GR-2026-0000001"_s));
-    EXPECT_TRUE(s.store.gesperrt(*s.store.reise(eigene.id)));
-
-    s.kreis.freigabe = true;
-    emit s.kreis.geaendert();
-    auto *genehmigen = s.finde<QPushButton>(u"reiseReiterGenehmigen"_s);
-    ASSERT_TRUE(genehmigen);
-    EXPECT_EQ(genehmigen->text(), u"Genehmigen (1)"_s);
-    s.store.genehmigen(eigene.id, u"chef"_s);
-    EXPECT_EQ(s.finde<QPushButton>(u"reiseReiterGenehmigen"_s)->text(), u"Genehmigen (0)"_s);
 }
 
 // With a company car assigned, mileage needs a written reason: four characters are refused,

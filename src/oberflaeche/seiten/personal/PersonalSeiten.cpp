@@ -45,6 +45,8 @@
 #include "provider/reisen/DienstwagenStore.h"
 #include "provider/sync/StorageService.h"
 
+#include <QVBoxLayout>
+
 #include <functional>
 #include <memory>
 
@@ -184,7 +186,7 @@ void registriereSeiten(Router &router,
         });
     router.registriere(Route {u"/reisen"_s, u"ReiseListeSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {
-                           return new ReiseListeSeite(k->personal().reisen(), a.router, a.eltern);
+                           return reiseliste::seite(k->personal().reisen(), a.router, a.eltern);
                        });
     router.registriere(Route {u"/reise/neu"_s, u"ReiseEditorSeite"_s, {}, {}},
                        [k, dateiWahl, speicher](const SeitenAufruf &a) {

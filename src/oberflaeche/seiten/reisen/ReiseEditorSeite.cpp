@@ -13,6 +13,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/reisen/ReisePositionDialog.h"
 #include "oberflaeche/seiten/reisen/ReiseTexte.h"
@@ -28,6 +29,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFormLayout>
+#include <QFuture>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +40,9 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -73,20 +78,15 @@ QLineEdit *zeitFeld(const QString &name, const std::optional<QDateTime> &wert, Q
 } // namespace
 
 ReiseEditorSeite::ReiseEditorSeite(Dienste dienste, QString id, Router *router, QWidget *parent)
-    : SeitenRahmen({u"Reise"_s,
-                    1100,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    true},
-                   parent)
+    : BelegEditor({u"Reise"_s, u"flight"_s, Ton::primaer, 1100, router, u"reise"_s, {}, false},
+                  parent)
     , m_d(std::move(dienste))
     , m_id(std::move(id))
     , m_router(router)
 {
     setObjectName(u"reiseEditorSeite"_s);
-    setzeSymbol(u"flight"_s, Ton::primaer);
+    // trips take no lock (the kind is only a placeholder then)
+    m_rahmen = baueKoerper(nullptr, DokumentArt::angebot, {});
     if (!m_d.drucken) {
         m_eigenesDrucken = std::make_unique<DesktopDrucken>();
         m_d.drucken = m_eigenesDrucken.get();
@@ -103,7 +103,7 @@ ReiseEditorSeite::ReiseEditorSeite(Dienste dienste, QString id, Router *router, 
     connect(&m_d.store, &ReiseStore::geaendert, this, [this] {
         // a redraw while the user types would take the field from under his fingers; the
         // header's own save changes nothing the page shows elsewhere
-        if (!m_speicherWecker && !m_speichertKopf)
+        if (!m_speicherWecker && !m_kopfSchreibt && !hatUngespeicherte())
             neuZeichnen();
     });
     connect(&m_d.store, &ReiseStore::positionenGeaendert, this, [this](const QString &reiseId) {
@@ -126,18 +126,27 @@ void ReiseEditorSeite::hideEvent(QHideEvent *e)
 
 void ReiseEditorSeite::neuZeichnen()
 {
+    // drawn from the store: what waits for no pause is gone with the old fields
+    if (!m_speicherWecker)
+        setzeGeaendert(false);
     if (m_koerper) {
-        inhalt()->removeWidget(m_koerper);
+        m_rahmen->removeWidget(m_koerper);
         m_koerper->hide();
         m_koerper->deleteLater();
     }
     m_zweck = nullptr;
-    m_koerper = new QWidget(inhaltsWidget());
+    m_koerper = new QWidget;
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(abstaende::abschnitt);
-    inhalt()->addWidget(m_koerper);
+    m_rahmen->addWidget(m_koerper);
     const auto reise = m_d.store.reise(m_id);
+    // the store reads its file as it is made; a trip not found is told once it has
+    if (!koerperDa() && (reise || m_d.store.geladen() || !m_fehlerText.isEmpty())) {
+        zeigeKoerper();
+        // the number and state stand in the bar, as on every staff page
+        statusKopf()->hide();
+    }
     if (!reise) {
         setzeTitel(u"Reise"_s);
         auto *text =
@@ -268,7 +277,6 @@ void ReiseEditorSeite::neuZeichnen()
         spalte->addWidget(karte);
     }
     baueAktionen(spalte);
-    spalte->addSpacing(abstaende::fussFreiraum);
 }
 
 void ReiseEditorSeite::bauePositionen(QVBoxLayout *spalte, bool gesperrt)
@@ -386,6 +394,7 @@ void ReiseEditorSeite::baueAktionen(QVBoxLayout *spalte)
                                  u"10 Jahre) nicht mehr gelöscht werden."_s,
                                  [this, id] {
                                      m_speicherWecker.reset();
+                                     setzeGeaendert(false);
                                      fuehreAus([this, id] { m_d.store.reiseLoeschen(id); });
                                      if (!m_d.store.reise(id) && m_router)
                                          m_router->pop();
@@ -471,14 +480,27 @@ void ReiseEditorSeite::baueAktionen(QVBoxLayout *spalte)
 
 void ReiseEditorSeite::kopfGeaendert()
 {
+    setzeGeaendert(true);
     m_speicherWecker = m_d.uhr.einmal(speicherPauseMs, [this] { kopfJetztSpeichern(); });
 }
 
 void ReiseEditorSeite::kopfJetztSpeichern()
 {
-    if (!m_speicherWecker || !m_zweck)
+    if (!m_speicherWecker)
         return;
     m_speicherWecker.reset();
+    speichern();
+}
+
+bool ReiseEditorSeite::hatUngespeicherte() const
+{
+    return geaendert() && !m_speicherWecker;
+}
+
+void ReiseEditorSeite::speichern()
+{
+    if (!m_zweck || !geaendert())
+        return;
     const QString zweck = m_zweck->text().trimmed();
     const QString abfahrtsOrt = m_abfahrtsOrt->text().trimmed();
     const QString zielOrt = m_zielOrt->text().trimmed();
@@ -492,27 +514,39 @@ void ReiseEditorSeite::kopfJetztSpeichern()
         ? ReiseErstattungsModus::mitarbeiterVerrechnung
         : ReiseErstattungsModus::bank;
     const QString bemerkung = m_bemerkung->toPlainText().trimmed();
-    m_speichertKopf = true;
-    fuehreAus([&] {
-        m_d.store.kopfAendern(m_id, [&](Geschaeftsreise &r) {
-            r.zweck = zweck;
-            r.abfahrtsOrt = abfahrtsOrt;
-            r.zielOrt = zielOrt;
-            r.zielLand = land;
-            r.vonDatum = QDateTime(von, r.vonDatum.time());
-            r.bisDatum = QDateTime(bis, r.bisDatum.time());
-            r.abfahrtsZeit = mitZeit(von, abfahrt);
-            r.rueckkehrZeit = mitZeit(bis, rueckkehr);
-            if (kunde != r.kundeName) {
-                // a name typed by hand names no stored customer
-                r.kundeName = kunde;
-                r.kundeId.reset();
-            }
-            r.erstattungsModus = modus;
-            r.bemerkung = bemerkung;
-        });
-    });
-    m_speichertKopf = false;
+    const auto aenderung = [=](Geschaeftsreise &r) {
+        r.zweck = zweck;
+        r.abfahrtsOrt = abfahrtsOrt;
+        r.zielOrt = zielOrt;
+        r.zielLand = land;
+        r.vonDatum = QDateTime(von, r.vonDatum.time());
+        r.bisDatum = QDateTime(bis, r.bisDatum.time());
+        r.abfahrtsZeit = mitZeit(von, abfahrt);
+        r.rueckkehrZeit = mitZeit(bis, rueckkehr);
+        if (kunde != r.kundeName) {
+            // a name typed by hand names no stored customer
+            r.kundeName = kunde;
+            r.kundeId.reset();
+        }
+        r.erstattungsModus = modus;
+        r.bemerkung = bemerkung;
+    };
+    // the store writes at once: the header is stored before any step that follows it
+    const auto schreibe = [this, aenderung] {
+        m_kopfSchreibt = true;
+        try {
+            m_d.store.kopfAendern(m_id, aenderung);
+        } catch (const std::exception &e) {
+            m_kopfSchreibt = false;
+            return QtFuture::makeExceptionalFuture(
+                std::make_exception_ptr(std::runtime_error(fehlerText(e).toStdString())));
+        }
+        m_kopfSchreibt = false;
+        // stored now: the steps that follow the save see the page as saved
+        setzeGeaendert(false);
+        return QtFuture::makeReadyFuture();
+    };
+    speichereKopie(Speicherung<void> {schreibe, {}, QString()});
 }
 
 void ReiseEditorSeite::positionOeffnen(const std::optional<QString> &positionId)

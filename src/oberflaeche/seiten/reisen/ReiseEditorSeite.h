@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logik/reisen/ReiseVorgaben.h"
-#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/belege/BelegEditor.h"
 
 #include <QPointer>
 #include <QString>
@@ -27,8 +27,10 @@ struct NutzerprofilModel;
 
 // One business trip: its header, its expense items with their total, and the actions of its
 // status. The header has no save button: a change is stored 600 ms after the last key, and
-// always before the page goes, so typing writes once per pause, not once per character.
-class ReiseEditorSeite final : public SeitenRahmen
+// always before the page goes, so typing writes once per pause, not once per character. The
+// frame's one save stores it; a change the store refused stays marked, and the back arrow asks
+// before it is dropped. Trips take no document lock.
+class ReiseEditorSeite final : public BelegEditor
 {
 public:
     struct Dienste
@@ -63,6 +65,11 @@ public:
 
 protected:
     void hideEvent(QHideEvent *e) override;
+    // a change waiting for its pause is stored as the page goes; only a refused one asks
+    [[nodiscard]] bool hatUngespeicherte() const override;
+    void speichern() override;
+    // the header is typed in while it saves: nothing is greyed or drawn anew
+    void zeigeSpeichert() override {}
 
 private:
     void neuZeichnen();
@@ -83,7 +90,10 @@ private:
     std::unique_ptr<Drucken> m_eigenesDrucken;
     std::unique_ptr<Wecker> m_speicherWecker;
     bool m_uebergabeLaeuft = false;
-    bool m_speichertKopf = false;
+    // while the header is written: its own change redraws nothing
+    bool m_kopfSchreibt = false;
+    // the frame's body column, which holds the page drawn from the store
+    QVBoxLayout *m_rahmen = nullptr;
     QWidget *m_koerper = nullptr;
     QLineEdit *m_zweck = nullptr;
     QLineEdit *m_abfahrtsOrt = nullptr;

@@ -1,157 +1,134 @@
 #include "oberflaeche/seiten/reisen/ReiseListeSeite.h"
 
-#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/design/Karte.h"
-#include "oberflaeche/design/OeffnendeKarte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegListenSeite.h"
 #include "oberflaeche/seiten/reisen/ReiseTexte.h"
 #include "provider/reisen/ReiseStore.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
+namespace reiseliste {
+
 namespace {
+
+enum class Reiter { meine, genehmigen, alle };
 
 QString tag(const QDateTime &d)
 {
     return d.toString(u"dd.MM.yyyy"_s);
 }
 
+BelegListenModell::Kachel kachel(const Geschaeftsreise &r, bool mitMitarbeiter)
+{
+    BelegListenModell::Kachel k;
+    k.nummer = r.nummer;
+    k.status = reisetexte::statusLabel(r.status);
+    k.ton = reisetexte::statusTon(r.status);
+    k.partner = r.zweck.isEmpty() ? r.nummer : r.zweck;
+    k.betrag = reisetexte::betrag(r.gesamtBetragInCent);
+    k.datum = tag(r.vonDatum) + u" – "_s + tag(r.bisDatum);
+    if (!r.zielOrt.isEmpty())
+        k.angaben << r.zielOrt;
+    // whose trip only where the list holds others' trips too
+    if (mitMitarbeiter && !r.mitarbeiterUid.isEmpty())
+        k.symbolZeilen.append(
+            {u"person"_s,
+             u"MA: "_s
+                 + (r.mitarbeiterUid.size() > 8 ? r.mitarbeiterUid.left(8) + u"…"_s
+                                                : r.mitarbeiterUid)});
+    if (!r.kundeName.isEmpty())
+        k.symbolZeilen.append({u"business"_s, u"Kunde: "_s + r.kundeName});
+    return k;
+}
+
 } // namespace
 
-ReiseListeSeite::ReiseListeSeite(ReiseStore &store, Router *router, QWidget *parent)
-    : SeitenRahmen({u"Geschäftsreisen"_s,
-                    1500,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    true},
-                   parent)
-    , m_store(store)
-    , m_router(router)
+QWidget *seite(ReiseStore &store, Router *router, QWidget *eltern)
 {
-    setObjectName(u"reiseListeSeite"_s);
-    setzeSymbol(u"flight"_s, Ton::primaer);
-    setzeUntertitel(u"Spesen · Belege · Abrechnung"_s);
-    connect(&m_store, &ReiseStore::geaendert, this, &ReiseListeSeite::neuZeichnen);
-    neuZeichnen();
-}
+    ReiseStore *s = &store;
+    // the tab chosen; a user who lost the right to approve is back on his own trips
+    auto reiter = std::make_shared<Reiter>(Reiter::meine);
+    const auto gewaehlt = [s, reiter] { return s->darfFreigeben() ? *reiter : Reiter::meine; };
 
-void ReiseListeSeite::neuZeichnen()
-{
-    if (m_koerper) {
-        inhalt()->removeWidget(m_koerper);
-        m_koerper->hide();
-        m_koerper->deleteLater();
-    }
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
+    // the tabs rather than the frame's chips: which stand depends on the right, and one
+    // counts what waits
+    auto *meine = design::segmentKnopf(u"Meine"_s, nullptr);
+    meine->setObjectName(u"reiseReiterMeine"_s);
+    auto *genehmigen = design::segmentKnopf(QString(), nullptr);
+    genehmigen->setObjectName(u"reiseReiterGenehmigen"_s);
+    auto *alle = design::segmentKnopf(u"Alle"_s, nullptr);
+    alle->setObjectName(u"reiseReiterAlle"_s);
 
-    const bool freigeber = m_store.darfFreigeben();
-    if (!freigeber)
-        m_reiter = Reiter::meine;
-    auto *reiterZeile = new QWidget(m_koerper);
-    auto *reihe = new QHBoxLayout(reiterZeile);
-    reihe->setContentsMargins(0, 0, 0, 0);
-    reihe->setSpacing(abstaende::eng);
-    const auto reiter = [&](const QString &text, Reiter r, const QString &name) {
-        QPushButton *k = design::segmentKnopf(text, reiterZeile);
-        k->setObjectName(name);
-        design::setzeGewaehlt(k, m_reiter == r);
-        connect(k, &QPushButton::clicked, this, [this, r] {
-            m_reiter = r;
-            neuZeichnen();
-        });
-        reihe->addWidget(k);
+    BelegListenTabelle<Geschaeftsreise> t;
+    // the store's whole list; the tab chooses from it
+    t.alle = [s]() -> const QList<Geschaeftsreise> & { return s->liste(); };
+    t.waehle = [s, gewaehlt](const QList<Geschaeftsreise> &, const QString &, const QString &) {
+        switch (gewaehlt()) {
+        case Reiter::genehmigen:
+            return s->offeneGenehmigungen();
+        case Reiter::alle:
+            return s->liste();
+        case Reiter::meine:
+            break;
+        }
+        return s->eigene();
     };
-    reiter(u"Meine"_s, Reiter::meine, u"reiseReiterMeine"_s);
-    if (freigeber) {
-        reiter(u"Genehmigen ("_s + QString::number(m_store.offeneGenehmigungen().size()) + u')',
-               Reiter::genehmigen,
-               u"reiseReiterGenehmigen"_s);
-        reiter(u"Alle"_s, Reiter::alle, u"reiseReiterAlle"_s);
-    }
-    reihe->addStretch(1);
-    QPushButton *neu = design::primaerKnopf(u"Neue Reise"_s, reiterZeile, u"add"_s, Ton::primaer);
-    neu->setObjectName(u"reiseNeu"_s);
-    connect(neu, &QPushButton::clicked, this, [this] {
-        if (m_router)
-            m_router->push(u"/reise/neu"_s);
-    });
-    reihe->addWidget(neu);
-    spalte->addWidget(reiterZeile);
+    t.kachel = [gewaehlt](const Geschaeftsreise &r) {
+        return kachel(r, gewaehlt() != Reiter::meine);
+    };
+    t.text = [](const Geschaeftsreise &r) {
+        return r.nummer + (r.zweck.isEmpty() ? QString() : u", "_s + r.zweck) + u", "_s
+            + reisetexte::statusLabel(r.status);
+    };
+    t.route = [](const Geschaeftsreise &r) { return u"/reise/"_s + r.id; };
 
-    QList<Geschaeftsreise> reisen;
-    switch (m_reiter) {
-    case Reiter::meine:
-        reisen = m_store.eigene();
-        break;
-    case Reiter::genehmigen:
-        reisen = m_store.offeneGenehmigungen();
-        break;
-    case Reiter::alle:
-        reisen = m_store.liste();
-        break;
-    }
-    const bool mitMitarbeiter = m_reiter != Reiter::meine;
-    if (reisen.isEmpty()) {
-        auto *leer = design::text(u"Keine Reisen vorhanden."_s, TextStil::hinweis, m_koerper);
-        leer->setObjectName(u"reiseListeLeer"_s);
-        leer->setAlignment(Qt::AlignCenter);
-        spalte->addWidget(leer);
-    }
-    for (const Geschaeftsreise &r : reisen) {
-        const QString id = r.id;
-        auto *karte = new OeffnendeKarte(
-            [this, id] {
-                if (m_router)
-                    m_router->push(u"/reise/"_s + id);
-            },
-            m_koerper);
-        karte->setObjectName(u"reiseKarte_"_s + r.nummer);
-        auto *zeile = new QWidget(karte);
-        auto *z = new QHBoxLayout(zeile);
-        z->setContentsMargins(0, 0, 0, 0);
-        z->addWidget(design::symbolBild(u"flight"_s, reisetexte::statusTon(r.status), 24, zeile));
-        auto *texte = new QVBoxLayout;
-        texte->addWidget(
-            design::text(r.zweck.isEmpty() ? r.nummer : r.zweck, TextStil::abschnitt, zeile));
-        QString eins = r.nummer + u" · "_s + tag(r.vonDatum) + u" – "_s + tag(r.bisDatum);
-        if (!r.zielOrt.isEmpty())
-            eins += u" · "_s + r.zielOrt;
-        texte->addWidget(design::text(eins, TextStil::klein, zeile));
-        if (mitMitarbeiter && !r.mitarbeiterUid.isEmpty())
-            texte->addWidget(
-                design::text(u"MA: "_s
-                                 + (r.mitarbeiterUid.size() > 8 ? r.mitarbeiterUid.left(8) + u"…"_s
-                                                                : r.mitarbeiterUid),
-                             TextStil::klein,
-                             zeile));
-        if (!r.kundeName.isEmpty())
-            texte->addWidget(design::text(u"Kunde: "_s + r.kundeName, TextStil::klein, zeile));
-        z->addLayout(texte, 1);
-        auto *rechts = new QVBoxLayout;
-        auto *chip = design::text(reisetexte::statusLabel(r.status), TextStil::klein, zeile);
-        design::setzeTon(chip, reisetexte::statusTon(r.status));
-        chip->setObjectName(u"reiseStatus"_s);
-        rechts->addWidget(chip, 0, Qt::AlignRight);
-        auto *summe =
-            design::text(reisetexte::betrag(r.gesamtBetragInCent), TextStil::abschnitt, zeile);
-        summe->setObjectName(u"reiseSumme"_s);
-        rechts->addWidget(summe, 0, Qt::AlignRight);
-        z->addLayout(rechts);
-        karte->fuegeHinzu(zeile);
-        spalte->addWidget(karte);
-    }
-    spalte->addStretch(1);
-    inhalt()->addWidget(m_koerper);
+    BelegListenSeite::Optionen o;
+    o.titel = u"Geschäftsreisen"_s;
+    o.symbol = u"flight"_s;
+    o.name = u"reiseListeSeite"_s;
+    o.liste = u"reise"_s;
+    o.leer = {u"flight"_s, u"Keine Reisen vorhanden."_s, {}};
+    o.zaehler = [](qsizetype) { return u"Spesen · Belege · Abrechnung"_s; };
+    o.reihe = {meine, genehmigen, alle};
+    o.neu = {u"Neue Reise"_s,
+             u"reiseNeu"_s,
+             u"add"_s,
+             true,
+             {},
+             [](BelegListenSeite &seite) {
+                 if (seite.router())
+                     seite.router()->push(u"/reise/neu"_s);
+             },
+             true};
+    o.nachLesen = [s, gewaehlt, meine, genehmigen, alle] {
+        const bool freigeber = s->darfFreigeben();
+        const Reiter r = gewaehlt();
+        genehmigen->setText(u"Genehmigen ("_s + QString::number(s->offeneGenehmigungen().size())
+                            + u')');
+        genehmigen->setVisible(freigeber);
+        alle->setVisible(freigeber);
+        design::setzeGewaehlt(meine, r == Reiter::meine);
+        design::setzeGewaehlt(genehmigen, r == Reiter::genehmigen);
+        design::setzeGewaehlt(alle, r == Reiter::alle);
+    };
+    auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
+    const auto waehle = [seite, reiter](QPushButton *knopf, Reiter r) {
+        QObject::connect(knopf, &QPushButton::clicked, seite, [seite, reiter, r] {
+            *reiter = r;
+            seite->aktualisiere();
+        });
+    };
+    waehle(meine, Reiter::meine);
+    waehle(genehmigen, Reiter::genehmigen);
+    waehle(alle, Reiter::alle);
+    seite->beobachte(s, &ReiseStore::geaendert);
+    return seite;
 }
+
+} // namespace reiseliste
