@@ -528,6 +528,20 @@ private:
 // kept: opaque spans in pairs too (6.8 ms against 5.2 for the nearest layer), rows eight at a
 // time (30 ms against 24), -O3 (27 ms against 24), strips of 16 or 32 rows, the projection and
 // the sorting into strips built for AVX-512 (no change). The goal is still not met.
+// Where the 23-25 ms go now (perf's clock samples, one core): the triangle loop 62-64 %,
+// projection 9 %, sorting into strips 10 %, the strips' own loop 9 %; parts left out in turn
+// (wrong frames): glass pixels 8.9 ms, glass rows and set-up 4.3 ms, everything else 11.7 ms.
+// Tried and not kept (old and new alternately on cores 9 and 10, same frame bit for bit): the
+// opaque triangles sorted into their strips in the projection, from the values at hand, and the
+// glass noted there with its bounds so its sorting into strips reads 40 bytes instead of the
+// screen triangle: 24.4 → 25.2-26.7 ms (projection 19.8 % against 9.2 % + 9.8 % before: the
+// work is the bounds' arithmetic, not the memory); a glass blend's n · a + o · q in one vpmaddwd
+// of the AVX-512 build (three instead of six multiplications a group): no change; every pair's
+// groups in one loop with the next pair chosen without a branch (callgrind's model put a quarter
+// of the triangle loop's mispredictions on a pair's last group): 0.3 ms slower;
+// -fno-trapping-math for the raster kernels: no change. Three rounds of three against llvmpipe
+// at load 4.1-5.4: ours 24.1-26.3 ms, llvmpipe 74-90 ms, ratio's median 0.290-0.325, largest
+// 0.304-0.387.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
