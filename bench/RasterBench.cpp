@@ -539,7 +539,13 @@ private:
 // of the AVX-512 build (three instead of six multiplications a group): no change; every pair's
 // groups in one loop with the next pair chosen without a branch (callgrind's model put a quarter
 // of the triangle loop's mispredictions on a pair's last group): 0.3 ms slower;
-// -fno-trapping-math for the raster kernels: no change. Three rounds of three against llvmpipe
+// -fno-trapping-math for the raster kernels: no change; four rows' spans kept 2 or 16 batches
+// before drawing instead of 8: 1-2 ms slower, no change. The glass pair loop is not bound by its
+// arithmetic: without either division, or reading and writing a copy instead of the frame, it
+// takes the same time; with no arithmetic at all (bookkeeping, loads and stores left) the frame
+// still takes 19.4-21.2 ms against 23.0-23.5 ms. The lever left there is the loop's bookkeeping
+// per group (halves' ends, copies at a row's end, the batch read back), not its pixels.
+// Three rounds of three against llvmpipe
 // at load 4.1-5.4: ours 24.1-26.3 ms, llvmpipe 74-90 ms, ratio's median 0.290-0.325, largest
 // 0.304-0.387.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
