@@ -548,6 +548,19 @@ private:
 // Three rounds of three against llvmpipe
 // at load 4.1-5.4: ours 24.1-26.3 ms, llvmpipe 74-90 ms, ratio's median 0.290-0.325, largest
 // 0.304-0.387.
+// A glass pair's half now reads and writes the buffer straight away unless its span has run out
+// (then the place set aside, read as it stands) or the pair reaches the frame's right edge (then
+// the copies as before, chosen per pair): no copy filled or written back per group. Same frame bit
+// for bit ("bild_hash", 1600 × 900 and 1100 × 620, 1 and 15 bands). Old and new binaries
+// alternately on cores 9 and 10: the frame alone at load 1.5-1.7, 23.2-23.4 ms → 22.6-22.9 ms;
+// against llvmpipe, three rounds of three at load 3.6-4.1, ours 22.9-23.3 ms → 22.3-23.4 ms,
+// llvmpipe 68-76 ms, ratio's median 0.307-0.339 → 0.299-0.329, largest 0.314-0.348 →
+// 0.311-0.338. The goal is still not met. Tried and not kept (same frame bit for bit): a half past
+// its span on its last group again, picked by a minimum instead of a branch (no change); the next
+// batch's rows fetched ahead (no change); a batch whose spans are at most four pixels long in one
+// group of sixteen, four pixels of each row (0.5 ms slower: a fifth of the batches, a branch no
+// predictor follows); both pairs of a batch group by group side by side (no change); a batch's
+// span ends kept in registers instead of arrays (no change).
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

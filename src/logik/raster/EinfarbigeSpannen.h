@@ -200,9 +200,11 @@ template <typename V, typename S> [[gnu::always_inline]] inline void haelften(V 
 // of each at a time side by side: the spans of a small triangle are a group or two long, and a
 // frame's triangles are mostly small, so the half-empty groups of one span at a time were most
 // of the work. A span that has run out (or a row without one) keeps its lanes off and reads and
-// writes a copy instead of the buffer. A group of eight reaching past its span but not past the
-// row reads and writes back the pixels beyond unchanged (the row is drawn by this thread alone),
-// so only a group at the row's very end goes through a copy. Each pixel's values are its span's
+// writes the place set aside instead of the buffer. A group of eight reaching past its span but
+// not past the row reads and writes back the pixels beyond unchanged (the row is drawn by this
+// thread alone), so only a group at the row's very end goes through a copy: `amRand`, a pair with
+// such a group, beside the frame's right edge; the others copy nothing and decide nothing per
+// group but which of the two places each half takes. Each pixel's values are its span's
 // first values plus its distance from the span's start times their steps, so the lanes need no
 // chain of additions: depth in double precision, as the depth test and the buffer's precision
 // need; the brightness's perspective numerator and denominator in single precision, which moves
