@@ -560,7 +560,12 @@ private:
 // batch's rows fetched ahead (no change); a batch whose spans are at most four pixels long in one
 // group of sixteen, four pixels of each row (0.5 ms slower: a fifth of the batches, a branch no
 // predictor follows); both pairs of a batch group by group side by side (no change); a batch's
-// span ends kept in registers instead of arrays (no change).
+// span ends kept in registers instead of arrays (no change); one reciprocal for all lanes of a
+// group whose pixels behind hold one alpha, decided per group (37-39 ms: the compiler then builds
+// the lanes' masks from scalars and takes the reciprocal through memory). Parts left out in turn
+// now (wrong frames, the frame alone, load 2-4): the glass pairs whole 6.4-7.0 ms, their groups
+// 6.0 ms, the groups' arithmetic (loads and stores left) 4.6 ms: the glass pair loop is now bound
+// by its arithmetic, not its bookkeeping.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
