@@ -562,7 +562,8 @@ private:
 // predictor follows); both pairs of a batch group by group side by side (no change); a batch's
 // span ends kept in registers instead of arrays (no change); one reciprocal for all lanes of a
 // group whose pixels behind hold one alpha, decided per group (37-39 ms: the compiler then builds
-// the lanes' masks from scalars and takes the reciprocal through memory). Parts left out in turn
+// the lanes' masks from scalars and takes the reciprocal through memory); the channel sums of a
+// blend as products in single precision instead of integers (0-1 ms slower). Parts left out in turn
 // now (wrong frames, the frame alone, load 2-4): the glass pairs whole 6.4-7.0 ms, their groups
 // 6.0 ms, the groups' arithmetic (loads and stores left) 4.6 ms: the glass pair loop is now bound
 // by its arithmetic, not its bookkeeping.
