@@ -528,6 +528,45 @@ private:
 // kept: opaque spans in pairs too (6.8 ms against 5.2 for the nearest layer), rows eight at a
 // time (30 ms against 24), -O3 (27 ms against 24), strips of 16 or 32 rows, the projection and
 // the sorting into strips built for AVX-512 (no change). The goal is still not met.
+// Where the 23-25 ms go now (perf's clock samples, one core): the triangle loop 62-64 %,
+// projection 9 %, sorting into strips 10 %, the strips' own loop 9 %; parts left out in turn
+// (wrong frames): glass pixels 8.9 ms, glass rows and set-up 4.3 ms, everything else 11.7 ms.
+// Tried and not kept (old and new alternately on cores 9 and 10, same frame bit for bit): the
+// opaque triangles sorted into their strips in the projection, from the values at hand, and the
+// glass noted there with its bounds so its sorting into strips reads 40 bytes instead of the
+// screen triangle: 24.4 → 25.2-26.7 ms (projection 19.8 % against 9.2 % + 9.8 % before: the
+// work is the bounds' arithmetic, not the memory); a glass blend's n · a + o · q in one vpmaddwd
+// of the AVX-512 build (three instead of six multiplications a group): no change; every pair's
+// groups in one loop with the next pair chosen without a branch (callgrind's model put a quarter
+// of the triangle loop's mispredictions on a pair's last group): 0.3 ms slower;
+// -fno-trapping-math for the raster kernels: no change; four rows' spans kept 2 or 16 batches
+// before drawing instead of 8: 1-2 ms slower, no change. The glass pair loop is not bound by its
+// arithmetic: without either division, or reading and writing a copy instead of the frame, it
+// takes the same time; with no arithmetic at all (bookkeeping, loads and stores left) the frame
+// still takes 19.4-21.2 ms against 23.0-23.5 ms. The lever left there is the loop's bookkeeping
+// per group (halves' ends, copies at a row's end, the batch read back), not its pixels.
+// Three rounds of three against llvmpipe
+// at load 4.1-5.4: ours 24.1-26.3 ms, llvmpipe 74-90 ms, ratio's median 0.290-0.325, largest
+// 0.304-0.387.
+// A glass pair's half now reads and writes the buffer straight away unless its span has run out
+// (then the place set aside, read as it stands) or the pair reaches the frame's right edge (then
+// the copies as before, chosen per pair): no copy filled or written back per group. Same frame bit
+// for bit ("bild_hash", 1600 × 900 and 1100 × 620, 1 and 15 bands). Old and new binaries
+// alternately on cores 9 and 10: the frame alone at load 1.5-1.7, 23.2-23.4 ms → 22.6-22.9 ms;
+// against llvmpipe, three rounds of three at load 3.6-4.1, ours 22.9-23.3 ms → 22.3-23.4 ms,
+// llvmpipe 68-76 ms, ratio's median 0.307-0.339 → 0.299-0.329, largest 0.314-0.348 →
+// 0.311-0.338. The goal is still not met. Tried and not kept (same frame bit for bit): a half past
+// its span on its last group again, picked by a minimum instead of a branch (no change); the next
+// batch's rows fetched ahead (no change); a batch whose spans are at most four pixels long in one
+// group of sixteen, four pixels of each row (0.5 ms slower: a fifth of the batches, a branch no
+// predictor follows); both pairs of a batch group by group side by side (no change); a batch's
+// span ends kept in registers instead of arrays (no change); one reciprocal for all lanes of a
+// group whose pixels behind hold one alpha, decided per group (37-39 ms: the compiler then builds
+// the lanes' masks from scalars and takes the reciprocal through memory); the channel sums of a
+// blend as products in single precision instead of integers (0-1 ms slower). Parts left out in turn
+// now (wrong frames, the frame alone, load 2-4): the glass pairs whole 6.4-7.0 ms, their groups
+// 6.0 ms, the groups' arithmetic (loads and stores left) 4.6 ms: the glass pair loop is now bound
+// by its arithmetic, not its bookkeeping.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

@@ -166,6 +166,15 @@ struct ViererAuftrag
     VierGanz anzahl, platz;
 };
 
+// Where a half of a pair reads and writes what is not the buffer's: a group past its span, and
+// a copy of one at its row's end. Shared by a triangle's pairs, and set once, as a span past
+// its end reads it as it stands (its lanes are off, and it is never written back).
+struct Ablage
+{
+    alignas(32) std::uint32_t farbe[2][8];
+    alignas(32) float tiefe[2][8];
+};
+
 // four rows' spans of 32 kept until drawn
 constexpr int viererHoechstens = 8;
 
@@ -191,9 +200,11 @@ template <typename V, typename S> [[gnu::always_inline]] inline void haelften(V 
 // of each at a time side by side: the spans of a small triangle are a group or two long, and a
 // frame's triangles are mostly small, so the half-empty groups of one span at a time were most
 // of the work. A span that has run out (or a row without one) keeps its lanes off and reads and
-// writes a copy instead of the buffer. A group of eight reaching past its span but not past the
-// row reads and writes back the pixels beyond unchanged (the row is drawn by this thread alone),
-// so only a group at the row's very end goes through a copy. Each pixel's values are its span's
+// writes the place set aside instead of the buffer. A group of eight reaching past its span but
+// not past the row reads and writes back the pixels beyond unchanged (the row is drawn by this
+// thread alone), so only a group at the row's very end goes through a copy: `amRand`, a pair with
+// such a group, beside the frame's right edge; the others copy nothing and decide nothing per
+// group but which of the two places each half takes. Each pixel's values are its span's
 // first values plus its distance from the span's start times their steps, so the lanes need no
 // chain of additions: depth in double precision, as the depth test and the buffer's precision
 // need; the brightness's perspective numerator and denominator in single precision, which moves
@@ -205,9 +216,13 @@ template <typename V, typename S> [[gnu::always_inline]] inline void haelften(V 
 // Without `tiefentest` every pixel of the span is known to pass the depth test; `deckend`: the
 // triangle's alpha is 255. Depth is not written: the triangles that write it go span by span
 // (einfarbigeSpanne), which drew them faster.
-template <bool tiefentest, bool deckend>
-[[gnu::always_inline]] inline void einfarbigesPaar(
-    std::uint32_t *farbe, float *tiefen, const ViererAuftrag &v, int erste, const Einfarbig &e)
+template <bool tiefentest, bool deckend, bool amRand>
+[[gnu::always_inline]] inline void einfarbigesPaar(std::uint32_t *farbe,
+                                                   float *tiefen,
+                                                   const ViererAuftrag &v,
+                                                   int erste,
+                                                   const Einfarbig &e,
+                                                   Ablage &ablage)
 {
     const SechzehnGanz byte = SechzehnGanz {} + 0xFF;
     const SechzehnGanz spur = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7};
@@ -222,29 +237,31 @@ template <bool tiefentest, bool deckend>
     const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
     const int anzahlen[2] = {v.anzahl[erste], v.anzahl[erste + 1]};
     const int gruppen = std::max(anzahlen[0], anzahlen[1]);
-    // A half past its span reads and writes its copy as it stands (its lanes are off, and it
-    // is never written back), so the copy is filled only for a group at the row's end.
-    std::uint32_t kopieFarbe[2][8] = {};
-    float kopieTiefe[2][8] = {};
     for (int j = 0; j < gruppen; j += 8) {
-        // where each half's eight pixels are read and written: the buffer, or a copy for a
-        // group at the row's end (its lanes past the row are masked off below) or past its span
+        // where each half's eight pixels are read and written: the buffer, or for a half past
+        // its span the place set aside (its lanes are off: read and written as it stands)
         std::uint32_t *f[2];
         float *t[2];
         bool ganz[2];
         for (int h = 0; h < 2; ++h) {
-            const int rest = j < anzahlen[h] ? v.platz[erste + h] - j : 0;
-            ganz[h] = rest >= 8;
-            if (!ganz[h] && rest > 0) {
-                const std::size_t ab = std::size_t(v.index[erste + h]) + j;
-                for (int i = 0; i < 8; ++i) {
-                    kopieFarbe[h][i] = i < rest ? farbe[ab + i] : 0;
-                    if constexpr (tiefentest)
-                        kopieTiefe[h][i] = i < rest ? tiefen[ab + i] : 0;
+            if constexpr (amRand) {
+                // and a group at the row's end through a copy (its lanes past the row are masked
+                // off below)
+                const int rest = j < anzahlen[h] ? v.platz[erste + h] - j : 0;
+                ganz[h] = rest >= 8;
+                if (!ganz[h] && rest > 0) {
+                    const std::size_t ab = std::size_t(v.index[erste + h]) + j;
+                    for (int i = 0; i < 8; ++i) {
+                        ablage.farbe[h][i] = i < rest ? farbe[ab + i] : 0;
+                        if constexpr (tiefentest)
+                            ablage.tiefe[h][i] = i < rest ? tiefen[ab + i] : 0;
+                    }
                 }
+            } else {
+                ganz[h] = j < anzahlen[h];
             }
-            f[h] = ganz[h] ? farbe + v.index[erste + h] + j : kopieFarbe[h];
-            t[h] = ganz[h] ? tiefen + v.index[erste + h] + j : kopieTiefe[h];
+            f[h] = ganz[h] ? farbe + v.index[erste + h] + j : ablage.farbe[h];
+            t[h] = ganz[h] ? tiefen + v.index[erste + h] + j : ablage.tiefe[h];
         }
         SechzehnGanz vorn = spur < anzahl - j;
         if constexpr (tiefentest) {
@@ -313,14 +330,15 @@ template <bool tiefentest, bool deckend>
         const AchtGanz aus1 = __builtin_shufflevector(aus, aus, 8, 9, 10, 11, 12, 13, 14, 15);
         std::memcpy(f[0], &aus0, sizeof aus0);
         std::memcpy(f[1], &aus1, sizeof aus1);
-        for (int h = 0; h < 2; ++h) {
-            const int rest = j < anzahlen[h] ? v.platz[erste + h] - j : 0;
-            if (ganz[h] || rest <= 0)
-                continue;
-            const std::size_t ab = std::size_t(v.index[erste + h]) + j;
-            for (int i = 0; i < rest; ++i)
-                farbe[ab + i] = kopieFarbe[h][i];
-        }
+        if constexpr (amRand)
+            for (int h = 0; h < 2; ++h) {
+                const int rest = j < anzahlen[h] ? v.platz[erste + h] - j : 0;
+                if (ganz[h] || rest <= 0)
+                    continue;
+                const std::size_t ab = std::size_t(v.index[erste + h]) + j;
+                for (int i = 0; i < rest; ++i)
+                    farbe[ab + i] = ablage.farbe[h][i];
+            }
     }
 }
 
@@ -345,8 +363,21 @@ template <bool tiefentest, bool deckend>
             }
         return;
     }
-    for (int i = 0; i < 2 * anzahl; ++i)
-        einfarbigesPaar<tiefentest, deckend>(farbe, tiefen, vierer[i / 2], 2 * (i % 2), e);
+    Ablage ablage {};
+    for (int i = 0; i < anzahl; ++i) {
+        const ViererAuftrag &v = vierer[i];
+        // a span whose last group reaches past its row's end: only beside the frame's right edge
+        const VierGanz gerundet = (v.anzahl + 7) & ~7;
+        const VierGanz rand = (v.anzahl > 0) & (gerundet > v.platz);
+        std::uint64_t randHaelften[2];
+        std::memcpy(randHaelften, &rand, sizeof randHaelften);
+        for (int paar = 0; paar < 2; ++paar) {
+            if (randHaelften[paar])
+                einfarbigesPaar<tiefentest, deckend, true>(farbe, tiefen, v, 2 * paar, e, ablage);
+            else
+                einfarbigesPaar<tiefentest, deckend, false>(farbe, tiefen, v, 2 * paar, e, ablage);
+        }
+    }
 }
 
 } // namespace raster::rasterizer::spannen
