@@ -40,6 +40,17 @@
 //   selection 5.2-8.2 / 2.7-3.7 / 1.87-2.35 / 0-1 → 4.0-6.1 / 3.1-3.7 / 2.01-2.47 / 0 ms;
 // waits a step 18-21 → 1.0. The one wait left still meets that kernel thread now and then (pan:
 // 2 of 4,500 steps over 8 ms, 9.0 ms longest, 0.3 ms of it the UI thread's own work).
+// The pointer's steps are now drawn on the UI thread over the kept frame (the snap ring a few lines
+// at a time, so the raster engine keeps it in one piece); a hover step waits for no thread. Three
+// rounds of five repetitions, old and new alternately (load 0.9-3.7), longest / p99 / median,
+// steps over 8 ms, waits a step, old → new:
+//   hover     2.0-6.2 / 1.9-2.3 / 1.17-1.59 / 0 / 1.0 → 2.1-2.4 / 1.9-2.1 / 1.24-1.29 / 0 / 0 ms;
+//   pan       4.6-9.2 / 4.0-4.5 / 2.48-3.17 / 0-1 / 1.0 → 4.6-7.0 / 4.2-4.3 / 2.69-2.83 / 0 / 1.0
+//   ms; selection 4.0-7.2 / 3.7-4.6 / 2.55-3.41 / 0 / 1.0 → 3.6-8.2 / 3.3-4.2 / 2.41-2.54 / 0-1
+//   / 1.0 ms.
+// A pan's strips and a selection's surroundings still wait for one pool thread: drawn on the UI
+// thread, the rooms' fills and edges clipped to a strip of 1,080 lines reach the engine's split
+// (about 60 waits a step, 5 for a selection).
 // With QV_LEINWAND_SPUR=<file> every step is written out (time, the UI thread's CPU time and
 // waits, page faults, picture drawn anew).
 // Run: build/<preset>/bench/bench_leinwandwarm

@@ -4,11 +4,13 @@
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
+#include "logik/plan/PoolFaden.h"
 #include "logik/plan/Strichler.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRectF>
 
 #include <cmath>
 #include <numbers>
@@ -119,7 +121,12 @@ void zeichneFangMarke(QPainter &m, const Ansicht &a, const QPointF &p)
     const QPen rand = pxStift(a, hilfeGruen, 0.9, 1.5);
     m.setPen(rand);
     m.setBrush(farbeMit(hilfeGruen, 0.25));
-    m.drawEllipse(p, a.px(6), a.px(6));
+    // a small ring, but its smoothed edges give the raster engine a span for nearly every pixel
+    const double r = a.px(6);
+    const double aussen = r + a.px(3);
+    ohneTeilung(m, QRectF(p, p).adjusted(-aussen, -aussen, aussen, aussen), 4, [&] {
+        m.drawEllipse(p, r, r);
+    });
     const double arm = a.px(12);
     m.drawLine(QLineF(p - QPointF(arm, 0), p + QPointF(arm, 0)));
     m.drawLine(QLineF(p - QPointF(0, arm), p + QPointF(0, arm)));

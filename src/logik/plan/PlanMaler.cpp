@@ -658,23 +658,31 @@ void PlanMaler::paintGepuffert(QPainter &maler,
             aufPoolFaden(bildZeichnen);
     } else {
         // Over a ground the frame, the kept picture with the pointer's steps over it, is put
-        // together on the same thread: drawn on this one, every larger fill of an overlay would
-        // again be handed to the pool in pieces.
+        // together on one thread and copied to the surface in one piece.
         // kept between repaints like the picture, for the same page faults
         const QSize pixel = neu ? bild.size() : m_puffer->bild.size();
         if (m_rahmen.size() != pixel)
             m_rahmen = QImage(pixel, QImage::Format_RGB32);
         m_rahmen.setDevicePixelRatio(dpr);
-        // the caller waits, so the steps still have this painter's caches to themselves
-        aufPoolFaden([&] {
+        const auto rahmenZeichnen = [&] {
             if (neu)
                 bildZeichnen();
             const QImage &fertig = neu ? bild : m_puffer->bild;
             std::memcpy(m_rahmen.bits(), fertig.constBits(), std::size_t(fertig.sizeInBytes()));
+            const SchmaleFlaeche schmal(QRectF(QPointF(0, 0), groesse));
             QPainter p(&m_rahmen);
             p.setRenderHints(hinweise);
             zeichneSchritte(p, eingabe, groesse, true);
-        });
+        };
+        // Where the kept picture changes, the caller waits for a pool thread, so the steps still
+        // have this painter's caches to themselves: on this thread the rooms clipped to a pan's
+        // strip would be handed to the pool in many pieces. The pointer's steps alone are drawn
+        // here: handed to a pool thread, the woken thread now and then queues for milliseconds
+        // behind a kernel thread that does not yield.
+        if (neu)
+            aufPoolFaden(rahmenZeichnen);
+        else
+            rahmenZeichnen();
     }
     if (neu) {
         m_puffer = Puffer {std::move(fest), groesse, hinweise, std::move(bild), grund};

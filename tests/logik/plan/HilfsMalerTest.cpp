@@ -2,6 +2,14 @@
 
 #include "AufzeichnungsGeraet.h"
 #include "logik/plan/PlanEingabe.h"
+#include "logik/plan/PoolFaden.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -116,4 +124,40 @@ TEST(HilfsMaler, WandfangRaute)
     ASSERT_EQ(raute.size(), 1);
     EXPECT_EQ(raute.first().boundingRect(), QRectF(6.5, 6.5, 7, 7));
     EXPECT_EQ(plan::aktiveEbenenFarbe(static_cast<int>(plan::Ebene::heatmap)), 0xFF1565C0u);
+}
+
+// Drawn band by band on this thread, a smoothed shape keeps every pixel it has when drawn at
+// once: no seam, no pixel blended twice, nothing cut off at the edge of its extent; also on a
+// screen of 1.5 device pixels per unit, where the bands' edges fall between units, and inside a
+// clip the painter already has.
+TEST(HilfsMaler, OhneTeilungGleichePixel)
+{
+    for (const qreal dpr : {1.0, 1.5}) {
+        for (const bool beschnitten : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "dpr " << dpr << " clip " << beschnitten);
+            const auto male = [&](bool gebaendert) {
+                QImage bild(QSize(240, 200) * dpr, QImage::Format_RGB32);
+                bild.setDevicePixelRatio(dpr);
+                bild.fill(0xFF0E1117);
+                QPainter p(&bild);
+                p.setRenderHint(QPainter::Antialiasing);
+                if (beschnitten)
+                    p.setClipRect(QRectF(10.5, 30, 90, 150));
+                p.translate(7.3, 5.1);
+                p.scale(0.7, 0.7);
+                p.setPen(QPen(QColor(0x40, 0xC0, 0x80, 200), 2.5));
+                p.setBrush(QColor(0x40, 0xC0, 0x80, 64));
+                const QRectF ring(40, 30, 200, 180);
+                const auto zeichne = [&] { p.drawEllipse(ring); };
+                if (!gebaendert) {
+                    zeichne();
+                    return bild;
+                }
+                const plan::SchmaleFlaeche schmal(QRectF(0, 0, 240, 200));
+                plan::ohneTeilung(p, ring.adjusted(-2, -2, 2, 2), 4, zeichne);
+                return bild;
+            };
+            EXPECT_EQ(male(true), male(false));
+        }
+    }
 }
