@@ -176,6 +176,11 @@ TEST(LeinwandSeite, MaterialAufDieWandMalen)
     putz.licht = MaterialLicht {0.8};
     ObjektAuswahlOperationen {*n}.aktuellesMalMaterialSetzen(putz);
     WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
+    // the view held where the click is reckoned: on a busy machine the canvas may fit the floor
+    // into its first size only after the point was taken, and the click would miss the wall
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(l->window()));
+    warteEreignisse();
+    l->setzeAnsicht({{200, 150}, 1});
     // 0.2 m inside Büro 1's north wall (edge 0), away from its window and the table
     const QPointF punkt = l->ansicht().zuBildschirm({50, 10});
     QTest::mouseClick(l, Qt::LeftButton, {}, punkt.toPoint());
