@@ -2,9 +2,11 @@
 
 #include "kern/Datum.h"
 #include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Menue.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/aufgaben/KundenZuordnungSektion.h"
@@ -26,15 +28,20 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <exception>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int aufgabeSeiteBreite = 900;
+constexpr int aufgabeMenueSymbol = 18;
 // a file beyond this is refused before it is read: attachments are photos, memos and letters
 constexpr qint64 aufgabeDateiGrenze = 25LL * 1024 * 1024;
 
@@ -85,72 +92,81 @@ AufgabeDetailSeite::AufgabeDetailSeite(const AufgabenSeitenDienste &dienste,
                                        const Vorgabe &vorgabe,
                                        Router *router,
                                        QWidget *parent)
-    : SeitenRahmen({id.isEmpty() ? u"Neue Aufgabe"_s : u"Aufgabe"_s,
-                    aufgabeSeiteBreite,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    }},
-                   parent)
+    : BelegEditor({id.isEmpty() ? u"Neue Aufgabe"_s : u"Aufgabe"_s,
+                   u"task_alt"_s,
+                   Ton::primaer,
+                   aufgabeSeiteBreite,
+                   router,
+                   u"aufgabe"_s,
+                   {},
+                   false},
+                  parent)
     , m_dienste(dienste)
     , m_id(id)
     , m_vorgabe(vorgabe)
-    , m_router(router)
 {
     setObjectName(u"aufgabeDetailSeite"_s);
-    setzeSymbol(u"task_alt"_s, Ton::primaer);
-    m_zustand = design::text(QString(), TextStil::hinweis, this);
-    m_zustand->setObjectName(u"aufgabeZustand"_s);
-    inhalt()->addWidget(m_zustand);
+    // tasks take no lock (the kind is only a placeholder then)
+    m_spalte = baueKoerper(nullptr, DokumentArt::angebot, {});
+    m_spalte->setSpacing(abstaende::abschnitt);
+    const Leiste &leiste = baueLeiste({}, {}, [this] { fuelleMenue(); });
+    m_mehr = leiste.mehr;
+    m_menue = leiste.menue;
+    zeigeLeiste(false, false);
+    // connected before the copy's watch: on the change that brings the task this one still
+    // sees no body, so the form's build draws the sections once
     connect(&m_dienste.aufgaben, &AufgabenStore::geaendert, this, [this] {
-        if (!m_formularDa)
-            pruefeGeladen();
-        else
+        if (koerperDa())
             abschnitteNeu();
+        else
+            zeigeWartend();
     });
-    pruefeGeladen();
+    zeigeWartend();
+    // A task opened before the list is there is neither shown empty nor saved as a new one.
+    ladeKopie(
+        m_kopie,
+        &m_dienste.aufgaben,
+        &AufgabenStore::geaendert,
+        [this] { return gesucht(); },
+        [this] { baueFormular(*m_kopie); });
 }
 
-void AufgabeDetailSeite::pruefeGeladen()
+std::optional<AufgabeModel> AufgabeDetailSeite::gesucht() const
 {
-    if (m_id.isEmpty()) {
-        AufgabeModel a = aufgabe::neu(QString(), m_dienste.aufgaben.jetzt());
-        if (!m_vorgabe.projektId.isEmpty())
-            a.projektId = m_vorgabe.projektId;
-        if (!m_vorgabe.kundeId.isEmpty())
-            a.kundeId = m_vorgabe.kundeId;
-        baueFormular(a);
-        return;
-    }
-    // A task opened before the list is there is neither shown empty nor saved as a new one.
-    if (const auto a = m_dienste.aufgaben.finde(m_id)) {
-        baueFormular(*a);
-        return;
-    }
-    m_zustand->setText(m_dienste.aufgaben.laedt() ? u"Aufgabe wird geladen …"_s
-                                                  : u"Diese Aufgabe gibt es nicht mehr."_s);
+    if (!m_id.isEmpty())
+        return m_dienste.aufgaben.finde(m_id);
+    AufgabeModel a = aufgabe::neu(QString(), m_dienste.aufgaben.jetzt());
+    if (!m_vorgabe.projektId.isEmpty())
+        a.projektId = m_vorgabe.projektId;
+    if (!m_vorgabe.kundeId.isEmpty())
+        a.kundeId = m_vorgabe.kundeId;
+    return a;
+}
+
+void AufgabeDetailSeite::zeigeWartend()
+{
+    setzeLadeText(m_dienste.aufgaben.laedt() ? u"Aufgabe wird geladen …"_s
+                                             : u"Diese Aufgabe gibt es nicht mehr."_s);
 }
 
 void AufgabeDetailSeite::baueFormular(const AufgabeModel &a)
 {
-    m_formularDa = true;
-    m_zustand->clear();
-    m_zustand->hide();
     const bool darf = aufgabe::darfAendern(a, m_dienste.aufgaben.akteur().uid);
-    m_formular = new QWidget(this);
-    auto *form = new QFormLayout(m_formular);
+    QWidget *koerper = m_spalte->parentWidget();
+    auto *formular = new QWidget(koerper);
+    auto *form = new QFormLayout(formular);
     form->setContentsMargins(0, 0, 0, 0);
-    m_titel = new QLineEdit(a.titel, m_formular);
+    m_titel = new QLineEdit(a.titel, formular);
     m_titel->setObjectName(u"aufgabeTitel"_s);
     m_titel->setPlaceholderText(u"Was ist zu tun?"_s);
     form->addRow(u"Titel"_s, m_titel);
-    m_beschreibung = new QPlainTextEdit(a.beschreibung.value_or(QString()), m_formular);
+    m_beschreibung = new QPlainTextEdit(a.beschreibung.value_or(QString()), formular);
     m_beschreibung->setObjectName(u"aufgabeBeschreibung"_s);
     m_beschreibung->setTabChangesFocus(true);
     form->addRow(u"Beschreibung"_s, m_beschreibung);
-    m_mitFaelligkeit = new QCheckBox(u"Fällig am"_s, m_formular);
+    m_mitFaelligkeit = new QCheckBox(u"Fällig am"_s, formular);
     m_mitFaelligkeit->setObjectName(u"aufgabeMitFaelligkeit"_s);
-    m_faelligkeit = new QDateTimeEdit(m_formular);
+    m_faelligkeit = new QDateTimeEdit(formular);
     m_faelligkeit->setObjectName(u"aufgabeFaelligkeit"_s);
     m_faelligkeit->setCalendarPopup(true);
     m_faelligkeit->setDisplayFormat(u"dd.MM.yyyy HH:mm"_s);
@@ -166,22 +182,22 @@ void AufgabeDetailSeite::baueFormular(const AufgabeModel &a)
                                                 m_mitFaelligkeit->setChecked(true);
                                                 m_faelligkeit->setDateTime(moment);
                                             },
-                                            m_formular));
-    m_prioritaet = new QComboBox(m_formular);
+                                            formular));
+    m_prioritaet = new QComboBox(formular);
     m_prioritaet->setObjectName(u"aufgabePrioritaet"_s);
     for (const TodoPrioritaet p : aufgabe::prioritaeten())
         m_prioritaet->addItem(bezeichnung(p), int(p));
     m_prioritaet->setCurrentIndex(m_prioritaet->findData(int(a.prioritaet)));
     form->addRow(u"Priorität"_s, m_prioritaet);
-    m_wiederholung = new QComboBox(m_formular);
+    m_wiederholung = new QComboBox(formular);
     m_wiederholung->setObjectName(u"aufgabeWiederholung"_s);
     for (const WiederholungsTyp w : aufgabe::wiederholungen())
         m_wiederholung->addItem(bezeichnung(w), int(w));
     m_wiederholung->setCurrentIndex(m_wiederholung->findData(int(a.wiederholungsTyp)));
     form->addRow(u"Wiederholung"_s, m_wiederholung);
-    m_mitEnde = new QCheckBox(u"Wiederholen bis"_s, m_formular);
+    m_mitEnde = new QCheckBox(u"Wiederholen bis"_s, formular);
     m_mitEnde->setObjectName(u"aufgabeMitEnde"_s);
-    m_ende = new QDateEdit(m_formular);
+    m_ende = new QDateEdit(formular);
     m_ende->setObjectName(u"aufgabeEnde"_s);
     m_ende->setCalendarPopup(true);
     m_ende->setDisplayFormat(u"dd.MM.yyyy"_s);
@@ -190,51 +206,46 @@ void AufgabeDetailSeite::baueFormular(const AufgabeModel &a)
     m_ende->setEnabled(a.wiederholungEnde.has_value());
     connect(m_mitEnde, &QCheckBox::toggled, m_ende, &QWidget::setEnabled);
     form->addRow(m_mitEnde, m_ende);
-    m_projekt = new QComboBox(m_formular);
+    m_projekt = new QComboBox(formular);
     m_projekt->setObjectName(u"aufgabeProjekt"_s);
     form->addRow(u"Projekt"_s, m_projekt);
-    m_kunde = new KundenZuordnungSektion(m_dienste.kunden, a.kundeId, m_formular);
+    m_kunde = new KundenZuordnungSektion(
+        m_dienste.kunden, a.kundeId, [this] { formularGeaendert(); }, formular);
     form->addRow(m_kunde);
     m_projekt->setProperty("gewaehlt", a.projektId.value_or(QString()));
     fuelleAuswahl();
-    inhalt()->addWidget(m_formular);
-    m_formular->setEnabled(darf);
+    m_spalte->addWidget(formular);
+    formular->setEnabled(darf);
+    beobachteFormular();
+    connect(m_titel, &QLineEdit::returnPressed, this, [this] { speichern(); });
+    zeigeLeiste(true, darf);
 
-    m_speichern = design::primaerKnopf(u"Speichern"_s, this, u"save"_s);
-    m_speichern->setObjectName(u"aufgabeSpeichern"_s);
-    m_umschalten = design::konturKnopf(
-        a.erledigt ? u"Wieder öffnen"_s : u"Erledigt"_s, this, a.erledigt ? u"undo"_s : u"check"_s);
-    m_umschalten->setObjectName(u"aufgabeUmschalten"_s);
-    m_loeschen = design::konturKnopf(u"Löschen"_s, this, u"delete"_s);
-    m_loeschen->setObjectName(u"aufgabeDetailLoeschen"_s);
-    inhalt()->addWidget(reihe(this, {m_speichern, m_umschalten, m_loeschen}));
-    m_speichern->setEnabled(darf);
-    connect(m_titel, &QLineEdit::returnPressed, this, &AufgabeDetailSeite::speichern);
-    connect(m_speichern, &QPushButton::clicked, this, &AufgabeDetailSeite::speichern);
-    connect(m_umschalten, &QPushButton::clicked, this, [this] {
-        melde(m_dienste.aufgaben.erledigenUmschalten(m_id), {});
-    });
-    connect(m_loeschen, &QPushButton::clicked, this, [this] {
-        const QString id = m_id;
-        QPointer<Router> router = m_router;
-        auto z = m_dienste.aufgaben.loeschen(id);
-        (void)fortsetzung::wennFertig(z, this, [this, router](const QFuture<void> &f) {
-            try {
-                QFuture<void>(f).waitForFinished();
-                if (router)
-                    router->pop();
-            } catch (const std::exception &e) {
-                Hinweisleiste::zeigeIn(this, fehlerText(e), Hinweisleiste::Art::fehler);
-            }
-        });
-    });
-
-    m_abschnitte = new QWidget(this);
+    m_abschnitte = new QWidget(koerper);
     m_abschnittSpalte = new QVBoxLayout(m_abschnitte);
     m_abschnittSpalte->setContentsMargins(0, 0, 0, 0);
     m_abschnittSpalte->setSpacing(abstaende::abschnitt);
-    inhalt()->addWidget(m_abschnitte);
+    m_spalte->addWidget(m_abschnitte);
     abschnitteNeu();
+}
+
+void AufgabeDetailSeite::beobachteFormular()
+{
+    // connected once the fields hold the task, so filling them marks nothing
+    const auto merke = [this] { formularGeaendert(); };
+    connect(m_titel, &QLineEdit::textEdited, this, merke);
+    connect(m_beschreibung, &QPlainTextEdit::textChanged, this, merke);
+    for (QCheckBox *haken : {m_mitFaelligkeit, m_mitEnde})
+        connect(haken, &QCheckBox::toggled, this, merke);
+    connect(m_faelligkeit, &QDateTimeEdit::dateTimeChanged, this, merke);
+    connect(m_ende, &QDateEdit::dateChanged, this, merke);
+    for (QComboBox *wahl : {m_prioritaet, m_wiederholung, m_projekt})
+        connect(wahl, &QComboBox::currentIndexChanged, this, merke);
+}
+
+void AufgabeDetailSeite::formularGeaendert()
+{
+    ++m_aenderungen;
+    setzeGeaendert(true);
 }
 
 void AufgabeDetailSeite::fuelleAuswahl()
@@ -270,47 +281,101 @@ AufgabeModel AufgabeDetailSeite::ausFormular(AufgabeModel a) const
 
 void AufgabeDetailSeite::speichern()
 {
+    if (!m_titel || speichert())
+        return;
     if (m_titel->text().trimmed().isEmpty()) {
-        Hinweisleiste::zeigeIn(this, u"Bitte einen Titel eingeben."_s, Hinweisleiste::Art::fehler);
+        fehler(u"Bitte einen Titel eingeben."_s);
         return;
     }
+    // what is typed while the store works is not in this save
+    const auto nochOffen = [this, stand = m_aenderungen] {
+        if (m_aenderungen != stand)
+            setzeGeaendert(true);
+    };
     if (m_id.isEmpty()) {
-        AufgabeModel a = ausFormular(aufgabe::neu(QString(), m_dienste.aufgaben.jetzt()));
-        const QString id = a.id;
-        auto z = m_dienste.aufgaben.hinzufuegen(a);
-        (void)fortsetzung::wennFertig(z, this, [this, id](const QFuture<void> &f) {
-            try {
-                QFuture<void>(f).waitForFinished();
-                m_id = id;
-                setzeTitel(u"Aufgabe"_s);
-                abschnitteNeu();
-                Hinweisleiste::zeigeIn(this, u"Aufgabe angelegt"_s, Hinweisleiste::Art::erfolg);
-            } catch (const std::exception &e) {
-                Hinweisleiste::zeigeIn(this, fehlerText(e), Hinweisleiste::Art::fehler);
-            }
-        });
+        const AufgabeModel a = ausFormular(aufgabe::neu(QString(), m_dienste.aufgaben.jetzt()));
+        speichereKopie(
+            Speicherung<void> {[this, a] { return m_dienste.aufgaben.hinzufuegen(a); },
+                               [](const std::monostate &) { return u"Aufgabe angelegt"_s; },
+                               QString(),
+                               [this, id = a.id, nochOffen](const std::monostate *angelegt) {
+                                   if (!angelegt)
+                                       return;
+                                   m_id = id;
+                                   setzeTitel(u"Aufgabe"_s);
+                                   abschnitteNeu();
+                                   nochOffen();
+                               }});
         return;
     }
     const auto alt = m_dienste.aufgaben.finde(m_id);
     if (!alt) {
-        Hinweisleiste::zeigeIn(
-            this, u"Diese Aufgabe gibt es nicht mehr."_s, Hinweisleiste::Art::fehler);
+        fehler(u"Diese Aufgabe gibt es nicht mehr."_s);
         return;
     }
-    melde(m_dienste.aufgaben.speichern(ausFormular(*alt)), u"Gespeichert"_s);
+    speichereKopie(Speicherung<void> {
+        [this, a = ausFormular(*alt)] { return m_dienste.aufgaben.speichern(a); },
+        [](const std::monostate &) { return u"Gespeichert"_s; },
+        QString(),
+        [nochOffen](const std::monostate *gespeichert) {
+            if (gespeichert)
+                nochOffen();
+        }});
 }
 
-void AufgabeDetailSeite::melde(const QFuture<void> &zukunft, const QString &erfolg)
+void AufgabeDetailSeite::melde(const QFuture<void> &zukunft, const QString &erfolgText)
 {
-    (void)fortsetzung::wennFertig(zukunft, this, [this, erfolg](const QFuture<void> &f) {
+    (void)fortsetzung::wennFertig(zukunft, this, [this, erfolgText](const QFuture<void> &f) {
         try {
             QFuture<void>(f).waitForFinished();
-            if (!erfolg.isEmpty())
-                Hinweisleiste::zeigeIn(this, erfolg, Hinweisleiste::Art::erfolg);
-        } catch (const std::exception &e) {
-            Hinweisleiste::zeigeIn(this, fehlerText(e), Hinweisleiste::Art::fehler);
+            if (!erfolgText.isEmpty())
+                erfolg(erfolgText);
+        } catch (...) {
+            fehler(fortsetzung::fehlerTextVon(std::current_exception()));
         }
     });
+}
+
+// Built anew as it opens, from the task as stored and the rights as they are then.
+void AufgabeDetailSeite::fuelleMenue()
+{
+    const auto a = m_id.isEmpty() ? std::nullopt : m_dienste.aufgaben.finde(m_id);
+    if (!a)
+        return;
+    const bool darf = aufgabe::darfAendern(*a, m_dienste.aufgaben.akteur().uid);
+    const bool dunkel = AppDesign::istDunkel(this);
+    design::menueEintrag(
+        m_menue,
+        a->erledigt ? u"Wieder öffnen"_s : u"Erledigt"_s,
+        u"aufgabeUmschalten"_s,
+        darf,
+        [this] { melde(m_dienste.aufgaben.erledigenUmschalten(m_id), {}); },
+        symbol::icon(a->erledigt ? u"undo"_s : u"check"_s,
+                     AppDesign::tonFarbe(Ton::primaer, dunkel),
+                     aufgabeMenueSymbol));
+    design::menueEintrag(
+        m_menue,
+        u"Löschen"_s,
+        u"aufgabeDetailLoeschen"_s,
+        darf,
+        [this] { loeschen(); },
+        symbol::icon(u"delete"_s, AppDesign::tonFarbe(Ton::fehler, dunkel), aufgabeMenueSymbol));
+}
+
+void AufgabeDetailSeite::loeschen()
+{
+    (void)fortsetzung::wennFertig(
+        m_dienste.aufgaben.loeschen(m_id), this, [this](const QFuture<void> &f) {
+            try {
+                QFuture<void>(f).waitForFinished();
+            } catch (...) {
+                fehler(fortsetzung::fehlerTextVon(std::current_exception()));
+                return;
+            }
+            // the task is gone, and with it whatever was typed into it
+            if (router())
+                router()->pop();
+        });
 }
 
 void AufgabeDetailSeite::abschnitteNeu()
@@ -323,14 +388,10 @@ void AufgabeDetailSeite::abschnitteNeu()
         delete teil;
     }
     const auto a = m_id.isEmpty() ? std::nullopt : m_dienste.aufgaben.finde(m_id);
-    m_umschalten->setVisible(a.has_value());
-    m_loeschen->setVisible(a.has_value());
+    m_mehr->setVisible(a.has_value());
     if (!a)
         return;
     const bool darf = aufgabe::darfAendern(*a, m_dienste.aufgaben.akteur().uid);
-    m_umschalten->setText(a->erledigt ? u"Wieder öffnen"_s : u"Erledigt"_s);
-    m_umschalten->setEnabled(darf);
-    m_loeschen->setEnabled(darf);
     baueUnterpunkte(*a, darf);
     baueAnhaenge(*a, darf);
     baueFreigaben(*a);
@@ -469,14 +530,11 @@ void AufgabeDetailSeite::dateiAnhaengen()
                 return;
             QFile f(*pfad);
             if (f.size() > aufgabeDateiGrenze) {
-                Hinweisleiste::zeigeIn(
-                    selbst, u"Die Datei ist größer als 25 MB."_s, Hinweisleiste::Art::fehler);
+                selbst->fehler(u"Die Datei ist größer als 25 MB."_s);
                 return;
             }
             if (!f.open(QIODevice::ReadOnly)) {
-                Hinweisleiste::zeigeIn(selbst,
-                                       u"Die Datei konnte nicht gelesen werden."_s,
-                                       Hinweisleiste::Art::fehler);
+                selbst->fehler(u"Die Datei konnte nicht gelesen werden."_s);
                 return;
             }
             const QByteArray bytes = f.readAll();
@@ -502,9 +560,7 @@ void AufgabeDetailSeite::sprachmemoAufnehmen()
                 return;
             QFile f(*pfad);
             if (f.size() > aufgabeDateiGrenze || !f.open(QIODevice::ReadOnly)) {
-                Hinweisleiste::zeigeIn(selbst,
-                                       u"Das Sprachmemo ist zu lang oder nicht lesbar."_s,
-                                       Hinweisleiste::Art::fehler);
+                selbst->fehler(u"Das Sprachmemo ist zu lang oder nicht lesbar."_s);
                 return;
             }
             const AufgabenAnhangModel x = aufgabe::neuerAnhang(TodoAnhangTyp::sprachmemo, *pfad);
@@ -538,9 +594,7 @@ void AufgabeDetailSeite::unterpunktDialog(const std::optional<UnterpunktModel> &
             for (const AufgabenAnhangModel &x : e.neueAnhaenge) {
                 QFile f(x.pfadOderUrl);
                 if (f.size() > aufgabeDateiGrenze || !f.open(QIODevice::ReadOnly)) {
-                    Hinweisleiste::zeigeIn(selbst,
-                                           u"Ein Anhang ist zu groß oder nicht lesbar."_s,
-                                           Hinweisleiste::Art::fehler);
+                    selbst->fehler(u"Ein Anhang ist zu groß oder nicht lesbar."_s);
                     continue;
                 }
                 selbst->melde(
@@ -602,15 +656,13 @@ void AufgabeDetailSeite::baueFreigaben(const AufgabeModel &a)
             [this, id, adresse, aendern] {
                 return m_dienste.aufgaben.teilen(id, adresse, aendern->isChecked());
             },
-            [this, adresse](const std::optional<QString> &fehler) {
-                Hinweisleiste::zeigeIn(this,
-                                       fehler.value_or(u"Geteilt mit "_s + adresse.trimmed()),
-                                       fehler ? Hinweisleiste::Art::fehler
-                                              : Hinweisleiste::Art::erfolg);
+            [this, adresse](const std::optional<QString> &grund) {
+                if (grund)
+                    fehler(*grund);
+                else
+                    erfolg(u"Geteilt mit "_s + adresse.trimmed());
             },
-            [this](const QString &fehler) {
-                Hinweisleiste::zeigeIn(this, fehler, Hinweisleiste::Art::fehler);
-            });
+            [this](const QString &grund) { fehler(grund); });
     });
     karte->fuegeHinzu(reihe(karte, {email, aendern, teilen}));
     m_abschnittSpalte->addWidget(karte);

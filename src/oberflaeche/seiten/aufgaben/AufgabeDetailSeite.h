@@ -1,29 +1,33 @@
 #pragma once
 
 #include "models/aufgaben/AufgabeModel.h"
-#include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/aufgaben/AufgabenSeitenDienste.h"
+#include "oberflaeche/seiten/belege/BelegEditor.h"
 
 #include <QFuture>
-#include <QPointer>
+#include <QString>
+
+#include <optional>
 
 class KundenZuordnungSektion;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QDateTimeEdit;
-class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 class Router;
 
-// One task: its form (title, description, due moment, priority, recurrence, project,
-// customer), and once stored its sub-items, attachments, sharing and history. The form is
-// built once the task is there, and a change arriving meanwhile from the store never
-// overwrites what the user is typing; the lower sections follow the store.
-class AufgabeDetailSeite final : public SeitenRahmen
+// One task on the document frame: its form (title, description, due moment, priority,
+// recurrence, project, customer), and once stored its sub-items, attachments, sharing and
+// history; done/undone and deleting sit in the bar's menu. The form is built once from the
+// task as it was found, so a change arriving meanwhile from the store never overwrites what
+// the user is typing; the lower sections follow the store. An edit of the form stays marked
+// until a save took it, and the back arrow asks before it is dropped. Tasks take no lock.
+class AufgabeDetailSeite final : public BelegEditor
 {
 public:
     // what a new task starts with ("/todo/neu?projektId=…")
@@ -39,12 +43,19 @@ public:
                        Router *router,
                        QWidget *parent);
 
+protected:
+    void speichern() override;
+
 private:
-    void pruefeGeladen();
+    [[nodiscard]] std::optional<AufgabeModel> gesucht() const;
+    void zeigeWartend();
     void baueFormular(const AufgabeModel &a);
+    void beobachteFormular();
+    void formularGeaendert();
     void fuelleAuswahl();
     [[nodiscard]] AufgabeModel ausFormular(AufgabeModel a) const;
-    void speichern();
+    void fuelleMenue();
+    void loeschen();
     void abschnitteNeu();
     void baueUnterpunkte(const AufgabeModel &a, bool darf);
     void baueAnhaenge(const AufgabeModel &a, bool darf);
@@ -55,15 +66,18 @@ private:
     // the sub-item dialog for `vorhanden`, or for a new one; what it gives is stored and its
     // new files uploaded to the sub-item
     void unterpunktDialog(const std::optional<UnterpunktModel> &vorhanden);
-    void melde(const QFuture<void> &zukunft, const QString &erfolg);
+    void melde(const QFuture<void> &zukunft, const QString &erfolgText);
 
     AufgabenSeitenDienste m_dienste;
     QString m_id;
     Vorgabe m_vorgabe;
-    QPointer<Router> m_router;
-    bool m_formularDa = false;
-    QLabel *m_zustand = nullptr;
-    QWidget *m_formular = nullptr;
+    // the task as the page found it; the form is built from it once
+    std::optional<AufgabeModel> m_kopie;
+    // counts the form's edits, so one typed while a save runs stays marked after it
+    int m_aenderungen = 0;
+    QVBoxLayout *m_spalte = nullptr;
+    QPushButton *m_mehr = nullptr;
+    QMenu *m_menue = nullptr;
     QLineEdit *m_titel = nullptr;
     QPlainTextEdit *m_beschreibung = nullptr;
     QCheckBox *m_mitFaelligkeit = nullptr;
@@ -74,9 +88,6 @@ private:
     QDateEdit *m_ende = nullptr;
     QComboBox *m_projekt = nullptr;
     KundenZuordnungSektion *m_kunde = nullptr;
-    QPushButton *m_speichern = nullptr;
-    QPushButton *m_umschalten = nullptr;
-    QPushButton *m_loeschen = nullptr;
     QWidget *m_abschnitte = nullptr;
     QVBoxLayout *m_abschnittSpalte = nullptr;
 };

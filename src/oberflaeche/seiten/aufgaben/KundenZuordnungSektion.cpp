@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 KundenZuordnungSektion::KundenZuordnungSektion(const KundenListeNotifier *kunden,
                                                const std::optional<QString> &kundeId,
+                                               std::function<void()> gewaehlt,
                                                QWidget *parent)
     : QWidget(parent)
     , m_kunden(kunden)
@@ -32,9 +35,11 @@ KundenZuordnungSektion::KundenZuordnungSektion(const KundenListeNotifier *kunden
     m_hinweis->setObjectName(u"aufgabeKundeHinweis"_s);
     m_hinweis->setWordWrap(true);
     spalte->addWidget(m_hinweis);
-    connect(m_auswahl, &QComboBox::activated, this, [this] {
+    connect(m_auswahl, &QComboBox::activated, this, [this, gewaehlt = std::move(gewaehlt)] {
         m_gewaehlt = true;
         hinweisNeu();
+        if (gewaehlt)
+            gewaehlt();
     });
     if (m_kunden)
         connect(m_kunden, &KundenListeNotifier::geaendert, this, &KundenZuordnungSektion::fuelle);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class KundenListeNotifier;
@@ -12,11 +13,13 @@ class QLabel;
 // The task's customer: a choice among the customers not archived ("Firma · Kundennummer") and
 // the hint where the task then shows. Without such customers it shows nothing at all. A link
 // to a customer archived since reads "Kein Kunde" but stays stored until the user picks.
+// `gewaehlt` hears each pick of the user, never the refill when the customers change.
 class KundenZuordnungSektion final : public QWidget
 {
 public:
     KundenZuordnungSektion(const KundenListeNotifier *kunden,
                            const std::optional<QString> &kundeId,
+                           std::function<void()> gewaehlt,
                            QWidget *parent);
 
     // The choice of the user, or the stored link while he has not chosen.

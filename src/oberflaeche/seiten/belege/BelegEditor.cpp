@@ -519,6 +519,12 @@ void BelegEditor::zeigeKoerper()
         w->show();
 }
 
+void BelegEditor::setzeLadeText(const QString &text)
+{
+    if (m_laden)
+        m_laden->setText(text);
+}
+
 bool BelegEditor::fremdGesperrt() const
 {
     return m_guard && m_guard->gesperrt();

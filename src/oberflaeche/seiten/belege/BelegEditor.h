@@ -212,6 +212,9 @@ protected:
     void unten(QWidget *unten);
     // The document is there: the waiting line goes, the head, the body and what is below show.
     void zeigeKoerper();
+    // The waiting line's words, for a kind that tells a document still loading from one that
+    // is not there.
+    void setzeLadeText(const QString &text);
     [[nodiscard]] bool koerperDa() const { return m_koerperDa; }
     // The page's copy from `finde`, now and at each change `signal` of `quelle` until it finds
     // the document (a new one is found at once); then the body shows and `da` fills the page.
