@@ -9,8 +9,6 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/seiten/aufgaben/AufgabeDetailSeite.h"
-#include "oberflaeche/seiten/aufgaben/AufgabenKachel.h"
-#include "oberflaeche/seiten/aufgaben/AufgabenListeSeite.h"
 #include "oberflaeche/seiten/aufgaben/AufgabenSeitenDienste.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/NeuesKonto.h"
@@ -159,8 +157,9 @@ TEST(AufgabenSeiten, WiederkehrendeAufgabeAnlegenUndErledigen)
     EXPECT_EQ(w.offeneAmStart(), 1);
     // the "Offen" chip shows only the next one
     fensterdruck::druecke(teil<QWidget>(liste, u"filter_offen"_s));
-    EXPECT_EQ(static_cast<AufgabenListeSeite *>(liste)->modell().titel(),
-              QStringList {u"Zähler ablesen"_s});
+    ASSERT_EQ(ansicht->liste()->model()->rowCount(), 1);
+    EXPECT_TRUE(
+        ansicht->liste()->model()->index(0, 0).data().toString().startsWith(u"Zähler ablesen, "_s));
     w.u.foto(u"aufgaben_liste"_s);
 }
 
