@@ -163,6 +163,54 @@ TEST(AufgabenSeiten, WiederkehrendeAufgabeAnlegenUndErledigen)
     w.u.foto(u"aufgaben_liste"_s);
 }
 
+// The action buttons act on the task chosen in the list as it is narrowed, not on the one at
+// that place of the whole list; the history tab hides the tasks' controls and counts.
+TEST(AufgabenSeiten, AktionenFolgenDerGewaehltenZeile)
+{
+    AufgabenUmgebung w;
+    AufgabeModel niedrig = aufgabe::neu(u"Kabel bestellen"_s, w.store->jetzt());
+    niedrig.prioritaet = TodoPrioritaet::niedrig;
+    AufgabeModel hoch = aufgabe::neu(u"Zähler tauschen"_s, w.store->jetzt());
+    hoch.prioritaet = TodoPrioritaet::hoch;
+    cloudtest::warte(w.store->hinzufuegen(niedrig));
+    cloudtest::warte(w.store->hinzufuegen(hoch));
+
+    QWidget *liste = w.oeffne(u"/todo"_s);
+    auto *ansicht = liste->findChild<ListenAnsicht *>();
+    ASSERT_TRUE(ansicht);
+    EXPECT_EQ(ansicht->liste()->model()->rowCount(), 2);
+    EXPECT_EQ(teil<QLabel>(liste, u"aufgabenZahlen"_s)->text(),
+              u"2 offen · 0 überfällig · 0 heute fällig"_s);
+    // nothing chosen: nothing to act on
+    EXPECT_FALSE(teil<QPushButton>(liste, u"aufgabeErledigt"_s)->isEnabled());
+    fensterdruck::druecke(teil<QPushButton>(liste, u"aufgabenPrioritaet_hoch"_s));
+    ASSERT_EQ(ansicht->liste()->model()->rowCount(), 1);
+    fensterdruck::druecke(ansicht->liste()->viewport());
+    fensterdruck::taste(ansicht->liste(), Qt::Key_Down);
+    ASSERT_EQ(ansicht->liste()->currentIndex().row(), 0);
+    fensterdruck::druecke(teil<QPushButton>(liste, u"aufgabeErledigt"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return w.store->finde(hoch.id)->erledigt; }));
+    EXPECT_FALSE(w.store->finde(niedrig.id)->erledigt);
+    // the row reads the store again and the button offers the way back
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return ansicht->liste()->model()->index(0, 0).data().toString().contains(u"erledigt"_s);
+    }));
+
+    auto *neu = teil<QPushButton>(liste, u"neueAufgabe"_s);
+    EXPECT_TRUE(neu->isVisible());
+    fensterdruck::drueckeReiter(teil<QTabBar>(liste, u"aufgabenTabs"_s), 1);
+    EXPECT_FALSE(neu->isVisible());
+    EXPECT_FALSE(ansicht->isVisible());
+    EXPECT_FALSE(teil<QLabel>(liste, u"aufgabenZahlen"_s)->isVisible());
+    EXPECT_FALSE(teil<QComboBox>(liste, u"aufgabenSortierung"_s)->isVisible());
+    EXPECT_TRUE(teil<QWidget>(liste, u"aufgabenArchiv"_s)->isVisible());
+    fensterdruck::drueckeReiter(teil<QTabBar>(liste, u"aufgabenTabs"_s), 0);
+    EXPECT_TRUE(neu->isVisible());
+    EXPECT_TRUE(ansicht->isVisible());
+    EXPECT_EQ(teil<QLabel>(liste, u"aufgabenZahlen"_s)->text(),
+              u"1 offen · 0 überfällig · 0 heute fällig"_s);
+}
+
 // A voice memo: with the microphone refused the red notice and no attachment; granted, the
 // dialog "Aufnahme läuft" records with the voice settings into the memo folder until "Stopp",
 // and the memo is attached to the task with its file uploaded.
