@@ -131,7 +131,7 @@ QString unterzeile(const AufgabeModel &a, const QDateTime &jetzt, const QString 
 }
 
 // The done mark as the state's chip, in green when done, red when overdue, else in the
-// priority's tone; the title in the number's place, who shared it in the partner's.
+// priority's tone; the title in the number's place.
 BelegListenModell::Kachel kachel(const AufgabeModel &a, const QDateTime &jetzt, const QString &uid)
 {
     const bool ueberfaellig = aufgabe::istUeberfaellig(a, jetzt);
@@ -139,12 +139,16 @@ BelegListenModell::Kachel kachel(const AufgabeModel &a, const QDateTime &jetzt, 
     k.nummer = a.titel;
     k.status = a.erledigt ? u"Erledigt"_s : ueberfaellig ? u"Überfällig"_s : u"Offen"_s;
     k.ton = a.erledigt ? Ton::erfolg : ueberfaellig ? Ton::fehler : prioritaetsTon(a.prioritaet);
+    // who shared it, else the priority, so that no line stands empty
     k.partner = geteilt(a, uid);
-    if (!k.partner.isEmpty())
+    if (k.partner.isEmpty())
+        k.partner = ::bezeichnung(a.prioritaet);
+    else {
         k.partnerSymbol = u"group"_s;
+        k.angaben << ::bezeichnung(a.prioritaet);
+    }
     k.betrag = unterpunkte(a);
     k.datum = a.erledigt ? QString() : faelligkeit(a, jetzt);
-    k.angaben << ::bezeichnung(a.prioritaet);
     if (a.wiederholungsTyp != WiederholungsTyp::kein)
         k.angaben << ::bezeichnung(a.wiederholungsTyp);
     if (ueberfaellig)
@@ -361,7 +365,6 @@ QWidget *seite(const AufgabenSeitenDienste &dienste, Router *router, QWidget *el
         erledigt->setText(a && a->erledigt ? u"Wieder öffnen"_s : u"Erledigt"_s);
     };
     // a search or filter that hides every task says so; an empty list asks for the first
-    seite->ansicht()->setzeLeer(o.leer);
     QObject::connect(liste->model(), &QAbstractItemModel::modelReset, seite, [=, leer = o.leer] {
         if (liste->model()->rowCount() == 0 && !store->liste().isEmpty())
             seite->ansicht()->setzeLeer(
