@@ -4,13 +4,12 @@
 #include "../../SeitenUmgebung.h"
 #include "../ProbeAufnahme.h"
 #include "../daten/FakeDateiWahl.h"
+#include "AufgabenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/aufgaben/Wiederholung.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/seiten/aufgaben/AufgabeDetailSeite.h"
-#include "oberflaeche/seiten/aufgaben/AufgabenKachel.h"
-#include "oberflaeche/seiten/aufgaben/AufgabenListeSeite.h"
 #include "oberflaeche/seiten/aufgaben/AufgabenSeitenDienste.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -33,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -40,65 +40,35 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTabBar>
+#include <QTest>
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace aufgabenseitentest {
 
-struct AufgabenUmgebung
+// Chooses a row by keyboard as a user does who must not open it: a press on the list's empty
+// room below its rows gives it the focus, then the arrow keys walk down to the row.
+void waehleZeile(QListView *liste, int zeile)
 {
-    SeitenUmgebung u;
-    std::shared_ptr<FakeDateiWahl> wahl = std::make_shared<FakeDateiWahl>();
-    AufgabenStore *store = nullptr;
-
-    AufgabenUmgebung()
-    {
-        cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-        store = &u.kontext->aufgaben().store();
-        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !store->laedt(); }));
-        aufgabenseiten::registriereSeiten(*u.router,
-                                          AufgabenSeitenDienste {*store,
-                                                                 &u.kontext->projekte().liste(),
-                                                                 &u.kontext->kunden().liste(),
-                                                                 wahl,
-                                                                 nullptr,
-                                                                 u.kontext->pfade().dokumente,
-                                                                 &u.kontext->aufgaben().sammel(),
-                                                                 [this] { return rekorder(); },
-                                                                 &u.kontext->uhr()});
-    }
-    std::shared_ptr<probeaufnahme::RekorderProtokoll> aufnahme =
-        std::make_shared<probeaufnahme::RekorderProtokoll>();
-    std::unique_ptr<Audiorekorder> rekorder()
-    {
-        return std::make_unique<probeaufnahme::ProbeRekorder>(aufnahme);
-    }
-    QWidget *oeffne(const QString &ort)
-    {
-        u.router->gehe(ort);
-        QWidget *seite = u.router->aktuelleSeite();
-        u.zeige(seite, 1280, 900);
-        return seite;
-    }
-    int offeneAmStart()
-    {
-        int n = 0;
-        for (const StartAufgabe &a : u.startModul->dienste().nachbarn.aufgaben().oderLeer())
-            n += a.erledigt ? 0 : 1;
-        return n;
-    }
-};
-
-template <typename T> T *teil(QWidget *seite, const QString &name)
-{
-    T *t = seite->findChild<T *>(name);
-    EXPECT_TRUE(t) << name.toStdString();
-    return t;
+    const QPoint leer(liste->viewport()->width() / 2, liste->viewport()->height() - 4);
+    ASSERT_FALSE(liste->indexAt(leer).isValid()) << "kein Platz unter den Zeilen";
+    QWidget *fenster = liste->window();
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      liste->viewport()->mapTo(fenster, leer),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QApplication::processEvents();
+    for (int i = 0; i <= zeile; ++i)
+        fensterdruck::taste(liste, Qt::Key_Down);
+    ASSERT_EQ(liste->currentIndex().row(), zeile);
 }
 
 // A user makes a monthly task with two sub-items and a file, completes it on the list, the
@@ -151,10 +121,7 @@ TEST(AufgabenSeiten, WiederkehrendeAufgabeAnlegenUndErledigen)
     auto *ansicht = liste->findChild<ListenAnsicht *>();
     ASSERT_TRUE(ansicht);
     // a press opens the task; the keyboard chooses it for the action buttons
-    // (a press beside the rows gives the list the focus)
-    fensterdruck::druecke(ansicht->liste()->viewport());
-    fensterdruck::taste(ansicht->liste(), Qt::Key_Down);
-    ASSERT_EQ(ansicht->liste()->currentIndex().row(), 0);
+    waehleZeile(ansicht->liste(), 0);
     fensterdruck::druecke(teil<QPushButton>(liste, u"aufgabeErledigt"_s));
     const QString folge = wiederholung::folgeId(id);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return w.store->finde(folge).has_value(); }));
@@ -164,9 +131,123 @@ TEST(AufgabenSeiten, WiederkehrendeAufgabeAnlegenUndErledigen)
     EXPECT_EQ(w.offeneAmStart(), 1);
     // the "Offen" chip shows only the next one
     fensterdruck::druecke(teil<QWidget>(liste, u"filter_offen"_s));
-    EXPECT_EQ(static_cast<AufgabenListeSeite *>(liste)->modell().titel(),
-              QStringList {u"Zähler ablesen"_s});
+    ASSERT_EQ(ansicht->liste()->model()->rowCount(), 1);
+    EXPECT_TRUE(
+        ansicht->liste()->model()->index(0, 0).data().toString().startsWith(u"Zähler ablesen, "_s));
     w.u.foto(u"aufgaben_liste"_s);
+}
+
+// The action buttons act on the task chosen in the list as it is narrowed, not on the one at
+// that place of the whole list; the history tab hides the tasks' controls and counts.
+TEST(AufgabenSeiten, AktionenFolgenDerGewaehltenZeile)
+{
+    AufgabenUmgebung w;
+    AufgabeModel niedrig = aufgabe::neu(u"Kabel bestellen"_s, w.store->jetzt());
+    niedrig.prioritaet = TodoPrioritaet::niedrig;
+    AufgabeModel hoch = aufgabe::neu(u"Zähler tauschen"_s, w.store->jetzt());
+    hoch.prioritaet = TodoPrioritaet::hoch;
+    cloudtest::warte(w.store->hinzufuegen(niedrig));
+    cloudtest::warte(w.store->hinzufuegen(hoch));
+    // the cloud's late echo of the writes would read the list again and lose the chosen row
+    cloudtest::warte(w.store->synchronisiere());
+
+    QWidget *liste = w.oeffne(u"/todo"_s);
+    auto *ansicht = liste->findChild<ListenAnsicht *>();
+    ASSERT_TRUE(ansicht);
+    EXPECT_EQ(ansicht->liste()->model()->rowCount(), 2);
+    EXPECT_EQ(teil<QLabel>(liste, u"aufgabenZahlen"_s)->text(),
+              u"2 offen · 0 überfällig · 0 heute fällig"_s);
+    // nothing chosen: nothing to act on
+    EXPECT_FALSE(teil<QPushButton>(liste, u"aufgabeErledigt"_s)->isEnabled());
+    fensterdruck::druecke(teil<QPushButton>(liste, u"aufgabenPrioritaet_hoch"_s));
+    ASSERT_EQ(ansicht->liste()->model()->rowCount(), 1);
+    waehleZeile(ansicht->liste(), 0);
+    fensterdruck::druecke(teil<QPushButton>(liste, u"aufgabeErledigt"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return w.store->finde(hoch.id)->erledigt; }));
+    EXPECT_FALSE(w.store->finde(niedrig.id)->erledigt);
+    // the row reads the store again; chosen anew, the button offers the way back
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return ansicht->liste()->model()->index(0, 0).data().toString().contains(u"erledigt"_s);
+    }));
+    cloudtest::warte(w.store->synchronisiere());
+    waehleZeile(ansicht->liste(), 0);
+    EXPECT_EQ(teil<QPushButton>(liste, u"aufgabeErledigt"_s)->text(), u"Wieder öffnen"_s);
+    EXPECT_TRUE(teil<QPushButton>(liste, u"aufgabeErledigt"_s)->isEnabled());
+
+    auto *neu = teil<QPushButton>(liste, u"neueAufgabe"_s);
+    EXPECT_TRUE(neu->isVisible());
+    fensterdruck::drueckeReiter(teil<QTabBar>(liste, u"aufgabenTabs"_s), 1);
+    EXPECT_FALSE(neu->isVisible());
+    EXPECT_FALSE(ansicht->isVisible());
+    EXPECT_FALSE(teil<QLabel>(liste, u"aufgabenZahlen"_s)->isVisible());
+    EXPECT_FALSE(teil<QComboBox>(liste, u"aufgabenSortierung"_s)->isVisible());
+    EXPECT_TRUE(teil<QWidget>(liste, u"aufgabenArchiv"_s)->isVisible());
+    fensterdruck::drueckeReiter(teil<QTabBar>(liste, u"aufgabenTabs"_s), 0);
+    EXPECT_TRUE(neu->isVisible());
+    EXPECT_TRUE(ansicht->isVisible());
+    EXPECT_EQ(teil<QLabel>(liste, u"aufgabenZahlen"_s)->text(),
+              u"1 offen · 0 überfällig · 0 heute fällig"_s);
+}
+
+// The order follows the chosen sorting; a search that hides every task says so rather than
+// asking for the first one, and "Löschen" removes the chosen task after asking.
+TEST(AufgabenSeiten, SortierungLeereSucheUndLoeschen)
+{
+    AufgabenUmgebung w;
+    const QList<std::pair<QString, TodoPrioritaet>> daten {
+        {u"Montage"_s, TodoPrioritaet::niedrig},
+        {u"Zähler"_s, TodoPrioritaet::hoch},
+        {u"Abdeckung"_s, TodoPrioritaet::mittel}};
+    for (const auto &[titel, prioritaet] : daten) {
+        AufgabeModel a = aufgabe::neu(titel, w.store->jetzt());
+        a.prioritaet = prioritaet;
+        cloudtest::warte(w.store->hinzufuegen(a));
+    }
+    cloudtest::warte(w.store->synchronisiere());
+    QWidget *liste = w.oeffne(u"/todo"_s);
+    auto *ansicht = liste->findChild<ListenAnsicht *>();
+    ASSERT_TRUE(ansicht);
+    const auto titel = [&] {
+        QStringList l;
+        const QAbstractItemModel *m = ansicht->liste()->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            l << m->index(i, 0).data().toString().section(u", "_s, 0, 0);
+        return l;
+    };
+    auto *sortierung = teil<QComboBox>(liste, u"aufgabenSortierung"_s);
+    fensterdruck::waehle(sortierung, u"Alphabetisch"_s);
+    EXPECT_EQ(titel(), (QStringList {u"Abdeckung"_s, u"Montage"_s, u"Zähler"_s}));
+    fensterdruck::waehle(sortierung, u"Priorität"_s);
+    EXPECT_EQ(titel(), (QStringList {u"Zähler"_s, u"Abdeckung"_s, u"Montage"_s}));
+
+    const auto leerTitel = [&] {
+        QStringList l;
+        for (const QLabel *t : teil<QWidget>(liste, u"aufgabenLeer"_s)->findChildren<QLabel *>())
+            l << t->text();
+        return l;
+    };
+    fensterdruck::tippe(teil<QLineEdit>(liste, u"aufgabenSuche"_s), u"Dach"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return titel().isEmpty(); }));
+    EXPECT_TRUE(leerTitel().contains(u"Keine Aufgaben gefunden."_s))
+        << leerTitel().join(u'|').toStdString();
+    fensterdruck::leere(teil<QLineEdit>(liste, u"aufgabenSuche"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return titel().size() == 3; }));
+
+    // the second row as sorted, not the second task added
+    waehleZeile(ansicht->liste(), 1);
+    fensterdruck::druecke(teil<QPushButton>(liste, u"aufgabeLoeschen"_s));
+    auto *frage = liste->findChild<QMessageBox *>(u"aufgabeLoeschenFrage"_s);
+    ASSERT_TRUE(frage);
+    EXPECT_TRUE(frage->text().contains(u"Abdeckung"_s)) << frage->text().toStdString();
+    fensterdruck::druecke(teil<QPushButton>(frage, u"aufgabeLoeschenJa"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return titel().size() == 2; }));
+    EXPECT_EQ(titel(), (QStringList {u"Zähler"_s, u"Montage"_s}));
+
+    // the last task gone, the list asks for the first one again
+    for (const AufgabeModel &a : QList<AufgabeModel>(w.store->liste()))
+        cloudtest::warte(w.store->loeschen(a.id));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return titel().isEmpty(); }));
+    EXPECT_TRUE(leerTitel().contains(u"Keine Aufgaben."_s)) << leerTitel().join(u'|').toStdString();
 }
 
 // A voice memo: with the microphone refused the red notice and no attachment; granted, the
@@ -512,167 +593,6 @@ TEST(AufgabenSeiten, SchnellErinnerungenUeberdeckenKeineZeile)
     }
     QApplication::setPalette(altePalette);
     qApp->setStyleSheet(altesBlatt);
-}
-
-} // namespace aufgabenseitentest
-
-namespace aufgabenseitentest {
-
-// The question the back arrow asks before it drops unsaved work; none when it left at once.
-QWidget *zurueckFrage()
-{
-    QApplication::processEvents();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"ungespeichertFrage"_s && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-// The editor on top of the list, so that the back arrow has somewhere to go.
-QWidget *ueberDerListe(AufgabenUmgebung &w, const QString &ort)
-{
-    w.oeffne(u"/todo"_s);
-    w.u.router->push(ort);
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    return w.u.router->aktuelleSeite();
-}
-
-// A task opened and left untouched, new or stored, leaves at once: filling the form marks
-// nothing. An edit marks it: the back arrow asks, "Bleiben" keeps what was typed, a save takes
-// the mark away, and "Verwerfen" leaves without storing.
-TEST(AufgabenSeiten, ZurueckFragtVorUngespeichertem)
-{
-    AufgabenUmgebung w;
-    AufgabeModel t = aufgabe::neu(u"Zählerschrank prüfen"_s, w.store->jetzt());
-    t.faelligkeitDatum = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
-    t.wiederholungsTyp = WiederholungsTyp::woechentlich;
-    t.beschreibung = u"Hauptverteilung"_s;
-    cloudtest::warte(w.store->hinzufuegen(t));
-    for (const QString &ort : {u"/todo/neu"_s, u"/todo/"_s + t.id}) {
-        SCOPED_TRACE(ort.toStdString());
-        QWidget *seite = ueberDerListe(w, ort);
-        ASSERT_TRUE(cloudtest::warteBisHoechstens(
-            [&] { return seite->findChild<QLineEdit *>(u"aufgabeTitel"_s) != nullptr; }));
-        QTest::qWait(200);
-        fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
-        EXPECT_FALSE(zurueckFrage());
-        EXPECT_NE(w.u.router->aktuelleSeite(), seite);
-    }
-
-    // edits of several kinds: a title typed, the due moment ticked, a priority chosen
-    const std::function<void(QWidget *)> bearbeitungen[] = {
-        [](QWidget *s) { fensterdruck::tippe(teil<QLineEdit>(s, u"aufgabeTitel"_s), u"Neu"_s); },
-        [](QWidget *s) {
-            fensterdruck::haken(teil<QCheckBox>(s, u"aufgabeMitFaelligkeit"_s), true);
-        },
-        [](QWidget *s) {
-            fensterdruck::waehle(teil<QComboBox>(s, u"aufgabePrioritaet"_s), u"Hoch"_s);
-        }};
-    for (const auto &bearbeite : bearbeitungen) {
-        QWidget *seite = ueberDerListe(w, u"/todo/neu"_s);
-        bearbeite(seite);
-        fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
-        QWidget *frage = zurueckFrage();
-        ASSERT_TRUE(frage);
-        fensterdruck::druecke(teil<QPushButton>(frage, u"frageVerwerfen"_s));
-        EXPECT_NE(w.u.router->aktuelleSeite(), seite);
-    }
-    EXPECT_EQ(w.store->liste().size(), 1) << "nothing discarded is stored";
-
-    QWidget *seite = ueberDerListe(w, u"/todo/neu"_s);
-    fensterdruck::tippe(teil<QLineEdit>(seite, u"aufgabeTitel"_s), u"Notlicht prüfen"_s);
-    fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
-    QWidget *frage = zurueckFrage();
-    ASSERT_TRUE(frage);
-    fensterdruck::druecke(teil<QPushButton>(frage, u"frageBleiben"_s));
-    EXPECT_FALSE(zurueckFrage());
-    EXPECT_EQ(w.u.router->aktuelleSeite(), seite);
-    EXPECT_EQ(teil<QLineEdit>(seite, u"aufgabeTitel"_s)->text(), u"Notlicht prüfen"_s);
-    fensterdruck::druecke(teil<QPushButton>(seite, u"aufgabeSpeichern"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return w.store->liste().size() == 2; }));
-    fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
-    EXPECT_FALSE(zurueckFrage()) << "saved: nothing is left to ask about";
-    EXPECT_NE(w.u.router->aktuelleSeite(), seite);
-}
-
-// Done and deleting sit in the bar's menu, which a new task does not have yet: "Erledigt"
-// completes the task, the menu then offers "Wieder öffnen", and "Löschen" removes it and leaves.
-TEST(AufgabenSeiten, MenueErledigtUndLoeschen)
-{
-    AufgabenUmgebung w;
-    QWidget *neu = ueberDerListe(w, u"/todo/neu"_s);
-    EXPECT_FALSE(teil<QPushButton>(neu, u"aufgabeMehr"_s)->isVisible());
-
-    AufgabeModel t = aufgabe::neu(u"Leiter zurückbringen"_s, w.store->jetzt());
-    cloudtest::warte(w.store->hinzufuegen(t));
-    QWidget *seite = ueberDerListe(w, u"/todo/"_s + t.id);
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return teil<QPushButton>(seite, u"aufgabeMehr"_s)->isVisible(); }));
-    fensterdruck::menueEintragDruecken(teil<QMenu>(seite, u"aufgabeMenue"_s), u"Erledigt"_s);
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return w.store->finde(t.id)->erledigt; }));
-    fensterdruck::menueEintragDruecken(teil<QMenu>(seite, u"aufgabeMenue"_s), u"Wieder öffnen"_s);
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !w.store->finde(t.id)->erledigt; }));
-    fensterdruck::menueEintragDruecken(teil<QMenu>(seite, u"aufgabeMenue"_s), u"Löschen"_s);
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !w.store->finde(t.id); }));
-    EXPECT_TRUE(
-        cloudtest::warteBisHoechstens([&] { return w.u.router->aktuelleSeite() != seite; }));
-}
-
-// A save the store refuses keeps the edit: the colleague made his task read-only for Anna
-// while she typed. Her title stays in the field and unsaved, the store's reason shows, and the
-// back arrow asks before "Verwerfen" drops it.
-TEST(AufgabenSeiten, AbgelehntesSpeichernBleibtMarkiert)
-{
-    AufgabenUmgebung w;
-    cloudtest::warte(w.store->verzeichnisEintragen());
-    auto kollege = std::make_unique<AppKontext>(AppKontextOptionen::unter(
-        w.u.tmp.filePath(u"b"_s), std::make_unique<TestUhr>(), w.u.tmp.filePath(u"heim"_s)));
-    bool bereit = false;
-    kollege->starteCloud([&] { bereit = true; });
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
-    cloudtest::registriereMitRechten(*kollege, u"bernd@licht.de"_s, u"geheim123"_s);
-    AufgabenStore &bernd = kollege->aufgaben().store();
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !bernd.laedt(); }));
-    const auto holt = [](AufgabenStore &s, const std::function<bool()> &da) {
-        return cloudtest::warteBisHoechstens([&] {
-            cloudtest::warte(s.synchronisiere());
-            return da();
-        });
-    };
-
-    AufgabeModel t = aufgabe::neu(u"Kabel bestellen"_s, bernd.jetzt());
-    cloudtest::warte(bernd.hinzufuegen(t));
-    ASSERT_EQ(cloudtest::warte(bernd.teilen(t.id, u"anna@licht.de"_s, true)), std::nullopt);
-    cloudtest::warte(bernd.synchronisiere());
-    ASSERT_TRUE(holt(*w.store, [&] { return w.store->finde(t.id).has_value(); }));
-
-    QWidget *seite = ueberDerListe(w, u"/todo/"_s + t.id);
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return seite->findChild<QLineEdit *>(u"aufgabeTitel"_s) != nullptr; }));
-    fensterdruck::ersetze(teil<QLineEdit>(seite, u"aufgabeTitel"_s), u"Kabel bestellen, 3x1,5"_s);
-
-    // a moment later, as the change comes: the test clocks stand otherwise
-    static_cast<TestUhr &>(kollege->uhr()).vorspulen(1000);
-    ASSERT_EQ(cloudtest::warte(bernd.teilen(t.id, u"anna@licht.de"_s, false)), std::nullopt);
-    cloudtest::warte(bernd.synchronisiere());
-    const QString anna = w.store->akteur().uid;
-    ASSERT_TRUE(holt(*w.store, [&] { return !aufgabe::darfAendern(*w.store->finde(t.id), anna); }));
-
-    fensterdruck::druecke(teil<QPushButton>(seite, u"aufgabeSpeichern"_s));
-    auto *hinweis = w.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
-    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
-        return hinweis->text() == u"Keine Berechtigung: Diese Aufgabe ist nur zum Lesen geteilt."_s;
-    })) << hinweis->text().toStdString();
-    EXPECT_EQ(w.store->finde(t.id)->titel, u"Kabel bestellen"_s);
-    EXPECT_EQ(teil<QLineEdit>(seite, u"aufgabeTitel"_s)->text(), u"Kabel bestellen, 3x1,5"_s);
-
-    fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
-    QWidget *frage = zurueckFrage();
-    ASSERT_TRUE(frage);
-    fensterdruck::druecke(teil<QPushButton>(frage, u"frageVerwerfen"_s));
-    EXPECT_NE(w.u.router->aktuelleSeite(), seite);
-    EXPECT_EQ(w.store->finde(t.id)->titel, u"Kabel bestellen"_s);
 }
 
 } // namespace aufgabenseitentest

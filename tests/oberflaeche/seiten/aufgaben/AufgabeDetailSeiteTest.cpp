@@ -1,0 +1,194 @@
+// The task page on the document frame: an edit is marked until stored, the back arrow asks
+// before it drops one, and a save the store refuses keeps it.
+
+#include "oberflaeche/seiten/aufgaben/AufgabeDetailSeite.h"
+
+#include "../../FensterDruck.h"
+#include "AufgabenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "models/aufgaben/AufgabeModel.h"
+#include "plattform/TestUhr.h"
+#include "provider/AppKontext.h"
+#include "provider/NeuesKonto.h"
+#include "provider/aufgaben/AufgabenStore.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <QTime>
+#include <QWidget>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace aufgabenseitentest {
+
+// The question the back arrow asks before it drops unsaved work; none when it left at once.
+QWidget *zurueckFrage()
+{
+    QApplication::processEvents();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"ungespeichertFrage"_s && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The editor on top of the list, so that the back arrow has somewhere to go.
+QWidget *ueberDerListe(AufgabenUmgebung &w, const QString &ort)
+{
+    w.oeffne(u"/todo"_s);
+    w.u.router->push(ort);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    return w.u.router->aktuelleSeite();
+}
+
+// A task opened and left untouched, new or stored, leaves at once: filling the form marks
+// nothing. An edit marks it: the back arrow asks, "Bleiben" keeps what was typed, a save takes
+// the mark away, and "Verwerfen" leaves without storing.
+TEST(AufgabenSeiten, ZurueckFragtVorUngespeichertem)
+{
+    AufgabenUmgebung w;
+    AufgabeModel t = aufgabe::neu(u"Zählerschrank prüfen"_s, w.store->jetzt());
+    t.faelligkeitDatum = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+    t.wiederholungsTyp = WiederholungsTyp::woechentlich;
+    t.beschreibung = u"Hauptverteilung"_s;
+    cloudtest::warte(w.store->hinzufuegen(t));
+    for (const QString &ort : {u"/todo/neu"_s, u"/todo/"_s + t.id}) {
+        SCOPED_TRACE(ort.toStdString());
+        QWidget *seite = ueberDerListe(w, ort);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return seite->findChild<QLineEdit *>(u"aufgabeTitel"_s) != nullptr; }));
+        QTest::qWait(200);
+        fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
+        EXPECT_FALSE(zurueckFrage());
+        EXPECT_NE(w.u.router->aktuelleSeite(), seite);
+    }
+
+    // edits of several kinds: a title typed, the due moment ticked, a priority chosen
+    const std::function<void(QWidget *)> bearbeitungen[] = {
+        [](QWidget *s) { fensterdruck::tippe(teil<QLineEdit>(s, u"aufgabeTitel"_s), u"Neu"_s); },
+        [](QWidget *s) {
+            fensterdruck::haken(teil<QCheckBox>(s, u"aufgabeMitFaelligkeit"_s), true);
+        },
+        [](QWidget *s) {
+            fensterdruck::waehle(teil<QComboBox>(s, u"aufgabePrioritaet"_s), u"Hoch"_s);
+        }};
+    for (const auto &bearbeite : bearbeitungen) {
+        QWidget *seite = ueberDerListe(w, u"/todo/neu"_s);
+        bearbeite(seite);
+        fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
+        QWidget *frage = zurueckFrage();
+        ASSERT_TRUE(frage);
+        fensterdruck::druecke(teil<QPushButton>(frage, u"frageVerwerfen"_s));
+        EXPECT_NE(w.u.router->aktuelleSeite(), seite);
+    }
+    EXPECT_EQ(w.store->liste().size(), 1) << "nothing discarded is stored";
+
+    QWidget *seite = ueberDerListe(w, u"/todo/neu"_s);
+    fensterdruck::tippe(teil<QLineEdit>(seite, u"aufgabeTitel"_s), u"Notlicht prüfen"_s);
+    fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
+    QWidget *frage = zurueckFrage();
+    ASSERT_TRUE(frage);
+    fensterdruck::druecke(teil<QPushButton>(frage, u"frageBleiben"_s));
+    EXPECT_FALSE(zurueckFrage());
+    EXPECT_EQ(w.u.router->aktuelleSeite(), seite);
+    EXPECT_EQ(teil<QLineEdit>(seite, u"aufgabeTitel"_s)->text(), u"Notlicht prüfen"_s);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"aufgabeSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return w.store->liste().size() == 2; }));
+    fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
+    EXPECT_FALSE(zurueckFrage()) << "saved: nothing is left to ask about";
+    EXPECT_NE(w.u.router->aktuelleSeite(), seite);
+}
+
+// Done and deleting sit in the bar's menu, which a new task does not have yet: "Erledigt"
+// completes the task, the menu then offers "Wieder öffnen", and "Löschen" removes it and leaves.
+TEST(AufgabenSeiten, MenueErledigtUndLoeschen)
+{
+    AufgabenUmgebung w;
+    QWidget *neu = ueberDerListe(w, u"/todo/neu"_s);
+    EXPECT_FALSE(teil<QPushButton>(neu, u"aufgabeMehr"_s)->isVisible());
+
+    AufgabeModel t = aufgabe::neu(u"Leiter zurückbringen"_s, w.store->jetzt());
+    cloudtest::warte(w.store->hinzufuegen(t));
+    QWidget *seite = ueberDerListe(w, u"/todo/"_s + t.id);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return teil<QPushButton>(seite, u"aufgabeMehr"_s)->isVisible(); }));
+    fensterdruck::menueEintragDruecken(teil<QMenu>(seite, u"aufgabeMenue"_s), u"Erledigt"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return w.store->finde(t.id)->erledigt; }));
+    fensterdruck::menueEintragDruecken(teil<QMenu>(seite, u"aufgabeMenue"_s), u"Wieder öffnen"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !w.store->finde(t.id)->erledigt; }));
+    fensterdruck::menueEintragDruecken(teil<QMenu>(seite, u"aufgabeMenue"_s), u"Löschen"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !w.store->finde(t.id); }));
+    EXPECT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return w.u.router->aktuelleSeite() != seite; }));
+}
+
+// A save the store refuses keeps the edit: the colleague made his task read-only for Anna
+// while she typed. Her title stays in the field and unsaved, the store's reason shows, and the
+// back arrow asks before "Verwerfen" drops it.
+TEST(AufgabenSeiten, AbgelehntesSpeichernBleibtMarkiert)
+{
+    AufgabenUmgebung w;
+    cloudtest::warte(w.store->verzeichnisEintragen());
+    auto kollege = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+        w.u.tmp.filePath(u"b"_s), std::make_unique<TestUhr>(), w.u.tmp.filePath(u"heim"_s)));
+    bool bereit = false;
+    kollege->starteCloud([&] { bereit = true; });
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+    cloudtest::registriereMitRechten(*kollege, u"bernd@licht.de"_s, u"geheim123"_s);
+    AufgabenStore &bernd = kollege->aufgaben().store();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !bernd.laedt(); }));
+    const auto holt = [](AufgabenStore &s, const std::function<bool()> &da) {
+        return cloudtest::warteBisHoechstens([&] {
+            cloudtest::warte(s.synchronisiere());
+            return da();
+        });
+    };
+
+    AufgabeModel t = aufgabe::neu(u"Kabel bestellen"_s, bernd.jetzt());
+    cloudtest::warte(bernd.hinzufuegen(t));
+    ASSERT_EQ(cloudtest::warte(bernd.teilen(t.id, u"anna@licht.de"_s, true)), std::nullopt);
+    cloudtest::warte(bernd.synchronisiere());
+    ASSERT_TRUE(holt(*w.store, [&] { return w.store->finde(t.id).has_value(); }));
+
+    QWidget *seite = ueberDerListe(w, u"/todo/"_s + t.id);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QLineEdit *>(u"aufgabeTitel"_s) != nullptr; }));
+    fensterdruck::ersetze(teil<QLineEdit>(seite, u"aufgabeTitel"_s), u"Kabel bestellen, 3x1,5"_s);
+
+    // a moment later, as the change comes: the test clocks stand otherwise
+    static_cast<TestUhr &>(kollege->uhr()).vorspulen(1000);
+    ASSERT_EQ(cloudtest::warte(bernd.teilen(t.id, u"anna@licht.de"_s, false)), std::nullopt);
+    cloudtest::warte(bernd.synchronisiere());
+    const QString anna = w.store->akteur().uid;
+    ASSERT_TRUE(holt(*w.store, [&] { return !aufgabe::darfAendern(*w.store->finde(t.id), anna); }));
+
+    fensterdruck::druecke(teil<QPushButton>(seite, u"aufgabeSpeichern"_s));
+    auto *hinweis = w.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return hinweis->text() == u"Keine Berechtigung: Diese Aufgabe ist nur zum Lesen geteilt."_s;
+    })) << hinweis->text().toStdString();
+    EXPECT_EQ(w.store->finde(t.id)->titel, u"Kabel bestellen"_s);
+    EXPECT_EQ(teil<QLineEdit>(seite, u"aufgabeTitel"_s)->text(), u"Kabel bestellen, 3x1,5"_s);
+
+    fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
+    QWidget *frage = zurueckFrage();
+    ASSERT_TRUE(frage);
+    fensterdruck::druecke(teil<QPushButton>(frage, u"frageVerwerfen"_s));
+    EXPECT_NE(w.u.router->aktuelleSeite(), seite);
+    EXPECT_EQ(w.store->finde(t.id)->titel, u"Kabel bestellen"_s);
+}
+
+} // namespace aufgabenseitentest
