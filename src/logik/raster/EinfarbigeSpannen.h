@@ -48,9 +48,13 @@ using AchtDoppelMaske = std::int64_t __attribute__((vector_size(64)));
 // arithmetic it splits well by itself). Decided once at load time, as the builds cannot tell at
 // compile time which one they are.
 inline const bool breiteVektoren = [] {
+#if defined(__x86_64__)
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
         && __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl");
+#else
+    return false;
+#endif
 }();
 
 template <typename V> using Element = std::remove_cvref_t<decltype(std::declval<V &>()[0])>;
