@@ -567,6 +567,22 @@ private:
 // now (wrong frames, the frame alone, load 2-4): the glass pairs whole 6.4-7.0 ms, their groups
 // 6.0 ms, the groups' arithmetic (loads and stores left) 4.6 ms: the glass pair loop is now bound
 // by its arithmetic, not its bookkeeping.
+// On a machine without AVX-512 (AMD EPYC with AVX2, cores 13 and 14) the frame took 122-135 ms
+// against llvmpipe's 120-135 ms: the AVX2 build took each comparison, choice, join of halves and
+// broadcast on vectors of sixteen lanes lane by lane through memory, with a branch each. These go
+// piece by piece in vectors the processor has now (AVX-512 as before, save the depths' comparison
+// in double precision, lane by lane there too), and the kernels copy wide vectors register-wide,
+// not in 16-byte pieces the next load cannot take from the store buffer. Same frame bit for bit
+// ("bild_hash", 1600 × 900 and 1100 × 620, 1 and 15 bands, the AVX-512 path forced too). The frame
+// alone, old and new alternately at load 5-6: 123 ms → 107 (comparisons, choices, joins) → 69
+// (broadcasts) → 66 (the division back, below) → 50-54 ms (register-wide copies); 15 bands
+// 68 → 30 ms, 1100 × 620 82 → 38 ms.
+// Against llvmpipe, six rounds each alternately at load 4.5-5.5: ours 121-135 ms → 51-58 ms,
+// llvmpipe 120-135 ms, ratio's median 0.95-1.02 → 0.41-0.43, largest 1.00-1.12 → 0.42-0.52. The
+// goal is not met on this machine. Not kept: a blend's 1 / d by rcpps and a Newton step instead
+// of the division (the same quotients for every d and x, checked exhaustively): 123 → 150 ms
+// alone, 50-54 → 57-58 ms with the above; the triangle's values in locals before the groups
+// without the pieces' broadcasts: 123 → 166 ms.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

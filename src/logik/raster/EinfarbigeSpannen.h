@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace raster::rasterizer::spannen {
 
@@ -40,6 +41,152 @@ using AchtWort = std::uint32_t __attribute__((vector_size(32)));
 using AchtDoppel = double __attribute__((vector_size(64)));
 using AchtDoppelMaske = std::int64_t __attribute__((vector_size(64)));
 
+// The widest vector the build's processor takes in one register: 64 bytes where it has AVX-512
+// (the triangle loop's x86-64-v4 build runs there), 32 bytes otherwise. GCC takes a comparison
+// or a choice between vectors wider than that, and joining two vectors into one, lane by lane
+// with a branch each, so such operations go piece by piece where the processor lacks them (the
+// arithmetic it splits well by itself). Decided once at load time, as the builds cannot tell at
+// compile time which one they are.
+inline const bool breiteVektoren = [] {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+        && __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl");
+#else
+    return false;
+#endif
+}();
+
+template <typename V> using Element = std::remove_cvref_t<decltype(std::declval<V &>()[0])>;
+
+// the vectors of the pieces: `bytes` bytes of the lanes' type
+template <typename T, std::size_t bytes> struct Stueckvektor;
+template <> struct Stueckvektor<float, 64>
+{
+    using Typ = float __attribute__((vector_size(64)));
+};
+template <> struct Stueckvektor<float, 32>
+{
+    using Typ = float __attribute__((vector_size(32)));
+};
+template <> struct Stueckvektor<float, 16>
+{
+    using Typ = float __attribute__((vector_size(16)));
+};
+template <> struct Stueckvektor<std::int32_t, 64>
+{
+    using Typ = std::int32_t __attribute__((vector_size(64)));
+};
+template <> struct Stueckvektor<std::int32_t, 32>
+{
+    using Typ = std::int32_t __attribute__((vector_size(32)));
+};
+template <> struct Stueckvektor<std::int32_t, 16>
+{
+    using Typ = std::int32_t __attribute__((vector_size(16)));
+};
+template <> struct Stueckvektor<double, 64>
+{
+    using Typ = double __attribute__((vector_size(64)));
+};
+template <> struct Stueckvektor<double, 32>
+{
+    using Typ = double __attribute__((vector_size(32)));
+};
+template <typename V, std::size_t spuren>
+using Stueck = typename Stueckvektor<Element<V>, spuren * sizeof(Element<V>)>::Typ;
+
+template <std::size_t spuren, typename V>
+[[gnu::always_inline]] inline void teil(Stueck<V, spuren> &s, const V &v, std::size_t ab)
+{
+    std::memcpy(&s, reinterpret_cast<const char *>(&v) + ab * sizeof(Element<V>), sizeof s);
+}
+
+// every lane of v x: GCC builds a vector wider than the processor's from its lanes one by one
+// in memory, a piece from a broadcast
+template <std::size_t breite, typename V, typename S>
+[[gnu::always_inline]] inline void breit(V &v, S x)
+{
+    if constexpr (sizeof(V) <= breite) {
+        v = V {} + x;
+    } else {
+        using P = Stueck<V, breite / sizeof(Element<V>)>;
+        const P p = P {} + x;
+        for (std::size_t i = 0; i < sizeof(V); i += sizeof(P))
+            std::memcpy(reinterpret_cast<char *>(&v) + i, &p, sizeof p);
+    }
+}
+
+// r = op(a, b) lane by lane, on pieces of at most `breite` bytes (every operand's lanes at the
+// same places); through references, as haelften()
+template <std::size_t breite, typename R, typename A, typename B, typename Op>
+[[gnu::always_inline]] inline void stueckweise(R &r, const A &a, const B &b, Op op)
+{
+    constexpr std::size_t groesstes =
+        std::max({sizeof(Element<R>), sizeof(Element<A>), sizeof(Element<B>)});
+    constexpr std::size_t spuren = breite / groesstes;
+    if constexpr (sizeof(R) / sizeof(Element<R>) <= spuren) {
+        op(r, a, b);
+    } else {
+        for (std::size_t i = 0; i < sizeof(R) / sizeof(Element<R>); i += spuren) {
+            Stueck<R, spuren> s;
+            Stueck<A, spuren> x;
+            Stueck<B, spuren> y;
+            teil<spuren>(x, a, i);
+            teil<spuren>(y, b, i);
+            op(s, x, y);
+            std::memcpy(reinterpret_cast<char *>(&r) + i * sizeof(Element<R>), &s, sizeof s);
+        }
+    }
+}
+
+// two vectors of eight lanes joined into one of sixteen
+template <std::size_t breite, typename V, typename H>
+[[gnu::always_inline]] inline void verbunden(V &v, const H &a, const H &b)
+{
+    if constexpr (sizeof(V) <= breite) {
+        v = __builtin_shufflevector(a, b, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    } else {
+        std::memcpy(&v, &a, sizeof a);
+        std::memcpy(reinterpret_cast<char *>(&v) + sizeof a, &b, sizeof b);
+    }
+}
+
+// The operations taken piece by piece (functions, not lambdas, so that they are inlined into
+// each build of the triangle loop for certain).
+// m = a < b as a mask of m's lanes: -1 where it holds
+struct Kleiner
+{
+    template <typename M, typename V>
+    [[gnu::always_inline]] void operator()(M &m, const V &a, const V &b) const
+    {
+        m = __builtin_convertvector(a < b, M);
+    }
+};
+
+// r = the smaller of a and b
+struct Kleineres
+{
+    template <typename V> [[gnu::always_inline]] void operator()(V &r, const V &a, const V &b) const
+    {
+        r = b < a ? b : a;
+    }
+};
+
+// the brightness from its perspective denominator and numerator, klemme01: NaN and below zero
+// to 0
+struct Helligkeit
+{
+    template <typename V>
+    [[gnu::always_inline]] void operator()(V &l, const V &nenner, const V &zaehler) const
+    {
+        const V null = {}, eins = null + 1;
+        V w = nenner == null ? zaehler : zaehler / nenner;
+        w = w > null ? w : null;
+        l = w > eins ? eins : w;
+    }
+};
+
 // `anzahl` pixels of one row from `farbe`/`tiefen` on, eight at a time; `platz` pixels of the row
 // lie from there to its end. A group of eight reaching past the span but not past the row reads
 // and writes back the pixels beyond unchanged (the row is drawn by this thread alone), so only a
@@ -55,7 +202,7 @@ using AchtDoppelMaske = std::int64_t __attribute__((vector_size(64)));
 // Without `tiefentest` every pixel of the span is known to pass the depth test; `deckend`: the
 // triangle's alpha is 255; `schreibt`: the triangle writes depth (e.schreibeTiefe), decided once
 // per triangle so that glass, which does not, does no depth work at all.
-template <bool tiefentest, bool deckend, bool schreibt>
+template <bool tiefentest, bool deckend, bool schreibt, std::size_t breite>
 [[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
                                                     float *tiefen,
                                                     int anzahl,
@@ -72,6 +219,11 @@ template <bool tiefentest, bool deckend, bool schreibt>
     constexpr bool tiefeNoetig = tiefentest || schreibt;
     const float q0 = float(werte.q), h0 = float(werte.hell);
     const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
+    [[maybe_unused]] AchtDoppel tiefe0, tiefenSchritt;
+    if constexpr (tiefeNoetig) {
+        breit<breite>(tiefe0, werte.tiefe);
+        breit<breite>(tiefenSchritt, e.schritt.tiefe);
+    }
     std::uint32_t kopieFarbe[8];
     float kopieTiefe[8];
     for (int j = 0; j < anzahl; j += 8) {
@@ -88,13 +240,18 @@ template <bool tiefentest, bool deckend, bool schreibt>
         AchtDoppel tiefe = {};
         AchtFloat puffertiefe = {};
         if constexpr (tiefeNoetig) {
-            tiefe = werte.tiefe + (spurD + double(j)) * e.schritt.tiefe;
+            AchtDoppel abstandD;
+            breit<breite>(abstandD, double(j));
+            tiefe = tiefe0 + (spurD + abstandD) * tiefenSchritt;
             std::memcpy(&puffertiefe, t, sizeof puffertiefe);
         }
         if constexpr (tiefentest) {
-            const AchtDoppelMaske davor =
-                tiefe < __builtin_convertvector(puffertiefe, AchtDoppel) - tiefenAbstand;
-            vorn &= __builtin_convertvector(davor, AchtGanz);
+            AchtGanz davor;
+            stueckweise<breite>(davor,
+                                tiefe,
+                                __builtin_convertvector(puffertiefe, AchtDoppel) - tiefenAbstand,
+                                Kleiner {});
+            vorn &= davor;
             std::uint64_t irgendein[4];
             std::memcpy(irgendein, &vorn, sizeof irgendein);
             if (!(irgendein[0] | irgendein[1] | irgendein[2] | irgendein[3]))
@@ -189,11 +346,19 @@ using SechzehnDoppelMaske = std::int64_t __attribute__((vector_size(128)));
 // x in the first eight lanes, y in the last eight: two broadcasts and a blend (through a
 // reference: a vector of 64 bytes returned by value would take another way in the builds
 // without AVX-512)
-template <typename V, typename S> [[gnu::always_inline]] inline void haelften(V &v, S x, S y)
+template <std::size_t breite, typename V, typename S>
+[[gnu::always_inline]] inline void haelften(V &v, S x, S y)
 {
-    using Maske = decltype(v < v);
-    const Maske zweite = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
-    v = zweite ? V {} + y : V {} + x;
+    if constexpr (sizeof(V) <= breite) {
+        using Maske = decltype(v < v);
+        const Maske zweite = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
+        v = zweite ? V {} + y : V {} + x;
+    } else {
+        Stueck<V, 8> a, b;
+        breit<breite>(a, x);
+        breit<breite>(b, y);
+        verbunden<breite>(v, a, b);
+    }
 }
 
 // The spans of rows `erste` and erste + 1 of `v` over the buffer `farbe`/`tiefen`, eight pixels
@@ -216,7 +381,7 @@ template <typename V, typename S> [[gnu::always_inline]] inline void haelften(V 
 // Without `tiefentest` every pixel of the span is known to pass the depth test; `deckend`: the
 // triangle's alpha is 255. Depth is not written: the triangles that write it go span by span
 // (einfarbigeSpanne), which drew them faster.
-template <bool tiefentest, bool deckend, bool amRand>
+template <bool tiefentest, bool deckend, bool amRand, std::size_t breite>
 [[gnu::always_inline]] inline void einfarbigesPaar(std::uint32_t *farbe,
                                                    float *tiefen,
                                                    const ViererAuftrag &v,
@@ -227,16 +392,35 @@ template <bool tiefentest, bool deckend, bool amRand>
     const SechzehnGanz byte = SechzehnGanz {} + 0xFF;
     const SechzehnGanz spur = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7};
     const SechzehnFloat spurF = __builtin_convertvector(spur, SechzehnFloat);
-    const SechzehnFloat null = SechzehnFloat {};
-    const SechzehnFloat eins = null + 1;
     SechzehnFloat q0, h0;
     SechzehnGanz anzahl;
-    haelften(q0, v.q[erste], v.q[erste + 1]);
-    haelften(h0, v.hell[erste], v.hell[erste + 1]);
-    haelften(anzahl, v.anzahl[erste], v.anzahl[erste + 1]);
-    const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
+    haelften<breite>(q0, v.q[erste], v.q[erste + 1]);
+    haelften<breite>(h0, v.hell[erste], v.hell[erste + 1]);
+    haelften<breite>(anzahl, v.anzahl[erste], v.anzahl[erste + 1]);
     const int anzahlen[2] = {v.anzahl[erste], v.anzahl[erste + 1]};
     const int gruppen = std::max(anzahlen[0], anzahlen[1]);
+    // the triangle's and the pair's values broadcast once: the stores to the buffer go through
+    // memcpy, which may alias `e` and `v`, so read through them they were read again and
+    // broadcast again in every group
+    SechzehnFloat dq, dh, fr, fg, fb;
+    breit<breite>(dq, float(e.schritt.q));
+    breit<breite>(dh, float(e.schritt.hell));
+    breit<breite>(fr, e.fr);
+    breit<breite>(fg, e.fg);
+    breit<breite>(fb, e.fb);
+    SechzehnGanz alpha, rest;
+    breit<breite>(alpha, e.alpha);
+    breit<breite>(rest, e.rest);
+    const bool unsichtbar = e.alpha == 0;
+    std::uint32_t *const anfang[2] = {farbe + v.index[erste], farbe + v.index[erste + 1]};
+    float *const tiefenAnfang[2] = {tiefen + v.index[erste], tiefen + v.index[erste + 1]};
+    const int platz[2] = {v.platz[erste], v.platz[erste + 1]};
+    [[maybe_unused]] SechzehnDoppel tiefe0 {}, spurD {}, tiefenSchritt {};
+    if constexpr (tiefentest) {
+        spurD = __builtin_convertvector(spur, SechzehnDoppel);
+        haelften<breite>(tiefe0, v.tiefe[erste], v.tiefe[erste + 1]);
+        breit<breite>(tiefenSchritt, e.schritt.tiefe);
+    }
     for (int j = 0; j < gruppen; j += 8) {
         // where each half's eight pixels are read and written: the buffer, or for a half past
         // its span the place set aside (its lanes are off: read and written as it stands)
@@ -247,36 +431,40 @@ template <bool tiefentest, bool deckend, bool amRand>
             if constexpr (amRand) {
                 // and a group at the row's end through a copy (its lanes past the row are masked
                 // off below)
-                const int rest = j < anzahlen[h] ? v.platz[erste + h] - j : 0;
-                ganz[h] = rest >= 8;
-                if (!ganz[h] && rest > 0) {
-                    const std::size_t ab = std::size_t(v.index[erste + h]) + j;
+                const int uebrig = j < anzahlen[h] ? platz[h] - j : 0;
+                ganz[h] = uebrig >= 8;
+                if (!ganz[h] && uebrig > 0)
                     for (int i = 0; i < 8; ++i) {
-                        ablage.farbe[h][i] = i < rest ? farbe[ab + i] : 0;
+                        ablage.farbe[h][i] = i < uebrig ? anfang[h][j + i] : 0;
                         if constexpr (tiefentest)
-                            ablage.tiefe[h][i] = i < rest ? tiefen[ab + i] : 0;
+                            ablage.tiefe[h][i] = i < uebrig ? tiefenAnfang[h][j + i] : 0;
                     }
-                }
             } else {
                 ganz[h] = j < anzahlen[h];
             }
-            f[h] = ganz[h] ? farbe + v.index[erste + h] + j : ablage.farbe[h];
-            t[h] = ganz[h] ? tiefen + v.index[erste + h] + j : ablage.tiefe[h];
+            f[h] = ganz[h] ? anfang[h] + j : ablage.farbe[h];
+            t[h] = ganz[h] ? tiefenAnfang[h] + j : ablage.tiefe[h];
         }
-        SechzehnGanz vorn = spur < anzahl - j;
+        SechzehnGanz vorn;
+        SechzehnGanz gruppe;
+        breit<breite>(gruppe, j);
+        stueckweise<breite>(vorn, spur, anzahl - gruppe, Kleiner {});
         if constexpr (tiefentest) {
-            const SechzehnDoppel spurD = __builtin_convertvector(spur, SechzehnDoppel);
-            SechzehnDoppel tiefe0;
-            haelften(tiefe0, v.tiefe[erste], v.tiefe[erste + 1]);
-            const SechzehnDoppel tiefe = tiefe0 + (spurD + double(j)) * e.schritt.tiefe;
+            SechzehnDoppel gruppeD;
+            breit<breite>(gruppeD, double(j));
+            const SechzehnDoppel tiefe = tiefe0 + (spurD + gruppeD) * tiefenSchritt;
             AchtFloat t0, t1;
             std::memcpy(&t0, t[0], sizeof t0);
             std::memcpy(&t1, t[1], sizeof t1);
-            const SechzehnFloat puffertiefe = __builtin_shufflevector(
-                t0, t1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-            const SechzehnDoppelMaske davor =
-                tiefe < __builtin_convertvector(puffertiefe, SechzehnDoppel) - tiefenAbstand;
-            vorn &= __builtin_convertvector(davor, SechzehnGanz);
+            SechzehnFloat puffertiefe;
+            verbunden<breite>(puffertiefe, t0, t1);
+            SechzehnGanz davor;
+            stueckweise<breite>(davor,
+                                tiefe,
+                                __builtin_convertvector(puffertiefe, SechzehnDoppel)
+                                    - tiefenAbstand,
+                                Kleiner {});
+            vorn &= davor;
             std::uint64_t irgendein[8];
             std::memcpy(irgendein, &vorn, sizeof irgendein);
             std::uint64_t oder = 0;
@@ -288,42 +476,43 @@ template <bool tiefentest, bool deckend, bool amRand>
         AchtGanz alt0, alt1;
         std::memcpy(&alt0, f[0], sizeof alt0);
         std::memcpy(&alt1, f[1], sizeof alt1);
-        const SechzehnGanz alt = __builtin_shufflevector(
-            alt0, alt1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-        const SechzehnFloat abstand = spurF + float(j);
+        SechzehnGanz alt;
+        verbunden<breite>(alt, alt0, alt1);
+        SechzehnFloat gruppeF;
+        breit<breite>(gruppeF, float(j));
+        const SechzehnFloat abstand = spurF + gruppeF;
         const SechzehnFloat nenner = q0 + abstand * dq;
         const SechzehnFloat zaehler = h0 + abstand * dh;
-        // the brightness, klemme01: NaN and below zero to 0
-        SechzehnFloat l = nenner == null ? zaehler : zaehler / nenner;
-        l = l > null ? l : null;
-        l = l > eins ? eins : l;
+        SechzehnFloat l;
+        stueckweise<breite>(l, nenner, zaehler, Helligkeit {});
         // 0 ≤ channel · l ≤ 255: rounding alone is what kanal() does here
-        SechzehnGanz r = __builtin_convertvector(e.fr * l + 0.5f, SechzehnGanz);
-        SechzehnGanz g = __builtin_convertvector(e.fg * l + 0.5f, SechzehnGanz);
-        SechzehnGanz bl = __builtin_convertvector(e.fb * l + 0.5f, SechzehnGanz);
+        SechzehnGanz r = __builtin_convertvector(fr * l + 0.5f, SechzehnGanz);
+        SechzehnGanz g = __builtin_convertvector(fg * l + 0.5f, SechzehnGanz);
+        SechzehnGanz bl = __builtin_convertvector(fb * l + 0.5f, SechzehnGanz);
         SechzehnGanz neu;
         if (deckend) {
             neu = r | g << 8 | bl << 16 | std::int32_t(0xFF000000u);
-        } else if (e.alpha == 0) {
+        } else if (unsichtbar) {
             neu = alt;
         } else {
             // mische() in integers up to the quotients: six conversions between integers and
             // floating point fewer a group than with the sums in single precision
             const SechzehnGanz altAlpha = SechzehnGanz(SechzehnWort(alt) >> 24);
-            const SechzehnGanz qa = (altAlpha * e.rest) >> 8;
-            const SechzehnGanz ausG = e.alpha + qa;
+            const SechzehnGanz qa = (altAlpha * rest) >> 8;
+            const SechzehnGanz ausG = alpha + qa;
             // one division for the three channels' quotients (see above)
             const SechzehnFloat kehr = 1.0f / __builtin_convertvector(ausG, SechzehnFloat);
             const auto misch = [&](SechzehnGanz &nc, int verschiebung) {
-                const SechzehnGanz x = nc * e.alpha + ((alt >> verschiebung) & byte) * qa;
+                const SechzehnGanz x = nc * alpha + ((alt >> verschiebung) & byte) * qa;
                 nc = __builtin_convertvector(
                     __builtin_convertvector(x, SechzehnFloat) * kehr + (1.0f / 1024), SechzehnGanz);
             };
             misch(r, 0);
             misch(g, 8);
             misch(bl, 16);
-            const SechzehnGanz alpha = ausG > 255 ? byte : ausG;
-            neu = alpha << 24 | r | g << 8 | bl << 16;
+            SechzehnGanz ausAlpha;
+            stueckweise<breite>(ausAlpha, ausG, byte, Kleineres {});
+            neu = ausAlpha << 24 | r | g << 8 | bl << 16;
         }
         const SechzehnGanz aus = (neu & vorn) | (alt & ~vorn);
         const AchtGanz aus0 = __builtin_shufflevector(aus, aus, 0, 1, 2, 3, 4, 5, 6, 7);
@@ -332,23 +521,22 @@ template <bool tiefentest, bool deckend, bool amRand>
         std::memcpy(f[1], &aus1, sizeof aus1);
         if constexpr (amRand)
             for (int h = 0; h < 2; ++h) {
-                const int rest = j < anzahlen[h] ? v.platz[erste + h] - j : 0;
-                if (ganz[h] || rest <= 0)
+                const int uebrig = j < anzahlen[h] ? platz[h] - j : 0;
+                if (ganz[h] || uebrig <= 0)
                     continue;
-                const std::size_t ab = std::size_t(v.index[erste + h]) + j;
-                for (int i = 0; i < rest; ++i)
-                    farbe[ab + i] = ablage.farbe[h][i];
+                for (int i = 0; i < uebrig; ++i)
+                    anfang[h][j + i] = ablage.farbe[h][i];
             }
     }
 }
 
 // The spans `vierer` of an untextured triangle of one alpha over the buffer `farbe`/`tiefen`.
-template <bool tiefentest, bool deckend>
-[[gnu::always_inline]] inline void einfarbigeSpannen(std::uint32_t *farbe,
-                                                     float *tiefen,
-                                                     const ViererAuftrag *vierer,
-                                                     int anzahl,
-                                                     const Einfarbig &e)
+template <bool tiefentest, bool deckend, std::size_t breite>
+[[gnu::always_inline]] inline void einfarbigeSpannenIn(std::uint32_t *farbe,
+                                                       float *tiefen,
+                                                       const ViererAuftrag *vierer,
+                                                       int anzahl,
+                                                       const Einfarbig &e)
 {
     if (e.schreibeTiefe) {
         for (int i = 0; i < anzahl; ++i)
@@ -358,7 +546,7 @@ template <bool tiefentest, bool deckend>
                     continue;
                 // the single-precision values back in double, exactly
                 const SpannenWerte werte {v.tiefe[l], double(v.q[l]), double(v.hell[l])};
-                einfarbigeSpanne<tiefentest, deckend, true>(
+                einfarbigeSpanne<tiefentest, deckend, true, breite>(
                     farbe + v.index[l], tiefen + v.index[l], v.anzahl[l], v.platz[l], werte, e);
             }
         return;
@@ -373,11 +561,26 @@ template <bool tiefentest, bool deckend>
         std::memcpy(randHaelften, &rand, sizeof randHaelften);
         for (int paar = 0; paar < 2; ++paar) {
             if (randHaelften[paar])
-                einfarbigesPaar<tiefentest, deckend, true>(farbe, tiefen, v, 2 * paar, e, ablage);
+                einfarbigesPaar<tiefentest, deckend, true, breite>(
+                    farbe, tiefen, v, 2 * paar, e, ablage);
             else
-                einfarbigesPaar<tiefentest, deckend, false>(farbe, tiefen, v, 2 * paar, e, ablage);
+                einfarbigesPaar<tiefentest, deckend, false, breite>(
+                    farbe, tiefen, v, 2 * paar, e, ablage);
         }
     }
+}
+
+template <bool tiefentest, bool deckend>
+[[gnu::always_inline]] inline void einfarbigeSpannen(std::uint32_t *farbe,
+                                                     float *tiefen,
+                                                     const ViererAuftrag *vierer,
+                                                     int anzahl,
+                                                     const Einfarbig &e)
+{
+    if (breiteVektoren)
+        einfarbigeSpannenIn<tiefentest, deckend, 64>(farbe, tiefen, vierer, anzahl, e);
+    else
+        einfarbigeSpannenIn<tiefentest, deckend, 32>(farbe, tiefen, vierer, anzahl, e);
 }
 
 } // namespace raster::rasterizer::spannen
