@@ -634,6 +634,7 @@ void PlanMaler::paintGepuffert(QPainter &maler,
         };
         if (schub) {
             for (const QRect &streifen : teile) {
+                const SchmaleFlaeche schmal(logisch(streifen));
                 QPainter p(&bild);
                 p.setRenderHints(hinweise);
                 p.setClipRect(logisch(streifen));
@@ -648,13 +649,22 @@ void PlanMaler::paintGepuffert(QPainter &maler,
             region += logisch(teil).toRect();
             umfang |= logisch(teil);
         }
+        const SchmaleFlaeche schmal(umfang);
         QPainter p(&bild);
         p.setRenderHints(hinweise);
         p.setClipRegion(region);
         zeichneSchritte(p, fest, groesse, false, kopiert, umfang);
     };
+    // A fresh picture is drawn on a pool thread, so the raster engine keeps its fills in one piece
+    // and the caller waits once. A pan's strips and a selection's surroundings are drawn on this
+    // thread, within a `SchmaleFlaeche`: the rooms skip what lies beside them and come in bands
+    // the engine does not split, so no step waits for a thread that may queue for milliseconds
+    // behind a kernel thread that does not yield.
+    const bool teilweise = schub || bereiche;
     if (!grund) {
-        if (neu)
+        if (neu && teilweise)
+            bildZeichnen();
+        else if (neu)
             aufPoolFaden(bildZeichnen);
     } else {
         // Over a ground the frame, the kept picture with the pointer's steps over it, is put
@@ -674,12 +684,9 @@ void PlanMaler::paintGepuffert(QPainter &maler,
             p.setRenderHints(hinweise);
             zeichneSchritte(p, eingabe, groesse, true);
         };
-        // Where the kept picture changes, the caller waits for a pool thread, so the steps still
-        // have this painter's caches to themselves: on this thread the rooms clipped to a pan's
-        // strip would be handed to the pool in many pieces. The pointer's steps alone are drawn
-        // here: handed to a pool thread, the woken thread now and then queues for milliseconds
-        // behind a kernel thread that does not yield.
-        if (neu)
+        // While a pool thread draws, the caller waits, so the steps still have this painter's
+        // caches to themselves.
+        if (neu && !teilweise)
             aufPoolFaden(rahmenZeichnen);
         else
             rahmenZeichnen();
