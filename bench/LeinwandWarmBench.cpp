@@ -48,9 +48,30 @@
 //   pan       4.6-9.2 / 4.0-4.5 / 2.48-3.17 / 0-1 / 1.0 → 4.6-7.0 / 4.2-4.3 / 2.69-2.83 / 0 / 1.0
 //   ms; selection 4.0-7.2 / 3.7-4.6 / 2.55-3.41 / 0 / 1.0 → 3.6-8.2 / 3.3-4.2 / 2.41-2.54 / 0-1
 //   / 1.0 ms.
-// A pan's strips and a selection's surroundings still wait for one pool thread: drawn on the UI
-// thread, the rooms' fills and edges clipped to a strip of 1,080 lines reach the engine's split
-// (about 60 waits a step, 5 for a selection).
+// A pan's strips and a selection's surroundings still waited for one pool thread: drawn on the UI
+// thread, the rooms' fills and edges clipped to a strip of 1,080 lines reached the engine's split
+// (about 60 waits a step, 5 for a selection). The engine counts the spans of every line the
+// clip's rows share with a shape before it drops those beside the clip, so even rooms beside the
+// strip were split. Now the rooms are left out beside the part drawn and drawn 16 lines at a time
+// where they cross it, and the strips and surroundings are drawn on the UI thread. The figures
+// below are longest step and p99 of the worst repetition / median of the repetitions' medians /
+// steps over 8 ms in the worst repetition / waits a step, three rounds of five repetitions, old
+// and new alternately. The machine ran about twice as slow as for the paragraphs above (another
+// load on the memory). At load 3.8-7.8, old → strips on the UI thread:
+//   hover     3.5-9.8 / 3.3-6.5 / 2.50-2.65 / 0-1 / 0 → 3.6-4.2 / 3.3-3.6 / 2.39-2.53 / 0 / 0 ms;
+//   pan       8.1-10.0 / 7.8-8.8 / 5.54-6.16 / 1-16 / 1.0 → 6.2-10.5 / 5.8-9.9 / 4.49-4.87 / 0-7
+//   / 0 ms; selection 7.2-11.4 / 6.6-7.7 / 4.83-5.01 / 0-2 / 1.0 → 6.5-7.6 / 5.8-6.3 / 4.03-4.33
+//   / 0 / 0 ms.
+// The pan's slow round had its UI thread's own work at 6.7 ms: no more waits, but copies of the
+// full screen (the picture moved, copied into the frame, the frame to the surface) that took
+// half the samples. Without a pool thread the frame has no use: the pointer's steps are drawn on
+// the surface over the kept picture (the same pixels), one copy of 8 MB less a step. At load
+// 1.2-6.7, old → new:
+//   hover     4.0-5.6 / 3.6-4.1 / 2.41-2.79 / 0 / 0 → 2.8-3.3 / 2.0-2.8 / 1.35-1.89 / 0 / 0 ms;
+//   pan       10.2-14.9 / 7.8-10.8 / 5.35-6.27 / 1-18 / 1.0 → 5.4-5.8 / 5.1-5.4 / 3.36-3.55 / 0
+//   / 0 ms; selection 7.9-10.4 / 6.7-8.1 / 4.87-5.16 / 0-3 / 1.0 → 4.9-5.1 / 4.7-4.8 / 3.24-3.38
+//   / 0 / 0.01 ms.
+// Every step ≤ 5.9 ms in all 15 repetitions; no step waits for a thread.
 // With QV_LEINWAND_SPUR=<file> every step is written out (time, the UI thread's CPU time and
 // waits, page faults, picture drawn anew).
 // Run: build/<preset>/bench/bench_leinwandwarm

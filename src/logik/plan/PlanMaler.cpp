@@ -477,10 +477,8 @@ std::optional<QList<QRect>> PlanMaler::auswahlBereiche(const PlanEingabe &alt,
 void PlanMaler::setzeBildPuffer(bool an)
 {
     m_bildPuffer = an;
-    if (!an) {
+    if (!an)
         m_puffer.reset();
-        m_rahmen = QImage();
-    }
 }
 
 void PlanMaler::zeichneSchritte(QPainter &maler,
@@ -634,6 +632,7 @@ void PlanMaler::paintGepuffert(QPainter &maler,
         };
         if (schub) {
             for (const QRect &streifen : teile) {
+                const SchmaleFlaeche schmal(logisch(streifen));
                 QPainter p(&bild);
                 p.setRenderHints(hinweise);
                 p.setClipRect(logisch(streifen));
@@ -648,42 +647,22 @@ void PlanMaler::paintGepuffert(QPainter &maler,
             region += logisch(teil).toRect();
             umfang |= logisch(teil);
         }
+        const SchmaleFlaeche schmal(umfang);
         QPainter p(&bild);
         p.setRenderHints(hinweise);
         p.setClipRegion(region);
         zeichneSchritte(p, fest, groesse, false, kopiert, umfang);
     };
-    if (!grund) {
-        if (neu)
-            aufPoolFaden(bildZeichnen);
-    } else {
-        // Over a ground the frame, the kept picture with the pointer's steps over it, is put
-        // together on one thread and copied to the surface in one piece.
-        // kept between repaints like the picture, for the same page faults
-        const QSize pixel = neu ? bild.size() : m_puffer->bild.size();
-        if (m_rahmen.size() != pixel)
-            m_rahmen = QImage(pixel, QImage::Format_RGB32);
-        m_rahmen.setDevicePixelRatio(dpr);
-        const auto rahmenZeichnen = [&] {
-            if (neu)
-                bildZeichnen();
-            const QImage &fertig = neu ? bild : m_puffer->bild;
-            std::memcpy(m_rahmen.bits(), fertig.constBits(), std::size_t(fertig.sizeInBytes()));
-            const SchmaleFlaeche schmal(QRectF(QPointF(0, 0), groesse));
-            QPainter p(&m_rahmen);
-            p.setRenderHints(hinweise);
-            zeichneSchritte(p, eingabe, groesse, true);
-        };
-        // Where the kept picture changes, the caller waits for a pool thread, so the steps still
-        // have this painter's caches to themselves: on this thread the rooms clipped to a pan's
-        // strip would be handed to the pool in many pieces. The pointer's steps alone are drawn
-        // here: handed to a pool thread, the woken thread now and then queues for milliseconds
-        // behind a kernel thread that does not yield.
-        if (neu)
-            aufPoolFaden(rahmenZeichnen);
-        else
-            rahmenZeichnen();
-    }
+    // A fresh picture is drawn on a pool thread, so the raster engine keeps its fills in one piece
+    // and the caller waits once; while it waits, the steps still have this painter's caches to
+    // themselves. A pan's strips and a selection's surroundings are drawn on this thread, within
+    // a `SchmaleFlaeche`: the rooms skip what lies beside them and come in bands the engine does
+    // not split, so no step waits for a thread that may queue for milliseconds behind a kernel
+    // thread that does not yield.
+    if (neu && (schub || bereiche))
+        bildZeichnen();
+    else if (neu)
+        aufPoolFaden(bildZeichnen);
     if (neu) {
         m_puffer = Puffer {std::move(fest), groesse, hinweise, std::move(bild), grund};
         ++m_pufferZeichnungen;
@@ -693,14 +672,18 @@ void PlanMaler::paintGepuffert(QPainter &maler,
             ++m_pufferAusschnitte;
     }
     if (grund) {
-        // opaque: its pixels replace the surface's, which need neither a fill nor a blend
+        // Opaque: its pixels replace the surface's, which need neither a fill nor a blend, and
+        // without alpha the copy is not split either.
         const QPainter::CompositionMode modus = maler.compositionMode();
         maler.setCompositionMode(QPainter::CompositionMode_Source);
-        maler.drawImage(QPointF(0, 0), m_rahmen);
+        maler.drawImage(QPointF(0, 0), m_puffer->bild);
         maler.setCompositionMode(modus);
-        return;
+    } else {
+        maler.drawImage(QPointF(0, 0), m_puffer->bild);
     }
-    maler.drawImage(QPointF(0, 0), m_puffer->bild);
+    // the pointer's steps straight on the surface, a few lines at a time where they have many
+    // spans: no copy of the picture to draw them on
+    const SchmaleFlaeche schmal(QRectF(QPointF(0, 0), groesse));
     zeichneSchritte(maler, eingabe, groesse, true);
 }
 

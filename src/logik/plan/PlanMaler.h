@@ -188,8 +188,6 @@ private:
     moebelprojektion::Projektion m_moebelProjektion;
     bool m_bildPuffer = false;
     std::optional<Puffer> m_puffer;
-    // over a ground: the kept picture with the pointer's steps, as the surface gets it
-    QImage m_rahmen;
     int m_pufferZeichnungen = 0;
     int m_pufferSchuebe = 0;
     int m_pufferAusschnitte = 0;

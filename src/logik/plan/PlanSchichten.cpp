@@ -13,6 +13,7 @@
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/PlanMalerTeile.h"
 #include "logik/plan/PlanText.h"
+#include "logik/plan/PoolFaden.h"
 #include "logik/plan/Strichler.h"
 #include "models/zeichnen/ElementArt.h"
 
@@ -114,6 +115,10 @@ void hintergrundbild(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSize
     zeichneHintergrundBild(m, e);
 }
 
+// A room's smoothed fill or edge gives the raster engine up to three spans a line (a convex
+// room); bands of this many lines stay well under the 96 spans it hands to the pool in pieces.
+constexpr int raumBandZeilen = 16;
+
 void raeume(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
     for (const Umriss &r : e.raeume) {
@@ -122,7 +127,8 @@ void raeume(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
         const bool aktiv = !e.einzelraumId || *e.einzelraumId == r.id;
         m.setPen(Qt::NoPen);
         m.setBrush(malteile::farbe(malteile::farbeRaum, aktiv ? 0.12 : 0.04));
-        m.drawPolygon(QPolygonF(r.punkte));
+        const QPolygonF flaeche(r.punkte);
+        ohneTeilung(m, flaeche.boundingRect(), raumBandZeilen, [&] { m.drawPolygon(flaeche); });
         if (aktiv && e.bezeichnungenSichtbar)
             malteile::zeichneLabel(m, e, r, malteile::farbeRaum, -0.5);
         if (aktiv && !e.uebersicht)
@@ -139,14 +145,18 @@ void raeume(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
                 if (o.kanteIndex == i)
                     aufKante.append(o);
             m.setPen(kantenStift);
+            const double rand = kantenStift.widthF();
+            const QRectF kantenUmfang =
+                QRectF(a, b).normalized().adjusted(-rand, -rand, rand, rand);
             if (aufKante.isEmpty()) {
-                m.drawLine(QLineF(a, b));
+                ohneTeilung(m, kantenUmfang, raumBandZeilen, [&] { m.drawLine(QLineF(a, b)); });
                 continue;
             }
             const auto k = oeffnungssymbol::kante(a, b, cw);
             if (!k)
                 continue;
-            m.drawLines(oeffnungssymbol::kanteMitLuecken(*k, aufKante));
+            const auto stuecke = oeffnungssymbol::kanteMitLuecken(*k, aufKante);
+            ohneTeilung(m, kantenUmfang, raumBandZeilen, [&] { m.drawLines(stuecke); });
             if (!aktiv)
                 continue;
             for (const WandOeffnung &o : std::as_const(aufKante))

@@ -74,10 +74,15 @@ void ohneTeilung(QPainter &maler,
         return;
     }
     const QRectF flaeche = welt.mapRect(umfang) & *t_flaeche;
+    // Nothing of the shape lies in the part drawn. Drawn anyway, it would still be handed to the
+    // pool in pieces: the engine counts the spans of every line the clip's rows share with it
+    // before it drops those beside the clip.
+    if (flaeche.isEmpty())
+        return;
     // a line more on every side for the edges' smoothing
     const int oben = static_cast<int>(std::floor(flaeche.top() * dpr)) - 1;
     const int unten = static_cast<int>(std::ceil(flaeche.bottom() * dpr)) + 1;
-    if (flaeche.isEmpty() || unten - oben <= zeilen) {
+    if (unten - oben <= zeilen) {
         zeichne();
         return;
     }

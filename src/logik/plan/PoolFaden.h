@@ -30,12 +30,13 @@ private:
 };
 
 // Runs `zeichne` once, except within a `SchmaleFlaeche` outside the pool: there once for every
-// band of at most `zeilen` device lines of `umfang` (the painter's coordinates) in that part,
-// each clipped to itself. Qt's raster
-// engine hands every blend of 96 spans or more to the pool in pieces and waits for each; on a
-// busy machine one woken thread may wait for milliseconds behind a kernel thread. A span lies
-// within one line, so a shape drawn a few lines at a time stays on this thread. The pixels are
-// the same: a clip only chooses which of them are written.
+// band of at most `zeilen` device lines of `umfang` (the painter's coordinates, holding every
+// pixel the shape touches) in that part, each clipped to itself, and not at all where `umfang`
+// misses the part. Qt's raster engine hands every blend of 96 spans or more to the pool in pieces
+// and waits for each, counting the spans of the clip's rows before it drops those beside the
+// clip; on a busy machine one woken thread may wait for milliseconds behind a kernel thread. A
+// span lies within one line, so a shape drawn a few lines at a time stays on this thread. The
+// pixels are the same: a clip only chooses which of them are written.
 void ohneTeilung(QPainter &maler,
                  const QRectF &umfang,
                  int zeilen,

@@ -128,36 +128,44 @@ TEST(HilfsMaler, WandfangRaute)
 
 // Drawn band by band on this thread, a smoothed shape keeps every pixel it has when drawn at
 // once: no seam, no pixel blended twice, nothing cut off at the edge of its extent; also on a
-// screen of 1.5 device pixels per unit, where the bands' edges fall between units, and inside a
-// clip the painter already has.
+// screen of 1.5 device pixels per unit, where the bands' edges fall between units, inside a
+// clip the painter already has, and in a narrow part of the picture (a pan's strip) that crosses
+// the shape or lies beside it, where it is left out.
 TEST(HilfsMaler, OhneTeilungGleichePixel)
 {
+    const QRectF ganz(0, 0, 240, 200);
+    const QRectF teile[] = {ganz, QRectF(100, 0, 3, 200), QRectF(200, 0, 3, 200)};
     for (const qreal dpr : {1.0, 1.5}) {
-        for (const bool beschnitten : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "dpr " << dpr << " clip " << beschnitten);
-            const auto male = [&](bool gebaendert) {
-                QImage bild(QSize(240, 200) * dpr, QImage::Format_RGB32);
-                bild.setDevicePixelRatio(dpr);
-                bild.fill(0xFF0E1117);
-                QPainter p(&bild);
-                p.setRenderHint(QPainter::Antialiasing);
-                if (beschnitten)
-                    p.setClipRect(QRectF(10.5, 30, 90, 150));
-                p.translate(7.3, 5.1);
-                p.scale(0.7, 0.7);
-                p.setPen(QPen(QColor(0x40, 0xC0, 0x80, 200), 2.5));
-                p.setBrush(QColor(0x40, 0xC0, 0x80, 64));
-                const QRectF ring(40, 30, 200, 180);
-                const auto zeichne = [&] { p.drawEllipse(ring); };
-                if (!gebaendert) {
-                    zeichne();
+        for (const QRectF &teil : teile) {
+            for (const bool beschnitten : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "dpr " << dpr << " clip " << beschnitten << " teil " << teil.x());
+                const auto male = [&](bool gebaendert) {
+                    QImage bild(QSize(240, 200) * dpr, QImage::Format_RGB32);
+                    bild.setDevicePixelRatio(dpr);
+                    bild.fill(0xFF0E1117);
+                    QPainter p(&bild);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    if (teil != ganz)
+                        p.setClipRect(teil);
+                    if (beschnitten)
+                        p.setClipRect(QRectF(10.5, 30, 90, 150), Qt::IntersectClip);
+                    p.translate(7.3, 5.1);
+                    p.scale(0.7, 0.7);
+                    p.setPen(QPen(QColor(0x40, 0xC0, 0x80, 200), 2.5));
+                    p.setBrush(QColor(0x40, 0xC0, 0x80, 64));
+                    const QRectF ring(40, 30, 200, 180);
+                    const auto zeichne = [&] { p.drawEllipse(ring); };
+                    if (!gebaendert) {
+                        zeichne();
+                        return bild;
+                    }
+                    const plan::SchmaleFlaeche schmal(teil);
+                    plan::ohneTeilung(p, ring.adjusted(-2, -2, 2, 2), 4, zeichne);
                     return bild;
-                }
-                const plan::SchmaleFlaeche schmal(QRectF(0, 0, 240, 200));
-                plan::ohneTeilung(p, ring.adjusted(-2, -2, 2, 2), 4, zeichne);
-                return bild;
-            };
-            EXPECT_EQ(male(true), male(false));
+                };
+                EXPECT_EQ(male(true), male(false));
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -346,6 +347,88 @@ TEST(PlanMaler, BildPufferZeichntBeiLeuchtenauswahlNurDerenUmgebung)
         EXPECT_EQ(gepuffert.pufferZeichnungen(), ++zeichnungen);
         EXPECT_EQ(gepuffert.pufferAusschnitte(), f.ausschnitte);
         EXPECT_LE(groessteAbweichung(bild, male(direkt, false)), 1);
+    }
+}
+
+// A pan's strips and a selection's surroundings are drawn over the kept picture with the rooms
+// in bands and left out beside them; the picture is the one drawn anew at that view, pixel for
+// pixel: strips that cross rooms' fills and edges, strips beside them, both directions at once,
+// a door's gap, and a luminaire selected in a room that reaches beyond its surroundings.
+TEST(PlanMaler, BildPufferSchwenkUndAuswahlWieNeuGezeichnet)
+{
+    plan::PlanEingabe e;
+    e.ansicht = {{-30, 15}, 0.5};
+    for (int i = 0; i < 6; ++i) {
+        const QPointF o((i % 3) * 375.0, (i / 3) * 375.0);
+        e.raeume.append({u"r%1"_s.arg(i),
+                         {o, o + QPointF(375, 0), o + QPointF(375, 375), o + QPointF(0, 375)},
+                         u"Raum %1"_s.arg(i)});
+    }
+    // a door in the top edge of the first room, its gap near the left strips
+    WandOeffnung tuer;
+    tuer.typ = WandOeffnungsTyp::tuer;
+    tuer.breiteM = 0.9;
+    tuer.positionEntlangM = 1.2;
+    tuer.kanteIndex = 0;
+    e.raumOeffnungen.insert(u"r0"_s, {tuer});
+    for (int i = 0; i < 4; ++i) {
+        LeuchtenInstanz l;
+        l.id = u"l%1"_s.arg(i);
+        l.position = {1 + i * 2.5, 3};
+        e.leuchten.append(l);
+    }
+    const QRgb grund = 0xFF0E1117;
+    plan::PlanMaler gepuffert;
+    gepuffert.setzeBildPuffer(true);
+    const auto male = [&](plan::PlanMaler &maler) {
+        QImage bild(400, 300, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::red);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        maler.paintAufGrund(p, e, bild.size(), grund);
+        return bild;
+    };
+    (void)male(gepuffert);
+    struct Fall
+    {
+        const char *was;
+        std::function<void(plan::PlanEingabe &)> aendere;
+        bool schwenk = true;
+    };
+    const Fall faelle[] = {
+        // the left strip runs through a column of rooms and along their edges
+        {"durch raeume", [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(3, 0); }},
+        {"ueber kanten", [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(-7, 0); }},
+        {"beide richtungen", [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(-5, 4); }},
+        {"hoch", [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(0, -40); }},
+        // the right strip lies beyond the floor
+        {"neben raeumen",
+         [](plan::PlanEingabe &x) {
+             x.ansicht = {{-220, 15}, 0.5};
+         }},
+        {"daneben weiter", [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(-3, 0); }},
+        {"auswahl",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"l1"_s});
+         },
+         false},
+        {"andere auswahl",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::leuchte, u"l3"_s});
+         },
+         false},
+    };
+    int schuebe = gepuffert.pufferSchuebe();
+    int ausschnitte = gepuffert.pufferAusschnitte();
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.aendere(e);
+        const QImage bild = male(gepuffert);
+        plan::PlanMaler frisch;
+        frisch.setzeBildPuffer(true);
+        EXPECT_EQ(bild, male(frisch));
+        EXPECT_EQ(gepuffert.pufferSchuebe(), schuebe += f.schwenk ? 1 : 0);
+        EXPECT_EQ(gepuffert.pufferAusschnitte(), ausschnitte += f.schwenk ? 0 : 1);
     }
 }
 
