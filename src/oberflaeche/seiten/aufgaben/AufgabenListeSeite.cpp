@@ -1,39 +1,162 @@
 #include "oberflaeche/seiten/aufgaben/AufgabenListeSeite.h"
 
+#include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "logik/aufgaben/AufgabenArchiv.h"
+#include "logik/aufgaben/AufgabenFilter.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/aufgaben/AufgabenArchivTab.h"
-#include "oberflaeche/seiten/aufgaben/AufgabenKachel.h"
+#include "oberflaeche/seiten/belege/BelegListenSeite.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/aufgaben/AufgabenSammelAktionen.h"
 #include "provider/aufgaben/AufgabenStore.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
-#include <QWidget>
+
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
+namespace aufgabenliste {
+
 namespace {
 
-constexpr int aufgabenSeiteBreite = 1200;
-const QString aufgabenListeTag = u"TodoListeSeite"_s;
+// The page's own controls and the rows of the last read, which the action buttons follow.
+struct Zustand
+{
+    explicit Zustand(const AufgabenSeitenDienste &d)
+        : dienste(d)
+    {}
 
-void meldeAufgabenFehler(QWidget *seite, const QFuture<void> &zukunft, const QString &erfolg)
+    AufgabenSeitenDienste dienste;
+    bool archiv = false;
+    QComboBox *sortierung = nullptr;
+    QList<QPushButton *> prioritaeten;
+    // the store's list as last read, shared rather than copied (a change in the store writes a
+    // list of its own); what the search looks in, made again only when the list changed
+    QList<AufgabeModel> alle;
+    QList<QString> suchTexte;
+    QList<qsizetype> sicht;
+
+    [[nodiscard]] const AufgabeModel *aufgabe(int zeile) const
+    {
+        return zeile >= 0 && zeile < sicht.size() ? &alle[sicht[zeile]] : nullptr;
+    }
+    [[nodiscard]] AufgabenFilter filter(const QString &chip, const QString &suche) const
+    {
+        AufgabenFilter f;
+        f.suchbegriff = suche;
+        f.sortierung = TodoSortierung(sortierung->currentData().toInt());
+        for (QPushButton *k : prioritaeten)
+            if (k->isChecked())
+                f.prioritaeten.insert(TodoPrioritaet(k->property("prioritaet").toInt()));
+        f.nurOffene = chip == u"offen"_s;
+        f.faelligkeit = chip == u"heute"_s ? FaelligkeitFilter::heute
+            : chip == u"ueberfaellig"_s    ? FaelligkeitFilter::ueberfaellig
+            : chip == u"ohneDatum"_s       ? FaelligkeitFilter::ohneDatum
+                                           : FaelligkeitFilter::keine;
+        return f;
+    }
+};
+
+Ton prioritaetsTon(TodoPrioritaet p)
+{
+    switch (p) {
+    case TodoPrioritaet::hoch:
+        return Ton::fehler;
+    case TodoPrioritaet::mittel:
+        return Ton::warnung;
+    case TodoPrioritaet::niedrig:
+        break;
+    }
+    return Ton::neutral;
+}
+
+QString faelligkeit(const AufgabeModel &a, const QDateTime &jetzt)
+{
+    if (a.erledigt)
+        return u"erledigt"_s;
+    if (!a.faelligkeitDatum)
+        return {};
+    return (aufgabe::istUeberfaellig(a, jetzt) ? u"überfällig seit "_s : u"fällig "_s)
+        + datum::anzeigeMitUhrzeit(*a.faelligkeitDatum);
+}
+
+QString unterpunkte(const AufgabeModel &a)
+{
+    if (a.unterpunkte.isEmpty())
+        return {};
+    qsizetype fertig = 0;
+    for (const UnterpunktModel &u : a.unterpunkte)
+        fertig += u.erledigt ? 1 : 0;
+    return QString::number(fertig) + u'/' + QString::number(a.unterpunkte.size())
+        + u" Unterpunkte"_s;
+}
+
+QString geteilt(const AufgabeModel &a, const QString &uid)
+{
+    if (aufgabe::istGeteiltErhalten(a, uid))
+        return u"geteilt von "_s + aufgabe::geteiltVon(a);
+    if (!a.vollzugriffUids.isEmpty() || !a.freigegebeneUids.isEmpty())
+        return u"geteilt"_s;
+    return {};
+}
+
+// "fällig 05.03.2026 14:30 · Hoch · 3/5 Unterpunkte · geteilt von …": what a screen reader
+// reads after the title
+QString unterzeile(const AufgabeModel &a, const QDateTime &jetzt, const QString &uid)
+{
+    QStringList teile;
+    if (const QString f = faelligkeit(a, jetzt); !f.isEmpty())
+        teile << f;
+    teile << ::bezeichnung(a.prioritaet);
+    if (const QString u = unterpunkte(a); !u.isEmpty())
+        teile << u;
+    if (a.wiederholungsTyp != WiederholungsTyp::kein)
+        teile << ::bezeichnung(a.wiederholungsTyp);
+    if (const QString g = geteilt(a, uid); !g.isEmpty())
+        teile << g;
+    return teile.join(u" · "_s);
+}
+
+// The done mark as the state's chip, in green when done, red when overdue, else in the
+// priority's tone; the title in the number's place.
+BelegListenModell::Kachel kachel(const AufgabeModel &a, const QDateTime &jetzt, const QString &uid)
+{
+    const bool ueberfaellig = aufgabe::istUeberfaellig(a, jetzt);
+    BelegListenModell::Kachel k;
+    k.nummer = a.titel;
+    k.status = a.erledigt ? u"Erledigt"_s : ueberfaellig ? u"Überfällig"_s : u"Offen"_s;
+    k.ton = a.erledigt ? Ton::erfolg : ueberfaellig ? Ton::fehler : prioritaetsTon(a.prioritaet);
+    // who shared it, else the priority, so that no line stands empty
+    k.partner = geteilt(a, uid);
+    if (k.partner.isEmpty())
+        k.partner = ::bezeichnung(a.prioritaet);
+    else {
+        k.partnerSymbol = u"group"_s;
+        k.angaben << ::bezeichnung(a.prioritaet);
+    }
+    k.betrag = unterpunkte(a);
+    k.datum = a.erledigt ? QString() : faelligkeit(a, jetzt);
+    if (a.wiederholungsTyp != WiederholungsTyp::kein)
+        k.angaben << ::bezeichnung(a.wiederholungsTyp);
+    if (ueberfaellig)
+        k.randIn = Ton::fehler;
+    return k;
+}
+
+void meldeFehler(QWidget *seite, const QFuture<void> &zukunft, const QString &erfolg)
 {
     (void)fortsetzung::wennFertig(zukunft, seite, [seite, erfolg](const QFuture<void> &f) {
         try {
@@ -46,214 +169,12 @@ void meldeAufgabenFehler(QWidget *seite, const QFuture<void> &zukunft, const QSt
     });
 }
 
-} // namespace
-
-AufgabenListeSeite::AufgabenListeSeite(const AufgabenSeitenDienste &dienste,
-                                       Router *router,
-                                       QWidget *parent)
-    : SeitenRahmen({u"Aufgaben"_s,
-                    aufgabenSeiteBreite,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    false},
-                   parent)
-    , m_dienste(dienste)
-    , m_router(router)
-    , m_modell(new AufgabenListenModell(dienste.aufgaben, this))
+void loeschen(QWidget *seite, AufgabenStore &store, const QString &id)
 {
-    setObjectName(u"aufgabenListeSeite"_s);
-    setzeSymbol(u"checklist"_s, Ton::primaer);
-
-    m_tabs = new QTabBar(this);
-    m_tabs->setObjectName(u"aufgabenTabs"_s);
-    m_tabs->setExpanding(false);
-    m_tabs->addTab(u"Aufgaben"_s);
-    m_tabs->addTab(u"Archiv"_s);
-    inhalt()->addWidget(m_tabs);
-    m_reiter = new QStackedWidget(this);
-    inhalt()->addWidget(m_reiter, 1);
-    auto *aufgabenReiter = new QWidget(m_reiter);
-    auto *spalte = new QVBoxLayout(aufgabenReiter);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
-    m_reiter->addWidget(aufgabenReiter);
-    m_archiv = new AufgabenArchivTab(dienste.aufgaben, m_reiter);
-    m_reiter->addWidget(m_archiv);
-    m_csv = design::konturKnopf(u"Als CSV exportieren"_s, this, u"download"_s);
-    m_csv->setObjectName(u"aufgabenCsv"_s);
-    m_csv->setToolTip(u"Als CSV exportieren"_s);
-    m_csv->hide();
-    fuegeAktionHinzu(m_csv);
-    connect(m_csv, &QPushButton::clicked, this, &AufgabenListeSeite::csvExportieren);
-    connect(m_tabs, &QTabBar::currentChanged, this, [this](int i) {
-        m_reiter->setCurrentIndex(i);
-        // the history opens with the term the list was searched for
-        if (i == 1)
-            m_archiv->setzeSuchbegriff(m_ansicht->suchText());
-        m_csv->setVisible(i == 1);
-    });
-
-    auto *leistenFlaeche = new QWidget(this);
-    auto *leiste = new design::UmbruchReihe(abstaende::normal, leistenFlaeche);
-    leiste->setContentsMargins(0, 0, 0, 0);
-    m_sortierung = new QComboBox(this);
-    m_sortierung->setObjectName(u"aufgabenSortierung"_s);
-    m_sortierung->setAccessibleName(u"Sortierung"_s);
-    for (const TodoSortierung s : aufgabenfilter::sortierungen())
-        m_sortierung->addItem(aufgabenfilter::bezeichnung(s), int(s));
-    leiste->addWidget(m_sortierung);
-    for (const TodoPrioritaet p : aufgabe::prioritaeten()) {
-        auto *k = design::segmentKnopf(bezeichnung(p), this);
-        k->setObjectName(u"aufgabenPrioritaet_"_s + namensTabelle(p).name(p));
-        k->setCheckable(true);
-        k->setProperty("prioritaet", int(p));
-        connect(k, &QPushButton::toggled, this, [this, k](bool an) {
-            design::setzeGewaehlt(k, an);
-            filterNeu();
-        });
-        m_prioritaeten << k;
-        leiste->addWidget(k);
-    }
-    spalte->addWidget(leistenFlaeche);
-    connect(m_sortierung, &QComboBox::currentIndexChanged, this, [this] { filterNeu(); });
-
-    m_zahlen = design::text(QString(), TextStil::hinweis, this);
-    m_zahlen->setObjectName(u"aufgabenZahlen"_s);
-    spalte->addWidget(m_zahlen);
-
-    m_ansicht = new ListenAnsicht({u"aufgaben"_s,
-                                   {u"checklist"_s,
-                                    u"Keine Aufgaben."_s,
-                                    u"Lege eine Aufgabe an, um den Überblick zu behalten."_s,
-                                    u"Neue Aufgabe"_s},
-                                   u"Aufgaben werden geladen …"_s,
-                                   u"Aufgaben durchsuchen"_s,
-                                   {{u"alle"_s, u"Alle"_s},
-                                    {u"offen"_s, u"Offen"_s},
-                                    {u"heute"_s, u"Heute"_s},
-                                    {u"ueberfaellig"_s, u"Überfällig"_s},
-                                    {u"ohneDatum"_s, u"Ohne Datum"_s}}},
-                                  m_modell,
-                                  new AufgabenKachel(this),
-                                  this);
-    connect(m_ansicht, &ListenAnsicht::suchtextGeaendert, this, [this] { filterNeu(); });
-    connect(m_ansicht, &ListenAnsicht::filterGeaendert, this, [this] { filterNeu(); });
-    connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
-        if (const AufgabeModel *a = m_modell->aufgabe(zeile); a && m_router)
-            m_router->push(u"/todo/"_s + a->id);
-    });
-    connect(m_ansicht, &ListenAnsicht::leerAktion, this, [this] {
-        if (m_router)
-            m_router->push(u"/todo/neu"_s);
-    });
-
-    auto *aktionsFlaeche = new QWidget(this);
-    auto *aktionen = new design::UmbruchReihe(abstaende::normal, aktionsFlaeche);
-    aktionen->setContentsMargins(0, 0, 0, 0);
-    m_erledigt = design::konturKnopf(u"Erledigt"_s, this, u"check"_s);
-    m_erledigt->setObjectName(u"aufgabeErledigt"_s);
-    m_bearbeiten = design::konturKnopf(u"Bearbeiten"_s, this, u"edit"_s);
-    m_bearbeiten->setObjectName(u"aufgabeBearbeiten"_s);
-    m_loeschen = design::konturKnopf(u"Löschen"_s, this, u"delete"_s);
-    m_loeschen->setObjectName(u"aufgabeLoeschen"_s);
-    auto *neu = design::primaerKnopf(u"Neue Aufgabe"_s, this, u"add"_s);
-    neu->setObjectName(u"neueAufgabe"_s);
-    for (QPushButton *k : {m_erledigt, m_bearbeiten, m_loeschen, neu})
-        aktionen->addWidget(k);
-    if (m_dienste.sammel) {
-        auto *erledigteWeg = design::konturKnopf(u"Erledigte löschen"_s, this, u"done_all"_s);
-        erledigteWeg->setObjectName(u"erledigteLoeschen"_s);
-        auto *alleWeg = design::konturKnopf(u"Alle löschen"_s, this, u"delete_sweep"_s);
-        alleWeg->setObjectName(u"alleLoeschen"_s);
-        design::setzeTon(alleWeg, Ton::fehler);
-        aktionen->addWidget(erledigteWeg);
-        aktionen->addWidget(alleWeg);
-        connect(erledigteWeg, &QPushButton::clicked, this, [this] { freieLoeschen(true); });
-        connect(alleWeg, &QPushButton::clicked, this, [this] { freieLoeschen(false); });
-    }
-    spalte->addWidget(aktionsFlaeche);
-    spalte->addWidget(m_ansicht, 1);
-    connect(m_erledigt, &QPushButton::clicked, this, &AufgabenListeSeite::umschalten);
-    connect(m_bearbeiten, &QPushButton::clicked, this, [this] {
-        if (const QString id = gewaehlteId(); !id.isEmpty() && m_router)
-            m_router->push(u"/todo/"_s + id);
-    });
-    connect(m_loeschen, &QPushButton::clicked, this, &AufgabenListeSeite::loeschen);
-    connect(neu, &QPushButton::clicked, this, [this] {
-        if (m_router)
-            m_router->push(u"/todo/neu"_s);
-    });
-    connect(m_ansicht->liste()->selectionModel(),
-            &QItemSelectionModel::currentChanged,
-            this,
-            &AufgabenListeSeite::auswahlNeu);
-    connect(m_modell, &QAbstractItemModel::modelReset, this, &AufgabenListeSeite::aktualisiere);
-    aktualisiere();
-}
-
-void AufgabenListeSeite::filterNeu()
-{
-    AufgabenFilter f = m_modell->filter();
-    f.suchbegriff = m_ansicht->suchText();
-    f.sortierung = TodoSortierung(m_sortierung->currentData().toInt());
-    f.prioritaeten.clear();
-    for (QPushButton *k : std::as_const(m_prioritaeten))
-        if (k->isChecked())
-            f.prioritaeten.insert(TodoPrioritaet(k->property("prioritaet").toInt()));
-    const QString chip = m_ansicht->filter();
-    f.nurOffene = chip == u"offen"_s;
-    f.faelligkeit = chip == u"heute"_s ? FaelligkeitFilter::heute
-        : chip == u"ueberfaellig"_s    ? FaelligkeitFilter::ueberfaellig
-        : chip == u"ohneDatum"_s       ? FaelligkeitFilter::ohneDatum
-                                       : FaelligkeitFilter::keine;
-    m_modell->setzeFilter(f);
-}
-
-QString AufgabenListeSeite::gewaehlteId() const
-{
-    const AufgabeModel *a = m_modell->aufgabe(m_ansicht->liste()->currentIndex().row());
-    return a ? a->id : QString();
-}
-
-void AufgabenListeSeite::auswahlNeu()
-{
-    const AufgabeModel *a = m_modell->aufgabe(m_ansicht->liste()->currentIndex().row());
-    const bool darf = a && aufgabe::darfAendern(*a, m_modell->uid());
-    m_erledigt->setEnabled(darf);
-    m_loeschen->setEnabled(darf);
-    m_bearbeiten->setEnabled(a != nullptr);
-    m_erledigt->setText(a && a->erledigt ? u"Wieder öffnen"_s : u"Erledigt"_s);
-}
-
-void AufgabenListeSeite::aktualisiere()
-{
-    const auto z = aufgabenfilter::zaehle(m_dienste.aufgaben.liste(), m_dienste.aufgaben.jetzt());
-    m_zahlen->setText(QString::number(z.offen) + u" offen · "_s + QString::number(z.ueberfaellig)
-                      + u" überfällig · "_s + QString::number(z.heute) + u" heute fällig"_s);
-    m_ansicht->setzeZustand(m_dienste.aufgaben.laedt(), m_dienste.aufgaben.ladeFehler());
-    if (m_modell->rowCount() == 0 && !m_dienste.aufgaben.liste().isEmpty())
-        m_ansicht->setzeLeer(
-            {u"search_off"_s, u"Keine Aufgaben gefunden."_s, u"Passe Suche oder Filter an."_s});
-    auswahlNeu();
-}
-
-void AufgabenListeSeite::umschalten()
-{
-    const QString id = gewaehlteId();
-    if (id.isEmpty())
-        return;
-    meldeAufgabenFehler(this, m_dienste.aufgaben.erledigenUmschalten(id), {});
-}
-
-void AufgabenListeSeite::loeschen()
-{
-    const QString id = gewaehlteId();
-    const auto a = m_dienste.aufgaben.finde(id);
+    const auto a = store.finde(id);
     if (!a)
         return;
-    auto *frage = new QMessageBox(this);
+    auto *frage = new QMessageBox(seite);
     frage->setObjectName(u"aufgabeLoeschenFrage"_s);
     frage->setAttribute(Qt::WA_DeleteOnClose);
     frage->setWindowTitle(u"Aufgabe löschen?"_s);
@@ -261,15 +182,15 @@ void AufgabenListeSeite::loeschen()
     QPushButton *ja = frage->addButton(u"Löschen"_s, QMessageBox::DestructiveRole);
     ja->setObjectName(u"aufgabeLoeschenJa"_s);
     frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
-    connect(ja, &QPushButton::clicked, this, [this, id] {
-        meldeAufgabenFehler(this, m_dienste.aufgaben.loeschen(id), u"Aufgabe gelöscht"_s);
+    QObject::connect(ja, &QPushButton::clicked, seite, [seite, &store, id] {
+        meldeFehler(seite, store.loeschen(id), u"Aufgabe gelöscht"_s);
     });
     frage->open();
 }
 
-void AufgabenListeSeite::freieLoeschen(bool nurErledigte)
+void freieLoeschen(QWidget *seite, AufgabenSammelAktionen *sammel, bool nurErledigte)
 {
-    auto *frage = new QMessageBox(this);
+    auto *frage = new QMessageBox(seite);
     frage->setObjectName(u"freieLoeschenFrage"_s);
     frage->setAttribute(Qt::WA_DeleteOnClose);
     frage->setWindowTitle(nurErledigte ? u"Erledigte löschen?"_s : u"Alle löschen?"_s);
@@ -283,29 +204,224 @@ void AufgabenListeSeite::freieLoeschen(bool nurErledigte)
                                        QMessageBox::DestructiveRole);
     ja->setObjectName(u"freieLoeschenJa"_s);
     frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
-    connect(ja, &QPushButton::clicked, this, [this, nurErledigte] {
-        if (!m_dienste.sammel)
-            return;
+    QObject::connect(ja, &QPushButton::clicked, seite, [seite, sammel, nurErledigte] {
         // a failure is told, never taken for done
-        meldeAufgabenFehler(this,
-                            nurErledigte ? m_dienste.sammel->erledigteStandaloneAufgabenLoeschen()
-                                         : m_dienste.sammel->alleStandaloneAufgabenLoeschen(),
-                            {});
+        meldeFehler(seite,
+                    nurErledigte ? sammel->erledigteStandaloneAufgabenLoeschen()
+                                 : sammel->alleStandaloneAufgabenLoeschen(),
+                    {});
     });
     frage->open();
 }
 
-void AufgabenListeSeite::csvExportieren()
+void csvExportieren(QWidget *seite, AufgabenArchivTab *archiv, const QString &dokumente)
 {
-    m_archiv->neuLaden();
-    const QList<AufgabenEreignis> &ereignisse = m_archiv->ereignisse();
+    archiv->neuLaden();
+    const QList<AufgabenEreignis> &ereignisse = archiv->ereignisse();
     if (ereignisse.isEmpty()) {
-        Hinweisleiste::zeigeIn(this, u"Keine Ereignisse vorhanden."_s, Hinweisleiste::Art::info);
+        Hinweisleiste::zeigeIn(seite, u"Keine Ereignisse vorhanden."_s, Hinweisleiste::Art::info);
         return;
     }
-    const auto g = aufgabenarchiv::speichereCsv(m_dienste.dokumente, ereignisse);
+    const auto g = aufgabenarchiv::speichereCsv(dokumente, ereignisse);
     if (!g.fehler.isEmpty())
-        Hinweisleiste::zeigeIn(this, u"Fehler: "_s + g.fehler, Hinweisleiste::Art::fehler);
+        Hinweisleiste::zeigeIn(seite, u"Fehler: "_s + g.fehler, Hinweisleiste::Art::fehler);
     else
-        Hinweisleiste::zeigeIn(this, u"CSV gespeichert: "_s + g.pfad, Hinweisleiste::Art::erfolg);
+        Hinweisleiste::zeigeIn(seite, u"CSV gespeichert: "_s + g.pfad, Hinweisleiste::Art::erfolg);
 }
+
+QPushButton *knopf(const QString &text, const QString &name, const QString &symbol)
+{
+    auto *k = design::konturKnopf(text, nullptr, symbol);
+    k->setObjectName(name);
+    return k;
+}
+
+} // namespace
+
+QWidget *seite(const AufgabenSeitenDienste &dienste, Router *router, QWidget *eltern)
+{
+    auto z = std::make_shared<Zustand>(dienste);
+    AufgabenStore *store = &dienste.aufgaben;
+
+    // the tabs rather than a chip: the history is no filter of the tasks but a page of its own
+    auto *tabs = new QTabBar;
+    tabs->setObjectName(u"aufgabenTabs"_s);
+    tabs->setExpanding(false);
+    tabs->addTab(u"Aufgaben"_s);
+    tabs->addTab(u"Archiv"_s);
+    z->sortierung = new QComboBox;
+    z->sortierung->setObjectName(u"aufgabenSortierung"_s);
+    z->sortierung->setAccessibleName(u"Sortierung"_s);
+    for (const TodoSortierung s : aufgabenfilter::sortierungen())
+        z->sortierung->addItem(aufgabenfilter::bezeichnung(s), int(s));
+    QList<QWidget *> reihe {tabs, z->sortierung};
+    for (const TodoPrioritaet p : aufgabe::prioritaeten()) {
+        auto *k = design::segmentKnopf(bezeichnung(p), nullptr);
+        k->setObjectName(u"aufgabenPrioritaet_"_s + namensTabelle(p).name(p));
+        k->setCheckable(true);
+        k->setProperty("prioritaet", int(p));
+        z->prioritaeten << k;
+        reihe << k;
+    }
+
+    // above the list: the chosen task's actions, or the history in the list's place
+    auto *ueberListe = new QWidget;
+    auto *spalte = new QVBoxLayout(ueberListe);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(abstaende::normal);
+    auto *aktionsFlaeche = new QWidget(ueberListe);
+    auto *aktionen = new design::UmbruchReihe(abstaende::normal, aktionsFlaeche);
+    aktionen->setContentsMargins(0, 0, 0, 0);
+    QPushButton *erledigt = knopf(u"Erledigt"_s, u"aufgabeErledigt"_s, u"check"_s);
+    QPushButton *bearbeiten = knopf(u"Bearbeiten"_s, u"aufgabeBearbeiten"_s, u"edit"_s);
+    QPushButton *weg = knopf(u"Löschen"_s, u"aufgabeLoeschen"_s, u"delete"_s);
+    for (QPushButton *k : {erledigt, bearbeiten, weg})
+        aktionen->addWidget(k);
+    QPushButton *erledigteWeg = nullptr;
+    QPushButton *alleWeg = nullptr;
+    if (dienste.sammel) {
+        erledigteWeg = knopf(u"Erledigte löschen"_s, u"erledigteLoeschen"_s, u"done_all"_s);
+        alleWeg = knopf(u"Alle löschen"_s, u"alleLoeschen"_s, u"delete_sweep"_s);
+        design::setzeTon(alleWeg, Ton::fehler);
+        aktionen->addWidget(erledigteWeg);
+        aktionen->addWidget(alleWeg);
+    }
+    spalte->addWidget(aktionsFlaeche);
+    auto *archiv = new AufgabenArchivTab(dienste.aufgaben, ueberListe);
+    archiv->hide();
+    spalte->addWidget(archiv, 1);
+    QPushButton *csv = design::konturKnopf(u"Als CSV exportieren"_s, nullptr, u"download"_s);
+    csv->setObjectName(u"aufgabenCsv"_s);
+    csv->setToolTip(u"Als CSV exportieren"_s);
+    csv->hide();
+
+    BelegListenTabelle<AufgabeModel> t;
+    t.alle = [store]() -> const QList<AufgabeModel> & { return store->liste(); };
+    t.stellen = [z, store](const QList<AufgabeModel> &alle, const QString &chip, const QString &s) {
+        if (!z->alle.isSharedWith(alle) || z->suchTexte.size() != alle.size()) {
+            z->alle = alle;
+            z->suchTexte = aufgabenfilter::suchTexte(alle);
+        }
+        z->sicht =
+            aufgabenfilter::treffer(z->alle, z->suchTexte, z->filter(chip, s), store->jetzt());
+        return z->sicht;
+    };
+    t.kachel = [store](const AufgabeModel &a) {
+        return kachel(a, store->jetzt(), store->akteur().uid);
+    };
+    t.text = [store](const AufgabeModel &a) {
+        return a.titel + u", "_s + unterzeile(a, store->jetzt(), store->akteur().uid);
+    };
+    t.route = [](const AufgabeModel &a) { return u"/todo/"_s + a.id; };
+    t.laedt = [store](const QList<AufgabeModel> &) { return store->laedt(); };
+    t.fehler = [store](const QList<AufgabeModel> &) { return store->ladeFehler(); };
+
+    BelegListenSeite::Optionen o;
+    o.titel = u"Aufgaben"_s;
+    o.symbol = u"checklist"_s;
+    o.breite = 1200;
+    o.name = u"aufgabenListeSeite"_s;
+    o.liste = u"aufgaben"_s;
+    o.leer = {u"checklist"_s,
+              u"Keine Aufgaben."_s,
+              u"Lege eine Aufgabe an, um den Überblick zu behalten."_s,
+              u"Neue Aufgabe"_s};
+    o.ladeText = u"Aufgaben werden geladen …"_s;
+    o.suchHinweis = u"Aufgaben durchsuchen"_s;
+    o.filter = {{u"alle"_s, u"Alle"_s},
+                {u"offen"_s, u"Offen"_s},
+                {u"heute"_s, u"Heute"_s},
+                {u"ueberfaellig"_s, u"Überfällig"_s},
+                {u"ohneDatum"_s, u"Ohne Datum"_s}};
+    // the counts stand over the tasks only, not over their history
+    o.zaehler = [z, store](qsizetype) {
+        if (z->archiv)
+            return QString();
+        const auto n = aufgabenfilter::zaehle(store->liste(), store->jetzt());
+        return QString::number(n.offen) + u" offen · "_s + QString::number(n.ueberfaellig)
+            + u" überfällig · "_s + QString::number(n.heute) + u" heute fällig"_s;
+    };
+    o.zaehlerName = u"aufgabenZahlen"_s;
+    const auto neu = [](BelegListenSeite &seite) {
+        if (seite.router())
+            seite.router()->push(u"/todo/neu"_s);
+    };
+    o.neu = {
+        u"Neue Aufgabe"_s, u"neueAufgabe"_s, u"add"_s, true, [z] { return !z->archiv; }, neu, true};
+    o.leiste = {csv};
+    o.reihe = reihe;
+    o.ueberListe = ueberListe;
+    o.leerAktion = neu;
+    auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
+    QListView *liste = seite->ansicht()->liste();
+
+    const auto gewaehlt = [z, liste] { return z->aufgabe(liste->currentIndex().row()); };
+    const auto auswahlNeu = [z, gewaehlt, store, erledigt, bearbeiten, weg] {
+        const AufgabeModel *a = gewaehlt();
+        const bool darf = a && aufgabe::darfAendern(*a, store->akteur().uid);
+        erledigt->setEnabled(darf);
+        weg->setEnabled(darf);
+        bearbeiten->setEnabled(a != nullptr);
+        erledigt->setText(a && a->erledigt ? u"Wieder öffnen"_s : u"Erledigt"_s);
+    };
+    // a search or filter that hides every task says so; an empty list asks for the first
+    QObject::connect(liste->model(), &QAbstractItemModel::modelReset, seite, [=, leer = o.leer] {
+        if (liste->model()->rowCount() == 0 && !store->liste().isEmpty())
+            seite->ansicht()->setzeLeer(
+                {u"search_off"_s, u"Keine Aufgaben gefunden."_s, u"Passe Suche oder Filter an."_s});
+        else if (store->liste().isEmpty())
+            seite->ansicht()->setzeLeer(leer);
+        auswahlNeu();
+    });
+    QObject::connect(
+        liste->selectionModel(), &QItemSelectionModel::currentChanged, seite, auswahlNeu);
+
+    QObject::connect(tabs, &QTabBar::currentChanged, seite, [=](int i) {
+        z->archiv = i == 1;
+        // the history opens with the term the list was searched for
+        if (z->archiv)
+            archiv->setzeSuchbegriff(seite->suche());
+        for (QWidget *w : reihe.mid(1))
+            w->setVisible(!z->archiv);
+        aktionsFlaeche->setVisible(!z->archiv);
+        seite->ansicht()->setVisible(!z->archiv);
+        archiv->setVisible(z->archiv);
+        csv->setVisible(z->archiv);
+        seite->aktualisiere();
+    });
+    QObject::connect(
+        z->sortierung, &QComboBox::currentIndexChanged, seite, [seite] { seite->aktualisiere(); });
+    for (QPushButton *k : std::as_const(z->prioritaeten))
+        QObject::connect(k, &QPushButton::toggled, seite, [seite, k](bool an) {
+            design::setzeGewaehlt(k, an);
+            seite->aktualisiere();
+        });
+    QObject::connect(erledigt, &QPushButton::clicked, seite, [=] {
+        if (const AufgabeModel *a = gewaehlt())
+            meldeFehler(seite, store->erledigenUmschalten(a->id), {});
+    });
+    QObject::connect(bearbeiten, &QPushButton::clicked, seite, [=] {
+        if (const AufgabeModel *a = gewaehlt(); a && seite->router())
+            seite->router()->push(u"/todo/"_s + a->id);
+    });
+    QObject::connect(weg, &QPushButton::clicked, seite, [=] {
+        if (const AufgabeModel *a = gewaehlt())
+            loeschen(seite, *store, a->id);
+    });
+    if (dienste.sammel) {
+        AufgabenSammelAktionen *sammel = dienste.sammel;
+        QObject::connect(erledigteWeg, &QPushButton::clicked, seite, [=] {
+            freieLoeschen(seite, sammel, true);
+        });
+        QObject::connect(
+            alleWeg, &QPushButton::clicked, seite, [=] { freieLoeschen(seite, sammel, false); });
+    }
+    QObject::connect(csv, &QPushButton::clicked, seite, [=, dokumente = dienste.dokumente] {
+        csvExportieren(seite, archiv, dokumente);
+    });
+    seite->beobachte(store, &AufgabenStore::geaendert);
+    seite->aktualisiere();
+    return seite;
+}
+
+} // namespace aufgabenliste

@@ -20,7 +20,7 @@ void registriereSeiten(Router &router, const AufgabenSeitenDienste &dienste)
 {
     router.registriere(Route {u"/todo"_s, u"TodoListeSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
-                           return new AufgabenListeSeite(dienste, a.router, a.eltern);
+                           return aufgabenliste::seite(dienste, a.router, a.eltern);
                        });
     router.registriere(
         Route {u"/todo/neu"_s, u"TodoDetailSeite"_s, {u"projektId"_s, u"kundeId"_s}, {}},

@@ -9,8 +9,6 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/seiten/aufgaben/AufgabeDetailSeite.h"
-#include "oberflaeche/seiten/aufgaben/AufgabenKachel.h"
-#include "oberflaeche/seiten/aufgaben/AufgabenListeSeite.h"
 #include "oberflaeche/seiten/aufgaben/AufgabenSeitenDienste.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/NeuesKonto.h"
@@ -31,15 +29,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +98,24 @@ template <typename T> T *teil(QWidget *seite, const QString &name)
     return t;
 }
 
+// Chooses a row by keyboard as a user does who must not open it: a press on the list's empty
+// room below its rows gives it the focus, then the arrow keys walk down to the row.
+void waehleZeile(QListView *liste, int zeile)
+{
+    const QPoint leer(liste->viewport()->width() / 2, liste->viewport()->height() - 4);
+    ASSERT_FALSE(liste->indexAt(leer).isValid()) << "kein Platz unter den Zeilen";
+    QWidget *fenster = liste->window();
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      liste->viewport()->mapTo(fenster, leer),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QApplication::processEvents();
+    for (int i = 0; i <= zeile; ++i)
+        fensterdruck::taste(liste, Qt::Key_Down);
+    ASSERT_EQ(liste->currentIndex().row(), zeile);
+}
+
 // A user makes a monthly task with two sub-items and a file, completes it on the list, the
 // next one appears and the start screen counts it.
 TEST(AufgabenSeiten, WiederkehrendeAufgabeAnlegenUndErledigen)
@@ -146,10 +166,7 @@ TEST(AufgabenSeiten, WiederkehrendeAufgabeAnlegenUndErledigen)
     auto *ansicht = liste->findChild<ListenAnsicht *>();
     ASSERT_TRUE(ansicht);
     // a press opens the task; the keyboard chooses it for the action buttons
-    // (a press beside the rows gives the list the focus)
-    fensterdruck::druecke(ansicht->liste()->viewport());
-    fensterdruck::taste(ansicht->liste(), Qt::Key_Down);
-    ASSERT_EQ(ansicht->liste()->currentIndex().row(), 0);
+    waehleZeile(ansicht->liste(), 0);
     fensterdruck::druecke(teil<QPushButton>(liste, u"aufgabeErledigt"_s));
     const QString folge = wiederholung::folgeId(id);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return w.store->finde(folge).has_value(); }));
@@ -159,9 +176,123 @@ TEST(AufgabenSeiten, WiederkehrendeAufgabeAnlegenUndErledigen)
     EXPECT_EQ(w.offeneAmStart(), 1);
     // the "Offen" chip shows only the next one
     fensterdruck::druecke(teil<QWidget>(liste, u"filter_offen"_s));
-    EXPECT_EQ(static_cast<AufgabenListeSeite *>(liste)->modell().titel(),
-              QStringList {u"Zähler ablesen"_s});
+    ASSERT_EQ(ansicht->liste()->model()->rowCount(), 1);
+    EXPECT_TRUE(
+        ansicht->liste()->model()->index(0, 0).data().toString().startsWith(u"Zähler ablesen, "_s));
     w.u.foto(u"aufgaben_liste"_s);
+}
+
+// The action buttons act on the task chosen in the list as it is narrowed, not on the one at
+// that place of the whole list; the history tab hides the tasks' controls and counts.
+TEST(AufgabenSeiten, AktionenFolgenDerGewaehltenZeile)
+{
+    AufgabenUmgebung w;
+    AufgabeModel niedrig = aufgabe::neu(u"Kabel bestellen"_s, w.store->jetzt());
+    niedrig.prioritaet = TodoPrioritaet::niedrig;
+    AufgabeModel hoch = aufgabe::neu(u"Zähler tauschen"_s, w.store->jetzt());
+    hoch.prioritaet = TodoPrioritaet::hoch;
+    cloudtest::warte(w.store->hinzufuegen(niedrig));
+    cloudtest::warte(w.store->hinzufuegen(hoch));
+    // the cloud's late echo of the writes would read the list again and lose the chosen row
+    cloudtest::warte(w.store->synchronisiere());
+
+    QWidget *liste = w.oeffne(u"/todo"_s);
+    auto *ansicht = liste->findChild<ListenAnsicht *>();
+    ASSERT_TRUE(ansicht);
+    EXPECT_EQ(ansicht->liste()->model()->rowCount(), 2);
+    EXPECT_EQ(teil<QLabel>(liste, u"aufgabenZahlen"_s)->text(),
+              u"2 offen · 0 überfällig · 0 heute fällig"_s);
+    // nothing chosen: nothing to act on
+    EXPECT_FALSE(teil<QPushButton>(liste, u"aufgabeErledigt"_s)->isEnabled());
+    fensterdruck::druecke(teil<QPushButton>(liste, u"aufgabenPrioritaet_hoch"_s));
+    ASSERT_EQ(ansicht->liste()->model()->rowCount(), 1);
+    waehleZeile(ansicht->liste(), 0);
+    fensterdruck::druecke(teil<QPushButton>(liste, u"aufgabeErledigt"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return w.store->finde(hoch.id)->erledigt; }));
+    EXPECT_FALSE(w.store->finde(niedrig.id)->erledigt);
+    // the row reads the store again; chosen anew, the button offers the way back
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return ansicht->liste()->model()->index(0, 0).data().toString().contains(u"erledigt"_s);
+    }));
+    cloudtest::warte(w.store->synchronisiere());
+    waehleZeile(ansicht->liste(), 0);
+    EXPECT_EQ(teil<QPushButton>(liste, u"aufgabeErledigt"_s)->text(), u"Wieder öffnen"_s);
+    EXPECT_TRUE(teil<QPushButton>(liste, u"aufgabeErledigt"_s)->isEnabled());
+
+    auto *neu = teil<QPushButton>(liste, u"neueAufgabe"_s);
+    EXPECT_TRUE(neu->isVisible());
+    fensterdruck::drueckeReiter(teil<QTabBar>(liste, u"aufgabenTabs"_s), 1);
+    EXPECT_FALSE(neu->isVisible());
+    EXPECT_FALSE(ansicht->isVisible());
+    EXPECT_FALSE(teil<QLabel>(liste, u"aufgabenZahlen"_s)->isVisible());
+    EXPECT_FALSE(teil<QComboBox>(liste, u"aufgabenSortierung"_s)->isVisible());
+    EXPECT_TRUE(teil<QWidget>(liste, u"aufgabenArchiv"_s)->isVisible());
+    fensterdruck::drueckeReiter(teil<QTabBar>(liste, u"aufgabenTabs"_s), 0);
+    EXPECT_TRUE(neu->isVisible());
+    EXPECT_TRUE(ansicht->isVisible());
+    EXPECT_EQ(teil<QLabel>(liste, u"aufgabenZahlen"_s)->text(),
+              u"1 offen · 0 überfällig · 0 heute fällig"_s);
+}
+
+// The order follows the chosen sorting; a search that hides every task says so rather than
+// asking for the first one, and "Löschen" removes the chosen task after asking.
+TEST(AufgabenSeiten, SortierungLeereSucheUndLoeschen)
+{
+    AufgabenUmgebung w;
+    const QList<std::pair<QString, TodoPrioritaet>> daten {
+        {u"Montage"_s, TodoPrioritaet::niedrig},
+        {u"Zähler"_s, TodoPrioritaet::hoch},
+        {u"Abdeckung"_s, TodoPrioritaet::mittel}};
+    for (const auto &[titel, prioritaet] : daten) {
+        AufgabeModel a = aufgabe::neu(titel, w.store->jetzt());
+        a.prioritaet = prioritaet;
+        cloudtest::warte(w.store->hinzufuegen(a));
+    }
+    cloudtest::warte(w.store->synchronisiere());
+    QWidget *liste = w.oeffne(u"/todo"_s);
+    auto *ansicht = liste->findChild<ListenAnsicht *>();
+    ASSERT_TRUE(ansicht);
+    const auto titel = [&] {
+        QStringList l;
+        const QAbstractItemModel *m = ansicht->liste()->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            l << m->index(i, 0).data().toString().section(u", "_s, 0, 0);
+        return l;
+    };
+    auto *sortierung = teil<QComboBox>(liste, u"aufgabenSortierung"_s);
+    fensterdruck::waehle(sortierung, u"Alphabetisch"_s);
+    EXPECT_EQ(titel(), (QStringList {u"Abdeckung"_s, u"Montage"_s, u"Zähler"_s}));
+    fensterdruck::waehle(sortierung, u"Priorität"_s);
+    EXPECT_EQ(titel(), (QStringList {u"Zähler"_s, u"Abdeckung"_s, u"Montage"_s}));
+
+    const auto leerTitel = [&] {
+        QStringList l;
+        for (const QLabel *t : teil<QWidget>(liste, u"aufgabenLeer"_s)->findChildren<QLabel *>())
+            l << t->text();
+        return l;
+    };
+    fensterdruck::tippe(teil<QLineEdit>(liste, u"aufgabenSuche"_s), u"Dach"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return titel().isEmpty(); }));
+    EXPECT_TRUE(leerTitel().contains(u"Keine Aufgaben gefunden."_s))
+        << leerTitel().join(u'|').toStdString();
+    fensterdruck::leere(teil<QLineEdit>(liste, u"aufgabenSuche"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return titel().size() == 3; }));
+
+    // the second row as sorted, not the second task added
+    waehleZeile(ansicht->liste(), 1);
+    fensterdruck::druecke(teil<QPushButton>(liste, u"aufgabeLoeschen"_s));
+    auto *frage = liste->findChild<QMessageBox *>(u"aufgabeLoeschenFrage"_s);
+    ASSERT_TRUE(frage);
+    EXPECT_TRUE(frage->text().contains(u"Abdeckung"_s)) << frage->text().toStdString();
+    fensterdruck::druecke(teil<QPushButton>(frage, u"aufgabeLoeschenJa"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return titel().size() == 2; }));
+    EXPECT_EQ(titel(), (QStringList {u"Zähler"_s, u"Montage"_s}));
+
+    // the last task gone, the list asks for the first one again
+    for (const AufgabeModel &a : QList<AufgabeModel>(w.store->liste()))
+        cloudtest::warte(w.store->loeschen(a.id));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return titel().isEmpty(); }));
+    EXPECT_TRUE(leerTitel().contains(u"Keine Aufgaben."_s)) << leerTitel().join(u'|').toStdString();
 }
 
 // A voice memo: with the microphone refused the red notice and no attachment; granted, the
