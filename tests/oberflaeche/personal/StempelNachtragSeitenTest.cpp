@@ -1,6 +1,7 @@
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/belege/BelegListenModell.h"
 #include "oberflaeche/seiten/personal/StempelNachtraegeSeite.h"
 #include "oberflaeche/seiten/personal/StempeluhrSeite.h"
 #include "plattform/Datenbank.h"
@@ -13,9 +14,10 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QStringList>
 #include <QTimeEdit>
 #include <QTimeZone>
 
@@ -98,6 +100,40 @@ struct NachtragSeiten
     {
         auto *l = finde<QLabel>(name);
         return l ? l->text() : QString {};
+    }
+    QListView *liste() { return finde<QListView>(u"nachtraegeListe"_s); }
+    BelegListenModell *modell()
+    {
+        QListView *l = liste();
+        return l ? dynamic_cast<BelegListenModell *>(l->model()) : nullptr;
+    }
+    // the row whose tile is headed `text` or names it as its partner; -1 when none
+    int zeile(const QString &text)
+    {
+        BelegListenModell *m = modell();
+        for (int i = 0; m && i < m->rowCount(); ++i)
+            if (const BelegListenModell::Kachel k = m->kachel(i);
+                k.nummer == text || k.partner == text)
+                return i;
+        return -1;
+    }
+    BelegListenModell::Kachel kachel(const QString &text)
+    {
+        const int i = zeile(text);
+        return i >= 0 ? modell()->kachel(i) : BelegListenModell::Kachel {};
+    }
+    // whether the visible button of that name can be pressed
+    bool bereit(const QString &name)
+    {
+        auto *k = finde<QPushButton>(name);
+        return k && k->isEnabled();
+    }
+    // a press on the row of that tile, as the user chooses it
+    void waehle(const QString &text)
+    {
+        const int i = zeile(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        fensterdruck::drueckeZeile(liste(), i);
     }
     QString hinweis()
     {
@@ -193,34 +229,57 @@ TEST(StempelNachtragSeiten, EigeneZurueckziehenUndEntscheiden)
     const StempelNachtrag ben = s.antrag(5);
     s.kreis.werde(u"u1"_s, u"anna@x.de"_s, false);
 
-    auto *seite = new StempelNachtraegeSeite(s.store, s.kreis, s.u.router.get());
+    auto *seite = nachtraegeseite::seite(s.store, s.kreis, s.u.router.get());
     s.u.zeige(seite, 1100, 900);
     EXPECT_EQ(seite->findChild<QLabel *>(u"seitenUntertitel"_s)->text(), u"Meine Anträge"_s);
     EXPECT_EQ(s.text(u"nachtraegeOffenKopf"_s), u"Offene Anträge (2)"_s);
-    EXPECT_FALSE(s.finde(u"nachtragKarte_"_s + ben.id));
-    EXPECT_FALSE(s.finde(u"nachtragGenehmigen_"_s + eins.id));
+    EXPECT_EQ(s.zeile(u"ben@x.de  ·  05.03.2026"_s), -1);
+    const BelegListenModell::Kachel offen = s.kachel(u"Anna  ·  09.03.2026"_s);
+    EXPECT_EQ(offen.status, u"Eingereicht"_s);
+    EXPECT_EQ(offen.partner, u"08:00 – 12:00  ·  Büro"_s);
+    EXPECT_EQ(offen.betrag, u"4,0 h"_s);
+    EXPECT_EQ(offen.angaben, QStringList {u"Begründung: Akku leer"_s});
+    ASSERT_EQ(offen.hinweise.size(), 1);
+    EXPECT_EQ(offen.hinweise.front().text, u"Wartet auf HR-Entscheidung"_s);
+    ASSERT_TRUE(s.finde(u"nachtragZurueckziehen"_s));
+    EXPECT_FALSE(s.bereit(u"nachtragZurueckziehen"_s)) << "no row chosen, nothing to withdraw";
+    s.waehle(u"Anna  ·  09.03.2026"_s);
+    EXPECT_TRUE(s.bereit(u"nachtragZurueckziehen"_s));
+    EXPECT_FALSE(s.finde(u"nachtragGenehmigen"_s));
     EXPECT_TRUE(s.finde(u"nachtraegeErledigtLeer"_s));
-    s.druecke(u"nachtragZurueckziehen_"_s + zwei.id);
+    EXPECT_FALSE(s.finde(u"nachtraegeOffenLeer"_s));
+    s.waehle(u"Anna  ·  08.03.2026"_s);
+    s.druecke(u"nachtragZurueckziehen"_s);
     EXPECT_EQ(s.text(u"nachtraegeOffenKopf"_s), u"Offene Anträge (1)"_s);
-    EXPECT_EQ(s.store.eigeneOffene().size(), 1);
+    ASSERT_EQ(s.store.eigeneOffene().size(), 1);
+    EXPECT_EQ(s.store.eigeneOffene().front().id, eins.id) << "the one chosen went, not another";
+    EXPECT_FALSE(s.bereit(u"nachtragZurueckziehen"_s)) << "the list read again stands on none";
 
     s.kreis.werde(u"uH"_s, u"hr@x.de"_s, true);
     EXPECT_EQ(seite->findChild<QLabel *>(u"seitenUntertitel"_s)->text(),
               u"Anträge auf nachträgliche Stempel-Tage"_s);
     EXPECT_EQ(s.text(u"nachtraegeOffenKopf"_s), u"Offene Anträge (2)"_s);
-    EXPECT_EQ(s.text(u"nachtragWer_"_s + eins.id), u"Anna  ·  09.03.2026"_s)
-        << "the member's name, not his user id";
-    EXPECT_EQ(s.text(u"nachtragWer_"_s + ben.id), u"ben@x.de  ·  05.03.2026"_s)
-        << "no member record: his address";
+    EXPECT_GE(s.zeile(u"Anna  ·  09.03.2026"_s), 0) << "the member's name, not his user id";
+    EXPECT_GE(s.zeile(u"ben@x.de  ·  05.03.2026"_s), 0) << "no member record: his address";
     s.u.foto(u"nachtraege-hr"_s);
 
-    s.druecke(u"nachtragGenehmigen_"_s + eins.id);
+    EXPECT_TRUE(s.kachel(u"Anna  ·  09.03.2026"_s).hinweise.isEmpty())
+        << "an approver is not told that it waits for him";
+    EXPECT_FALSE(s.bereit(u"nachtragGenehmigen"_s));
+    s.waehle(u"Anna  ·  09.03.2026"_s);
+    EXPECT_FALSE(s.finde(u"nachtragZurueckziehen"_s));
+    EXPECT_TRUE(s.bereit(u"nachtragAblehnen"_s));
+    s.druecke(u"nachtragGenehmigen"_s);
     s.druecke(u"dialogPrimaer"_s);
     EXPECT_EQ(s.hinweis(), u"Nachtrag genehmigt + Tag angelegt."_s);
     EXPECT_TRUE(s.db->eine(
         u"SELECT 1 FROM arbeitszeit_tage WHERE mitarbeiter_uid = 'u1' AND datum = '2026-03-09'"_s));
-    EXPECT_EQ(s.text(u"nachtragStand_"_s + eins.id), u"Genehmigt durch hr@x.de"_s)
+    const BelegListenModell::Kachel genehmigt = s.kachel(u"Genehmigt durch hr@x.de"_s);
+    EXPECT_EQ(genehmigt.nummer, u"Anna · 09.03.2026"_s)
         << "no member record and no profile name: the address";
+    EXPECT_EQ(genehmigt.status, u"Genehmigt"_s);
+    s.waehle(u"Genehmigt durch hr@x.de"_s);
+    EXPECT_FALSE(s.bereit(u"nachtragGenehmigen"_s)) << "a decided request is not decided again";
 
     // with his member record the decider is named as a person, not by his address
     MitgliedsEintrag hr = nachtragseitentest::mitglied(u" Helga"_s, u"hr@x.de"_s);
@@ -228,18 +287,35 @@ TEST(StempelNachtragSeiten, EigeneZurueckziehenUndEntscheiden)
     s.kreis.eigener = hr;
 
     // a blank reason closes the dialog and decides nothing
-    s.druecke(u"nachtragAblehnen_"_s + ben.id);
+    s.waehle(u"ben@x.de  ·  05.03.2026"_s);
+    s.druecke(u"nachtragAblehnen"_s);
     s.druecke(u"dialogPrimaer"_s);
     EXPECT_FALSE(s.finde(u"nachtragAblehnenDialog"_s));
     EXPECT_EQ(s.store.offene().size(), 1);
-    s.druecke(u"nachtragAblehnen_"_s + ben.id);
+    s.waehle(u"ben@x.de  ·  05.03.2026"_s);
+    s.druecke(u"nachtragAblehnen"_s);
     fensterdruck::tippe(s.finde(u"nachtragAblehnenGrund"_s), u"Falsche Zeiten"_s);
     s.druecke(u"dialogPrimaer"_s);
     EXPECT_EQ(s.hinweis(), u"Nachtrag abgelehnt."_s);
-    EXPECT_EQ(s.text(u"nachtragStand_"_s + ben.id),
-              u"Abgelehnt durch Helga Rot — Falsche Zeiten"_s);
+    EXPECT_GE(s.zeile(u"Abgelehnt durch Helga Rot — Falsche Zeiten"_s), 0);
     EXPECT_TRUE(s.finde(u"nachtraegeOffenLeer"_s));
     s.u.foto(u"nachtraege-erledigt"_s);
+}
+
+// Without any request the list says so once, not the row's hints beside it; the first one
+// filed shows at once.
+TEST(StempelNachtragSeiten, OhneAntraegeUndDerErste)
+{
+    NachtragSeiten s;
+    s.u.zeige(nachtraegeseite::seite(s.store, s.kreis, s.u.router.get()), 1100, 900);
+    EXPECT_TRUE(s.finde(u"nachtraegeLeer"_s));
+    EXPECT_FALSE(s.finde(u"nachtraegeOffenLeer"_s));
+    EXPECT_FALSE(s.finde(u"nachtraegeErledigtLeer"_s));
+    s.antrag(1);
+    EXPECT_EQ(s.text(u"nachtraegeOffenKopf"_s), u"Offene Anträge (1)"_s);
+    EXPECT_FALSE(s.finde(u"nachtraegeLeer"_s));
+    EXPECT_TRUE(s.finde(u"nachtraegeErledigtLeer"_s));
+    EXPECT_EQ(s.zeile(u"Anna  ·  09.03.2026"_s), 0);
 }
 
 // Of 45 decided requests the 30 newest are listed.
@@ -252,11 +328,11 @@ TEST(StempelNachtragSeiten, ErledigtNurDieLetzten30)
         const StempelNachtrag a = s.antrag(1 + i % 50);
         ASSERT_TRUE(s.store.ablehnen(a.id, u"doppelt"_s, u"HR"_s));
     }
-    auto *seite = new StempelNachtraegeSeite(s.store, s.kreis, s.u.router.get());
-    s.u.zeige(seite, 1100, 900);
+    s.u.zeige(nachtraegeseite::seite(s.store, s.kreis, s.u.router.get()), 1100, 900);
     EXPECT_EQ(s.text(u"nachtraegeErledigtKopf"_s), u"Erledigt (letzte 30) (30)"_s);
-    EXPECT_EQ(seite->findChildren<QWidget *>(QRegularExpression(u"^nachtragErledigt_"_s)).size(),
-              30);
+    EXPECT_TRUE(s.finde(u"nachtraegeOffenLeer"_s));
+    ASSERT_TRUE(s.liste());
+    EXPECT_EQ(s.liste()->model()->rowCount(), 30);
 }
 
 } // namespace nachtragseitentest

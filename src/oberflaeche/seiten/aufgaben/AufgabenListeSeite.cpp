@@ -15,8 +15,8 @@
 #include "provider/aufgaben/AufgabenSammelAktionen.h"
 #include "provider/aufgaben/AufgabenStore.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
-#include <QItemSelectionModel>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -47,12 +48,9 @@ struct Zustand
     // list of its own); what the search looks in, made again only when the list changed
     QList<AufgabeModel> alle;
     QList<QString> suchTexte;
-    QList<qsizetype> sicht;
+    // the task chosen in the list, as it was read; none after every read
+    std::optional<AufgabeModel> gewaehlt;
 
-    [[nodiscard]] const AufgabeModel *aufgabe(int zeile) const
-    {
-        return zeile >= 0 && zeile < sicht.size() ? &alle[sicht[zeile]] : nullptr;
-    }
     [[nodiscard]] AufgabenFilter filter(const QString &chip, const QString &suche) const
     {
         AufgabenFilter f;
@@ -302,9 +300,7 @@ QWidget *seite(const AufgabenSeitenDienste &dienste, Router *router, QWidget *el
             z->alle = alle;
             z->suchTexte = aufgabenfilter::suchTexte(alle);
         }
-        z->sicht =
-            aufgabenfilter::treffer(z->alle, z->suchTexte, z->filter(chip, s), store->jetzt());
-        return z->sicht;
+        return aufgabenfilter::treffer(z->alle, z->suchTexte, z->filter(chip, s), store->jetzt());
     };
     t.kachel = [store](const AufgabeModel &a) {
         return kachel(a, store->jetzt(), store->akteur().uid);
@@ -315,6 +311,14 @@ QWidget *seite(const AufgabenSeitenDienste &dienste, Router *router, QWidget *el
     t.route = [](const AufgabeModel &a) { return u"/todo/"_s + a.id; };
     t.laedt = [store](const QList<AufgabeModel> &) { return store->laedt(); };
     t.fehler = [store](const QList<AufgabeModel> &) { return store->ladeFehler(); };
+    t.gewaehlt = [z, store, erledigt, bearbeiten, weg](const AufgabeModel *a) {
+        z->gewaehlt = a ? std::optional<AufgabeModel>(*a) : std::nullopt;
+        const bool darf = a && aufgabe::darfAendern(*a, store->akteur().uid);
+        erledigt->setEnabled(darf);
+        weg->setEnabled(darf);
+        bearbeiten->setEnabled(a != nullptr);
+        erledigt->setText(a && a->erledigt ? u"Wieder öffnen"_s : u"Erledigt"_s);
+    };
 
     BelegListenSeite::Optionen o;
     o.titel = u"Aufgaben"_s;
@@ -355,15 +359,6 @@ QWidget *seite(const AufgabenSeitenDienste &dienste, Router *router, QWidget *el
     auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
     QListView *liste = seite->ansicht()->liste();
 
-    const auto gewaehlt = [z, liste] { return z->aufgabe(liste->currentIndex().row()); };
-    const auto auswahlNeu = [z, gewaehlt, store, erledigt, bearbeiten, weg] {
-        const AufgabeModel *a = gewaehlt();
-        const bool darf = a && aufgabe::darfAendern(*a, store->akteur().uid);
-        erledigt->setEnabled(darf);
-        weg->setEnabled(darf);
-        bearbeiten->setEnabled(a != nullptr);
-        erledigt->setText(a && a->erledigt ? u"Wieder öffnen"_s : u"Erledigt"_s);
-    };
     // a search or filter that hides every task says so; an empty list asks for the first
     QObject::connect(liste->model(), &QAbstractItemModel::modelReset, seite, [=, leer = o.leer] {
         if (liste->model()->rowCount() == 0 && !store->liste().isEmpty())
@@ -371,10 +366,7 @@ QWidget *seite(const AufgabenSeitenDienste &dienste, Router *router, QWidget *el
                 {u"search_off"_s, u"Keine Aufgaben gefunden."_s, u"Passe Suche oder Filter an."_s});
         else if (store->liste().isEmpty())
             seite->ansicht()->setzeLeer(leer);
-        auswahlNeu();
     });
-    QObject::connect(
-        liste->selectionModel(), &QItemSelectionModel::currentChanged, seite, auswahlNeu);
 
     QObject::connect(tabs, &QTabBar::currentChanged, seite, [=](int i) {
         z->archiv = i == 1;
@@ -397,16 +389,16 @@ QWidget *seite(const AufgabenSeitenDienste &dienste, Router *router, QWidget *el
             seite->aktualisiere();
         });
     QObject::connect(erledigt, &QPushButton::clicked, seite, [=] {
-        if (const AufgabeModel *a = gewaehlt())
-            meldeFehler(seite, store->erledigenUmschalten(a->id), {});
+        if (z->gewaehlt)
+            meldeFehler(seite, store->erledigenUmschalten(z->gewaehlt->id), {});
     });
     QObject::connect(bearbeiten, &QPushButton::clicked, seite, [=] {
-        if (const AufgabeModel *a = gewaehlt(); a && seite->router())
-            seite->router()->push(u"/todo/"_s + a->id);
+        if (z->gewaehlt && seite->router())
+            seite->router()->push(u"/todo/"_s + z->gewaehlt->id);
     });
     QObject::connect(weg, &QPushButton::clicked, seite, [=] {
-        if (const AufgabeModel *a = gewaehlt())
-            loeschen(seite, *store, a->id);
+        if (z->gewaehlt)
+            loeschen(seite, *store, z->gewaehlt->id);
     });
     if (dienste.sammel) {
         AufgabenSammelAktionen *sammel = dienste.sammel;

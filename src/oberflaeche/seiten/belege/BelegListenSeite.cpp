@@ -6,8 +6,10 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegKachelZeile.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
+#include <QModelIndexList>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -176,8 +178,18 @@ BelegListenSeite::BelegListenSeite(Optionen optionen,
     });
     connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
         const Zeilen &z = m_modell->zeilen();
-        if (m_router && zeile >= 0 && zeile < z.anzahl)
-            m_router->push(z.route(zeile));
+        if (m_router && zeile >= 0 && zeile < z.anzahl && z.route)
+            if (const QString ziel = z.route(zeile); !ziel.isEmpty())
+                m_router->push(ziel);
+    });
+    // the row shown chosen, not the current one: a list taking the focus from a button that
+    // went disabled makes its first row current unmarked, and an action must not hit a row
+    // the user cannot see chosen
+    connect(liste->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, liste] {
+        const Zeilen &z = m_modell->zeilen();
+        const QModelIndexList gewaehlt = liste->selectionModel()->selectedRows();
+        if (z.gewaehlt)
+            z.gewaehlt(gewaehlt.size() == 1 ? gewaehlt.front().row() : -1);
     });
     aktualisiere();
 }
@@ -205,6 +217,8 @@ void BelegListenSeite::aktualisiere()
         m_ansicht->setzeLeer(
             z.alle == 0 ? o.leer : ListenAnsicht::Leer {o.leer.symbol, o.leerMitFilter, {}});
     m_ansicht->setzeZustand(z.laedt, z.fehler);
+    if (z.gewaehlt)
+        z.gewaehlt(-1);
     if (o.nachLesen)
         o.nachLesen();
 }

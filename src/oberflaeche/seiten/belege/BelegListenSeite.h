@@ -93,6 +93,9 @@ public:
         std::function<void(int, const QPoint &)> menue = {};
         bool laedt = false;
         QString fehler;
+        // told which row the keyboard or mouse chose (-1: none), so the kind's own controls
+        // act on it; after every read none is chosen
+        std::function<void(int)> gewaehlt = {};
     };
     using Quelle = std::function<Zeilen(const QString &filter, const QString &suche)>;
 
@@ -147,6 +150,8 @@ template <typename T> struct BelegListenTabelle
     std::function<void(const T &, const QPoint &)> menue = {};
     std::function<bool(const QList<T> &alle)> laedt = {};
     std::function<QString(const QList<T> &alle)> fehler = {};
+    // the record the keyboard or mouse stands on; none after every read
+    std::function<void(const T *)> gewaehlt = {};
 };
 
 namespace belegliste {
@@ -179,6 +184,10 @@ template <typename T> BelegListenSeite::Quelle quelle(BelegListenTabelle<T> t)
         z.route = [zeile, f = t.route](int i) { return f(zeile(i)); };
         if (t.menue)
             z.menue = [zeile, f = t.menue](int i, const QPoint &wo) { f(zeile(i), wo); };
+        if (t.gewaehlt)
+            z.gewaehlt = [zeile, n = z.anzahl, f = t.gewaehlt](int i) {
+                f(i >= 0 && i < n ? &zeile(i) : nullptr);
+            };
         return z;
     };
 }

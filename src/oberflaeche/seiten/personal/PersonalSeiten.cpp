@@ -140,10 +140,10 @@ void registriereSeiten(Router &router,
                        });
     router.registriere(Route {u"/personal/nachtraege"_s, u"StempelNachtraegeSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {
-                           return new StempelNachtraegeSeite(k->personal().nachtraege(),
-                                                             k->personal().kreis(),
-                                                             a.router,
-                                                             a.eltern);
+                           return nachtraegeseite::seite(k->personal().nachtraege(),
+                                                         k->personal().kreis(),
+                                                         a.router,
+                                                         a.eltern);
                        });
     router.registriere(Route {u"/personal/konto"_s, u"ArbeitszeitKontoSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) {

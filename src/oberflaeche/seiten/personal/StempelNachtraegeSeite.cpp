@@ -9,43 +9,33 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/Karte.h"
-#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegListenModell.h"
+#include "oberflaeche/seiten/belege/BelegListenSeite.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/StempelNachtragStore.h"
 
-#include <QHBoxLayout>
+#include <QDialog>
+#include <QHash>
 #include <QLabel>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QString>
 #include <QTimeZone>
-#include <QVBoxLayout>
+
+#include <exception>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace nachtraegeseite {
 
+namespace {
+
 // the decided requests listed, newest first
 constexpr int erledigtAnzahl = 30;
-
-QWidget *reihe(QWidget *eltern, QHBoxLayout **layout)
-{
-    auto *w = new QWidget(eltern);
-    *layout = new QHBoxLayout(w);
-    (*layout)->setContentsMargins(0, 0, 0, 0);
-    (*layout)->setSpacing(abstaende::normal);
-    return w;
-}
-
-QLabel *kursiv(const QString &inhalt, TextStil stil, QWidget *eltern)
-{
-    QLabel *l = design::text(inhalt, stil, eltern);
-    QFont f = l->font();
-    f.setItalic(true);
-    l->setFont(f);
-    return l;
-}
 
 // A question with its two answers; `ja` runs only on the primary one.
 class Frage final : public DialogRahmen
@@ -91,247 +81,271 @@ private:
     QPlainTextEdit *m_grund;
 };
 
-} // namespace nachtraegeseite
-
-StempelNachtraegeSeite::StempelNachtraegeSeite(StempelNachtragStore &store,
-                                               Mitarbeiterkreis &kreis,
-                                               Router *router,
-                                               QWidget *parent)
-    : SeitenRahmen({u"Stempel-Nachträge"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
-    , m_store(store)
-    , m_kreis(kreis)
+// What the page shares between its table, its controls and its questions.
+struct Stand
 {
-    setObjectName(u"stempelNachtraegeSeite"_s);
-    setzeSymbol(u"more_time"_s, Ton::warnung);
-    connect(&m_store, &StempelNachtragStore::geaendert, this, &StempelNachtraegeSeite::neuZeichnen);
-    connect(&m_kreis, &Mitarbeiterkreis::geaendert, this, &StempelNachtraegeSeite::neuZeichnen);
-    neuZeichnen();
-}
+    StempelNachtragStore *store;
+    Mitarbeiterkreis *kreis;
+    QPointer<BelegListenSeite> seite = {};
+    // the waiting requests first, then the newest decided ones
+    QList<StempelNachtrag> zeilen = {};
+    qsizetype offen = 0;
+    // lower-case address → display name
+    QHash<QString, QString> namen = {};
+    // the waiting request the keyboard or mouse stands on; empty when none
+    QString gewaehlt = {};
 
-QString StempelNachtraegeSeite::entscheiderName() const
-{
-    return m_kreis.entscheiderName(u"HR"_s);
-}
-
-QString StempelNachtraegeSeite::nameVon(const StempelNachtrag &a) const
-{
-    // by the address the request carries: a raw user id tells an approver nothing
-    const auto it = m_namen.constFind(a.mitarbeiterEmail.trimmed().toLower());
-    if (it != m_namen.cend())
-        return *it;
-    return a.mitarbeiterEmail.isEmpty() ? a.mitarbeiterUid : a.mitarbeiterEmail;
-}
-
-void StempelNachtraegeSeite::neuZeichnen()
-{
-    if (m_koerper) {
-        // hidden at once: it stays until the event loop deletes it
-        inhalt()->removeWidget(m_koerper);
-        m_koerper->hide();
-        m_koerper->deleteLater();
+    void lies()
+    {
+        namen.clear();
+        for (const MitgliedsEintrag &m : kreis->mitglieder())
+            if (!m.email.trimmed().isEmpty())
+                namen.insert(m.email.trimmed().toLower(),
+                             m.anzeigeName().isEmpty() ? m.email : m.anzeigeName());
+        QList<StempelNachtrag> erledigt;
+        zeilen.clear();
+        for (const StempelNachtrag &a : store->sichtbare()) {
+            if (a.status == StempelNachtragStatus::eingereicht)
+                zeilen.append(a);
+            else if (erledigt.size() < erledigtAnzahl)
+                erledigt.append(a);
+        }
+        offen = zeilen.size();
+        zeilen.append(erledigt);
     }
-    m_namen.clear();
-    for (const MitgliedsEintrag &m : m_kreis.mitglieder())
-        if (!m.email.trimmed().isEmpty())
-            m_namen.insert(m.email.trimmed().toLower(),
-                           m.anzeigeName().isEmpty() ? m.email : m.anzeigeName());
-    const bool entscheiden = m_store.darfEntscheiden();
-    setzeUntertitel(entscheiden ? u"Anträge auf nachträgliche Stempel-Tage"_s : u"Meine Anträge"_s);
-
-    m_koerper = new QWidget(inhaltsWidget());
-    m_koerper->setObjectName(u"nachtraegeKoerper"_s);
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
-    if (const auto &fehler = m_store.ladeFehler())
-        spalte->addWidget(design::text(u"Fehler: "_s + *fehler, TextStil::koerper, m_koerper));
-
-    QList<StempelNachtrag> offen;
-    QList<StempelNachtrag> erledigt;
-    for (const StempelNachtrag &a : m_store.sichtbare()) {
-        if (a.status == StempelNachtragStatus::eingereicht)
-            offen.append(a);
-        else if (erledigt.size() < nachtraegeseite::erledigtAnzahl)
-            erledigt.append(a);
+    [[nodiscard]] QString nameVon(const StempelNachtrag &a) const
+    {
+        // by the address the request carries: a raw user id tells an approver nothing
+        const auto it = namen.constFind(a.mitarbeiterEmail.trimmed().toLower());
+        if (it != namen.cend())
+            return *it;
+        return a.mitarbeiterEmail.isEmpty() ? a.mitarbeiterUid : a.mitarbeiterEmail;
     }
-    const auto leer = [this](const QString &text, const QString &name) {
-        QLabel *l = design::text(text, TextStil::hinweis, m_koerper);
-        l->setObjectName(name);
-        l->setAlignment(Qt::AlignCenter);
-        return l;
-    };
-    spalte->addWidget(sektion(u"Offene Anträge"_s, Ton::warnung, offen.size(), m_koerper));
-    for (const StempelNachtrag &a : offen)
-        spalte->addWidget(offeneKarte(a, entscheiden, m_koerper));
-    if (offen.isEmpty())
-        spalte->addWidget(leer(u"Keine offenen Anträge."_s, u"nachtraegeOffenLeer"_s));
-    spalte->addSpacing(abstaende::abschnitt);
-    spalte->addWidget(sektion(u"Erledigt (letzte 30)"_s, Ton::neutral, erledigt.size(), m_koerper));
-    for (const StempelNachtrag &a : erledigt)
-        spalte->addWidget(erledigteZeile(a, m_koerper));
-    if (erledigt.isEmpty())
-        spalte->addWidget(leer(u"Noch nichts entschieden."_s, u"nachtraegeErledigtLeer"_s));
-    spalte->addStretch(1);
-    inhalt()->addWidget(m_koerper);
-}
+    [[nodiscard]] QString entscheiderName() const { return kreis->entscheiderName(u"HR"_s); }
+};
 
-QWidget *
-StempelNachtraegeSeite::sektion(const QString &titel, Ton ton, qsizetype anzahl, QWidget *eltern)
+// "Genehmigt durch Helga Rot", "Abgelehnt durch HR — Falsche Zeiten"
+QString stand(const StempelNachtrag &a)
 {
-    QHBoxLayout *zeile = nullptr;
-    QWidget *w = nachtraegeseite::reihe(eltern, &zeile);
-    zeile->addWidget(design::symbolBild(u"circle"_s, ton, 10, w));
-    auto *kopf =
-        design::text(titel + u" ("_s + QString::number(anzahl) + u')', TextStil::abschnitt, w);
-    kopf->setObjectName(ton == Ton::warnung ? u"nachtraegeOffenKopf"_s
-                                            : u"nachtraegeErledigtKopf"_s);
-    zeile->addWidget(kopf, 1);
-    return w;
-}
-
-QWidget *
-StempelNachtraegeSeite::offeneKarte(const StempelNachtrag &a, bool entscheiden, QWidget *eltern)
-{
-    auto *karte = new Karte({{}, {}, Ton::warnung, Karte::Grund::getoent}, eltern);
-    karte->setObjectName(u"nachtragKarte_"_s + a.id);
-    const QTimeZone zone = m_store.zone();
-    QHBoxLayout *erste = nullptr;
-    QWidget *kopf = nachtraegeseite::reihe(karte, &erste);
-    erste->addWidget(design::symbolBild(u"more_time"_s, Ton::warnung, 24, kopf));
-    auto *wer = design::text(
-        nameVon(a) + u"  ·  "_s + zeittexte::datumAusIso(a.datum), TextStil::abschnitt, kopf);
-    wer->setObjectName(u"nachtragWer_"_s + a.id);
-    erste->addWidget(wer, 1);
-    const qint64 minuten = a.dauerSekunden() / 60;
-    auto *dauer =
-        design::text(zahl::anzeige(double(minuten) / 60.0, 1) + u" h"_s, TextStil::abschnitt, kopf);
-    design::setzeTon(dauer, Ton::erfolg);
-    erste->addWidget(dauer);
-    karte->fuegeHinzu(kopf);
-    karte->fuegeHinzu(design::text(a.kommen.toTimeZone(zone).toString(u"HH:mm"_s) + u" – "_s
-                                       + a.gehen.toTimeZone(zone).toString(u"HH:mm"_s) + u"  ·  "_s
-                                       + arbeitszeitform::bezeichnung(a.phaseTyp),
-                                   TextStil::koerper,
-                                   karte));
-    auto *box = new Karte({{}, {}, Ton::neutral, Karte::Grund::getoent}, karte);
-    box->fuegeHinzu(design::text(u"Begründung:"_s, TextStil::klein, box));
-    auto *grund = design::text(a.begruendung, TextStil::koerper, box);
-    grund->setWordWrap(true);
-    box->fuegeHinzu(grund);
-    if (!a.notiz.isEmpty())
-        box->fuegeHinzu(nachtraegeseite::kursiv(u"Notiz: "_s + a.notiz, TextStil::hinweis, box));
-    karte->fuegeHinzu(box);
-
-    QHBoxLayout *aktionen = nullptr;
-    QWidget *fuss = nachtraegeseite::reihe(karte, &aktionen);
-    const QString id = a.id;
-    if (entscheiden) {
-        auto *nein = design::konturKnopf(u"Ablehnen"_s, fuss, u"close"_s);
-        nein->setObjectName(u"nachtragAblehnen_"_s + id);
-        design::setzeTon(nein, Ton::fehler);
-        auto *ja = design::primaerKnopf(u"Genehmigen"_s, fuss, u"check"_s, Ton::erfolg);
-        ja->setObjectName(u"nachtragGenehmigen_"_s + id);
-        connect(nein, &QPushButton::clicked, this, [this, id] { ablehnenFragen(id); });
-        connect(ja, &QPushButton::clicked, this, [this, id] { genehmigenFragen(id); });
-        aktionen->addWidget(nein, 1);
-        aktionen->addWidget(ja, 2);
-    } else {
-        aktionen->addWidget(
-            nachtraegeseite::kursiv(u"Wartet auf HR-Entscheidung"_s, TextStil::hinweis, fuss), 1);
-        auto *zurueck = design::textKnopf(u"Zurückziehen"_s, fuss);
-        zurueck->setObjectName(u"nachtragZurueckziehen_"_s + id);
-        design::setzeTon(zurueck, Ton::fehler);
-        connect(zurueck, &QPushButton::clicked, this, [this, id] {
-            try {
-                m_store.zurueckziehen(id);
-            } catch (const std::exception &e) {
-                Hinweisleiste::zeigeIn(
-                    this, u"Fehler: "_s + fehlerText(e), Hinweisleiste::Art::fehler);
-            }
-        });
-        aktionen->addWidget(zurueck);
-    }
-    karte->fuegeHinzu(fuss);
-    return karte;
-}
-
-QWidget *StempelNachtraegeSeite::erledigteZeile(const StempelNachtrag &a, QWidget *eltern)
-{
-    const bool ja = a.status == StempelNachtragStatus::genehmigt;
-    const Ton ton = ja ? Ton::erfolg : Ton::fehler;
-    auto *karte = new Karte({{}, {}, ton, Karte::Grund::getoent}, eltern);
-    karte->setObjectName(u"nachtragErledigt_"_s + a.id);
-    QHBoxLayout *zeile = nullptr;
-    QWidget *w = nachtraegeseite::reihe(karte, &zeile);
-    zeile->addWidget(design::symbolBild(ja ? u"check_circle"_s : u"cancel"_s, ton, 24, w));
-    auto *texte = new QVBoxLayout;
-    texte->setSpacing(abstaende::haar);
-    texte->addWidget(design::text(
-        nameVon(a) + u" · "_s + zeittexte::datumAusIso(a.datum), TextStil::abschnitt, w));
-    QString stand = nachtrag::anzeige(a.status);
+    QString s = nachtrag::anzeige(a.status);
     if (!a.entscheiderName.isEmpty())
-        stand += u" durch "_s + a.entscheiderName;
+        s += u" durch "_s + a.entscheiderName;
     if (!a.ablehnungsBegruendung.isEmpty())
-        stand += u" — "_s + a.ablehnungsBegruendung;
-    auto *standText = design::text(stand, TextStil::klein, w);
-    standText->setObjectName(u"nachtragStand_"_s + a.id);
-    standText->setWordWrap(true);
-    texte->addWidget(standText);
-    zeile->addLayout(texte, 1);
-    karte->fuegeHinzu(w);
-    return karte;
+        s += u" — "_s + a.ablehnungsBegruendung;
+    return s;
 }
 
-void StempelNachtraegeSeite::genehmigenFragen(const QString &id)
+// "08:00 – 12:00  ·  Büro" in the company's zone
+QString zeiten(const StempelNachtrag &a, const QTimeZone &zone)
 {
-    auto *frage = new nachtraegeseite::Frage(
+    return a.kommen.toTimeZone(zone).toString(u"HH:mm"_s) + u" – "_s
+        + a.gehen.toTimeZone(zone).toString(u"HH:mm"_s) + u"  ·  "_s
+        + arbeitszeitform::bezeichnung(a.phaseTyp);
+}
+
+// A waiting request shows what is to be decided: the span, its hours, the reason and the note;
+// a decided one who decided and why.
+BelegListenModell::Kachel kachel(const Stand &st, const StempelNachtrag &a)
+{
+    BelegListenModell::Kachel k;
+    k.status = nachtrag::anzeige(a.status);
+    // whole minutes, as the day is entered
+    k.betrag = zahl::anzeige(double(a.dauerSekunden() / 60) / 60.0, 1) + u" h"_s;
+    const QString tag = zeittexte::datumAusIso(a.datum);
+    if (a.status == StempelNachtragStatus::eingereicht) {
+        k.nummer = st.nameVon(a) + u"  ·  "_s + tag;
+        k.ton = Ton::warnung;
+        k.randImTon = true;
+        k.partner = zeiten(a, st.store->zone());
+        k.partnerSymbol = u"more_time"_s;
+        k.angaben = {u"Begründung: "_s + a.begruendung};
+        if (!a.notiz.isEmpty())
+            k.hinweise.append({u"Notiz: "_s + a.notiz});
+        if (!st.store->darfEntscheiden())
+            k.hinweise.append({u"Wartet auf HR-Entscheidung"_s, Ton::warnung});
+    } else {
+        const bool ja = a.status == StempelNachtragStatus::genehmigt;
+        k.nummer = st.nameVon(a) + u" · "_s + tag;
+        k.ton = ja ? Ton::erfolg : Ton::fehler;
+        k.partner = stand(a);
+        k.partnerSymbol = ja ? u"check_circle"_s : u"cancel"_s;
+        k.angaben = {zeiten(a, st.store->zone())};
+    }
+    return k;
+}
+
+void genehmigenFragen(const std::shared_ptr<Stand> &st, const QString &id)
+{
+    BelegListenSeite *seite = st->seite;
+    if (!seite)
+        return;
+    auto *frage = new Frage(
         u"Nachtrag genehmigen?"_s,
         u"Genehmigen"_s,
         Ton::erfolg,
         u"Es wird ein Stempel-Tag mit Audit-Eintrag in der Mitarbeiter-Stundenliste angelegt. "
         u"Diese Aktion ist nicht rückgängig zu machen."_s,
-        this);
+        seite);
     frage->setObjectName(u"nachtragGenehmigenDialog"_s);
     frage->setAttribute(Qt::WA_DeleteOnClose);
-    connect(frage, &QDialog::accepted, this, [this, id] {
+    QObject::connect(frage, &QDialog::accepted, seite, [seite, st, id] {
         try {
-            if (m_store.genehmigen(id, entscheiderName()))
+            if (st->store->genehmigen(id, st->entscheiderName()))
                 Hinweisleiste::zeigeIn(
-                    this, u"Nachtrag genehmigt + Tag angelegt."_s, Hinweisleiste::Art::erfolg);
+                    seite, u"Nachtrag genehmigt + Tag angelegt."_s, Hinweisleiste::Art::erfolg);
             else
                 // decided meanwhile: nothing was entered, and saying so is the truth
-                Hinweisleiste::zeigeIn(this,
+                Hinweisleiste::zeigeIn(seite,
                                        u"Der Antrag ist nicht mehr offen — nichts angelegt."_s,
                                        Hinweisleiste::Art::warnung);
         } catch (const std::exception &e) {
-            Hinweisleiste::zeigeIn(this, u"Fehler: "_s + fehlerText(e), Hinweisleiste::Art::fehler);
+            Hinweisleiste::zeigeIn(
+                seite, u"Fehler: "_s + fehlerText(e), Hinweisleiste::Art::fehler);
         }
     });
     frage->open();
 }
 
-void StempelNachtraegeSeite::ablehnenFragen(const QString &id)
+void ablehnenFragen(const std::shared_ptr<Stand> &st, const QString &id)
 {
-    auto *dialog = new nachtraegeseite::Ablehnung(this);
+    BelegListenSeite *seite = st->seite;
+    if (!seite)
+        return;
+    auto *dialog = new Ablehnung(seite);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog, id] {
+    QObject::connect(dialog, &QDialog::accepted, seite, [seite, st, dialog, id] {
         const QString grund = dialog->grund();
         // an empty reason decides nothing and says nothing
         if (grund.trimmed().isEmpty())
             return;
         try {
-            if (m_store.ablehnen(id, grund, entscheiderName()))
-                Hinweisleiste::zeigeIn(this, u"Nachtrag abgelehnt."_s, Hinweisleiste::Art::fehler);
+            if (st->store->ablehnen(id, grund, st->entscheiderName()))
+                Hinweisleiste::zeigeIn(seite, u"Nachtrag abgelehnt."_s, Hinweisleiste::Art::fehler);
         } catch (const std::exception &e) {
-            Hinweisleiste::zeigeIn(this, u"Fehler: "_s + fehlerText(e), Hinweisleiste::Art::fehler);
+            Hinweisleiste::zeigeIn(
+                seite, u"Fehler: "_s + fehlerText(e), Hinweisleiste::Art::fehler);
         }
     });
     dialog->open();
 }
+
+void zurueckziehen(const std::shared_ptr<Stand> &st, const QString &id)
+{
+    try {
+        st->store->zurueckziehen(id);
+    } catch (const std::exception &e) {
+        if (st->seite)
+            Hinweisleiste::zeigeIn(
+                st->seite, u"Fehler: "_s + fehlerText(e), Hinweisleiste::Art::fehler);
+    }
+}
+
+QLabel *beschriftung(const QString &text, TextStil stil, const QString &name)
+{
+    QLabel *l = design::text(text, stil, nullptr);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+QWidget *
+seite(StempelNachtragStore &store, Mitarbeiterkreis &kreis, Router *router, QWidget *eltern)
+{
+    auto st = std::make_shared<Stand>(Stand {&store, &kreis});
+
+    // the counts of both halves of the list, and the actions on the waiting request chosen
+    QLabel *offenKopf = beschriftung({}, TextStil::abschnitt, u"nachtraegeOffenKopf"_s);
+    QLabel *offenLeer =
+        beschriftung(u"Keine offenen Anträge."_s, TextStil::hinweis, u"nachtraegeOffenLeer"_s);
+    QLabel *erledigtKopf = beschriftung({}, TextStil::abschnitt, u"nachtraegeErledigtKopf"_s);
+    QLabel *erledigtLeer =
+        beschriftung(u"Noch nichts entschieden."_s, TextStil::hinweis, u"nachtraegeErledigtLeer"_s);
+    QLabel *fehler = beschriftung({}, TextStil::koerper, u"nachtraegeFehler"_s);
+    auto *nein = design::konturKnopf(u"Ablehnen"_s, nullptr, u"close"_s);
+    nein->setObjectName(u"nachtragAblehnen"_s);
+    design::setzeTon(nein, Ton::fehler);
+    auto *ja = design::primaerKnopf(u"Genehmigen"_s, nullptr, u"check"_s, Ton::erfolg);
+    ja->setObjectName(u"nachtragGenehmigen"_s);
+    auto *zurueck = design::textKnopf(u"Zurückziehen"_s, nullptr);
+    zurueck->setObjectName(u"nachtragZurueckziehen"_s);
+    design::setzeTon(zurueck, Ton::fehler);
+    // the approver's answers or the author's withdrawal, usable once a waiting one is chosen
+    const auto knoepfeFolgen = [st, nein, ja, zurueck] {
+        const bool entscheiden = st->store->darfEntscheiden();
+        const bool offen = !st->gewaehlt.isEmpty();
+        nein->setVisible(entscheiden);
+        ja->setVisible(entscheiden);
+        zurueck->setVisible(!entscheiden);
+        for (QPushButton *k : {nein, ja, zurueck})
+            k->setEnabled(offen);
+    };
+
+    BelegListenTabelle<StempelNachtrag> t;
+    t.alle = [st]() -> const QList<StempelNachtrag> & {
+        st->lies();
+        return st->zeilen;
+    };
+    // no search and no chips: the list is shown whole, in the order read
+    t.waehle = [](const QList<StempelNachtrag> &alle, const QString &, const QString &) {
+        return alle;
+    };
+    t.kachel = [st](const StempelNachtrag &a) { return kachel(*st, a); };
+    t.text = [st](const StempelNachtrag &a) {
+        return st->nameVon(a) + u", "_s + zeittexte::datumAusIso(a.datum) + u", "_s
+            + (a.status == StempelNachtragStatus::eingereicht ? nachtrag::anzeige(a.status)
+                                                              : stand(a));
+    };
+    // a request has no page of its own
+    t.route = [](const StempelNachtrag &) { return QString(); };
+    t.gewaehlt = [st, knoepfeFolgen](const StempelNachtrag *a) {
+        st->gewaehlt = a && a->status == StempelNachtragStatus::eingereicht ? a->id : QString();
+        knoepfeFolgen();
+    };
+
+    BelegListenSeite::Optionen o;
+    o.titel = u"Stempel-Nachträge"_s;
+    o.symbol = u"more_time"_s;
+    o.ton = Ton::warnung;
+    o.name = u"stempelNachtraegeSeite"_s;
+    o.liste = u"nachtraege"_s;
+    // both halves empty: the list says it once, the row's hints stay hidden
+    o.leer = {u"more_time"_s, u"Keine offenen Anträge."_s, u"Noch nichts entschieden."_s};
+    o.zaehler = [st](qsizetype) {
+        return st->store->darfEntscheiden() ? u"Anträge auf nachträgliche Stempel-Tage"_s
+                                            : u"Meine Anträge"_s;
+    };
+    o.reihe = {offenKopf, offenLeer, erledigtKopf, erledigtLeer, nein, ja, zurueck};
+    o.ueberListe = fehler;
+    o.nachLesen = [st, offenKopf, offenLeer, erledigtKopf, erledigtLeer, fehler, knoepfeFolgen] {
+        const qsizetype erledigt = st->zeilen.size() - st->offen;
+        offenKopf->setText(u"Offene Anträge ("_s + QString::number(st->offen) + u')');
+        erledigtKopf->setText(u"Erledigt (letzte 30) ("_s + QString::number(erledigt) + u')');
+        const bool leer = st->zeilen.isEmpty();
+        offenLeer->setVisible(!leer && st->offen == 0);
+        erledigtLeer->setVisible(!leer && erledigt == 0);
+        const auto &f = st->store->ladeFehler();
+        fehler->setText(f ? u"Fehler: "_s + *f : QString());
+        fehler->setVisible(f.has_value());
+        knoepfeFolgen();
+    };
+    auto *s = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
+    st->seite = s;
+    QObject::connect(nein, &QPushButton::clicked, s, [st] {
+        if (!st->gewaehlt.isEmpty())
+            ablehnenFragen(st, st->gewaehlt);
+    });
+    QObject::connect(ja, &QPushButton::clicked, s, [st] {
+        if (!st->gewaehlt.isEmpty())
+            genehmigenFragen(st, st->gewaehlt);
+    });
+    QObject::connect(zurueck, &QPushButton::clicked, s, [st] {
+        if (!st->gewaehlt.isEmpty())
+            zurueckziehen(st, st->gewaehlt);
+    });
+    s->beobachte(&store, &StempelNachtragStore::geaendert);
+    s->beobachte(&kreis, &Mitarbeiterkreis::geaendert);
+    return s;
+}
+
+} // namespace nachtraegeseite
