@@ -10,17 +10,28 @@
 
 using namespace Qt::StringLiterals;
 
-void FolgebelegRegister::trageEin(const QString &schluessel, Operation operation)
+void FolgebelegRegister::trageEin(const QString &schluessel,
+                                  Operation operation,
+                                  ZielBeobachtung ziel)
 {
     (void)folgebelege::schritt(schluessel);
-    if (m_operationen.contains(schluessel))
+    if (m_schritte.contains(schluessel))
         throw std::logic_error("FolgebelegRegister: zweimal " + schluessel.toStdString());
-    m_operationen.insert(schluessel, std::move(operation));
+    m_schritte.insert(schluessel, {std::move(operation), std::move(ziel)});
 }
 
 bool FolgebelegRegister::bietet(const QString &schluessel) const
 {
-    return m_operationen.contains(schluessel);
+    return m_schritte.contains(schluessel);
+}
+
+void FolgebelegRegister::beiZielAenderung(const QString &schluessel,
+                                          QObject *kontext,
+                                          std::function<void()> geaendert) const
+{
+    const auto it = m_schritte.constFind(schluessel);
+    if (it != m_schritte.cend() && it->ziel && kontext)
+        it->ziel(kontext, std::move(geaendert));
 }
 
 QStringList FolgebelegRegister::eingetragen() const
@@ -35,12 +46,12 @@ QStringList FolgebelegRegister::eingetragen() const
 QFuture<Folgebeleg> FolgebelegRegister::fuehreAus(const QString &schluessel,
                                                   const Folgeauftrag &auftrag) const
 {
-    const auto it = m_operationen.constFind(schluessel);
-    if (it == m_operationen.cend())
+    const auto it = m_schritte.constFind(schluessel);
+    if (it == m_schritte.cend())
         return QtFuture::makeExceptionalFuture<Folgebeleg>(
             std::make_exception_ptr(Fehler(folgebelegregister::nichtVerfuegbar(schluessel))));
     try {
-        return it.value()(auftrag);
+        return it->operation(auftrag);
     } catch (...) {
         return QtFuture::makeExceptionalFuture<Folgebeleg>(std::current_exception());
     }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QObject;
+
 namespace rechnungausauftrag {
 struct Wahl;
 }
@@ -44,17 +46,32 @@ class FolgebelegRegister
 {
 public:
     using Operation = std::function<QFuture<Folgebeleg>(const Folgeauftrag &)>;
+    // Connects `geaendert`, received on `kontext`, to the change signal of the store that
+    // holds the documents the step makes.
+    using ZielBeobachtung = std::function<void(QObject *kontext, std::function<void()> geaendert)>;
 
     // A key the table does not hold, or one entered twice, is a fault of the caller.
-    void trageEin(const QString &schluessel, Operation operation);
+    void trageEin(const QString &schluessel, Operation operation, ZielBeobachtung ziel = {});
     [[nodiscard]] bool bietet(const QString &schluessel) const;
     [[nodiscard]] QStringList eingetragen() const;
     // A step without operation fails with `nichtVerfuegbar`; one that throws fails with that.
     [[nodiscard]] QFuture<Folgebeleg> fuehreAus(const QString &schluessel,
                                                 const Folgeauftrag &auftrag) const;
+    // Runs `geaendert` on `kontext` each time the documents of the step's target kind change,
+    // until `kontext` is gone: a page whose button opens the document a step made already
+    // hears of it also where its own document stays as it was. Nothing for a step entered
+    // without its target's store.
+    void beiZielAenderung(const QString &schluessel,
+                          QObject *kontext,
+                          std::function<void()> geaendert) const;
 
 private:
-    QHash<QString, Operation> m_operationen;
+    struct Eintrag
+    {
+        Operation operation;
+        ZielBeobachtung ziel;
+    };
+    QHash<QString, Eintrag> m_schritte;
 };
 
 namespace folgebelegregister {

@@ -37,9 +37,12 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -56,6 +59,17 @@ template <typename T> QFuture<T> fsFehlschlag(const QString &meldung)
 QFuture<Folgebeleg> fsFertig(Folgebeleg b)
 {
     return QtFuture::makeReadyFuture(std::move(b));
+}
+
+// The change signal of the store a step writes its documents to; none without that store.
+template <typename S> FolgebelegRegister::ZielBeobachtung fsZiel(S *store)
+{
+    if (!store)
+        return {};
+    return [store = QPointer<S>(store)](QObject *kontext, std::function<void()> geaendert) {
+        if (store)
+            QObject::connect(store.data(), &S::geaendert, kontext, std::move(geaendert));
+    };
 }
 
 QString fsNummer(const QString &nummer)
@@ -361,31 +375,46 @@ void trageEin(FolgebelegRegister &ziel, const FolgebelegQuellen &quellen)
 {
     const auto q = std::make_shared<FolgebelegQuellen>(quellen);
     if (q->angebote)
-        ziel.trageEin(u"angebotZuAuftrag"_s,
-                      [q](const Folgeauftrag &f) { return fsAuftragAusAngebot(*q->angebote, f); });
+        ziel.trageEin(
+            u"angebotZuAuftrag"_s,
+            [q](const Folgeauftrag &f) { return fsAuftragAusAngebot(*q->angebote, f); },
+            fsZiel(q->auftraege));
     if (q->auftraege && q->rechnungen)
-        ziel.trageEin(u"auftragZuRechnung"_s, [q](const Folgeauftrag &f) {
-            return fsRechnungAusAuftrag(*q, u"auftragZuRechnung"_s, f);
-        });
+        ziel.trageEin(
+            u"auftragZuRechnung"_s,
+            [q](const Folgeauftrag &f) {
+                return fsRechnungAusAuftrag(*q, u"auftragZuRechnung"_s, f);
+            },
+            fsZiel(q->rechnungen));
+    // the purchase orders' store is reached through an interface that tells of no change
     if (q->auftraege && q->bestellungen)
         ziel.trageEin(u"auftragZuBestellung"_s,
                       [q](const Folgeauftrag &f) { return fsBestellungenAusAuftrag(*q, f); });
     if (q->rechnungen)
-        ziel.trageEin(u"rechnungZuGutschrift"_s,
-                      [q](const Folgeauftrag &f) { return fsGutschriftAusRechnung(*q, f); });
+        ziel.trageEin(
+            u"rechnungZuGutschrift"_s,
+            [q](const Folgeauftrag &f) { return fsGutschriftAusRechnung(*q, f); },
+            fsZiel(q->rechnungen));
     if (q->bestellung && q->eingangsrechnungen)
-        ziel.trageEin(u"bestellungZuEingangsrechnung"_s, [q](const Folgeauftrag &f) {
-            return fsEingangsrechnungAusBestellung(*q, f);
-        });
+        ziel.trageEin(
+            u"bestellungZuEingangsrechnung"_s,
+            [q](const Folgeauftrag &f) { return fsEingangsrechnungAusBestellung(*q, f); },
+            fsZiel(q->eingangsrechnungen));
     if (q->auftraege && q->lieferscheine)
-        ziel.trageEin(u"auftragZuLieferschein"_s,
-                      [q](const Folgeauftrag &f) { return fsLieferscheinAusAuftrag(*q, f); });
+        ziel.trageEin(
+            u"auftragZuLieferschein"_s,
+            [q](const Folgeauftrag &f) { return fsLieferscheinAusAuftrag(*q, f); },
+            fsZiel(q->lieferscheine));
     if (q->auftraege && q->rechnungen && q->lieferscheine)
-        ziel.trageEin(u"lieferscheinZuRechnung"_s,
-                      [q](const Folgeauftrag &f) { return fsRechnungAusLieferschein(*q, f); });
+        ziel.trageEin(
+            u"lieferscheinZuRechnung"_s,
+            [q](const Folgeauftrag &f) { return fsRechnungAusLieferschein(*q, f); },
+            fsZiel(q->rechnungen));
     if (q->anfragen && q->angebote)
-        ziel.trageEin(u"anfrageZuAngebot"_s,
-                      [q](const Folgeauftrag &f) { return fsAngebotAusAnfragen(*q, f); });
+        ziel.trageEin(
+            u"anfrageZuAngebot"_s,
+            [q](const Folgeauftrag &f) { return fsAngebotAusAnfragen(*q, f); },
+            fsZiel(q->angebote));
     if (q->anfragen && q->bestellungen)
         ziel.trageEin(u"anfrageZuBestellung"_s,
                       [q](const Folgeauftrag &f) { return fsBestellungAusAnfrage(*q, f); });

@@ -260,6 +260,8 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
             zeigeKopf();
         }
     });
+    // the order made from the quote changes the button, whether or not the quote changed
+    beiFolgebelegAenderung(u"angebotZuAuftrag"_s, [this] { zeigeKopf(); });
     zeige();
 }
 

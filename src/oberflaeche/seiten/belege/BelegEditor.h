@@ -338,6 +338,14 @@ protected:
     {
         return m_folgebelege && m_folgebelege->bietet(schluessel);
     }
+    // Runs `neuZeichnen` each time the documents step `schluessel` makes change in their
+    // store: a button that opens the follow-up made already says so when the page comes back
+    // from it, also where this page's own document stayed as it was.
+    void beiFolgebelegAenderung(const QString &schluessel, std::function<void()> neuZeichnen)
+    {
+        if (m_folgebelege)
+            m_folgebelege->beiZielAenderung(schluessel, this, std::move(neuZeichnen));
+    }
     // Runs step `schluessel` from this page's document, one store call at a time as a save:
     // the page waits meanwhile (`zeigeSpeichert`), the step's notice shows once it made or
     // updated a document, a failure as `fehlerText` and the reason. `fertig` gets what was

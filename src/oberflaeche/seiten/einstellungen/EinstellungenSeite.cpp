@@ -128,7 +128,9 @@ void EinstellungenSeite::zeigeTab(int tab)
     if (!m_tabs)
         return;
     // Only the tab shown takes room, so a short tab does not keep the height of a long one and
-    // a wide tab does not make the page scroll sideways while another is shown.
+    // a wide tab does not make the page scroll sideways while another is shown. The policies
+    // ask the page's layout again; a size set here by hand would stand until the window is
+    // resized, the tab squeezed to the width of its narrowest line.
     for (int i = 0; i < m_tabs->count(); ++i) {
         const QSizePolicy::Policy p = i == tab ? QSizePolicy::Preferred : QSizePolicy::Ignored;
         m_tabs->widget(i)->setSizePolicy(p, p);
@@ -138,7 +140,6 @@ void EinstellungenSeite::zeigeTab(int tab)
         k->setChecked(true);
     for (QAbstractButton *k : m_reiter->buttons())
         design::setzeTon(k, k->isChecked() ? Ton::primaer : Ton::neutral);
-    m_tabs->adjustSize();
 }
 
 void EinstellungenSeite::keyPressEvent(QKeyEvent *ereignis)

@@ -26,10 +26,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -39,29 +41,46 @@ namespace {
 constexpr int referenzSekunden = 5;
 constexpr int sekundeMs = 1000;
 
-// A row of exclusive choices; `gewaehlt` is the index shown selected, -1 for none.
-QWidget *segmente(const QStringList &namen,
-                  int gewaehlt,
+// A row of exclusive choices, outlined, the chosen one filled (`waehle`). The row is kept when
+// the choice changes, so the pressed button keeps the keyboard focus.
+struct Segmente
+{
+    QWidget *zeile = nullptr;
+    QButtonGroup *gruppe = nullptr;
+    QList<QPushButton *> knoepfe;
+
+    // `gewaehlt` is the index shown chosen, -1 for none
+    void waehle(int gewaehlt) const
+    {
+        // an exclusive group keeps its checked button checked, even for "none"
+        gruppe->setExclusive(false);
+        for (int i = 0; i < knoepfe.size(); ++i)
+            design::setzeGewaehlt(knoepfe[i], i == gewaehlt);
+        gruppe->setExclusive(true);
+    }
+};
+
+Segmente segmente(const QStringList &namen,
                   const QString &objektName,
                   std::function<void(int)> gewaehltHat,
                   QWidget *eltern)
 {
-    auto *zeile = new QWidget(eltern);
-    zeile->setObjectName(objektName);
-    auto *l = new QHBoxLayout(zeile);
+    Segmente s;
+    s.zeile = new QWidget(eltern);
+    s.zeile->setObjectName(objektName);
+    auto *l = new QHBoxLayout(s.zeile);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(abstaende::eng);
-    auto *gruppe = new QButtonGroup(zeile);
+    s.gruppe = new QButtonGroup(s.zeile);
     for (int i = 0; i < namen.size(); ++i) {
-        auto *k = i == gewaehlt ? design::primaerKnopf(namen[i], zeile)
-                                : design::konturKnopf(namen[i], zeile);
+        auto *k = design::konturKnopf(namen[i], s.zeile);
         k->setCheckable(true);
-        k->setChecked(i == gewaehlt);
-        gruppe->addButton(k, i);
+        s.gruppe->addButton(k, i);
+        s.knoepfe << k;
         l->addWidget(k, 1);
     }
-    QObject::connect(gruppe, &QButtonGroup::idClicked, zeile, std::move(gewaehltHat));
-    return zeile;
+    QObject::connect(s.gruppe, &QButtonGroup::idClicked, s.zeile, std::move(gewaehltHat));
+    return s;
 }
 
 // The voice reference: recorded for five seconds into one file that each recording
@@ -237,8 +256,9 @@ QString qualitaetsText(DreiDQualitaet q)
     return {};
 }
 
-// The three preferences stored at once: appearance, calculation method, 3D quality. Redrawn
-// from the profile whenever it changes.
+// The three preferences stored at once: appearance, calculation method, 3D quality. Built once
+// and brought up to date from the profile whenever it changes: a choice drawn anew would take
+// the focus from the button just pressed, and the page would scroll to wherever it fell.
 class AppPraeferenzen final : public QWidget
 {
 public:
@@ -248,9 +268,52 @@ public:
         , m_router(router)
         , m_licht(licht)
     {
-        m_spalte = new QVBoxLayout(this);
-        m_spalte->setContentsMargins(0, 0, 0, 0);
-        m_spalte->setSpacing(abstaende::normal);
+        auto *spalte = new QVBoxLayout(this);
+        spalte->setContentsMargins(0, 0, 0, 0);
+        spalte->setSpacing(abstaende::normal);
+        NutzerprofilNotifier *p = &m_profil;
+        if (!m_licht) {
+            spalte->addWidget(design::text(u"Erscheinungsbild"_s, TextStil::hinweis, this));
+            m_thema = segmente(
+                {u"System"_s, u"Hell"_s, u"Dunkel"_s},
+                u"themaWahl"_s,
+                [p](int i) { p->themeModeAendern(ThemeMode(i)); },
+                this);
+            spalte->addWidget(m_thema.zeile);
+            auto *einfuehrung =
+                design::konturKnopf(u"Einführung erneut anzeigen"_s, this, u"replay"_s);
+            QPointer<Router> r = m_router;
+            connect(einfuehrung, &QPushButton::clicked, this, [p, r] {
+                p->onboardingZuruecksetzen();
+                if (r)
+                    r->gehe(u"/onboarding"_s);
+            });
+            spalte->addWidget(einfuehrung);
+        } else {
+            spalte->addWidget(design::text(u"Berechnungsmethode"_s, TextStil::hinweis, this));
+            m_methode = segmente(
+                {u"Radiosity"_s, u"Raytracing"_s},
+                u"methodeWahl"_s,
+                [p](int i) {
+                    p->berechnungsMethodeSetzen(i == 0 ? BerechnungsMethode::radiosity
+                                                       : BerechnungsMethode::raytracing);
+                },
+                this);
+            spalte->addWidget(m_methode.zeile);
+            m_methodeText = design::text(QString(), TextStil::klein, this);
+            spalte->addWidget(m_methodeText);
+            m_werteHinweis = design::text(QString(), TextStil::klein, this);
+            spalte->addWidget(m_werteHinweis);
+            spalte->addWidget(design::text(u"3D-Render-Qualität"_s, TextStil::hinweis, this));
+            m_qualitaet = segmente(
+                {u"Schnell"_s, u"Normal"_s, u"Hoch"_s},
+                u"qualitaetWahl"_s,
+                [p](int i) { p->dreiDQualitaetSetzen(DreiDQualitaet(i)); },
+                this);
+            spalte->addWidget(m_qualitaet.zeile);
+            m_qualitaetText = design::text(QString(), TextStil::klein, this);
+            spalte->addWidget(m_qualitaetText);
+        }
         connect(&m_profil, &NutzerprofilNotifier::geaendert, this, [this] { zeige(); });
         zeige();
     }
@@ -258,71 +321,37 @@ public:
 private:
     void zeige()
     {
-        while (QLayoutItem *alt = m_spalte->takeAt(0)) {
-            if (QWidget *w = alt->widget()) {
-                w->hide();
-                w->deleteLater();
-            }
-            delete alt;
-        }
         const auto &p = m_profil.profil();
-        NutzerprofilNotifier *profil = &m_profil;
         if (!m_licht) {
-            const ThemeMode modus = p ? p->themeMode : ThemeMode::dark;
-            m_spalte->addWidget(design::text(u"Erscheinungsbild"_s, TextStil::hinweis, this));
-            m_spalte->addWidget(segmente(
-                {u"System"_s, u"Hell"_s, u"Dunkel"_s},
-                int(modus),
-                u"themaWahl"_s,
-                [profil](int i) { profil->themeModeAendern(ThemeMode(i)); },
-                this));
-            auto *einfuehrung =
-                design::konturKnopf(u"Einführung erneut anzeigen"_s, this, u"replay"_s);
-            QPointer<Router> router = m_router;
-            connect(einfuehrung, &QPushButton::clicked, this, [profil, router] {
-                profil->onboardingZuruecksetzen();
-                if (router)
-                    router->gehe(u"/onboarding"_s);
-            });
-            m_spalte->addWidget(einfuehrung);
+            m_thema.waehle(int(p ? p->themeMode : ThemeMode::dark));
             return;
         }
         const BerechnungsMethode methode =
             p ? p->berechnungsMethode : BerechnungsMethode::radiosity;
         const DreiDQualitaet qualitaet = p ? p->dreiDQualitaet : DreiDQualitaet::normal;
-        m_spalte->addWidget(design::text(u"Berechnungsmethode"_s, TextStil::hinweis, this));
-        const int methodenIndex = methode == BerechnungsMethode::radiosity ? 0
-            : methode == BerechnungsMethode::raytracing                    ? 1
-                                                                           : -1;
-        m_spalte->addWidget(segmente(
-            {u"Radiosity"_s, u"Raytracing"_s},
-            methodenIndex,
-            u"methodeWahl"_s,
-            [profil](int i) {
-                profil->berechnungsMethodeSetzen(i == 0 ? BerechnungsMethode::radiosity
-                                                        : BerechnungsMethode::raytracing);
-            },
-            this));
-        auto *methodeText = design::text(methodenText(methode), TextStil::klein, this);
-        if (methode == BerechnungsMethode::raytracing)
-            design::setzeTon(methodeText, Ton::akzent);
-        m_spalte->addWidget(methodeText);
-        if (const QString hinweis = projektseiten::werteHinweis(methode); !hinweis.isEmpty())
-            m_spalte->addWidget(design::text(hinweis, TextStil::klein, this));
-        m_spalte->addWidget(design::text(u"3D-Render-Qualität"_s, TextStil::hinweis, this));
-        m_spalte->addWidget(segmente(
-            {u"Schnell"_s, u"Normal"_s, u"Hoch"_s},
-            int(qualitaet),
-            u"qualitaetWahl"_s,
-            [profil](int i) { profil->dreiDQualitaetSetzen(DreiDQualitaet(i)); },
-            this));
-        m_spalte->addWidget(design::text(qualitaetsText(qualitaet), TextStil::klein, this));
+        m_methode.waehle(methode == BerechnungsMethode::radiosity        ? 0
+                             : methode == BerechnungsMethode::raytracing ? 1
+                                                                         : -1);
+        m_methodeText->setText(methodenText(methode));
+        // neutral is the small text's own colour
+        design::setzeTon(m_methodeText,
+                         methode == BerechnungsMethode::raytracing ? Ton::akzent : Ton::neutral);
+        const QString hinweis = projektseiten::werteHinweis(methode);
+        m_werteHinweis->setText(hinweis);
+        m_werteHinweis->setVisible(!hinweis.isEmpty());
+        m_qualitaet.waehle(int(qualitaet));
+        m_qualitaetText->setText(qualitaetsText(qualitaet));
     }
 
     NutzerprofilNotifier &m_profil;
     QPointer<Router> m_router;
     bool m_licht;
-    QVBoxLayout *m_spalte;
+    Segmente m_thema;
+    Segmente m_methode;
+    Segmente m_qualitaet;
+    QLabel *m_methodeText = nullptr;
+    QLabel *m_werteHinweis = nullptr;
+    QLabel *m_qualitaetText = nullptr;
 };
 
 QWidget *benachrichtigungen(BenachrichtigungEinstellungenNotifier &notifier, QWidget *eltern)

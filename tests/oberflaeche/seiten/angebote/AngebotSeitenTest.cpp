@@ -5,6 +5,7 @@
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "logik/belege/Folgebelege.h"
 #include "logik/pdf/Absender.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/ListenAnsicht.h"
@@ -342,6 +343,64 @@ TEST(AngebotSeiten, VomAuftragZurueckZumAngebotUndZurListe)
     zurueck();
     EXPECT_EQ(u.router->ort(), u"/angebote"_s);
     EXPECT_EQ(u.router->aktuelleSeite()->objectName(), u"angebotListeSeite"_s);
+}
+
+// An accepted quote whose order is made from its page: back from the order, the page's button
+// opens that order, as on a page opened afresh, and makes no second one. The quote itself does
+// not change on the way, so only the orders tell the page.
+TEST(AngebotSeiten, ZurueckVomAuftragOeffnetDenAuftrag)
+{
+    SeitenUmgebung u;
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    angebotseiten::registriereSeiten(
+        *u.router,
+        u.mitFolgebelegen(AngebotSeitenDienste {
+            angebote,
+            u.kontext->firma().rechte(),
+            u.kontext->uhr(),
+            &u.kontext->kunden().liste(),
+            [] { return pdf::Absender {}; },
+            [](const QByteArray &, const QString &) { return PdfAblage {}; }}));
+    auftragseiten::registriereSeiten(
+        *u.router,
+        u.mitFolgebelegen(AuftragSeitenDienste {auftraege,
+                                                u.kontext->rechnungen().liste(),
+                                                u.kontext->uhr(),
+                                                &u.kontext->firma().rechte()}));
+    AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    a.kundenname = u"Huber GmbH"_s;
+    AngebotPosition p = AngebotPosition::neu(u"Panel LED"_s, AngebotKategorie::leuchten, 2);
+    p.ekProEinheitInCent = 8000;
+    a.positionen << p;
+    a.status = AngebotStatus::angenommen;
+    a = cloudtest::warte(angebote.angebotSpeichern(a));
+    ASSERT_EQ(a.status, AngebotStatus::angenommen);
+
+    u.router->gehe(u"/angebote"_s);
+    u.router->push(u"/angebot/"_s + a.id);
+    QWidget *angebotSeite = u.router->aktuelleSeite();
+    u.zeige(angebotSeite, 1280, 800);
+    const auto knopf = [&] {
+        return u.router->aktuelleSeite()->findChild<QPushButton *>(u"angebotInAuftrag"_s);
+    };
+    ASSERT_EQ(knopf()->text(), folgebelege::schritt(u"angebotZuAuftrag"_s).knopf);
+    fensterdruck::druecke(knopf());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.router->aktuelleSeite()->objectName() == u"auftragDetailSeite"_s; }));
+    ASSERT_EQ(auftraege.liste().size(), 1);
+    u.zeige(u.router->aktuelleSeite(), 1280, 800);
+
+    fensterdruck::druecke(u.router->aktuelleSeite()->findChild<QWidget *>(u"zurueckKnopf"_s));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return u.router->aktuelleSeite() == angebotSeite; }));
+    EXPECT_EQ(knopf()->text(), u"Auftrag"_s);
+    EXPECT_EQ(knopf()->toolTip(), u"Öffnet den Auftrag zu diesem Angebot"_s);
+    fensterdruck::druecke(knopf());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.router->aktuelleSeite()->objectName() == u"auftragDetailSeite"_s; }));
+    EXPECT_EQ(auftraege.liste().size(), 1);
 }
 
 // "Status ändern" offers only the next states: a sent quote is rejected, then archived, and

@@ -4,6 +4,7 @@
 #include "../../GestaltPruefung.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeite.h"
@@ -39,11 +40,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -167,6 +171,87 @@ TEST(SeitenGestalt, FirmenverwaltungUndEinstellungenInBeidenThemen)
         u.stapel->removeWidget(einstellungen);
         delete einstellungen;
     }
+}
+
+// A tab pressed after another fills the page's content area, as the first did, at the window's
+// default size, however often the tabs are switched.
+TEST(EinstellungenSeite, ReiterFuelltNachDemWechselDieBreite)
+{
+    SeitenUmgebung u;
+    auto *seite =
+        new EinstellungenSeite(einstellungsDienste(*u.kontext, u.oeffner), u.router.get());
+    u.zeige(seite, 1280, 800);
+    auto *tabs = warteAuf<QStackedWidget>(seite, u"einstellungenTabs"_s);
+    // the page's own content area: a tab may hold a page frame of its own
+    QWidget *inhalt = tabs->parentWidget();
+    ASSERT_EQ(inhalt->objectName(), u"seitenInhalt"_s);
+    ASSERT_TRUE(inhalt->layout());
+    for (const int tab : {1, 0, 2, 1, 3, 0}) {
+        SCOPED_TRACE(tab);
+        fensterdruck::druecke(seite->findChild<QWidget *>(u"einstellungenReiter%1"_s.arg(tab)));
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        ASSERT_EQ(tabs->currentIndex(), tab);
+        EXPECT_EQ(tabs->currentWidget()->width(),
+                  inhalt->rect().marginsRemoved(inhalt->layout()->contentsMargins()).width());
+    }
+    u.stapel->removeWidget(seite);
+    delete seite;
+}
+
+// Pressing a theme keeps the keyboard on the pressed choice and the page where it was; before,
+// the choice was drawn anew and the focus fell through to the key field further down.
+TEST(EinstellungenSeite, ThemaWahlBehaeltFokusUndStelle)
+{
+    SeitenUmgebung u;
+    EinstellungenDienste dienste = einstellungsDienste(*u.kontext, u.oeffner);
+    dienste.geheimnisse = &u.kontext->geheimnisse();
+    auto *seite = new EinstellungenSeite(dienste, u.router.get());
+    u.zeige(seite, 1280, 800);
+    auto *wahl = warteAuf<QWidget>(seite, u"themaWahl"_s);
+    ASSERT_TRUE(seite->findChild<KiSchluesselSektion *>(u"kiSchluesselSektion"_s));
+    QScrollArea *rollen = nullptr;
+    for (auto *flaeche : seite->findChildren<QScrollArea *>())
+        if (flaeche->isVisible() && flaeche->isAncestorOf(wahl))
+            rollen = flaeche;
+    ASSERT_TRUE(rollen);
+    // the choice near the top of the view, so a jump either way shows
+    rollen->verticalScrollBar()->setValue(wahl->mapTo(rollen->widget(), QPoint()).y()
+                                          - abstaende::seite);
+    QApplication::processEvents();
+    const int stelle = rollen->verticalScrollBar()->value();
+    ASSERT_GT(stelle, 0);
+    NutzerprofilNotifier &profil = u.kontext->konto().nutzerprofil();
+    const struct
+    {
+        QString knopf;
+        ThemeMode modus;
+    } faelle[] = {{u"Hell"_s, ThemeMode::light},
+                  {u"System"_s, ThemeMode::system},
+                  {u"Dunkel"_s, ThemeMode::dark}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.knopf.toStdString());
+        QPushButton *knopf = nullptr;
+        for (auto *w : seite->findChildren<QWidget *>(u"themaWahl"_s))
+            for (auto *k : w->findChildren<QPushButton *>())
+                if (w->isVisible() && k->text() == f.knopf)
+                    knopf = k;
+        ASSERT_TRUE(knopf);
+        fensterdruck::druecke(knopf);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return profil.profil() && profil.profil()->themeMode == f.modus; }));
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        auto *fokus = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        ASSERT_TRUE(fokus) << (QApplication::focusWidget()
+                                   ? QApplication::focusWidget()->metaObject()->className()
+                                   : "nichts");
+        EXPECT_EQ(fokus->text(), f.knopf);
+        EXPECT_TRUE(fokus->isChecked());
+        EXPECT_EQ(rollen->verticalScrollBar()->value(), stelle);
+    }
+    u.stapel->removeWidget(seite);
+    delete seite;
 }
 
 // A company set up for the signed-in address while the application runs: the page, shut at
