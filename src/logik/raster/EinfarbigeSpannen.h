@@ -411,7 +411,6 @@ template <bool tiefentest, bool deckend, bool amRand, std::size_t breite>
     SechzehnGanz alpha, rest;
     breit<breite>(alpha, e.alpha);
     breit<breite>(rest, e.rest);
-    const bool unsichtbar = e.alpha == 0;
     std::uint32_t *const anfang[2] = {farbe + v.index[erste], farbe + v.index[erste + 1]};
     float *const tiefenAnfang[2] = {tiefen + v.index[erste], tiefen + v.index[erste + 1]};
     const int platz[2] = {v.platz[erste], v.platz[erste + 1]};
@@ -490,10 +489,8 @@ template <bool tiefentest, bool deckend, bool amRand, std::size_t breite>
         SechzehnGanz g = __builtin_convertvector(fg * l + 0.5f, SechzehnGanz);
         SechzehnGanz bl = __builtin_convertvector(fb * l + 0.5f, SechzehnGanz);
         SechzehnGanz neu;
-        if (deckend) {
+        if constexpr (deckend) {
             neu = r | g << 8 | bl << 16 | std::int32_t(0xFF000000u);
-        } else if (unsichtbar) {
-            neu = alt;
         } else {
             // mische() in integers up to the quotients: six conversions between integers and
             // floating point fewer a group than with the sums in single precision
@@ -551,6 +548,11 @@ template <bool tiefentest, bool deckend, std::size_t breite>
             }
         return;
     }
+    // Glass of alpha 0 leaves every pixel as it is (and writes no depth). Returning here leaves
+    // einfarbigesPaar() one way of making the new colours, which the AVX2 build then keeps in
+    // registers instead of joining two ways through memory.
+    if (!deckend && e.alpha == 0)
+        return;
     Ablage ablage {};
     for (int i = 0; i < anzahl; ++i) {
         const ViererAuftrag &v = vierer[i];
