@@ -567,17 +567,19 @@ private:
 // without the pieces' broadcasts: 123 → 166 ms.
 // Where the AVX2 build's time went then (perf, one core): the triangle loop 64 %, projection 9 %,
 // sorting into strips 8 %, the strips' own loop 7 %. In the glass pairs a group's new colours
-// were made three ways (opaque, alpha 0, blended) and joined through memory, and a depth test's
-// mask of eight lanes from doubles left as two 16-byte stores that the next 32-byte load had to
-// wait for. Glass of alpha 0 now returns before its spans (it changes no pixel), leaving one way,
-// and the mask's halves are joined in registers; same frame bit for bit ("bild_hash"). The frame
-// alone, old and new alternately on cores 13 and 14, medians of three, three rounds at load
-// 6.8-8.3: 50.3-52.3 ms → 48.0-48.7 ms (alpha 0) → 47.2-48.0 ms (mask; 47.9-48.8 ms before it,
-// alternately). Against llvmpipe, three rounds each alternately at load 7.6-8.9 (a build on the
-// other cores): ours 52.6-54.6 ms → 49.8-51.4 ms, llvmpipe 124-133 ms, ratio's median
-// 0.410-0.423 → 0.386-0.401, largest 0.434-0.548 → 0.409-0.554. The goal is not met on this
-// machine. Tried and not kept: the brightness's division outside its choice (the code GCC made
-// was the same).
+// were made three ways (opaque, alpha 0, blended) and joined through memory, a depth test's mask
+// of eight lanes from doubles left as two 16-byte stores that the next 32-byte load waited for,
+// and a batch's row ends went through arrays of four. Glass of alpha 0 now returns before its
+// spans (it changes no pixel), the mask's halves are joined in registers, the row ends stay
+// vectors; same frame bit for bit ("bild_hash", 1600 × 900 and 1100 × 620, 1 and 15 bands). The
+// frame alone, old and new alternately on cores 13 and 14, medians of three, three rounds each
+// at load 3-8: 50.3-52.3 ms → 48.0-48.7 (alpha 0) → 47.2-48.0 (mask; 47.9-48.8 before it) →
+// 46.6-47.1 ms (row ends; 47.3-48.6 before them). Against llvmpipe, three rounds alternately at
+// load 5.2-6.6: ours 51.1-53.3 ms → 47.6-47.9 ms, llvmpipe 119-124 ms, ratio's median
+// 0.417-0.431 → 0.390-0.400, largest 0.422-0.439 → 0.406-0.464. The goal is not met on this
+// machine. Tried and not kept: the brightness's division outside its choice (GCC made the same
+// code); a glass pair's halves in vectors of eight of their own (no faster in 14 rounds); without
+// the blend's division the frame took the same time (wrong frames): the divider is not the bound.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
