@@ -578,8 +578,10 @@ private:
 // load 5.2-6.6: ours 51.1-53.3 ms → 47.6-47.9 ms, llvmpipe 119-124 ms, ratio's median
 // 0.417-0.431 → 0.390-0.400, largest 0.422-0.439 → 0.406-0.464. The goal is not met on this
 // machine. Tried and not kept: the brightness's division outside its choice (GCC made the same
-// code); a glass pair's halves in vectors of eight of their own (no faster in 14 rounds); without
-// the blend's division the frame took the same time (wrong frames): the divider is not the bound.
+// code); a glass pair's halves in vectors of eight of their own (no faster in 14 rounds); each
+// edge's values broadcast once per triangle for the rows' search, -O3 (neither told apart from
+// the host's noise); without the blend's division the frame took the same time (wrong frames):
+// the divider is not the bound.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
