@@ -3,26 +3,8 @@
 // 1600 × 900 frame of 200,000 triangles (80,000 transparent) ≤ 40 ms on one core, ≤ 15 ms in
 // row bands.
 //
-// CI build, 8 shared cores at load 13–14, 1600 × 900 on one core: 354–360 ms with a division
-// per channel in blending, 338–354 ms with the reciprocal table (same frame bit for bit); the
-// time is spread over the per-pixel edge tests, perspective weights and shading.
-// Rows as spans with depth and weights stepped along them (BM_Raster1600x900Deckung, the
-// rasterizer alone, same run, CPU time): CI build 216 ms against 258 ms per pixel; -O2 212–233 ms
-// against 271–295 ms at load 22, 28 % fewer instructions; blending is now the largest share.
-// With the rows' search narrowed (load 7): rasterizer alone 197 ms against 231 ms per pixel,
-// whole frame 234 ms on one core, 82 ms in eight bands; gesture size 182 ms and 80 ms.
-// Triangles hidden behind the farthest depth of every 16 × 16 tile they touch in a strip skipped
-// whole, edge reciprocals once per triangle, the colour channels blended side by side in one word,
-// the depth buffer kept by the worker, projection in parallel parts with bands (same frame bit for
-// bit). Release -O3 of the frame path, old and new in the same run, CPU time of one core at load
-// 15: 1600 × 900 154–168 ms → 122–131 ms, gesture size 104–109 ms → 87–91 ms; callgrind
-// 1.58 → 1.28 billion instructions a frame. CI build at load 14: 158 ms on one core, 119 ms in
-// eight bands (no core free), gesture size 93 ms and 83 ms. The cache hit of a 100,000-vertex
-// mesh's BVH compares serials: 1.5 ms → 0.03 µs.
-// Where a frame's instructions go now (callgrind, CI build, 1600 × 900 on one core, 1.3 billion
-// a frame): 77 % in the span loop of the rasterizer, the four glass layers' 5.8 million blends
-// and the 1.4 million opaque pixels at about 140 instructions a pixel; projection 5 %. The lever
-// left is blending several pixels of a span at once.
+// The earliest steps (per-pixel edge tests to spans, tiles and packed blending) are summed up in
+// docs/ARCHITECTURE.md's benchmark section.
 // Untextured spans shaded and blended four pixels at a time (double lanes for depth and
 // brightness, the blend's division in single precision, exact there), the triangle loop also
 // built for AVX2, tile depths measured four columns at a time; same frame bit for bit.
@@ -583,6 +565,23 @@ private:
 // of the division (the same quotients for every d and x, checked exhaustively): 123 → 150 ms
 // alone, 50-54 → 57-58 ms with the above; the triangle's values in locals before the groups
 // without the pieces' broadcasts: 123 → 166 ms.
+// Where the AVX2 build's time went then (perf, one core): the triangle loop 64 %, projection 9 %,
+// sorting into strips 8 %, the strips' own loop 7 %. In the glass pairs a group's new colours
+// were made three ways (opaque, alpha 0, blended) and joined through memory, a depth test's mask
+// of eight lanes from doubles left as two 16-byte stores that the next 32-byte load waited for,
+// and a batch's row ends went through arrays of four. Glass of alpha 0 now returns before its
+// spans (it changes no pixel), the mask's halves are joined in registers, the row ends stay
+// vectors; same frame bit for bit ("bild_hash", 1600 × 900 and 1100 × 620, 1 and 15 bands). The
+// frame alone, old and new alternately on cores 13 and 14, medians of three, three rounds each
+// at load 3-8: 50.3-52.3 ms → 48.0-48.7 (alpha 0) → 47.2-48.0 (mask; 47.9-48.8 before it) →
+// 46.6-47.1 ms (row ends; 47.3-48.6 before them). Against llvmpipe, three rounds alternately at
+// load 5.2-6.6: ours 51.1-53.3 ms → 47.6-47.9 ms, llvmpipe 119-124 ms, ratio's median
+// 0.417-0.431 → 0.390-0.400, largest 0.422-0.439 → 0.406-0.464. The goal is not met on this
+// machine. Tried and not kept: the brightness's division outside its choice (GCC made the same
+// code); a glass pair's halves in vectors of eight of their own (no faster in 14 rounds); each
+// edge's values broadcast once per triangle for the rows' search, -O3 (neither told apart from
+// the host's noise); without the blend's division the frame took the same time (wrong frames):
+// the divider is not the bound.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

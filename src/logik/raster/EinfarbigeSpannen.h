@@ -117,24 +117,52 @@ template <std::size_t breite, typename V, typename S>
     }
 }
 
+// v = a's lanes, then b's (through a reference, as haelften())
+template <typename V, typename H, std::size_t... i>
+[[gnu::always_inline]] inline void
+verbundenAus(V &v, const H &a, const H &b, std::index_sequence<i...>)
+{
+    v = __builtin_shufflevector(a, b, i...);
+}
+
+// s = op(a, b) on the `spuren` lanes of a and b from `ab` on
+template <std::size_t spuren, typename S, typename A, typename B, typename Op>
+[[gnu::always_inline]] inline void stueckVon(S &s, const A &a, const B &b, std::size_t ab, Op op)
+{
+    Stueck<A, spuren> x;
+    Stueck<B, spuren> y;
+    teil<spuren>(x, a, ab);
+    teil<spuren>(y, b, ab);
+    op(s, x, y);
+}
+
 // r = op(a, b) lane by lane, on pieces of at most `breite` bytes (every operand's lanes at the
-// same places); through references, as haelften()
+// same places); through references, as haelften(). The result goes out in pieces as wide as the
+// processor takes, two narrower ones joined in registers first: stored apart, the next load of
+// the whole would wait until both stores had left (a depth comparison's mask of eight lanes from
+// doubles is two pieces of 16 bytes in the AVX2 build).
 template <std::size_t breite, typename R, typename A, typename B, typename Op>
 [[gnu::always_inline]] inline void stueckweise(R &r, const A &a, const B &b, Op op)
 {
     constexpr std::size_t groesstes =
         std::max({sizeof(Element<R>), sizeof(Element<A>), sizeof(Element<B>)});
     constexpr std::size_t spuren = breite / groesstes;
-    if constexpr (sizeof(R) / sizeof(Element<R>) <= spuren) {
+    constexpr std::size_t alle = sizeof(R) / sizeof(Element<R>);
+    if constexpr (alle <= spuren) {
         op(r, a, b);
     } else {
-        for (std::size_t i = 0; i < sizeof(R) / sizeof(Element<R>); i += spuren) {
-            Stueck<R, spuren> s;
-            Stueck<A, spuren> x;
-            Stueck<B, spuren> y;
-            teil<spuren>(x, a, i);
-            teil<spuren>(y, b, i);
-            op(s, x, y);
+        constexpr std::size_t ausSpuren = std::min(alle, breite / sizeof(Element<R>));
+        static_assert(ausSpuren == spuren || ausSpuren == 2 * spuren);
+        for (std::size_t i = 0; i < alle; i += ausSpuren) {
+            Stueck<R, ausSpuren> s;
+            if constexpr (ausSpuren == spuren) {
+                stueckVon<spuren>(s, a, b, i, op);
+            } else {
+                Stueck<R, spuren> s0, s1;
+                stueckVon<spuren>(s0, a, b, i, op);
+                stueckVon<spuren>(s1, a, b, i + spuren, op);
+                verbundenAus(s, s0, s1, std::make_index_sequence<ausSpuren> {});
+            }
             std::memcpy(reinterpret_cast<char *>(&r) + i * sizeof(Element<R>), &s, sizeof s);
         }
     }
@@ -411,7 +439,6 @@ template <bool tiefentest, bool deckend, bool amRand, std::size_t breite>
     SechzehnGanz alpha, rest;
     breit<breite>(alpha, e.alpha);
     breit<breite>(rest, e.rest);
-    const bool unsichtbar = e.alpha == 0;
     std::uint32_t *const anfang[2] = {farbe + v.index[erste], farbe + v.index[erste + 1]};
     float *const tiefenAnfang[2] = {tiefen + v.index[erste], tiefen + v.index[erste + 1]};
     const int platz[2] = {v.platz[erste], v.platz[erste + 1]};
@@ -490,10 +517,8 @@ template <bool tiefentest, bool deckend, bool amRand, std::size_t breite>
         SechzehnGanz g = __builtin_convertvector(fg * l + 0.5f, SechzehnGanz);
         SechzehnGanz bl = __builtin_convertvector(fb * l + 0.5f, SechzehnGanz);
         SechzehnGanz neu;
-        if (deckend) {
+        if constexpr (deckend) {
             neu = r | g << 8 | bl << 16 | std::int32_t(0xFF000000u);
-        } else if (unsichtbar) {
-            neu = alt;
         } else {
             // mische() in integers up to the quotients: six conversions between integers and
             // floating point fewer a group than with the sums in single precision
@@ -551,6 +576,11 @@ template <bool tiefentest, bool deckend, std::size_t breite>
             }
         return;
     }
+    // Glass of alpha 0 leaves every pixel as it is (and writes no depth). Returning here leaves
+    // einfarbigesPaar() one way of making the new colours, which the AVX2 build then keeps in
+    // registers instead of joining two ways through memory.
+    if (!deckend && e.alpha == 0)
+        return;
     Ablage ablage {};
     for (int i = 0; i < anzahl; ++i) {
         const ViererAuftrag &v = vierer[i];

@@ -384,7 +384,9 @@ template <Deckung deckung>
                 bisZu = unten < bisZu ? unten : bisZu;
             }
         }
-        int von[4] = {0, 0, 0, 0}, bis[4] = {-1, -1, -1, -1};
+        // the rows' ends as vectors in both ways of finding them: kept in registers, not stored
+        // lane by lane and read back whole
+        VierGanz vonV, bisV;
         bool gefunden = false;
         // the lanes that are rows of this call
         const VierMaske zeileDa = (double(i0) + spurV) <= double(zeilen.bis);
@@ -396,12 +398,11 @@ template <Deckung deckung>
             // keep no span (their values are set aside before the conversion, which the bounds
             // of a row without one need not fit).
             const VierMaske voll = zeileDa & drinZeile & (ab <= bisZu);
-            const VierGanz vonG = __builtin_convertvector(voll ? ab : nullV, VierGanz);
-            const VierGanz bisG = __builtin_convertvector(voll ? bisZu : nullV - 1, VierGanz);
-            std::memcpy(von, &vonG, sizeof von);
-            std::memcpy(bis, &bisG, sizeof bis);
+            vonV = __builtin_convertvector(voll ? ab : nullV, VierGanz);
+            bisV = __builtin_convertvector(voll ? bisZu : nullV - 1, VierGanz);
             gefunden = (voll[0] | voll[1] | voll[2] | voll[3]) != 0;
         } else {
+            int von[4] = {0, 0, 0, 0}, bis[4] = {-1, -1, -1, -1};
             for (int l = 0; l < 4 && i0 + l <= zeilen.bis; ++l) {
                 if (klarZeile[l] && drinZeile[l]) {
                     if (!(ab[l] <= bisZu[l]))
@@ -428,12 +429,14 @@ template <Deckung deckung>
                 }
                 gefunden = true;
             }
+            std::memcpy(&vonV, von, sizeof vonV);
+            std::memcpy(&bisV, bis, sizeof bisV);
         }
         if (!gefunden)
             continue;
         // Depth and the weights are linear along the row: each span's first pixel from the
         // edge values, every further one a step on.
-        const Vier px = {von[0] + 0.5, von[1] + 0.5, von[2] + 0.5, von[3] + 0.5};
+        const Vier px = __builtin_convertvector(vonV, Vier) + 0.5;
         const Vier b0 = ((px - kanteX[0]) * kanteDy[0] - rk[0]) * invFlaeche;
         const Vier b1 = ((px - kanteX[1]) * kanteDy[1] - rk[1]) * invFlaeche;
         const Vier b2 = ((px - kanteX[2]) * kanteDy[2] - rk[2]) * invFlaeche;
@@ -447,9 +450,6 @@ template <Deckung deckung>
             // a row has one was a branch no predictor follows).
             const Vier qV = w0V + w1V + w2V;
             const Vier hellV = w0V * d.hell0 + w1V * d.hell1 + w2V * d.hell2;
-            VierGanz vonV, bisV;
-            std::memcpy(&vonV, von, sizeof vonV);
-            std::memcpy(&bisV, bis, sizeof bisV);
             const VierMaske zeileV = {i0, i0 + 1, i0 + 2, i0 + 3};
             vierer[viererAnzahl++] = {tiefeV,
                                       __builtin_convertvector(qV, VierFloat),
@@ -460,6 +460,9 @@ template <Deckung deckung>
                                       puffer.breite - vonV};
             continue;
         }
+        int von[4], bis[4];
+        std::memcpy(von, &vonV, sizeof von);
+        std::memcpy(bis, &bisV, sizeof bis);
         for (int l = 0; l < 4; ++l) {
             if (von[l] > bis[l])
                 continue;
