@@ -1,4 +1,5 @@
 #include "AufzeichnungsGeraet.h"
+#include "PlanEingaben.h"
 #include "logik/plan/PlanMaler.h"
 
 #include <QImage>
@@ -17,31 +18,8 @@ using namespace Qt::StringLiterals;
 // body has a namespace of its own for the batch both are compiled in.
 namespace planmalerbildpuffertest {
 
-plan::PlanEingabe raumMitTuer(double tuerBreiteM)
-{
-    plan::PlanEingabe e;
-    e.ansicht = {{50, 50}, 1};
-    e.raeume = {{u"r"_s, {{0, 0}, {400, 0}, {400, 300}, {0, 300}}, u"Büro"_s}};
-    WandOeffnung t;
-    t.typ = WandOeffnungsTyp::tuer;
-    t.breiteM = tuerBreiteM;
-    t.positionEntlangM = 4;
-    t.kanteIndex = 0;
-    e.raumOeffnungen.insert(u"r"_s, {t});
-    return e;
-}
-
-isolux::LuxRaster rampe(const QString &raumId)
-{
-    isolux::LuxRaster r {raumId, {0, 0}, 50, 50, {}, 300};
-    for (int j = 0; j < 7; ++j) {
-        QList<double> zeile;
-        for (int k = 0; k < 9; ++k)
-            zeile.append(100 + 50 * k);
-        r.werte.append(zeile);
-    }
-    return r;
-}
+using planmalertest::rampe;
+using planmalertest::raumMitTuer;
 
 QImage gemalt(plan::PlanMaler &maler, const plan::PlanEingabe &e)
 {

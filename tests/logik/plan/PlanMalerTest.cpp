@@ -1,6 +1,7 @@
 #include "logik/plan/PlanMaler.h"
 
 #include "AufzeichnungsGeraet.h"
+#include "PlanEingaben.h"
 
 #include <QImage>
 #include <QPainter>
@@ -26,31 +27,8 @@ QStringList namen(const QList<const char *> &liste)
     return n;
 }
 
-plan::PlanEingabe raumMitTuer(double tuerBreiteM)
-{
-    plan::PlanEingabe e;
-    e.ansicht = {{50, 50}, 1};
-    e.raeume = {{u"r"_s, {{0, 0}, {400, 0}, {400, 300}, {0, 300}}, u"Büro"_s}};
-    WandOeffnung t;
-    t.typ = WandOeffnungsTyp::tuer;
-    t.breiteM = tuerBreiteM;
-    t.positionEntlangM = 4;
-    t.kanteIndex = 0;
-    e.raumOeffnungen.insert(u"r"_s, {t});
-    return e;
-}
-
-isolux::LuxRaster rampe(const QString &raumId)
-{
-    isolux::LuxRaster r {raumId, {0, 0}, 50, 50, {}, 300};
-    for (int j = 0; j < 7; ++j) {
-        QList<double> zeile;
-        for (int k = 0; k < 9; ++k)
-            zeile.append(100 + 50 * k);
-        r.werte.append(zeile);
-    }
-    return r;
-}
+using planmalertest::rampe;
+using planmalertest::raumMitTuer;
 
 } // namespace
 
