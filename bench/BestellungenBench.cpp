@@ -7,6 +7,7 @@
 #include "BenchMessung.h"
 #include "BenchProgramm.h"
 #include "SchreibZaehlung.h"
+#include "SuchTippenMessung.h"
 #include "logik/pdf/Absender.h"
 #include "models/belege/BestellungModel.h"
 #include "models/firma/Modul.h"
@@ -404,45 +405,7 @@ void BM_BestellListeTippenImKontext(benchmark::State &state)
         state.SkipWithError("kein Suchfeld");
         return;
     }
-    suche->setFocus();
-    QCoreApplication::processEvents();
-    const QString text = u"be-2026-00042"_s;
-    std::vector<double> zeiten;
-    double stockung = 0;
-    qint64 cpu = 0;
-    qsizetype i = 0;
-    for (auto _ : state) {
-        if (i == text.size()) {
-            state.PauseTiming();
-            suche->clear();
-            QCoreApplication::processEvents();
-            i = 0;
-            state.ResumeTiming();
-        }
-        const benchmessung::UiStockung s;
-        const qint64 cpuVorher = benchmessung::cpuNs();
-        QElapsedTimer t;
-        t.start();
-        QTest::keyClick(seite->windowHandle(), text.at(i++).toLatin1());
-        QCoreApplication::processEvents();
-        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
-        cpu += benchmessung::cpuNs() - cpuVorher;
-        stockung = std::max(stockung, s.laengsteMs());
-        state.SetIterationTime(zeiten.back() / 1e3);
-    }
-    if (suche->text().isEmpty())
-        state.SkipWithError("die Tasten kamen im Suchfeld nicht an");
-    std::sort(zeiten.begin(), zeiten.end());
-    const auto anteil = [&](double q) {
-        return zeiten.empty()
-            ? 0.0
-            : zeiten[std::min(zeiten.size() - 1, size_t(double(zeiten.size()) * q))];
-    };
-    state.counters["median_ms"] = anteil(0.5);
-    state.counters["p95_ms"] = anteil(0.95);
-    state.counters["max_ms"] = zeiten.empty() ? 0.0 : zeiten.back();
-    state.counters["max_stockung_ms"] = stockung;
-    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(std::max<size_t>(1, zeiten.size()));
+    benchmessung::sucheTippen(state, seite.get(), suche, u"be-2026-00042"_s);
 }
 BENCHMARK(BM_BestellListeTippenImKontext)
     ->Unit(benchmark::kMillisecond)
