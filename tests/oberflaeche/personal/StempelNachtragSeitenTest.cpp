@@ -358,7 +358,7 @@ TEST(StempelNachtragSeiten, ReiheUeberDerListeBrichtKeinenText)
         auto *ja = s.finde<QPushButton>(u"nachtragGenehmigen"_s);
         ASSERT_TRUE(ja);
         EXPECT_LE(ja->mapTo(ja->window(), QPoint(ja->width(), 0)).x(), ja->window()->width());
-        s.u.foto(u"nachtraege-reihe-"_s + QString::number(breite));
+        s.u.fotoInBeidenThemen(u"nachtraege-reihe-"_s + QString::number(breite));
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPoint>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
@@ -185,10 +186,18 @@ TEST(AufgabenSeiten, KopfZeigtTitelZustandUndFaelligkeit)
     EXPECT_EQ(tonVon(), AppDesign::name(Ton::erfolg));
     EXPECT_TRUE(kopf(seite, u"belegFakten"_s).startsWith(u"erledigt am "_s));
     ohneLeeres(seite);
-    w.u.foto(u"aufgabe-kopf-erledigt"_s);
+    w.u.fotoInBeidenThemen(u"aufgabe-kopf-erledigt"_s);
     fensterdruck::menueEintragDruecken(teil<QMenu>(seite, u"aufgabeMenue"_s), u"Wieder öffnen"_s);
     EXPECT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return kopf(seite, u"belegStatus"_s) == u"Überfällig"_s; }));
+
+    // a narrow window: the head stays inside it
+    seite->window()->resize(600, 900);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    auto *k = seite->findChild<QWidget *>(u"belegStatusKopf"_s);
+    EXPECT_LE(k->mapTo(k->window(), QPoint(k->width(), 0)).x(), k->window()->width());
+    w.u.fotoInBeidenThemen(u"aufgabe-kopf-600"_s);
 }
 
 // A save the store refuses keeps the edit: the colleague made his task read-only for Anna

@@ -399,6 +399,7 @@ TEST(AufgabenSeiten, ArchivCsvUndFreieLoeschen)
                 EXPECT_GT(qGray(c.rgb()), 220) << x << ',' << y;
             }
     EXPECT_GT(deckend, 0);
+    w.u.fotoInBeidenThemen(u"aufgaben-alle-loeschen"_s);
     fensterdruck::druecke(alle);
     auto *frage = liste->findChild<QMessageBox *>(u"freieLoeschenFrage"_s);
     ASSERT_TRUE(frage);
