@@ -107,4 +107,16 @@ struct SeitenUmgebung
         QDir().mkpath(ordner);
         fenster.grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
     }
+    // The same in the dark and the light theme; the environment puts the look it found back.
+    void fotoInBeidenThemen(const QString &name)
+    {
+        if (qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
+            return;
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            foto(name + (dunkel ? QStringLiteral("-dunkel") : QStringLiteral("-hell")));
+        }
+    }
 };

@@ -335,4 +335,31 @@ TEST(StempelNachtragSeiten, ErledigtNurDieLetzten30)
     EXPECT_EQ(s.liste()->model()->rowCount(), 30);
 }
 
+// The counts, the hint and the approver's buttons above the list: each text on one line, none
+// beyond the window's edge, at a wide window and at a narrow one where the row breaks.
+TEST(StempelNachtragSeiten, ReiheUeberDerListeBrichtKeinenText)
+{
+    NachtragSeiten s;
+    s.kreis.werde(u"uH"_s, u"hr@x.de"_s, true);
+    s.antrag(1);
+    auto *seite = nachtraegeseite::seite(s.store, s.kreis, s.u.router.get());
+    for (const int breite : {1280, 600}) {
+        SCOPED_TRACE(breite);
+        s.u.zeige(seite, breite, 800);
+        for (const QString &name :
+             {u"nachtraegeOffenKopf"_s, u"nachtraegeErledigtKopf"_s, u"nachtraegeErledigtLeer"_s}) {
+            SCOPED_TRACE(name.toStdString());
+            auto *l = s.finde<QLabel>(name);
+            ASSERT_TRUE(l);
+            EXPECT_LT(l->height(), 2 * l->fontMetrics().lineSpacing());
+            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+            EXPECT_LE(l->mapTo(l->window(), QPoint(l->width(), 0)).x(), l->window()->width());
+        }
+        auto *ja = s.finde<QPushButton>(u"nachtragGenehmigen"_s);
+        ASSERT_TRUE(ja);
+        EXPECT_LE(ja->mapTo(ja->window(), QPoint(ja->width(), 0)).x(), ja->window()->width());
+        s.u.fotoInBeidenThemen(u"nachtraege-reihe-"_s + QString::number(breite));
+    }
+}
+
 } // namespace nachtragseitentest

@@ -9,10 +9,12 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/aufgaben/AufgabenListeSeite.h"
 #include "oberflaeche/seiten/aufgaben/KundenZuordnungSektion.h"
 #include "oberflaeche/seiten/aufgaben/SchnellErinnerungChips.h"
 #include "oberflaeche/seiten/aufgaben/TodoAufnahmeDialog.h"
 #include "oberflaeche/seiten/aufgaben/TodoUnterpunktDialog.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/aufgaben/AufgabenStore.h"
@@ -116,9 +118,10 @@ AufgabeDetailSeite::AufgabeDetailSeite(const AufgabenSeitenDienste &dienste,
     // connected before the copy's watch: on the change that brings the task this one still
     // sees no body, so the form's build draws the sections once
     connect(&m_dienste.aufgaben, &AufgabenStore::geaendert, this, [this] {
-        if (koerperDa())
+        if (koerperDa()) {
+            zeigeKopf();
             abschnitteNeu();
-        else
+        } else
             zeigeWartend();
     });
     zeigeWartend();
@@ -147,6 +150,26 @@ void AufgabeDetailSeite::zeigeWartend()
 {
     setzeLadeText(m_dienste.aufgaben.laedt() ? u"Aufgabe wird geladen …"_s
                                              : u"Diese Aufgabe gibt es nicht mehr."_s);
+}
+
+void AufgabeDetailSeite::zeigeKopf()
+{
+    const QDateTime jetzt = m_dienste.aufgaben.jetzt();
+    const std::optional<AufgabeModel> gespeichert =
+        m_id.isEmpty() ? std::nullopt : m_dienste.aufgaben.finde(m_id);
+    const AufgabeModel &a = gespeichert ? *gespeichert : *m_kopie;
+    const aufgabenliste::Marke marke = aufgabenliste::marke(a, jetzt);
+    BelegStatusKopf::Angaben k;
+    k.name = gespeichert ? a.titel : u"Neue Aufgabe"_s;
+    k.status = marke.text;
+    k.ton = marke.ton;
+    if (a.erledigt) {
+        if (a.erledigtAm)
+            k.fakten << u"erledigt am "_s + datum::anzeigeMitUhrzeit(*a.erledigtAm);
+    } else if (const QString f = aufgabenliste::faelligkeit(a, jetzt); !f.isEmpty()) {
+        k.fakten << f;
+    }
+    statusKopf()->setze(k);
 }
 
 void AufgabeDetailSeite::baueFormular(const AufgabeModel &a)
@@ -219,6 +242,8 @@ void AufgabeDetailSeite::baueFormular(const AufgabeModel &a)
     beobachteFormular();
     connect(m_titel, &QLineEdit::returnPressed, this, [this] { speichern(); });
     zeigeLeiste(true, darf);
+
+    zeigeKopf();
 
     m_abschnitte = new QWidget(koerper);
     m_abschnittSpalte = new QVBoxLayout(m_abschnitte);
@@ -303,6 +328,7 @@ void AufgabeDetailSeite::speichern()
                                        return;
                                    m_id = id;
                                    setzeTitel(u"Aufgabe"_s);
+                                   zeigeKopf();
                                    abschnitteNeu();
                                    nochOffen();
                                }});

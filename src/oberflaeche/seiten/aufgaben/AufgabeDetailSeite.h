@@ -49,6 +49,8 @@ protected:
 private:
     [[nodiscard]] std::optional<AufgabeModel> gesucht() const;
     void zeigeWartend();
+    // the frame's head: the stored title (or "Neue Aufgabe"), the state and the due moment
+    void zeigeKopf();
     void baueFormular(const AufgabeModel &a);
     void beobachteFormular();
     void formularGeaendert();

@@ -81,16 +81,6 @@ Ton prioritaetsTon(TodoPrioritaet p)
     return Ton::neutral;
 }
 
-QString faelligkeit(const AufgabeModel &a, const QDateTime &jetzt)
-{
-    if (a.erledigt)
-        return u"erledigt"_s;
-    if (!a.faelligkeitDatum)
-        return {};
-    return (aufgabe::istUeberfaellig(a, jetzt) ? u"überfällig seit "_s : u"fällig "_s)
-        + datum::anzeigeMitUhrzeit(*a.faelligkeitDatum);
-}
-
 QString unterpunkte(const AufgabeModel &a)
 {
     if (a.unterpunkte.isEmpty())
@@ -135,8 +125,9 @@ BelegListenModell::Kachel kachel(const AufgabeModel &a, const QDateTime &jetzt, 
     const bool ueberfaellig = aufgabe::istUeberfaellig(a, jetzt);
     BelegListenModell::Kachel k;
     k.nummer = a.titel;
-    k.status = a.erledigt ? u"Erledigt"_s : ueberfaellig ? u"Überfällig"_s : u"Offen"_s;
-    k.ton = a.erledigt ? Ton::erfolg : ueberfaellig ? Ton::fehler : prioritaetsTon(a.prioritaet);
+    const Marke m = marke(a, jetzt);
+    k.status = m.text;
+    k.ton = m.ton;
     // who shared it, else the priority, so that no line stands empty
     k.partner = geteilt(a, uid);
     if (k.partner.isEmpty())
@@ -236,6 +227,25 @@ QPushButton *knopf(const QString &text, const QString &name, const QString &symb
 
 } // namespace
 
+Marke marke(const AufgabeModel &a, const QDateTime &jetzt)
+{
+    if (a.erledigt)
+        return {u"Erledigt"_s, Ton::erfolg};
+    if (aufgabe::istUeberfaellig(a, jetzt))
+        return {u"Überfällig"_s, Ton::fehler};
+    return {u"Offen"_s, prioritaetsTon(a.prioritaet)};
+}
+
+QString faelligkeit(const AufgabeModel &a, const QDateTime &jetzt)
+{
+    if (a.erledigt)
+        return u"erledigt"_s;
+    if (!a.faelligkeitDatum)
+        return {};
+    return (aufgabe::istUeberfaellig(a, jetzt) ? u"überfällig seit "_s : u"fällig "_s)
+        + datum::anzeigeMitUhrzeit(*a.faelligkeitDatum);
+}
+
 QWidget *seite(const AufgabenSeitenDienste &dienste, Router *router, QWidget *eltern)
 {
     auto z = std::make_shared<Zustand>(dienste);
@@ -279,8 +289,10 @@ QWidget *seite(const AufgabenSeitenDienste &dienste, Router *router, QWidget *el
     QPushButton *alleWeg = nullptr;
     if (dienste.sammel) {
         erledigteWeg = knopf(u"Erledigte löschen"_s, u"erledigteLoeschen"_s, u"done_all"_s);
-        alleWeg = knopf(u"Alle löschen"_s, u"alleLoeschen"_s, u"delete_sweep"_s);
-        design::setzeTon(alleWeg, Ton::fehler);
+        // filled in the danger tone, its symbol white as the label: a symbol in the accent
+        // colour would hardly stand out against the red
+        alleWeg = design::primaerKnopf(u"Alle löschen"_s, nullptr, u"delete_sweep"_s, Ton::fehler);
+        alleWeg->setObjectName(u"alleLoeschen"_s);
         aktionen->addWidget(erledigteWeg);
         aktionen->addWidget(alleWeg);
     }

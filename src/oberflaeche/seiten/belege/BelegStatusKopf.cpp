@@ -26,6 +26,9 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     links->setSpacing(abstaende::eng);
     auto *oben = new QHBoxLayout;
     oben->setSpacing(abstaende::normal);
+    m_name = design::kurzText(QString(), TextStil::titel, this);
+    m_name->setObjectName(u"belegName"_s);
+    m_name->hide();
     m_titel = design::text(QString(), TextStil::titel, this);
     m_titel->setObjectName(u"belegTitel"_s);
     m_titel->setWordWrap(false);
@@ -35,6 +38,7 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     m_status = design::text(QString(), TextStil::klein, this);
     m_status->setObjectName(u"belegStatus"_s);
     m_status->setProperty("chip", true);
+    oben->addWidget(m_name);
     oben->addWidget(m_titel);
     oben->addWidget(m_symbol, 0, Qt::AlignVCenter);
     oben->addWidget(m_status, 0, Qt::AlignVCenter);
@@ -71,7 +75,7 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
 int BelegStatusKopf::titelBreite() const
 {
     const int symbol = m_symbol->isHidden() ? 0 : m_symbol->sizeHint().width() + abstaende::normal;
-    return symbol
+    return symbol + (m_name->isHidden() ? 0 : m_name->minimumSizeHint().width() + abstaende::normal)
         + (m_titel->isHidden() ? 0 : m_titel->minimumSizeHint().width() + abstaende::normal);
 }
 
@@ -108,14 +112,20 @@ void BelegStatusKopf::setze(const Angaben &a)
 {
     m_titel->setText(a.nummer.isEmpty() ? a.art + u" (Entwurf ohne Nummer)"_s
                                         : a.art + u' ' + a.nummer);
-    m_titel->setVisible(!a.art.isEmpty() || !a.nummer.isEmpty());
+    m_titel->setVisible(a.name.isEmpty() && (!a.art.isEmpty() || !a.nummer.isEmpty()));
+    m_name->setText(a.name);
+    m_name->setVisible(!a.name.isEmpty());
+    // an empty part would stand as an empty chip or line
     m_status->setText(u"  "_s + a.status + u"  "_s);
+    m_status->setVisible(!a.status.isEmpty());
     design::setzeTon(m_status, a.ton);
     m_symbolName = a.symbol;
     m_ton = a.ton;
     zeichneSymbol();
     m_fakten->setText(a.fakten.join(u"  ·  "_s));
+    m_fakten->setVisible(!a.fakten.isEmpty());
     m_betrag->setText(a.betrag);
+    m_betrag->setVisible(!a.betrag.isEmpty());
     m_hinweis->setText(a.hinweis);
     m_hinweis->setVisible(!a.hinweis.isEmpty());
 }

@@ -29,6 +29,9 @@ public:
         QString hinweis;
         // the state's icon in the state's colour before the chip; none when empty
         QString symbol;
+        // a record's own heading of any length in place of kind and number (a task's title):
+        // where space runs short it ends in "…" instead of widening the page
+        QString name = {};
     };
 
     explicit BelegStatusKopf(QWidget *parent = nullptr);
@@ -47,6 +50,7 @@ private:
     void zeichneSymbol();
 
     QBoxLayout *m_zeile;
+    QLabel *m_name;
     QLabel *m_titel;
     QLabel *m_symbol;
     QLabel *m_status;

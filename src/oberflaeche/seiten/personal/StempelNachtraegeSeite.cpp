@@ -247,6 +247,16 @@ QLabel *beschriftung(const QString &text, TextStil stil, const QString &name)
     return l;
 }
 
+// A count or hint of the row above the list: one line. Wrapping, the row would measure it at a
+// wrapping text's narrow preferred width and break it onto two lines beside empty room; whole,
+// it goes onto a line of its own where the window ends.
+QLabel *reihenText(const QString &text, TextStil stil, const QString &name)
+{
+    QLabel *l = beschriftung(text, stil, name);
+    l->setWordWrap(false);
+    return l;
+}
+
 } // namespace
 
 QWidget *
@@ -255,12 +265,12 @@ seite(StempelNachtragStore &store, Mitarbeiterkreis &kreis, Router *router, QWid
     auto st = std::make_shared<Stand>(Stand {&store, &kreis});
 
     // the counts of both halves of the list, and the actions on the waiting request chosen
-    QLabel *offenKopf = beschriftung({}, TextStil::abschnitt, u"nachtraegeOffenKopf"_s);
+    QLabel *offenKopf = reihenText({}, TextStil::abschnitt, u"nachtraegeOffenKopf"_s);
     QLabel *offenLeer =
-        beschriftung(u"Keine offenen Anträge."_s, TextStil::hinweis, u"nachtraegeOffenLeer"_s);
-    QLabel *erledigtKopf = beschriftung({}, TextStil::abschnitt, u"nachtraegeErledigtKopf"_s);
+        reihenText(u"Keine offenen Anträge."_s, TextStil::hinweis, u"nachtraegeOffenLeer"_s);
+    QLabel *erledigtKopf = reihenText({}, TextStil::abschnitt, u"nachtraegeErledigtKopf"_s);
     QLabel *erledigtLeer =
-        beschriftung(u"Noch nichts entschieden."_s, TextStil::hinweis, u"nachtraegeErledigtLeer"_s);
+        reihenText(u"Noch nichts entschieden."_s, TextStil::hinweis, u"nachtraegeErledigtLeer"_s);
     QLabel *fehler = beschriftung({}, TextStil::koerper, u"nachtraegeFehler"_s);
     auto *nein = design::konturKnopf(u"Ablehnen"_s, nullptr, u"close"_s);
     nein->setObjectName(u"nachtragAblehnen"_s);

@@ -7,6 +7,7 @@
 #include "AufgabenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "models/aufgaben/AufgabeModel.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "plattform/TestUhr.h"
 #include "provider/AppKontext.h"
 #include "provider/NeuesKonto.h"
@@ -17,8 +18,10 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPoint>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
@@ -133,6 +136,68 @@ TEST(AufgabenSeiten, MenueErledigtUndLoeschen)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !w.store->finde(t.id); }));
     EXPECT_TRUE(
         cloudtest::warteBisHoechstens([&] { return w.u.router->aktuelleSeite() != seite; }));
+}
+
+// The head above the form of a new task and of a stored one: every part it shows says
+// something (no band of empty lines), and its state chip follows the store through "Erledigt"
+// and "Wieder öffnen" in the tones of the list's tile.
+TEST(AufgabenSeiten, KopfZeigtTitelZustandUndFaelligkeit)
+{
+    AufgabenUmgebung w;
+    AufgabeModel t = aufgabe::neu(u"Zählerschrank prüfen"_s, w.store->jetzt());
+    t.faelligkeitDatum = w.store->jetzt().addDays(-1);
+    cloudtest::warte(w.store->hinzufuegen(t));
+    const auto kopf = [](QWidget *seite, const QString &name) {
+        auto *l = seite->findChild<QLabel *>(name);
+        return l && l->isVisible() ? l->text().trimmed() : QString();
+    };
+    const auto ohneLeeres = [](QWidget *seite) {
+        auto *k = seite->findChild<QWidget *>(u"belegStatusKopf"_s);
+        ASSERT_TRUE(k);
+        for (const QLabel *l : k->findChildren<QLabel *>()) {
+            if (l->isVisible() && l->pixmap().isNull()) {
+                EXPECT_FALSE(l->text().trimmed().isEmpty()) << l->objectName().toStdString();
+            }
+        }
+    };
+
+    QWidget *neu = ueberDerListe(w, u"/todo/neu"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return neu->findChild<QLineEdit *>(u"aufgabeTitel"_s) != nullptr; }));
+    EXPECT_EQ(kopf(neu, u"belegName"_s), u"Neue Aufgabe"_s);
+    EXPECT_EQ(kopf(neu, u"belegStatus"_s), u"Offen"_s);
+    ohneLeeres(neu);
+
+    QWidget *seite = ueberDerListe(w, u"/todo/"_s + t.id);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return teil<QPushButton>(seite, u"aufgabeMehr"_s)->isVisible(); }));
+    EXPECT_EQ(kopf(seite, u"belegName"_s), u"Zählerschrank prüfen"_s);
+    EXPECT_EQ(kopf(seite, u"belegStatus"_s), u"Überfällig"_s);
+    EXPECT_TRUE(kopf(seite, u"belegFakten"_s).startsWith(u"überfällig seit "_s));
+    ohneLeeres(seite);
+    const auto tonVon = [&] {
+        return seite->findChild<QLabel *>(u"belegStatus"_s)->property("ton").toString();
+    };
+    EXPECT_EQ(tonVon(), AppDesign::name(Ton::fehler));
+
+    fensterdruck::menueEintragDruecken(teil<QMenu>(seite, u"aufgabeMenue"_s), u"Erledigt"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return kopf(seite, u"belegStatus"_s) == u"Erledigt"_s; }));
+    EXPECT_EQ(tonVon(), AppDesign::name(Ton::erfolg));
+    EXPECT_TRUE(kopf(seite, u"belegFakten"_s).startsWith(u"erledigt am "_s));
+    ohneLeeres(seite);
+    w.u.fotoInBeidenThemen(u"aufgabe-kopf-erledigt"_s);
+    fensterdruck::menueEintragDruecken(teil<QMenu>(seite, u"aufgabeMenue"_s), u"Wieder öffnen"_s);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return kopf(seite, u"belegStatus"_s) == u"Überfällig"_s; }));
+
+    // a narrow window: the head stays inside it
+    seite->window()->resize(600, 900);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    auto *k = seite->findChild<QWidget *>(u"belegStatusKopf"_s);
+    EXPECT_LE(k->mapTo(k->window(), QPoint(k->width(), 0)).x(), k->window()->width());
+    w.u.fotoInBeidenThemen(u"aufgabe-kopf-600"_s);
 }
 
 // A save the store refuses keeps the edit: the colleague made his task read-only for Anna

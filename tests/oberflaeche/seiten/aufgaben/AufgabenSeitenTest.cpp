@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -33,6 +34,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -386,7 +388,19 @@ TEST(AufgabenSeiten, ArchivCsvUndFreieLoeschen)
     w.u.foto(u"aufgaben_archiv"_s);
 
     fensterdruck::drueckeReiter(teil<QTabBar>(liste, u"aufgabenTabs"_s), 0);
-    fensterdruck::druecke(teil<QPushButton>(liste, u"alleLoeschen"_s));
+    // the red button's symbol is drawn white as its label, not in the accent colour
+    auto *alle = teil<QPushButton>(liste, u"alleLoeschen"_s);
+    const QImage symbol = alle->icon().pixmap(alle->iconSize()).toImage();
+    int deckend = 0;
+    for (int y = 0; y < symbol.height(); ++y)
+        for (int x = 0; x < symbol.width(); ++x)
+            if (const QColor c = symbol.pixelColor(x, y); c.alpha() > 200) {
+                ++deckend;
+                EXPECT_GT(qGray(c.rgb()), 220) << x << ',' << y;
+            }
+    EXPECT_GT(deckend, 0);
+    w.u.fotoInBeidenThemen(u"aufgaben-alle-loeschen"_s);
+    fensterdruck::druecke(alle);
     auto *frage = liste->findChild<QMessageBox *>(u"freieLoeschenFrage"_s);
     ASSERT_TRUE(frage);
     EXPECT_EQ(frage->windowTitle(), u"Alle löschen?"_s);
