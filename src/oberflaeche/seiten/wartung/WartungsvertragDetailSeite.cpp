@@ -4,19 +4,21 @@
 #include "kern/Zahl.h"
 #include "logik/belege/WartungsAnzeige.h"
 #include "models/belege/KopfUebernahme.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
-#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/PositionsTabelle.h"
 #include "oberflaeche/seiten/kunden/KundenPickerDialog.h"
 #include "oberflaeche/seiten/projekte/ProjektPicker.h"
 #include "oberflaeche/seiten/wartung/PositionDialog.h"
-#include "plattform/Fortsetzung.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
@@ -32,7 +34,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -46,8 +47,6 @@ constexpr int detailStartJahre = 5;
 constexpr int detailEndeJahre = 20;
 constexpr int detailNotizZeilen = 4;
 constexpr int detailAdressZeilen = 2;
-constexpr int detailAktionsSymbol = 22;
-const QString detailSeitenTag = u"WartungsvertragDetailSeite"_s;
 
 FormularTextfeld *detailFeld(const QString &label,
                              const QString &hinweis,
@@ -87,99 +86,85 @@ WartungsvertragDetailSeite::WartungsvertragDetailSeite(const WartungsSeitenDiens
                                                        QString vertragId,
                                                        Router *router,
                                                        QWidget *parent)
-    : SeitenRahmen({u"Wartungsvertrag"_s,
-                    detailVertragBreite,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    true},
-                   parent)
+    : BelegEditor({u"Wartungsvertrag"_s,
+                   u"repeat"_s,
+                   Ton::primaer,
+                   detailVertragBreite,
+                   router,
+                   u"vertrag"_s,
+                   {},
+                   false},
+                  parent)
     , m_dienste(dienste)
     , m_id(std::move(vertragId))
-    , m_router(router)
 {
     setObjectName(u"wartungsvertragDetailSeite"_s);
-    setzeSymbol(u"repeat"_s, Ton::primaer);
-    m_speichern = new QToolButton(this);
-    m_speichern->setObjectName(u"vertragSpeichern"_s);
-    m_speichern->setText(u"Speichern"_s);
-    m_speichern->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_speichern->setAutoRaise(true);
-    m_speichern->setIcon(symbol::icon(u"save"_s, QColor(farbe::textAufDunkel)));
-    m_speichern->setIconSize(QSize(detailAktionsSymbol, detailAktionsSymbol));
-    connect(m_speichern, &QToolButton::clicked, this, &WartungsvertragDetailSeite::speichern);
-    fuegeAktionHinzu(m_speichern);
-    const auto rechte = [this] {
-        m_speichern->setVisible(
-            m_kopie && m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::bearbeiten));
-    };
-    connect(&m_dienste.rechte, &RechteStore::geaendert, this, rechte);
-    connect(&m_dienste.vertraege, &WartungsvertragNotifier::geaendert, this, [this, rechte] {
-        zeige();
-        rechte();
+    // contracts take no lock (the kind is only a placeholder then)
+    m_spalte = baueKoerper(nullptr, DokumentArt::angebot, {});
+    m_spalte->setSpacing(abstaende::abschnitt);
+    m_mehr = baueLeiste({}, {}, [] {}).mehr;
+    zeigeAktionen();
+    connect(&m_dienste.rechte, &RechteStore::geaendert, this, [this] { zeigeAktionen(); });
+    connect(&m_dienste.vertraege, &WartungsvertragNotifier::geaendert, this, [this] {
+        if (!koerperDa())
+            zeigeWartend();
     });
-    zeige();
-    rechte();
-}
-
-void WartungsvertragDetailSeite::zeige()
-{
-    const auto vertrag = m_dienste.vertraege.vertrag(m_id);
-    if (!vertrag) {
-        if (!m_dienste.vertraege.laedt())
-            baueNichtGefunden();
-        return;
-    }
+    zeigeWartend();
     // The working copy is taken once; later changes in the store do not reach it.
-    if (!m_kopie)
-        initialisiere(*vertrag);
+    ladeKopie(
+        m_kopie,
+        &m_dienste.vertraege,
+        &WartungsvertragNotifier::geaendert,
+        [this] { return m_dienste.vertraege.vertrag(m_id); },
+        [this] {
+            baueKarten();
+            zeigeAktionen();
+        });
 }
 
-void WartungsvertragDetailSeite::baueNichtGefunden()
+void WartungsvertragDetailSeite::zeigeWartend()
 {
-    if (m_koerper) {
-        m_koerper->hide();
-        m_koerper->deleteLater();
-    }
-    m_kopie.reset();
-    m_koerper = design::text(u"Vertrag nicht gefunden"_s, TextStil::hinweis, inhaltsWidget());
-    m_koerper->setObjectName(u"vertragNichtGefunden"_s);
-    static_cast<QLabel *>(m_koerper)->setAlignment(Qt::AlignCenter);
-    inhalt()->insertWidget(0, m_koerper);
+    setzeLadeText(m_dienste.vertraege.laedt() ? u"Wird geladen oder nicht gefunden …"_s
+                                              : u"Vertrag nicht gefunden"_s);
 }
 
-void WartungsvertragDetailSeite::initialisiere(const WartungsvertragModel &vertrag)
+void WartungsvertragDetailSeite::zeigeAktionen()
 {
-    if (m_koerper) {
-        m_koerper->hide();
-        m_koerper->deleteLater();
-    }
-    m_kopie = vertrag;
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::abschnitt);
+    zeigeLeiste(m_kopie.has_value(),
+                m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::bearbeiten));
+    // a contract has no actions beyond saving, so its bar offers no empty menu
+    m_mehr->hide();
+}
+
+void WartungsvertragDetailSeite::baueKarten()
+{
+    // the state and figures are the contract's own cards, so the frame's head stays away
+    statusKopf()->hide();
     for (QWidget *k : {statusKarte(),
                        stammdatenKarte(),
                        intervallKarte(),
                        positionenKarte(),
                        steuerKarte(),
                        notizKarte()})
-        spalte->addWidget(k);
-    inhalt()->insertWidget(0, m_koerper);
+        m_spalte->addWidget(k);
+    m_spalte->addStretch(1);
+    // filling the fields from the copy is no edit
+    setzeGeaendert(false);
 }
 
 Karte *WartungsvertragDetailSeite::karte(const QString &titel, const QString &symbolName)
 {
-    return new Karte({titel, symbolName, Ton::akzent, Karte::Grund::flaeche}, m_koerper);
+    return new Karte({titel, symbolName, Ton::akzent, Karte::Grund::flaeche},
+                     m_spalte->parentWidget());
 }
 
 void WartungsvertragDetailSeite::aendere(
     const std::function<void(WartungsvertragModel &)> &aenderung)
 {
-    if (m_kopie)
-        aenderung(*m_kopie);
+    if (!m_kopie)
+        return;
+    aenderung(*m_kopie);
+    setzeGeaendert(true);
 }
 
 QWidget *WartungsvertragDetailSeite::statusKarte()
@@ -561,6 +546,7 @@ void WartungsvertragDetailSeite::positionBearbeiten(std::optional<int> zeile)
             liste.append(p);
             rechnungsposition::nummeriere(liste);
         }
+        setzeGeaendert(true);
         zeigePositionen();
     });
     dialog->open();
@@ -572,31 +558,30 @@ void WartungsvertragDetailSeite::positionLoeschen(int zeile)
         return;
     m_kopie->vorlagePositionen.removeAt(zeile);
     rechnungsposition::nummeriere(m_kopie->vorlagePositionen);
+    setzeGeaendert(true);
     zeigePositionen();
 }
 
 void WartungsvertragDetailSeite::speichern()
 {
-    if (!m_kopie)
+    if (!m_kopie || speichert())
         return;
     if (m_kopie->bezeichnung.trimmed().isEmpty() || m_kopie->kundenname.trimmed().isEmpty()) {
-        Hinweisleiste::zeigeIn(
-            this, u"Bezeichnung und Kunde sind Pflicht."_s, Hinweisleiste::Art::fehler);
+        fehler(u"Bezeichnung und Kunde sind Pflicht."_s);
         return;
     }
-    m_speichern->setEnabled(false);
-    fortsetzung::frage(
-        this,
-        detailSeitenTag,
+    // a contract removed meanwhile is not brought back by a save of the old copy
+    if (!m_dienste.vertraege.vertrag(m_id) && !m_dienste.vertraege.laedt()) {
+        fehler(u"Vertrag nicht gefunden"_s);
+        return;
+    }
+    speichereKopie(Speicherung<WartungsvertragModel> {
         [this, v = *m_kopie] { return m_dienste.vertraege.vertragSpeichern(v); },
-        [this](const WartungsvertragModel &) {
-            m_speichern->setEnabled(true);
-            Hinweisleiste::zeigeIn(this, u"Vertrag gespeichert"_s, Hinweisleiste::Art::erfolg);
-            if (m_router)
-                m_router->pop();
-        },
-        [this](const QString &fehler) {
-            m_speichern->setEnabled(true);
-            Hinweisleiste::zeigeIn(this, u"Fehler: "_s + fehler, Hinweisleiste::Art::fehler);
-        });
+        [](const WartungsvertragModel &) { return u"Vertrag gespeichert"_s; },
+        u"Fehler: "_s,
+        [this](const WartungsvertragModel *gespeichert) {
+            zeigeSpeichert();
+            if (gespeichert && router())
+                router()->pop();
+        }});
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "models/belege/WartungsvertragModel.h"
-#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/belege/BelegEditor.h"
 #include "oberflaeche/seiten/wartung/WartungsSeitenDienste.h"
 
-#include <QPointer>
+#include <QList>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -18,13 +19,16 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
-class QToolButton;
+class QPushButton;
+class QVBoxLayout;
 class Router;
 
 // One maintenance contract: its state and invoice figures, master data, interval and dates,
-// template lines, taxes and note, edited on a working copy that "Speichern" stores. The working
-// copy is taken once; what the invoicing moves meanwhile is kept by the store on saving.
-class WartungsvertragDetailSeite final : public SeitenRahmen
+// template lines, taxes and note, edited on a working copy that "Speichern" stores, after which
+// the page leaves. The working copy is taken once; what the invoicing moves meanwhile is kept by
+// the store on saving. An edit stays marked until a save took it, and the back arrow asks
+// before it is dropped. Contracts take no lock.
+class WartungsvertragDetailSeite final : public BelegEditor
 {
 public:
     WartungsvertragDetailSeite(const WartungsSeitenDienste &dienste,
@@ -32,10 +36,13 @@ public:
                                Router *router,
                                QWidget *parent = nullptr);
 
+protected:
+    void speichern() override;
+
 private:
-    void zeige();
-    void baueNichtGefunden();
-    void initialisiere(const WartungsvertragModel &vertrag);
+    void zeigeWartend();
+    void zeigeAktionen();
+    void baueKarten();
     Karte *karte(const QString &titel, const QString &symbolName);
     QWidget *statusKarte();
     QWidget *stammdatenKarte();
@@ -50,14 +57,12 @@ private:
     void projektWaehlen();
     void positionBearbeiten(std::optional<int> zeile);
     void positionLoeschen(int zeile);
-    void speichern();
 
     WartungsSeitenDienste m_dienste;
     QString m_id;
-    QPointer<Router> m_router;
     std::optional<WartungsvertragModel> m_kopie;
-    QWidget *m_koerper = nullptr;
-    QToolButton *m_speichern = nullptr;
+    QVBoxLayout *m_spalte = nullptr;
+    QPushButton *m_mehr = nullptr;
     QList<QAbstractButton *> m_statusChips;
     QLabel *m_info = nullptr;
     FormularTextfeld *m_bezeichnung = nullptr;
