@@ -31,14 +31,21 @@ QString mikrosekundenText(const QDateTime &jetzt, int nummer)
 
 } // namespace
 
+qint64 pflichtSekunden(qint64 spanneSekunden)
+{
+    if (spanneSekunden <= sechsStunden)
+        return 0;
+    return spanneSekunden <= neunStunden ? 1800 : 2700;
+}
+
 Ergebnis einfuegen(const ArbeitszeitTag &tag, const Uhr &uhr)
 {
     if (!tag.start || !tag.ende)
         return {tag, 0};
     const qint64 spanne = tag.start->secsTo(*tag.ende);
-    if (spanne <= sechsStunden)
+    const qint64 pflicht = pflichtSekunden(spanne);
+    if (pflicht == 0)
         return {tag, 0};
-    const qint64 pflicht = spanne <= neunStunden ? 1800 : 2700;
     const QDateTime jetzt = uhr.jetzt();
     const qint64 genommen = std::max<qint64>(0, spanne - arbeitImZeitraum(tag, jetzt));
     if (genommen >= pflicht)

@@ -13,6 +13,10 @@ inline constexpr qint64 sechsStunden = 6 * 3600;
 inline constexpr qint64 neunStunden = 9 * 3600;
 inline constexpr auto notiz = u"Auto-Pause (ArbZG §4)";
 
+// The break a day of `spanneSekunden` from clock-in to clock-out must hold: none up to six
+// hours, 30 minutes up to nine hours, else 45 minutes.
+[[nodiscard]] qint64 pflichtSekunden(qint64 spanneSekunden);
+
 struct Ergebnis
 {
     ArbeitszeitTag tag;

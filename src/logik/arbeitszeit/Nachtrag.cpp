@@ -1,6 +1,7 @@
 #include "logik/arbeitszeit/Nachtrag.h"
 
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 #include "logik/arbeitszeit/AutoPause.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
 #include "plattform/Uhr.h"
@@ -26,6 +27,22 @@ QString spanneText(const StempelNachtrag &antrag)
     return antrag.kommen.toTimeZone(zone).toString(u"HH:mm"_s) + u"–"_s
         + antrag.gehen.toTimeZone(zone).toString(u"HH:mm"_s) + u' '
         + arbeitszeitform::bezeichnung(antrag.phaseTyp);
+}
+
+QString stunden(qint64 sekunden)
+{
+    return zahl::anzeige(double(sekunden / 60) / 60.0, 1) + u" h"_s;
+}
+
+QString stundenText(qint64 dauerSekunden)
+{
+    // the request's span is one phase without a break, so the day keeps all of it but the
+    // break the approval inserts
+    const qint64 pauseSekunden = autopause::pflichtSekunden(dauerSekunden);
+    if (pauseSekunden == 0)
+        return stunden(dauerSekunden);
+    return stunden(dauerSekunden) + u" ("_s + stunden(dauerSekunden - pauseSekunden) + u" nach "_s
+        + QString::number(pauseSekunden / 60) + u" min Pause)"_s;
 }
 
 ArbeitszeitTag tagAusAntrag(const StempelNachtrag &antrag,

@@ -39,6 +39,8 @@ struct NachtragFall
     QTime bis;
     int pausenMinuten;
     qint64 nettoMinuten;
+    // what the request shows before it is decided
+    QString stunden;
 };
 
 } // namespace
@@ -46,21 +48,53 @@ struct NachtragFall
 TEST(Nachtrag, PauseUndNettoNachVergangenerZeit)
 {
     const NachtragFall faelle[] = {
-        {QDate(2026, 3, 9), QTime(7, 0), QTime(13, 0), 0, 360},
-        {QDate(2026, 3, 9), QTime(7, 0), QTime(13, 1), 30, 331},
-        {QDate(2026, 3, 9), QTime(7, 0), QTime(16, 0), 30, 510},
-        {QDate(2026, 3, 9), QTime(7, 0), QTime(16, 46), 45, 541},
+        {QDate(2026, 3, 9), QTime(7, 0), QTime(13, 0), 0, 360, u"6,0 h"_s},
+        {QDate(2026, 3, 9),
+         QTime(7, 0),
+         QTime(13, 1),
+         30,
+         331,
+         u"6,0 h (5,5 h nach 30 min Pause)"_s},
+        {QDate(2026, 3, 9),
+         QTime(7, 0),
+         QTime(15, 30),
+         30,
+         480,
+         u"8,5 h (8,0 h nach 30 min Pause)"_s},
+        {QDate(2026, 3, 9),
+         QTime(7, 0),
+         QTime(16, 0),
+         30,
+         510,
+         u"9,0 h (8,5 h nach 30 min Pause)"_s},
+        {QDate(2026, 3, 9),
+         QTime(7, 0),
+         QTime(16, 46),
+         45,
+         541,
+         u"9,8 h (9,0 h nach 45 min Pause)"_s},
         // spring forward: 01:00 to 09:00 is seven hours
-        {QDate(2026, 3, 29), QTime(1, 0), QTime(9, 0), 30, 390},
+        {QDate(2026, 3, 29),
+         QTime(1, 0),
+         QTime(9, 0),
+         30,
+         390,
+         u"7,0 h (6,5 h nach 30 min Pause)"_s},
         // fall back: 01:00 to 09:00 is nine hours, not more
-        {QDate(2026, 10, 25), QTime(1, 0), QTime(9, 0), 30, 510},
+        {QDate(2026, 10, 25),
+         QTime(1, 0),
+         QTime(9, 0),
+         30,
+         510,
+         u"9,0 h (8,5 h nach 30 min Pause)"_s},
     };
     const TestUhr uhr(QDateTime(QDate(2026, 11, 2), QTime(10, 0), nachtragLogikZone));
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.tag.toString(u"yyyy-MM-dd"_s).toStdString() + " "
                      + f.bis.toString(u"HH:mm"_s).toStdString());
-        const ArbeitszeitTag tag =
-            nachtrag::tagAusAntrag(antrag(f.tag, f.von, f.bis), u"uH"_s, u"HR"_s, uhr);
+        const StempelNachtrag a = antrag(f.tag, f.von, f.bis);
+        const ArbeitszeitTag tag = nachtrag::tagAusAntrag(a, u"uH"_s, u"HR"_s, uhr);
+        EXPECT_EQ(nachtrag::stundenText(a.dauerSekunden()), f.stunden);
         EXPECT_TRUE(tag.abgeschlossen);
         EXPECT_EQ(tag.datum, f.tag.toString(u"yyyy-MM-dd"_s));
         EXPECT_EQ(tag.zeitzone, u"Europe/Berlin"_s);
