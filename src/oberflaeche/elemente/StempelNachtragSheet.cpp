@@ -1,6 +1,7 @@
 #include "oberflaeche/elemente/StempelNachtragSheet.h"
 
 #include "kern/Fehler.h"
+#include "logik/arbeitszeit/Nachtrag.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -8,7 +9,9 @@
 #include "provider/arbeitszeit/StempelNachtragStore.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,6 +19,8 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +85,10 @@ StempelNachtragSheet::StempelNachtragSheet(StempelNachtragStore &store, QWidget 
     m_datum->setDisplayFormat(u"dd.MM.yyyy"_s);
     m_datum->setDateRange(heute.addDays(-nachtragTageZurueck), heute);
     koerper()->addWidget(feld(u"Datum"_s, m_datum, this));
+    m_hindernis = design::text({}, TextStil::koerper, this);
+    m_hindernis->setObjectName(u"nachtragHindernis"_s);
+    design::setzeTon(m_hindernis, Ton::warnung);
+    koerper()->addWidget(m_hindernis);
 
     auto *zeiten = new QHBoxLayout;
     zeiten->setSpacing(abstaende::normal);
@@ -88,6 +97,9 @@ StempelNachtragSheet::StempelNachtragSheet(StempelNachtragStore &store, QWidget 
     zeiten->addWidget(feld(u"Kommen"_s, m_kommen, this), 1);
     zeiten->addWidget(feld(u"Gehen"_s, m_gehen, this), 1);
     koerper()->addLayout(zeiten);
+    m_stunden = design::text({}, TextStil::hinweis, this);
+    m_stunden->setObjectName(u"nachtragStunden"_s);
+    koerper()->addWidget(m_stunden);
 
     m_modus = new QComboBox(this);
     m_modus->setObjectName(u"nachtragModus"_s);
@@ -101,6 +113,33 @@ StempelNachtragSheet::StempelNachtragSheet(StempelNachtragStore &store, QWidget 
     koerper()->addWidget(feld(u"Begründung *"_s, m_begruendung, this));
     m_notiz = textFeld(u"nachtragNotiz"_s, {}, this);
     koerper()->addWidget(feld(u"Notiz für HR (optional)"_s, m_notiz, this));
+
+    connect(m_datum, &QDateEdit::dateChanged, this, &StempelNachtragSheet::folgen);
+    connect(m_kommen, &QTimeEdit::timeChanged, this, &StempelNachtragSheet::folgen);
+    connect(m_gehen, &QTimeEdit::timeChanged, this, &StempelNachtragSheet::folgen);
+    // a request filed or decided elsewhere while the sheet is open may free or block the day
+    connect(&m_store, &StempelNachtragStore::geaendert, this, &StempelNachtragSheet::folgen);
+    folgen();
+}
+
+void StempelNachtragSheet::folgen()
+{
+    const QTime kommen = m_kommen->time();
+    const QTime gehen = m_gehen->time();
+    // a span of no length has no hours to promise; sending says what is wrong with it
+    m_stunden->setVisible(gehen > kommen);
+    if (gehen > kommen) {
+        // the time that passes, as the store files it: a change of daylight-saving time counts
+        const QDate datum = m_datum->date();
+        const QDateTime von(datum, kommen, m_store.zone());
+        const QDateTime bis(datum, gehen, m_store.zone());
+        m_stunden->setText(u"Arbeitszeit: "_s + nachtrag::stundenText(von.secsTo(bis)));
+    }
+    const std::optional<QString> hindernis = m_store.hindernis(m_datum->date());
+    m_hindernis->setText(hindernis.value_or(QString()));
+    m_hindernis->setVisible(hindernis.has_value());
+    primaerKnopf()->setEnabled(!hindernis);
+    hoeheAnpassen();
 }
 
 std::optional<QString> StempelNachtragSheet::pruefen()

@@ -554,6 +554,14 @@ void ArbeitszeitStore::freizeitausgleichBuchen(const QString &antragId,
         ladeKonto();
 }
 
+bool ArbeitszeitStore::hatTag(const QString &mitarbeiterUid, const QString &datum) const
+{
+    return m_db.offen()
+        && m_db.eine(u"SELECT 1 FROM arbeitszeit_tage WHERE mitarbeiter_uid = ? AND datum = ? "
+                     "LIMIT 1"_s,
+                     {alsText(mitarbeiterUid), alsText(datum)});
+}
+
 void ArbeitszeitStore::tagNachtragen(const ArbeitszeitTag &tag,
                                      const std::optional<MitgliedsEintrag> &mitglied,
                                      const std::function<void()> &imSelbenSchritt)
@@ -564,9 +572,7 @@ void ArbeitszeitStore::tagNachtragen(const ArbeitszeitTag &tag,
     std::optional<KontoBuchung> buchung;
     // the check inside the write lock: two approvals of one day cannot both pass it
     m_db.gesperrteTransaktion([&] {
-        if (m_db.eine(u"SELECT 1 FROM arbeitszeit_tage WHERE mitarbeiter_uid = ? AND datum = ? "
-                      "LIMIT 1"_s,
-                      {alsText(tag.mitarbeiterUid), alsText(tag.datum)}))
+        if (hatTag(tag.mitarbeiterUid, tag.datum))
             throw Fehler(u"Für "_s + tag.datum
                          + u" existiert bereits ein Arbeitszeit-Tag des Mitarbeiters. Bitte den "
                            u"vorhandenen Tag korrigieren statt einen Nachtrag zu genehmigen, um "

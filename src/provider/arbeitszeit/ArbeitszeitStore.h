@@ -80,6 +80,9 @@ public:
                                  const std::optional<MitgliedsEintrag> &mitglied,
                                  const QDate &ersterTag);
 
+    // Whether the staff file holds a day of `mitarbeiterUid` on `datum` ("yyyy-MM-dd"),
+    // clocked or entered: a file nobody used yet holds none.
+    [[nodiscard]] bool hatTag(const QString &mitarbeiterUid, const QString &datum) const;
     // An approved correction: inserts the closed `tag` and books its net minutes against that
     // day's target on the employee's account, in one transaction with `imSelbenSchritt` (the
     // decision on the request), then mirrors day, account and booking. A day the employee

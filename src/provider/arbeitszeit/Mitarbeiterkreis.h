@@ -45,20 +45,32 @@ public:
     [[nodiscard]] virtual std::optional<int> profilUrlaubsanspruch() const { return std::nullopt; }
     // the name of the profile; "" without one or while the profile loads
     [[nodiscard]] virtual QString profilName() const { return {}; }
-    // The name a decision on a request carries: the user's first and last name from his member
-    // record, else his profile's name (the owner has no member record), else his e-mail
-    // address, else `ohne`.
+    // How a person of the company is named on a request, requester and decider alike: the first
+    // and last name known for `adresse` (the user's own from his member record, else from his
+    // profile, as the owner has no member record; anyone else's from the member records), else
+    // the address as it is written.
+    [[nodiscard]] QString nameVon(const QString &adresse) const
+    {
+        const QString gesucht = adresse.trimmed().toLower();
+        if (gesucht.isEmpty())
+            return {};
+        if (gesucht == email())
+            if (const QString name = eigenerName(); !name.isEmpty())
+                return name;
+        for (const MitgliedsEintrag &m : mitglieder())
+            if (m.email.trimmed().toLower() == gesucht)
+                if (const QString name = vollerName(m); !name.isEmpty())
+                    return name;
+        return adresse.trimmed();
+    }
+    // The name a decision on a request carries: the user's own as `nameVon` gives it, else
+    // `ohne`.
     [[nodiscard]] QString entscheiderName(const QString &ohne) const
     {
-        if (const auto e = eigenerEintrag()) {
-            const QString name = (e->vorname.trimmed() + u' ' + e->nachname.trimmed()).trimmed();
-            if (!name.isEmpty())
-                return name;
-        }
-        if (const QString name = profilName().trimmed(); !name.isEmpty())
+        if (const QString name = eigenerName(); !name.isEmpty())
             return name;
-        const QString adresse = email();
-        return adresse.isEmpty() ? ohne : adresse;
+        const QString name = nameVon(email());
+        return name.isEmpty() ? ohne : name;
     }
     // the company's member records as far as they are loaded; empty without a company
     [[nodiscard]] virtual QList<MitgliedsEintrag> mitglieder() const { return {}; }
@@ -75,4 +87,18 @@ public:
 
 signals:
     void geaendert();
+
+private:
+    static QString vollerName(const MitgliedsEintrag &m)
+    {
+        return (m.vorname.trimmed() + u' ' + m.nachname.trimmed()).trimmed();
+    }
+    // "" while neither his member record nor his profile names him
+    QString eigenerName() const
+    {
+        if (const auto e = eigenerEintrag())
+            if (const QString name = vollerName(*e); !name.isEmpty())
+                return name;
+        return profilName().trimmed();
+    }
 };

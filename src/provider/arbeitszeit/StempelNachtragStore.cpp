@@ -286,6 +286,28 @@ StempelNachtrag *StempelNachtragStore::finde(const QString &id)
     return nullptr;
 }
 
+std::optional<QString> StempelNachtragStore::hindernis(const QDate &datum) const
+{
+    if (m_uid.isEmpty() || !datum.isValid())
+        return std::nullopt;
+    const QString text = datum.toString(u"yyyy-MM-dd"_s);
+    // a rejected request leaves the day free to be asked for again
+    for (const StempelNachtrag &a : m_liste) {
+        if (a.mitarbeiterUid != m_uid || a.datum != text)
+            continue;
+        if (a.status == StempelNachtragStatus::eingereicht)
+            return u"Für diesen Tag wartet bereits ein Nachtrag."_s;
+        // its day may not have reached this device yet
+        if (a.status == StempelNachtragStatus::genehmigt)
+            return u"Für diesen Tag wurde bereits ein Nachtrag genehmigt. Ein zweiter würde die "
+                   u"Stunden doppelt zählen. Bitte HR um eine Korrektur des vorhandenen Tages."_s;
+    }
+    if (m_arbeitszeit.hatTag(m_uid, text))
+        return u"Für diesen Tag gibt es bereits gestempelte Zeiten. Ein Nachtrag würde sie doppelt "
+               u"zählen. Bitte HR um eine Korrektur des vorhandenen Tages."_s;
+    return std::nullopt;
+}
+
 StempelNachtrag StempelNachtragStore::einreichen(const QString &begruendung,
                                                  const QDate &datum,
                                                  const QTime &kommen,
@@ -302,6 +324,8 @@ StempelNachtrag StempelNachtragStore::einreichen(const QString &begruendung,
     const QDateTime bis(datum, gehen, m_zone);
     if (bis < von)
         throw Fehler(u"Gehen-Zeit muss nach Kommen-Zeit liegen."_s);
+    if (const auto grund = hindernis(datum))
+        throw Fehler(*grund);
     const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
     StempelNachtrag a;
     a.id = ids::uuid();

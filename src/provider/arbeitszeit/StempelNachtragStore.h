@@ -54,7 +54,12 @@ public:
     [[nodiscard]] const QTimeZone &zone() const { return m_zone; }
     [[nodiscard]] QDate heute() const;
 
-    // `kommen` and `gehen` are wall-clock times of `datum` in the company's zone.
+    // Why the signed-in user cannot ask for `datum`, or nothing. A day holds one attendance
+    // record and an approval never replaces one, so a request beside a waiting one, an approved
+    // one or a clocked day could only be refused later or count the hours twice.
+    [[nodiscard]] std::optional<QString> hindernis(const QDate &datum) const;
+    // `kommen` and `gehen` are wall-clock times of `datum` in the company's zone; refused with
+    // `hindernis`.
     StempelNachtrag einreichen(const QString &begruendung,
                                const QDate &datum,
                                const QTime &kommen,

@@ -53,6 +53,8 @@ public:
     QString lizenzSchluessel() const override { return u"K"_s; }
     std::optional<MitgliedsEintrag> eigener;
     std::optional<MitgliedsEintrag> eigenerEintrag() const override { return eigener; }
+    QString profil;
+    QString profilName() const override { return profil; }
     std::optional<double> profilStunden() const override { return 8; }
     bool hrFreigabe() const override { return freigabe; }
     QList<MitgliedsEintrag> mitglieder() const override { return liste; }
@@ -184,6 +186,9 @@ TEST(StempelNachtragSeiten, SheetVonDerStempeluhr)
     EXPECT_EQ(datum->date(), QDate(2026, 3, 9));
     EXPECT_EQ(datum->minimumDate(), QDate(2026, 1, 9)) << "60 days back, no further";
     EXPECT_EQ(datum->maximumDate(), QDate(2026, 3, 10)) << "never tomorrow";
+    // the default 08:00–16:30 is more than six hours: the day will count it less the break
+    EXPECT_EQ(s.text(u"nachtragStunden"_s), u"Arbeitszeit: 8,5 h (8,0 h nach 30 min Pause)"_s);
+    EXPECT_FALSE(s.finde(u"nachtragHindernis"_s));
     s.u.foto(u"nachtrag-sheet"_s);
 
     s.druecke(u"nachtragEinreichen"_s);
@@ -193,12 +198,14 @@ TEST(StempelNachtragSeiten, SheetVonDerStempeluhr)
     ASSERT_TRUE(gehen);
     zeitStellen(gehen, QTime(8, 0));
     ASSERT_EQ(gehen->time(), QTime(8, 0));
+    EXPECT_FALSE(s.finde(u"nachtragStunden"_s)) << "a span of no length promises no hours";
     s.druecke(u"nachtragEinreichen"_s);
     EXPECT_EQ(s.text(u"dialogFehler"_s), u"Fehler: Gehen-Zeit muss nach Kommen-Zeit liegen."_s);
     EXPECT_TRUE(s.store.sichtbare().isEmpty());
 
     zeitStellen(gehen, QTime(15, 45));
     ASSERT_EQ(gehen->time(), QTime(15, 45));
+    EXPECT_EQ(s.text(u"nachtragStunden"_s), u"Arbeitszeit: 7,8 h (7,3 h nach 30 min Pause)"_s);
     fensterdruck::tippe(s.finde(u"nachtragNotiz"_s), u"Baustelle Nord"_s);
     s.druecke(u"nachtragEinreichen"_s);
     EXPECT_FALSE(s.finde(u"stempelNachtragSheet"_s));
@@ -216,6 +223,64 @@ TEST(StempelNachtragSeiten, SheetVonDerStempeluhr)
     s.antrag(4);
     EXPECT_EQ(s.finde<QPushButton>(u"stempeluhrNachtragsHinweis"_s)->text(),
               u"3 Nachtrags-Anträge wartet auf HR-Entscheidung"_s);
+}
+
+// A day that already has a waiting request: the sheet says so at the date and cannot send; the
+// day before is free again. The waiting request's tile says what the day will count after the
+// break.
+TEST(StempelNachtragSeiten, ZweiterNachtragFuerDenselbenTag)
+{
+    NachtragSeiten s;
+    s.store.einreichen(u"vergessen"_s,
+                       QDate(2026, 3, 9),
+                       QTime(7, 0),
+                       QTime(15, 30),
+                       {},
+                       ArbeitszeitPhaseTyp::buero);
+    auto *uhrSeite = new StempeluhrSeite(s.zeit, &s.store, s.uhr, s.u.router.get());
+    s.u.zeige(uhrSeite, 1000, 900);
+    s.druecke(u"stempeluhrNachtragen"_s);
+    auto *datum = s.finde<QDateEdit>(u"nachtragDatum"_s);
+    ASSERT_TRUE(datum);
+    ASSERT_EQ(datum->date(), QDate(2026, 3, 9));
+    EXPECT_EQ(s.text(u"nachtragHindernis"_s), u"Für diesen Tag wartet bereits ein Nachtrag."_s);
+    EXPECT_FALSE(s.bereit(u"nachtragEinreichen"_s));
+    s.u.foto(u"nachtrag-sheet-tag-belegt"_s);
+
+    fensterdruck::druecke(datum);
+    fensterdruck::taste(datum, Qt::Key_Home);
+    fensterdruck::taste(datum, Qt::Key_Down);
+    ASSERT_EQ(datum->date(), QDate(2026, 3, 8));
+    EXPECT_FALSE(s.finde(u"nachtragHindernis"_s));
+    EXPECT_TRUE(s.bereit(u"nachtragEinreichen"_s));
+    fensterdruck::tippe(s.finde(u"nachtragBegruendung"_s), u"Akku leer"_s);
+    s.druecke(u"nachtragEinreichen"_s);
+    EXPECT_FALSE(s.finde(u"stempelNachtragSheet"_s));
+    EXPECT_EQ(s.store.eigeneOffene().size(), 2);
+
+    s.u.zeige(nachtraegeseite::seite(s.store, s.kreis, s.u.router.get()), 1100, 900);
+    const BelegListenModell::Kachel lang = s.kachel(u"Anna  ·  09.03.2026"_s);
+    EXPECT_EQ(lang.betrag, u"8,5 h"_s);
+    ASSERT_EQ(lang.symbolZeilen.size(), 1);
+    EXPECT_EQ(lang.symbolZeilen.front().second, u"8,5 h (8,0 h nach 30 min Pause)"_s);
+    s.u.foto(u"nachtraege-netto"_s);
+}
+
+// The owner has no member record: his own request and his decision on it both carry the
+// name of his profile, not his address on one and his name on the other.
+TEST(StempelNachtragSeiten, AntragstellerUndEntscheiderGleichBenannt)
+{
+    NachtragSeiten s;
+    s.kreis.liste.clear();
+    s.kreis.profil = u"Karl Chef"_s;
+    s.kreis.werde(u"uC"_s, u"chef@x.de"_s, true);
+    s.antrag(1);
+    s.u.zeige(nachtraegeseite::seite(s.store, s.kreis, s.u.router.get()), 1100, 900);
+    s.waehle(u"Karl Chef  ·  09.03.2026"_s);
+    s.druecke(u"nachtragGenehmigen"_s);
+    s.druecke(u"dialogPrimaer"_s);
+    EXPECT_EQ(s.hinweis(), u"Nachtrag genehmigt + Tag angelegt."_s);
+    EXPECT_EQ(s.kachel(u"Genehmigt durch Karl Chef"_s).nummer, u"Karl Chef · 09.03.2026"_s);
 }
 
 // Without the approval right a member sees only his own requests and withdraws a waiting one;
@@ -238,6 +303,7 @@ TEST(StempelNachtragSeiten, EigeneZurueckziehenUndEntscheiden)
     EXPECT_EQ(offen.status, u"Eingereicht"_s);
     EXPECT_EQ(offen.partner, u"08:00 – 12:00  ·  Büro"_s);
     EXPECT_EQ(offen.betrag, u"4,0 h"_s);
+    EXPECT_TRUE(offen.symbolZeilen.isEmpty()) << "no break is due, nothing to add";
     EXPECT_EQ(offen.angaben, QStringList {u"Begründung: Akku leer"_s});
     ASSERT_EQ(offen.hinweise.size(), 1);
     EXPECT_EQ(offen.hinweise.front().text, u"Wartet auf HR-Entscheidung"_s);

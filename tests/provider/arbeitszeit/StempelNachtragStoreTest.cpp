@@ -136,7 +136,8 @@ TEST(StempelNachtragStore, EinreichenPrueftUndSpeichert)
               u"Begründung ist Pflicht."_s);
     EXPECT_EQ(u.meldung([&] { u.einreichen(QTime(9, 0), QTime(8, 59)); }),
               u"Gehen-Zeit muss nach Kommen-Zeit liegen."_s);
-    const StempelNachtrag null = u.einreichen(QTime(8, 0), QTime(8, 0), u"   "_s);
+    const StempelNachtrag null = u.store->einreichen(
+        u"Handy-Akku leer"_s, u.tag.addDays(-1), QTime(8, 0), QTime(8, 0), u"   "_s, u.typ);
     EXPECT_EQ(null.dauerSekunden(), 0) << "the sheet refuses equal times, the store does not";
     EXPECT_EQ(null.notiz, u""_s);
 
@@ -258,6 +259,54 @@ TEST(StempelNachtragStore, VorhandenerTagWirdNieUeberschrieben)
     EXPECT_EQ(u.store->offene().size(), 1);
     EXPECT_EQ(u.neu()->offene().front().status, StempelNachtragStatus::eingereicht);
     EXPECT_EQ(u.saldoVon(u"u1"_s), 0);
+}
+
+// A day holds one attendance record and an approval never replaces one: a second request for
+// a day that waits, was approved or was clocked is refused when filed, so it can neither fail
+// at approval nor count the hours twice. A rejected request frees the day again, and another
+// employee's request is no obstacle.
+TEST(StempelNachtragStore, EinTagNimmtEinenNachtrag)
+{
+    const QString wartet = u"Für diesen Tag wartet bereits ein Nachtrag."_s;
+    const QString genehmigt = u"Für diesen Tag wurde bereits ein Nachtrag genehmigt. Ein zweiter "
+                              u"würde die Stunden doppelt zählen. Bitte HR um eine Korrektur des "
+                              u"vorhandenen Tages."_s;
+    const QString gestempelt = u"Für diesen Tag gibt es bereits gestempelte Zeiten. Ein Nachtrag "
+                               u"würde sie doppelt zählen. Bitte HR um eine Korrektur des "
+                               u"vorhandenen Tages."_s;
+    NachtragUmgebung u;
+    const StempelNachtrag erster = u.einreichen(QTime(8, 0), QTime(12, 0));
+    EXPECT_EQ(u.store->hindernis(u.tag), wartet);
+    EXPECT_EQ(u.meldung([&] { u.einreichen(QTime(13, 0), QTime(17, 0)); }), wartet);
+    EXPECT_EQ(u.store->eigeneOffene().size(), 1) << "the refused one is not stored";
+    EXPECT_FALSE(u.store->hindernis(u.tag.addDays(-1)));
+
+    u.kreis.werde(u"u2"_s, u"ben@x.de"_s, false);
+    EXPECT_FALSE(u.store->hindernis(u.tag)) << "Anna's request does not block Ben's day";
+    u.einreichen(QTime(9, 0), QTime(13, 0));
+
+    u.alsHr();
+    ASSERT_TRUE(u.store->ablehnen(erster.id, u"Falsche Zeiten"_s, u"HR"_s));
+    u.kreis.werde(u"u1"_s, u"anna@x.de"_s, false);
+    EXPECT_FALSE(u.store->hindernis(u.tag)) << "a rejection leaves the day free";
+    const StempelNachtrag zweiter = u.einreichen(QTime(7, 0), QTime(15, 30));
+
+    u.alsHr();
+    ASSERT_TRUE(u.store->genehmigen(zweiter.id, u"HR"_s));
+    u.kreis.werde(u"u1"_s, u"anna@x.de"_s, false);
+    const qint64 saldo = u.saldoVon(u"u1"_s);
+    EXPECT_EQ(u.meldung([&] { u.einreichen(QTime(16, 0), QTime(18, 0)); }), genehmigt);
+    EXPECT_EQ(u.saldoVon(u"u1"_s), saldo);
+
+    // today's clocked day, not closed yet
+    u.zeit->kommen(ArbeitszeitPhaseTyp::buero);
+    const QDate heute = u.store->heute();
+    EXPECT_EQ(u.store->hindernis(heute), gestempelt);
+    EXPECT_EQ(u.meldung([&] {
+        u.store->einreichen(u"vergessen"_s, heute, QTime(6, 0), QTime(8, 0), {}, u.typ);
+    }),
+              gestempelt);
+    EXPECT_EQ(u.store->eigeneOffene().size(), 0);
 }
 
 // Deciding needs approval in the time clock; a member sees only his own requests and

@@ -1,7 +1,7 @@
 #include "oberflaeche/seiten/personal/StempelNachtraegeSeite.h"
 
 #include "kern/Fehler.h"
-#include "kern/Zahl.h"
+#include "logik/arbeitszeit/Nachtrag.h"
 #include "logik/arbeitszeit/ZeitTexte.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
 #include "models/arbeitszeit/StempelNachtrag.h"
@@ -15,7 +15,6 @@
 #include "provider/arbeitszeit/StempelNachtragStore.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QPlainTextEdit>
@@ -90,18 +89,11 @@ struct Stand
     // the waiting requests first, then the newest decided ones
     QList<StempelNachtrag> zeilen = {};
     qsizetype offen = 0;
-    // lower-case address → display name
-    QHash<QString, QString> namen = {};
     // the waiting request the keyboard or mouse stands on; empty when none
     QString gewaehlt = {};
 
     void lies()
     {
-        namen.clear();
-        for (const MitgliedsEintrag &m : kreis->mitglieder())
-            if (!m.email.trimmed().isEmpty())
-                namen.insert(m.email.trimmed().toLower(),
-                             m.anzeigeName().isEmpty() ? m.email : m.anzeigeName());
         QList<StempelNachtrag> erledigt;
         zeilen.clear();
         for (const StempelNachtrag &a : store->sichtbare()) {
@@ -115,11 +107,10 @@ struct Stand
     }
     [[nodiscard]] QString nameVon(const StempelNachtrag &a) const
     {
-        // by the address the request carries: a raw user id tells an approver nothing
-        const auto it = namen.constFind(a.mitarbeiterEmail.trimmed().toLower());
-        if (it != namen.cend())
-            return *it;
-        return a.mitarbeiterEmail.isEmpty() ? a.mitarbeiterUid : a.mitarbeiterEmail;
+        // by the address the request carries, as the decider was named: a raw user id tells an
+        // approver nothing
+        const QString name = kreis->nameVon(a.mitarbeiterEmail);
+        return name.isEmpty() ? a.mitarbeiterUid : name;
     }
     [[nodiscard]] QString entscheiderName() const { return kreis->entscheiderName(u"HR"_s); }
 };
@@ -143,14 +134,17 @@ QString zeiten(const StempelNachtrag &a, const QTimeZone &zone)
         + arbeitszeitform::bezeichnung(a.phaseTyp);
 }
 
-// A waiting request shows what is to be decided: the span, its hours, the reason and the note;
-// a decided one who decided and why.
+// A waiting request shows what is to be decided: the span, its hours and what the day will count
+// after the statutory break, the reason and the note; a decided one who decided and why.
 BelegListenModell::Kachel kachel(const Stand &st, const StempelNachtrag &a)
 {
     BelegListenModell::Kachel k;
     k.status = nachtrag::anzeige(a.status);
-    // whole minutes, as the day is entered
-    k.betrag = zahl::anzeige(double(a.dauerSekunden() / 60) / 60.0, 1) + u" h"_s;
+    k.betrag = nachtrag::stunden(a.dauerSekunden());
+    // the amount's column has no room for the break, and a day without one needs no second line
+    if (const QString netto = nachtrag::stundenText(a.dauerSekunden());
+        netto != k.betrag && a.status != StempelNachtragStatus::abgelehnt)
+        k.symbolZeilen.append({u"schedule"_s, netto});
     const QString tag = zeittexte::datumAusIso(a.datum);
     if (a.status == StempelNachtragStatus::eingereicht) {
         k.nummer = st.nameVon(a) + u"  ·  "_s + tag;
