@@ -76,7 +76,10 @@ HeizungSeite::HeizungSeite(const ProjektListeNotifier &liste,
     , m_operationen(operationen)
 {
     setObjectName(u"HeizungSeite"_s);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] {
+        if (gezeigtesGeaendert())
+            zeigen();
+    });
     zeigen();
 }
 

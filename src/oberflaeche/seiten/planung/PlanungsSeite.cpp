@@ -40,6 +40,26 @@ const ProjektModel *PlanungsSeite::projekt() const
     return nullptr;
 }
 
+PlanungsSeite::Gezeigt PlanungsSeite::gezeigtJetzt() const
+{
+    Gezeigt g;
+    if (const ProjektModel *p = projekt()) {
+        g.projekt = *p;
+        g.projekt->serverVersion = 0;
+    }
+    if (m_liste) {
+        g.gehalten = m_liste->listeGehalten();
+        g.laedt = m_liste->zustand().laedt;
+        g.fehler = m_liste->zustand().fehler;
+    }
+    return g;
+}
+
+bool PlanungsSeite::gezeigtesGeaendert() const
+{
+    return !m_gezeigt || *m_gezeigt != gezeigtJetzt();
+}
+
 void PlanungsSeite::leeren()
 {
     while (QLayoutItem *teil = inhalt()->takeAt(0)) {
@@ -61,6 +81,7 @@ void PlanungsSeite::setzeTitel(const QString &titel)
 const ProjektModel *PlanungsSeite::projektOderZustand()
 {
     leeren();
+    m_gezeigt = gezeigtJetzt();
     QWidget *w = inhaltsWidget();
     const auto zentriert = [this, w](const QString &text, const QString &name) {
         QLabel *t = design::text(text, TextStil::koerper, w);

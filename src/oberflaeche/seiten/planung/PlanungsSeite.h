@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/router/Router.h"
 
@@ -9,7 +10,6 @@
 #include <optional>
 
 class ProjektListeNotifier;
-struct ProjektModel;
 
 // The frame the lighting planning pages share: the project of the route looked up in the
 // project list with its loading, failed and not-found states, a body that is rebuilt whole, and
@@ -62,6 +62,10 @@ protected:
     // Clears the body, then shows the loading, failed or not-found state in its place and
     // returns null, or returns the project for the caller to fill the body.
     const ProjektModel *projektOderZustand();
+    // Whether the list's change touches what the body last showed: the project, or the state
+    // shown in its place. The version the cloud stamps on an uploaded project shows nowhere; a
+    // rebuild for it alone would close a choice the user has open and drop it.
+    [[nodiscard]] bool gezeigtesGeaendert() const;
     // Takes every part out of the body; they vanish at once and are deleted later.
     void leeren();
     // Leaves without asking: to the page below, else to the fallback.
@@ -81,8 +85,21 @@ protected:
 private:
     void setzeTitel(const QString &titel);
 
+    // What the body was last built from, the cloud's version left out.
+    struct Gezeigt
+    {
+        std::optional<ProjektModel> projekt;
+        bool gehalten = false;
+        bool laedt = false;
+        std::optional<QString> fehler;
+
+        bool operator==(const Gezeigt &) const = default;
+    };
+    [[nodiscard]] Gezeigt gezeigtJetzt() const;
+
     Optionen m_optionen;
     const ProjektListeNotifier *m_liste;
     QString m_projektId;
     QPointer<Router> m_router;
+    std::optional<Gezeigt> m_gezeigt;
 };

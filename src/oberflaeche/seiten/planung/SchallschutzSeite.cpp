@@ -61,7 +61,10 @@ SchallschutzSeite::SchallschutzSeite(const ProjektListeNotifier &liste,
 {
     setObjectName(u"SchallschutzSeite"_s);
     setzeSymbol(u"hearing"_s, Ton::akzent);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] {
+        if (gezeigtesGeaendert())
+            zeigen();
+    });
     zeigen();
 }
 

@@ -107,7 +107,10 @@ BrandschutzSeite::BrandschutzSeite(const ProjektSeitenDienste &dienste,
         connect(m_pdf, &QToolButton::clicked, this, &BrandschutzSeite::exportiereRettungsplan);
         fuegeAktionHinzu(m_pdf);
     }
-    connect(&dienste.liste, &ProjektListeNotifier::geaendert, this, &BrandschutzSeite::zeigen);
+    connect(&dienste.liste, &ProjektListeNotifier::geaendert, this, [this] {
+        if (gezeigtesGeaendert())
+            zeigen();
+    });
     zeigen();
 }
 

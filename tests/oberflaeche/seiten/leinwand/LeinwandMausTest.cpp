@@ -248,6 +248,9 @@ TEST(LeinwandMaus, TastenNachHinweisUndPanelfeld)
     taste(l, Qt::Key_Right);
     cloudtest::warteBis([&] { return std::abs(stuetzeM(u, id).x() - 2.02) < mausToleranzM; });
     taste(l, Qt::Key_Delete);
+    // the notice offers the step back once the deletion is written, after the check for a
+    // change made elsewhere answered
+    cloudtest::warteBis([&] { return u.hinweisAktion() != nullptr; });
     EXPECT_TRUE(u.gespeichert(id).stuetzen.isEmpty());
     QPushButton *zurueck = u.hinweisAktion();
     ASSERT_TRUE(zurueck);

@@ -399,6 +399,9 @@ TEST(LeinwandSeite, TextPanelDrehtGroesseFarbeUndLoescht)
     EXPECT_EQ(gespeichert()->farbeArgb, 0xFFFFAB40);
 
     klickeImFenster(p->findChild<QPushButton *>(u"panelTextLoeschen"_s));
+    // the deletion is an undo step: it is written once the check for a change made elsewhere
+    // answered
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     warteEreignisse();
     EXPECT_FALSE(gespeichert());

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,38 @@ TEST(HeizungSeite, ErzeugerWaehlenUndFalscheEingabe)
     fensterdruck::taste(vorlauf, Qt::Key_Return);
     cloudtest::warteBis(
         [&] { return gespeichert(u, id)->waermeerzeuger.front().vorlauftemperaturC == 60.5; });
+}
+
+// The cloud's version stamped on the project while the generator's list is open changes
+// nothing shown: the list stays open, the value typed beside it stays, and the pick is stored.
+TEST(HeizungSeite, ErzeugerwahlUeberstehtSpaeteListenmeldung)
+{
+    PlanungsUmgebung u;
+    const QString id = haus(u);
+    cloudtest::warte(
+        u.kontext->projekte().operationen().aendereProjekt(id, {}, [](ProjektModel &p) {
+            p.waermeerzeuger = {Waermeerzeuger::neu(WaermeerzeugerTyp::pelletKessel, 20)};
+        }));
+    QWidget *seite = u.gehe(u"/projekt/"_s + id + u"/heizung"_s);
+    auto *leistung = nachRuhe<QLineEdit>(u, u"erzeugerFeld0"_s);
+    fensterdruck::ersetze(leistung, u"18"_s);
+    auto *typ = seite->findChild<QComboBox *>(u"erzeugerTyp"_s);
+    fensterdruck::druecke(typ);
+    QWidget *klappe = QApplication::activePopupWidget();
+    ASSERT_TRUE(klappe);
+
+    u.versionGestempelt(id);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), klappe);
+    EXPECT_EQ(leistung->text(), u"18"_s);
+    const int gas = typ->findText(u"Gas-Brennwert"_s);
+    ASSERT_GE(gas, 0);
+    for (int i = typ->currentIndex(); i != gas; i += gas > i ? 1 : -1)
+        QTest::keyClick(klappe->windowHandle(), gas > i ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(klappe->windowHandle(), Qt::Key_Return);
+    cloudtest::warteBis([&] {
+        return gespeichert(u, id)->waermeerzeuger.front().typ == WaermeerzeugerTyp::gasBrennwert;
+    });
 }
 
 TEST(HeizungSeite, FbhDimensionierenErsetztAlleHeizflaechen)

@@ -76,6 +76,17 @@ struct PlanungsUmgebung : SeitenUmgebung
         return router->aktuelleSeite();
     }
 
+    // What the answer to an upload does when it arrives: the project takes the cloud's version
+    // number, nothing else of it changes.
+    void versionGestempelt(const QString &projektId)
+    {
+        QList<ProjektModel> l = liste().liste();
+        for (ProjektModel &p : l)
+            if (p.id == projektId)
+                ++p.serverVersion;
+        cloudtest::warte(liste().internalZustandAktualisieren(l));
+    }
+
     // Pictures of the window in each theme; without pictures to take, the themes stay as they
     // are, since nothing else is checked in them.
     void fotosInBeidenThemen(const QString &name)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,28 @@ TEST(SchallschutzSeite, StandardSetStufenUndLoeschen)
         [&] { return gespeichert(u, p.id)->trennbauteileSchallschutz.size() == 4; });
     for (const TrennbauteilSchallschutz &b : gespeichert(u, p.id)->trennbauteileSchallschutz)
         EXPECT_FALSE(alteIds.contains(b.id));
+}
+
+// The project list's late news (the cloud's version stamped after an upload) arrives while the
+// level's list is open: the list stays open and the level picked in it is stored.
+TEST(SchallschutzSeite, StufenwahlUeberstehtSpaeteListenmeldung)
+{
+    PlanungsUmgebung u;
+    ProjektModel p = neuesProjekt(u"MFH Lindenstraße"_s, u.kontext->uhr().jetzt());
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    QWidget *seite = u.gehe(u"/projekt/"_s + p.id + u"/schallschutz"_s);
+    auto *stufe = seite->findChild<QComboBox *>(u"schallschutzStufe"_s);
+    fensterdruck::druecke(stufe);
+    QWidget *klappe = QApplication::activePopupWidget();
+    ASSERT_TRUE(klappe);
+
+    u.versionGestempelt(p.id);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), klappe);
+    ASSERT_TRUE(stufe->isVisible());
+    QTest::keyClick(klappe->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(klappe->windowHandle(), Qt::Key_Return);
+    cloudtest::warteBis([&] { return gespeichert(u, p.id)->schallschutzStufe == u"sst1"_s; });
 }
 
 } // namespace schallschutzseitetest
