@@ -69,7 +69,7 @@ HakPlanungSeite::HakPlanungSeite(const ProjektListeNotifier &liste,
     setObjectName(u"HakPlanungSeite"_s);
     if (m_operationen)
         m_hak.emplace(*m_operationen);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { aktualisieren(); });
+    folgeDerListe([this] { aktualisieren(); });
     if (m_leuchten)
         connect(m_leuchten, &LeuchtenStore::geaendert, this, [this] { aktualisieren(); });
     aktualisieren();

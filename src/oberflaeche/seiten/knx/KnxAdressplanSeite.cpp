@@ -81,7 +81,7 @@ KnxAdressplanSeite::KnxAdressplanSeite(const ProjektListeNotifier &liste,
     m_anzahl->setObjectName(u"knxAnzahlGa"_s);
     design::setzeTon(m_anzahl, Ton::primaer);
     fuegeAktionHinzu(m_anzahl);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

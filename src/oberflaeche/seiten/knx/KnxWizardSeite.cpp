@@ -82,7 +82,7 @@ KnxWizardSeite::KnxWizardSeite(const ProjektListeNotifier &liste,
     m_schritt = design::text({}, TextStil::hinweis, appBar());
     m_schritt->setObjectName(u"knxSchritt"_s);
     fuegeAktionHinzu(m_schritt);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     m_typen = typen();
     if (leuchten)
         connect(leuchten, &LeuchtenStore::geaendert, this, [this] {

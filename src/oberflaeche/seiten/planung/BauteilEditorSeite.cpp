@@ -98,7 +98,7 @@ BauteilEditorSeite::BauteilEditorSeite(const ProjektListeNotifier &liste,
 {
     setObjectName(u"BauteilEditorSeite"_s);
     setzeSymbol(u"layers"_s, Ton::akzent);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

@@ -87,7 +87,7 @@ EnergiebewertungSeite::EnergiebewertungSeite(const ProjektListeNotifier &liste,
     , m_operationen(operationen)
 {
     setObjectName(u"EnergiebewertungSeite"_s);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     if (leuchten)
         connect(leuchten, &LeuchtenStore::geaendert, this, [this] { zeigen(); });
     zeigen();

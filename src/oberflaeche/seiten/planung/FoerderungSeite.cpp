@@ -101,7 +101,7 @@ KfwFoerderungSeite::KfwFoerderungSeite(const ProjektListeNotifier &liste,
     connect(m_speicherTakt, &QTimer::timeout, this, [this] { speichern(); });
     // built once with the project; later list changes (our own saves among them) keep the
     // fields as typed
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] {
+    folgeDerListe([this] {
         if (!m_initialisiert)
             aufbauen();
     });

@@ -158,7 +158,7 @@ HeizlastBauphysikSeite::HeizlastBauphysikSeite(const ProjektListeNotifier &liste
 {
     setObjectName(u"HeizlastBauphysikSeite"_s);
     setzeSymbol(u"layers"_s, Ton::primaer);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

@@ -140,7 +140,7 @@ HeizlastBerechnungSeite::HeizlastBerechnungSeite(const ProjektListeNotifier &lis
     m_pdf->setIconSize(QSize(hbrAktionsSymbol, hbrAktionsSymbol));
     connect(m_pdf, &QToolButton::clicked, this, &HeizlastBerechnungSeite::pdfErstellen);
     fuegeAktionHinzu(m_pdf);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

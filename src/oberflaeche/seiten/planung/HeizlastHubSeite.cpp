@@ -171,7 +171,7 @@ HeizlastHubSeite::HeizlastHubSeite(const ProjektListeNotifier &liste,
     if (auto *rahmen = qobject_cast<QVBoxLayout *>(layout()))
         rahmen->addWidget(m_fuss);
 
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

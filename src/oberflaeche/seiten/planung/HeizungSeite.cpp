@@ -76,10 +76,7 @@ HeizungSeite::HeizungSeite(const ProjektListeNotifier &liste,
     , m_operationen(operationen)
 {
     setObjectName(u"HeizungSeite"_s);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] {
-        if (gezeigtesGeaendert())
-            zeigen();
-    });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

@@ -75,7 +75,7 @@ KabellaengeSeite::KabellaengeSeite(const ProjektListeNotifier &liste,
             this->router()->push(u"/projekt/"_s + this->projektId() + u"/sonderverbraucher"_s);
     });
     fuegeAktionHinzu(weiter);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

@@ -28,6 +28,7 @@ PlanungsSeite::PlanungsSeite(Optionen optionen,
     , m_liste(liste)
     , m_projektId(std::move(projektId))
     , m_router(router)
+    , m_gezeigt(m_liste, m_projektId)
 {}
 
 const ProjektModel *PlanungsSeite::projekt() const
@@ -40,24 +41,9 @@ const ProjektModel *PlanungsSeite::projekt() const
     return nullptr;
 }
 
-PlanungsSeite::Gezeigt PlanungsSeite::gezeigtJetzt() const
+void PlanungsSeite::folgeDerListe(std::function<void()> neuBauen)
 {
-    Gezeigt g;
-    if (const ProjektModel *p = projekt()) {
-        g.projekt = *p;
-        g.projekt->serverVersion = 0;
-    }
-    if (m_liste) {
-        g.gehalten = m_liste->listeGehalten();
-        g.laedt = m_liste->zustand().laedt;
-        g.fehler = m_liste->zustand().fehler;
-    }
-    return g;
-}
-
-bool PlanungsSeite::gezeigtesGeaendert() const
-{
-    return !m_gezeigt || *m_gezeigt != gezeigtJetzt();
+    m_gezeigt.folgen(this, std::move(neuBauen));
 }
 
 void PlanungsSeite::leeren()
@@ -81,7 +67,7 @@ void PlanungsSeite::setzeTitel(const QString &titel)
 const ProjektModel *PlanungsSeite::projektOderZustand()
 {
     leeren();
-    m_gezeigt = gezeigtJetzt();
+    m_gezeigt.merken();
     QWidget *w = inhaltsWidget();
     const auto zentriert = [this, w](const QString &text, const QString &name) {
         QLabel *t = design::text(text, TextStil::koerper, w);

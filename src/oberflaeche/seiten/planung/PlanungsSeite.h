@@ -3,10 +3,12 @@
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/GezeigtesProjekt.h"
 
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class ProjektListeNotifier;
@@ -62,10 +64,11 @@ protected:
     // Clears the body, then shows the loading, failed or not-found state in its place and
     // returns null, or returns the project for the caller to fill the body.
     const ProjektModel *projektOderZustand();
-    // Whether the list's change touches what the body last showed: the project, or the state
-    // shown in its place. The version the cloud stamps on an uploaded project shows nowhere; a
-    // rebuild for it alone would close a choice the user has open and drop it.
-    [[nodiscard]] bool gezeigtesGeaendert() const;
+    // Runs `neuBauen` on each change of the list that touches what the body last showed: the
+    // project, or the state shown in its place. The version the cloud stamps on an uploaded
+    // project shows nowhere; a rebuild for it alone would close a choice the user has open and
+    // drop what is typed but not yet saved.
+    void folgeDerListe(std::function<void()> neuBauen);
     // Takes every part out of the body; they vanish at once and are deleted later.
     void leeren();
     // Leaves without asking: to the page below, else to the fallback.
@@ -85,21 +88,10 @@ protected:
 private:
     void setzeTitel(const QString &titel);
 
-    // What the body was last built from, the cloud's version left out.
-    struct Gezeigt
-    {
-        std::optional<ProjektModel> projekt;
-        bool gehalten = false;
-        bool laedt = false;
-        std::optional<QString> fehler;
-
-        bool operator==(const Gezeigt &) const = default;
-    };
-    [[nodiscard]] Gezeigt gezeigtJetzt() const;
-
     Optionen m_optionen;
     const ProjektListeNotifier *m_liste;
     QString m_projektId;
     QPointer<Router> m_router;
-    std::optional<Gezeigt> m_gezeigt;
+    // what the body was last built from
+    GezeigtesProjekt m_gezeigt;
 };

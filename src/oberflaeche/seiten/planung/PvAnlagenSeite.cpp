@@ -82,7 +82,7 @@ PvAnlagenSeite::PvAnlagenSeite(const ProjektListeNotifier &liste,
     , m_operationen(operationen)
 {
     setObjectName(u"PvAnlagenSeite"_s);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

@@ -65,7 +65,7 @@ AkustikSeite::AkustikSeite(const ProjektListeNotifier &liste,
                     parent)
 {
     setObjectName(u"AkustikSeite"_s);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 
@@ -152,7 +152,7 @@ LueftungsSeite::LueftungsSeite(const ProjektListeNotifier &liste,
                     parent)
 {
     setObjectName(u"LueftungsSeite"_s);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

@@ -61,10 +61,7 @@ SchallschutzSeite::SchallschutzSeite(const ProjektListeNotifier &liste,
 {
     setObjectName(u"SchallschutzSeite"_s);
     setzeSymbol(u"hearing"_s, Ton::akzent);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] {
-        if (gezeigtesGeaendert())
-            zeigen();
-    });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

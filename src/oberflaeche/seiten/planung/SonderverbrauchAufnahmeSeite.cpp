@@ -77,7 +77,7 @@ SonderverbrauchAufnahmeSeite::SonderverbrauchAufnahmeSeite(const ProjektListeNot
     fuegeAktionHinzu(m_weiter);
     // the working copy is taken once; later changes of the list (our own saves among them)
     // do not replace what the planner is editing
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] {
+    folgeDerListe([this] {
         if (!m_geladen)
             zeigen();
     });

@@ -89,7 +89,7 @@ TageslichtProSeite::TageslichtProSeite(const ProjektListeNotifier &liste,
                     parent)
 {
     setObjectName(u"TageslichtProSeite"_s);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

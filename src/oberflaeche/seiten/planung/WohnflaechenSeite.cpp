@@ -142,7 +142,7 @@ WohnflaechenSeite::WohnflaechenSeite(const ProjektListeNotifier &liste,
 {
     setObjectName(u"WohnflaechenSeite"_s);
     setzeSymbol(u"square_foot"_s, Ton::erfolg);
-    connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 

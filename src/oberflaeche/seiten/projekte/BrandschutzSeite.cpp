@@ -107,10 +107,7 @@ BrandschutzSeite::BrandschutzSeite(const ProjektSeitenDienste &dienste,
         connect(m_pdf, &QToolButton::clicked, this, &BrandschutzSeite::exportiereRettungsplan);
         fuegeAktionHinzu(m_pdf);
     }
-    connect(&dienste.liste, &ProjektListeNotifier::geaendert, this, [this] {
-        if (gezeigtesGeaendert())
-            zeigen();
-    });
+    folgeDerListe([this] { zeigen(); });
     zeigen();
 }
 
