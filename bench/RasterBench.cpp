@@ -573,8 +573,15 @@ private:
 // host's noise); the groups' distances stepped by eight instead of made from j: 47 → 57 ms, the
 // 64-byte vectors carried from group to group through memory. Against llvmpipe, seven rounds at
 // load 11-20: ours 49.2-52.9 ms (one disturbed round 73.8 ms), llvmpipe 124-171 ms, ratio's
-// median 0.390-0.407, largest 0.403-0.496. The goal is not met on this machine; short spans in
-// groups of eight lanes, not the bookkeeping, bound the glass.
+// median 0.390-0.407, largest 0.403-0.496: short spans in groups of eight lanes, not the
+// bookkeeping, bound the glass. Glass in front of its strip now goes four pixels of each of two
+// rows in one vector of eight where registers hold eight lanes (pairs at the frame's right edge
+// and the AVX-512 build as before); same frame bit for bit ("bild_hash", 1600 × 900 and
+// 1100 × 620, 1 and 15 bands). Old and new binaries alternately, minima of ten: 49.3-49.5 ms →
+// 47.7-49.0 ms; against llvmpipe, seven rounds each at load 3.9-11.5: ours 48.6-53.7 ms →
+// 46.6-50.4 ms (one disturbed round each, 75-79 ms), llvmpipe 124-198 ms, ratio's median
+// 0.383-0.418 → 0.366-0.395, largest 0.395-0.439 → 0.377-0.405. The goal is not met on this
+// machine. Not kept: both pairs of a batch in one loop of such groups (no faster).
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

@@ -1,8 +1,9 @@
 #pragma once
 
 // The group loops of an untextured triangle of one alpha: its spans' pixels shaded, depth-tested
-// and blended eight or sixteen at a time. Read by the triangle loop alone, whose builds for AVX2
-// and AVX-512 inline them.
+// and blended eight or sixteen at a time (glass before everything four of each of two rows where
+// registers hold eight lanes). Read by the triangle loop alone, whose builds for AVX2 and AVX-512
+// inline them.
 
 #include "logik/raster/SoftwareRasterizerTeile.h"
 
