@@ -3,31 +3,9 @@
 // 1600 × 900 frame of 200,000 triangles (80,000 transparent) ≤ 40 ms on one core, ≤ 15 ms in
 // row bands.
 //
-// The earliest steps (per-pixel edge tests to spans, tiles and packed blending) are summed up in
-// docs/ARCHITECTURE.md's benchmark section.
-// Untextured spans shaded and blended four pixels at a time (double lanes for depth and
-// brightness, the blend's division in single precision, exact there), the triangle loop also
-// built for AVX2, tile depths measured four columns at a time; same frame bit for bit.
-// Callgrind, Release, 1600 × 900 on one core: 1.33 → 0.87 billion instructions a frame (span
-// loop 1.02 → 0.62 billion, the strips' occlusion tests 132 → 68 million). Release, old and new
-// alternately on one core at load 23–28: 209–229 ms → 140–157 ms, gesture size 139–155 ms →
-// 109–116 ms, the rasterizer alone 201–238 ms → 165–190 ms. A frame draws 138,000 triangle
-// strips in 921,000 spans of about eight pixels: what is left is mostly the set-up of rows and
-// spans, not the pixels.
-// Counted again (callgrind): a frame draws 1.84 million spans of about four pixels in 4.07 million
-// groups of four, so the groups and the rows' set-up are the cost, not the pixels. The span values
-// stepped in one vector (each lane its own value, the same steps), a row's three edges tested side
-// by side in the lanes of one vector, each triangle's bounds and occlusion limit worked out once
-// instead of once per strip (in parallel parts with bands), floor and ceiling of the bounds by a
-// cast, the transparent sort on keys beside the pointers, projection built for AVX2 too and
-// filling its triangles in place; with bands each thread sorts out its own strips' triangles and
-// the transparent sort runs in parts merged in order. Same frame bit for bit ("bild_hash", 1 and
-// 15 bands).
-// Callgrind, Release, one core: 1600 × 900 871 → 741 million instructions a frame (rasterizer
-// 619 → 555 M, its strips 68 → 49 M, projection 101 → 69 M); gesture size 613 → 517 M.
-// Release, old and new alternately on one shared core at load 14–15: 1600 × 900 178–188 ms →
-// 110–169 ms, gesture size 124–154 ms → 84–114 ms; 15 bands on 13 shared cores 97–122 ms →
-// 100–122 ms (no core free, not a measure of the bands).
+// The earliest steps (per-pixel edge tests to spans, tiles, packed blending, spans shaded four
+// pixels at a time and stepped in one vector) are summed up in docs/ARCHITECTURE.md's benchmark
+// section.
 // Counted per frame (1600 × 900, one core): 138,000 calls of a triangle on a strip, 1.1 million
 // rows, 921,000 spans of 7.3 pixels on average and 2.03 million groups of four (3.3 pixels each,
 // 1.72 million of them blended), so the groups are mostly full and the rows' set-up was the
@@ -582,6 +560,28 @@ private:
 // edge's values broadcast once per triangle for the rows' search, -O3 (neither told apart from
 // the host's noise); without the blend's division the frame took the same time (wrong frames):
 // the divider is not the bound.
+// Where the AVX2 frame's 48 ms go (parts left out in turn, wrong frames, minima of five on cores
+// 13 and 14 at load 9-16): projection with the glass's sort and merge 6 ms, sorting into strips
+// 4.4 ms, the strips' own loop with the opaque layers some 12 ms, the glass's set-up 1.5 ms, its
+// rows 8 ms (230,000 batches of four for 82,900 calls), its pixels 16 ms (607,000 groups of
+// sixteen for 5.76 million pixels: 59 % of the lanes; spans of 6.9 pixels on average). Fetching
+// the glass triangles costs nothing measurable. Tried and not kept (same frame bit for bit):
+// strips of 32 or 48 rows (fewer calls, no change), -mtune=znver3, a pair's triangle values
+// broadcast once per triangle, a span's first column kept as a double for its first values and
+// a triangle found hidden when fetched ahead passed over without asking the tiles again (0.8 %
+// fewer instructions; ratio's median 0.380-0.396 against 0.390-0.407, not told apart from the
+// host's noise); the groups' distances stepped by eight instead of made from j: 47 → 57 ms, the
+// 64-byte vectors carried from group to group through memory. Against llvmpipe, seven rounds at
+// load 11-20: ours 49.2-52.9 ms (one disturbed round 73.8 ms), llvmpipe 124-171 ms, ratio's
+// median 0.390-0.407, largest 0.403-0.496: short spans in groups of eight lanes, not the
+// bookkeeping, bound the glass. Glass in front of its strip now goes four pixels of each of two
+// rows in one vector of eight where registers hold eight lanes (pairs at the frame's right edge
+// and the AVX-512 build as before); same frame bit for bit ("bild_hash", 1600 × 900 and
+// 1100 × 620, 1 and 15 bands). Old and new binaries alternately, minima of ten: 49.3-49.5 ms →
+// 47.7-49.0 ms; against llvmpipe, seven rounds each at load 3.9-11.5: ours 48.6-53.7 ms →
+// 46.6-50.4 ms (one disturbed round each, 75-79 ms), llvmpipe 124-198 ms, ratio's median
+// 0.383-0.418 → 0.366-0.395, largest 0.395-0.439 → 0.377-0.405. The goal is not met on this
+// machine. Not kept: both pairs of a batch in one loop of such groups (no faster).
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

@@ -1,8 +1,9 @@
 #pragma once
 
 // The group loops of an untextured triangle of one alpha: its spans' pixels shaded, depth-tested
-// and blended eight or sixteen at a time. Read by the triangle loop alone, whose builds for AVX2
-// and AVX-512 inline them.
+// and blended eight or sixteen at a time (glass before everything four of each of two rows where
+// registers hold eight lanes). Read by the triangle loop alone, whose builds for AVX2 and AVX-512
+// inline them.
 
 #include "logik/raster/SoftwareRasterizerTeile.h"
 
@@ -555,6 +556,75 @@ template <bool tiefentest, bool deckend, bool amRand, std::size_t breite>
     }
 }
 
+// The spans of rows `erste` and erste + 1 of `v`, four pixels of each at a time in one vector of
+// eight, for processors whose registers hold eight lanes: there a group of sixteen took two
+// registers for every operation whatever its spans' lengths, and a frame's glass spans are some
+// seven pixels long, so groups of four pixels per row leave fewer lanes empty. Each lane does
+// what einfarbigesPaar() does for its pixel, in the same order: the same colours. Only for spans
+// known to pass the depth test and whose groups of eight stay inside their rows (not `amRand`).
+template <bool deckend>
+[[gnu::always_inline]] inline void einfarbigesPaarVier(
+    std::uint32_t *farbe, const ViererAuftrag &v, int erste, const Einfarbig &e, Ablage &ablage)
+{
+    const AchtGanz byte = AchtGanz {} + 0xFF;
+    const AchtGanz spur = {0, 1, 2, 3, 0, 1, 2, 3};
+    const AchtGanz zweite = {0, 0, 0, 0, -1, -1, -1, -1};
+    const AchtFloat null = {};
+    const AchtFloat eins = null + 1;
+    const int anzahlen[2] = {v.anzahl[erste], v.anzahl[erste + 1]};
+    const int gruppen = std::max(anzahlen[0], anzahlen[1]);
+    const AchtFloat q0 = zweite ? AchtFloat {} + v.q[erste + 1] : AchtFloat {} + v.q[erste];
+    const AchtFloat h0 = zweite ? AchtFloat {} + v.hell[erste + 1] : AchtFloat {} + v.hell[erste];
+    const AchtGanz anzahl = zweite ? AchtGanz {} + anzahlen[1] : AchtGanz {} + anzahlen[0];
+    const AchtFloat dq = AchtFloat {} + float(e.schritt.q);
+    const AchtFloat dh = AchtFloat {} + float(e.schritt.hell);
+    std::uint32_t *const anfang[2] = {farbe + v.index[erste], farbe + v.index[erste + 1]};
+    AchtFloat abstand = __builtin_convertvector(spur, AchtFloat);
+    for (int j = 0; j < gruppen; j += 4, abstand += 4) {
+        // a half past its span reads and writes the place set aside (its lanes are off)
+        std::uint32_t *const f0 = j < anzahlen[0] ? anfang[0] + j : ablage.farbe[0];
+        std::uint32_t *const f1 = j < anzahlen[1] ? anfang[1] + j : ablage.farbe[1];
+        VierGanz alt0, alt1;
+        std::memcpy(&alt0, f0, sizeof alt0);
+        std::memcpy(&alt1, f1, sizeof alt1);
+        const AchtGanz alt = __builtin_shufflevector(alt0, alt1, 0, 1, 2, 3, 4, 5, 6, 7);
+        const AchtGanz vorn = spur < anzahl - j;
+        const AchtFloat nenner = q0 + abstand * dq;
+        const AchtFloat zaehler = h0 + abstand * dh;
+        // the brightness, klemme01: NaN and below zero to 0
+        AchtFloat l = nenner == null ? zaehler : zaehler / nenner;
+        l = l > null ? l : null;
+        l = l > eins ? eins : l;
+        AchtGanz r = __builtin_convertvector(e.fr * l + 0.5f, AchtGanz);
+        AchtGanz g = __builtin_convertvector(e.fg * l + 0.5f, AchtGanz);
+        AchtGanz b = __builtin_convertvector(e.fb * l + 0.5f, AchtGanz);
+        AchtGanz neu;
+        if constexpr (deckend) {
+            neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
+        } else {
+            const AchtGanz altAlpha = AchtGanz(AchtWort(alt) >> 24);
+            const AchtGanz qa = (altAlpha * e.rest) >> 8;
+            const AchtGanz ausG = e.alpha + qa;
+            const AchtFloat kehr = 1.0f / __builtin_convertvector(ausG, AchtFloat);
+            const auto misch = [&](AchtGanz &nc, int verschiebung) {
+                const AchtGanz x = nc * e.alpha + ((alt >> verschiebung) & byte) * qa;
+                nc = __builtin_convertvector(
+                    __builtin_convertvector(x, AchtFloat) * kehr + (1.0f / 1024), AchtGanz);
+            };
+            misch(r, 0);
+            misch(g, 8);
+            misch(b, 16);
+            const AchtGanz alpha = ausG > 255 ? byte : ausG;
+            neu = alpha << 24 | r | g << 8 | b << 16;
+        }
+        const AchtGanz aus = (neu & vorn) | (alt & ~vorn);
+        const VierGanz aus0 = __builtin_shufflevector(aus, aus, 0, 1, 2, 3);
+        const VierGanz aus1 = __builtin_shufflevector(aus, aus, 4, 5, 6, 7);
+        std::memcpy(f0, &aus0, sizeof aus0);
+        std::memcpy(f1, &aus1, sizeof aus1);
+    }
+}
+
 // The spans `vierer` of an untextured triangle of one alpha over the buffer `farbe`/`tiefen`.
 template <bool tiefentest, bool deckend, std::size_t breite>
 [[gnu::always_inline]] inline void einfarbigeSpannenIn(std::uint32_t *farbe,
@@ -593,6 +663,8 @@ template <bool tiefentest, bool deckend, std::size_t breite>
             if (randHaelften[paar])
                 einfarbigesPaar<tiefentest, deckend, true, breite>(
                     farbe, tiefen, v, 2 * paar, e, ablage);
+            else if constexpr (!tiefentest && breite == 32)
+                einfarbigesPaarVier<deckend>(farbe, v, 2 * paar, e, ablage);
             else
                 einfarbigesPaar<tiefentest, deckend, false, breite>(
                     farbe, tiefen, v, 2 * paar, e, ablage);
