@@ -21,14 +21,17 @@ public:
     Gitter() = default;
     // `zeilen` rows of `spalten` values each, all `wert`.
     Gitter(qsizetype zeilen, qsizetype spalten, double wert = 0.0);
-    // The values row after row with the length of each row.
-    Gitter(QList<double> werte, std::span<const qsizetype> zeilenLaengen);
+    // Rows of these lengths, all 0, to be filled row by row.
+    explicit Gitter(std::span<const qsizetype> zeilenLaengen);
     explicit Gitter(const QList<QList<double>> &zeilen);
     Gitter(std::initializer_list<std::initializer_list<double>> zeilen);
 
     // Number of rows.
-    [[nodiscard]] qsizetype size() const { return m_zeilen; }
-    [[nodiscard]] bool isEmpty() const { return m_zeilen == 0; }
+    [[nodiscard]] qsizetype size() const
+    {
+        return m_block.isEmpty() ? 0 : static_cast<qsizetype>(m_block.constData()[0]);
+    }
+    [[nodiscard]] bool isEmpty() const { return m_block.isEmpty(); }
     [[nodiscard]] std::span<const double> zeile(qsizetype i) const;
     [[nodiscard]] std::span<const double> operator[](qsizetype i) const { return zeile(i); }
     // For filling a grid: the row's values, writable; the block is copied first when shared.
@@ -68,22 +71,19 @@ public:
         qsizetype m_i = 0;
     };
     [[nodiscard]] Laeufer begin() const { return {this, 0}; }
-    [[nodiscard]] Laeufer end() const { return {this, m_zeilen}; }
+    [[nodiscard]] Laeufer end() const { return {this, size()}; }
 
     // Equal shape and equal values; NaN equals nothing, as with any list of reals.
     bool operator==(const Gitter &) const = default;
     friend size_t qHash(const Gitter &gitter, size_t seed);
 
 private:
-    // Sets the shape from the row lengths; the block must hold their sum.
-    void formAus(std::span<const qsizetype> zeilenLaengen);
-
-    qsizetype m_zeilen = 0;
-    // the length of every row when all are equally long; then m_anfaenge is empty
-    qsizetype m_spalten = 0;
-    // where each row starts and, last, the end of the block, only for rows of differing length
-    QList<qsizetype> m_anfaenge;
-    QList<double> m_werte;
+    // The shape heads the values in the same block, so that a grid is no larger than the list of
+    // rows it replaces: a room holds several, mostly unset, and a home holds thousands of rooms.
+    // [rows, columns, values row after row]; with rows of differing length the columns are
+    // `ungleichLang` and the start of each row and the end follow the row count (as reals, exact
+    // far beyond any grid), before the values. No rows: no block.
+    QList<double> m_block;
 };
 
 } // namespace projekt

@@ -23,16 +23,15 @@ using LangsameArt = json::ListeVon<QList<double>>;
 std::optional<Gitter> schnellAusBaum(const json::Json &j)
 {
     QVarLengthArray<qsizetype, 64> laengen;
-    qsizetype summe = 0;
     for (const json::Json &z : j) {
         if (!z.is_array())
             return std::nullopt;
         laengen.append(static_cast<qsizetype>(z.size()));
-        summe += laengen.back();
     }
-    QList<double> werte(summe);
-    double *wert = werte.data();
-    for (const json::Json &z : j)
+    Gitter g {std::span<const qsizetype>(laengen)};
+    qsizetype i = 0;
+    for (const json::Json &z : j) {
+        double *wert = g.beschreibbareZeile(i++).data();
         for (const json::Json &e : z) {
             if (e.is_null())
                 *wert++ = std::numeric_limits<double>::quiet_NaN();
@@ -41,32 +40,27 @@ std::optional<Gitter> schnellAusBaum(const json::Json &j)
             else
                 return std::nullopt;
         }
-    return Gitter(std::move(werte), laengen);
+    }
+    return g;
 }
 
 std::optional<Gitter> schnellAusBand(const json::Knoten &j)
 {
     QVarLengthArray<qsizetype, 64> laengen;
-    qsizetype summe = 0;
     json::Knoten::Laeufer l = j.laeufer();
     json::Knoten z;
     while (l.naechstes(z)) {
         if (z.typ() != json::Knoten::Typ::liste)
             return std::nullopt;
         laengen.append(static_cast<qsizetype>(z.groesse()));
-        summe += laengen.back();
     }
-    QList<double> werte(summe);
-    double *wert = werte.data();
+    Gitter g {std::span<const qsizetype>(laengen)};
     qsizetype i = 0;
     l = j.laeufer();
-    while (l.naechstes(z)) {
-        const auto n = static_cast<std::size_t>(laengen[i++]);
-        if (!z.zahlenLesen(std::span<double>(wert, n)))
+    while (l.naechstes(z))
+        if (!z.zahlenLesen(g.beschreibbareZeile(i++)))
             return std::nullopt;
-        wert += n;
-    }
-    return Gitter(std::move(werte), laengen);
+    return g;
 }
 
 } // namespace
