@@ -13,10 +13,10 @@ namespace beispiel {
 
 inline projekt::Gitter gitter(int zeilen, int spalten)
 {
-    projekt::Gitter g(zeilen, QList<double>(spalten));
+    projekt::Gitter g(zeilen, spalten);
     for (int i = 0; i < zeilen; ++i)
         for (int j = 0; j < spalten; ++j)
-            g[i][j] = 300 + i * 1.5 + j * 0.25;
+            g.beschreibbareZeile(i)[j] = 300 + i * 1.5 + j * 0.25;
     return g;
 }
 

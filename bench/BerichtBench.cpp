@@ -289,7 +289,7 @@ void BM_Bericht300RaeumeFalschfarbenFotos(benchmark::State &state)
                     zeile << 700 - 30 * ((x - 4.5) * (x - 4.5) + (y - 3.5) * (y - 3.5));
                 werte << zeile;
             }
-            r.luxGitterDaten = werte;
+            r.luxGitterDaten = projekt::Gitter(werte);
         }
     QTemporaryDir ordner;
     QStringList pfade;

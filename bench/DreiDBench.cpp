@@ -319,16 +319,12 @@ void szenenBauBerechnet(benchmark::State &state)
     a.typen = {{u"downlight"_s, downlight()}};
     for (RaumModel &r : a.etage.raeume) {
         const double x0 = r.polygon.first().x() / ppm, y0 = r.polygon.first().y() / ppm;
-        projekt::Gitter gitter, direkt;
-        for (int j = 0; j <= 12; ++j) {
-            QList<double> zeile, zeileD;
+        projekt::Gitter gitter(13, 17), direkt(13, 17);
+        for (int j = 0; j <= 12; ++j)
             for (int i = 0; i <= 16; ++i) {
-                zeile.append(300 + 5 * i + 3 * j);
-                zeileD.append(200 + 5 * i);
+                gitter.beschreibbareZeile(j)[i] = 300 + 5 * i + 3 * j;
+                direkt.beschreibbareZeile(j)[i] = 200 + 5 * i;
             }
-            gitter.append(zeile);
-            direkt.append(zeileD);
-        }
         r.bodenLuxGitter = r.deckenLuxGitter = r.luxGitterDaten = gitter;
         r.bodenLuxGitterDirekt = r.deckenLuxGitterDirekt = direkt;
         r.bodenLuxOriginXM = r.deckenLuxOriginXM = r.luxGitterOriginXM = x0;

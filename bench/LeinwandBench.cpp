@@ -30,6 +30,7 @@
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/WandauslassFeldTyp.h"
+#include "models/projekt/Gitter.h"
 #include "models/projekt/WandauslassInstanz.h"
 
 #include <QElapsedTimer>
@@ -57,16 +58,13 @@ constexpr double raumBreiteM = 6;
 constexpr double raumTiefeM = 5;
 
 // An illuminance field of a row of luminaires, falling off towards the walls.
-QList<QList<double>> feld(int zeilen, int spalten, double phase)
+projekt::Gitter feld(int zeilen, int spalten, double phase)
 {
-    QList<QList<double>> werte;
-    for (int j = 0; j < zeilen; ++j) {
-        QList<double> zeile;
+    projekt::Gitter werte(zeilen, spalten);
+    for (int j = 0; j < zeilen; ++j)
         for (int k = 0; k < spalten; ++k)
-            zeile.append(350 + 220 * std::sin(j * 0.35 + phase) * std::cos(k * 0.27 - phase)
-                         + 1.5 * k);
-        werte.append(zeile);
-    }
+            werte.beschreibbareZeile(j)[k] =
+                350 + 220 * std::sin(j * 0.35 + phase) * std::cos(k * 0.27 - phase) + 1.5 * k;
     return werte;
 }
 

@@ -19,6 +19,7 @@
 #include "logik/szene/SzenenPuffer.h"
 #include "models/elemente/MoebelFaceLuxEintrag.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <numbers>
@@ -109,9 +110,9 @@ struct Raum
         modell.breiteM = modell.tiefeM = modell.hoeheM = 1.2;
         modell.bodenabstandM = 0.2;
         moebel.append(modell);
-        projekt::Gitter boden;
+        projekt::Gitter boden(21, 25);
         for (int j = 0; j <= 20; ++j)
-            boden.append(QList<double>(25, 400.0 + 10 * j));
+            std::ranges::fill(boden.beschreibbareZeile(j), 400.0 + 10 * j);
         raum.bodenLuxGitter = boden;
         raum.bodenLuxOriginXM = raum.bodenLuxOriginYM = 0;
         raum.bodenLuxSchrittXM = raum.bodenLuxSchrittYM = 0.25;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <simdjson.h>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -174,18 +175,30 @@ bool Knoten::zahlenLesen(QList<double> &ziel) const
         ziel.clear();
         return typ() == Typ::liste;
     }
+    if (Band(dokumentVon(m_dok), m_index).tape_ref_type() != BandTyp::START_ARRAY)
+        return false;
+    // Sized exactly: resizing an empty list rounds its block up to the next power of two, which
+    // for a lux grid's rows of 32 numbers nearly doubles what a calculated project holds.
+    ziel = QList<double>(qsizetype(groesse()));
+    return zahlenLesen(std::span<double>(ziel.data(), static_cast<std::size_t>(ziel.size())));
+}
+
+bool Knoten::zahlenLesen(std::span<double> ziel) const
+{
+    if (m_einzeln || !m_dok)
+        return ziel.empty() && typ() == Typ::liste;
     const simdjson::dom::document *dok = dokumentVon(m_dok);
     const Band b(dok, m_index);
     if (b.tape_ref_type() != BandTyp::START_ARRAY)
         return false;
     const std::size_t ende = b.matching_brace_index() - 1;
-    // Sized exactly: resizing an empty list rounds its block up to the next power of two, which
-    // for a lux grid's rows of 32 numbers nearly doubles what a calculated project holds.
-    ziel = QList<double>(qsizetype(groesse()));
     double *wert = ziel.data();
+    double *const wertEnde = wert + ziel.size();
     // A number takes two words of the tape (its type, then its value), a null one; stepping
     // so spares the general step over any value for each of a grid's millions of numbers.
     for (std::size_t i = m_index + 1; i < ende; ++wert) {
+        if (wert == wertEnde)
+            return false;
         const Band e(dok, i);
         switch (e.tape_ref_type()) {
         case BandTyp::DOUBLE:
@@ -208,7 +221,7 @@ bool Knoten::zahlenLesen(QList<double> &ziel) const
             return false;
         }
     }
-    return true;
+    return wert == wertEnde;
 }
 
 Json Knoten::alsJson() const

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
     // leaving `ziel` unspecified, when the value is no such list; the caller then reads it
     // element by element, which reports what is wrong.
     [[nodiscard]] bool zahlenLesen(QList<double> &ziel) const;
+    // The same into `ziel`, which must hold exactly `groesse()` values: the rows of a grid read
+    // into one block.
+    [[nodiscard]] bool zahlenLesen(std::span<double> ziel) const;
 
     Knoten() = default;
     // A view of `wert`, which must outlive it.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -108,8 +109,8 @@ QString gitterText(const Gitter &g)
     int anzahl = 0, minZ = 0, minS = 0, maxZ = 0, maxS = 0;
     bool hatMax = false;
     for (int i = 0; i < g.size(); ++i)
-        for (int j = 0; j < g[i].size(); ++j) {
-            const double v = g[i][j];
+        for (int j = 0; j < std::ssize(g.zeile(i)); ++j) {
+            const double v = g.zeile(i)[j];
             if (!hatMax || v > maximum) {
                 maximum = v;
                 maxZ = i;

@@ -632,11 +632,9 @@ AussenErgebnis GelaendeBeleuchtung::berechneGelaende(const QList<RadiosityHinder
             return {};
         rueckmeldung.melde(2 + ende, gesamt);
     }
-    Gitter gitter;
-    gitter.reserve(ny);
+    Gitter gitter(ny, nx);
     for (int zeile = 0; zeile < ny; ++zeile)
-        gitter.append(
-            QList<double>(werte.cbegin() + zeile * nx, werte.cbegin() + (zeile + 1) * nx));
+        std::copy_n(werte.cbegin() + zeile * nx, nx, gitter.beschreibbareZeile(zeile).begin());
     ergebnis.gitter = std::move(gitter);
     ergebnis.originX = x0;
     ergebnis.originY = y0;

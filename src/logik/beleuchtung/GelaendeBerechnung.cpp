@@ -1,8 +1,10 @@
 #include "logik/beleuchtung/GelaendeBerechnung.h"
 
 #include "logik/beleuchtung/ModellEingaben.h"
+#include "models/projekt/Gitter.h"
 #include "models/projekt/GrundstueckModel.h"
 
+#include <QList>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -113,10 +115,11 @@ void GelaendeBerechnung::uebernimm(GrundstueckModel &grundstueck, const AussenEr
     grundstueck.gelaendeLuxOriginYM = ergebnis.originY;
     grundstueck.gelaendeLuxSchrittXM = ergebnis.schrittX;
     grundstueck.gelaendeLuxSchrittYM = ergebnis.schrittY;
-    projekt::Gitter patches;
+    QList<QList<double>> patches;
+    patches.reserve(ergebnis.fassadenPatches.size());
     for (const AussenFassadenPatch &p : ergebnis.fassadenPatches)
         patches.append(p.alsZahlen());
-    grundstueck.fassadenPatchLux = patches;
+    grundstueck.fassadenPatchLux = projekt::Gitter(patches);
 }
 
 } // namespace beleuchtung

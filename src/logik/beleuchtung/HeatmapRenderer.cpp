@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <numbers>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -79,15 +81,17 @@ void heatFenster(QPainter &maler, const QPointF &a, const QPointF &b, const QPoi
 QImage falschfarbenZellen(const isolux::LuxRaster &gitter, double minLux, double maxLux)
 {
     const qsizetype zeilen = gitter.werte.size();
-    qsizetype spalten = 0;
-    for (const QList<double> &z : gitter.werte)
+    std::size_t spalten = 0;
+    for (const std::span<const double> z : gitter.werte)
         spalten = std::max(spalten, z.size());
     QImage zellen(int(spalten), int(zeilen), QImage::Format_ARGB32);
     zellen.fill(Qt::transparent);
-    for (qsizetype y = 0; y < zeilen; ++y)
-        for (qsizetype x = 0; x < gitter.werte[y].size(); ++x)
-            if (const double lux = gitter.werte[y][x]; std::isfinite(lux))
+    for (qsizetype y = 0; y < zeilen; ++y) {
+        const std::span<const double> zeile = gitter.werte.zeile(y);
+        for (std::size_t x = 0; x < zeile.size(); ++x)
+            if (const double lux = zeile[x]; std::isfinite(lux))
                 zellen.setPixel(int(x), int(y), HeatmapRenderer::falschfarbe(lux, minLux, maxLux));
+    }
     return zellen;
 }
 
@@ -115,7 +119,7 @@ std::optional<QImage> HeatmapRenderer::render(const QList<::LeuchtenInstanz> &le
                                               double sollLux,
                                               bool mitFalschfarben)
 {
-    if (gitter.werte.size() < 2 || gitter.werte.first().size() < 2 || umriss.size() < 3)
+    if (gitter.werte.size() < 2 || gitter.werte.zeile(0).size() < 2 || umriss.size() < 3)
         return std::nullopt;
     double minX = umriss.first().x(), maxX = minX, minY = umriss.first().y(), maxY = minY;
     for (const QPointF &p : umriss) {

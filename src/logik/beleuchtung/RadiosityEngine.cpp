@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <numbers>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -345,13 +347,13 @@ void addierePatchlicht(const Strahler &s,
 
 void RadiosityEngine::glaetteWandGitter(Gitter &gitter)
 {
-    if (gitter.isEmpty() || gitter.first().isEmpty())
+    if (gitter.isEmpty() || gitter.zeile(0).empty())
         return;
     const Gitter kopie = gitter;
-    const qsizetype spalten = kopie.first().size();
+    const qsizetype spalten = std::ssize(kopie.zeile(0));
     for (qsizetype i = 0; i < kopie.size(); ++i)
-        for (qsizetype j = 0; j < kopie.at(i).size() && j < spalten; ++j) {
-            if (kopie.at(i).at(j) < -0.5)
+        for (qsizetype j = 0; j < std::ssize(kopie.zeile(i)) && j < spalten; ++j) {
+            if (kopie.zeile(i)[j] < -0.5)
                 continue;
             double summe = 0;
             int anzahl = 0;
@@ -360,15 +362,15 @@ void RadiosityEngine::glaetteWandGitter(Gitter &gitter)
                  ++a)
                 for (qsizetype b = std::max<qsizetype>(0, j - 1); b <= std::min(spalten - 1, j + 1);
                      ++b) {
-                    if (b >= kopie.at(a).size())
+                    if (b >= std::ssize(kopie.zeile(a)))
                         continue;
-                    const double v = kopie.at(a).at(b);
+                    const double v = kopie.zeile(a)[b];
                     if (v < -0.5)
                         continue;
                     summe += v;
                     ++anzahl;
                 }
-            gitter[i][j] = summe / anzahl;
+            gitter.beschreibbareZeile(i)[j] = summe / anzahl;
         }
 }
 
@@ -539,12 +541,14 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
                              boden[idx] = punktsumme(ueberBoden, p.x(), p.y(), bodenHoehe);
                      }
                  });
-    r.luxGitter.resize(anzeige.ny);
-    for (int l = 0; l < anzeige.ny; ++l)
+    r.luxGitter = Gitter(anzeige.ny, anzeige.nx);
+    for (int l = 0; l < anzeige.ny; ++l) {
+        const std::span<double> zeile = r.luxGitter.beschreibbareZeile(l);
         for (int m = 0; m < anzeige.nx; ++m) {
             const auto &ps = boden[static_cast<std::size_t>(l) * anzeige.nx + m];
-            r.luxGitter[l].append(ps ? ps->summe * faktor : 0.0);
+            zeile[m] = ps ? ps->summe * faktor : 0.0;
         }
+    }
     r.gitterOrigin = {anzeige.mitteX(0), anzeige.mitteY(0)};
     r.gitterSchritt = {anzeige.dx, anzeige.dy};
 
@@ -573,7 +577,7 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
 
     const auto &gen = austausch.generierung();
     const auto leeresGitter = [](const GitterMeta &m, double fuell) {
-        return Gitter(m.anzahlY, QList<double>(m.anzahlX, fuell));
+        return Gitter(m.anzahlY, m.anzahlX, fuell);
     };
     Gitter bodenG = leeresGitter(gen.bodenMeta, 0), bodenD = bodenG;
     Gitter deckeG = leeresGitter(gen.deckenMeta, 0), deckeD = deckeG;
@@ -595,20 +599,22 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
         // exactly the cell's area, so its value passes unchanged.
         case PatchTyp::boden: {
             const double anteil = p.flaeche / (gen.bodenMeta.schrittX * gen.bodenMeta.schrittY);
-            bodenG[*p.gitterIndexY][*p.gitterIndexX] += anteil * stand.e[k];
-            bodenD[*p.gitterIndexY][*p.gitterIndexX] += anteil * ed[k];
+            bodenG.beschreibbareZeile(*p.gitterIndexY)[*p.gitterIndexX] += anteil * stand.e[k];
+            bodenD.beschreibbareZeile(*p.gitterIndexY)[*p.gitterIndexX] += anteil * ed[k];
             break;
         }
         case PatchTyp::decke: {
             const double anteil = p.flaeche / (gen.deckenMeta.schrittX * gen.deckenMeta.schrittY);
-            deckeG[*p.gitterIndexY][*p.gitterIndexX] += anteil * stand.e[k];
-            deckeD[*p.gitterIndexY][*p.gitterIndexX] += anteil * ed[k];
+            deckeG.beschreibbareZeile(*p.gitterIndexY)[*p.gitterIndexX] += anteil * stand.e[k];
+            deckeD.beschreibbareZeile(*p.gitterIndexY)[*p.gitterIndexX] += anteil * ed[k];
             break;
         }
         case PatchTyp::wand:
             if (!p.inOeffnung && wandG.contains(*p.wandKante)) {
-                wandG[*p.wandKante][*p.wandIndexHoehe][*p.wandIndexLaengs] = stand.e[k];
-                wandD[*p.wandKante][*p.wandIndexHoehe][*p.wandIndexLaengs] = ed[k];
+                wandG[*p.wandKante].beschreibbareZeile(*p.wandIndexHoehe)[*p.wandIndexLaengs] =
+                    stand.e[k];
+                wandD[*p.wandKante].beschreibbareZeile(*p.wandIndexHoehe)[*p.wandIndexLaengs] =
+                    ed[k];
             }
             break;
         case PatchTyp::moebel:

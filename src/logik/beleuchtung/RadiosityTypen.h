@@ -3,6 +3,7 @@
 #include "logik/beleuchtung/Geometrie.h"
 #include "logik/beleuchtung/RaumWerte.h"
 #include "models/leuchte/Wartungsfaktor.h"
+#include "models/projekt/Gitter.h"
 
 #include <QList>
 #include <QMap>
@@ -16,7 +17,7 @@
 // The records of the radiosity solver: parameters, patches, boxes and results.
 namespace beleuchtung {
 
-using Gitter = QList<QList<double>>;
+using Gitter = projekt::Gitter;
 
 struct RadiosityParameter
 {

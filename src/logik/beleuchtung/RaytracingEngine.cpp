@@ -14,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <span>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -458,10 +459,12 @@ RadiosityErgebnis RaytracingEngine::berechne(const QList<Leuchtenpaar> &paare,
                    + QString::number(maximum, 'f', 0) + u" Uo="_s
                    + QString::number(r.uniformitaet, 'f', 2) + u" strahlen=50000 bounces=5"_s);
     const Messraster &a = anzeige.zellen;
-    r.luxGitter.resize(a.ny);
-    for (int i = 0; i < a.ny; ++i)
+    r.luxGitter = Gitter(a.ny, a.nx);
+    for (int i = 0; i < a.ny; ++i) {
+        const std::span<double> zeile = r.luxGitter.beschreibbareZeile(i);
         for (int j = 0; j < a.nx; ++j)
-            r.luxGitter[i].append(anzeige.wert(static_cast<std::size_t>(i) * a.nx + j));
+            zeile[j] = anzeige.wert(static_cast<std::size_t>(i) * a.nx + j);
+    }
     r.gitterOrigin = {a.mitteX(0), a.mitteY(0)};
     r.gitterSchritt = {a.dx, a.dy};
     return r;

@@ -9,6 +9,7 @@
 #include "models/elemente/SchaltgruppeModel.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
+#include "models/projekt/Gitter.h"
 #include "models/projekt/ZonenModel.h"
 
 #include <QBuffer>
@@ -115,7 +116,7 @@ pdf::Block ohneFalschfarben()
 }
 
 // "Falschfarben von 120 lx (blau) bis 600 lx (rot)"
-QString skalaText(const QList<QList<double>> &gitter)
+QString skalaText(const projekt::Gitter &gitter)
 {
     isolux::LuxRaster r;
     r.werte = gitter;

@@ -386,7 +386,7 @@ std::optional<LuxSampler> LichtAnsicht::wandSampler(const RaumModel &r, int kant
     if (!gitter)
         return std::nullopt;
     double hoechstes = -INFINITY;
-    for (const QList<double> &zeile : *gitter)
+    for (const std::span<const double> zeile : *gitter)
         for (double w : zeile)
             hoechstes = std::max(hoechstes, w);
     if (!(hoechstes >= wandMindestLux))

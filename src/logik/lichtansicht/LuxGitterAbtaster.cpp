@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <span>
 
 namespace lichtansicht {
 
@@ -24,7 +26,7 @@ double klemme(double f, double hoechstens)
 }
 } // namespace
 
-std::optional<LuxGitterAbtaster> LuxGitterAbtaster::aus(const QList<QList<double>> &gitter,
+std::optional<LuxGitterAbtaster> LuxGitterAbtaster::aus(const projekt::Gitter &gitter,
                                                         double ursprungU,
                                                         double ursprungV,
                                                         double schrittU,
@@ -34,8 +36,8 @@ std::optional<LuxGitterAbtaster> LuxGitterAbtaster::aus(const QList<QList<double
     if (gitter.size() < 2 || !(schrittU > 0) || !(schrittV > 0) || !std::isfinite(ursprungU)
         || !std::isfinite(ursprungV))
         return std::nullopt;
-    qsizetype spalten = gitter.first().size();
-    for (const QList<double> &zeile : gitter)
+    std::size_t spalten = gitter.zeile(0).size();
+    for (const std::span<const double> zeile : gitter)
         spalten = std::min(spalten, zeile.size());
     if (spalten < 2)
         return std::nullopt;
@@ -60,8 +62,9 @@ double LuxGitterAbtaster::operator()(double u, double v) const
     const int j = zelle(std::floor(vv), r - 2);
     const double fu = uu - i;
     const double fv = vv - j;
-    const double werte[4] = {
-        m_gitter[j][i], m_gitter[j][i + 1], m_gitter[j + 1][i], m_gitter[j + 1][i + 1]};
+    const std::span<const double> unten = m_gitter.zeile(j);
+    const std::span<const double> oben = m_gitter.zeile(j + 1);
+    const double werte[4] = {unten[i], unten[i + 1], oben[i], oben[i + 1]};
     const double gewichte[4] = {(1 - fu) * (1 - fv), fu * (1 - fv), (1 - fu) * fv, fu * fv};
     double s = 0, w = 0;
     for (int k = 0; k < 4; ++k) {
@@ -73,11 +76,11 @@ double LuxGitterAbtaster::operator()(double u, double v) const
     return w > 0 ? s / w : 0;
 }
 
-double mittlererLuxImGitter(const QList<QList<double>> &gitter, double leerSchwelle)
+double mittlererLuxImGitter(const projekt::Gitter &gitter, double leerSchwelle)
 {
     double summe = 0;
     qsizetype n = 0;
-    for (const QList<double> &zeile : gitter)
+    for (const std::span<const double> zeile : gitter)
         for (double wert : zeile)
             if (wert > leerSchwelle) {
                 summe += wert;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include "models/projekt/Gitter.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ class LuxGitterAbtaster
 public:
     // None for fewer than 2 × 2 cells or a step that is not positive. A ragged grid is read to
     // its shortest row.
-    [[nodiscard]] static std::optional<LuxGitterAbtaster> aus(const QList<QList<double>> &gitter,
+    [[nodiscard]] static std::optional<LuxGitterAbtaster> aus(const projekt::Gitter &gitter,
                                                               double ursprungU,
                                                               double ursprungV,
                                                               double schrittU,
@@ -27,14 +27,13 @@ public:
     [[nodiscard]] int zeilen() const { return int(m_gitter.size()); }
 
 private:
-    QList<QList<double>> m_gitter;
+    projekt::Gitter m_gitter;
     int m_spalten = 0;
     double m_ursprungU = 0, m_ursprungV = 0, m_schrittU = 1, m_schrittV = 1;
     double m_leer = 0;
 };
 
 // Mean of the cells above `leerSchwelle`; 0 for none.
-[[nodiscard]] double mittlererLuxImGitter(const QList<QList<double>> &gitter,
-                                          double leerSchwelle = 0);
+[[nodiscard]] double mittlererLuxImGitter(const projekt::Gitter &gitter, double leerSchwelle = 0);
 
 } // namespace lichtansicht

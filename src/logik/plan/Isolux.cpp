@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <set>
+#include <span>
 
 namespace isolux {
 
@@ -161,8 +163,8 @@ QList<Segment> segmente(const LuxRaster &raster, double lux)
     const qsizetype zeilen = raster.werte.size();
     if (zeilen < 2)
         return ergebnis;
-    const qsizetype spalten = raster.werte.first().size();
-    for (const auto &zeile : raster.werte)
+    const std::size_t spalten = raster.werte.zeile(0).size();
+    for (const auto zeile : raster.werte)
         if (zeile.size() < spalten)
             return ergebnis;
     const auto gitterPx = [&raster](double zeile, double spalte) {
@@ -170,9 +172,9 @@ QList<Segment> segmente(const LuxRaster &raster, double lux)
                        raster.ursprung.y() + zeile * raster.schrittY);
     };
     for (qsizetype j = 0; j + 1 < zeilen; ++j) {
-        const auto &oben = raster.werte[j];
-        const auto &unten = raster.werte[j + 1];
-        for (qsizetype k = 0; k + 1 < spalten; ++k) {
+        const std::span<const double> oben = raster.werte.zeile(j);
+        const std::span<const double> unten = raster.werte.zeile(j + 1);
+        for (std::size_t k = 0; k + 1 < spalten; ++k) {
             const double tl = oben[k], tr = oben[k + 1], bl = unten[k], br = unten[k + 1];
             const int fall = (innen(tl, lux) ? 8 : 0) | (innen(tr, lux) ? 4 : 0)
                 | (innen(br, lux) ? 2 : 0) | (innen(bl, lux) ? 1 : 0);
@@ -338,7 +340,7 @@ QList<qsizetype> labelIndizes(qsizetype anzahlSegmente)
 Bild berechne(const LuxRaster &raster)
 {
     Bild bild;
-    if (raster.werte.size() < 2 || raster.werte.first().size() < 2)
+    if (raster.werte.size() < 2 || raster.werte.zeile(0).size() < 2)
         return bild;
     const auto grenzen = minMax(raster);
     if (!grenzen)

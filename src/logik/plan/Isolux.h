@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/projekt/Gitter.h"
+
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -20,7 +22,7 @@ struct LuxRaster
     QPointF ursprung;
     double schrittX = 0;
     double schrittY = 0;
-    QList<QList<double>> werte;
+    projekt::Gitter werte;
     // 0 when the room's use has no target
     double emSoll = 0;
 

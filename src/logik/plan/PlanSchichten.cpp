@@ -28,6 +28,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -210,7 +211,7 @@ void luxGitter(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF
             const QPolygonF umriss(raum->punkte);
             const QRectF box = umriss.boundingRect();
             const QRectF gitterBox(raster.ursprung,
-                                   QSizeF(raster.schrittX * (raster.werte.first().size() - 1),
+                                   QSizeF(raster.schrittX * (std::ssize(raster.werte.zeile(0)) - 1),
                                           raster.schrittY * (raster.werte.size() - 1)));
             if (malteile::istAchsenRechteck(raum->punkte, box)) {
                 // a grid inside its rectangular room needs no clip at all

@@ -1,6 +1,7 @@
 #include "models/projekt/GrundstueckModel.h"
 
 #include "kern/json/Punkte.h"
+#include "models/projekt/GitterArt.h"
 
 using namespace Qt::StringLiterals;
 

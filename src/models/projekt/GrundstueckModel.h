@@ -8,6 +8,7 @@
 #include "models/elemente/StuetzeInstanz.h"
 #include "models/leuchte/Wartungsfaktor.h"
 #include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/Gitter.h"
 #include "models/projekt/JsonArten.h"
 
 #include <QList>

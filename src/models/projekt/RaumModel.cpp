@@ -1,6 +1,7 @@
 #include "models/projekt/RaumModel.h"
 
 #include "kern/json/Punkte.h"
+#include "models/projekt/GitterArt.h"
 #include "models/projekt/PolygonGeometrie.h"
 
 #include <cmath>

@@ -13,6 +13,7 @@
 #include "models/elemente/TastenBelegungEintrag.h"
 #include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/leuchte/Wartungsfaktor.h"
+#include "models/projekt/Gitter.h"
 #include "models/projekt/JsonArten.h"
 #include "models/projekt/PlanungsEnums.h"
 #include "models/projekt/RaumNutzungsProfil.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/projekt/Gitter.h"
 #include "models/projekt/ProjektModel.h"
 #include "provider/projekte/BeleuchtungsEingaben.h"
 #include "provider/projekte/ProjektBaum.h"

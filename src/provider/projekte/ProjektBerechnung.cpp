@@ -130,7 +130,7 @@ std::optional<QList<ZonenModel>> laufZonen(const RaumModel &raum, const RaumArbe
 
 QString laufZeilen(const projekt::Gitter &g)
 {
-    return QString::number(g.size()) + u'x' + QString::number(g.isEmpty() ? 0 : g.first().size());
+    return QString::number(g.size()) + u'x' + QString::number(g.isEmpty() ? 0 : g.zeile(0).size());
 }
 
 RaumSchrittErgebnis laufRaumBerechnen(const RaumArbeit &a)

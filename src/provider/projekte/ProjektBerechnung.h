@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
+#include "models/projekt/Gitter.h"
 #include "models/projekt/ProjektModel.h"
 #include "provider/projekte/ErgebnisOperationen.h"
 

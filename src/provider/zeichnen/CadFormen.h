@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/projekt/Gitter.h"
 #include "provider/zeichnen/ZeichenEnums.h"
 
 #include <QList>
@@ -50,7 +51,7 @@ struct LuxGitterOverlay
     double schrittX = 0;
     double schrittY = 0;
     // lx, rows of values
-    QList<QList<double>> werte;
+    projekt::Gitter werte;
     // 0 when no target is known
     double emSoll = 0;
 

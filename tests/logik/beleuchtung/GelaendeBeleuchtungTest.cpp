@@ -5,6 +5,7 @@
 #include "models/projekt/GrundstueckModel.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace gelaendebeleuchtungtest {
 
@@ -54,7 +55,7 @@ TEST(GelaendeBeleuchtung, RasterDesGelaendes)
         {}, {2, 22, 3, 13}, {mast(10, 8, 5)}, gelaendeKatalog());
     ASSERT_TRUE(e.hatWerte());
     EXPECT_EQ(e.gitter.size(), 20);
-    EXPECT_EQ(e.gitter.first().size(), 40);
+    EXPECT_EQ(e.gitter[0].size(), 40);
     EXPECT_DOUBLE_EQ(e.originX, 2.25);
     EXPECT_DOUBLE_EQ(e.originY, 3.25);
     EXPECT_DOUBLE_EQ(e.schrittX, 0.5);
@@ -63,7 +64,7 @@ TEST(GelaendeBeleuchtung, RasterDesGelaendes)
     const auto gross = GelaendeBeleuchtung::berechneGelaende(
         {}, {0, 300, 0, 300}, {mast(150, 150, 8)}, gelaendeKatalog());
     EXPECT_EQ(gross.gitter.size(), 500);
-    EXPECT_EQ(gross.gitter.first().size(), 500);
+    EXPECT_EQ(gross.gitter[0].size(), 500);
     EXPECT_DOUBLE_EQ(gross.schrittX, 0.6);
 }
 
@@ -193,7 +194,7 @@ TEST(GelaendeBeleuchtung, AbkuerzungenGebenDieSummeDerPunktregel)
     int ausserReichweite = 0;
     int beschattet = 0;
     for (qsizetype i = 0; i < e.gitter.size(); ++i)
-        for (qsizetype j = 0; j < e.gitter[i].size(); ++j) {
+        for (qsizetype j = 0; j < std::ssize(e.gitter[i]); ++j) {
             const Vec3 punkt {e.originX + static_cast<double>(j) * e.schrittX,
                               e.originY + static_cast<double>(i) * e.schrittY,
                               0};

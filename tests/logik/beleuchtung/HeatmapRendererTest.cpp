@@ -24,12 +24,10 @@ isolux::LuxRaster verlauf()
     r.ursprung = {12.5, 12.5};
     r.schrittX = 25;
     r.schrittY = 25;
-    for (int i = 0; i < 8; ++i) {
-        QList<double> zeile;
+    r.werte = projekt::Gitter(8, 20);
+    for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 20; ++j)
-            zeile.append(100 + 500.0 * j / 19);
-        r.werte.append(zeile);
-    }
+            r.werte.beschreibbareZeile(i)[j] = 100 + 500.0 * j / 19;
     return r;
 }
 
@@ -71,8 +69,7 @@ TEST(HeatmapRenderer, BildgroesseUndPng)
 TEST(HeatmapRenderer, OhneStufeKeinBild)
 {
     isolux::LuxRaster null = verlauf();
-    for (auto &zeile : null.werte)
-        zeile.fill(0);
+    null.werte = projekt::Gitter(null.werte.size(), null.werte[0].size(), 0);
     EXPECT_FALSE(HeatmapRenderer::renderAlsPng({}, {}, null, zehnMalVier, 0));
     // the target alone is a level without a line: outline only
     const auto nurZiel = HeatmapRenderer::render({}, {}, null, zehnMalVier, 500);

@@ -198,7 +198,7 @@ TEST(RadiosityEngine, GitterwerteWieDieGeradlinigeRechnung)
     const auto soll = schlichterAustausch(a, o.hindernisse, o.moebelReflektoren);
 
     ASSERT_FALSE(r.luxGitter.isEmpty());
-    const auto nx = static_cast<int>(r.luxGitter.first().size());
+    const auto nx = static_cast<int>(r.luxGitter[0].size());
     const auto ny = static_cast<int>(r.luxGitter.size());
     const double dx = 8.0 / nx;
     const double dy = 8.0 / ny;
@@ -371,7 +371,7 @@ TEST(RadiosityEngine, DiagnosezeilenZuSchattenUndSicht)
             .arg(n));
 
     const double faktor = parameter.wartungsfaktor * RadiosityEngine::zusatzfaktor;
-    const auto nx = static_cast<int>(r.luxGitter.first().size());
+    const auto nx = static_cast<int>(r.luxGitter[0].size());
     const auto ny = static_cast<int>(r.luxGitter.size());
     qint64 blockiert = 0;
     double eMin = 0, eMax = 0;

@@ -38,7 +38,7 @@ RaumModel isoluxRaum(const QString &name, bool veraltet)
             zeile << 600 - 25 * ((x - 4.5) * (x - 4.5) + (y - 3.5) * (y - 3.5));
         werte << zeile;
     }
-    r.luxGitterDaten = werte;
+    r.luxGitterDaten = projekt::Gitter(werte);
     return r;
 }
 

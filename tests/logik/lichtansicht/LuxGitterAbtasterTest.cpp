@@ -10,7 +10,7 @@ using namespace lichtansicht;
 TEST(LuxGitterAbtaster, LeereZellenRandUndKnoten)
 {
     // 3 × 2 cells at 1 m steps from (10, 20)
-    const QList<QList<double>> gitter {{100, 200, 0}, {300, 0, 0}};
+    const projekt::Gitter gitter {{100, 200, 0}, {300, 0, 0}};
     const auto a = LuxGitterAbtaster::aus(gitter, 10, 20, 1, 1);
     ASSERT_TRUE(a);
     struct Fall

@@ -64,12 +64,14 @@ QList<isolux::Kontur> verkettenReferenz(const QList<isolux::Segment> &teile)
 isolux::LuxRaster wellenRaster(int zeilen, int spalten)
 {
     isolux::LuxRaster r {QStringLiteral("r"), {3, 7}, 12.5, 12.5, {}, 500};
+    QList<QList<double>> reihen;
     for (int j = 0; j < zeilen; ++j) {
         QList<double> zeile;
         for (int k = 0; k < spalten; ++k)
             zeile.append(400 + 250 * std::sin(j * 0.21) * std::cos(k * 0.17) + 3 * k);
-        r.werte.append(zeile);
+        reihen.append(zeile);
     }
+    r.werte = projekt::Gitter(reihen);
     return r;
 }
 

@@ -28,12 +28,14 @@ inline plan::PlanEingabe raumMitTuer(double tuerBreiteM)
 inline isolux::LuxRaster rampe(const QString &raumId)
 {
     isolux::LuxRaster r {raumId, {0, 0}, 50, 50, {}, 300};
+    QList<QList<double>> reihen;
     for (int j = 0; j < 7; ++j) {
         QList<double> zeile;
         for (int k = 0; k < 9; ++k)
             zeile.append(100 + 50 * k);
-        r.werte.append(zeile);
+        reihen.append(zeile);
     }
+    r.werte = projekt::Gitter(reihen);
     return r;
 }
 

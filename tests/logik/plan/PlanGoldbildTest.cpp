@@ -91,12 +91,14 @@ plan::PlanEingabe buero()
     e.leuchten[1].rotationZ = 30;
     e.leuchten.append(leuchteBei(u"n"_s, {9.2, 3}, LeuchtenKontext::notbeleuchtung));
     isolux::LuxRaster r {u"a"_s, {0, 0}, 12.5, 12.5, {}, 500};
+    QList<QList<double>> reihen;
     for (int j = 0; j <= 24; ++j) {
         QList<double> zeile;
         for (int k = 0; k <= 32; ++k)
             zeile.append(300 + 260 * std::sin(j * 0.25) * std::cos(k * 0.2 - 1));
-        r.werte.append(zeile);
+        reihen.append(zeile);
     }
+    r.werte = projekt::Gitter(reihen);
     e.luxGitter = {r};
     return e;
 }

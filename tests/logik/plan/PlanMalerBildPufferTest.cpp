@@ -85,7 +85,8 @@ TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
          }},
         {"ansicht", [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(7, 0); }},
         {"ebene", [](plan::PlanEingabe &x) { x.ausgeblendet.insert(plan::Ebene::heatmap); }},
-        {"luxwert", [](plan::PlanEingabe &x) { x.luxGitter[0].werte[3][3] = 900; }},
+        {"luxwert",
+         [](plan::PlanEingabe &x) { x.luxGitter[0].werte.beschreibbareZeile(3)[3] = 900; }},
     };
     int zeichnungen = gepuffert.pufferZeichnungen();
     for (const Fall &f : faelle) {

@@ -200,7 +200,7 @@ TEST(PlanMaler, IsoluxEinmalBerechnetUndGezeichnet)
     // the arrow may come from the fallback face, so the text can arrive in pieces
     EXPECT_TRUE(geraet.motor().texte.join(QString()).contains(u"300 lx ← Norm"_s));
     // a changed grid is computed again
-    e.luxGitter[0].werte[0][0] = 120;
+    e.luxGitter[0].werte.beschreibbareZeile(0)[0] = 120;
     QImage bild(10, 10, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&bild);
     maler.paint(p, e, bild.size());

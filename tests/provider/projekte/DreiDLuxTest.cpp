@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
@@ -76,7 +77,7 @@ TEST(DreiDLux, ArbeitsebeneWieDasGitterDerBerechnung)
     ASSERT_TRUE(raum.luxGitterDaten && raum.luxGitterOriginXM && raum.luxGitterSchrittXM);
     const projekt::Gitter gitter = *raum.luxGitterDaten;
     ASSERT_GE(gitter.size(), 2);
-    ASSERT_GE(gitter.first().size(), 2);
+    ASSERT_GE(gitter[0].size(), 2);
     // the work plane alone: the floor sampler falls back to it
     raum.bodenLuxGitter.reset();
     const lichtansicht::LichtAnsicht licht;
@@ -86,7 +87,7 @@ TEST(DreiDLux, ArbeitsebeneWieDasGitterDerBerechnung)
     const double sx = *raum.luxGitterSchrittXM, sy = *raum.luxGitterSchrittYM;
     int geprueft = 0;
     for (qsizetype j = 0; j < gitter.size(); ++j)
-        for (qsizetype i = 0; i < gitter[j].size(); ++i) {
+        for (qsizetype i = 0; i < std::ssize(gitter[j]); ++i) {
             if (!(gitter[j][i] > 0))
                 continue;
             EXPECT_NEAR((*s)(ox + i * sx, oy + j * sy), gitter[j][i], 1e-9 * gitter[j][i])

@@ -81,10 +81,10 @@ EtageModel gerechneteEtage(const QString &id, const QString &gebaeudeId)
     e.parentId = gebaeudeId;
     e.bezeichnung = id;
     e.deckenhoehe = 2.8;
-    projekt::Gitter gitter(40, QList<double>(40));
+    projekt::Gitter gitter(40, 40);
     for (int i = 0; i < 40; ++i)
         for (int j = 0; j < 40; ++j)
-            gitter[i][j] = 300 + i * 1.5 + j * 0.25;
+            gitter.beschreibbareZeile(i)[j] = 300 + i * 1.5 + j * 0.25;
     for (int i = 0; i < 24; ++i) {
         RaumModel r;
         r.id = u"%1-r%2"_s.arg(id).arg(i);

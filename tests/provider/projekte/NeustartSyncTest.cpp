@@ -49,7 +49,7 @@ ProjektModel neustartProjekt(int nr, int raeume)
         const double x = i * 212.0;
         r.polygon = {{x, 0}, {x, 150}, {x + 200, 150}, {x + 200, 0}};
         r.emMittelwert = 512.5;
-        r.luxGitterDaten = projekt::Gitter(4, QList<double>(5, 300.25 + i));
+        r.luxGitterDaten = projekt::Gitter(4, 5, 300.25 + i);
         e.raeume.append(r);
     }
     b.etagen.append(e);

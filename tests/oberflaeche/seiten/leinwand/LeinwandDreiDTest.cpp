@@ -215,8 +215,8 @@ TEST(LeinwandSeite, DreiDBerechneteRaeumeMitLightmaps)
     ProjektModel p = u.liste().liste()[projekte::finde(u.liste().liste(), projektId)];
     const auto mal = [](const projekt::Gitter &g, double f) {
         projekt::Gitter r = g;
-        for (QList<double> &zeile : r)
-            for (double &w : zeile)
+        for (qsizetype i = 0; i < r.size(); ++i)
+            for (double &w : r.beschreibbareZeile(i))
                 w *= f;
         return r;
     };

@@ -89,7 +89,7 @@ raum(const QString &id, const QString &name, QRectF flaecheM, const QList<WandOe
             r.leuchten.append(l);
         }
     const double schritt = 0.25;
-    projekt::Gitter gitter;
+    QList<QList<double>> gitter;
     for (double y = flaecheM.top(); y <= flaecheM.bottom() + 1e-9; y += schritt) {
         QList<double> zeile;
         for (double x = flaecheM.left(); x <= flaecheM.right() + 1e-9; x += schritt) {
@@ -103,7 +103,7 @@ raum(const QString &id, const QString &name, QRectF flaecheM, const QList<WandOe
         }
         gitter.append(zeile);
     }
-    r.luxGitterDaten = gitter;
+    r.luxGitterDaten = projekt::Gitter(gitter);
     r.luxGitterOriginXM = flaecheM.left();
     r.luxGitterOriginYM = flaecheM.top();
     r.luxGitterSchrittXM = schritt;

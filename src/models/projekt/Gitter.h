@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QList>
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <span>
+
+namespace projekt {
+
+class Gitter;
+[[nodiscard]] size_t qHash(const Gitter &gitter, size_t seed = 0);
+
+// A grid of lux values: rows of reals held in one block, so that a calculated project's hundreds
+// of thousands of rows cost no allocation each. Copies share the block until one is written.
+// Rows may differ in length, as stored texts have them; the row starts are kept only then.
+class Gitter
+{
+public:
+    Gitter() = default;
+    // `zeilen` rows of `spalten` values each, all `wert`.
+    Gitter(qsizetype zeilen, qsizetype spalten, double wert = 0.0);
+    // Rows of these lengths, all 0, to be filled row by row.
+    explicit Gitter(std::span<const qsizetype> zeilenLaengen);
+    explicit Gitter(const QList<QList<double>> &zeilen);
+    Gitter(std::initializer_list<std::initializer_list<double>> zeilen);
+
+    // Number of rows.
+    [[nodiscard]] qsizetype size() const
+    {
+        return m_block.isEmpty() ? 0 : static_cast<qsizetype>(m_block.constData()[0]);
+    }
+    [[nodiscard]] bool isEmpty() const { return m_block.isEmpty(); }
+    [[nodiscard]] std::span<const double> zeile(qsizetype i) const;
+    [[nodiscard]] std::span<const double> operator[](qsizetype i) const { return zeile(i); }
+    // For filling a grid: the row's values, writable; the block is copied first when shared.
+    [[nodiscard]] std::span<double> beschreibbareZeile(qsizetype i);
+
+    class Laeufer
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::span<const double>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::span<const double>;
+
+        Laeufer() = default;
+        [[nodiscard]] std::span<const double> operator*() const { return m_gitter->zeile(m_i); }
+        Laeufer &operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        Laeufer operator++(int)
+        {
+            Laeufer vorher = *this;
+            ++m_i;
+            return vorher;
+        }
+        bool operator==(const Laeufer &) const = default;
+
+    private:
+        friend class Gitter;
+        Laeufer(const Gitter *gitter, qsizetype i)
+            : m_gitter(gitter)
+            , m_i(i)
+        {}
+        const Gitter *m_gitter = nullptr;
+        qsizetype m_i = 0;
+    };
+    [[nodiscard]] Laeufer begin() const { return {this, 0}; }
+    [[nodiscard]] Laeufer end() const { return {this, size()}; }
+
+    // Equal shape and equal values; NaN equals nothing, as with any list of reals.
+    bool operator==(const Gitter &) const = default;
+    friend size_t qHash(const Gitter &gitter, size_t seed);
+
+private:
+    // The shape heads the values in the same block, so that a grid is no larger than the list of
+    // rows it replaces: a room holds several, mostly unset, and a home holds thousands of rooms.
+    // [rows, columns, values row after row]; with rows of differing length the columns are
+    // `ungleichLang` and the start of each row and the end follow the row count (as reals, exact
+    // far beyond any grid), before the values. No rows: no block.
+    QList<double> m_block;
+};
+
+} // namespace projekt

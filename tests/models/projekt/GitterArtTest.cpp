@@ -1,0 +1,180 @@
+#include "models/projekt/GitterArt.h"
+
+#include "kern/json/Json.h"
+#include "kern/json/Knoten.h"
+#include "kern/json/LeseKontext.h"
+#include "kern/json/SchemaArten.h"
+#include "models/projekt/Gitter.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cmath>
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <string>
+
+using projekt::Gitter;
+using projekt::GitterArt;
+
+namespace {
+
+// The list-of-lists form grids were stored in before they were held as one block: what it
+// reads and writes is what stored projects hold.
+using ListenArt = json::ListeVon<QList<double>>;
+
+constexpr double keinWert = std::numeric_limits<double>::quiet_NaN();
+
+// Equal shape and values, NaN matching NaN.
+bool gleich(const Gitter &g, const QList<QList<double>> &zeilen)
+{
+    if (g.size() != zeilen.size())
+        return false;
+    for (qsizetype i = 0; i < g.size(); ++i) {
+        const auto zeile = g.zeile(i);
+        if (std::ssize(zeile) != zeilen[i].size())
+            return false;
+        for (std::size_t j = 0; j < zeile.size(); ++j) {
+            const double soll = zeilen[i][qsizetype(j)];
+            if (!(zeile[j] == soll || (std::isnan(zeile[j]) && std::isnan(soll))))
+                return false;
+        }
+    }
+    return true;
+}
+
+Gitter ausBand(const QByteArray &text)
+{
+    json::Dokument band;
+    EXPECT_TRUE(band.lies(text));
+    return GitterArt::lese(band.wurzel(), json::LeseKontext());
+}
+
+std::string alsText(const Gitter &g)
+{
+    std::string aus;
+    GitterArt::schreibeText(g, aus);
+    return aus;
+}
+
+struct Fehlerbild
+{
+    QString pfad;
+    QString meldung;
+};
+
+template <typename Lesen> std::optional<Fehlerbild> fehlerVon(Lesen lesen)
+{
+    try {
+        lesen();
+    } catch (const json::LeseFehler &f) {
+        return Fehlerbild {f.pfad(), f.meldung()};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// Every stored shape reads into the block and is written back byte for byte as the list of
+// lists wrote it, from the tree and from the tape alike.
+TEST(GitterArt, RundreiseWieDieListeDerZeilen)
+{
+    struct Fall
+    {
+        const char *name;
+        QByteArray text;
+        QList<QList<double>> zeilen;
+        QByteArray geschrieben;
+    };
+    const QList<Fall> faelle {
+        {"rechteckig",
+         "[[1.5,2.25],[3.5,4.75]]",
+         {{1.5, 2.25}, {3.5, 4.75}},
+         "[[1.5,2.25],[3.5,4.75]]"},
+        {"ganze Zahlen", "[[1,-2],[300,4]]", {{1, -2}, {300, 4}}, "[[1.0,-2.0],[300.0,4.0]]"},
+        {"ungleich lang",
+         "[[1.0,2.0,3.0],[4.0],[5.0,6.0]]",
+         {{1, 2, 3}, {4}, {5, 6}},
+         "[[1.0,2.0,3.0],[4.0],[5.0,6.0]]"},
+        {"leere Zeilen", "[[],[1.0],[]]", {{}, {1}, {}}, "[[],[1.0],[]]"},
+        {"nur leere Zeilen", "[[],[]]", {{}, {}}, "[[],[]]"},
+        {"leeres Gitter", "[]", {}, "[]"},
+        {"null ist NaN",
+         "[[null,1.0],[2.0,null]]",
+         {{keinWert, 1}, {2, keinWert}},
+         "[[null,1.0],[2.0,null]]"},
+        {"Exponenten", "[[1e300,0.00001,-0.1]]", {{1e300, 0.00001, -0.1}}, "[[1e+300,1e-05,-0.1]]"},
+        {"Leerraum", " [ [ 1 , 2 ] ,\n [ ] ] ", {{1, 2}, {}}, "[[1.0,2.0],[]]"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        // the literal is what the list of lists writes
+        std::string alt;
+        ListenArt::schreibeText(f.zeilen, alt);
+        EXPECT_EQ(alt, f.geschrieben.toStdString());
+
+        const Gitter ausBaum = GitterArt::lese(json::lies(f.text), json::LeseKontext());
+        const Gitter band = ausBand(f.text);
+        EXPECT_TRUE(gleich(ausBaum, f.zeilen));
+        EXPECT_TRUE(gleich(band, f.zeilen));
+        EXPECT_TRUE(gleich(Gitter(f.zeilen), f.zeilen));
+
+        EXPECT_EQ(alsText(band), f.geschrieben.toStdString());
+        EXPECT_EQ(json::schreibe(GitterArt::schreibe(ausBaum)), f.geschrieben);
+        EXPECT_EQ(GitterArt::zelle(band), ListenArt::zelle(f.zeilen));
+        EXPECT_TRUE(gleich(ausBand(f.geschrieben), f.zeilen));
+    }
+}
+
+// A text that is no grid fails where and as the list of lists failed.
+TEST(GitterArt, FehlerAnDerStelleDerListe)
+{
+    const QList<QByteArray> texte {
+        "{}", "1.0", "[1.0]", "[[1.0],\"x\"]", "[[1.0,\"a\"]]", "[[1.0],[true,2.0]]", "[[1.0],{}]"};
+    for (const QByteArray &text : texte) {
+        SCOPED_TRACE(text.toStdString());
+        const json::LeseKontext k(QStringLiteral("$.gitter"));
+        const auto soll = fehlerVon([&] { (void)ListenArt::lese(json::lies(text), k); });
+        ASSERT_TRUE(soll);
+        const auto baum = fehlerVon([&] { (void)GitterArt::lese(json::lies(text), k); });
+        json::Dokument band;
+        ASSERT_TRUE(band.lies(text));
+        const auto tape = fehlerVon([&] { (void)GitterArt::lese(band.wurzel(), k); });
+        for (const auto &ist : {baum, tape}) {
+            ASSERT_TRUE(ist);
+            EXPECT_EQ(ist->pfad, soll->pfad);
+            EXPECT_EQ(ist->meldung, soll->meldung);
+        }
+    }
+}
+
+// The same values in rows of other lengths are another grid; a copy written row by row leaves
+// the grid it was copied from as it was.
+TEST(Gitter, FormUndGeteilterBlock)
+{
+    EXPECT_NE((Gitter {{1, 2}, {3}}), (Gitter {{1}, {2, 3}}));
+    EXPECT_NE((Gitter {{}, {}}), Gitter());
+    EXPECT_NE((Gitter {{}, {}}), (Gitter {{}}));
+    EXPECT_EQ((Gitter {{1, 2}, {3, 4}}), Gitter(QList<QList<double>> {{1, 2}, {3, 4}}));
+    EXPECT_EQ(Gitter(2, 3, 5.0), (Gitter {{5, 5, 5}, {5, 5, 5}}));
+    EXPECT_EQ(qHash(Gitter {{1, 2}, {3, 4}}), qHash(Gitter(2, 2, 0.0) = Gitter {{1, 2}, {3, 4}}));
+
+    const Gitter vorher {{1, 2}, {3}, {4, 5, 6}};
+    Gitter kopie = vorher;
+    kopie.beschreibbareZeile(2)[1] = 50;
+    EXPECT_EQ(vorher[2][1], 5);
+    EXPECT_EQ(kopie[2][1], 50);
+    EXPECT_EQ(kopie[0][1], 2);
+
+    qsizetype zeilen = 0;
+    std::size_t werte = 0;
+    for (const auto zeile : vorher) {
+        ++zeilen;
+        werte += zeile.size();
+    }
+    EXPECT_EQ(zeilen, 3);
+    EXPECT_EQ(werte, 6u);
+}
