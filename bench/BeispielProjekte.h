@@ -4,9 +4,9 @@
 #include "models/projekt/ProjektModel.h"
 
 #include <QDate>
-#include <QtMath>
 #include <QList>
 #include <QTime>
+#include <QtMath>
 
 // The project lists the benchmarks measure: 199 ordinary projects and one of about 30 MB,
 // as a planner with calculated rooms has them.
@@ -26,7 +26,8 @@ inline projekt::Gitter gitter(int zeilen, int spalten, Werte werte = Werte::kurz
     return g;
 }
 
-inline EtageModel etage(const QString &id, int raeume, bool mitErgebnissen, Werte werte = Werte::kurz)
+inline EtageModel
+etage(const QString &id, int raeume, bool mitErgebnissen, Werte werte = Werte::kurz)
 {
     using namespace Qt::StringLiterals;
     EtageModel e;
