@@ -247,9 +247,9 @@ int startImEigenenProzess(const QString &wurzel, bool oeffnen)
 
 // A signed-in home of 200 projects, one of them of `megabyte` MB, whose cloud holds what the
 // home holds. Answers the large project's text in MB.
-double heimAnlegen(const QString &wurzel, int megabyte, bool echteUhr)
+double heimAnlegen(const QString &wurzel, int megabyte, beispiel::Werte werte, bool echteUhr)
 {
-    const QList<ProjektModel> projekte = beispiel::liste(200, megabyte);
+    const QList<ProjektModel> projekte = beispiel::liste(200, megabyte, werte);
     const double projektMb = double(json::schreibe(json::schreibe(projekte.last())).size()) / 1e6;
     std::unique_ptr<Uhr> zeit;
     if (echteUhr)
@@ -300,12 +300,14 @@ QList<double> imEigenenProzess(benchmark::State &state, const QString &wurzel, b
 // 200 projects shown, one of them of 30 MB, nothing open; timed to the list held. In a process
 // of its own: "resident_mb" resident then, "leer_mb" before the context was made, "spitze_mb"
 // the peak of the start, "getrimmt_mb" resident once the freed heap is handed back, "projekt_mb"
-// the large project's text.
+// the large project's text. The second argument: the rooms' lux values short (0) or of full
+// precision as a calculation stores them (1).
 void BM_ResidentNachDemStart(benchmark::State &state)
 {
     QTemporaryDir tmp;
     const QString wurzel = tmp.filePath(u"rechner"_s);
-    const double projektMb = heimAnlegen(wurzel, static_cast<int>(state.range(0)), false);
+    const double projektMb = heimAnlegen(
+        wurzel, static_cast<int>(state.range(0)), beispiel::Werte(state.range(1)), false);
     QList<double> werte;
     for (auto _ : state) {
         werte = imEigenenProzess(state, wurzel, false);
@@ -320,7 +322,8 @@ void BM_ResidentNachDemStart(benchmark::State &state)
     state.counters["projekt_mb"] = projektMb;
 }
 BENCHMARK(BM_ResidentNachDemStart)
-    ->Arg(30)
+    ->Args({30, int(beispiel::Werte::kurz)})
+    ->Args({30, int(beispiel::Werte::berechnet)})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
@@ -335,7 +338,8 @@ void BM_ErsteAenderungMitOffenemProjekt(benchmark::State &state)
 {
     QTemporaryDir tmp;
     const QString wurzel = tmp.filePath(u"rechner"_s);
-    const double projektMb = heimAnlegen(wurzel, static_cast<int>(state.range(0)), true);
+    const double projektMb = heimAnlegen(
+        wurzel, static_cast<int>(state.range(0)), beispiel::Werte(state.range(1)), true);
     // every start on the home as it was made: the edit of one start would change the next
     const QString lauf = tmp.filePath(u"lauf"_s);
     QList<double> werte;
@@ -358,7 +362,8 @@ void BM_ErsteAenderungMitOffenemProjekt(benchmark::State &state)
     state.counters["projekt_mb"] = projektMb;
 }
 BENCHMARK(BM_ErsteAenderungMitOffenemProjekt)
-    ->Arg(30)
+    ->Args({30, int(beispiel::Werte::kurz)})
+    ->Args({30, int(beispiel::Werte::berechnet)})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
