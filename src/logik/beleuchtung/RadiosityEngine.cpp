@@ -11,7 +11,6 @@
 #include <cstring>
 #include <iterator>
 #include <numbers>
-#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -542,13 +541,11 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
                      }
                  });
     r.luxGitter = Gitter(anzeige.ny, anzeige.nx);
-    for (int l = 0; l < anzeige.ny; ++l) {
-        const std::span<double> zeile = r.luxGitter.beschreibbareZeile(l);
+    for (int l = 0; l < anzeige.ny; ++l)
         for (int m = 0; m < anzeige.nx; ++m) {
             const auto &ps = boden[static_cast<std::size_t>(l) * anzeige.nx + m];
-            zeile[m] = ps ? ps->summe * faktor : 0.0;
+            r.luxGitter.beschreibbareZeile(l)[m] = ps ? ps->summe * faktor : 0.0;
         }
-    }
     r.gitterOrigin = {anzeige.mitteX(0), anzeige.mitteY(0)};
     r.gitterSchritt = {anzeige.dx, anzeige.dy};
 
@@ -611,10 +608,9 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
         }
         case PatchTyp::wand:
             if (!p.inOeffnung && wandG.contains(*p.wandKante)) {
-                wandG[*p.wandKante].beschreibbareZeile(*p.wandIndexHoehe)[*p.wandIndexLaengs] =
-                    stand.e[k];
-                wandD[*p.wandKante].beschreibbareZeile(*p.wandIndexHoehe)[*p.wandIndexLaengs] =
-                    ed[k];
+                const qsizetype hoehe = *p.wandIndexHoehe, laengs = *p.wandIndexLaengs;
+                wandG[*p.wandKante].beschreibbareZeile(hoehe)[laengs] = stand.e[k];
+                wandD[*p.wandKante].beschreibbareZeile(hoehe)[laengs] = ed[k];
             }
             break;
         case PatchTyp::moebel:
