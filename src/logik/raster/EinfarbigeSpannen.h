@@ -216,6 +216,44 @@ struct Helligkeit
     }
 };
 
+// The colours eight pixels take at the brightness zaehler / nenner: the triangle's colour alone
+// when `deckend`, else blended over `alt` as mische() does, in integers up to the quotients (six
+// conversions between integers and floating point fewer a group than with the sums in single
+// precision) and with one division for the three channels' quotients (see einfarbigeSpanne()).
+template <bool deckend>
+[[gnu::always_inline]] inline void achtFarben(AchtGanz &neu,
+                                              const Einfarbig &e,
+                                              const AchtGanz &alt,
+                                              const AchtFloat &nenner,
+                                              const AchtFloat &zaehler)
+{
+    const AchtGanz byte = AchtGanz {} + 0xFF;
+    AchtFloat l;
+    Helligkeit {}(l, nenner, zaehler);
+    // 0 ≤ channel · l ≤ 255: rounding alone is what kanal() does here
+    AchtGanz r = __builtin_convertvector(e.fr * l + 0.5f, AchtGanz);
+    AchtGanz g = __builtin_convertvector(e.fg * l + 0.5f, AchtGanz);
+    AchtGanz b = __builtin_convertvector(e.fb * l + 0.5f, AchtGanz);
+    if constexpr (deckend) {
+        neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
+    } else {
+        const AchtGanz altAlpha = AchtGanz(AchtWort(alt) >> 24);
+        const AchtGanz qa = (altAlpha * e.rest) >> 8;
+        const AchtGanz ausG = e.alpha + qa;
+        const AchtFloat kehr = 1.0f / __builtin_convertvector(ausG, AchtFloat);
+        const auto misch = [&](AchtGanz &nc, int verschiebung) {
+            const AchtGanz x = nc * e.alpha + ((alt >> verschiebung) & byte) * qa;
+            nc = __builtin_convertvector(
+                __builtin_convertvector(x, AchtFloat) * kehr + (1.0f / 1024), AchtGanz);
+        };
+        misch(r, 0);
+        misch(g, 8);
+        misch(b, 16);
+        const AchtGanz alpha = ausG > 255 ? byte : ausG;
+        neu = alpha << 24 | r | g << 8 | b << 16;
+    }
+}
+
 // `anzahl` pixels of one row from `farbe`/`tiefen` on, eight at a time; `platz` pixels of the row
 // lie from there to its end. A group of eight reaching past the span but not past the row reads
 // and writes back the pixels beyond unchanged (the row is drawn by this thread alone), so only a
@@ -239,12 +277,9 @@ template <bool tiefentest, bool deckend, bool schreibt, std::size_t breite>
                                                     SpannenWerte werte,
                                                     const Einfarbig &e)
 {
-    const AchtGanz byte = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     const AchtGanz spur = {0, 1, 2, 3, 4, 5, 6, 7};
     const AchtFloat spurF = {0, 1, 2, 3, 4, 5, 6, 7};
     const AchtDoppel spurD = {0, 1, 2, 3, 4, 5, 6, 7};
-    const AchtFloat null = {0, 0, 0, 0, 0, 0, 0, 0};
-    const AchtFloat eins = {1, 1, 1, 1, 1, 1, 1, 1};
     constexpr bool tiefeNoetig = tiefentest || schreibt;
     const float q0 = float(werte.q), h0 = float(werte.hell);
     const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
@@ -289,40 +324,9 @@ template <bool tiefentest, bool deckend, bool schreibt, std::size_t breite>
         AchtGanz alt;
         std::memcpy(&alt, f, sizeof alt);
         const AchtFloat abstand = spurF + float(j);
-        const AchtFloat nenner = q0 + abstand * dq;
-        const AchtFloat zaehler = h0 + abstand * dh;
-        // the brightness, klemme01: NaN and below zero to 0
-        AchtFloat l = nenner == null ? zaehler : zaehler / nenner;
-        l = l > null ? l : null;
-        l = l > eins ? eins : l;
-        // 0 ≤ channel · l ≤ 255: rounding alone is what kanal() does here
-        AchtGanz r = __builtin_convertvector(e.fr * l + 0.5f, AchtGanz);
-        AchtGanz g = __builtin_convertvector(e.fg * l + 0.5f, AchtGanz);
-        AchtGanz b = __builtin_convertvector(e.fb * l + 0.5f, AchtGanz);
-        AchtGanz neu;
-        if (deckend) {
-            neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
-        } else if (e.alpha == 0) {
-            neu = alt;
-        } else {
-            // mische() in integers up to the quotients: six conversions between integers and
-            // floating point fewer a group than with the sums in single precision
-            const AchtGanz altAlpha = AchtGanz(AchtWort(alt) >> 24);
-            const AchtGanz qa = (altAlpha * e.rest) >> 8;
-            const AchtGanz ausG = e.alpha + qa;
-            // one division for the three channels' quotients (see above)
-            const AchtFloat kehr = 1.0f / __builtin_convertvector(ausG, AchtFloat);
-            const auto misch = [&](AchtGanz &nc, int verschiebung) {
-                const AchtGanz x = nc * e.alpha + ((alt >> verschiebung) & byte) * qa;
-                nc = __builtin_convertvector(
-                    __builtin_convertvector(x, AchtFloat) * kehr + (1.0f / 1024), AchtGanz);
-            };
-            misch(r, 0);
-            misch(g, 8);
-            misch(b, 16);
-            const AchtGanz alpha = ausG > 255 ? byte : ausG;
-            neu = alpha << 24 | r | g << 8 | b << 16;
-        }
+        AchtGanz neu = alt;
+        if (deckend || e.alpha != 0)
+            achtFarben<deckend>(neu, e, alt, q0 + abstand * dq, h0 + abstand * dh);
         const AchtGanz aus = (neu & vorn) | (alt & ~vorn);
         std::memcpy(f, &aus, sizeof aus);
         if constexpr (schreibt) {
@@ -566,11 +570,8 @@ template <bool deckend>
 [[gnu::always_inline]] inline void einfarbigesPaarVier(
     std::uint32_t *farbe, const ViererAuftrag &v, int erste, const Einfarbig &e, Ablage &ablage)
 {
-    const AchtGanz byte = AchtGanz {} + 0xFF;
     const AchtGanz spur = {0, 1, 2, 3, 0, 1, 2, 3};
     const AchtGanz zweite = {0, 0, 0, 0, -1, -1, -1, -1};
-    const AchtFloat null = {};
-    const AchtFloat eins = null + 1;
     const int anzahlen[2] = {v.anzahl[erste], v.anzahl[erste + 1]};
     const int gruppen = std::max(anzahlen[0], anzahlen[1]);
     const AchtFloat q0 = zweite ? AchtFloat {} + v.q[erste + 1] : AchtFloat {} + v.q[erste];
@@ -589,34 +590,8 @@ template <bool deckend>
         std::memcpy(&alt1, f1, sizeof alt1);
         const AchtGanz alt = __builtin_shufflevector(alt0, alt1, 0, 1, 2, 3, 4, 5, 6, 7);
         const AchtGanz vorn = spur < anzahl - j;
-        const AchtFloat nenner = q0 + abstand * dq;
-        const AchtFloat zaehler = h0 + abstand * dh;
-        // the brightness, klemme01: NaN and below zero to 0
-        AchtFloat l = nenner == null ? zaehler : zaehler / nenner;
-        l = l > null ? l : null;
-        l = l > eins ? eins : l;
-        AchtGanz r = __builtin_convertvector(e.fr * l + 0.5f, AchtGanz);
-        AchtGanz g = __builtin_convertvector(e.fg * l + 0.5f, AchtGanz);
-        AchtGanz b = __builtin_convertvector(e.fb * l + 0.5f, AchtGanz);
         AchtGanz neu;
-        if constexpr (deckend) {
-            neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
-        } else {
-            const AchtGanz altAlpha = AchtGanz(AchtWort(alt) >> 24);
-            const AchtGanz qa = (altAlpha * e.rest) >> 8;
-            const AchtGanz ausG = e.alpha + qa;
-            const AchtFloat kehr = 1.0f / __builtin_convertvector(ausG, AchtFloat);
-            const auto misch = [&](AchtGanz &nc, int verschiebung) {
-                const AchtGanz x = nc * e.alpha + ((alt >> verschiebung) & byte) * qa;
-                nc = __builtin_convertvector(
-                    __builtin_convertvector(x, AchtFloat) * kehr + (1.0f / 1024), AchtGanz);
-            };
-            misch(r, 0);
-            misch(g, 8);
-            misch(b, 16);
-            const AchtGanz alpha = ausG > 255 ? byte : ausG;
-            neu = alpha << 24 | r | g << 8 | b << 16;
-        }
+        achtFarben<deckend>(neu, e, alt, q0 + abstand * dq, h0 + abstand * dh);
         const AchtGanz aus = (neu & vorn) | (alt & ~vorn);
         const VierGanz aus0 = __builtin_shufflevector(aus, aus, 0, 1, 2, 3);
         const VierGanz aus1 = __builtin_shufflevector(aus, aus, 4, 5, 6, 7);
