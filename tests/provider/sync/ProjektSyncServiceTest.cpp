@@ -16,6 +16,7 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -124,7 +125,10 @@ TEST(ProjektSyncService, HeruntergeladeneKopienNachDemAbgleichLosgelassen)
     ProjektModel anders = genommen[0];
     anders.name = u"Halle Nord"_s;
     sync.downloadsLoslassen({anders});
-    EXPECT_TRUE(verworfen[0].grundstuecke.isDetached());
+    // The worker that read the copy lets go of its own reference once it has handed the copy
+    // over, a moment later on a single core; a copy the service still held would never be let go.
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return verworfen[0].grundstuecke.isDetached(); }, std::chrono::seconds(10)));
     EXPECT_EQ(sync.inhaltsHash(verworfen[0]), projekte::gelesenHash(verworfen[0]));
 }
 
