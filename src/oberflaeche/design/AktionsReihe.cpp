@@ -35,6 +35,7 @@ AktionsReihe::AktionsReihe(const QString &mehrName, QWidget *eltern)
     m_mehr->setToolTip(u"Mehr"_s);
     m_mehr->setAccessibleName(u"Mehr"_s);
     m_mehr->setMenu(m_menue);
+    m_mehr->setProperty("ohneMenuePfeil", true);
     m_menue->setObjectName(mehrName + u"Menue"_s);
     // an entry follows its button: what the button refuses now, the entry refuses too
     connect(m_menue, &QMenu::aboutToShow, this, [this] {

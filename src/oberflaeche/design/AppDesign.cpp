@@ -267,6 +267,8 @@ QString stilBlatt(bool dunkel)
             .arg(css(farbe::akzent));
     // after every other button rule: a symbol alone needs no room for a label beside it
     s += u"QPushButton[nurSymbol=\"true\"] { padding-left: 4px; padding-right: 4px; }"_s;
+    // Qt would draw its menu arrow over the button's lower right corner, across the border
+    s += u"QPushButton[ohneMenuePfeil=\"true\"]::menu-indicator { image: none; width: 0px; }"_s;
     s +=
         u"QFrame[trenner=\"true\"] { background: %1; max-height: 1px; min-height: 1px; border: none; }"_s
             .arg(w.trenner);

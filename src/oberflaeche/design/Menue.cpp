@@ -16,6 +16,8 @@ MehrMenue mehrMenue(QWidget *eltern, const QString &menueName, std::function<voi
 {
     QPushButton *knopf = konturKnopf(u"Mehr"_s, eltern, u"more_vert"_s);
     knopf->setToolTip(u"Weitere Aktionen"_s);
+    // its three dots already say a menu opens
+    knopf->setProperty("ohneMenuePfeil", true);
     auto *menue = new QMenu(knopf);
     menue->setObjectName(menueName);
     knopf->setMenu(menue);
