@@ -84,6 +84,10 @@ struct SeitenUmgebung
     {
         router.reset();
         startModul.reset();
+        // The pages go before the look is put back: restyling polishes every page shown, and a
+        // page's stores, declared after this environment in a test's own struct, are gone by now.
+        while (stapel->count() > 0)
+            delete stapel->widget(0);
         QApplication::setPalette(altePalette);
         qApp->setStyleSheet(altesBlatt);
     }

@@ -19,6 +19,8 @@ namespace {
 constexpr int appBarHoehe = 56;
 constexpr int innenRand = 16;
 constexpr int symbolGroesse = 26;
+// the back arrow's and the bar's tool buttons' symbols
+constexpr int aktionsSymbol = 20;
 } // namespace
 
 SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
@@ -41,9 +43,10 @@ SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
         zurueck->setObjectName(u"zurueckKnopf"_s);
         zurueck->setToolTip(u"Zurück"_s);
         zurueck->setAutoRaise(true);
-        zurueck->setIcon(symbol::icon(
-            u"arrow_back"_s, AppDesign::appBarVordergrund(AppDesign::istDunkel(this)), 20));
-        zurueck->setIconSize(QSize(20, 20));
+        zurueck->setIcon(symbol::icon(u"arrow_back"_s,
+                                      AppDesign::appBarVordergrund(AppDesign::istDunkel(this)),
+                                      aktionsSymbol));
+        zurueck->setIconSize(QSize(aktionsSymbol, aktionsSymbol));
         zurueck->setFixedSize(40, 40);
         connect(zurueck, &QToolButton::clicked, this, optionen.zurueck);
         leiste->addWidget(zurueck);
@@ -86,6 +89,12 @@ void SeitenRahmen::fuegeAktionHinzu(QWidget *aktion)
 {
     aktion->setParent(m_appBar);
     m_appBarAktionen->addWidget(aktion);
+    // A symbol alone is drawn at the back arrow's size; the style's default would shrink the
+    // pages' 20-pixel symbols to 16 and blur them.
+    auto *werkzeug = qobject_cast<QToolButton *>(aktion);
+    if (werkzeug && werkzeug->text().isEmpty() && !werkzeug->icon().isNull()
+        && werkzeug->iconSize().width() < aktionsSymbol)
+        werkzeug->setIconSize(QSize(aktionsSymbol, aktionsSymbol));
     // an outline button names its symbol, drawn first in the page's teal
     auto *knopf = qobject_cast<QPushButton *>(aktion);
     const QString symbolName = knopf ? knopf->property("symbolName").toString() : QString();

@@ -3,11 +3,13 @@
 #include "../GestaltPruefung.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Symbol.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,32 @@ TEST(SeitenRahmen, SymboleDerAktionenHebenSichVomAppBarAb)
         EXPECT_EQ(gemessen, 5);
     }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+}
+
+// A tool button with a symbol alone, as the time clock's, is drawn at the back arrow's size, not
+// at the style's 16 pixels, which shrank and blurred the 20-pixel symbols; one a page sized
+// larger keeps its size, and one with a label is left to the page.
+TEST(SeitenRahmen, SymbolKnoepfeInDerGroesseDesZurueckPfeils)
+{
+    SeitenRahmen seite({u"Stempeluhr"_s, 1100, [] {}});
+    const auto knopf = [&](const QString &text, int groesse) {
+        auto *k = new QToolButton(&seite);
+        k->setText(text);
+        k->setIcon(symbol::icon(u"more_time"_s, Qt::white, 20));
+        if (groesse > 0)
+            k->setIconSize(QSize(groesse, groesse));
+        seite.fuegeAktionHinzu(k);
+        return k;
+    };
+    QToolButton *allein = knopf(QString(), 0);
+    QToolButton *gross = knopf(QString(), 22);
+    QToolButton *beschriftet = knopf(u"Forum"_s, 0);
+    auto *zurueck = seite.appBar()->findChild<QToolButton *>(u"zurueckKnopf"_s);
+    ASSERT_TRUE(zurueck);
+    EXPECT_EQ(allein->iconSize(), zurueck->iconSize());
+    EXPECT_EQ(allein->iconSize(), QSize(20, 20));
+    EXPECT_EQ(gross->iconSize(), QSize(22, 22));
+    EXPECT_EQ(beschriftet->iconSize(), QToolButton().iconSize());
 }
 
 // A number that is to stand out: bold, in the tone's shade for the dark bar in both themes.
