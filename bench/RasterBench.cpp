@@ -4,33 +4,8 @@
 // row bands.
 //
 // The earliest steps (per-pixel edge tests to spans, tiles, packed blending, spans shaded four
-// pixels at a time and stepped in one vector) are summed up in docs/ARCHITECTURE.md's benchmark
-// section.
-// Counted per frame (1600 × 900, one core): 138,000 calls of a triangle on a strip, 1.1 million
-// rows, 921,000 spans of 7.3 pixels on average and 2.03 million groups of four (3.3 pixels each,
-// 1.72 million of them blended), so the groups are mostly full and the rows' set-up was the
-// lever: a row's ends taken straight from the edges' crossings where they lie clear of pixel
-// centres (searched only otherwise, 5,000 rows a frame), the margins bounded once per triangle,
-// a horizontal edge decided from its row value, the span's first values in one vector, the
-// tiles' maxima in registers. Same frame bit for bit ("bild_hash", 1 and 15 bands). Callgrind,
-// Release, one core: 1600 × 900 742 → 634 million instructions a frame (rasterizer 555 →
-// 459 M), gesture size 519 → 445 M. Wall time on one shared core is noise beside that (old and
-// new alternately, medians of three: load 24–28 113–143 ms against 127–140 ms, gesture size
-// 71–102 ms against 81–91 ms; load 13–14 100–131 ms against 90–140 ms, gesture size 72–105 ms
-// against 66–103 ms).
-// Glass in front of everything in its strip drawn without the per-pixel depth test (the strip's
-// nearest depth measured once and lowered by each depth write), a triangle's spans drawn after
-// its rows are found with its alpha and depth test decided once, a strip's triangles fetched
-// from memory a few ahead (waiting for them was 58 % of the strip loop) and its lists kept from
-// frame to frame, corners fetched ahead while the bounds are worked out, the screen triangles'
-// places written over instead of built anew. Same frame bit for bit ("bild_hash", 1 and 15
-// bands). Callgrind, Release, one core, a steady frame: 1600 × 900 631 → 601 million
-// instructions, gesture size 442 → 431 M. Release, old and new alternately, medians of five on
-// one shared core at load 12–13: 1600 × 900 124–131 ms → 92–95 ms, gesture size 88–99 ms →
-// 51–65 ms; 15 bands on 13 shared cores 34–60 ms → 28–34 ms. One division for the three
-// channels of a blend instead of three (exact, tested) cost 14 M instructions and gave no
-// measurable time; 32-row strips (−15 M) and fetching the next span's pixels ahead gave none
-// either: not kept.
+// pixels at a time and stepped in one vector, rows' ends from the edges' crossings, glass before
+// everything without the depth test) are summed up in docs/ARCHITECTURE.md's benchmark section.
 // Each part of the triangle list sorts its triangles into the strips they touch while bounding
 // them (no thread walks all 200,000 for its own strips), a frame's opaque and transparent lists
 // are drawn strip by strip with each strip cleared by the thread drawing it, strips go to
@@ -582,6 +557,23 @@ private:
 // 46.6-50.4 ms (one disturbed round each, 75-79 ms), llvmpipe 124-198 ms, ratio's median
 // 0.383-0.418 → 0.366-0.395, largest 0.395-0.439 → 0.377-0.405. The goal is not met on this
 // machine. Not kept: both pairs of a batch in one loop of such groups (no faster).
+// Counted in this frame on one core: of the opaque triangles' 157,680 places in strips 124,100
+// are passed over whole as hidden (the four layers behind the nearest), 33,549 drawn with the
+// depth test, 31 without; all 82,850 of the glass go without it: the glass lies in front of every
+// opaque surface and at alpha 0.4 covers no other, so no glass triangle, row or pixel is hidden
+// and a finer hidden test for glass has nothing to pass over here. The four hidden layers (96,000
+// triangles, projected and sorted into strips before any depth is known) cost 5.5-6 ms: without
+// them (the same picture) 41.3-43.0 ms against 47.5-48.2 ms, medians of five at load 1.3-1.5.
+// Glass groups of four pixels of two rows: 984,669 for 5.73 million pixels (73 % of the lanes),
+// 116,170 of 439,246 pairs with one row empty. Tried and not kept (same frame bit for bit): a
+// triangle's rows with a span paired across its batches (924,809 groups, 77.5 % of the lanes;
+// callgrind's model 882,000 → 791,000 mispredictions in the triangle loop), medians of seven in
+// six rounds alternately at load 0.8-1.4 47.9-51.9 ms against 50.0-51.1 ms; the tiles' test of a
+// triangle within two tiles without a loop (34,000 fewer mispredictions, no faster); a half past
+// its span reading a place nothing writes instead of the one it wrote last (no change); glibc's
+// huge pages for every allocation (no change). Against llvmpipe, three rounds each alternately at
+// load 1.7-1.8: ours 48.2-51.2 ms, llvmpipe 129-143 ms, ratio's median 0.360-0.376, largest
+// 0.374-0.402. The goal is not met on this machine.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

@@ -60,6 +60,19 @@ TEST(EinfarbigeSpannen, GlasVorAllemWieMitTiefentest)
         d.alpha0 = d.alpha1 = d.alpha2 = d.opazitaet;
         glas.push_back(d);
     }
+    // Slivers: rows without a pixel centre between rows with one, and rows of one pixel, so a
+    // triangle's rows with a span come in any number and order.
+    for (int i = 0; i < 40; ++i) {
+        RasterDreieck d = glas[std::size_t(i)];
+        const double x = ort(zufall), y = zeile(zufall);
+        d.x0 = x;
+        d.y0 = y;
+        d.x1 = x + 0.3 + 0.05 * i;
+        d.y1 = y + 3 + i;
+        d.x2 = i % 2 ? x + 30 : x - 0.2;
+        d.y2 = i % 2 ? y + 0.4 : y + 2 * i + 1;
+        glas.push_back(d);
+    }
     // a whole row and a whole frame of spans too
     RasterDreieck gross = glas.front();
     gross.x0 = -10;
