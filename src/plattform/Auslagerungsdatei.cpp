@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>

@@ -422,7 +422,8 @@ std::optional<Ergebnis> schreibe(const ProjektModel &projekt)
             } else if (t.stueck.gelesen == t.stueck.text) {
                 sha1.addData(QByteArrayView(ergebnis.text.constData() + t.anfang, t.laenge));
             } else {
-                gelesen.clear();
+                // keeps its buffer for the next floor
+                gelesen.resize(0);
                 if (!datei->anhaengen(*t.stueck.gelesen, gelesen)) {
                     // Its text in the result read back right, so it is the one written anew.
                     t = neuesTeil(t.stueck.etage);
