@@ -12,6 +12,8 @@ pakete=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev
     libqt6opengl6-dev libgl-dev
     nlohmann-json3-dev libsimdjson-dev libtinygltf-dev qtkeychain-qt6-dev zlib1g-dev libzip-dev libpolyclipping-dev libqpdf-dev
+    # the check values of the bytes a process keeps in its spill file
+    libxxhash-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # the 3D frame benchmark's peer: Mesa's software OpenGL (llvmpipe) through EGL
     libegl-dev libgles-dev libgl1-mesa-dri

@@ -1,8 +1,10 @@
 #include "provider/projekte/EtagenTexte.h"
 
 #include "kern/json/Schema.h"
+#include "plattform/Auslagerungsdatei.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -14,6 +16,7 @@
 #include <bit>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -170,31 +173,43 @@ auto felder(const EtageModel &e)
                     extras);
 }
 
-// A floor's text and that of the floor it reads back as (the same bytes, shared, for a floor in
-// its read form).
+// Where a floor's text lies, and that of the floor it reads back as (the same place for a floor
+// in its read form). Empty places: the texts could not be put aside, so they are not kept.
 struct Stueck
 {
     EtageModel etage;
-    QByteArray text;
-    QByteArray gelesen;
+    std::shared_ptr<const Auslagerungsdatei::Stelle> text;
+    std::shared_ptr<const Auslagerungsdatei::Stelle> gelesen;
 };
 
-Stueck neuesStueck(const EtageModel &etage)
+// One floor while a project's text is put together: its kept place, or its texts written anew.
+struct Teil
+{
+    Stueck stueck;
+    bool neu = false;
+    QByteArray text;
+    QByteArray gelesen;
+    // where its text stands in the result
+    qsizetype anfang = 0;
+    qsizetype laenge = 0;
+};
+
+Teil neuesTeil(const EtageModel &etage)
 {
     const json::Json baum = json::schreibe(etage);
-    Stueck s {etage, json::schreibe(baum), {}};
+    Teil t {{etage, {}, {}}, true, json::schreibe(baum), {}};
     try {
-        const EtageModel gelesen = json::leseText<EtageModel>(s.text);
+        const EtageModel gelesen = json::leseText<EtageModel>(t.text);
         // The models' equality lets points differ in their last digits; the written form does
         // not.
-        s.gelesen = gelesen == etage && json::schreibe(gelesen) == baum
-            ? s.text
+        t.gelesen = gelesen == etage && json::schreibe(gelesen) == baum
+            ? t.text
             : json::schreibe(json::schreibe(gelesen));
     } catch (const std::exception &) {
         // A text this build cannot read back is compared as it is.
-        s.gelesen = s.text;
+        t.gelesen = t.text;
     }
-    return s;
+    return t;
 }
 
 struct Gemerkt
@@ -211,6 +226,7 @@ struct Gedaechtnis
     QMutex sperre;
     // the last written first
     QList<Gemerkt> projekte;
+    std::shared_ptr<Auslagerungsdatei> datei;
 };
 
 Gedaechtnis &gedaechtnis()
@@ -220,20 +236,25 @@ Gedaechtnis &gedaechtnis()
     return *g;
 }
 
-Gemerkt gemerktFuer(const QString &projektId)
+std::pair<Gemerkt, std::shared_ptr<Auslagerungsdatei>> gemerktFuer(const QString &projektId)
 {
     Gedaechtnis &g = gedaechtnis();
     const QMutexLocker halt(&g.sperre);
+    if (!g.datei)
+        g.datei = std::make_shared<Auslagerungsdatei>(QDir::tempPath());
     for (const Gemerkt &p : std::as_const(g.projekte))
         if (p.projektId == projektId)
-            return p;
-    return {};
+            return {p, g.datei};
+    return {{}, g.datei};
 }
 
-void merken(Gemerkt neu)
+void merken(Gemerkt neu, const std::shared_ptr<Auslagerungsdatei> &datei)
 {
     Gedaechtnis &g = gedaechtnis();
     const QMutexLocker halt(&g.sperre);
+    // placed in a file given up meanwhile
+    if (datei != g.datei)
+        return;
     for (qsizetype i = 0; i < g.projekte.size(); ++i)
         if (g.projekte[i].projektId == neu.projektId) {
             g.projekte.removeAt(i);
@@ -259,21 +280,23 @@ std::vector<qsizetype> etagenStellen(const QByteArray &text, qsizetype gebaeude)
     return stellen;
 }
 
-// `rahmen` with each building's floors between the brackets at `stellen`, piece by piece.
-template <typename Anhaengen>
+// `rahmen` with each building's floors between the brackets at `stellen`: `anhaengen` takes the
+// pieces around them, `etage` adds the floor of the given number, counted over all buildings.
+template <typename Anhaengen, typename Etage>
 void zusammensetzen(const QByteArray &rahmen,
                     const std::vector<qsizetype> &stellen,
-                    const std::vector<std::vector<const Stueck *>> &etagen,
-                    QByteArray Stueck::*form,
-                    Anhaengen &&anhaengen)
+                    const std::vector<qsizetype> &etagenJeGebaeude,
+                    Anhaengen &&anhaengen,
+                    Etage &&etage)
 {
     qsizetype von = 0;
+    qsizetype n = 0;
     for (size_t b = 0; b < stellen.size(); ++b) {
         anhaengen(QByteArrayView(rahmen.constData() + von, stellen[b] - von));
-        for (size_t k = 0; k < etagen[b].size(); ++k) {
+        for (qsizetype k = 0; k < etagenJeGebaeude[b]; ++k) {
             if (k > 0)
                 anhaengen(QByteArrayView(","));
-            anhaengen(QByteArrayView(etagen[b][k]->*form));
+            etage(n++);
         }
         von = stellen[b];
     }
@@ -338,59 +361,96 @@ std::optional<Ergebnis> schreibe(const ProjektModel &projekt)
         return std::nullopt;
 
     // Each floor's text as kept, where it holds the same data, or written anew.
-    const Gemerkt gemerkt = gemerktFuer(projekt.id);
+    const auto [gemerkt, datei] = gemerktFuer(projekt.id);
     const QList<Stueck> &alt = gemerkt.stuecke;
     QHash<QString, qsizetype> altNachId;
     for (qsizetype i = 0; i < alt.size(); ++i)
         altNachId.insert(alt[i].etage.id, i);
-    QList<Stueck> stuecke;
-    stuecke.reserve(etagen);
+    std::vector<Teil> teile;
+    teile.reserve(size_t(etagen));
+    std::vector<qsizetype> etagenJeGebaeude;
+    etagenJeGebaeude.reserve(size_t(gebaeude));
+    qsizetype groesse = rahmenText.size() + etagen;
     for (const GrundstueckModel &g : projekt.grundstuecke)
-        for (const GebaeudeModel &b : g.gebaeude)
+        for (const GebaeudeModel &b : g.gebaeude) {
+            etagenJeGebaeude.push_back(b.etagen.size());
             for (const EtageModel &e : b.etagen) {
-                const qsizetype hier = stuecke.size();
+                const qsizetype hier = qsizetype(teile.size());
                 const qsizetype i = hier < alt.size() && alt[hier].etage.id == e.id
                     ? hier
                     : altNachId.value(e.id, -1);
-                stuecke.append(i >= 0 && gleicheDaten(alt[i].etage, e) ? alt[i] : neuesStueck(e));
+                if (i >= 0 && alt[i].text && gleicheDaten(alt[i].etage, e)) {
+                    teile.push_back({{e, alt[i].text, alt[i].gelesen}, false, {}, {}});
+                    groesse += alt[i].text->laenge();
+                } else {
+                    teile.push_back(neuesTeil(e));
+                    groesse += teile.back().text.size();
+                }
             }
-    std::vector<std::vector<const Stueck *>> nachGebaeude;
-    nachGebaeude.reserve(size_t(gebaeude));
-    qsizetype n = 0;
-    for (const GrundstueckModel &g : projekt.grundstuecke)
-        for (const GebaeudeModel &b : g.gebaeude) {
-            std::vector<const Stueck *> liste;
-            for (qsizetype k = 0; k < b.etagen.size(); ++k)
-                liste.push_back(&stuecke[n++]);
-            nachGebaeude.push_back(std::move(liste));
         }
 
     Ergebnis ergebnis;
-    qsizetype groesse = rahmenText.size() + etagen;
-    for (const Stueck &s : std::as_const(stuecke))
-        groesse += s.text.size();
     ergebnis.text.reserve(groesse);
-    zusammensetzen(rahmenText, stellen, nachGebaeude, &Stueck::text, [&](QByteArrayView teil) {
-        ergebnis.text.append(teil);
+    const auto anhaengen = [&](QByteArrayView teil) { ergebnis.text.append(teil); };
+    zusammensetzen(rahmenText, stellen, etagenJeGebaeude, anhaengen, [&](qsizetype n) {
+        Teil &t = teile[size_t(n)];
+        const qsizetype anfang = ergebnis.text.size();
+        // Kept bytes that do not read back as written: the floor is written anew.
+        if (!t.neu && !datei->anhaengen(*t.stueck.text, ergebnis.text))
+            t = neuesTeil(t.stueck.etage);
+        if (t.neu)
+            ergebnis.text.append(t.text);
+        t.anfang = anfang;
+        t.laenge = ergebnis.text.size() - anfang;
     });
     // The owner filled in or the cloud's version taken over change nothing the hash covers:
     // the same text around the very same floors' texts has the same hash.
-    bool wieGemerkt =
-        !gemerkt.hash.isEmpty() && gemerkt.hashRahmen == hashRahmen && alt.size() == stuecke.size();
-    for (qsizetype i = 0; wieGemerkt && i < stuecke.size(); ++i)
-        wieGemerkt = stuecke[i].gelesen.isSharedWith(alt[i].gelesen);
+    bool wieGemerkt = !gemerkt.hash.isEmpty() && gemerkt.hashRahmen == hashRahmen
+        && alt.size() == qsizetype(teile.size());
+    for (qsizetype i = 0; wieGemerkt && i < alt.size(); ++i)
+        wieGemerkt = !teile[size_t(i)].neu && teile[size_t(i)].stueck.gelesen == alt[i].gelesen;
     if (wieGemerkt) {
         ergebnis.hash = gemerkt.hash;
     } else {
         QCryptographicHash sha1(QCryptographicHash::Sha1);
-        zusammensetzen(
-            hashRahmen, hashStellen, nachGebaeude, &Stueck::gelesen, [&](QByteArrayView teil) {
-                sha1.addData(teil);
-            });
+        QByteArray gelesen;
+        const auto hashen = [&](QByteArrayView teil) { sha1.addData(teil); };
+        zusammensetzen(hashRahmen, hashStellen, etagenJeGebaeude, hashen, [&](qsizetype n) {
+            Teil &t = teile[size_t(n)];
+            if (t.neu) {
+                sha1.addData(t.gelesen);
+            } else if (t.stueck.gelesen == t.stueck.text) {
+                sha1.addData(QByteArrayView(ergebnis.text.constData() + t.anfang, t.laenge));
+            } else {
+                // keeps its buffer for the next floor
+                gelesen.resize(0);
+                if (!datei->anhaengen(*t.stueck.gelesen, gelesen)) {
+                    // Its text in the result read back right, so it is the one written anew.
+                    t = neuesTeil(t.stueck.etage);
+                    gelesen = t.gelesen;
+                }
+                sha1.addData(gelesen);
+            }
+        });
         ergebnis.hash = sha1.result();
     }
-    if (ergebnis.text.size() >= mindestGroesse)
-        merken({projekt.id, std::move(stuecke), hashRahmen, ergebnis.hash});
+    if (ergebnis.text.size() >= mindestGroesse) {
+        QList<Stueck> stuecke;
+        stuecke.reserve(etagen);
+        for (Teil &t : teile) {
+            if (t.neu) {
+                // Not put aside (the disk full): not kept, so written anew the next time.
+                t.stueck.text = datei->ablegen(t.text);
+                t.stueck.gelesen = !t.stueck.text || t.gelesen.isSharedWith(t.text)
+                    ? t.stueck.text
+                    : datei->ablegen(t.gelesen);
+                if (!t.stueck.gelesen)
+                    t.stueck.text = nullptr;
+            }
+            stuecke.append(std::move(t.stueck));
+        }
+        merken({projekt.id, std::move(stuecke), hashRahmen, ergebnis.hash}, datei);
+    }
     return ergebnis;
 }
 
@@ -399,6 +459,14 @@ void vergessen()
     Gedaechtnis &g = gedaechtnis();
     const QMutexLocker halt(&g.sperre);
     g.projekte.clear();
+}
+
+void auslagernIn(std::shared_ptr<Auslagerungsdatei> datei)
+{
+    Gedaechtnis &g = gedaechtnis();
+    const QMutexLocker halt(&g.sperre);
+    g.projekte.clear();
+    g.datei = std::move(datei);
 }
 
 } // namespace projekte::etagentexte

@@ -4,14 +4,19 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <optional>
+
+class Auslagerungsdatei;
 
 // A large project's text put together from its floors' texts: the floors carry nearly all of
 // it, and an edit touches one of them. Each floor's text, and that of the floor its text reads
 // back as, is kept while the floor holds the very same data (shared, not just equal), so the
 // row's save, the upload of the copy with its owner filled in and the save once the cloud's
 // version number is back each write only the floor that changed and the small rest around it.
-// The bytes are exactly those of the whole project written at once.
+// The bytes are exactly those of the whole project written at once. The kept texts lie in a spill
+// file, not in the process's memory; a floor whose kept bytes do not read back as they were
+// written is written anew.
 namespace projekte::etagentexte {
 
 struct Ergebnis
@@ -32,5 +37,9 @@ struct Ergebnis
 
 // Forgets every kept floor text (tests).
 void vergessen();
+
+// Keeps the floors' texts in `datei` from now on, forgetting those kept so far (tests: a file
+// that fails or whose bytes are changed behind its back); null: a file of the temp folder again.
+void auslagernIn(std::shared_ptr<Auslagerungsdatei> datei);
 
 } // namespace projekte::etagentexte

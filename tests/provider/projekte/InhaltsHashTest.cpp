@@ -1,6 +1,7 @@
 #include "provider/projekte/InhaltsHash.h"
 
 #include "GespeicherteListe.h"
+#include "hilfen/StoerbareAuslagerung.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Nachrang.h"
 #include "kern/json/Schema.h"
@@ -20,9 +21,12 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -301,6 +305,125 @@ TEST(InhaltsHash, GleicheDatenDerEtagen)
     EtageModel mitGlasReal = e;
     mitGlasReal.fensterGlastyp = json::Json::object({{"ug", 1.0}});
     EXPECT_FALSE(projekte::etagentexte::gleicheDaten(mitGlas, mitGlasReal)) << "2 und 2.0";
+}
+
+namespace inhaltshashtest {
+
+// The floors' texts kept in a spill file of the test's own, given back to the temp folder's at the
+// end.
+struct EigeneAuslagerung
+{
+    EigeneAuslagerung() { projekte::etagentexte::auslagernIn(datei); }
+    ~EigeneAuslagerung() { projekte::etagentexte::auslagernIn(nullptr); }
+
+    QTemporaryDir ordner;
+    const std::shared_ptr<StoerbareAuslagerung> datei =
+        std::make_shared<StoerbareAuslagerung>(ordner.path());
+};
+
+// The project's text written at once and its hash, worked out once for the writes compared with
+// them.
+struct AmStueck
+{
+    explicit AmStueck(const ProjektModel &p)
+        : text(json::schreibe(json::schreibe(p)))
+        , hash(hashWieFrueher(p))
+    {}
+    QByteArray text;
+    QByteArray hash;
+};
+
+void wieAmStueck(const ProjektModel &p, const AmStueck &soll, const char *fall)
+{
+    const projekte::TextMitHash t = projekte::mitHash(p);
+    ASSERT_GT(t.text.size(), 1'000'000) << fall;
+    // not EXPECT_EQ: a megabyte of text in the failure helps nobody
+    EXPECT_TRUE(t.text == soll.text) << fall;
+    EXPECT_EQ(t.hash, soll.hash) << fall;
+}
+
+void wieAmStueck(const ProjektModel &p, const char *fall)
+{
+    wieAmStueck(p, AmStueck(p), fall);
+}
+
+} // namespace inhaltshashtest
+
+// A kept floor's bytes changed in the spill file (a floor's text, or the separate text of a floor
+// not in its read form) are noticed: the floor is written anew and kept so from then on.
+TEST(EtagenTexte, VerfaelschteEtageWirdNeuGeschrieben)
+{
+    const ProjektModel p = grossesProjekt();
+    // another name: the hash is taken anew over every floor's text
+    ProjektModel umbenannt = p;
+    umbenannt.name = u"Umbenannt"_s;
+    const AmStueck soll(umbenannt);
+    qsizetype stuecke = 0;
+    {
+        EigeneAuslagerung a;
+        wieAmStueck(p, "gezählt");
+        stuecke = a.datei->geschrieben.size();
+    }
+    // three floors in their read form, two with a second text
+    ASSERT_EQ(stuecke, 7);
+    for (qsizetype k = 0; k < stuecke; ++k) {
+        SCOPED_TRACE(k);
+        EigeneAuslagerung a;
+        (void)projekte::mitHash(p);
+        ASSERT_TRUE(a.datei->verfaelschen(k));
+        wieAmStueck(umbenannt, soll, "verfälscht");
+        EXPECT_GT(a.datei->geschrieben.size(), stuecke) << "written anew";
+        const qsizetype danach = a.datei->geschrieben.size();
+        wieAmStueck(umbenannt, soll, "danach");
+        EXPECT_EQ(a.datei->geschrieben.size(), danach) << "kept since";
+    }
+}
+
+// A spill file that cannot be read or written falls back to writing the floors anew: every
+// text is right, and the next write after the disk has room again keeps the floors.
+TEST(EtagenTexte, UnbrauchbareAuslagerungSchreibtNeu)
+{
+    ProjektModel p = grossesProjekt();
+    EigeneAuslagerung a;
+    a.datei->schreibenScheitert = true;
+    wieAmStueck(p, "Platte voll");
+    p.grundstuecke[0].gebaeude[0].etagen[0].raeume[0].bezeichnung = u"Küche"_s;
+    const AmStueck soll(p);
+    wieAmStueck(p, soll, "Platte voll, geändert");
+    EXPECT_EQ(a.datei->lebendeBytes(), 0);
+    a.datei->schreibenScheitert = false;
+    wieAmStueck(p, soll, "Platz wieder");
+    EXPECT_GT(a.datei->lebendeBytes(), 1'000'000);
+
+    a.datei->lesenScheitert = true;
+    p.name = u"Umbenannt"_s;
+    const AmStueck umbenannt(p);
+    wieAmStueck(p, umbenannt, "unlesbar");
+    a.datei->lesenScheitert = false;
+    wieAmStueck(p, umbenannt, "lesbar");
+}
+
+// Edit after edit on one floor and another: the file is compacted as the old texts die, the
+// texts stay right, and forgetting empties it.
+TEST(EtagenTexte, VerdichtetNachVielenAenderungen)
+{
+    ProjektModel p = grossesProjekt();
+    EigeneAuslagerung a;
+    qint64 groesste = 0;
+    bool verdichtet = false;
+    for (int runde = 0; runde < 12; ++runde) {
+        const std::string fall = "Runde " + std::to_string(runde);
+        RaumModel &raum = p.grundstuecke[runde % 2].gebaeude[0].etagen[runde % 3 % 2].raeume[0];
+        raum.bezeichnung = u"Raum %1"_s.arg(runde);
+        wieAmStueck(p, fall.c_str());
+        const qint64 bytes = a.datei->dateiBytes();
+        EXPECT_LE(bytes, 2 * a.datei->lebendeBytes()) << fall;
+        verdichtet = verdichtet || bytes < groesste;
+        groesste = std::max(groesste, bytes);
+    }
+    EXPECT_TRUE(verdichtet);
+    projekte::etagentexte::vergessen();
+    EXPECT_EQ(a.datei->dateiBytes(), 0);
 }
 
 // A save keeps each row's hash with it; the next load hands the stored hash on without working

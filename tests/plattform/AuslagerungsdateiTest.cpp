@@ -1,0 +1,128 @@
+#include "plattform/Auslagerungsdatei.h"
+
+#include "hilfen/StoerbareAuslagerung.h"
+#include "hilfen/TestHilfen.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace auslagerungsdateitest {
+
+using Stelle = std::shared_ptr<const Auslagerungsdatei::Stelle>;
+
+QByteArray stueck(int nummer, qsizetype laenge)
+{
+    QByteArray b(laenge, char('a' + nummer % 26));
+    b.append(QByteArray::number(nummer));
+    return b;
+}
+
+QByteArray gelesen(Auslagerungsdatei &datei, const Stelle &stelle)
+{
+    QByteArray ziel = "vor:";
+    if (!datei.anhaengen(*stelle, ziel))
+        return "verloren";
+    return ziel.mid(4);
+}
+
+} // namespace auslagerungsdateitest
+
+using namespace auslagerungsdateitest;
+
+// What is put aside reads back as it was, appended behind what the target held; the file has no
+// name in its folder.
+TEST(Auslagerungsdatei, LiestZurueckWasAbgelegtWurde)
+{
+    QTemporaryDir ordner;
+    auto datei = std::make_shared<Auslagerungsdatei>(ordner.path());
+    const QList<QByteArray> bytes = {stueck(0, 100'000), QByteArray(), stueck(1, 7)};
+    QList<Stelle> stellen;
+    for (const QByteArray &b : bytes) {
+        stellen.append(datei->ablegen(b));
+        ASSERT_TRUE(stellen.last());
+    }
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        QByteArray ziel = "vor:";
+        ASSERT_TRUE(datei->anhaengen(*stellen[i], ziel)) << i;
+        EXPECT_TRUE(ziel == "vor:" + bytes[i]) << i;
+    }
+    EXPECT_EQ(datei->lebendeBytes(), 100'007 + 2);
+    EXPECT_TRUE(QDir(ordner.path()).isEmpty());
+}
+
+// Bytes changed behind the file's back and reads that fail are reported, the target untouched;
+// the other pieces still read.
+TEST(Auslagerungsdatei, VerfaelschtOderUnlesbarIstVerloren)
+{
+    QTemporaryDir ordner;
+    auto datei = std::make_shared<StoerbareAuslagerung>(ordner.path());
+    const Stelle a = datei->ablegen(stueck(0, 5000));
+    const Stelle b = datei->ablegen(stueck(1, 5000));
+    ASSERT_TRUE(datei->verfaelschen(0));
+    EXPECT_EQ(gelesen(*datei, a), QByteArray("verloren"));
+    EXPECT_EQ(gelesen(*datei, b), stueck(1, 5000));
+    datei->lesenScheitert = true;
+    EXPECT_EQ(gelesen(*datei, b), QByteArray("verloren"));
+}
+
+// A write that fails half way (a full disk) hands out no place and leaves nothing behind that
+// the next pieces would read.
+TEST(Auslagerungsdatei, VolleDiskGibtKeineStelle)
+{
+    QTemporaryDir ordner;
+    auto datei = std::make_shared<StoerbareAuslagerung>(ordner.path());
+    const Stelle a = datei->ablegen(stueck(0, 3000));
+    datei->schreibenScheitert = true;
+    EXPECT_FALSE(datei->ablegen(stueck(1, 3000)));
+    datei->schreibenScheitert = false;
+    const Stelle c = datei->ablegen(stueck(2, 3000));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(gelesen(*datei, a), stueck(0, 3000));
+    EXPECT_EQ(gelesen(*datei, c), stueck(2, 3000));
+    EXPECT_EQ(datei->dateiBytes(), 2 * 3001);
+}
+
+// Pieces given up make the file shorter once their bytes outweigh the live ones; what is still
+// held reads back right after many rounds, and the file is empty once nothing is held. A
+// compaction that fails leaves the pieces where they were.
+TEST(Auslagerungsdatei, VerdichtetUndBehaeltDieTexte)
+{
+    QTemporaryDir ordner;
+    auto datei = std::make_shared<StoerbareAuslagerung>(ordner.path());
+    constexpr int stuecke = 8;
+    constexpr qsizetype laenge = 10'000;
+    QList<Stelle> stellen;
+    QList<QByteArray> inhalte;
+    for (int i = 0; i < stuecke; ++i) {
+        inhalte.append(stueck(i, laenge));
+        stellen.append(datei->ablegen(inhalte.last()));
+    }
+    // an edit per round: one piece replaced by its next version
+    for (int runde = 0; runde < 100; ++runde) {
+        const int k = (runde * 3) % stuecke;
+        inhalte[k] = stueck(runde + stuecke, laenge + runde);
+        stellen[k] = datei->ablegen(inhalte[k]);
+        ASSERT_TRUE(stellen[k]);
+        EXPECT_LE(datei->dateiBytes(), 2 * datei->lebendeBytes()) << runde;
+    }
+    for (int i = 0; i < stuecke; ++i)
+        EXPECT_EQ(gelesen(*datei, stellen[i]), inhalte[i]) << i;
+
+    datei->schreibenScheitert = true;
+    const qint64 vorher = datei->dateiBytes();
+    for (int i = 0; i < stuecke / 2 + 1; ++i)
+        stellen[i] = nullptr;
+    EXPECT_EQ(datei->dateiBytes(), vorher);
+    datei->schreibenScheitert = false;
+    for (int i = stuecke / 2 + 1; i < stuecke; ++i)
+        EXPECT_EQ(gelesen(*datei, stellen[i]), inhalte[i]) << i;
+
+    stellen.clear();
+    EXPECT_EQ(datei->dateiBytes(), 0);
+    EXPECT_EQ(datei->lebendeBytes(), 0);
+}
