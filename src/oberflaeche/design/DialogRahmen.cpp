@@ -7,8 +7,13 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -69,13 +74,24 @@ void DialogRahmen::showEvent(QShowEvent *ereignis)
 void DialogRahmen::passeHoeheAn()
 {
     if (const int noetig = noetigeHoehe(); noetig > height())
-        resize(width(), noetig);
+        wirdHoch(noetig);
 }
 
 void DialogRahmen::hoeheAnpassen()
 {
     if (const int noetig = noetigeHoehe(); noetig > 0 && noetig != height())
-        resize(width(), noetig);
+        wirdHoch(noetig);
+}
+
+void DialogRahmen::wirdHoch(int hoehe)
+{
+    resize(width(), hoehe);
+    // placed while it was lower: grown downwards, its buttons would leave the screen
+    if (const QScreen *bildschirm = screen(); bildschirm && isVisible()) {
+        const QRect platz = bildschirm->availableGeometry();
+        if (frameGeometry().bottom() > platz.bottom())
+            move(x(), std::max(platz.top(), y() - (frameGeometry().bottom() - platz.bottom())));
+    }
 }
 
 int DialogRahmen::noetigeHoehe()
@@ -83,8 +99,32 @@ int DialogRahmen::noetigeHoehe()
     if (!isWindow() || !layout())
         return 0;
     layout()->activate();
-    return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                         : layout()->totalSizeHint().height();
+    int hoehe = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                              : layout()->totalSizeHint().height();
+    // A scrolling body hints the height its content had when it was set, at most a few text
+    // lines: a long form then showed five fields at a time, and a row opened inside it pushed
+    // the next out of sight. The dialog asks for the content as it stands now, up to what the
+    // screen has room for; the rest scrolls.
+    int mehr = 0;
+    for (QScrollArea *flaeche : findChildren<QScrollArea *>(Qt::FindDirectChildrenOnly)) {
+        QWidget *inhalt = flaeche->widget();
+        if (!inhalt || flaeche->isHidden()
+            || flaeche->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            continue;
+        if (inhalt->layout())
+            inhalt->layout()->activate();
+        const int breite = flaeche->viewport()->width();
+        const int noetig = inhalt->hasHeightForWidth() ? inhalt->heightForWidth(breite)
+                                                       : inhalt->sizeHint().height();
+        const int rahmen = flaeche->frameWidth() * 2;
+        mehr += std::max(0, noetig + rahmen - flaeche->sizeHint().height());
+    }
+    if (mehr > 0) {
+        const QScreen *bildschirm = screen();
+        const int platz = bildschirm ? bildschirm->availableGeometry().height() * 9 / 10 : hoehe;
+        hoehe = std::max(hoehe, std::min(hoehe + mehr, platz));
+    }
+    return hoehe;
 }
 
 void DialogRahmen::bestaetige()

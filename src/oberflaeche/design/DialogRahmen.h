@@ -47,6 +47,8 @@ private:
     void passeHoeheAn();
     // 0 for a dialog inside another window
     [[nodiscard]] int noetigeHoehe();
+    // takes that height and stays on the screen
+    void wirdHoch(int hoehe);
 
     QHBoxLayout *m_kopf;
     QVBoxLayout *m_koerper;

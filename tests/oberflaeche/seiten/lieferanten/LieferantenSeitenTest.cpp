@@ -35,7 +35,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -172,6 +175,30 @@ TEST(LieferantenSeiten, GrosshaendlerMitKonditionenAnlegen)
     for (const QLabel *t : reiter->currentWidget()->findChildren<QLabel *>())
         texte << t->text();
     EXPECT_TRUE(texte.contains(u"3 % ab 25.000,00 €"_s)) << texte.join(u'|').toStdString();
+}
+
+// The editor's thirty fields scroll inside it; the dialog takes the room the screen has for them
+// instead of the scroll area's hint of a few lines (five fields showed at a time), and stays on
+// the screen with its buttons.
+TEST(LieferantenSeiten, EditorNutztDieHoeheDesBildschirms)
+{
+    Umgebung e;
+    QWidget *seite = e.oeffne(u"/lieferanten"_s);
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"neuerLieferant"_s));
+    auto *dialog = seite->findChild<LieferantBearbeitenDialog *>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return dialog->isVisible(); }));
+    QApplication::processEvents();
+    auto *rolle = dialog->findChild<QScrollArea *>(u"lieferantEditorFelder"_s);
+    ASSERT_TRUE(rolle);
+    const QRect platz = dialog->screen()->availableGeometry();
+    const QRect rahmen = dialog->frameGeometry();
+    EXPECT_GE(rahmen.top(), platz.top());
+    EXPECT_LE(rahmen.bottom(), platz.bottom()) << "the buttons stay on the screen";
+    const bool allesSichtbar = rolle->verticalScrollBar()->maximum() == 0;
+    EXPECT_TRUE(allesSichtbar || dialog->height() >= platz.height() * 9 / 10 - 2)
+        << dialog->height() << " of " << platz.height();
+    EXPECT_GT(rolle->viewport()->height(), rolle->sizeHint().height());
 }
 
 // An amount the reader cannot take keeps the dialog open with a message and stores nothing.
