@@ -3,6 +3,7 @@
 #include "kern/Geld.h"
 #include "kern/Zahl.h"
 #include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/seiten/belege/DatanormSuche.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -375,21 +375,22 @@ BestellPositionsZeile::BestellPositionsZeile(const BestellPositionModel &p,
     if (p.storniert) {
         zeile->addWidget(design::symbolBild(u"block"_s, Ton::fehler, 20, this), 0, Qt::AlignTop);
     } else if (aktionen.loeschen && nichtsGeliefert) {
-        auto *k = new QToolButton(this);
+        // outlined in red as every line's destructive action, not a bare desktop box
+        auto *k = design::konturKnopf(u"Löschen"_s, this, u"delete_outline"_s);
         k->setObjectName(u"loeschen"_s);
-        k->setText(u"Löschen"_s);
         k->setToolTip(u"Position löschen"_s);
         k->setAccessibleName(k->toolTip());
+        design::setzeKonturTon(k, Ton::fehler);
         zeile->addWidget(k, 0, Qt::AlignTop);
-        connect(k, &QToolButton::clicked, this, std::move(aktionen.loeschen));
+        connect(k, &QPushButton::clicked, this, std::move(aktionen.loeschen));
     } else if (aktionen.stornieren && nichtsGeliefert) {
-        auto *k = new QToolButton(this);
+        auto *k = design::konturKnopf(u"Stornieren"_s, this, u"block"_s);
         k->setObjectName(u"stornieren"_s);
-        k->setText(u"Stornieren"_s);
         k->setToolTip(u"Position stornieren"_s);
         k->setAccessibleName(k->toolTip());
+        design::setzeKonturTon(k, Ton::fehler);
         zeile->addWidget(k, 0, Qt::AlignTop);
-        connect(k, &QToolButton::clicked, this, std::move(aktionen.stornieren));
+        connect(k, &QPushButton::clicked, this, std::move(aktionen.stornieren));
     }
 }
 

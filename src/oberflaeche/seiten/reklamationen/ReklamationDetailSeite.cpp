@@ -65,6 +65,8 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
     , m_id(std::move(id))
 {
     setObjectName(u"reklamationDetailSeite"_s);
+    // the complaint's number stands in the bar in red, whatever its state
+    hebeTitelHervor(Ton::fehler);
     m_fehlt = design::text(u"Wird geladen oder nicht gefunden …"_s, TextStil::hinweis, this);
     m_fehlt->setObjectName(u"reklamationFehlt"_s);
     inhalt()->addWidget(m_fehlt);
@@ -113,8 +115,10 @@ ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &d
     auto *zeilenKopf = new QHBoxLayout;
     m_zeilenTitel = design::text(u"Reklamierte Positionen"_s, TextStil::abschnitt, this);
     m_zeilenTitel->setObjectName(u"zeilenTitel"_s);
-    zeilenKopf->addWidget(m_zeilenTitel);
-    zeilenKopf->addStretch();
+    // The heading takes the row's room beside the button: Qt hints a short wrapping text a
+    // quarter of 80 characters wide, and beside a stretch it kept that width and broke
+    // "Reklamierte Positionen (1)" over two lines.
+    zeilenKopf->addWidget(m_zeilenTitel, 1);
     m_neueZeile = design::konturKnopf(u"Position hinzufügen"_s, m_koerper, u"add"_s);
     m_neueZeile->setObjectName(u"reklamationNeueZeile"_s);
     zeilenKopf->addWidget(m_neueZeile);
@@ -330,9 +334,12 @@ void ReklamationDetailSeite::aktualisiere()
         statusKopf()->setVisible(m_kopie.has_value());
     for (QPushButton *k : {m_speichern, m_fluss, m_mehr, pdfKnopf()})
         k->setVisible(m_kopie.has_value());
-    if (!m_kopie)
+    if (!m_kopie) {
+        setzeTitel(u"Reklamation"_s);
         return;
+    }
     const ReklamationModel &r = *m_kopie;
+    setzeTitel(r.nummer.isEmpty() ? u"Reklamation"_s : r.nummer);
     setzeUntertitel(r.kundenname.isEmpty() ? u"— ohne Kunde —"_s : r.kundenname);
     QStringList fakten;
     if (r.eingegangenAm)

@@ -113,8 +113,10 @@ RetoureDetailSeite::RetoureDetailSeite(const ReklamationSeitenDienste &dienste,
     auto *zeilenKopf = new QHBoxLayout;
     m_zeilenTitel = design::text(u"Retournierte Positionen"_s, TextStil::abschnitt, this);
     m_zeilenTitel->setObjectName(u"zeilenTitel"_s);
-    zeilenKopf->addWidget(m_zeilenTitel);
-    zeilenKopf->addStretch();
+    // The heading takes the row's room beside the button: Qt hints a short wrapping text a
+    // quarter of 80 characters wide, and beside a stretch it kept that width and broke
+    // "Retournierte Positionen (1)" over two lines.
+    zeilenKopf->addWidget(m_zeilenTitel, 1);
     m_neueZeile = design::konturKnopf(u"Position hinzufügen"_s, m_koerper, u"add"_s);
     m_neueZeile->setObjectName(u"retoureNeueZeile"_s);
     zeilenKopf->addWidget(m_neueZeile);

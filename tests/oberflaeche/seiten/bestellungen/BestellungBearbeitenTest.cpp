@@ -31,6 +31,7 @@
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -276,7 +277,7 @@ TEST(BestellungBearbeiten, PositionHinzufuegenUndLoeschen)
                                          BestellPositionModel::neu(u"Kabel"_s, 50, 89)});
     BestellungDetailSeite *seite = e.oeffne(b.id);
     ASSERT_TRUE(seite);
-    EXPECT_FALSE(seite->findChild<QToolButton *>(u"stornieren"_s));
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"stornieren"_s));
 
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"bestellungPositionNeu"_s));
     auto *d = bbDialog<BestellPositionDialog>(u"bestellPositionDialog"_s);
@@ -310,8 +311,52 @@ TEST(BestellungBearbeiten, PositionHinzufuegenUndLoeschen)
     cloudtest::warteBis([&] {
         return (zeile = seite->findChild<QWidget *>(u"bestellPosition_"_s + neu.id)) != nullptr;
     });
-    fensterdruck::druecke(zeile->findChild<QToolButton *>(u"loeschen"_s));
+    fensterdruck::druecke(zeile->findChild<QPushButton *>(u"loeschen"_s));
     cloudtest::warteBis([&] { return e.gespeichert(b.id).positionen.size() == 2; });
+}
+
+// A line's "Löschen" in the draft and "Stornieren" once ordered wear the page's outlined form
+// in both themes: no desktop box filled grey over the row, but the row's ground inside a frame,
+// and the action's red in its symbol and text.
+TEST(BestellungBearbeiten, ZeilenAktionenInDerFormDerSeite)
+{
+    using namespace bestellbearbeitentest;
+    BbUmgebung e;
+    const BestellungModel entwurf = e.anlegen({BestellPositionModel::neu(u"Panel"_s, 10, 4990)});
+    const BestellungModel bestellt = e.anlegen({BestellPositionModel::neu(u"Kabel"_s, 50, 89)});
+    cloudtest::warte(e.l->alsBestelltMarkieren(bestellt.id));
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (const auto &[b, name] :
+             {std::pair {entwurf, u"loeschen"_s}, std::pair {bestellt, u"stornieren"_s}}) {
+            SCOPED_TRACE((name + (dunkel ? u" dunkel"_s : u" hell"_s)).toStdString());
+            BestellungDetailSeite *seite = e.oeffne(b.id);
+            ASSERT_TRUE(seite);
+            QWidget *zeile = nullptr;
+            cloudtest::warteBis([&] {
+                zeile = seite->findChild<QWidget *>(u"bestellPosition_"_s + b.positionen[0].id);
+                return zeile && zeile->isVisible();
+            });
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            auto *k = zeile->findChild<QAbstractButton *>(name);
+            ASSERT_TRUE(k);
+            const QPoint ecke = k->mapTo(&e.u.fenster, QPoint(0, 0));
+            const QImage bild = e.u.fenster.grab(QRect(ecke, k->size())).toImage();
+            const QColor grund =
+                e.u.fenster.grab(QRect(ecke + QPoint(-4, k->height() / 2), QSize(1, 1)))
+                    .toImage()
+                    .pixelColor(0, 0);
+            EXPECT_EQ(bild.pixelColor(6, k->height() / 2).name(), grund.name());
+            const QRgb rot = AppDesign::tonFarbe(Ton::fehler, dunkel).rgb();
+            bool inRot = false;
+            for (int y = 0; y < bild.height() && !inRot; ++y)
+                for (int x = 0; x < bild.width() && !inRot; ++x)
+                    inRot = (bild.pixel(x, y) & 0xFFFFFF) == (rot & 0xFFFFFF);
+            EXPECT_TRUE(inRot);
+            e.u.foto(u"bestellung-zeile-"_s + name + (dunkel ? u"-dunkel"_s : u"-hell"_s));
+        }
+    }
 }
 
 // The extended choice lists the own articles; the one pressed links the line, which then
@@ -377,12 +422,12 @@ TEST(BestellungBearbeiten, PositionStornierenNachVersand)
     QWidget *panel = seite->findChild<QWidget *>(u"bestellPosition_"_s + b.positionen[0].id);
     QWidget *kabel = seite->findChild<QWidget *>(u"bestellPosition_"_s + b.positionen[1].id);
     ASSERT_TRUE(panel && kabel);
-    EXPECT_FALSE(panel->findChild<QToolButton *>(u"loeschen"_s));
-    EXPECT_FALSE(kabel->findChild<QToolButton *>(u"stornieren"_s));
+    EXPECT_FALSE(panel->findChild<QPushButton *>(u"loeschen"_s));
+    EXPECT_FALSE(kabel->findChild<QPushButton *>(u"stornieren"_s));
     EXPECT_EQ(kabel->findChild<QLabel *>(u"fakten"_s)->text().section(u"  ·  "_s, 0, 0),
               u"5 / 50 Stk"_s);
 
-    fensterdruck::druecke(panel->findChild<QToolButton *>(u"stornieren"_s));
+    fensterdruck::druecke(panel->findChild<QPushButton *>(u"stornieren"_s));
     auto *d = bbDialog(u"stornoDialog"_s);
     ASSERT_TRUE(d);
     fensterdruck::tippe(d->findChild<QWidget *>(u"stornoGrund"_s), u"  falsch bestellt  "_s);
@@ -392,7 +437,7 @@ TEST(BestellungBearbeiten, PositionStornierenNachVersand)
     cloudtest::warteBis([&] { return e.hinweis() == u"Position storniert."_s; });
     panel = seite->findChild<QWidget *>(u"bestellPosition_"_s + b.positionen[0].id);
     ASSERT_TRUE(panel);
-    EXPECT_FALSE(panel->findChild<QToolButton *>(u"stornieren"_s));
+    EXPECT_FALSE(panel->findChild<QPushButton *>(u"stornieren"_s));
     EXPECT_EQ(panel->findChild<QLabel *>(u"stornoGrund"_s)->text(),
               u"Storniert: falsch bestellt"_s);
     EXPECT_EQ(e.gespeichert(b.id).nettoSummeInCent(), 50 * 89);

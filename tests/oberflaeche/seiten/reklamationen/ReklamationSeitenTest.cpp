@@ -7,7 +7,11 @@
 #include "provider/lager/LagerBereich.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -401,6 +405,168 @@ TEST(ReklamationSeiten, ReklamierteMengeWieJedesMengenfeld)
             EXPECT_DOUBLE_EQ(d.ergebnis().front().menge, *f.wert);
         }
     }
+}
+
+namespace reklamationseitentest {
+
+AuftragPosition auftragsZeile(int nummer)
+{
+    AuftragPosition p;
+    p.id = u"a"_s + QString::number(nummer);
+    p.positionsNummer = nummer;
+    p.bezeichnung = u"Leuchte "_s + QString::number(nummer);
+    p.menge = 4;
+    p.einheit = u"Stk"_s;
+    return p;
+}
+
+// Shown whole where the user looks: inside the lines' area as scrolled now, and the area inside
+// the dialog.
+bool ganzZuSehen(QWidget *w)
+{
+    auto *flaeche = qobject_cast<QScrollArea *>(w->window()->findChild<QScrollArea *>());
+    if (!flaeche || !w->isVisible())
+        return false;
+    QWidget *sicht = flaeche->viewport();
+    const QRect imAusschnitt(w->mapTo(sicht, QPoint(0, 0)), w->size());
+    const QRect ausschnittImFenster(sicht->mapTo(w->window(), QPoint(0, 0)), sicht->size());
+    return sicht->rect().contains(imAusschnitt)
+        && w->window()->rect().contains(ausschnittImFenster);
+}
+
+// A dialog's picture in both themes when a folder for them is given.
+void fotoInBeidenThemen(QWidget *dialog, const QString &name)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    if (ordner.isEmpty())
+        return;
+    QDir().mkpath(ordner);
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        dialog->grab().save(
+            QDir(ordner).filePath(name + (dunkel ? u"-dunkel.png"_s : u"-hell.png"_s)));
+    }
+}
+
+} // namespace reklamationseitentest
+
+// The line picker opens at the size it chooses, as the order page opens it. A ticked line shows
+// its quantity and reason whole, and the next line stays in sight below them; with more ticked
+// lines than the screen holds the dialog stops at the screen's foot, keeps its buttons in reach
+// and scrolls its lines.
+TEST(ReklamationSeiten, GewaehltePositionenZeigenIhreFelderGanz)
+{
+    using namespace reklamationseitentest;
+    SeitenUmgebung u;
+    // measured in the look the user sees: the theme's fields are taller than the plain style's
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    {
+        ReklamationPositionenDialog d({auftragsZeile(10), auftragsZeile(20)});
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        fensterdruck::haken(d.findChild<QCheckBox *>(u"reklamationWahl_a10"_s), true);
+        for (const QString &name :
+             {u"reklamationMenge_a10"_s, u"reklamationGrund_a10"_s, u"reklamationWahl_a20"_s}) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_TRUE(ganzZuSehen(d.findChild<QWidget *>(name)));
+        }
+        fensterdruck::haken(d.findChild<QCheckBox *>(u"reklamationWahl_a20"_s), true);
+        for (const QString &name : {u"reklamationMenge_a10"_s,
+                                    u"reklamationGrund_a10"_s,
+                                    u"reklamationMenge_a20"_s,
+                                    u"reklamationGrund_a20"_s}) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_TRUE(ganzZuSehen(d.findChild<QWidget *>(name)));
+        }
+        EXPECT_EQ(d.findChild<QScrollArea *>()->verticalScrollBar()->maximum(), 0);
+        fotoInBeidenThemen(&d, u"reklamation-positionen"_s);
+        // unticked again, the dialog gives the room back
+        const int hoch = d.height();
+        fensterdruck::haken(d.findChild<QCheckBox *>(u"reklamationWahl_a20"_s), false);
+        EXPECT_LT(d.height(), hoch);
+    }
+
+    QList<AuftragPosition> viele;
+    for (int nr = 10; nr <= 300; nr += 10)
+        viele << auftragsZeile(nr);
+    ReklamationPositionenDialog d(viele);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    for (const AuftragPosition &p : std::as_const(viele))
+        fensterdruck::haken(d.findChild<QCheckBox *>(u"reklamationWahl_"_s + p.id), true);
+    const QRect frei = d.screen()->availableGeometry();
+    EXPECT_TRUE(frei.contains(d.frameGeometry())) << d.frameGeometry().height();
+    EXPECT_GT(d.findChild<QScrollArea *>()->verticalScrollBar()->maximum(), 0);
+    fensterdruck::ersetze(d.findChild<QLineEdit *>(u"reklamationMenge_a300"_s), u"2"_s);
+    EXPECT_TRUE(ganzZuSehen(d.findChild<QWidget *>(u"reklamationGrund_a300"_s)));
+    EXPECT_TRUE(ganzZuSehen(d.findChild<QWidget *>(u"reklamationMenge_a300"_s)));
+    EXPECT_EQ(d.ergebnis().size(), viele.size());
+    EXPECT_EQ(d.ergebnis().back().menge, 2);
+    fensterdruck::druecke(d.primaerKnopf());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// On a wide window the line heading stays one line beside "Position hinzufügen", on the
+// complaint page as on the return page. The complaint's bar names its number in red in every
+// state, a closed one too: the state's own symbol and colour stand in the status head.
+TEST(ReklamationSeiten, ZeilenKopfEinzeiligUndNummerRotInDerLeiste)
+{
+    using namespace reklamationseitentest;
+    SeitenUmgebung u;
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"rz@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] { return bereit(*u.kontext); });
+    ReklamationModel r;
+    r.kundenname = u"Huber GmbH"_s;
+    r.positionen << ReklamationPosition::neu(u"Downlight"_s);
+    ReklamationModel rek =
+        cloudtest::warte(u.kontext->reklamationen().reklamationen().erstellen(r));
+    rek.status = ReklamationStatus::erledigt;
+    rek.erledigtAm = u.kontext->uhr().jetzt();
+    rek = cloudtest::warte(u.kontext->reklamationen().reklamationen().aktualisieren(rek));
+    ASSERT_EQ(rek.status, ReklamationStatus::erledigt);
+    RetoureModel ret;
+    ret.lieferantenname = u"Elektro Nord"_s;
+    ret.positionen << RetourePosition::neu(u"Downlight"_s);
+    const RetoureModel retoure =
+        cloudtest::warte(u.kontext->reklamationen().retouren().erstellen(ret));
+    registriere(u);
+    u.fenster.resize(1400, 1000);
+    u.fenster.show();
+    struct Fall
+    {
+        QString ort;
+        QString titel;
+    };
+    const Fall faelle[] = {{u"/reklamation/"_s + rek.id, u"Reklamierte Positionen (1)"_s},
+                           {u"/retoure/"_s + retoure.id, u"Retournierte Positionen (1)"_s}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.ort.toStdString());
+        u.router->push(f.ort);
+        QLabel *titel = nullptr;
+        cloudtest::warteBis([&] {
+            QWidget *s = u.stapel->currentWidget();
+            titel = s ? s->findChild<QLabel *>(u"zeilenTitel"_s) : nullptr;
+            return titel && titel->isVisible() && titel->text() == f.titel;
+        });
+        ASSERT_TRUE(titel);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_LT(titel->heightForWidth(titel->width()), 2 * titel->fontMetrics().lineSpacing())
+            << titel->width();
+        EXPECT_GE(titel->width(), titel->fontMetrics().horizontalAdvance(f.titel));
+        u.fotoInBeidenThemen(f.ort.section(u'/', 1, 1) + u"-zeilenkopf"_s);
+    }
+    u.router->pop();
+    ASSERT_TRUE(seite<ReklamationDetailSeite>(u));
+    auto *leiste =
+        seite<ReklamationDetailSeite>(u)->appBar()->findChild<QLabel *>(u"seitenTitel"_s);
+    ASSERT_TRUE(leiste);
+    EXPECT_EQ(leiste->text(), rek.nummer);
+    EXPECT_EQ(leiste->palette().color(leiste->foregroundRole()),
+              AppDesign::tonFarbe(Ton::fehler, true));
 }
 
 // The amount received for a return reads as every amount field does: "1.250" is 1.250,00 €;
