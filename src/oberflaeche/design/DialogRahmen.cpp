@@ -111,6 +111,10 @@ int DialogRahmen::noetigeHoehe()
         if (!inhalt || flaeche->isHidden()
             || flaeche->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
             continue;
+        // a part just shown or hidden in a row leaves that row's hint stale until its posted
+        // layout request is handled; asked now, the rows measure what they show now
+        for (QWidget *zeile : inhalt->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            zeile->updateGeometry();
         if (inhalt->layout())
             inhalt->layout()->activate();
         const int breite = flaeche->viewport()->width();

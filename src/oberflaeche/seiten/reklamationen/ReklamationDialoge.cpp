@@ -14,13 +14,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRect>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -95,11 +92,10 @@ ReklamationPositionenDialog::ReklamationPositionenDialog(const QList<AuftragPosi
         leer->setAlignment(Qt::AlignCenter);
         koerper()->addWidget(leer);
     }
-    m_flaeche = new QScrollArea(this);
-    m_flaeche->setWidgetResizable(true);
-    m_flaeche->setFrameShape(QFrame::NoFrame);
-    m_spalte = new QWidget(m_flaeche);
-    QWidget *spalte = m_spalte;
+    auto *flaeche = new QScrollArea(this);
+    flaeche->setWidgetResizable(true);
+    flaeche->setFrameShape(QFrame::NoFrame);
+    auto *spalte = new QWidget(flaeche);
     auto *zeilen = new QVBoxLayout(spalte);
     zeilen->setContentsMargins(0, 0, 0, 0);
     for (const AuftragPosition &p : std::as_const(m_positionen)) {
@@ -160,7 +156,7 @@ ReklamationPositionenDialog::ReklamationPositionenDialog(const QList<AuftragPosi
                     fehler->hide();
                     angaben->setVisible(an);
                     zeigeKnopf();
-                    wachseMitZeilen();
+                    hoeheAnpassen();
                 });
         connect(menge, &QLineEdit::textEdited, this, [this, id, fehler](const QString &t) {
             if (!m_wahl.contains(id))
@@ -182,7 +178,7 @@ ReklamationPositionenDialog::ReklamationPositionenDialog(const QList<AuftragPosi
             else
                 m_fehlerhaft.insert(id);
             zeigeKnopf();
-            wachseMitZeilen();
+            hoeheAnpassen();
         });
         connect(grund, &QComboBox::currentIndexChanged, this, [this, id](int i) {
             if (i >= 0 && i < reklamation::alleGruende().size() && m_wahl.contains(id))
@@ -190,37 +186,9 @@ ReklamationPositionenDialog::ReklamationPositionenDialog(const QList<AuftragPosi
         });
     }
     zeilen->addStretch();
-    m_flaeche->setWidget(spalte);
-    koerper()->addWidget(m_flaeche, 1);
+    flaeche->setWidget(spalte);
+    koerper()->addWidget(flaeche, 1);
     zeigeKnopf();
-}
-
-void ReklamationPositionenDialog::wachseMitZeilen()
-{
-    // QScrollArea hints the height its lines had when they were set, at most 24 text lines: a
-    // ticked line's fields would open inside that old height and push the next line out of
-    // sight. The area asks for its lines as they stand now; where the screen has not that much
-    // room beside the dialog's other parts, it asks for what is left and scrolls the rest.
-    // a part hidden in a line leaves that line's hint stale until its posted layout request
-    // is handled; asked now, the lines measure what they show now
-    for (QWidget *zeile : m_spalte->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        zeile->updateGeometry();
-    m_spalte->layout()->activate();
-    const int inhalt = m_spalte->sizeHint().height();
-    const QScreen *bildschirm = screen();
-    if (!bildschirm || !isVisible()) {
-        m_flaeche->setMinimumHeight(inhalt);
-        hoeheAnpassen();
-        return;
-    }
-    const QRect frei = bildschirm->availableGeometry();
-    const int rahmen = frameGeometry().height() - height();
-    const int uebrige = height() - m_flaeche->height();
-    m_flaeche->setMinimumHeight(std::max(0, std::min(inhalt, frei.height() - rahmen - uebrige)));
-    hoeheAnpassen();
-    // grown downwards past the screen's foot, the dialog moves up so its buttons stay in reach
-    if (const int ueber = frameGeometry().bottom() - frei.bottom(); ueber > 0)
-        move(x(), std::max(frei.top(), y() - ueber));
 }
 
 void ReklamationPositionenDialog::zeigeKnopf()

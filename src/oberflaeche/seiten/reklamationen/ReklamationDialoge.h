@@ -15,7 +15,6 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QScrollArea;
 class QVBoxLayout;
 class ReklamationListeNotifier;
 
@@ -55,13 +54,8 @@ private:
         ReklamationGrund grund = ReklamationGrund::sonstiges;
     };
     void zeigeKnopf();
-    // After a line's fields showed or hid: the dialog takes the height its lines need, as far
-    // as the screen allows, and stays on the screen.
-    void wachseMitZeilen();
 
     QList<AuftragPosition> m_positionen;
-    QScrollArea *m_flaeche;
-    QWidget *m_spalte;
     QHash<QString, Wahl> m_wahl;
     // ticked lines whose quantity field holds what does not read
     QSet<QString> m_fehlerhaft;
