@@ -114,6 +114,17 @@ QLineEdit *zeile(Formular *f, const char *name)
     return feld;
 }
 
+// The editor a press on "Lieferant anlegen" in the list opens; null when none shows.
+LieferantBearbeitenDialog *neuerEditor(Umgebung &e)
+{
+    QWidget *seite = e.oeffne(u"/lieferanten"_s);
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"neuerLieferant"_s));
+    auto *dialog = seite->findChild<LieferantBearbeitenDialog *>();
+    if (!dialog || !cloudtest::warteBisHoechstens([&] { return dialog->isVisible(); }))
+        return nullptr;
+    return dialog;
+}
+
 } // namespace lieferantenseitentest
 
 using lieferantenseitentest::Umgebung;
@@ -183,11 +194,8 @@ TEST(LieferantenSeiten, GrosshaendlerMitKonditionenAnlegen)
 TEST(LieferantenSeiten, EditorNutztDieHoeheDesBildschirms)
 {
     Umgebung e;
-    QWidget *seite = e.oeffne(u"/lieferanten"_s);
-    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"neuerLieferant"_s));
-    auto *dialog = seite->findChild<LieferantBearbeitenDialog *>();
+    LieferantBearbeitenDialog *dialog = lieferantenseitentest::neuerEditor(e);
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return dialog->isVisible(); }));
     QApplication::processEvents();
     auto *rolle = dialog->findChild<QScrollArea *>(u"lieferantEditorFelder"_s);
     ASSERT_TRUE(rolle);
@@ -205,11 +213,8 @@ TEST(LieferantenSeiten, EditorNutztDieHoeheDesBildschirms)
 TEST(LieferantenSeiten, UnlesbarerBetragHaeltDenEditorOffen)
 {
     Umgebung e;
-    QWidget *seite = e.oeffne(u"/lieferanten"_s);
-    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"neuerLieferant"_s));
-    auto *dialog = seite->findChild<LieferantBearbeitenDialog *>();
+    LieferantBearbeitenDialog *dialog = lieferantenseitentest::neuerEditor(e);
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return dialog->isVisible(); }));
     fenstereingabe::tippe(lieferantenseitentest::zeile(dialog->formular(), "name"),
                           u"Licht Sued"_s);
     fenstereingabe::tippe(lieferantenseitentest::zeile(dialog->formular(), "mindestbestellwert"),
