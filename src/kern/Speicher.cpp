@@ -33,6 +33,14 @@ QThreadPool &faden()
 
 } // namespace
 
+void einrichten()
+{
+    constexpr int obenBis = 4 * 1024 * 1024;
+    constexpr int eigeneAbbildungAb = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, eigeneAbbildungAb);
+    mallopt(M_TRIM_THRESHOLD, obenBis);
+}
+
 void freiesZurueckgeben()
 {
     letzteAnfrage = Uhr::now().time_since_epoch().count();

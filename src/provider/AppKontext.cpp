@@ -1,6 +1,7 @@
 #include "provider/AppKontext.h"
 
 #include "kern/Log.h"
+#include "kern/Speicher.h"
 #include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/SymbolBilder.h"
 #include "plattform/Datenbank.h"
@@ -151,6 +152,8 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     , m_audiorekorder(std::move(optionen.audiorekorder))
     , m_kamera(optionen.kamera ? std::move(optionen.kamera) : std::make_unique<QtKamera>())
 {
+    // the context is the application: its workers' arenas give their free tops back
+    speicher::einrichten();
     QDir().mkpath(m_pfade.dokumente);
     m_debugFlags->laden();
 

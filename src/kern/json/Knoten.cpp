@@ -518,8 +518,11 @@ namespace {
 struct LeereDokumente
 {
     static constexpr std::size_t hoechstens = 2;
-    // the largest text whose buffers are kept: every row of a table, not a large project
-    static constexpr std::size_t behaltenBis = 4'000'000;
+    // The largest text whose buffers are kept: every row of a table, not a large project's
+    // floor. The buffers hold some fifteen times the text (eight bytes of tape and four of
+    // structure a byte, the strings, a padded copy): a floor of 700 KB read back on a worker
+    // kept 10 MB there after the edit.
+    static constexpr std::size_t behaltenBis = 256 * 1024;
     std::mutex sperre;
     std::vector<std::unique_ptr<Dokument>> frei;
 };

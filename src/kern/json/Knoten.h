@@ -243,7 +243,7 @@ private:
 // largest text it read: allocating and first touching them cost as much again as parsing a large
 // text, and a thread's own document left every new worker thread to pay that once more (a 30 MB
 // project read 3.6 times as long as simdjson's reused parser on a fresh thread). Buffers of a
-// text of more than a few megabytes are not kept: they hold several times the text.
+// text of more than a few hundred kilobytes are not kept: they hold some fifteen times the text.
 class GeliehenesDokument
 {
 public:

@@ -172,28 +172,32 @@ TEST(JsonKnoten, GeliehenesDokumentInnerhalbEinesAnderen)
     EXPECT_EQ(&*wieder, erstes);
 }
 
-// A document that read a large text is not lent again: its buffers hold several times the
-// text, more than the project read from it. One of a small text is.
+// A document that read a large text is not lent again: its buffers hold some fifteen times the
+// text, more than the project read from it. That holds for a large project's floor of some
+// hundred kilobytes as for a whole project. One of a small text is lent again.
 TEST(JsonKnoten, GrossesDokumentWirdNichtBehalten)
 {
-    QByteArray gross = "[";
-    while (gross.size() < 5'000'000)
-        gross += "1.25,";
-    gross += "1]";
-    {
-        const json::GeliehenesDokument d;
-        ASSERT_TRUE(d->lies(gross));
-        EXPECT_GE(d->kapazitaet(), std::size_t(gross.size()));
+    for (const qsizetype laenge : {qsizetype(700'000), qsizetype(5'000'000)}) {
+        SCOPED_TRACE(laenge);
+        QByteArray gross = "[";
+        while (gross.size() < laenge)
+            gross += "1.25,";
+        gross += "1]";
+        {
+            const json::GeliehenesDokument d;
+            ASSERT_TRUE(d->lies(gross));
+            EXPECT_GE(d->kapazitaet(), std::size_t(gross.size()));
+        }
+        std::size_t klein = 0;
+        {
+            const json::GeliehenesDokument d;
+            EXPECT_LT(d->kapazitaet(), std::size_t(gross.size()));
+            ASSERT_TRUE(d->lies("[1, 2]"));
+            klein = d->kapazitaet();
+        }
+        const json::GeliehenesDokument wieder;
+        EXPECT_EQ(wieder->kapazitaet(), klein);
     }
-    std::size_t klein = 0;
-    {
-        const json::GeliehenesDokument d;
-        EXPECT_LT(d->kapazitaet(), std::size_t(gross.size()));
-        ASSERT_TRUE(d->lies("[1, 2]"));
-        klein = d->kapazitaet();
-    }
-    const json::GeliehenesDokument wieder;
-    EXPECT_EQ(wieder->kapazitaet(), klein);
 }
 
 // One document reads text after text, longer and shorter ones mixed, each as the tree reads it:
