@@ -332,14 +332,22 @@ TEST(BestellungBearbeiten, ZeilenAktionenInDerFormDerSeite)
             SCOPED_TRACE((name + (dunkel ? u" dunkel"_s : u" hell"_s)).toStdString());
             BestellungDetailSeite *seite = e.oeffne(b.id);
             ASSERT_TRUE(seite);
-            QWidget *zeile = nullptr;
-            cloudtest::warteBis([&] {
-                zeile = seite->findChild<QWidget *>(u"bestellPosition_"_s + b.positionen[0].id);
-                return zeile && zeile->isVisible();
-            });
+            // the line's actions come once the page holds the document's lock, and a line
+            // rebuilt keeps its old parts hidden until they are deleted
+            const auto finde = [&]() -> QAbstractButton * {
+                for (QWidget *zeile :
+                     seite->findChildren<QWidget *>(u"bestellPosition_"_s + b.positionen[0].id))
+                    if (zeile->isVisible())
+                        for (QAbstractButton *k : zeile->findChildren<QAbstractButton *>(name))
+                            if (k->isVisible())
+                                return k;
+                return nullptr;
+            };
+            cloudtest::warteBis([&] { return finde() != nullptr; });
             for (int i = 0; i < 3; ++i)
                 QApplication::processEvents();
-            auto *k = zeile->findChild<QAbstractButton *>(name);
+            // found anew: the line may have been rebuilt while the events were handled
+            QAbstractButton *k = finde();
             ASSERT_TRUE(k);
             const QPoint ecke = k->mapTo(&e.u.fenster, QPoint(0, 0));
             const QImage bild = e.u.fenster.grab(QRect(ecke, k->size())).toImage();
