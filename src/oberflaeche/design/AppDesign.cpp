@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -149,7 +151,7 @@ QString bausteinRegeln(bool dunkel, const Werte &w)
         s += u"QLabel[ton=\"%1\"] { color: %2; }"_s.arg(n, schrift);
         // the bar is dark in both themes: a toned text there takes the shade for a dark ground
         s += u"QWidget#appBar QLabel[ton=\"%1\"] { color: %2; }"_s.arg(
-            n, css(AppDesign::tonFarbe(t.ton, true).rgba()));
+            n, css(AppDesign::tonFarbeAufLeiste(t.ton, dunkel).rgba()));
         // the app bar clears its labels' ground: a badge there must outrank that rule
         s += u"QLabel[marke=\"%1\"], QWidget#appBar QLabel[marke=\"%1\"] { background: %2; color: "
              u"%3; border-radius: 4px;"
@@ -576,6 +578,40 @@ QColor AppDesign::tonFarbe(Ton ton, bool dunkel)
         return QColor::fromRgba(dunkel ? farbe::erfolg : erfolgAufHell);
     }
     Q_UNREACHABLE();
+}
+
+namespace {
+
+// The contrast ratio of two colours as WCAG 2.1 defines it.
+double kontrast(QRgb a, QRgb b)
+{
+    const auto leuchtdichte = [](QRgb c) {
+        const auto linear = [](int k) {
+            const double x = k / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = leuchtdichte(a);
+    const double lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor AppDesign::tonFarbeAufLeiste(Ton ton, bool dunkel)
+{
+    // The light theme's teal bar is lighter than the dark page the dark shades were chosen for:
+    // the red number of a complaint reached 2.7 : 1 there. Mixed towards white in small steps,
+    // the tone keeps its hue as far as the bar allows.
+    const QRgb leiste = werte(dunkel).appBar;
+    const QRgb ton0 = tonFarbe(ton, true).rgba();
+    QRgb farbe = ton0;
+    for (int schritt = 1; schritt <= 64 && kontrast(farbe, leiste) < 4.5; ++schritt) {
+        const auto mische = [&](int k) { return k + (255 - k) * schritt / 64; };
+        farbe = qRgba(mische(qRed(ton0)), mische(qGreen(ton0)), mische(qBlue(ton0)), 255);
+    }
+    return QColor::fromRgba(farbe);
 }
 
 QColor AppDesign::appBarVordergrund(bool dunkel)

@@ -81,6 +81,9 @@ public:
     [[nodiscard]] static QString name(Ton ton);
     // The shade of a tone for texts and symbols: the deep teal turns light on the dark theme.
     [[nodiscard]] static QColor tonFarbe(Ton ton, bool dunkel);
+    // The shade of a tone for a title or symbol on the app bar: the dark theme's shade, lightened
+    // where the theme's bar is too light for it to read (4.5 : 1).
+    [[nodiscard]] static QColor tonFarbeAufLeiste(Ton ton, bool dunkel);
     // The texts and symbols on the app bar, which is dark in both themes: the bar's actions take
     // their symbols in it, so none of them fades into the bar.
     [[nodiscard]] static QColor appBarVordergrund(bool dunkel);

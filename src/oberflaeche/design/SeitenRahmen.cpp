@@ -107,7 +107,10 @@ void SeitenRahmen::fuegeAktionHinzu(QWidget *aktion)
 void SeitenRahmen::setzeSymbol(const QString &name, Ton ton)
 {
     // The app bar is dark in both themes; the symbol stands before the title.
-    auto *bild = symbol::label(name, AppDesign::tonFarbe(ton, true), symbolGroesse, m_appBar);
+    auto *bild = symbol::label(name,
+                               AppDesign::tonFarbeAufLeiste(ton, AppDesign::istDunkel(this)),
+                               symbolGroesse,
+                               m_appBar);
     m_leiste->insertWidget(m_leiste->indexOf(m_titelSpalte), bild);
 }
 

@@ -6,11 +6,14 @@
 #include "oberflaeche/design/Symbol.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace seitenrahmentest {
@@ -72,21 +75,50 @@ TEST(SeitenRahmen, SymbolKnoepfeInDerGroesseDesZurueckPfeils)
     EXPECT_EQ(beschriftet->iconSize(), QToolButton().iconSize());
 }
 
-// A number that is to stand out: bold, in the tone's shade for the dark bar in both themes.
+// A number that is to stand out: bold, in its tone on the bar, readable there in both themes
+// (WCAG 2.1, 1.4.3: 4.5 : 1). The dark theme's shades reached only 2.7 : 1 on the light theme's
+// teal bar, a complaint's red number among them; on the dark bar they stand as they are.
 TEST(SeitenRahmen, HervorgehobenerTitel)
 {
-    for (const bool dunkel : {false, true}) {
-        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        SeitenRahmen seite({u"ER-2026-0000001"_s, 1100, {}, true});
-        seite.hebeTitelHervor(Ton::warnung);
-        seite.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
-        auto *titel = seite.appBar()->findChild<QLabel *>(u"seitenTitel"_s);
-        ASSERT_TRUE(titel);
-        EXPECT_EQ(titel->font().weight(), QFont::Bold);
-        EXPECT_EQ(titel->palette().color(titel->foregroundRole()).rgba(), 0xFFF39C12);
-    }
+    for (const bool dunkel : {false, true})
+        for (const Ton ton :
+             {Ton::neutral, Ton::primaer, Ton::akzent, Ton::warnung, Ton::fehler, Ton::erfolg}) {
+            SCOPED_TRACE(testing::Message()
+                         << (dunkel ? "dunkel " : "hell ") << AppDesign::name(ton).toStdString());
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            SeitenRahmen seite({u"ER-2026-0000001"_s, 1100, {}, true});
+            seite.hebeTitelHervor(ton);
+            seite.setzeSymbol(u"warning"_s, ton);
+            seite.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+            auto *titel = seite.appBar()->findChild<QLabel *>(u"seitenTitel"_s);
+            ASSERT_TRUE(titel);
+            EXPECT_EQ(titel->font().weight(), QFont::Bold);
+            const QColor farbe = titel->palette().color(titel->foregroundRole());
+            const QImage bild = seite.appBar()->grab().toImage();
+            const QColor grund = bild.pixelColor(bild.width() / 2, 1);
+            EXPECT_GE(gestalt::kontrast(farbe, grund), 4.5) << farbe.name().toStdString();
+            if (dunkel) {
+                EXPECT_EQ(farbe, AppDesign::tonFarbe(ton, true));
+            }
+            // still the tone: its strongest channel stays the strongest
+            const QColor ton0 = AppDesign::tonFarbe(ton, true);
+            const auto staerkster = [](const QColor &c) {
+                return c.red() >= c.green() && c.red() >= c.blue() ? 0
+                    : c.green() >= c.blue()                        ? 1
+                                                                   : 2;
+            };
+            EXPECT_EQ(staerkster(farbe), staerkster(ton0));
+            // the symbol before the title in the same shade
+            const QList<QLabel *> labels = seite.appBar()->findChildren<QLabel *>();
+            const auto symbol = std::find_if(
+                labels.begin(), labels.end(), [](QLabel *l) { return !l->pixmap().isNull(); });
+            ASSERT_NE(symbol, labels.end());
+            const auto symbolTon =
+                gestalt::symbolFarbe(QIcon((*symbol)->pixmap()), (*symbol)->pixmap().size());
+            ASSERT_TRUE(symbolTon);
+            EXPECT_GE(gestalt::kontrast(*symbolTon, grund), 4.5);
+        }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 }
 

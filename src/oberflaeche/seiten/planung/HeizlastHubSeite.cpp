@@ -281,7 +281,8 @@ QWidget *HeizlastHubSeite::bauteilKarte(const Bauteil &b, QWidget *eltern)
     weg->setToolTip(u"Bauteil löschen"_s);
     weg->setAccessibleName(u"Bauteil löschen"_s);
     weg->setAutoRaise(true);
-    weg->setIcon(symbol::icon(u"delete"_s, AppDesign::tonFarbe(Ton::fehler, true)));
+    weg->setIcon(
+        symbol::icon(u"delete"_s, AppDesign::tonFarbe(Ton::fehler, AppDesign::istDunkel(this))));
     connect(weg, &QToolButton::clicked, this, [this, id = b.id] { loeschen(id); });
     zeile->addWidget(weg);
     karte->spalte()->addLayout(zeile);

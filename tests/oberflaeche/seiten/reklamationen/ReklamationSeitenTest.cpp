@@ -566,7 +566,8 @@ TEST(ReklamationSeiten, ZeilenKopfEinzeiligUndNummerRotInDerLeiste)
     ASSERT_TRUE(leiste);
     EXPECT_EQ(leiste->text(), rek.nummer);
     EXPECT_EQ(leiste->palette().color(leiste->foregroundRole()),
-              AppDesign::tonFarbe(Ton::fehler, true));
+              AppDesign::tonFarbeAufLeiste(Ton::fehler,
+                                           AppDesign::istDunkel(seite<ReklamationDetailSeite>(u))));
 }
 
 // The amount received for a return reads as every amount field does: "1.250" is 1.250,00 €;
