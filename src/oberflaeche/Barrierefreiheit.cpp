@@ -43,3 +43,8 @@ void schliesseAusBarrierefreiheitsbaumAus()
 {
     QAccessible::installFactory(leereFabrik);
 }
+
+void nimmInBarrierefreiheitsbaumAuf()
+{
+    QAccessible::removeFactory(leereFabrik);
+}

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,9 @@ TEST(HauptFenster, ZeigtDieAnmeldungUndBleibtAusDemBarrierefreiheitsbaum)
     kontext.starteCloud([&] { bereit = true; });
     cloudtest::warteBis([&] { return bereit; });
     schliesseAusBarrierefreiheitsbaumAus();
+    // the later cases of this process ask buttons for their names
+    const std::unique_ptr<void, void (*)(void *)> zurueck(
+        &bereit, [](void *) { nimmInBarrierefreiheitsbaumAuf(); });
     HauptFenster fenster(kontext);
     fenster.show();
     EXPECT_EQ(fenster.router().ort(), u"/login"_s);

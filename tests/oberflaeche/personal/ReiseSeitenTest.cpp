@@ -424,10 +424,13 @@ TEST(ReiseEditorSeite, BewirtungOhneOrtUndAblehnungOhneGrund)
 // closed to him.
 // The hotel's address takes two lines as a guest writes it, name above street, and comes back
 // so; the same for the guests of a meal. Moved to another category before saving, the item
-// keeps neither the address nor the meals.
+// keeps neither the address nor the meals. In the look without a profile (dark), where the meal
+// section's wrapped hint took two lines that the form's minimum left out, and its boxes lay over
+// the address.
 TEST(ReiseEditorSeite, UebernachtungsAdresseZweizeilig)
 {
     ReiseSeite s;
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
     s.editor();
     const QString id = s.store.liste()[0].id;
     s.druecke(u"reisePositionHinzufuegen"_s);

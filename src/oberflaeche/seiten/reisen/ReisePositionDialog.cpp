@@ -20,9 +20,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -62,6 +64,32 @@ std::optional<qint64> betragAus(const QString &text)
 {
     return geld::lies(text.trimmed());
 }
+
+// A section of fields under a wrapped hint, as a row of the form. The form gives a row its
+// minimum, which counts a wrapped text as one line: the section's hint took two at the dialog's
+// width, and its rows were laid over one another (the meals' boxes over the hotel's address).
+// Its minimum is the height it takes at its width instead.
+class PositionsAbschnitt final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        QSize s = QWidget::minimumSizeHint();
+        if (layout() && layout()->hasHeightForWidth() && width() > 0)
+            s.setHeight(std::max(s.height(), layout()->totalHeightForWidth(width())));
+        return s;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *ereignis) override
+    {
+        QWidget::resizeEvent(ereignis);
+        if (ereignis->size().width() != ereignis->oldSize().width())
+            updateGeometry();
+    }
+};
 
 } // namespace
 
@@ -125,7 +153,7 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
     m_konto = feld(u"positionKonto"_s, this);
     form->addRow(u"DATEV-Konto (leer = Kategorie-Standard)"_s, m_konto);
 
-    m_mahlzeiten = new QWidget(this);
+    m_mahlzeiten = new PositionsAbschnitt(this);
     auto *mz = new QVBoxLayout(m_mahlzeiten);
     mz->setContentsMargins(0, 0, 0, 0);
     mz->addWidget(
@@ -152,7 +180,7 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
     mz->addWidget(m_abend);
     form->addRow(m_mahlzeiten);
 
-    m_bewirtung = new QWidget(this);
+    m_bewirtung = new PositionsAbschnitt(this);
     auto *bw = new QFormLayout(m_bewirtung);
     bw->setContentsMargins(0, 0, 0, 0);
     auto *bwHinweis = design::text(

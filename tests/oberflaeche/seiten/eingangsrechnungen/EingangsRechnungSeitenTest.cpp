@@ -722,7 +722,7 @@ TEST(EingangsRechnungSeiten, TitelSummenUndLeisteInBeidenThemen)
                 const QColor farbe = titel->palette().color(titel->foregroundRole());
                 if (ort.endsWith(u"/neu"_s)) {
                     EXPECT_EQ(titel->text(), u"Neue Eingangsrechnung"_s);
-                    EXPECT_NE(farbe.rgba(), 0xFFF39C12);
+                    EXPECT_NE(farbe, AppDesign::tonFarbeAufLeiste(Ton::warnung, dunkel));
                     EXPECT_EQ(erSummen(u),
                               QStringList({u"Netto"_s,
                                            u"0,00 €"_s,
@@ -735,7 +735,7 @@ TEST(EingangsRechnungSeiten, TitelSummenUndLeisteInBeidenThemen)
                 }
                 EXPECT_EQ(titel->text(), gespeichert.nummer);
                 EXPECT_EQ(titel->font().weight(), QFont::Bold);
-                EXPECT_EQ(farbe.rgba(), 0xFFF39C12);
+                EXPECT_EQ(farbe, AppDesign::tonFarbeAufLeiste(Ton::warnung, dunkel));
                 EXPECT_EQ(erFeld<QLabel>(u, u"seitenUntertitel"_s)->text(), u"Elektro Nord GmbH"_s);
                 EXPECT_EQ(erSummen(u),
                           QStringList({u"Netto"_s,
