@@ -4,6 +4,8 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
@@ -47,6 +49,12 @@ DialogRahmen::DialogRahmen(const Optionen &optionen, QWidget *parent)
     spalte->addLayout(knoepfe);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_primaer, &QPushButton::clicked, this, &DialogRahmen::bestaetige);
+    // the field the user typed in last, before a press on a button took the focus
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *jetzt) {
+        if (jetzt && jetzt != this && isAncestorOf(jetzt)
+            && !qobject_cast<QAbstractButton *>(jetzt))
+            m_letztesFeld = jetzt;
+    });
 }
 
 void DialogRahmen::fuegeKopfHinzu(QWidget *teil)
@@ -61,6 +69,20 @@ void DialogRahmen::zeigeFehler(const QString &text)
     // The window grows by the message's wrapped lines; left at its size, the layout would
     // squeeze the fields above to make room for it.
     passeHoeheAn();
+    // A dialog already as high as the screen lets its scrolling body shrink instead: the field
+    // just typed in could slip below the body's edge, half hidden behind the message. It stays
+    // in sight and takes the cursor back, to be corrected.
+    QWidget *feld = m_letztesFeld.data();
+    if (!feld || !feld->isVisible())
+        return;
+    layout()->activate();
+    for (QWidget *w = feld->parentWidget(); w && w != this; w = w->parentWidget())
+        if (auto *flaeche = qobject_cast<QScrollArea *>(w)) {
+            if (flaeche->widget() && flaeche->widget()->layout())
+                flaeche->widget()->layout()->activate();
+            flaeche->ensureWidgetVisible(feld);
+        }
+    feld->setFocus(Qt::OtherFocusReason);
 }
 
 void DialogRahmen::showEvent(QShowEvent *ereignis)

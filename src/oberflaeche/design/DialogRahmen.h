@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -54,4 +55,5 @@ private:
     QVBoxLayout *m_koerper;
     FehlerBox *m_fehler;
     QPushButton *m_primaer;
+    QPointer<QWidget> m_letztesFeld;
 };

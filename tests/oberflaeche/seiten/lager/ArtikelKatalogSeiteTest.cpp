@@ -156,6 +156,11 @@ TEST(ArtikelKatalogSeite, AnlegenPreisAendernUndEigeneLeeren)
     artikelkatalogtest::leereUndTippe(ek, u"12,3x"_s);
     fenstereingabe::klicke(static_cast<DialogRahmen *>(dialog)->primaerKnopf());
     EXPECT_TRUE(dialog->isVisible());
+    // the message took room from the scrolling form: the field stays in sight, the cursor in it
+    EXPECT_TRUE(ek->hasFocus());
+    EXPECT_FALSE(ek->visibleRegion().isEmpty());
+    const QRect sicht = ek->parentWidget()->visibleRegion().boundingRect();
+    EXPECT_TRUE(sicht.contains(ek->geometry())) << "field cut off by the body's edge";
     artikelkatalogtest::leereUndTippe(ek, u"1.234,50"_s);
     fenstereingabe::klicke(static_cast<DialogRahmen *>(dialog)->primaerKnopf());
     cloudtest::warteBis(

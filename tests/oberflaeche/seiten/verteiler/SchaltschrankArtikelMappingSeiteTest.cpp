@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/verteiler/SchaltschrankArtikelMappingSeite.h"
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -152,7 +153,7 @@ TEST(SchaltschrankArtikelMappingSeite, OhneArtikelHinweisUndFilter)
 
     leereUndTippe(filter, u"fi 2p"_s);
     ASSERT_EQ(zeilen(seite), QStringList {u"FI 2p"_s});
-    fenstereingabe::klicke(zeileVon(seite, Typ::fi2pol)->findChild<ListenZeile *>());
+    fensterdruck::druecke(zeileVon(seite, Typ::fi2pol)->findChild<ListenZeile *>());
     AppArtikelAuswahl *auswahl = offeneAuswahl();
     ASSERT_TRUE(auswahl);
     EXPECT_TRUE(auswahl->findChild<QLabel *>(u"keineTreffer"_s)->isVisible());
@@ -181,7 +182,8 @@ TEST(SchaltschrankArtikelMappingSeite, ZuordnenErsetzenEntfernen)
         [&] { return !seite->findChild<QLabel *>(u"keineArtikel"_s)->isVisible(); });
 
     const auto waehle = [&](const AppArtikel &artikel) {
-        fenstereingabe::klicke(zeileVon(seite, Typ::fiLs2pol)->findChild<ListenZeile *>());
+        // below the fold in the theme's row heights: scrolled to as the user does
+        fensterdruck::druecke(zeileVon(seite, Typ::fiLs2pol)->findChild<ListenZeile *>());
         AppArtikelAuswahl *auswahl = offeneAuswahl();
         ASSERT_TRUE(auswahl);
         // opened searched for the label "FI/LS 2p": no article holds that text
