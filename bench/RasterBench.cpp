@@ -444,64 +444,8 @@ private:
 // Our frame on one core and llvmpipe's of the same triangles, one after the other in every
 // round. Goal: ours at most 0.3 of llvmpipe's in every round ("verhaeltnis_max"); the medians of
 // both beside it, and the CPU time of the process for each.
-// CI build, core 9 alone, load 2.4-8, three runs of 21-22 rounds (llvmpipe of Mesa 22.3.6,
-// LLVM 15.0.6, 256 bits): ours 33.7-35.6 ms, llvmpipe 97.4-103.2 ms, the ratio's median
-// 0.341-0.354 and largest 0.355-0.379 (the goal is not met). The raster kernels at -O3 instead
-// of -O2 drew the same frame 3 % faster (32.3-32.9 ms against 33.3-34.0, alternately): not kept,
-// as it alone would not reach the goal.
-// The triangle loop also built for AVX-512 (x86-64-v4), chosen at load time: same frame bit for
-// bit; alternately on cores 9 and 10 at load 3.4-5.5, three runs each: ours 34.6-35.8 ms →
-// 34.2-34.8 ms, ratio's median 0.366-0.373 → 0.341-0.357 (llvmpipe 93-101 ms). Kept; the goal
-// is still not met.
-// Glass spans shaded and blended two rows at a time (eight pixels of each in one vector of
-// sixteen), a triangle's rows kept four to a batch in vectors as the search finds them, glass in
-// front of its strip without the spans' depths; same frame bit for bit ("bild_hash", 1 and 15
-// bands). Old and new binaries alternately, three rounds of three on cores 9 and 10 at load
-// 4.4-5.5: ours 26.1-27.2 ms → 22.8-24.8 ms, ratio's median 0.326-0.395 → 0.291-0.335, largest
-// 0.304-0.342 (llvmpipe 66-84 ms). Parts left out in turn before (wrong frames): the glass 19 ms
-// of 27, the four hidden opaque layers 2.8 ms, the nearest opaque layer 5.5 ms. Tried and not
-// kept: opaque spans in pairs too (6.8 ms against 5.2 for the nearest layer), rows eight at a
-// time (30 ms against 24), -O3 (27 ms against 24), strips of 16 or 32 rows, the projection and
-// the sorting into strips built for AVX-512 (no change). The goal is still not met.
-// Where the 23-25 ms go now (perf's clock samples, one core): the triangle loop 62-64 %,
-// projection 9 %, sorting into strips 10 %, the strips' own loop 9 %; parts left out in turn
-// (wrong frames): glass pixels 8.9 ms, glass rows and set-up 4.3 ms, everything else 11.7 ms.
-// Tried and not kept (old and new alternately on cores 9 and 10, same frame bit for bit): the
-// opaque triangles sorted into their strips in the projection, from the values at hand, and the
-// glass noted there with its bounds so its sorting into strips reads 40 bytes instead of the
-// screen triangle: 24.4 → 25.2-26.7 ms (projection 19.8 % against 9.2 % + 9.8 % before: the
-// work is the bounds' arithmetic, not the memory); a glass blend's n · a + o · q in one vpmaddwd
-// of the AVX-512 build (three instead of six multiplications a group): no change; every pair's
-// groups in one loop with the next pair chosen without a branch (callgrind's model put a quarter
-// of the triangle loop's mispredictions on a pair's last group): 0.3 ms slower;
-// -fno-trapping-math for the raster kernels: no change; four rows' spans kept 2 or 16 batches
-// before drawing instead of 8: 1-2 ms slower, no change. The glass pair loop is not bound by its
-// arithmetic: without either division, or reading and writing a copy instead of the frame, it
-// takes the same time; with no arithmetic at all (bookkeeping, loads and stores left) the frame
-// still takes 19.4-21.2 ms against 23.0-23.5 ms. The lever left there is the loop's bookkeeping
-// per group (halves' ends, copies at a row's end, the batch read back), not its pixels.
-// Three rounds of three against llvmpipe
-// at load 4.1-5.4: ours 24.1-26.3 ms, llvmpipe 74-90 ms, ratio's median 0.290-0.325, largest
-// 0.304-0.387.
-// A glass pair's half now reads and writes the buffer straight away unless its span has run out
-// (then the place set aside, read as it stands) or the pair reaches the frame's right edge (then
-// the copies as before, chosen per pair): no copy filled or written back per group. Same frame bit
-// for bit ("bild_hash", 1600 × 900 and 1100 × 620, 1 and 15 bands). Old and new binaries
-// alternately on cores 9 and 10: the frame alone at load 1.5-1.7, 23.2-23.4 ms → 22.6-22.9 ms;
-// against llvmpipe, three rounds of three at load 3.6-4.1, ours 22.9-23.3 ms → 22.3-23.4 ms,
-// llvmpipe 68-76 ms, ratio's median 0.307-0.339 → 0.299-0.329, largest 0.314-0.348 →
-// 0.311-0.338. The goal is still not met. Tried and not kept (same frame bit for bit): a half past
-// its span on its last group again, picked by a minimum instead of a branch (no change); the next
-// batch's rows fetched ahead (no change); a batch whose spans are at most four pixels long in one
-// group of sixteen, four pixels of each row (0.5 ms slower: a fifth of the batches, a branch no
-// predictor follows); both pairs of a batch group by group side by side (no change); a batch's
-// span ends kept in registers instead of arrays (no change); one reciprocal for all lanes of a
-// group whose pixels behind hold one alpha, decided per group (37-39 ms: the compiler then builds
-// the lanes' masks from scalars and takes the reciprocal through memory); the channel sums of a
-// blend as products in single precision instead of integers (0-1 ms slower). Parts left out in turn
-// now (wrong frames, the frame alone, load 2-4): the glass pairs whole 6.4-7.0 ms, their groups
-// 6.0 ms, the groups' arithmetic (loads and stores left) 4.6 ms: the glass pair loop is now bound
-// by its arithmetic, not its bookkeeping.
+// The rounds on the first machine (with AVX-512) are in docs/ARCHITECTURE.md's benchmark
+// section.
 // On a machine without AVX-512 (AMD EPYC with AVX2, cores 13 and 14) the frame took 122-135 ms
 // against llvmpipe's 120-135 ms: the AVX2 build took each comparison, choice, join of halves and
 // broadcast on vectors of sixteen lanes lane by lane through memory, with a branch each. These go
@@ -574,6 +518,27 @@ private:
 // huge pages for every allocation (no change). Against llvmpipe, three rounds each alternately at
 // load 1.7-1.8: ours 48.2-51.2 ms, llvmpipe 129-143 ms, ratio's median 0.360-0.376, largest
 // 0.374-0.402. The goal is not met on this machine.
+// Glass over an opaque pixel now leaves it opaque (the old alpha's share correctly rounded, so
+// a + q is 255 over alpha 255; checked for every pair of alphas): another frame hash, the same
+// time (old and new alternately, three rounds at load 4.2-6.1: ours 46.0-46.2 ms against
+// 46.4-46.9 ms). Not kept: a group whose pixels behind are all opaque blended to alpha 255 with
+// x / 255 in integers, without the reciprocal (medians of five, four rounds each at load 3.8-4.9:
+// 41.4-42.2 ms against 41.3-41.7 ms).
+// The opaque triangles wait in runs of up to 128 consecutive ones with the box of their corners,
+// built with the scene. A frame bounds each run's rows, columns and nearest depth from the box; a
+// strip reaching a run tests these against its tiles as it tests a triangle, and a run that may
+// show is projected once (by whichever strip or thread comes first) and sorted into its strips.
+// The glass is projected as before, stepping over the runs without reading them. With runs of 64,
+// 375 of 1,871 were projected in this frame: the four hidden layers not at all. Same frame bit for
+// bit ("bild_hash", 1600 × 900 and 1100 × 620, 1 and 15 bands). Runs of 64, 128 and 256: 42.7,
+// 41.9 and 41.6 ms on one core, 22.5-23.0, 22.9-23.1 and 22.8 ms in 15 bands on two cores (fewer,
+// longer runs: threads wait for each other's projections). Old and new alternately, four rounds
+// each at load 3.9-4.6: the frame alone 44.6-45.1 ms → 42.3-42.9 ms, 15 bands on two cores
+// 24.9-27.2 ms → 22.9-25.5 ms; against llvmpipe ours 45.2-45.7 ms → 42.0-42.5 ms, llvmpipe
+// 112-115 ms, ratio's median 0.399-0.405 → 0.368-0.377, largest 0.406-0.413 → 0.372-0.387. The
+// goal is not met on this machine. Where the 42 ms go (perf, one core): the triangle loop 69 %,
+// projection 6 %, the strips' own loops 5 %, sorting the glass into strips 3 %: the glass's rows
+// and pixels are what is left.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

@@ -193,15 +193,6 @@ struct Kleiner
     }
 };
 
-// r = the smaller of a and b
-struct Kleineres
-{
-    template <typename V> [[gnu::always_inline]] void operator()(V &r, const V &a, const V &b) const
-    {
-        r = b < a ? b : a;
-    }
-};
-
 // the brightness from its perspective denominator and numerator, klemme01: NaN and below zero
 // to 0
 struct Helligkeit
@@ -238,7 +229,9 @@ template <bool deckend>
         neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
     } else {
         const AchtGanz altAlpha = AchtGanz(AchtWort(alt) >> 24);
-        const AchtGanz qa = (altAlpha * e.rest) >> 8;
+        // the old alpha's share rounded as mische() rounds it
+        const AchtGanz v = altAlpha * e.rest + 128;
+        const AchtGanz qa = (v + (v >> 8)) >> 8;
         const AchtGanz ausG = e.alpha + qa;
         const AchtFloat kehr = 1.0f / __builtin_convertvector(ausG, AchtFloat);
         const auto misch = [&](AchtGanz &nc, int verschiebung) {
@@ -249,8 +242,7 @@ template <bool deckend>
         misch(r, 0);
         misch(g, 8);
         misch(b, 16);
-        const AchtGanz alpha = ausG > 255 ? byte : ausG;
-        neu = alpha << 24 | r | g << 8 | b << 16;
+        neu = ausG << 24 | r | g << 8 | b << 16;
     }
 }
 
@@ -262,9 +254,9 @@ template <bool deckend>
 // chain of additions: depth in double precision, as the depth test and the buffer's precision
 // need; the brightness's perspective numerator and denominator in single precision, which moves
 // a channel by at most one step at a rare pixel. Blending takes each channel sum x (below 2¹⁷,
-// at most 255 times the resulting alpha d, 1 … 510) times one reciprocal of d for the three
+// at most 255 times the resulting alpha d, 1 … 255) times one reciprocal of d for the three
 // channels, in single precision: x and d are exact there, x · (1 / d) lies within 4e-5 of x / d,
-// and a quotient that is no integer lies at least 1 / 510 below the next one, so x · (1 / d) plus
+// and a quotient that is no integer lies at least 1 / 255 below the next one, so x · (1 / d) plus
 // 1 / 1024 truncates to the integer quotient of mische() (checked for every d and such x).
 // Without `tiefentest` every pixel of the span is known to pass the depth test; `deckend`: the
 // triangle's alpha is 255; `schreibt`: the triangle writes depth (e.schreibeTiefe), decided once
@@ -407,9 +399,9 @@ template <std::size_t breite, typename V, typename S>
 // chain of additions: depth in double precision, as the depth test and the buffer's precision
 // need; the brightness's perspective numerator and denominator in single precision, which moves
 // a channel by at most one step at a rare pixel. Blending takes each channel sum x (below 2¹⁷, at
-// most 255 times the resulting alpha d, 1 … 510) times one reciprocal of d for the three
+// most 255 times the resulting alpha d, 1 … 255) times one reciprocal of d for the three
 // channels, in single precision: x and d are exact there, x · (1 / d) lies within 4e-5 of x / d,
-// and a quotient that is no integer lies at least 1 / 510 below the next one, so x · (1 / d) plus
+// and a quotient that is no integer lies at least 1 / 255 below the next one, so x · (1 / d) plus
 // 1 / 1024 truncates to the integer quotient of mische() (checked for every d and such x).
 // Without `tiefentest` every pixel of the span is known to pass the depth test; `deckend`: the
 // triangle's alpha is 255. Depth is not written: the triangles that write it go span by span
@@ -528,7 +520,8 @@ template <bool tiefentest, bool deckend, bool amRand, std::size_t breite>
             // mische() in integers up to the quotients: six conversions between integers and
             // floating point fewer a group than with the sums in single precision
             const SechzehnGanz altAlpha = SechzehnGanz(SechzehnWort(alt) >> 24);
-            const SechzehnGanz qa = (altAlpha * rest) >> 8;
+            const SechzehnGanz v = altAlpha * rest + 128;
+            const SechzehnGanz qa = (v + (v >> 8)) >> 8;
             const SechzehnGanz ausG = alpha + qa;
             // one division for the three channels' quotients (see above)
             const SechzehnFloat kehr = 1.0f / __builtin_convertvector(ausG, SechzehnFloat);
@@ -540,9 +533,7 @@ template <bool tiefentest, bool deckend, bool amRand, std::size_t breite>
             misch(r, 0);
             misch(g, 8);
             misch(bl, 16);
-            SechzehnGanz ausAlpha;
-            stueckweise<breite>(ausAlpha, ausG, byte, Kleineres {});
-            neu = ausAlpha << 24 | r | g << 8 | bl << 16;
+            neu = ausG << 24 | r | g << 8 | bl << 16;
         }
         const SechzehnGanz aus = (neu & vorn) | (alt & ~vorn);
         const AchtGanz aus0 = __builtin_shufflevector(aus, aus, 0, 1, 2, 3, 4, 5, 6, 7);

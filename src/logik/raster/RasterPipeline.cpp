@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -81,12 +82,37 @@ Polygon clippeNearPlane(const ClipVertex (&ecken)[3])
     return aus;
 }
 
+// run `lauf`'s box grown by the corners of `d`
+void nimmAuf(Projektionsliste::OpakerLauf &lauf, const ProjektionsDreieck &d)
+{
+    lauf.begrenzt = lauf.begrenzt && !(d.merkmale & ProjektionsDreieck::einseitig);
+    for (const Vec3 *p : {&d.p0, &d.p1, &d.p2}) {
+        // z − z is zero exactly for a finite z
+        lauf.begrenzt = lauf.begrenzt && p->x - p->x == 0 && p->y - p->y == 0 && p->z - p->z == 0;
+        lauf.min = {
+            std::min(lauf.min.x, p->x), std::min(lauf.min.y, p->y), std::min(lauf.min.z, p->z)};
+        lauf.max = {
+            std::max(lauf.max.x, p->x), std::max(lauf.max.y, p->y), std::max(lauf.max.z, p->z)};
+    }
+}
+
+// run `lauf`'s box around the corners of its triangles, worked out anew
+void umfasse(Projektionsliste::OpakerLauf &lauf, std::span<const ProjektionsDreieck> dreiecke)
+{
+    lauf.min = {INFINITY, INFINITY, INFINITY};
+    lauf.max = {-INFINITY, -INFINITY, -INFINITY};
+    lauf.begrenzt = true;
+    for (std::uint32_t i = lauf.von; i < lauf.bis; ++i)
+        nimmAuf(lauf, dreiecke[i]);
+}
+
 } // namespace
 
 void Projektionsliste::leeren(std::size_t anzahl)
 {
     dreiecke.clear();
     texturen.clear();
+    opakeLaeufe.clear();
     // read from one end to the other every frame: on huge pages the fetching ahead is not cut
     // off at every small page's end
     reserviereGrossSeitig(dreiecke, anzahl);
@@ -128,6 +154,15 @@ void Projektionsliste::anhaengen(WeltDreieck &&w)
                             std::move(w.lightmapTextur),
                             {w.uv0, w.uv1, w.uv2, w.lmUv0, w.lmUv1, w.lmUv2}});
     }
+    if (!opak(d.opazitaet))
+        return;
+    const auto i = std::uint32_t(dreiecke.size() - 1);
+    if (opakeLaeufe.empty() || opakeLaeufe.back().bis != i
+        || opakeLaeufe.back().bis - opakeLaeufe.back().von >= lauflaenge)
+        opakeLaeufe.push_back(
+            {i, i, {INFINITY, INFINITY, INFINITY}, {-INFINITY, -INFINITY, -INFINITY}, true});
+    opakeLaeufe.back().bis = i + 1;
+    nimmAuf(opakeLaeufe.back(), d);
 }
 
 Projektionsliste projektionslisteVon(std::span<const WeltDreieck> welt)
@@ -150,6 +185,12 @@ void eckenVerschieben(Projektionsliste &liste,
         d.p1 = original[i][1] + versatz;
         d.p2 = original[i][2] + versatz;
     }
+    // the boxes of the runs holding moved triangles
+    const auto erster = std::partition_point(liste.opakeLaeufe.begin(),
+                                             liste.opakeLaeufe.end(),
+                                             [von](const auto &l) { return l.bis <= von; });
+    for (auto l = erster; l != liste.opakeLaeufe.end() && l->von < von + original.size(); ++l)
+        umfasse(*l, liste.dreiecke);
 }
 
 Projektion projiziere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera)
@@ -166,13 +207,13 @@ QV_AUCH_AVX2 void projiziereIn(const Projektionsliste &liste,
                                const KameraDaten &kamera,
                                std::vector<RasterDreieck> &ausgabe,
                                std::vector<RasterUvs> &uvs,
-                               Aufteilung *aufteilung)
+                               Aufteilung *aufteilung,
+                               bool ohneOpake)
 {
-    const std::span<const ProjektionsDreieck> dreiecke =
-        std::span<const ProjektionsDreieck>(liste.dreiecke).subspan(von, bis - von);
+    const std::size_t menge = bis - von;
     // the list keeps its triangles from the last call, to be written over
     std::size_t anzahl = 0;
-    ausgabe.reserve((aufteilung ? 2 : 1) * dreiecke.size());
+    ausgabe.reserve((aufteilung ? 2 : 1) * menge);
     if (aufteilung) {
         aufteilung->opak.clear();
         aufteilung->transparent.clear();
@@ -183,7 +224,7 @@ QV_AUCH_AVX2 void projiziereIn(const Projektionsliste &liste,
     {
         if (!aufteilung)
             return;
-        if (r.opazitaet >= 1 || std::isnan(r.opazitaet)) {
+        if (opak(r.opazitaet)) {
             aufteilung->opak.push_back(&r);
         } else {
             const double tiefe = r.z0 + r.z1 + r.z2;
@@ -193,12 +234,24 @@ QV_AUCH_AVX2 void projiziereIn(const Projektionsliste &liste,
     // Room for every triangle a call can give (two for each world triangle), so the list never
     // moves while its places are handed out.
     uvs.clear();
-    uvs.reserve(2 * dreiecke.size());
+    uvs.reserve(2 * menge);
     const double breite = kamera.breite;
     const double hoehe = kamera.hoehe;
     using M = ProjektionsDreieck::Merkmal;
     static constexpr Uv keinUv {};
-    for (const ProjektionsDreieck &d : dreiecke) {
+    // Without the opaque triangles their runs are stepped over, not read: fetching the scene's
+    // opaque triangles from memory only to pass them over was most of what leaving them cost.
+    auto lauf = ohneOpake ? std::partition_point(liste.opakeLaeufe.begin(),
+                                                 liste.opakeLaeufe.end(),
+                                                 [von](const auto &l) { return l.bis <= von; })
+                          : liste.opakeLaeufe.end();
+    for (std::size_t i = von; i < bis; ++i) {
+        if (lauf != liste.opakeLaeufe.end() && i >= lauf->von) {
+            i = lauf->bis - 1;
+            ++lauf;
+            continue;
+        }
+        const ProjektionsDreieck &d = liste.dreiecke[i];
         const Vec3 *normale = d.merkmale & M::mitNormale ? &d.normale : nullptr;
         if (verborgen(d.p0,
                       d.p1,

@@ -119,10 +119,24 @@ struct TexturEcken
 // after another fills the same list again and keeps its memory.
 struct Projektionsliste
 {
+    // Consecutive opaque triangles, at most `lauflaenge`, with the box around their corners: a
+    // frame tests a run against what it drew before and projects its triangles only when they
+    // may show. Without a box (`begrenzt` false: a corner no number, or a face moved towards the
+    // camera as it is projected) a run is always projected.
+    struct OpakerLauf
+    {
+        std::uint32_t von = 0, bis = 0;
+        geo3d::Vec3 min, max;
+        bool begrenzt = true;
+    };
+    static constexpr std::uint32_t lauflaenge = 128;
+
     std::vector<ProjektionsDreieck> dreiecke;
     // of the textured triangles only, in their order; frames point into it, so it does not
     // change while one is drawn
     std::vector<TexturEcken> texturen;
+    // every opaque triangle in one run, in list order
+    std::vector<OpakerLauf> opakeLaeufe;
 
     // Empties the list, keeping its memory, with room for `anzahl` triangles: on huge pages, as
     // every frame reads the list from one end to the other.
@@ -148,6 +162,12 @@ struct Projektion
     Projektionsliste liste;
 };
 
+// whether the projection sorts a triangle of this opacity into the opaque ones
+[[nodiscard]] inline bool opak(double opazitaet)
+{
+    return opazitaet >= 1 || opazitaet != opazitaet;
+}
+
 // Culls, clips at w > 1e-5 and maps to pixels; each world triangle gives 0, 1 or 2 screen
 // triangles, in input order.
 [[nodiscard]] Projektion projiziere(const std::vector<WeltDreieck> &dreiecke,
@@ -169,14 +189,16 @@ struct Aufteilung
 // first and keep their capacity. The triangles' `uvs` point into `uvs`, which is not to grow
 // until they are drawn. With `aufteilung`, whose lists are cleared first, every triangle is also
 // sorted there; `ausgabe` then takes room for two triangles of each world triangle first, so it
-// never moves while its places are handed out.
+// never moves while its places are handed out. `ohneOpake`: the opaque triangles are passed over
+// (a frame projects them run by run where they may show).
 void projiziereIn(const Projektionsliste &liste,
                   std::size_t von,
                   std::size_t bis,
                   const KameraDaten &kamera,
                   std::vector<RasterDreieck> &ausgabe,
                   std::vector<RasterUvs> &uvs,
-                  Aufteilung *aufteilung = nullptr);
+                  Aufteilung *aufteilung = nullptr,
+                  bool ohneOpake = false);
 
 } // namespace pipeline
 } // namespace raster

@@ -36,10 +36,10 @@ constexpr double lightmapMindestDeckung = 32;
 
 namespace {
 
-// Blending divides each channel by the resulting alpha, a + q ≤ 510. A division per channel
+// Blending divides each channel by the resulting alpha, a + q ≤ 255. A division per channel
 // and pixel dominated the transparent layers; x / d is exactly (x · (⌊2⁴⁰ / d⌋ + 1)) >> 40 for
-// every x < 2⁴⁰ / 510, far above the largest sum 255 · 255 · 2.
-constexpr int kehrwertGrenze = 511;
+// every x < 2⁴⁰ / 255, far above the largest sum 255 · 255.
+constexpr int kehrwertGrenze = 256;
 constexpr std::array<std::uint64_t, kehrwertGrenze> kehrwerte = [] {
     std::array<std::uint64_t, kehrwertGrenze> k {};
     for (std::uint64_t d = 1; d < kehrwertGrenze; ++d)
@@ -59,10 +59,14 @@ inline std::uint32_t mischeSchnell(std::uint32_t alt, std::uint32_t neu)
         return neu;
     if (a == 0)
         return alt;
-    const std::uint32_t q = ((alt >> 24) * (255 - a)) >> 8;
+    // Porter–Duff "over": the old alpha's share q = altA · (255 − a) / 255 correctly rounded
+    // ((w + 128 + ((w + 128) >> 8)) >> 8 is round(w / 255) for every w ≤ 255 · 255), so glass
+    // over an opaque pixel leaves it opaque: a + q = 255 there, and never more anywhere.
+    const std::uint32_t v = (alt >> 24) * (255 - a) + 128;
+    const std::uint32_t q = (v + (v >> 8)) >> 8;
     const std::uint32_t aus = a + q;
     // The three colour channels side by side in 21-bit lanes of one word: n · a + o · q is at
-    // most 255 · 255 · 2 < 2¹⁷ per lane, so one multiply-add serves all three. Each quotient is
+    // most 255 · 255 < 2¹⁷ per lane, so one multiply-add serves all three. Each quotient is
     // at most 255, as n · a + o · q ≤ 255 · aus.
     const auto lanes = [](std::uint32_t c) {
         return std::uint64_t(c & 0xFF) | std::uint64_t((c >> 8) & 0xFF) << 21
@@ -73,8 +77,7 @@ inline std::uint32_t mischeSchnell(std::uint32_t alt, std::uint32_t neu)
     const auto kanalVon = [&](int lane) {
         return std::uint32_t((((summe >> (21 * lane)) & 0x1FFFFF) * k) >> 40);
     };
-    return std::min<std::uint32_t>(aus, 255) << 24 | kanalVon(0) | kanalVon(1) << 8
-        | kanalVon(2) << 16;
+    return aus << 24 | kanalVon(0) | kanalVon(1) << 8 | kanalVon(2) << 16;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/raster/Bildpuffer.h"
+#include "logik/raster/OpakeLaeufe.h"
 #include "logik/raster/RasterDreieck.h"
 
 #include <vector>
@@ -33,6 +34,14 @@ void rasterisiereBild(Bildpuffer &puffer,
                       int breite,
                       int hoehe,
                       const std::vector<const RasterDreieck *> &opak,
+                      const std::vector<const RasterDreieck *> &transparent,
+                      int baender = 1);
+// The same frame with its opaque triangles in runs: a run whose bounds lie behind what a strip
+// drew before is passed over there, and its triangles are projected only if some strip draws it.
+void rasterisiereBild(Bildpuffer &puffer,
+                      int breite,
+                      int hoehe,
+                      const OpakeLaeufe &opak,
                       const std::vector<const RasterDreieck *> &transparent,
                       int baender = 1);
 

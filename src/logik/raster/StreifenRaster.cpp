@@ -11,8 +11,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <numeric>
 #include <span>
+#include <utility>
 #include <vector>
 
 // A frame drawn in strips of rows: the triangles sorted into the strips they touch, each
@@ -327,9 +330,101 @@ void zeichneListe(Bildpuffer &puffer,
     }
 }
 
+// A run's screen triangles as every strip asks of them, from its projection: the lists of the
+// strips from `ersterStreifen` on one after the other, each strip's from `ab[b]` to `ab[b + 1]`.
+struct LaufStand
+{
+    std::vector<Vorab> vorab;
+    std::vector<std::uint32_t> ab;
+    int ersterStreifen = 0;
+};
+
+// The screen triangles of run `lauf` sorted into the strips they touch, in list order.
+void ordneLauf(LaufStand &stand,
+               const OpakeLaeufe::Lauf &lauf,
+               std::span<const RasterDreieck> dreiecke,
+               const Bildpuffer &puffer)
+{
+    thread_local std::vector<std::pair<Vorab, Spanne>> eigeneRahmen;
+    std::vector<std::pair<Vorab, Spanne>> &rahmen = eigeneRahmen;
+    rahmen.clear();
+    for (const RasterDreieck &d : dreiecke) {
+        const Rahmen r = rahmenVon(d, puffer);
+        if (r.zeilen.von <= r.zeilen.bis)
+            rahmen.push_back({{r.spalten, StreifenVerdeckung::tiefenVon(d, puffer), &d}, r.zeilen});
+    }
+    // the run's bounds hold every row of its triangles; clamped all the same, so a bound gone
+    // wrong shows as a wrong picture, never as a write out of place
+    stand.ersterStreifen = lauf.zeileVon / hoeheStreifen;
+    const int streifen = lauf.zeileBis / hoeheStreifen - stand.ersterStreifen + 1;
+    const auto streifenVon = [&](int zeile) {
+        return std::size_t(
+            std::clamp(zeile / hoeheStreifen - stand.ersterStreifen, 0, streifen - 1));
+    };
+    stand.ab.assign(std::size_t(streifen) + 1, 0);
+    for (const auto &[v, zeilen] : rahmen)
+        for (std::size_t b = streifenVon(zeilen.von); b <= streifenVon(zeilen.bis); ++b)
+            ++stand.ab[b + 1];
+    for (std::size_t b = 0; b < std::size_t(streifen); ++b)
+        stand.ab[b + 1] += stand.ab[b];
+    stand.vorab.resize(stand.ab.back());
+    thread_local std::vector<std::uint32_t> eigeneStellen;
+    std::vector<std::uint32_t> &stelle = eigeneStellen;
+    stelle.assign(stand.ab.begin(), stand.ab.end() - 1);
+    for (const auto &[v, zeilen] : rahmen)
+        for (std::size_t b = streifenVon(zeilen.von); b <= streifenVon(zeilen.bis); ++b)
+            stand.vorab[stelle[b]++] = v;
+}
+
+// The runs `nummern` of `laeufe` over the rows [von, bis) of strip `streifen`, in list order,
+// writing depth. A run lying behind every depth in the tiles it may touch is passed over as its
+// triangles would be one by one: its bound lies below theirs. Another is projected when first
+// reached by any strip (`einmal`), and its triangles go as the strip's own list would.
+void zeichneLaeufe(Bildpuffer &puffer,
+                   const OpakeLaeufe &laeufe,
+                   std::span<const std::uint32_t> nummern,
+                   LaufStand *staende,
+                   std::once_flag *einmal,
+                   int streifen,
+                   int von,
+                   int bis)
+{
+    StreifenVerdeckung verdeckung(puffer, von, bis);
+    for (const std::uint32_t i : nummern) {
+        const OpakeLaeufe::Lauf &lauf = laeufe.laeufe[i];
+        // as tiefenVon() bounds each triangle, from bounds on its corners' depths, and never in
+        // front: the run's farthest depth is not bounded
+        const StreifenVerdeckung::Tiefen tiefen {
+            lauf.tiefe - 1e-6 * (1 + lauf.betrag) + tiefenAbstand, NAN};
+        if (verdeckung.lage({lauf.spalteVon, lauf.spalteBis}, tiefen)
+            == StreifenVerdeckung::Lage::verdeckt)
+            continue;
+        LaufStand &stand = staende[i];
+        std::call_once(einmal[i], [&] { ordneLauf(stand, lauf, laeufe.projiziere(i), puffer); });
+        const std::size_t b = std::size_t(streifen - stand.ersterStreifen);
+        for (std::uint32_t n = stand.ab[b]; n < stand.ab[b + 1]; ++n) {
+            const Vorab &v = stand.vorab[n];
+            const StreifenVerdeckung::Lage lage = verdeckung.lage(v.spalten, v.tiefen);
+            if (lage == StreifenVerdeckung::Lage::verdeckt)
+                continue;
+            verdeckung.schreibt(v.spalten, v.tiefen);
+            const RasterDreieck &d = *v.d;
+            const Rahmen rahmen {v.spalten, spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
+            dreiecksRasterIn(puffer,
+                             d,
+                             rahmen,
+                             TiefeSchreiben::ja,
+                             von,
+                             bis,
+                             lage == StreifenVerdeckung::Lage::davor);
+        }
+    }
+}
+
 // `leeren`: the buffers whose strips are cleared first, each by the thread drawing it, while it
 // is in the cache.
 void zeichneLagen(Bildpuffer &puffer,
+                  const OpakeLaeufe *laeufe,
                   std::span<const Lage> lagen,
                   int baender,
                   Bildpuffer::Ungeleert leeren)
@@ -372,6 +467,27 @@ void zeichneLagen(Bildpuffer &puffer,
         std::iota(nummern.begin(), nummern.end(), std::size_t(0));
         QtConcurrent::blockingMap(nummern, bereite);
     }
+    // The runs sorted into the strips they may touch, and their projections, kept from frame to
+    // frame like the lists.
+    thread_local std::vector<std::vector<std::uint32_t>> eigeneLaufListen;
+    thread_local std::vector<LaufStand> eigeneStaende;
+    std::vector<std::vector<std::uint32_t>> &laufListen = eigeneLaufListen;
+    std::vector<LaufStand> &staende = eigeneStaende;
+    std::unique_ptr<std::once_flag[]> einmal;
+    if (laeufe) {
+        laufListen.resize(std::max(laufListen.size(), std::size_t(streifen)));
+        for (std::vector<std::uint32_t> &liste : laufListen)
+            liste.clear();
+        staende.resize(std::max(staende.size(), laeufe->laeufe.size()));
+        einmal = std::make_unique<std::once_flag[]>(laeufe->laeufe.size());
+        for (std::size_t i = 0; i < laeufe->laeufe.size(); ++i) {
+            const OpakeLaeufe::Lauf &lauf = laeufe->laeufe[i];
+            if (lauf.zeileVon > lauf.zeileBis)
+                continue;
+            for (int b = lauf.zeileVon / hoeheStreifen; b <= lauf.zeileBis / hoeheStreifen; ++b)
+                laufListen[std::size_t(b)].push_back(std::uint32_t(i));
+        }
+    }
     // one strip with the triangles of each list in list order
     const auto zeichneStreifen = [&](int b) {
         thread_local std::vector<Vorab> eigeneFolge;
@@ -379,6 +495,15 @@ void zeichneLagen(Bildpuffer &puffer,
         const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
         if (leeren.farbe || leeren.tiefe)
             puffer.leereZeilen(von, bis, leeren);
+        if (laeufe)
+            zeichneLaeufe(puffer,
+                          *laeufe,
+                          laufListen[std::size_t(b)],
+                          staende.data(),
+                          einmal.get(),
+                          b,
+                          von,
+                          bis);
         for (std::size_t l = 0; l < lagen.size(); ++l) {
             const std::size_t nummer = l * std::size_t(streifen) + std::size_t(b);
             // one part's list is the strip's list as it stands; several are joined in part order
@@ -416,7 +541,7 @@ void rasterisiereAlle(Bildpuffer &puffer,
                       int baender)
 {
     const Lage lage {&dreiecke, tiefeSchreiben};
-    zeichneLagen(puffer, std::span<const Lage>(&lage, 1), baender, {false, false});
+    zeichneLagen(puffer, nullptr, std::span<const Lage>(&lage, 1), baender, {false, false});
 }
 
 void rasterisiereBild(Bildpuffer &puffer,
@@ -427,7 +552,19 @@ void rasterisiereBild(Bildpuffer &puffer,
                       int baender)
 {
     const Lage lagen[] = {{&opak, TiefeSchreiben::ja}, {&transparent, TiefeSchreiben::nein}};
-    zeichneLagen(puffer, lagen, baender, puffer.neueGroesseUngeleert(breite, hoehe));
+    zeichneLagen(puffer, nullptr, lagen, baender, puffer.neueGroesseUngeleert(breite, hoehe));
+}
+
+void rasterisiereBild(Bildpuffer &puffer,
+                      int breite,
+                      int hoehe,
+                      const OpakeLaeufe &opak,
+                      const std::vector<const RasterDreieck *> &transparent,
+                      int baender)
+{
+    const Lage glas {&transparent, TiefeSchreiben::nein};
+    const Bildpuffer::Ungeleert leeren = puffer.neueGroesseUngeleert(breite, hoehe);
+    zeichneLagen(puffer, &opak, std::span<const Lage>(&glas, 1), baender, leeren);
 }
 
 void rasterisiereAlle(Bildpuffer &puffer,

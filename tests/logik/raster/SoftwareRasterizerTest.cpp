@@ -75,14 +75,19 @@ TEST(SoftwareRasterizer, MischenMitGanzzahligerDeckung)
         std::uint32_t alt, neu, soll;
     };
     const Fall faelle[] = {
-        // half-transparent white over opaque white stays white, alpha just below opaque
-        {rgba(255, 255, 255, 255), rgba(255, 255, 255, 128), rgba(255, 255, 255, 254)},
+        // half-transparent white over opaque white stays opaque white: 128 + 255 · 127 / 255
+        {rgba(255, 255, 255, 255), rgba(255, 255, 255, 128), rgba(255, 255, 255, 255)},
         // over a cleared pixel it keeps its own colour and alpha
         {0, rgba(255, 255, 255, 128), rgba(255, 255, 255, 128)},
         {rgba(10, 20, 30, 255), rgba(200, 0, 0, 255), rgba(200, 0, 0, 255)},
         {rgba(10, 20, 30, 255), rgba(200, 0, 0, 0), rgba(10, 20, 30, 255)},
-        // q' = 255·155 >> 8 = 154, out alpha 254: (255·154) / 254 and (200·100) / 254
-        {rgba(255, 0, 0, 255), rgba(0, 200, 0, 100), rgba(154, 78, 0, 254)},
+        // q = 255 · 155 / 255 = 155, out alpha 255: (255 · 155) / 255 and (200 · 100) / 255
+        {rgba(255, 0, 0, 255), rgba(0, 200, 0, 100), rgba(155, 78, 0, 255)},
+        // q = 100 · 155 / 255 = 60.78 rounds up to 61, out alpha 161: (255 · 61) / 161 and
+        // (200 · 100) / 161
+        {rgba(255, 0, 0, 100), rgba(0, 200, 0, 100), rgba(96, 124, 0, 161)},
+        // q = 3 · 254 / 255 = 2.988 rounds to 3: the faint old pixel is not lost
+        {rgba(0, 0, 255, 3), rgba(0, 0, 0, 1), rgba(0, 0, 191, 4)},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(testing::Message() << std::hex << f.alt << " " << f.neu);
@@ -97,19 +102,24 @@ TEST(SoftwareRasterizer, MischenTeiltExaktFuerJedeDeckung)
     for (std::uint32_t a = 1; a < 255; ++a)
         for (std::uint32_t altA = 0; altA < 256; ++altA)
             for (std::uint32_t k : {0u, 1u, 127u, 128u, 254u, 255u}) {
-                const std::uint32_t q = (altA * (255 - a)) >> 8;
+                // the old alpha's share altA · (255 − a) / 255 rounded to the nearest integer
+                // (never half way, 255 being odd)
+                const std::uint32_t q = (2 * altA * (255 - a) + 255) / 510;
                 const std::uint32_t aus = a + q;
                 const std::uint32_t n[3] = {k, 255 - k, 255 - k / 2};
                 const std::uint32_t o[3] = {255 - k, k, k / 3};
                 const std::uint32_t ist = mische(rgba(int(o[0]), int(o[1]), int(o[2]), int(altA)),
                                                  rgba(int(n[0]), int(n[1]), int(n[2]), int(a)));
                 for (int c = 0; c < 3; ++c) {
-                    const std::uint32_t soll =
-                        std::min<std::uint32_t>((n[c] * a + o[c] * q) / aus, 255);
+                    const std::uint32_t soll = (n[c] * a + o[c] * q) / aus;
                     ASSERT_EQ((ist >> (8 * c)) & 0xFF, soll)
                         << a << " " << altA << " " << k << " channel " << c;
                 }
-                ASSERT_EQ(ist >> 24, std::min<std::uint32_t>(aus, 255));
+                ASSERT_EQ(ist >> 24, aus) << a << " " << altA;
+                // glass over an opaque pixel leaves it opaque
+                if (altA == 255) {
+                    ASSERT_EQ(ist >> 24, 255u) << a;
+                }
             }
 }
 
