@@ -433,7 +433,22 @@ TEST(ReiseEditorSeite, UebernachtungsAdresseZweizeilig)
     AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
     s.editor();
     const QString id = s.store.liste()[0].id;
+    // no label is given much more height than its lines take (a form's label takes its field's
+    // row): a dialog grown for hints wrapped at a width not laid out yet handed the room to its
+    // labels
+    const auto gedehnt = [](QWidget *dialog) {
+        QStringList befunde;
+        for (QLabel *l : dialog->findChildren<QLabel *>())
+            if (l->isVisibleTo(dialog) && !l->text().isEmpty()
+                && l->height()
+                    > std::max(l->sizeHint().height(),
+                               l->hasHeightForWidth() ? l->heightForWidth(l->width()) : 0)
+                        + 16)
+                befunde << l->text().left(30) + u" "_s + QString::number(l->height());
+        return befunde;
+    };
     s.druecke(u"reisePositionHinzufuegen"_s);
+    EXPECT_EQ(gedehnt(s.finde(u"positionTyp"_s)->window()), QStringList());
     fensterdruck::waehle(s.finde<QComboBox>(u"positionTyp"_s), 3);
     fensterdruck::waehle(s.finde<QComboBox>(u"positionKategorie"_s), 1);
     auto *adresse = s.finde<QPlainTextEdit>(u"positionHotel"_s);
@@ -450,6 +465,7 @@ TEST(ReiseEditorSeite, UebernachtungsAdresseZweizeilig)
     EXPECT_EQ(s.store.positionen(id)[0].uebernachtungsAdresse,
               u"Hotel Baltic\nHolstenstraße 1, 23552 Lübeck"_s);
     s.druecke(u"reisePositionOeffnen"_s);
+    EXPECT_EQ(gedehnt(s.finde(u"positionTyp"_s)->window()), QStringList());
     EXPECT_EQ(s.finde<QPlainTextEdit>(u"positionHotel"_s)->toPlainText(),
               u"Hotel Baltic\nHolstenstraße 1, 23552 Lübeck"_s);
 

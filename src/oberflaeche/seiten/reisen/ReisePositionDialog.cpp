@@ -77,7 +77,9 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override
     {
         QSize s = QWidget::minimumSizeHint();
-        if (layout() && layout()->hasHeightForWidth() && width() > 0)
+        // not at the width of a section not laid out yet: its hints would wrap at every word, and
+        // the dialog grew by the lines and handed them to its labels
+        if (layout() && layout()->hasHeightForWidth() && width() >= layout()->sizeHint().width())
             s.setHeight(std::max(s.height(), layout()->totalHeightForWidth(width())));
         return s;
     }
