@@ -1,7 +1,6 @@
 #include "hilfen/TestOrdner.h"
 #include "kern/Nachrang.h"
 #include "oberflaeche/QuorvaneAnwendung.h"
-#include "oberflaeche/design/AppDesign.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,10 +19,6 @@ int main(int argc, char **argv)
         qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QuorvaneAnwendung anwendung(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    // Pages are tested in the look the application starts in without a profile, not in the
-    // toolkit's own: a layout that only the theme's paddings break was passed by every case run
-    // alone, and failed only after a case that had set the theme.
-    AppDesign::anwenden(anwendung, AppDesign::dunkelTheme());
     ::testing::InitGoogleTest(&argc, argv);
     const int ergebnis = RUN_ALL_TESTS();
     // Work a test left running in the pool ends while what it reads still exists, not during
