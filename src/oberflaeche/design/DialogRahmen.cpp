@@ -50,11 +50,19 @@ DialogRahmen::DialogRahmen(const Optionen &optionen, QWidget *parent)
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_primaer, &QPushButton::clicked, this, &DialogRahmen::bestaetige);
     // the field the user typed in last, before a press on a button took the focus
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *jetzt) {
-        if (jetzt && jetzt != this && isAncestorOf(jetzt)
-            && !qobject_cast<QAbstractButton *>(jetzt))
-            m_letztesFeld = jetzt;
-    });
+    m_fokusVerfolgung =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *jetzt) {
+            if (jetzt && jetzt != this && isAncestorOf(jetzt)
+                && !qobject_cast<QAbstractButton *>(jetzt))
+                m_letztesFeld = jetzt;
+        });
+}
+
+DialogRahmen::~DialogRahmen()
+{
+    // The focus moves while the base class deletes the fields, after this object's members are
+    // gone: the connection is cut before, not by the base class.
+    disconnect(m_fokusVerfolgung);
 }
 
 void DialogRahmen::fuegeKopfHinzu(QWidget *teil)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 
@@ -25,6 +26,9 @@ public:
     };
 
     explicit DialogRahmen(const Optionen &optionen, QWidget *parent = nullptr);
+    ~DialogRahmen() override;
+    DialogRahmen(const DialogRahmen &) = delete;
+    DialogRahmen &operator=(const DialogRahmen &) = delete;
 
     // where the dialog's own content goes
     [[nodiscard]] QVBoxLayout *koerper() const { return m_koerper; }
@@ -56,4 +60,5 @@ private:
     FehlerBox *m_fehler;
     QPushButton *m_primaer;
     QPointer<QWidget> m_letztesFeld;
+    QMetaObject::Connection m_fokusVerfolgung;
 };
