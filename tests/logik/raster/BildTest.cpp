@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 #include <span>
@@ -136,6 +137,21 @@ alleProjiziert(const pipeline::Projektionsliste &liste, const KameraDaten &k, in
     return p;
 }
 
+// The frame drawn from the list in each number of bands is `soll`, colour and depth.
+void inBaendernWie(const pipeline::Projektionsliste &liste,
+                   const KameraDaten &k,
+                   const Bildpuffer &soll,
+                   std::initializer_list<int> baender)
+{
+    for (const int b : baender) {
+        SCOPED_TRACE(b);
+        Bildpuffer ist;
+        rastereIn(ist, liste, k, b);
+        EXPECT_EQ(ist.farbe, soll.farbe);
+        EXPECT_EQ(ist.tiefe, soll.tiefe);
+    }
+}
+
 // a glass triangle beside the frame, which ends the run of opaque ones before it
 WeltDreieck glasDaneben()
 {
@@ -226,13 +242,7 @@ TEST(Bild, VerschobeneEckenVerschiebenIhreLaeufe)
             p->x -= 16.5;
     const Bildpuffer soll = alleProjiziert(pipeline::projektionslisteVon(welt), k, 1);
     EXPECT_NE(soll.farbe, vorher.farbe);
-    for (const int baender : {1, 4}) {
-        SCOPED_TRACE(baender);
-        Bildpuffer ist;
-        rastereIn(ist, liste, k, baender);
-        EXPECT_EQ(ist.farbe, soll.farbe);
-        EXPECT_EQ(ist.tiefe, soll.tiefe);
-    }
+    inBaendernWie(liste, k, soll, {1, 4});
 }
 
 // Small pieces drawn after a wall, each a run of its own, ever nearer to the wall and at the
@@ -282,13 +292,7 @@ TEST(Bild, LaeufeKnappVorDerWandZeigenSich)
                 << std::hex << farbe;
         }
     }
-    for (const int baender : {1, 5}) {
-        SCOPED_TRACE(baender);
-        Bildpuffer ist;
-        rastereIn(ist, liste, k, baender);
-        EXPECT_EQ(ist.farbe, soll.farbe);
-        EXPECT_EQ(ist.tiefe, soll.tiefe);
-    }
+    inBaendernWie(liste, k, soll, {1, 5});
 }
 
 } // namespace bildtest
