@@ -79,17 +79,28 @@ std::optional<qint64> ganzzahlig(double wert, int stellen)
 
 } // namespace
 
-// The shape as the full block heads it, and each value's key as its distance from the smallest
-// key, in `bits` bits one after the other. A key is the value times `teiler` as an integer, or
-// with `teiler` 0 the value's own bit pattern, which orders reals of one sign as their
-// patterns do. The full block is made on the first read of a row.
-struct Gitter::Verdichtet
+// A grid's values: the full block, or packed, each value's key as its distance from the
+// smallest key in `bits` bits one after the other. A key is the value times `teiler` as an
+// integer, or with `teiler` 0 the value's own bit pattern, which orders reals of one sign as their
+// patterns do. A packed grid keeps the head of the full block (rows and columns, and the row
+// starts of rows of differing length) and makes the full block on its first read of a row.
+struct Gitter::Daten
 {
-    QList<double> kopf;
+    mutable QList<double> block;
+    bool gepackt = false;
     QByteArray werte;
+    double kurzerKopf[kopfLaenge] = {0, 0};
+    QList<double> langerKopf;
     quint64 basis = 0;
     double teiler = 0;
     int bits = 0;
+
+    [[nodiscard]] const double *kopf() const
+    {
+        if (!gepackt)
+            return block.constData();
+        return langerKopf.isEmpty() ? kurzerKopf : langerKopf.constData();
+    }
 
     [[nodiscard]] double wert(qsizetype i) const
     {
@@ -106,30 +117,34 @@ struct Gitter::Verdichtet
 
     [[nodiscard]] const QList<double> &voll() const
     {
+        if (!gepackt)
+            return block;
         std::call_once(m_entpackt, [this] {
-            const qsizetype anzahl = wertAnzahl();
-            QList<double> block;
-            block.reserve(kopf.size() + anzahl);
-            block.append(kopf);
+            const double *k = kopf();
+            const qsizetype vorne = kopfGroesse(k);
+            const auto zeilen = static_cast<qsizetype>(k[0]);
+            const qsizetype anzahl = k[1] >= 0 ? zeilen * static_cast<qsizetype>(k[1])
+                                               : static_cast<qsizetype>(k[kopfLaenge + zeilen]);
+            QList<double> voll;
+            voll.reserve(vorne + anzahl);
+            voll.append(QList<double>(k, k + vorne));
             for (qsizetype i = 0; i < anzahl; ++i)
-                block.append(wert(i));
-            m_voll = std::move(block);
+                voll.append(wert(i));
+            block = std::move(voll);
         });
-        return m_voll;
-    }
-
-    [[nodiscard]] qsizetype wertAnzahl() const
-    {
-        const double *k = kopf.constData();
-        const auto zeilen = static_cast<qsizetype>(k[0]);
-        return k[1] >= 0 ? zeilen * static_cast<qsizetype>(k[1])
-                         : static_cast<qsizetype>(k[kopfLaenge + zeilen]);
+        return block;
     }
 
 private:
     mutable std::once_flag m_entpackt;
-    mutable QList<double> m_voll;
 };
+
+std::shared_ptr<const Gitter::Daten> Gitter::mitBlock(QList<double> block)
+{
+    auto d = std::make_shared<Daten>();
+    d->block = std::move(block);
+    return d;
+}
 
 Gitter::Gitter(qsizetype zeilen, qsizetype spalten, double wert)
 {
@@ -140,7 +155,7 @@ Gitter::Gitter(qsizetype zeilen, qsizetype spalten, double wert)
     double *kopf = block.data();
     kopf[0] = static_cast<double>(zeilen);
     kopf[1] = static_cast<double>(spalten);
-    m_daten = std::move(block);
+    m_daten = mitBlock(std::move(block));
 }
 
 Gitter::Gitter(std::span<const qsizetype> zeilenLaengen)
@@ -166,7 +181,7 @@ Gitter::Gitter(std::span<const qsizetype> zeilenLaengen)
         }
         kopf[kopfLaenge + zeilen] = static_cast<double>(anfang);
     }
-    m_daten = std::move(block);
+    m_daten = mitBlock(std::move(block));
 }
 
 Gitter::Gitter(const QList<QList<double>> &zeilen)
@@ -186,62 +201,50 @@ Gitter::Gitter(std::initializer_list<std::initializer_list<double>> zeilen)
 
 const double *Gitter::kopf() const
 {
-    if (const auto *v = std::get_if<std::shared_ptr<const Verdichtet>>(&m_daten))
-        return (*v)->kopf.constData();
-    return std::get<QList<double>>(m_daten).constData();
-}
-
-const double *Gitter::block() const
-{
-    if (const auto *v = std::get_if<std::shared_ptr<const Verdichtet>>(&m_daten))
-        return (*v)->voll().constData();
-    return std::get<QList<double>>(m_daten).constData();
+    return m_daten->kopf();
 }
 
 qsizetype Gitter::size() const
 {
-    return isEmpty() ? 0 : static_cast<qsizetype>(kopf()[0]);
+    return m_daten ? static_cast<qsizetype>(kopf()[0]) : 0;
 }
 
 bool Gitter::isEmpty() const
 {
-    const auto *block = std::get_if<QList<double>>(&m_daten);
-    return block && block->isEmpty();
+    return !m_daten;
 }
 
 bool Gitter::verdichtet() const
 {
-    return std::holds_alternative<std::shared_ptr<const Verdichtet>>(m_daten);
+    return m_daten && m_daten->gepackt;
 }
 
 std::span<const double> Gitter::zeile(qsizetype i) const
 {
     Q_ASSERT(i >= 0 && i < size());
-    const double *b = block();
+    const double *b = m_daten->voll().constData();
     const auto [anfang, laenge] = zeilenLage(b, i);
     return {b + kopfGroesse(b) + anfang, static_cast<std::size_t>(laenge)};
 }
 
 std::span<const double> Gitter::zeileLesen(qsizetype i, Puffer &puffer) const
 {
-    const auto *v = std::get_if<std::shared_ptr<const Verdichtet>>(&m_daten);
-    if (!v)
+    if (!verdichtet())
         return zeile(i);
     Q_ASSERT(i >= 0 && i < size());
-    const auto [anfang, laenge] = zeilenLage((*v)->kopf.constData(), i);
+    const auto [anfang, laenge] = zeilenLage(kopf(), i);
     puffer.resize(laenge);
     for (qsizetype j = 0; j < laenge; ++j)
-        puffer[j] = (*v)->wert(anfang + j);
+        puffer[j] = m_daten->wert(anfang + j);
     return {puffer.constData(), static_cast<std::size_t>(laenge)};
 }
 
 std::span<double> Gitter::beschreibbareZeile(qsizetype i)
 {
-    if (const auto *v = std::get_if<std::shared_ptr<const Verdichtet>>(&m_daten)) {
-        QList<double> voll = (*v)->voll();
-        m_daten = std::move(voll);
-    }
-    auto &block = std::get<QList<double>>(m_daten);
+    // written only where this grid is the one holder of its values, and never packed
+    if (m_daten.use_count() != 1 || m_daten->gepackt)
+        m_daten = mitBlock(m_daten->voll());
+    QList<double> &block = const_cast<Daten &>(*m_daten).block;
     const std::span<const double> z = zeile(i);
     // taken before data() may copy a shared block elsewhere
     const qsizetype versatz = z.data() - block.constData();
@@ -250,27 +253,35 @@ std::span<double> Gitter::beschreibbareZeile(qsizetype i)
 
 void Gitter::verdichten()
 {
-    const auto *block = std::get_if<QList<double>>(&m_daten);
-    if (!block || block->isEmpty())
+    if (!m_daten || m_daten->gepackt)
         return;
+    const QList<double> *block = &m_daten->block;
     const qsizetype vorne = kopfGroesse(block->constData());
     const std::span<const double> werte(block->constData() + vorne,
                                         static_cast<std::size_t>(block->size() - vorne));
     if (werte.empty())
         return;
-    // the fewest decimals any value needs; more decimals keep a value exact that fewer did
+    // the fewest decimals any value needs, and each value's integer at them; more decimals keep
+    // a value exact that fewer did, so the integers before a raise are only made again
+    QVarLengthArray<qint64, 1024> schluessel(static_cast<qsizetype>(werte.size()));
     int stellen = 0;
     bool dezimal = true;
-    for (const double w : werte) {
-        if (!std::isfinite(w))
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        if (!std::isfinite(werte[i]))
             return;
-        while (dezimal && !ganzzahlig(w, stellen))
-            dezimal = ++stellen <= meisteStellen;
-    }
-    QVarLengthArray<qint64, 1024> schluessel(static_cast<qsizetype>(werte.size()));
-    for (std::size_t i = 0; dezimal && i < werte.size(); ++i) {
-        const std::optional<qint64> g = ganzzahlig(werte[i], stellen);
-        dezimal = g.has_value();
+        std::optional<qint64> g = dezimal ? ganzzahlig(werte[i], stellen) : std::nullopt;
+        if (dezimal && !g) {
+            while (!g && ++stellen <= meisteStellen)
+                g = ganzzahlig(werte[i], stellen);
+            for (std::size_t j = 0; g && j < i; ++j) {
+                const std::optional<qint64> frueher = ganzzahlig(werte[j], stellen);
+                dezimal = frueher.has_value();
+                if (!dezimal)
+                    break;
+                schluessel[static_cast<qsizetype>(j)] = *frueher;
+            }
+            dezimal = dezimal && g.has_value();
+        }
         schluessel[static_cast<qsizetype>(i)] = g.value_or(0);
     }
     const auto muster = [&werte](std::size_t i) { return std::bit_cast<qint64>(werte[i]); };
@@ -305,8 +316,12 @@ void Gitter::verdichten()
     const int bits = static_cast<int>(std::bit_width(weite));
     if (bits > meisteBits)
         return;
-    auto v = std::make_shared<Verdichtet>();
-    v->kopf = block->first(vorne);
+    auto v = std::make_shared<Daten>();
+    v->gepackt = true;
+    if (vorne == kopfLaenge)
+        std::copy_n(block->constData(), kopfLaenge, v->kurzerKopf);
+    else
+        v->langerKopf = block->first(vorne);
     v->basis = static_cast<quint64>(basis);
     v->teiler = teiler;
     v->bits = bits;
@@ -321,26 +336,26 @@ void Gitter::verdichten()
         const quint64 wort = qFromLittleEndian<quint64>(ort + bit / 8) | (abstand << (bit % 8));
         qToLittleEndian(wort, ort + bit / 8);
     }
-    m_daten = std::shared_ptr<const Verdichtet>(std::move(v));
+    m_daten = std::move(v);
 }
 
 bool Gitter::operator==(const Gitter &anderes) const
 {
     if (isEmpty() || anderes.isEmpty())
         return isEmpty() == anderes.isEmpty();
-    const auto *v = std::get_if<std::shared_ptr<const Verdichtet>>(&m_daten);
-    const auto *w = std::get_if<std::shared_ptr<const Verdichtet>>(&anderes.m_daten);
-    // held small there is no NaN, so the same packing is the same values
-    if (v && w
-        && (*v == *w
-            || ((*v)->kopf == (*w)->kopf && (*v)->werte == (*w)->werte && (*v)->basis == (*w)->basis
-                && (*v)->teiler == (*w)->teiler && (*v)->bits == (*w)->bits)))
+    // a packed grid holds no NaN, so the same values packed the same way are equal
+    const Daten &v = *m_daten;
+    const Daten &w = *anderes.m_daten;
+    if (&v == &w && v.gepackt)
         return true;
     const double *k1 = kopf();
     const double *k2 = anderes.kopf();
     const qsizetype n1 = kopfGroesse(k1);
     if (n1 != kopfGroesse(k2) || !std::equal(k1, k1 + n1, k2))
         return false;
+    if (v.gepackt && w.gepackt && v.werte == w.werte && v.basis == w.basis && v.teiler == w.teiler
+        && v.bits == w.bits)
+        return true;
     Puffer p1;
     Puffer p2;
     for (qsizetype i = 0, n = size(); i < n; ++i)

@@ -8,7 +8,6 @@
 #include <iterator>
 #include <memory>
 #include <span>
-#include <variant>
 
 namespace projekt {
 
@@ -102,10 +101,11 @@ private:
     // [rows, columns, values row after row]; with rows of differing length the columns are
     // `ungleichLang` and the start of each row and the end follow the row count (as reals, exact
     // far beyond any grid), before the values. No rows: no block.
-    struct Verdichtet;
+    // One pointer, so that the several grids a room may hold cost little while unset.
+    struct Daten;
+    [[nodiscard]] static std::shared_ptr<const Daten> mitBlock(QList<double> block);
     [[nodiscard]] const double *kopf() const;
-    [[nodiscard]] const double *block() const;
-    std::variant<QList<double>, std::shared_ptr<const Verdichtet>> m_daten;
+    std::shared_ptr<const Daten> m_daten;
 };
 
 } // namespace projekt

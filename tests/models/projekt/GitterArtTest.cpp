@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -18,6 +20,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 using projekt::Gitter;
 using projekt::GitterArt;
@@ -240,4 +244,27 @@ TEST(Gitter, KurzeWerteKleinGehalten)
     EXPECT_EQ(ausBand("[[1.5,2.5]]"), ausBand("[[1.50,2.5]]"));
     EXPECT_NE(ausBand("[[1.5,2.5]]"), ausBand("[[1.5,2.25]]"));
     EXPECT_NE(ausBand("[[1.5,2.5]]"), ausBand("[[1.5],[2.5]]"));
+}
+
+// Copies of one packed grid read on several threads at once unpack it once, each seeing all its
+// values.
+TEST(Gitter, GepacktesGitterAufVielenFaeden)
+{
+    const QByteArray text = "[[300.25,301.5,302.75],[303.0,304.25,305.5]]";
+    const Gitter gepackt = ausBand(text);
+    ASSERT_TRUE(gepackt.verdichtet());
+    const Gitter soll = Gitter(ListenArt::lese(json::lies(text), json::LeseKontext()));
+    std::atomic<int> richtig {0};
+    std::vector<std::thread> faeden;
+    for (int f = 0; f < 8; ++f)
+        faeden.emplace_back([kopie = gepackt, &soll, &richtig] {
+            bool alleGleich = true;
+            for (qsizetype i = 0; i < kopie.size(); ++i)
+                alleGleich = alleGleich && std::ranges::equal(kopie[i], soll[i]);
+            if (alleGleich)
+                ++richtig;
+        });
+    for (std::thread &f : faeden)
+        f.join();
+    EXPECT_EQ(richtig, 8);
 }
