@@ -1,6 +1,7 @@
 #include "kern/Speicher.h"
 
 #include "kern/Nachrang.h"
+#include "kern/json/Knoten.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -58,6 +59,9 @@ void freiesZurueckgeben()
         }
         // cleared first: what is freed while it trims asks for a run of its own
         wartet = false;
+        // an idle parser keeps the buffers of the last texts it read, a few hundred kilobytes
+        // each, for a next read that may not come for a long time
+        json::leereDokumenteFreigeben();
         malloc_trim(0);
     });
 }

@@ -32,6 +32,19 @@ constexpr qint64 abgebildeteBytes = 256LL * 1024 * 1024;
 
 // Customers, invoices and quotes are personal and business data: the files and the folder we
 // make for them are the owner's alone, whatever the umask.
+// Before the engine's first use in the process: no page cache starts with a block of its own.
+// Reads come from the mapped file, so the twenty pages each connection's cache set aside at its
+// first read stayed unused on each of the files a home keeps open. Once the engine has started
+// the call is refused and changes nothing.
+void seitenVorratAbschalten()
+{
+    static const bool einmal = [] {
+        (void)sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        return true;
+    }();
+    (void)einmal;
+}
+
 constexpr QFile::Permissions nurInhaberDatei =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
 constexpr QFile::Permissions nurInhaberOrdner = nurInhaberDatei | QFile::ExeOwner | QFile::ExeUser;
@@ -285,6 +298,7 @@ void Datenbank::verbinde(const DatenbankSchema &schema)
     const bool datei = pfad != u":memory:"_s && !pfad.startsWith(u"file:"_s);
     if (datei)
         dbLegeAn(pfad);
+    seitenVorratAbschalten();
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_verbindungsName);
     m_db.setDatabaseName(pfad);
     m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(wartezeitGesperrtMs));

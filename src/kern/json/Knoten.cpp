@@ -563,6 +563,16 @@ GeliehenesDokument::~GeliehenesDokument()
         leer.frei.push_back(std::move(m_eigenes));
 }
 
+void leereDokumenteFreigeben()
+{
+    LeereDokumente &leer = leereDokumente();
+    std::vector<std::unique_ptr<Dokument>> frei;
+    {
+        const std::lock_guard<std::mutex> gesperrt(leer.sperre);
+        frei.swap(leer.frei);
+    }
+}
+
 bool istUtf8(std::string_view text)
 {
     // Most texts of a record are short and plain ASCII: checked here without the call through

@@ -260,6 +260,10 @@ private:
     Dokument *m_dokument = nullptr;
 };
 
+// Drops the idle documents' buffers, for when the process has gone quiet: the next read makes
+// them anew. Callable from any thread.
+void leereDokumenteFreigeben();
+
 // German name of the kind of a value, as artName gives it for the tree.
 [[nodiscard]] QString artName(const Knoten &wert);
 

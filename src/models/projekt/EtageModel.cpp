@@ -140,6 +140,10 @@ const json::Schema<EtageModel> &jsonSchema(const EtageModel *)
             massstabPruefen(etage, o);
             alteLeuchtenUebernehmen(etage, o, k);
             projekt::etageAbleiten(etage, schemaVersion(o, k));
+            // the floor's own id instead of a copy per room: a large home holds thousands
+            for (RaumModel &r : etage.raeume)
+                if (r.parentId == etage.id)
+                    r.parentId = etage.id;
         });
         s.extras(&E::extras);
         return s;

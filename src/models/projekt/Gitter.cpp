@@ -1,10 +1,19 @@
 #include "models/projekt/Gitter.h"
 
+#include <QByteArray>
 #include <QHashFunctions>
-#include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <mutex>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 namespace projekt {
 
@@ -12,6 +21,12 @@ namespace {
 
 constexpr qsizetype kopfLaenge = 2;
 constexpr double ungleichLang = -1;
+
+// Decimal scales tried for a held-small grid: short lux values are written with a few decimals.
+constexpr double zehnHoch[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr int meisteStellen = 9;
+// Beyond this the scaled integer is no longer exact as a real.
+constexpr double groessteGanzeZahl = 9007199254740992.0;
 
 template <typename Zeilen> QVarLengthArray<qsizetype, 64> laengenVon(const Zeilen &zeilen)
 {
@@ -22,17 +37,125 @@ template <typename Zeilen> QVarLengthArray<qsizetype, 64> laengenVon(const Zeile
     return laengen;
 }
 
+qsizetype kopfGroesse(const double *kopf)
+{
+    const auto zeilen = static_cast<qsizetype>(kopf[0]);
+    return kopf[1] >= 0 ? kopfLaenge : kopfLaenge + zeilen + 1;
+}
+
+// Where row `i`'s values start among the values and how many it has.
+std::pair<qsizetype, qsizetype> zeilenLage(const double *kopf, qsizetype i)
+{
+    const auto spalten = static_cast<qsizetype>(kopf[1]);
+    if (spalten >= 0)
+        return {i * spalten, spalten};
+    const auto anfang = static_cast<qsizetype>(kopf[kopfLaenge + i]);
+    const auto ende = static_cast<qsizetype>(kopf[kopfLaenge + i + 1]);
+    return {anfang, ende - anfang};
+}
+
+// The one way a held integer becomes a real again: packing checks every value through it.
+double entpacke(qint64 ganz, double teiler)
+{
+    return static_cast<double>(ganz) / teiler;
+}
+
+bool gleicheBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The integer that gives `wert` back bit for bit at this scale, if any.
+std::optional<qint64> ganzzahlig(double wert, int stellen)
+{
+    const double skaliert = wert * zehnHoch[stellen];
+    if (!(std::abs(skaliert) < groessteGanzeZahl))
+        return std::nullopt;
+    const auto ganz = static_cast<qint64>(std::nearbyint(skaliert));
+    if (!gleicheBits(entpacke(ganz, zehnHoch[stellen]), wert))
+        return std::nullopt;
+    return ganz;
+}
+
 } // namespace
+
+// A grid's values: the full block, or packed, each value's key as its distance from the
+// smallest key in `bits` bits one after the other. A key is the value times `teiler` as an
+// integer, or with `teiler` 0 the value's own bit pattern, which orders reals of one sign as their
+// patterns do. A packed grid keeps the head of the full block (rows and columns, and the row
+// starts of rows of differing length) and makes the full block on its first read of a row.
+struct Gitter::Daten
+{
+    mutable QList<double> block;
+    bool gepackt = false;
+    QByteArray werte;
+    double kurzerKopf[kopfLaenge] = {0, 0};
+    QList<double> langerKopf;
+    quint64 basis = 0;
+    double teiler = 0;
+    int bits = 0;
+
+    [[nodiscard]] const double *kopf() const
+    {
+        if (!gepackt)
+            return block.constData();
+        return langerKopf.isEmpty() ? kurzerKopf : langerKopf.constData();
+    }
+
+    [[nodiscard]] double wert(qsizetype i) const
+    {
+        quint64 abstand = 0;
+        if (bits > 0) {
+            const qint64 bit = i * bits;
+            abstand = (qFromLittleEndian<quint64>(werte.constData() + bit / 8) >> (bit % 8))
+                & ((quint64(1) << bits) - 1);
+        }
+        const quint64 schluessel = basis + abstand;
+        return teiler == 0 ? std::bit_cast<double>(schluessel)
+                           : entpacke(static_cast<qint64>(schluessel), teiler);
+    }
+
+    [[nodiscard]] const QList<double> &voll() const
+    {
+        if (!gepackt)
+            return block;
+        std::call_once(m_entpackt, [this] {
+            const double *k = kopf();
+            const qsizetype vorne = kopfGroesse(k);
+            const auto zeilen = static_cast<qsizetype>(k[0]);
+            const qsizetype anzahl = k[1] >= 0 ? zeilen * static_cast<qsizetype>(k[1])
+                                               : static_cast<qsizetype>(k[kopfLaenge + zeilen]);
+            QList<double> voll;
+            voll.reserve(vorne + anzahl);
+            voll.append(QList<double>(k, k + vorne));
+            for (qsizetype i = 0; i < anzahl; ++i)
+                voll.append(wert(i));
+            block = std::move(voll);
+        });
+        return block;
+    }
+
+private:
+    mutable std::once_flag m_entpackt;
+};
+
+std::shared_ptr<const Gitter::Daten> Gitter::mitBlock(QList<double> block)
+{
+    auto d = std::make_shared<Daten>();
+    d->block = std::move(block);
+    return d;
+}
 
 Gitter::Gitter(qsizetype zeilen, qsizetype spalten, double wert)
 {
     if (zeilen <= 0)
         return;
     spalten = std::max<qsizetype>(spalten, 0);
-    m_block = QList<double>(kopfLaenge + zeilen * spalten, wert);
-    double *kopf = m_block.data();
+    QList<double> block(kopfLaenge + zeilen * spalten, wert);
+    double *kopf = block.data();
     kopf[0] = static_cast<double>(zeilen);
     kopf[1] = static_cast<double>(spalten);
+    m_daten = mitBlock(std::move(block));
 }
 
 Gitter::Gitter(std::span<const qsizetype> zeilenLaengen)
@@ -46,18 +169,19 @@ Gitter::Gitter(std::span<const qsizetype> zeilenLaengen)
     const qsizetype werte =
         std::accumulate(zeilenLaengen.begin(), zeilenLaengen.end(), qsizetype(0));
     const qsizetype kopfGroesse = gleichLang ? kopfLaenge : kopfLaenge + zeilen + 1;
-    m_block = QList<double>(kopfGroesse + werte);
-    double *kopf = m_block.data();
+    QList<double> block(kopfGroesse + werte);
+    double *kopf = block.data();
     kopf[0] = static_cast<double>(zeilen);
     kopf[1] = gleichLang ? static_cast<double>(spalten) : ungleichLang;
-    if (gleichLang)
-        return;
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < zeilen; ++i) {
-        kopf[kopfLaenge + i] = static_cast<double>(anfang);
-        anfang += zeilenLaengen[static_cast<std::size_t>(i)];
+    if (!gleichLang) {
+        qsizetype anfang = 0;
+        for (qsizetype i = 0; i < zeilen; ++i) {
+            kopf[kopfLaenge + i] = static_cast<double>(anfang);
+            anfang += zeilenLaengen[static_cast<std::size_t>(i)];
+        }
+        kopf[kopfLaenge + zeilen] = static_cast<double>(anfang);
     }
-    kopf[kopfLaenge + zeilen] = static_cast<double>(anfang);
+    m_daten = mitBlock(std::move(block));
 }
 
 Gitter::Gitter(const QList<QList<double>> &zeilen)
@@ -75,30 +199,185 @@ Gitter::Gitter(std::initializer_list<std::initializer_list<double>> zeilen)
         std::ranges::copy(z, beschreibbareZeile(i++).begin());
 }
 
+const double *Gitter::kopf() const
+{
+    return m_daten->kopf();
+}
+
+qsizetype Gitter::size() const
+{
+    return m_daten ? static_cast<qsizetype>(kopf()[0]) : 0;
+}
+
+bool Gitter::isEmpty() const
+{
+    return !m_daten;
+}
+
+bool Gitter::verdichtet() const
+{
+    return m_daten && m_daten->gepackt;
+}
+
 std::span<const double> Gitter::zeile(qsizetype i) const
 {
     Q_ASSERT(i >= 0 && i < size());
-    const double *kopf = m_block.constData();
-    const auto spalten = static_cast<qsizetype>(kopf[1]);
-    if (spalten >= 0)
-        return {kopf + kopfLaenge + i * spalten, static_cast<std::size_t>(spalten)};
-    const auto zeilen = static_cast<qsizetype>(kopf[0]);
-    const auto anfang = static_cast<qsizetype>(kopf[kopfLaenge + i]);
-    const auto ende = static_cast<qsizetype>(kopf[kopfLaenge + i + 1]);
-    return {kopf + kopfLaenge + zeilen + 1 + anfang, static_cast<std::size_t>(ende - anfang)};
+    const double *b = m_daten->voll().constData();
+    const auto [anfang, laenge] = zeilenLage(b, i);
+    return {b + kopfGroesse(b) + anfang, static_cast<std::size_t>(laenge)};
+}
+
+std::span<const double> Gitter::zeileLesen(qsizetype i, Puffer &puffer) const
+{
+    if (!verdichtet())
+        return zeile(i);
+    Q_ASSERT(i >= 0 && i < size());
+    const auto [anfang, laenge] = zeilenLage(kopf(), i);
+    puffer.resize(laenge);
+    for (qsizetype j = 0; j < laenge; ++j)
+        puffer[j] = m_daten->wert(anfang + j);
+    return {puffer.constData(), static_cast<std::size_t>(laenge)};
 }
 
 std::span<double> Gitter::beschreibbareZeile(qsizetype i)
 {
+    // written only where this grid is the one holder of its values, and never packed
+    if (m_daten.use_count() != 1 || m_daten->gepackt)
+        m_daten = mitBlock(m_daten->voll());
+    QList<double> &block = const_cast<Daten &>(*m_daten).block;
     const std::span<const double> z = zeile(i);
     // taken before data() may copy a shared block elsewhere
-    const qsizetype versatz = z.data() - m_block.constData();
-    return {m_block.data() + versatz, z.size()};
+    const qsizetype versatz = z.data() - block.constData();
+    return {block.data() + versatz, z.size()};
+}
+
+void Gitter::verdichten()
+{
+    if (!m_daten || m_daten->gepackt)
+        return;
+    const QList<double> *block = &m_daten->block;
+    const qsizetype vorne = kopfGroesse(block->constData());
+    const std::span<const double> werte(block->constData() + vorne,
+                                        static_cast<std::size_t>(block->size() - vorne));
+    if (werte.empty())
+        return;
+    // the fewest decimals any value needs, and each value's integer at them; more decimals keep
+    // a value exact that fewer did, so the integers before a raise are only made again
+    QVarLengthArray<qint64, 1024> schluessel(static_cast<qsizetype>(werte.size()));
+    int stellen = 0;
+    bool dezimal = true;
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        if (!std::isfinite(werte[i]))
+            return;
+        std::optional<qint64> g = dezimal ? ganzzahlig(werte[i], stellen) : std::nullopt;
+        if (dezimal && !g) {
+            while (!g && ++stellen <= meisteStellen)
+                g = ganzzahlig(werte[i], stellen);
+            for (std::size_t j = 0; g && j < i; ++j) {
+                const std::optional<qint64> frueher = ganzzahlig(werte[j], stellen);
+                dezimal = frueher.has_value();
+                if (!dezimal)
+                    break;
+                schluessel[static_cast<qsizetype>(j)] = *frueher;
+            }
+            dezimal = dezimal && g.has_value();
+        }
+        schluessel[static_cast<qsizetype>(i)] = g.value_or(0);
+    }
+    const auto muster = [&werte](std::size_t i) { return std::bit_cast<qint64>(werte[i]); };
+    qint64 basis = 0;
+    quint64 weite = ~quint64(0);
+    double teiler = 0;
+    if (dezimal) {
+        const auto [kleinster, groesster] = std::ranges::minmax(schluessel);
+        basis = kleinster;
+        weite = static_cast<quint64>(groesster) - static_cast<quint64>(kleinster);
+        teiler = zehnHoch[stellen];
+    }
+    // the bit patterns may lie closer, as reals of full precision in one range do
+    if (weite > std::numeric_limits<quint32>::max()) {
+        qint64 kleinster = muster(0);
+        qint64 groesster = kleinster;
+        for (std::size_t i = 1; i < werte.size(); ++i) {
+            kleinster = std::min(kleinster, muster(i));
+            groesster = std::max(groesster, muster(i));
+        }
+        if (const quint64 w = static_cast<quint64>(groesster) - static_cast<quint64>(kleinster);
+            w < weite) {
+            basis = kleinster;
+            weite = w;
+            teiler = 0;
+            for (std::size_t i = 0; i < werte.size(); ++i)
+                schluessel[static_cast<qsizetype>(i)] = muster(i);
+        }
+    }
+    // packed only where it saves a byte a value at least
+    constexpr int meisteBits = 56;
+    const int bits = static_cast<int>(std::bit_width(weite));
+    if (bits > meisteBits)
+        return;
+    auto v = std::make_shared<Daten>();
+    v->gepackt = true;
+    if (vorne == kopfLaenge)
+        std::copy_n(block->constData(), kopfLaenge, v->kurzerKopf);
+    else
+        v->langerKopf = block->first(vorne);
+    v->basis = static_cast<quint64>(basis);
+    v->teiler = teiler;
+    v->bits = bits;
+    // of its own size (resizing an empty array rounds the block up to a power of two), and a
+    // word longer, so that every value is read as one word
+    const qsizetype bytes = (static_cast<qsizetype>(werte.size()) * bits + 7) / 8;
+    v->werte = QByteArray(bytes + qsizetype(sizeof(quint64)), '\0');
+    char *ort = v->werte.data();
+    for (qsizetype i = 0; i < schluessel.size() && bits > 0; ++i) {
+        const qint64 bit = i * bits;
+        const quint64 abstand = static_cast<quint64>(schluessel[i]) - static_cast<quint64>(basis);
+        const quint64 wort = qFromLittleEndian<quint64>(ort + bit / 8) | (abstand << (bit % 8));
+        qToLittleEndian(wort, ort + bit / 8);
+    }
+    m_daten = std::move(v);
+}
+
+bool Gitter::operator==(const Gitter &anderes) const
+{
+    if (isEmpty() || anderes.isEmpty())
+        return isEmpty() == anderes.isEmpty();
+    // a packed grid holds no NaN, so the same values packed the same way are equal
+    const Daten &v = *m_daten;
+    const Daten &w = *anderes.m_daten;
+    if (&v == &w && v.gepackt)
+        return true;
+    const double *k1 = kopf();
+    const double *k2 = anderes.kopf();
+    const qsizetype n1 = kopfGroesse(k1);
+    if (n1 != kopfGroesse(k2) || !std::equal(k1, k1 + n1, k2))
+        return false;
+    if (v.gepackt && w.gepackt && v.werte == w.werte && v.basis == w.basis && v.teiler == w.teiler
+        && v.bits == w.bits)
+        return true;
+    Puffer p1;
+    Puffer p2;
+    for (qsizetype i = 0, n = size(); i < n; ++i)
+        if (!std::ranges::equal(zeileLesen(i, p1), anderes.zeileLesen(i, p2)))
+            return false;
+    return true;
 }
 
 size_t qHash(const Gitter &gitter, size_t seed)
 {
-    return qHash(gitter.m_block, seed);
+    // as the hash of the full block, whichever way it is held
+    const QtPrivate::QHashCombine verbinde;
+    if (gitter.isEmpty())
+        return seed;
+    const double *kopf = gitter.kopf();
+    for (qsizetype i = 0, n = kopfGroesse(kopf); i < n; ++i)
+        seed = verbinde(seed, kopf[i]);
+    gitter.zeilenLesen([&](std::span<const double> z) {
+        for (const double w : z)
+            seed = verbinde(seed, w);
+    });
+    return seed;
 }
 
 } // namespace projekt

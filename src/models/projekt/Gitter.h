@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <span>
 
 namespace projekt {
@@ -15,6 +17,8 @@ class Gitter;
 // A grid of lux values: rows of reals held in one block, so that a calculated project's hundreds
 // of thousands of rows cost no allocation each. Copies share the block until one is written.
 // Rows may differ in length, as stored texts have them; the row starts are kept only then.
+// A grid read from text whose values are short decimals is held as small integers instead
+// (`verdichten`), which a row read through `zeile` unpacks once for the grid.
 class Gitter
 {
 public:
@@ -27,15 +31,28 @@ public:
     Gitter(std::initializer_list<std::initializer_list<double>> zeilen);
 
     // Number of rows.
-    [[nodiscard]] qsizetype size() const
-    {
-        return m_block.isEmpty() ? 0 : static_cast<qsizetype>(m_block.constData()[0]);
-    }
-    [[nodiscard]] bool isEmpty() const { return m_block.isEmpty(); }
+    [[nodiscard]] qsizetype size() const;
+    [[nodiscard]] bool isEmpty() const;
     [[nodiscard]] std::span<const double> zeile(qsizetype i) const;
     [[nodiscard]] std::span<const double> operator[](qsizetype i) const { return zeile(i); }
     // For filling a grid: the row's values, writable; the block is copied first when shared.
     [[nodiscard]] std::span<double> beschreibbareZeile(qsizetype i);
+
+    using Puffer = QVarLengthArray<double, 64>;
+    // Row `i` as `zeile` gives it, but a held-small row is unpacked into `puffer` instead of
+    // unpacking the whole grid for good: for passes over every grid of a project, as writing it.
+    [[nodiscard]] std::span<const double> zeileLesen(qsizetype i, Puffer &puffer) const;
+    template <typename F> void zeilenLesen(F &&f) const
+    {
+        Puffer puffer;
+        for (qsizetype i = 0, n = size(); i < n; ++i)
+            f(zeileLesen(i, puffer));
+    }
+
+    // Holds the values as integers of two or four bytes with one decimal scale, when every value
+    // comes back from them bit for bit; otherwise the grid stays as it is.
+    void verdichten();
+    [[nodiscard]] bool verdichtet() const;
 
     class Laeufer
     {
@@ -73,8 +90,9 @@ public:
     [[nodiscard]] Laeufer begin() const { return {this, 0}; }
     [[nodiscard]] Laeufer end() const { return {this, size()}; }
 
-    // Equal shape and equal values; NaN equals nothing, as with any list of reals.
-    bool operator==(const Gitter &) const = default;
+    // Equal shape and equal values, whichever way they are held; NaN equals nothing, as with any
+    // list of reals.
+    bool operator==(const Gitter &anderes) const;
     friend size_t qHash(const Gitter &gitter, size_t seed);
 
 private:
@@ -83,7 +101,11 @@ private:
     // [rows, columns, values row after row]; with rows of differing length the columns are
     // `ungleichLang` and the start of each row and the end follow the row count (as reals, exact
     // far beyond any grid), before the values. No rows: no block.
-    QList<double> m_block;
+    // One pointer, so that the several grids a room may hold cost little while unset.
+    struct Daten;
+    [[nodiscard]] static std::shared_ptr<const Daten> mitBlock(QList<double> block);
+    [[nodiscard]] const double *kopf() const;
+    std::shared_ptr<const Daten> m_daten;
 };
 
 } // namespace projekt

@@ -63,33 +63,41 @@ std::optional<Gitter> schnellAusBand(const json::Knoten &j)
     return g;
 }
 
+// A grid read from text is held small where its values allow: a large project's short lux values
+// would otherwise take more memory than its whole text.
+Gitter verdichtet(Gitter g)
+{
+    g.verdichten();
+    return g;
+}
+
 } // namespace
 
 Gitter GitterArt::lese(const json::Json &j, const json::LeseKontext &k)
 {
     if (j.is_array())
         if (std::optional<Gitter> g = schnellAusBaum(j))
-            return *std::move(g);
-    return Gitter(LangsameArt::lese(j, k));
+            return verdichtet(*std::move(g));
+    return verdichtet(Gitter(LangsameArt::lese(j, k)));
 }
 
 Gitter GitterArt::lese(const json::Knoten &j, const json::LeseKontext &k)
 {
     if (j.typ() == json::Knoten::Typ::liste)
         if (std::optional<Gitter> g = schnellAusBand(j))
-            return *std::move(g);
-    return Gitter(LangsameArt::lese(j, k));
+            return verdichtet(*std::move(g));
+    return verdichtet(Gitter(LangsameArt::lese(j, k)));
 }
 
 json::Json GitterArt::schreibe(const Gitter &w)
 {
     json::Json j = json::Json::array();
-    for (const std::span<const double> z : w) {
+    w.zeilenLesen([&j](std::span<const double> z) {
         json::Json zeile = json::Json::array();
         for (const double e : z)
             zeile.push_back(json::Art<double>::schreibe(e));
         j.push_back(std::move(zeile));
-    }
+    });
     return j;
 }
 
@@ -97,7 +105,7 @@ void GitterArt::schreibeText(const Gitter &w, std::string &aus)
 {
     aus += '[';
     bool ersteZeile = true;
-    for (const std::span<const double> z : w) {
+    w.zeilenLesen([&](std::span<const double> z) {
         if (!ersteZeile)
             aus += ',';
         ersteZeile = false;
@@ -108,7 +116,7 @@ void GitterArt::schreibeText(const Gitter &w, std::string &aus)
             json::Art<double>::schreibeText(z[i], aus);
         }
         aus += ']';
-    }
+    });
     aus += ']';
 }
 

@@ -9,13 +9,19 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
+#include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 using projekt::Gitter;
 using projekt::GitterArt;
@@ -177,4 +183,88 @@ TEST(Gitter, FormUndGeteilterBlock)
     }
     EXPECT_EQ(zeilen, 3);
     EXPECT_EQ(werte, 6u);
+}
+
+// A grid read from text is held small exactly when every value comes back bit for bit; held
+// either way it reads, compares, hashes, writes and changes alike.
+TEST(Gitter, KurzeWerteKleinGehalten)
+{
+    struct Fall
+    {
+        const char *name;
+        QByteArray text;
+        bool klein;
+    };
+    const QList<Fall> faelle {
+        {"kurze Dezimalwerte", "[[312.3,0.05,-7.25],[300.0,1e3,0.1]]", true},
+        {"ungleich lang", "[[1.5],[],[2.25,3.125]]", true},
+        {"weite Spanne", "[[0.0,70000.5,-5000000000.0]]", true},
+        {"volle Genauigkeit beider Vorzeichen", "[[300.0987654321234,300.5,-1e-9]]", false},
+        {"volle Genauigkeit eines Vorzeichens", "[[300.0987654321234,299.75,310.0]]", true},
+        {"über Größenordnungen", "[[1e-300,1e300]]", false},
+        {"NaN", "[[null,1.0]]", false},
+        {"negative Null", "[[-0.0,1.0]]", false},
+        {"nur leere Zeilen", "[[],[]]", false},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QList<QList<double>> zeilen =
+            ListenArt::lese(json::lies(f.text), json::LeseKontext());
+        const Gitter voll(zeilen);
+        Gitter g = ausBand(f.text);
+        EXPECT_EQ(g.verdichtet(), f.klein);
+        EXPECT_EQ(alsText(g), alsText(voll));
+        EXPECT_EQ(json::schreibe(GitterArt::schreibe(g)),
+                  json::schreibe(GitterArt::schreibe(voll)));
+        if (f.name == std::string("NaN"))
+            continue;
+        EXPECT_EQ(g, voll);
+        EXPECT_EQ(voll, g);
+        EXPECT_EQ(qHash(g, 7), qHash(voll, 7));
+        Gitter::Puffer puffer;
+        for (qsizetype i = 0; i < g.size(); ++i) {
+            const auto gelesen = g.zeileLesen(i, puffer);
+            ASSERT_EQ(std::ssize(gelesen), zeilen[i].size());
+            for (qsizetype j = 0; j < zeilen[i].size(); ++j)
+                EXPECT_EQ(std::bit_cast<quint64>(gelesen[std::size_t(j)]),
+                          std::bit_cast<quint64>(zeilen[i][j]));
+        }
+        EXPECT_TRUE(gleich(g, zeilen));
+
+        // written, a copy leaves the small grid it came from as it was
+        if (g.size() > 0 && !g[0].empty()) {
+            Gitter kopie = g;
+            kopie.beschreibbareZeile(0)[0] = 42;
+            EXPECT_EQ(kopie[0][0], 42);
+            EXPECT_EQ(g[0][0], zeilen[0][0]);
+            EXPECT_NE(kopie, g);
+        }
+    }
+    // the same values held small twice, or once small and once in full, are one grid
+    EXPECT_EQ(ausBand("[[1.5,2.5]]"), ausBand("[[1.50,2.5]]"));
+    EXPECT_NE(ausBand("[[1.5,2.5]]"), ausBand("[[1.5,2.25]]"));
+    EXPECT_NE(ausBand("[[1.5,2.5]]"), ausBand("[[1.5],[2.5]]"));
+}
+
+// Copies of one packed grid read on several threads at once unpack it once, each seeing all its
+// values.
+TEST(Gitter, GepacktesGitterAufVielenFaeden)
+{
+    const QByteArray text = "[[300.25,301.5,302.75],[303.0,304.25,305.5]]";
+    const Gitter gepackt = ausBand(text);
+    ASSERT_TRUE(gepackt.verdichtet());
+    const Gitter soll = Gitter(ListenArt::lese(json::lies(text), json::LeseKontext()));
+    std::atomic<int> richtig {0};
+    std::vector<std::thread> faeden;
+    for (int f = 0; f < 8; ++f)
+        faeden.emplace_back([kopie = gepackt, &soll, &richtig] {
+            bool alleGleich = true;
+            for (qsizetype i = 0; i < kopie.size(); ++i)
+                alleGleich = alleGleich && std::ranges::equal(kopie[i], soll[i]);
+            if (alleGleich)
+                ++richtig;
+        });
+    for (std::thread &f : faeden)
+        f.join();
+    EXPECT_EQ(richtig, 8);
 }
