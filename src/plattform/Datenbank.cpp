@@ -30,8 +30,6 @@ constexpr unsigned long wartenZwischenVersuchenMs = 10;
 // larger file beyond it is read by calls as before.
 constexpr qint64 abgebildeteBytes = 256LL * 1024 * 1024;
 
-// Customers, invoices and quotes are personal and business data: the files and the folder we
-// make for them are the owner's alone, whatever the umask.
 // Before the engine's first use in the process: no page cache starts with a block of its own.
 // Reads come from the mapped file, so the twenty pages each connection's cache set aside at its
 // first read stayed unused on each of the files a home keeps open. Once the engine has started
@@ -45,6 +43,8 @@ void seitenVorratAbschalten()
     (void)einmal;
 }
 
+// Customers, invoices and quotes are personal and business data: the files and the folder we
+// make for them are the owner's alone, whatever the umask.
 constexpr QFile::Permissions nurInhaberDatei =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
 constexpr QFile::Permissions nurInhaberOrdner = nurInhaberDatei | QFile::ExeOwner | QFile::ExeUser;
