@@ -11,8 +11,12 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
+#include <cstdlib>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 // The throw-away PostgreSQL cluster of scripts/test.sh: its superuser's connection string
 // arrives in QV_PG_TEST, and the template database "quorvane_vorlage" holds the schema. Each
@@ -50,6 +54,31 @@ inline QString pgServerTeil()
     return teile.join(u' ');
 }
 
+// Each case runs in a process of its own and takes its databases anew, so they go when the
+// process ends: a run's thousand copies of the schema would otherwise fill the cluster's disk.
+// A case that crashes leaves its own behind, which the cluster's removal at the run's end takes.
+inline void pgAmEndeLoeschen(const QString &name)
+{
+    static std::mutex sperre;
+    static QStringList *namen = nullptr;
+    const std::lock_guard gesperrt(sperre);
+    if (!namen) {
+        namen = new QStringList;
+        std::atexit([] {
+            const std::lock_guard amEnde(sperre);
+            try {
+                PostgresVerbindung su(*pgTestServer());
+                for (const QString &alt : std::as_const(*namen))
+                    su.ausfuehren(
+                        QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(alt));
+            } catch (...) {
+                // Past the tests' end nothing can be reported; the cluster goes with the run.
+            }
+        });
+    }
+    namen->append(name);
+}
+
 // A fresh database with the schema; answers the connection string clients use (no user).
 inline QString pgNeueDatenbank()
 {
@@ -62,6 +91,7 @@ inline QString pgNeueDatenbank()
     // process is gone, since no two running processes share an id.
     su.ausfuehren(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
     su.ausfuehren(QStringLiteral("CREATE DATABASE %1 TEMPLATE quorvane_vorlage").arg(name));
+    pgAmEndeLoeschen(name);
     const QString datenbank = pgServerTeil() + QStringLiteral(" dbname=") + name;
     // The copy's own rights on the database, as the migrations set them on a real one.
     PostgresVerbindung(datenbank + QStringLiteral(" user=qv_pruefer"))
