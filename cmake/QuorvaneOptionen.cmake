@@ -110,10 +110,12 @@ endfunction()
 target_link_options(quorvane_optionen INTERFACE -Wl,--compress-debug-sections=zlib)
 
 # mold links the big test binaries several times faster than ld.bfd; without it the default
-# linker is used.
+# linker is used. A program that names a linker of its own (property QUORVANE_EIGENER_LINKER)
+# keeps it.
 find_program(QUORVANE_MOLD mold)
 if(QUORVANE_MOLD)
-    target_link_options(quorvane_optionen INTERFACE -fuse-ld=mold)
+    target_link_options(quorvane_optionen INTERFACE
+        $<$<NOT:$<BOOL:$<TARGET_PROPERTY:QUORVANE_EIGENER_LINKER>>>:-fuse-ld=mold>)
 endif()
 
 # quorvane_modul(<name> <sources>...): a library that pulls many others and few runs need, built as
