@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The program as linked: the functions its start runs (src/app/startfolge.txt) lie together, so
 that the pages of code a start touches are few. Spread as a link without the list or without a
-section per function lays them out, they covered four to seven times the pages (199 and 346 windows of 64 KB for 48).
+section per function lays them out, they covered four to seven times the pages (199 and 346
+windows of 64 KB where 48 would hold them).
 
 Usage: StartfolgeTest.py <program> <startfolge.txt>
 """
