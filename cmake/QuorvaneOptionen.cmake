@@ -15,6 +15,10 @@ target_compile_options(quorvane_optionen INTERFACE -Wall -Wextra -Wpedantic)
 # The generated code is the same.
 target_compile_options(quorvane_optionen INTERFACE
     --param=ggc-min-expand=200 --param=ggc-min-heapsize=2097152)
+# Each function of the layers in a section of its own, so that the program's link can lay out the
+# code a start runs together (src/app/CMakeLists.txt) rather than whole unity batches.
+target_compile_options(quorvane_optionen INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,STATIC_LIBRARY>:-ffunction-sections>)
 # A unity build includes each .cpp into another file, so GCC takes a test fixture in an anonymous
 # namespace for one declared in a header and warns; in a single .cpp that is the intended form.
 if(CMAKE_UNITY_BUILD)
@@ -110,10 +114,12 @@ endfunction()
 target_link_options(quorvane_optionen INTERFACE -Wl,--compress-debug-sections=zlib)
 
 # mold links the big test binaries several times faster than ld.bfd; without it the default
-# linker is used.
+# linker is used. A program that names a linker of its own (property QUORVANE_EIGENER_LINKER)
+# keeps it.
 find_program(QUORVANE_MOLD mold)
 if(QUORVANE_MOLD)
-    target_link_options(quorvane_optionen INTERFACE -fuse-ld=mold)
+    target_link_options(quorvane_optionen INTERFACE
+        $<$<NOT:$<BOOL:$<TARGET_PROPERTY:QUORVANE_EIGENER_LINKER>>>:-fuse-ld=mold>)
 endif()
 
 # quorvane_modul(<name> <sources>...): a library that pulls many others and few runs need, built as

@@ -5,6 +5,9 @@ set -euo pipefail
 
 pakete=(
     cmake ninja-build g++ ccache mold pkg-config
+    # links the program with the code its start runs laid out first (src/app/CMakeLists.txt);
+    # valgrind writes that list (scripts/startfolge-erfassen.sh)
+    lld valgrind
     # the check that compiles every file on its own (scripts/einzeln-pruefen.py)
     python3
     # the format check of .ci/run

@@ -1,0 +1,64 @@
+#!/bin/sh
+# Writes src/app/startfolge.txt: the functions of the program that run from its start until the
+# project list is painted and the process has settled, in the order the program's last link laid
+# them out. The program's link places them first (src/app/CMakeLists.txt), so that the code a
+# start runs lies together: spread over the whole program, it kept 22 MB of 27 MB of code
+# resident, because the kernel maps each page a start touches with its neighbours, while the
+# code a start runs is under 3 MB.
+# Run it again after larger changes to what a start does; a stale list only lays out less well.
+#
+#   scripts/startfolge-erfassen.sh [build folder] [largest project in MB]
+#
+# The program runs under valgrind's callgrind, on a home of 200 projects made by the start
+# benchmark as scripts/liste-am-start.sh makes it (QV_HEIM names a kept one).
+set -eu
+
+bau=${1:-build/ci}
+mb=${2:-30}
+programm=$bau/src/app/quorvane
+bench=$bau/bench/bench_start
+ziel=$(dirname "$0")/../src/app/startfolge.txt
+for noetig in "$programm" "$bench"; do
+    [ -x "$noetig" ] || { echo "nicht gebaut: $noetig" >&2; exit 1; }
+done
+command -v valgrind >/dev/null || { echo "valgrind fehlt (apt-get install valgrind)" >&2; exit 1; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run fehlt (apt-get install xvfb)" >&2; exit 1; }
+
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT INT TERM
+heim=${QV_HEIM:-$arbeit/rechner}
+[ -d "$heim/anwendungsdaten" ] ||
+    QV_BENCH_HEIM=$heim "$bench" --benchmark_filter="StartBisListeGezeichnet/$mb/" \
+        >"$arbeit/bench.txt"
+
+lauf=$arbeit/lauf
+mkdir -p "$lauf/data/Quorvane" "$lauf/Documents"
+cp -r "$heim/anwendungsdaten" "$lauf/data/Quorvane/Quorvane"
+cp -r "$heim/dokumente/." "$lauf/Documents/"
+HOME=$lauf XDG_DATA_HOME=$lauf/data XDG_CONFIG_HOME=$lauf/config XDG_CACHE_HOME=$lauf/cache \
+    setsid xvfb-run -a -s '-screen 0 1600x1000x24' \
+    valgrind --tool=callgrind --demangle=no --dump-instr=no \
+    --callgrind-out-file="$arbeit/cg.out" "$programm" >"$arbeit/lauf.log" 2>&1 &
+gruppe=$!
+# under callgrind the start takes some 30 s; then what follows the painted list, as it settles
+warten=0
+while [ "$warten" -lt 3000 ] && ! grep -q '\[Start\] Projektliste gezeichnet' "$arbeit/lauf.log"; do
+    sleep 0.1
+    warten=$((warten + 1))
+done
+grep -q '\[Start\] Projektliste gezeichnet' "$arbeit/lauf.log" ||
+    { tail -20 "$arbeit/lauf.log"; echo "kein Start" >&2; exit 1; }
+sleep 20
+# the end of the process is not waited for: its dump is asked for while it runs
+prozess=$(pgrep -n -f "callgrind-out-file=$arbeit/cg.out")
+callgrind_control -d "$prozess" >/dev/null
+sleep 5
+kill -TERM "-$gruppe" 2>/dev/null || true
+wait "$gruppe" 2>/dev/null || true
+
+# callgrind names each function once in full, "fn=(id) name", and by its id after that
+sed -n 's/^c\{0,1\}fn=([0-9]*) //p' "$arbeit"/cg.out* | sort -u >"$arbeit/gelaufen.txt"
+nm --defined-only "$programm" | awk '$2 ~ /^[tTwW]$/ { print $1, $3 }' | sort >"$arbeit/adressen.txt"
+awk 'NR == FNR { gelaufen[$0] = 1; next } ($2 in gelaufen) && !($2 in gesehen) {
+         gesehen[$2] = 1; print $2 }' "$arbeit/gelaufen.txt" "$arbeit/adressen.txt" >"$ziel"
+echo "$(wc -l <"$ziel") Funktionen nach $ziel"
