@@ -122,6 +122,23 @@ if(QUORVANE_MOLD)
         $<$<NOT:$<BOOL:$<TARGET_PROPERTY:QUORVANE_EIGENER_LINKER>>>:-fuse-ld=mold>)
 endif()
 
+# quorvane_start_zuerst(<program>): the code a start runs laid out first and together
+# (src/app/startfolge.txt, written by scripts/startfolge-erfassen.sh): the kernel maps each page of
+# code a start touches with its neighbours, and spread over the whole program that kept 22 MB of
+# its 27 MB of code resident for under 3 MB that ran. lld places by such a list; mold cannot. The
+# benchmarks that weigh the program's memory link as the program does.
+find_program(QUORVANE_LLD ld.lld)
+function(quorvane_start_zuerst programm)
+    if(NOT QUORVANE_LLD)
+        return()
+    endif()
+    set(startfolge ${PROJECT_SOURCE_DIR}/src/app/startfolge.txt)
+    set_property(TARGET ${programm} PROPERTY QUORVANE_EIGENER_LINKER ON)
+    target_link_options(${programm} PRIVATE -fuse-ld=lld
+        -Wl,--symbol-ordering-file=${startfolge} -Wl,--no-warn-symbol-ordering)
+    set_property(TARGET ${programm} APPEND PROPERTY LINK_DEPENDS ${startfolge})
+endfunction()
+
 # quorvane_modul(<name> <sources>...): a library that pulls many others and few runs need, built as
 # a module of its own that the program opens at the first use (plattform/Modullader.h). Only its
 # one entry is exported; it links what it wraps and no more (Qt only when it uses Qt). Every
