@@ -106,7 +106,7 @@ public:
             // and is measured again only when it alone does not hide the triangle
             if (grenze >= m_fernste[std::size_t(k)])
                 continue;
-            if (!m_veraltet[std::size_t(k)] || !(grenze >= messe(k)))
+            if (!m_veraltet[std::size_t(k)] || !verbirgt(k, grenze))
                 return Lage::offen;
         }
         return Lage::verdeckt;
@@ -144,7 +144,12 @@ public:
     }
 
 private:
-    double messe(int k)
+    // Whether every depth of tile k lies at or nearer than `grenze` (depths that are no number
+    // aside), from the depths as they stand. Measured whole, the farthest depth is kept; the
+    // measuring stops at the first rows that show a depth beyond, keeping nothing: a tile the
+    // nearest layer is still filling holds cleared depths in most rows, and was measured whole
+    // by nearly every triangle it drew there.
+    bool verbirgt(int k, double grenze)
     {
         const int von = k * kachelSpalten;
         const int breite = std::min(m_puffer.breite - von, kachelSpalten);
@@ -169,6 +174,14 @@ private:
                 nimm(m1, t + 4);
                 nimm(m2, t + 8);
                 nimm(m3, t + 12);
+                // every fourth row: the maxima only grow, so one beyond decides the tile
+                if ((zeile - m_von) % 4 == 3) {
+                    const VierFloat a = m0 > m1 ? m0 : m1, b = m2 > m3 ? m2 : m3;
+                    const Vier jetzt = __builtin_convertvector(a > b ? a : b, Vier);
+                    const VierMaske jenseits = jetzt > grenze;
+                    if (jenseits[0] | jenseits[1] | jenseits[2] | jenseits[3])
+                        return false;
+                }
             }
             const VierFloat max[] = {m0, m1, m2, m3};
             std::memcpy(spalte.data(), max, sizeof max);
@@ -182,7 +195,7 @@ private:
         const float f = *std::max_element(spalte.begin(), spalte.end());
         m_fernste[std::size_t(k)] = f;
         m_veraltet[std::size_t(k)] = 0;
-        return f;
+        return grenze >= f;
     }
 
     // A bound below every depth of the strip, measured when first asked for and lowered by
