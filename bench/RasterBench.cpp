@@ -539,6 +539,24 @@ private:
 // goal is not met on this machine. Where the 42 ms go (perf, one core): the triangle loop 69 %,
 // projection 6 %, the strips' own loops 5 %, sorting the glass into strips 3 %: the glass's rows
 // and pixels are what is left.
+// Split further (perf's clock samples, one core, the glass's calls counted apart): glass set-up
+// 5 %, rows 17 %, spans and blending 31 %; opaque set-up 2 %, rows 6 %, spans 7 %; the strips'
+// own loop 5 %, projection 5 %, sorting the glass into strips 3 %, measuring tiles' depths 3 %,
+// sorting the runs into strips 2 %, clearing 2 %; the image leaves without a copy. A strip just
+// cleared now knows its depths without measuring them, one hidden test serves all of a strip's
+// lists, a batch's first places come from one product (AVX2 has no 64-bit multiplication), and
+// a tile's depths are measured only as far as the first rows that show one beyond the triangle
+// asked about (the nearest layer had measured nearly every tile it touched whole). Same frame bit
+// for bit ("bild_hash", 1600 × 900 and 1100 × 620, 1 and 15 bands). The frame alone, old and new
+// alternately, medians of three at load 3-7: 42.6-42.7 → 41.9-42.0 ms (depths known), 41.5-41.7
+// → 40.6-41.4 ms (one product), 40.5-40.9 → 40.0-40.3 ms (tiles measured in part). Against
+// llvmpipe, three rounds each alternately at load 6-12: ours 41.8-42.6 ms → 40.0-40.6 ms, llvmpipe
+// 111-118 ms, ratio's median 0.360-0.376 → 0.350-0.360, largest 0.379-0.396 → 0.354-0.363 (one
+// disturbed round 0.459). The goal is not met on this machine. Tried and not kept (same frame bit
+// for bit): glass groups of four aligned to fours of their row, so that a neighbour's loads find
+// whole stores (44.5-45.0 ms against 41.5-42.2: more groups); each edge's kind in the rows' search
+// taken by choices instead of branches (44-45 ms against 42: more work a row); a batch kept without
+// asking whether any of its rows has a span (no change).
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

@@ -8,7 +8,6 @@
 namespace raster {
 
 namespace {
-constexpr float leereTiefe = 1e30f;
 
 // Colour memory given back, the latest last. Two frames' worth cover a worker drawing one
 // frame while the canvas shows the one before; more is let go.

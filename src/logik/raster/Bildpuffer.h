@@ -9,6 +9,9 @@ namespace raster {
 // by row from the top-left.
 struct Bildpuffer
 {
+    // the depth of a cleared pixel
+    static constexpr float leereTiefe = 1e30f;
+
     int breite = 0;
     int hoehe = 0;
     std::vector<std::uint32_t> farbe;

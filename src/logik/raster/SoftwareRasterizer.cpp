@@ -352,6 +352,8 @@ template <Deckung deckung>
     const Vier magie = {0x1.8p52, 0x1.8p52, 0x1.8p52, 0x1.8p52};
     const Vier nullV = {0, 0, 0, 0};
     const VierMaske alleV = {-1, -1, -1, -1};
+    const std::int64_t b64 = puffer.breite;
+    const VierMaske zeilenAbstand = {0, b64, 2 * b64, 3 * b64};
     for (int i0 = zeilen.von;; i0 += 4) {
         // the spans found so far, when the batch could not take four more or the rows are done
         if (viererAnzahl == viererHoechstens || (i0 > zeilen.bis && viererAnzahl > 0))
@@ -453,12 +455,13 @@ template <Deckung deckung>
             // a row has one was a branch no predictor follows).
             const Vier qV = w0V + w1V + w2V;
             const Vier hellV = w0V * d.hell0 + w1V * d.hell1 + w2V * d.hell2;
-            const VierMaske zeileV = {i0, i0 + 1, i0 + 2, i0 + 3};
+            // the rows' first places from one product: the processor has no multiplication
+            // of 64-bit lanes
+            const VierMaske zeileV = std::int64_t(i0) * puffer.breite + zeilenAbstand;
             vierer[viererAnzahl++] = {tiefeV,
                                       __builtin_convertvector(qV, VierFloat),
                                       __builtin_convertvector(hellV, VierFloat),
-                                      zeileV * puffer.breite
-                                          + __builtin_convertvector(vonV, VierMaske),
+                                      zeileV + __builtin_convertvector(vonV, VierMaske),
                                       bisV - vonV + 1,
                                       puffer.breite - vonV};
             continue;

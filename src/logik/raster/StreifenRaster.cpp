@@ -30,16 +30,20 @@ namespace {
 // depth test pixel by pixel; one lying in front of everything in the strip (glass before the
 // walls behind it) is drawn without the test. A tile's farthest depth is measured again only
 // when a triangle writing depth touched it since; the nearest is measured once and then
-// lowered by what each such triangle can write.
+// lowered by what each such triangle can write. A strip just cleared starts with both known,
+// measuring nothing: the nearest opaque layer otherwise measured every tile it touched.
 class StreifenVerdeckung
 {
 public:
-    StreifenVerdeckung(const Bildpuffer &puffer, int zeileVon, int zeileBis)
+    StreifenVerdeckung(const Bildpuffer &puffer, int zeileVon, int zeileBis, bool geleert)
         : m_puffer(puffer)
         , m_von(zeileVon)
         , m_bis(zeileBis)
-        , m_fernste(std::size_t((puffer.breite + kachelSpalten - 1) / kachelSpalten), INFINITY)
-        , m_veraltet(m_fernste.size(), 1)
+        , m_fernste(std::size_t((puffer.breite + kachelSpalten - 1) / kachelSpalten),
+                    geleert ? double(Bildpuffer::leereTiefe) : INFINITY)
+        , m_veraltet(m_fernste.size(), geleert ? 0 : 1)
+        , m_naechste(geleert ? double(Bildpuffer::leereTiefe) : -INFINITY)
+        , m_naechsteGemessen(geleert)
     {}
 
     // What the tiles are asked about a triangle whose depth along a row is known to within
@@ -102,7 +106,7 @@ public:
             // and is measured again only when it alone does not hide the triangle
             if (grenze >= m_fernste[std::size_t(k)])
                 continue;
-            if (!m_veraltet[std::size_t(k)] || !(grenze >= messe(k)))
+            if (!m_veraltet[std::size_t(k)] || !verbirgt(k, grenze))
                 return Lage::offen;
         }
         return Lage::verdeckt;
@@ -140,7 +144,12 @@ public:
     }
 
 private:
-    double messe(int k)
+    // Whether every depth of tile k lies at or nearer than `grenze` (depths that are no number
+    // aside), from the depths as they stand. Measured whole, the farthest depth is kept; the
+    // measuring stops at the first rows that show a depth beyond, keeping nothing: a tile the
+    // nearest layer is still filling holds cleared depths in most rows, and was measured whole
+    // by nearly every triangle it drew there.
+    bool verbirgt(int k, double grenze)
     {
         const int von = k * kachelSpalten;
         const int breite = std::min(m_puffer.breite - von, kachelSpalten);
@@ -165,6 +174,14 @@ private:
                 nimm(m1, t + 4);
                 nimm(m2, t + 8);
                 nimm(m3, t + 12);
+                // every fourth row: the maxima only grow, so one beyond decides the tile
+                if ((zeile - m_von) % 4 == 3) {
+                    const VierFloat a = m0 > m1 ? m0 : m1, b = m2 > m3 ? m2 : m3;
+                    const Vier jetzt = __builtin_convertvector(a > b ? a : b, Vier);
+                    const VierMaske jenseits = jetzt > grenze;
+                    if (jenseits[0] | jenseits[1] | jenseits[2] | jenseits[3])
+                        return false;
+                }
             }
             const VierFloat max[] = {m0, m1, m2, m3};
             std::memcpy(spalte.data(), max, sizeof max);
@@ -178,7 +195,7 @@ private:
         const float f = *std::max_element(spalte.begin(), spalte.end());
         m_fernste[std::size_t(k)] = f;
         m_veraltet[std::size_t(k)] = 0;
-        return f;
+        return grenze >= f;
     }
 
     // A bound below every depth of the strip, measured when first asked for and lowered by
@@ -296,12 +313,12 @@ void sortiereEin(const Bildpuffer &puffer,
 
 // The triangles `liste` of one list over the rows [von, bis) of a strip, in list order.
 void zeichneListe(Bildpuffer &puffer,
+                  StreifenVerdeckung &verdeckung,
                   std::span<const Vorab> liste,
                   TiefeSchreiben tiefeSchreiben,
                   int von,
                   int bis)
 {
-    StreifenVerdeckung verdeckung(puffer, von, bis);
     for (std::size_t n = 0; n < liste.size(); ++n) {
         // A strip's triangles lie far apart in memory, and waiting for each one's corners took
         // as long as drawing it: they are fetched a few triangles ahead, unless the tiles'
@@ -381,6 +398,7 @@ void ordneLauf(LaufStand &stand,
 // triangles would be one by one: its bound lies below theirs. Another is projected when first
 // reached by any strip (`einmal`), and its triangles go as the strip's own list would.
 void zeichneLaeufe(Bildpuffer &puffer,
+                   StreifenVerdeckung &verdeckung,
                    const OpakeLaeufe &laeufe,
                    std::span<const std::uint32_t> nummern,
                    LaufStand *staende,
@@ -389,7 +407,6 @@ void zeichneLaeufe(Bildpuffer &puffer,
                    int von,
                    int bis)
 {
-    StreifenVerdeckung verdeckung(puffer, von, bis);
     for (const std::uint32_t i : nummern) {
         const OpakeLaeufe::Lauf &lauf = laeufe.laeufe[i];
         // as tiefenVon() bounds each triangle, from bounds on its corners' depths, and never in
@@ -422,12 +439,14 @@ void zeichneLaeufe(Bildpuffer &puffer,
 }
 
 // `leeren`: the buffers whose strips are cleared first, each by the thread drawing it, while it
-// is in the cache.
+// is in the cache; `frisch`: every depth is a cleared one before the strip is drawn (cleared
+// there or with the buffer), else they are the caller's.
 void zeichneLagen(Bildpuffer &puffer,
                   const OpakeLaeufe *laeufe,
                   std::span<const Lage> lagen,
                   int baender,
-                  Bildpuffer::Ungeleert leeren)
+                  Bildpuffer::Ungeleert leeren,
+                  bool frisch)
 {
     // The frame is drawn in strips of a few rows: the triangles touching a strip, in list
     // order, list after list, then the next strip. A strip's colour and depth stay in the cache
@@ -495,8 +514,12 @@ void zeichneLagen(Bildpuffer &puffer,
         const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
         if (leeren.farbe || leeren.tiefe)
             puffer.leereZeilen(von, bis, leeren);
+        // one for the strip's lists one after the other: depths only ever come nearer, and what
+        // it knows of them holds across the lists
+        StreifenVerdeckung verdeckung(puffer, von, bis, frisch);
         if (laeufe)
             zeichneLaeufe(puffer,
+                          verdeckung,
                           *laeufe,
                           laufListen[std::size_t(b)],
                           staende.data(),
@@ -513,7 +536,7 @@ void zeichneLagen(Bildpuffer &puffer,
                 for (std::size_t t = 0; t < teile; ++t)
                     liste.insert(liste.end(), listen[t][nummer].begin(), listen[t][nummer].end());
             }
-            zeichneListe(puffer, liste, lagen[l].tiefeSchreiben, von, bis);
+            zeichneListe(puffer, verdeckung, liste, lagen[l].tiefeSchreiben, von, bis);
         }
     };
     if (baender <= 1) {
@@ -541,7 +564,7 @@ void rasterisiereAlle(Bildpuffer &puffer,
                       int baender)
 {
     const Lage lage {&dreiecke, tiefeSchreiben};
-    zeichneLagen(puffer, nullptr, std::span<const Lage>(&lage, 1), baender, {false, false});
+    zeichneLagen(puffer, nullptr, std::span<const Lage>(&lage, 1), baender, {false, false}, false);
 }
 
 void rasterisiereBild(Bildpuffer &puffer,
@@ -552,7 +575,7 @@ void rasterisiereBild(Bildpuffer &puffer,
                       int baender)
 {
     const Lage lagen[] = {{&opak, TiefeSchreiben::ja}, {&transparent, TiefeSchreiben::nein}};
-    zeichneLagen(puffer, nullptr, lagen, baender, puffer.neueGroesseUngeleert(breite, hoehe));
+    zeichneLagen(puffer, nullptr, lagen, baender, puffer.neueGroesseUngeleert(breite, hoehe), true);
 }
 
 void rasterisiereBild(Bildpuffer &puffer,
@@ -564,7 +587,7 @@ void rasterisiereBild(Bildpuffer &puffer,
 {
     const Lage glas {&transparent, TiefeSchreiben::nein};
     const Bildpuffer::Ungeleert leeren = puffer.neueGroesseUngeleert(breite, hoehe);
-    zeichneLagen(puffer, &opak, std::span<const Lage>(&glas, 1), baender, leeren);
+    zeichneLagen(puffer, &opak, std::span<const Lage>(&glas, 1), baender, leeren, true);
 }
 
 void rasterisiereAlle(Bildpuffer &puffer,

@@ -1,0 +1,86 @@
+#include "logik/raster/SoftwareRasterizer.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace streifenrastertest {
+
+using namespace raster;
+using rasterizer::rasterisiereAlle;
+using rasterizer::rasterisiereBild;
+
+namespace {
+
+RasterDreieck
+dreieck(double x0, double y0, double x1, double y1, double x2, double y2, double z, bool glas)
+{
+    RasterDreieck d;
+    d.x0 = x0;
+    d.y0 = y0;
+    d.x1 = x1;
+    d.y1 = y1;
+    d.x2 = x2;
+    d.y2 = y2;
+    d.z0 = d.z1 = d.z2 = z;
+    d.opazitaet = glas ? 0.4 : 1;
+    d.alpha0 = d.alpha1 = d.alpha2 = glas ? 0.4 : 1;
+    return d;
+}
+
+std::vector<const RasterDreieck *> zeiger(const std::vector<RasterDreieck> &dreiecke)
+{
+    std::vector<const RasterDreieck *> z;
+    for (const RasterDreieck &d : dreiecke)
+        z.push_back(&d);
+    return z;
+}
+
+} // namespace
+
+// A frame starts from cleared strips whatever the buffer held, and what a strip learns of its
+// depths from the opaque triangles holds for the glass after them: glass behind a wall stays
+// hidden, glass in front of it shows, and a second frame into the same buffer (whose old depths
+// lie nearer than everything) comes out as the first.
+TEST(StreifenRaster, BildWieGeleertUndBeideListenNacheinander)
+{
+    const int b = 90, h = 70;
+    std::mt19937 zufall(23);
+    std::uniform_real_distribution<double> x(-10, 100), y(-10, 80), tiefe(0.1, 0.9);
+    std::vector<RasterDreieck> opak, glas;
+    // a wall over the lower half and a nearer piece over the top left
+    opak.push_back(dreieck(0, 35, 90, 35, 90, 70, 0.5, false));
+    opak.push_back(dreieck(0, 35, 90, 70, 0, 70, 0.5, false));
+    opak.push_back(dreieck(0, 0, 50, 0, 0, 40, 0.3, false));
+    for (int i = 0; i < 200; ++i) {
+        const bool istGlas = i % 2 == 0;
+        RasterDreieck d = dreieck(x(zufall),
+                                  y(zufall),
+                                  x(zufall),
+                                  y(zufall),
+                                  x(zufall),
+                                  y(zufall),
+                                  tiefe(zufall),
+                                  istGlas);
+        d.hell1 = 0.6;
+        d.farbe = zufall() | 0xFF000000u;
+        (istGlas ? glas : opak).push_back(d);
+    }
+    Bildpuffer soll(b, h);
+    soll.leeren();
+    rasterisiereAlle(soll, opak, TiefeSchreiben::ja);
+    rasterisiereAlle(soll, glas, TiefeSchreiben::nein);
+    for (const int baender : {1, 3}) {
+        SCOPED_TRACE(baender);
+        Bildpuffer ist(b, h);
+        ist.farbe.assign(ist.farbe.size(), 0xFF00FF00u);
+        ist.tiefe.assign(ist.tiefe.size(), 0.01f);
+        for (int bild = 0; bild < 2; ++bild) {
+            rasterisiereBild(ist, b, h, zeiger(opak), zeiger(glas), baender);
+            EXPECT_EQ(ist.farbe, soll.farbe);
+            EXPECT_EQ(ist.tiefe, soll.tiefe);
+        }
+    }
+}
+
+} // namespace streifenrastertest
