@@ -67,7 +67,9 @@ Werte werte(bool dunkel)
                 seiteDunkel,
                 textAufDunkel,
                 weiss,
-                0.15,
+                // a field's edge against the dark page: at 0.15 it reached 1.7 : 1, below the 3 : 1
+                // an input's boundary needs
+                0.4,
                 akzent,
                 akzent,
                 css(weiss, 0.06),
@@ -249,6 +251,13 @@ QString stilBlatt(bool dunkel)
          " QDateTimeEdit::down-arrow {"
          " image: url(:/assets/oberflaeche/pfeil_%1.svg); width: 12px; height: 12px; }"_s.arg(
              dunkel ? u"dunkel"_s : u"hell"_s);
+    // A list to choose from is an input like the fields around it and takes their boundary: the
+    // desktop's own frame all but vanished on the light page (1.7 : 1). Lists drawn without a
+    // frame (card lists, a choice's drop-down) stay as they are.
+    s += u"QListView, QTreeView { background: %1; border: 1px solid %2; border-radius: 10px;"
+         " padding: 4px; }"_s.arg(css(w.flaeche), css(w.eingabeRand, w.eingabeRandDeckkraft));
+    s += u"QListView[frameShape=\"NoFrame\"], QTreeView[frameShape=\"NoFrame\"] {"
+         " background: palette(base); border: none; border-radius: 0px; padding: 0px; }"_s;
     s += u"QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus {"
          " border: 2px solid %1; }"_s.arg(css(farbe::primaer));
     s += u"QLabel[feldLabel=\"true\"] { color: %1; }"_s.arg(css(w.label));
