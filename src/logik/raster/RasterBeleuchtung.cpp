@@ -19,12 +19,18 @@ constexpr double lampenAnteil = 0.6;
 // distance at which a luminaire's share has halved
 constexpr double halbwertM = 4;
 constexpr double hoechsterFaktor = 1.35;
+// How far the sun wraps round to the faces turned from it: with none, every wall in the shade
+// got the same hemisphere light, and the two walls of a box the camera saw first were one grey.
+constexpr double umschlag = 0.5;
 
 } // namespace
 
 Vec3 RasterBeleuchtung::standardLichtRichtung()
 {
-    static const Vec3 richtung = Vec3 {0.35, 0.45, -0.82}.normiert();
+    // From above and from the side the camera first looks from (azimuth 45°), turned off its
+    // diagonal so the two walls it sees take different shares. Coming from the far side, as it
+    // did, it left every face in view in the shade.
+    static const Vec3 richtung = Vec3 {-0.45, -0.2, -0.9}.normiert();
     return richtung;
 }
 
@@ -45,6 +51,28 @@ RasterBeleuchtung::RasterBeleuchtung(const std::optional<Vec3> &lichtRichtung,
     m_direkt = klemme01(direktLicht);
 }
 
+double RasterBeleuchtung::himmelUndSonne(const Vec3 &n, double laenge) const
+{
+    const double t = std::clamp(n.z / laenge * 0.5 + 0.5, 0.0, 1.0);
+    const double himmel = m_hellUnten + (m_hellOben - m_hellUnten) * t;
+    const double s = (-n.dot(m_lichtRichtung) / laenge + umschlag) / (1 + umschlag);
+    return s > 0 ? himmel + m_direkt * richtungsAnteil * s : himmel;
+}
+
+double RasterBeleuchtung::ohneLampen(const Vec3 &n) const
+{
+    const double laenge = n.laenge();
+    return laenge >= 1e-9 ? himmelUndSonne(n, laenge) : (m_hellOben + m_hellUnten) / 2;
+}
+
+double RasterBeleuchtung::dunkelsteWand() const
+{
+    // the wall facing the way the light goes; with the sun straight above, every wall
+    const Vec3 weg {m_lichtRichtung.x, m_lichtRichtung.y, 0};
+    const double laenge = weg.laenge();
+    return ohneLampen(laenge >= 1e-9 ? weg : Vec3 {1, 0, 0});
+}
+
 double RasterBeleuchtung::faktor(const Vec3 &n,
                                  const Vec3 &p,
                                  Sichtbarkeit sichtbarkeit,
@@ -53,11 +81,7 @@ double RasterBeleuchtung::faktor(const Vec3 &n,
     const double laenge = n.laenge();
     if (!(laenge >= 1e-9))
         return (m_hellOben + m_hellUnten) / 2;
-    const double t = std::clamp(n.z / laenge * 0.5 + 0.5, 0.0, 1.0);
-    double ergebnis = m_hellUnten + (m_hellOben - m_hellUnten) * t;
-    const double s = -n.dot(m_lichtRichtung) / laenge;
-    if (s > 0)
-        ergebnis += m_direkt * richtungsAnteil * s;
+    double ergebnis = himmelUndSonne(n, laenge);
     const bool pruefen = sichtbarkeit == Sichtbarkeit::mit && !m_hindernisse.isEmpty();
     for (const Vec3 &licht : m_punktLichter) {
         const Vec3 d = licht - p;

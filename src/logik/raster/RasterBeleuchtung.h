@@ -40,8 +40,15 @@ public:
 
     [[nodiscard]] double hellOben() const { return m_hellOben; }
     [[nodiscard]] double hellUnten() const { return m_hellUnten; }
+    // The brightness the sky and the sun alone give a face with the normal `normale` (any
+    // length, not zero): a face whose light comes from a lightmap takes its orientation from it.
+    [[nodiscard]] double ohneLampen(const geo3d::Vec3 &normale) const;
+    // The same for the vertical face that gets the least of them: what walls are lifted from.
+    [[nodiscard]] double dunkelsteWand() const;
 
 private:
+    [[nodiscard]] double himmelUndSonne(const geo3d::Vec3 &normale, double laenge) const;
+
     geo3d::Vec3 m_lichtRichtung;
     QList<geo3d::Vec3> m_punktLichter;
     QList<RasterAabb> m_hindernisse;

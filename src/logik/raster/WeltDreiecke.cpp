@@ -20,7 +20,9 @@ using geo3d::Vec3;
 
 namespace {
 
-// Dark walls would vanish against the background; they never drop below this.
+// Dark walls would vanish against the background; they never drop below this. Walls are lifted
+// as a whole, by what the darkest of them lacks: cut off at the floor instead, all walls in the
+// shade came out as one grey and a box's sides could not be told apart.
 constexpr double wandMindestHell = 0.6;
 // a roof part steeper than this (|n.z| / |n|) reads as a wall
 constexpr double dachSteilGrenze = 0.1;
@@ -77,6 +79,9 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
                         const RasterBeleuchtung &beleuchtung,
                         const Auswahl &auswahl)
 {
+    const double wandHub = std::max(0.0, wandMindestHell - beleuchtung.dunkelsteWand());
+    // what a floor under the open sky gets, the brightest a face can be without the luminaires
+    const double oben = std::max(beleuchtung.ohneLampen({0, 0, 1}), wandMindestHell);
     for (const Flaeche3D &f : flaechen) {
         if (!weltGenommen(auswahl, f.id ? &*f.id : nullptr))
             continue;
@@ -115,10 +120,16 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
         const bool eckenAlpha =
             n == 3 && f.loecher.isEmpty() && f.eckenDeckkraft && f.eckenDeckkraft->size() == 3;
         const bool eckenHell = f.eckenHelligkeit && f.eckenHelligkeit->size() == n;
-        if ((eckenHell || flags.wandartig) && basis < wandMindestHell)
+        if (flags.wandartig)
+            basis += wandHub;
+        else if (eckenHell && basis < wandMindestHell)
             basis = wandMindestHell;
+        // A lightmap carries the luminaires' light; a wall under one keeps the shade of its
+        // orientation, or every wall and the floor of a lit room came out one flat grey.
         if (f.lightmap)
-            basis = 1;
+            basis = flags.wandartig
+                ? std::min(1.0, (beleuchtung.ohneLampen(schattierung) + wandHub) / oben)
+                : 1.0;
         const auto hellBei = [&](int i) {
             return eckenHell && i < f.eckenHelligkeit->size() ? basis * (*f.eckenHelligkeit)[i]
                                                               : basis;

@@ -67,7 +67,9 @@ Werte werte(bool dunkel)
                 seiteDunkel,
                 textAufDunkel,
                 weiss,
-                0.15,
+                // a field's edge against the dark page: at 0.15 it reached 1.7 : 1, below the 3 : 1
+                // an input's boundary needs
+                0.4,
                 akzent,
                 akzent,
                 css(weiss, 0.06),
@@ -153,20 +155,23 @@ QString bausteinRegeln(bool dunkel, const Werte &w)
         s += u"QWidget#appBar QLabel[ton=\"%1\"] { color: %2; }"_s.arg(
             n, css(AppDesign::tonFarbeAufLeiste(t.ton, dunkel).rgba()));
         // the app bar clears its labels' ground: a badge there must outrank that rule
+        // white reads on the deep tones only: orange, green and the light teal take dark text
+        const QString aufTon = css(AppDesign::textAufTon(t.ton, dunkel).rgba());
         s += u"QLabel[marke=\"%1\"], QWidget#appBar QLabel[marke=\"%1\"] { background: %2; color: "
              u"%3; border-radius: 4px;"
-             " padding: 2px 6px; }"_s.arg(n, css(grund), css(farbe::weiss));
+             " padding: 2px 6px; }"_s.arg(n, css(grund), aufTon);
         s +=
             u"QFrame[kasten=\"%1\"] { background: %2; border: 1px solid %3; border-radius: 12px; }"_s
                 .arg(n, css(grund, t.ton == Ton::neutral ? 0.08 : 0.12), css(grund, 0.4));
-        s += u"QPushButton[knopfTon=\"%1\"] { background: %2; }"_s.arg(n, css(grund));
+        s += u"QPushButton[knopfTon=\"%1\"] { background: %2; color: %3; }"_s.arg(
+            n, css(grund), aufTon);
         // an outline button given a tone (a chosen tile) is filled: its outline colour, the
         // light theme's petrol, would vanish on the fill
         s +=
             u"QPushButton[kontur=\"true\"][knopfTon=\"%1\"] { color: %2; border-color: %3; }"_s.arg(
-                n, css(farbe::weiss), css(grund));
-        s +=
-            u"QPushButton[knopfTon=\"%1\"]:disabled { background: %2; }"_s.arg(n, css(grund, 0.45));
+                n, aufTon, css(grund));
+        s += u"QPushButton[knopfTon=\"%1\"]:disabled { background: %2; color: %3; }"_s.arg(
+            n, css(grund, 0.45), css(AppDesign::textAufTon(t.ton, dunkel).rgba(), 0.6));
         // an outline button that stays an outline in a tone (a channel's own action): frame and
         // label in the tone, the ground it stands on showing through
         s += u"QPushButton[kontur=\"true\"][konturTon=\"%1\"] { background: transparent; color: %2;"
@@ -246,6 +251,13 @@ QString stilBlatt(bool dunkel)
          " QDateTimeEdit::down-arrow {"
          " image: url(:/assets/oberflaeche/pfeil_%1.svg); width: 12px; height: 12px; }"_s.arg(
              dunkel ? u"dunkel"_s : u"hell"_s);
+    // A list to choose from is an input like the fields around it and takes their boundary: the
+    // desktop's own frame all but vanished on the light page (1.7 : 1). Lists drawn without a
+    // frame (card lists, a choice's drop-down) stay as they are.
+    s += u"QListView, QTreeView { background: %1; border: 1px solid %2; border-radius: 10px;"
+         " padding: 4px; }"_s.arg(css(w.flaeche), css(w.eingabeRand, w.eingabeRandDeckkraft));
+    s += u"QListView[frameShape=\"NoFrame\"], QTreeView[frameShape=\"NoFrame\"] {"
+         " background: palette(base); border: none; border-radius: 0px; padding: 0px; }"_s;
     s += u"QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus {"
          " border: 2px solid %1; }"_s.arg(css(farbe::primaer));
     s += u"QLabel[feldLabel=\"true\"] { color: %1; }"_s.arg(css(w.label));
@@ -580,10 +592,7 @@ QColor AppDesign::tonFarbe(Ton ton, bool dunkel)
     Q_UNREACHABLE();
 }
 
-namespace {
-
-// The contrast ratio of two colours as WCAG 2.1 defines it.
-double kontrast(QRgb a, QRgb b)
+double AppDesign::kontrast(const QColor &a, const QColor &b)
 {
     const auto leuchtdichte = [](QRgb c) {
         const auto linear = [](int k) {
@@ -592,9 +601,31 @@ double kontrast(QRgb a, QRgb b)
         };
         return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
     };
-    const double la = leuchtdichte(a);
-    const double lb = leuchtdichte(b);
+    const double la = leuchtdichte(a.rgba());
+    const double lb = leuchtdichte(b.rgba());
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace {
+
+// normal text, WCAG 2.1 level AA
+constexpr double textKontrast = 4.5;
+
+// `wunsch` as it is where it reads on `grund`, else mixed in small steps towards white or black,
+// whichever the ground leaves more room to, so it keeps its hue as far as the ground allows.
+QRgb lesbar(QRgb wunsch, QRgb grund)
+{
+    const QColor g = QColor::fromRgba(grund);
+    const int ziel =
+        AppDesign::kontrast(Qt::white, g) >= AppDesign::kontrast(Qt::black, g) ? 255 : 0;
+    QRgb farbe = wunsch;
+    for (int schritt = 1;
+         schritt <= 64 && AppDesign::kontrast(QColor::fromRgba(farbe), g) < textKontrast;
+         ++schritt) {
+        const auto mische = [&](int k) { return k + (ziel - k) * schritt / 64; };
+        farbe = qRgba(mische(qRed(wunsch)), mische(qGreen(wunsch)), mische(qBlue(wunsch)), 255);
+    }
+    return farbe;
 }
 
 } // namespace
@@ -602,16 +633,27 @@ double kontrast(QRgb a, QRgb b)
 QColor AppDesign::tonFarbeAufLeiste(Ton ton, bool dunkel)
 {
     // The light theme's teal bar is lighter than the dark page the dark shades were chosen for:
-    // the red number of a complaint reached 2.7 : 1 there. Mixed towards white in small steps,
-    // the tone keeps its hue as far as the bar allows.
-    const QRgb leiste = werte(dunkel).appBar;
-    const QRgb ton0 = tonFarbe(ton, true).rgba();
-    QRgb farbe = ton0;
-    for (int schritt = 1; schritt <= 64 && kontrast(farbe, leiste) < 4.5; ++schritt) {
-        const auto mische = [&](int k) { return k + (255 - k) * schritt / 64; };
-        farbe = qRgba(mische(qRed(ton0)), mische(qGreen(ton0)), mische(qBlue(ton0)), 255);
-    }
-    return QColor::fromRgba(farbe);
+    // the red number of a complaint reached 2.7 : 1 there.
+    return QColor::fromRgba(lesbar(tonFarbe(ton, true).rgba(), werte(dunkel).appBar));
+}
+
+QColor AppDesign::textAufGrund(const QColor &grund)
+{
+    // White on the bright tones reached 2.1 : 1 (green) to 3.8 : 1 (red); the dark text is the
+    // one that reads there.
+    const QColor weiss = QColor::fromRgba(farbe::weiss);
+    const QColor dunkel = QColor::fromRgba(farbe::textAufHell);
+    const QColor wunsch = kontrast(weiss, grund) >= kontrast(dunkel, grund) ? weiss : dunkel;
+    return QColor::fromRgba(lesbar(wunsch.rgba(), grund.rgba()));
+}
+
+QColor AppDesign::textAufTon(Ton ton, bool dunkel)
+{
+    const Werte w = werte(dunkel);
+    for (const TonWerte &t : tonTabelle)
+        if (t.ton == ton)
+            return textAufGrund(QColor::fromRgba(tonGrund(t, w)));
+    Q_UNREACHABLE();
 }
 
 QColor AppDesign::appBarVordergrund(bool dunkel)

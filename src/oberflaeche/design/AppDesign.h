@@ -84,6 +84,13 @@ public:
     // The shade of a tone for a title or symbol on the app bar: the dark theme's shade, lightened
     // where the theme's bar is too light for it to read (4.5 : 1).
     [[nodiscard]] static QColor tonFarbeAufLeiste(Ton ton, bool dunkel);
+    // The texts and symbols on a ground filled in a tone (badges, toned buttons, notices): white
+    // where it reads (4.5 : 1), else the dark text, deepened until it does.
+    [[nodiscard]] static QColor textAufTon(Ton ton, bool dunkel);
+    // The same for any opaque ground.
+    [[nodiscard]] static QColor textAufGrund(const QColor &grund);
+    // The contrast ratio of two opaque colours as WCAG 2.1 defines it.
+    [[nodiscard]] static double kontrast(const QColor &a, const QColor &b);
     // The texts and symbols on the app bar, which is dark in both themes: the bar's actions take
     // their symbols in it, so none of them fades into the bar.
     [[nodiscard]] static QColor appBarVordergrund(bool dunkel);

@@ -1,5 +1,6 @@
 #include "oberflaeche/design/Bausteine.h"
 
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/KurzText.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/UmbruchText.h"
@@ -126,7 +127,9 @@ primaerKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbol
     b->setMinimumHeight(knopfMindestHoehe);
     b->setCursor(Qt::PointingHandCursor);
     if (!symbolName.isEmpty()) {
-        b->setIcon(symbol::icon(symbolName, Qt::white, knopfSymbolGroesse));
+        b->setIcon(symbol::icon(symbolName,
+                                AppDesign::textAufTon(ton, AppDesign::istDunkel(eltern)),
+                                knopfSymbolGroesse));
         b->setIconSize(QSize(knopfSymbolGroesse, knopfSymbolGroesse));
     }
     if (ton != Ton::primaer)

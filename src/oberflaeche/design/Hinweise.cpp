@@ -70,8 +70,8 @@ void Hinweisleiste::zeige(const QString &text, Art art, int dauerMs)
         : art == Art::erfolg                    ? farbe::erfolg
         : art == Art::warnung                   ? farbe::warnung
                                                 : farbe::appBarHell;
-    // white on the light orange would hardly read: dark text there, in both themes
-    const QRgb schrift = art == Art::warnung ? farbe::textAufHell : farbe::weiss;
+    // white reads on the petrol bar only: on red, green and orange the dark text does
+    const QRgb schrift = AppDesign::textAufGrund(QColor::fromRgba(hintergrund)).rgba();
     setStyleSheet(u"QFrame#hinweisleiste { background: %1; border-radius: 8px; }"
                   "QLabel#hinweisText { color: %2; background: transparent; }"
                   "QPushButton#hinweisAktion { color: %2; background: transparent;"

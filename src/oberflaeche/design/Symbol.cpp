@@ -1,5 +1,7 @@
 #include "oberflaeche/design/Symbol.h"
 
+#include "oberflaeche/design/AppDesign.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -99,7 +101,7 @@ QIcon iconMitZahl(
         maler.setPen(Qt::NoPen);
         maler.setBrush(zahlFarbe);
         maler.drawRoundedRect(kreis, hoehe / 2.0, hoehe / 2.0);
-        maler.setPen(Qt::white);
+        maler.setPen(AppDesign::textAufGrund(zahlFarbe));
         maler.drawText(kreis, Qt::AlignCenter, text);
     }
     QIcon i;

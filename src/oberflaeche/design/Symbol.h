@@ -21,7 +21,7 @@ void nurTrueTypeSymbole();
 [[nodiscard]] QPixmap bild(const QString &name, const QColor &farbe, int groesse);
 [[nodiscard]] QIcon icon(const QString &name, const QColor &farbe, int groesse = 24);
 // The symbol with a small round badge at its upper right holding `zahl` (from 100 on "99+"),
-// white on `zahlFarbe`; without a badge when `zahl` is below 1.
+// in the text colour that reads on `zahlFarbe`; without a badge when `zahl` is below 1.
 [[nodiscard]] QIcon iconMitZahl(
     const QString &name, const QColor &farbe, int groesse, int zahl, const QColor &zahlFarbe);
 [[nodiscard]] QLabel *label(const QString &name, const QColor &farbe, int groesse, QWidget *parent);

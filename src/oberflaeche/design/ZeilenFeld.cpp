@@ -10,10 +10,14 @@ namespace design {
 
 namespace {
 
+// Qt's plain text edit counts its last line as shown only with a pixel to spare below it: a
+// field exactly `zeilen` lines high scrolled as soon as they were typed.
+constexpr int zeilenReserve = 1;
+
 int textHoehe(const QPlainTextEdit *feld, int zeilen)
 {
     return feld->fontMetrics().lineSpacing() * zeilen
-        + 2 * qCeil(feld->document()->documentMargin());
+        + 2 * qCeil(feld->document()->documentMargin()) + zeilenReserve;
 }
 
 // After the layout: whatever the viewport lacks or has too much is added to or taken from the

@@ -2,6 +2,7 @@
 #include "logik/raster/WeltDreieck.h"
 #include "logik/szene/Szene3D.h"
 
+#include <cmath>
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,12 +45,14 @@ TEST(WeltDreiecke, GrundhelligkeitNachArt)
     Flaeche3D flach = flaeche(Flaechentyp::dach, wand);
     flach.normale = Vec3 {0, 0.7, 0.7};
     const double flachHell = dunkel.faktor({0, 0.7, 0.7}, {0.5, 0, 0.5});
+    // lifted as the walls are: above the floor by what leaning to the sky gives it
+    const double steilHell = 0.6 + dunkel.faktor({0, 0.99, 0.05}, {}) - dunkel.dunkelsteWand();
     const Fall faelle[] = {
         {"dark floor keeps its value", flaeche(Flaechentyp::boden, boden), 0.23, true, false},
         {"dark wall is raised", flaeche(Flaechentyp::wand, wand), 0.6, true, false},
         {"lightmap carries the light", mitLightmap, 1, true, false},
         {"overlay unshaded", flaeche(Flaechentyp::lightmap, boden), 1, false, false},
-        {"steep roof reads as wall", steil, 0.6, true, true},
+        {"steep roof reads as wall", steil, steilHell, true, true},
         {"flat roof keeps its value", flach, flachHell, true, true},
         {"breakthrough never cut", flaeche(Flaechentyp::durchbruch, wand), 0.6, false, false},
     };
@@ -90,6 +93,40 @@ TEST(WeltDreiecke, EckenwerteNurWennSiePassen)
     s.flaechen[0].eckenHelligkeit = QList<double> {2, 2, 2};
     d = baueWeltDreiecke(dunkel, s, {});
     EXPECT_EQ(d[0].hell0 + d[0].hell1 + d[0].hell2, 3) << "a list of the wrong length is ignored";
+}
+
+// Under a lightmap, which carries the luminaires' light, the floor takes it unshaded and each wall
+// keeps the shade of its orientation: the four walls and the floor of a lit room all differ.
+TEST(WeltDreiecke, WaendeUnterLightmapBehaltenIhreSeite)
+{
+    const RasterBeleuchtung tag(std::nullopt, {}, {}, 0.45, 1);
+    const auto mitLightmap = [](Flaechentyp typ, QList<Vec3> punkte) {
+        Flaeche3D f = flaeche(typ, std::move(punkte));
+        f.lightmap = std::make_shared<SchattenLightmap>();
+        return f;
+    };
+    Szene3D s;
+    s.flaechen = {
+        mitLightmap(Flaechentyp::boden, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}),
+        mitLightmap(Flaechentyp::wand, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}),
+        mitLightmap(Flaechentyp::wand, {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}}),
+        mitLightmap(Flaechentyp::wand, {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}),
+        mitLightmap(Flaechentyp::wand, {{0, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 1}}),
+    };
+    const std::vector<WeltDreieck> d = baueWeltDreiecke(tag, s, {});
+    ASSERT_EQ(d.size(), 10u);
+    EXPECT_EQ(d[0].hell0, 1) << "the floor takes the lightmap as it is";
+    // the steps of the shade a glance tells apart
+    constexpr double mindestUnterschied = 0.04;
+    QList<double> helligkeiten {d[0].hell0};
+    for (std::size_t i = 2; i < d.size(); i += 2) {
+        EXPECT_GE(d[i].hell0, 0.6) << "wall " << i / 2;
+        helligkeiten.append(d[i].hell0);
+    }
+    for (qsizetype i = 0; i < helligkeiten.size(); ++i)
+        for (qsizetype j = i + 1; j < helligkeiten.size(); ++j)
+            EXPECT_GE(std::abs(helligkeiten[i] - helligkeiten[j]), mindestUnterschied)
+                << i << ", " << j;
 }
 
 TEST(WeltDreiecke, MeshGruppenTexturUndUngueltigeIndizes)

@@ -1,8 +1,10 @@
 #include "../FensterBlaettern.h"
 #include "../FensterDruck.h"
 #include "../FensterEingabe.h"
+#include "../GestaltPruefung.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenAnsicht.h"
@@ -23,10 +25,13 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace seitenbausteinetest {
 
@@ -163,9 +168,9 @@ TEST(StornoDialog, GrundIstPflicht)
     EXPECT_EQ(grund, u"Kunde abgesprungen"_s);
 }
 
-// A notice with a caveat is orange with dark text, in both themes, and says what it was given;
-// the other kinds keep their white text.
-TEST(Hinweisleiste, WarnungOrangeMitDunklerSchrift)
+// Every kind of notice carries text that reads on its ground (4.5 : 1) in both themes: white on
+// the green and red ones reached 2.1 and 3.8 : 1; the orange one keeps its dark text.
+TEST(Hinweisleiste, SchriftLiestAufJederArt)
 {
     QWidget fenster;
     fenster.resize(700, 200);
@@ -173,32 +178,97 @@ TEST(Hinweisleiste, WarnungOrangeMitDunklerSchrift)
     fenster.show();
     const QString text = u"Tür gesetzt · kein angrenzender Raum gefunden"_s;
     const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
-    for (const bool dunkel : {true, false}) {
+    struct Fall
+    {
+        Hinweisleiste::Art art;
+        const char *name;
+        QRgb grund;
+    };
+    const Fall faelle[] = {{Hinweisleiste::Art::info, "info", farbe::appBarHell},
+                           {Hinweisleiste::Art::erfolg, "erfolg", farbe::erfolg},
+                           {Hinweisleiste::Art::fehler, "fehler", farbe::fehler},
+                           {Hinweisleiste::Art::warnung, "warnung", farbe::warnung}};
+    for (const bool dunkel : {true, false})
+        for (const Fall &fall : faelle) {
+            SCOPED_TRACE(testing::Message() << (dunkel ? "dunkel " : "hell ") << fall.name);
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            leiste->zeige(text, fall.art);
+            QApplication::processEvents();
+            EXPECT_EQ(leiste->text(), text);
+            const QImage bild = leiste->grab().toImage();
+            // a corner inside the rounded frame, away from the text
+            const QColor grund = bild.pixelColor(bild.width() - 6, bild.height() / 2);
+            EXPECT_EQ(grund.rgb(), QColor::fromRgba(fall.grund).rgb());
+            // the text's own colour, and the pixel of the drawn text farthest from the ground
+            auto *schrift = leiste->findChild<QLabel *>(u"hinweisText"_s);
+            ASSERT_TRUE(schrift);
+            EXPECT_GE(AppDesign::kontrast(schrift->palette().color(QPalette::WindowText), grund),
+                      4.5);
+            double staerkster = 1;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    staerkster =
+                        std::max(staerkster, AppDesign::kontrast(bild.pixelColor(x, y), grund));
+            EXPECT_GE(staerkster, 4.5);
+            if (!ordner.isEmpty()) {
+                QDir().mkpath(ordner);
+                fenster.grab().save(ordner + u"/hinweis_%1_"_s.arg(QLatin1String(fall.name))
+                                    + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s);
+            }
+        }
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+}
+
+// Badges and buttons filled in a tone carry text and symbols that read on the fill (4.5 : 1), for
+// every tone in both themes: white stays where it reads, dark text takes the bright tones.
+TEST(TonFlaechen, SchriftLiestAufJedemTon)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    const Ton toene[] = {
+        Ton::neutral, Ton::primaer, Ton::akzent, Ton::warnung, Ton::fehler, Ton::erfolg};
+    for (const bool dunkel : {false, true}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        leiste->zeige(text, Hinweisleiste::Art::warnung);
-        QApplication::processEvents();
-        EXPECT_EQ(leiste->text(), text);
-        const QImage bild = leiste->grab().toImage();
-        // a corner inside the rounded frame, away from the text
-        EXPECT_EQ(bild.pixelColor(bild.width() - 6, bild.height() / 2).rgb(),
-                  QColor::fromRgba(farbe::warnung).rgb());
-        // the darkest pixel is the dark text, not white on orange
-        int dunkelster = 255;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                dunkelster = std::min(dunkelster, qGray(bild.pixel(x, y)));
-        EXPECT_LT(dunkelster, 80);
+        QWidget seite;
+        auto *spalte = new QVBoxLayout(&seite);
+        QList<std::pair<Ton, QWidget *>> teile;
+        for (const Ton ton : toene) {
+            auto *m = design::marke(u"OFFEN"_s, ton, &seite);
+            auto *knopf = design::primaerKnopf(u"Speichern"_s, &seite, u"check"_s, ton);
+            // a chosen tile: an outline button filled in its tone
+            auto *kachel = design::konturKnopf(u"Gewählt"_s, &seite);
+            design::setzeTon(kachel, ton);
+            for (QWidget *w : {static_cast<QWidget *>(m),
+                               static_cast<QWidget *>(knopf),
+                               static_cast<QWidget *>(kachel)}) {
+                spalte->addWidget(w);
+                teile.append({ton, w});
+            }
+        }
+        seite.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+        for (const auto &[ton, w] : std::as_const(teile)) {
+            SCOPED_TRACE(testing::Message()
+                         << (dunkel ? "dunkel " : "hell ") << AppDesign::name(ton).toStdString()
+                         << " " << w->metaObject()->className());
+            const QImage bild = w->grab().toImage();
+            // inside the rounded fill, left of the text
+            const QColor grund = bild.pixelColor(5, bild.height() / 2);
+            const QColor schrift = w->palette().color(w->foregroundRole());
+            EXPECT_GE(AppDesign::kontrast(schrift, grund), 4.5)
+                << schrift.name().toStdString() << " on " << grund.name().toStdString();
+            EXPECT_EQ(schrift.rgb(), AppDesign::textAufTon(ton, dunkel).rgb());
+            if (auto *knopf = qobject_cast<QPushButton *>(w); knopf && !knopf->icon().isNull()) {
+                const auto symbol = gestalt::symbolFarbe(knopf->icon(), knopf->iconSize());
+                ASSERT_TRUE(symbol);
+                EXPECT_GE(AppDesign::kontrast(*symbol, grund), gestalt::mindestKontrastSymbol);
+            }
+        }
         if (!ordner.isEmpty()) {
             QDir().mkpath(ordner);
-            fenster.grab().save(ordner + u"/hinweis_warnung_"_s + (dunkel ? u"dunkel"_s : u"hell"_s)
-                                + u".png"_s);
+            seite.grab().save(ordner + u"/toene_"_s + (dunkel ? u"dunkel"_s : u"hell"_s)
+                              + u".png"_s);
         }
     }
-    leiste->zeige(text, Hinweisleiste::Art::fehler);
-    QApplication::processEvents();
-    const QImage rot = leiste->grab().toImage();
-    EXPECT_EQ(rot.pixelColor(rot.width() - 6, rot.height() / 2).rgb(),
-              QColor::fromRgba(farbe::fehler).rgb());
     AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
 }
 

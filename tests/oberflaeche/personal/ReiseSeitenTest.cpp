@@ -427,7 +427,7 @@ TEST(ReiseEditorSeite, BewirtungOhneOrtUndAblehnungOhneGrund)
 // keeps neither the address nor the meals. In the look without a profile (dark), where the meal
 // section's wrapped hint took two lines that the form's minimum left out, and its boxes lay over
 // the address.
-TEST(ReiseEditorSeite, UebernachtungsAdresseZweizeilig)
+TEST(ReiseEditorSeite, UebernachtungsAdresseDreizeilig)
 {
     ReiseSeite s;
     AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
@@ -454,10 +454,10 @@ TEST(ReiseEditorSeite, UebernachtungsAdresseZweizeilig)
     auto *adresse = s.finde<QPlainTextEdit>(u"positionHotel"_s);
     ASSERT_TRUE(adresse);
     EXPECT_EQ(adresse->placeholderText(), u"Hotelname + Anschrift"_s);
-    // the text area inside the theme's padding holds two lines, not three
+    // the text area inside the theme's padding holds three lines, not four
     const int zeile = adresse->fontMetrics().lineSpacing();
-    EXPECT_GE(adresse->viewport()->height(), 2 * zeile);
-    EXPECT_LT(adresse->viewport()->height(), 3 * zeile);
+    EXPECT_GE(adresse->viewport()->height(), 3 * zeile);
+    EXPECT_LT(adresse->viewport()->height(), 4 * zeile);
     fensterdruck::tippe(adresse, u"Hotel Baltic\nHolstenstraße 1, 23552 Lübeck"_s);
     fensterdruck::tippe(s.finde(u"positionBetrag"_s), u"89,00"_s);
     s.druecke(u"positionSpeichern"_s);
@@ -498,6 +498,31 @@ TEST(ReiseEditorSeite, UebernachtungsAdresseZweizeilig)
 
 // With a company car assigned, mileage needs a written reason: four characters are refused,
 // five accepted; 123 km at the default 0,30 € give 36,90 €.
+// A hotel's name and address, the usual entry in two or three lines, shows whole in both themes
+// without a scroll bar: the field was two lines high and scrolled an address that took two.
+TEST(ReiseEditorSeite, HotelAdresseOhneRollbalken)
+{
+    const QString eintraege[] = {u"Hotel Baltic\nHolstenstraße 1, 23552 Lübeck"_s,
+                                 u"Hotel Baltic\nHolstenstraße 1\n23552 Lübeck"_s};
+    for (const bool dunkel : {false, true})
+        for (const QString &eintrag : eintraege) {
+            SCOPED_TRACE(((dunkel ? u"dunkel: "_s : u"hell: "_s) + eintrag).toStdString());
+            ReiseSeite s;
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            s.editor();
+            s.druecke(u"reisePositionHinzufuegen"_s);
+            fensterdruck::waehle(s.finde<QComboBox>(u"positionTyp"_s), 3);
+            fensterdruck::waehle(s.finde<QComboBox>(u"positionKategorie"_s), 1);
+            auto *adresse = s.finde<QPlainTextEdit>(u"positionHotel"_s);
+            ASSERT_TRUE(adresse);
+            fensterdruck::tippe(adresse, eintrag);
+            QApplication::processEvents();
+            EXPECT_EQ(adresse->verticalScrollBar()->maximum(), 0);
+            EXPECT_FALSE(adresse->verticalScrollBar()->isVisible());
+            adresse->window()->close();
+        }
+}
+
 TEST(ReiseEditorSeite, KmPauschaleMitDienstwagen)
 {
     ReiseSeite s;

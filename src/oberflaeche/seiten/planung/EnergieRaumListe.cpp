@@ -270,7 +270,8 @@ void EnergieRaumListe::male(QPainter &p, const Karte &k, const QRect &r, bool du
     p.setBrush(QColor::fromRgba(k.klassenFarbe));
     p.drawRoundedRect(klasse, klassenRadius, klassenRadius);
     p.setFont(m_klasse);
-    p.setPen(Qt::white);
+    // the scale's greens and yellows take dark text; white read only on its deep end
+    p.setPen(AppDesign::textAufGrund(QColor::fromRgba(k.klassenFarbe)));
     p.drawText(klasse, Qt::AlignCenter, k.klasse);
 
     // the value on the right, the room's name and use beside the badge

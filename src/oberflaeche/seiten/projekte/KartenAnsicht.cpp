@@ -35,7 +35,9 @@ void zeichneMarker(QPainter &p, const QPointF &mitte, int durchmesser, QRgb farb
     p.setPen(QPen(Qt::white, 2));
     p.drawEllipse(mitte, durchmesser / 2.0 - 1, durchmesser / 2.0 - 1);
     const int g = durchmesser / 2;
-    p.drawPixmap(QPointF(mitte.x() - g / 2.0, mitte.y() - g / 2.0), symbol::bild(s, Qt::white, g));
+    // white fades on the orange and green markers: the symbol takes the colour that reads there
+    p.drawPixmap(QPointF(mitte.x() - g / 2.0, mitte.y() - g / 2.0),
+                 symbol::bild(s, AppDesign::textAufGrund(QColor::fromRgba(farbe)), g));
 }
 
 } // namespace

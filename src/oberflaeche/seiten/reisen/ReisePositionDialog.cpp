@@ -167,7 +167,9 @@ ReisePositionDialog::ReisePositionDialog(Umfeld umfeld,
                      m_mahlzeiten);
     mzHinweis->setWordWrap(true);
     mz->addWidget(mzHinweis);
-    m_hotel = zeilenFeld(u"positionHotel"_s, m_mahlzeiten, u"Hotelname + Anschrift"_s, 2);
+    // a hotel's name, street and town: its address line wraps at the dialog's width, so two
+    // lines showed a scroll bar for the usual entry
+    m_hotel = zeilenFeld(u"positionHotel"_s, m_mahlzeiten, u"Hotelname + Anschrift"_s, 3);
     m_hotelLabel = design::text(u"Hotel / Übernachtungsadresse"_s, TextStil::klein, m_mahlzeiten);
     mz->addWidget(m_hotelLabel);
     mz->addWidget(m_hotel);

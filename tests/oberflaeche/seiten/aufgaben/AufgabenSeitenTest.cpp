@@ -46,6 +46,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -388,15 +389,17 @@ TEST(AufgabenSeiten, ArchivCsvUndFreieLoeschen)
     w.u.foto(u"aufgaben_archiv"_s);
 
     fensterdruck::drueckeReiter(teil<QTabBar>(liste, u"aufgabenTabs"_s), 0);
-    // the red button's symbol is drawn white as its label, not in the accent colour
+    // the red button's symbol is drawn in the colour of its label, not in the accent colour
     auto *alle = teil<QPushButton>(liste, u"alleLoeschen"_s);
+    const QColor beschriftung = alle->palette().color(alle->foregroundRole());
     const QImage symbol = alle->icon().pixmap(alle->iconSize()).toImage();
     int deckend = 0;
     for (int y = 0; y < symbol.height(); ++y)
         for (int x = 0; x < symbol.width(); ++x)
             if (const QColor c = symbol.pixelColor(x, y); c.alpha() > 200) {
                 ++deckend;
-                EXPECT_GT(qGray(c.rgb()), 220) << x << ',' << y;
+                EXPECT_LT(std::abs(qGray(c.rgb()) - qGray(beschriftung.rgb())), 30)
+                    << x << ',' << y;
             }
     EXPECT_GT(deckend, 0);
     w.u.fotoInBeidenThemen(u"aufgaben-alle-loeschen"_s);

@@ -1,21 +1,28 @@
 #include "oberflaeche/seiten/partner/PartnerPickerDialog.h"
 
 #include "../../FensterDruck.h"
+#include "../../GestaltPruefung.h"
 #include "hilfen/TestHilfen.h"
 #include "models/kunden/KundeModel.h"
 #include "models/lieferanten/LieferantModel.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/seiten/kunden/KundenPickerDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -80,7 +87,63 @@ template <class T> T *kind(QWidget *d, const QString &name)
     return w;
 }
 
+// what an input's boundary needs against its ground (WCAG 2.1, 1.4.11 "Non-text Contrast")
+constexpr double mindestRandKontrast = 3.0;
+
+// How far the edge of the input at `feld` stands out from the ground beside it in `bild` (the
+// dialog's picture): its border or its fill, whichever is stronger, along its left edge.
+double randKontrast(const QImage &bild, const QRect &feld)
+{
+    const int y = feld.center().y();
+    const QColor grund = bild.pixelColor(feld.left() - 4, y);
+    double staerkster = 1;
+    for (int x = feld.left(); x <= feld.left() + 2; ++x)
+        staerkster = std::max(staerkster, gestalt::kontrast(bild.pixelColor(x, y), grund));
+    return staerkster;
+}
+
 } // namespace
+
+// Every input of the picker shows its boundary against the dialog's ground (3 : 1, WCAG 1.4.11)
+// in both themes: the list of partners had only the desktop's faint frame on the light page.
+TEST(PartnerPicker, EingabenHebenSichVomGrundAb)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (const PickerFall &fall : faelle()) {
+            SCOPED_TRACE(testing::Message() << (dunkel ? "dunkel " : "hell ") << fall.art);
+            Antwort antwort;
+            std::unique_ptr<PartnerPickerDialog> d(fall.oeffne(antwort));
+            d->setAttribute(Qt::WA_DeleteOnClose, false);
+            d->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+            const auto pruefe = [&](const QList<QWidget *> &felder, const QString &foto) {
+                const QImage bild = d->grab().toImage();
+                for (QWidget *feld : felder) {
+                    ASSERT_TRUE(feld);
+                    SCOPED_TRACE(feld->objectName().toStdString());
+                    const QRect r(feld->mapTo(d.get(), QPoint(0, 0)), feld->size());
+                    EXPECT_GE(randKontrast(bild, r), mindestRandKontrast);
+                }
+                if (!ordner.isEmpty()) {
+                    QDir().mkpath(ordner);
+                    bild.save(ordner
+                              + u"/picker_%1_%2_%3.png"_s.arg(
+                                  QLatin1String(fall.art), foto, dunkel ? u"dunkel"_s : u"hell"_s));
+                }
+            };
+            pruefe({kind<QLineEdit>(d.get(), fall.suche + u"Suche"_s),
+                    kind<QListWidget>(d.get(), fall.suche + u"Liste"_s)},
+                   u"suche"_s);
+            fensterdruck::druecke(kind<QPushButton>(d.get(), fall.suche + u"Manuell"_s));
+            pruefe({kind<FormularTextfeld>(d.get(), fall.manuell + u"Name"_s)->eingabe(),
+                    kind<QPlainTextEdit>(d.get(), fall.manuell + u"Adresse"_s)},
+                   u"manuell"_s);
+        }
+    }
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+}
 
 // A search without hits says so and offers no row to take; the search narrows to the partner
 // typed, and a press on its row answers with its id.
