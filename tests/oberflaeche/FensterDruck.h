@@ -523,7 +523,10 @@ inline void drueckeReiter(QTabBar *leiste, int index)
                       {},
                       leiste->mapTo(fenster, mitte),
                       QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    const QPointer<QTabBar> bleibt(leiste);
     QApplication::processEvents();
+    // a page that builds its tabs anew under the press fails here, not past a deleted bar
+    ASSERT_TRUE(bleibt) << "die Reiterleiste wurde während des Drucks ersetzt";
     ASSERT_EQ(leiste->currentIndex(), index) << qPrintable(leiste->objectName());
 }
 

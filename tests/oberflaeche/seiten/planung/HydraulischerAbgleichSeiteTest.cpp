@@ -10,10 +10,14 @@
 #include "provider/projekte/ProjektOperationen.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleHints>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <cmath>
@@ -191,23 +195,46 @@ TEST(PumpenDiagramm, BetriebspunktUnterDerKurve)
 struct Seite
 {
     QWidget *seite;
+    // The page builds its tabs anew on each answer of its store, and a layout shows what it
+    // takes only at the next turn of the event loop: a late answer leaves a moment without a
+    // visible tab widget, which the user never meets but a test pressing at once would.
     QTabWidget *reiter() const
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (auto *t : seite->findChildren<QTabWidget *>(u"reiter"_s))
-            if (t->isVisible())
-                return t;
-        return nullptr;
+        QTabWidget *sichtbar = nullptr;
+        (void)QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (auto *t : seite->findChildren<QTabWidget *>(u"reiter"_s))
+                if (t->isVisible())
+                    sichtbar = t;
+            return sichtbar != nullptr;
+        });
+        return sichtbar;
     }
     template <typename T> T *teil(const QString &name) const
     {
         QTabWidget *r = reiter();
         return r ? r->currentWidget()->findChild<T *>(name) : nullptr;
     }
+    // Pressed again where a late answer built the tabs anew under the press (the press then
+    // reached the bar that went away).
     void reiterWaehlen(int i) const
     {
-        fensterdruck::drueckeReiter(reiter(), i);
-        QApplication::processEvents();
+        for (int versuch = 0; versuch < 5; ++versuch) {
+            QTabWidget *r = reiter();
+            if (!r)
+                continue;
+            QTabBar *leiste = r->tabBar();
+            QWidget *fenster = leiste->window();
+            QTest::mouseClick(fenster->windowHandle(),
+                              Qt::LeftButton,
+                              {},
+                              leiste->mapTo(fenster, leiste->tabRect(i).center()),
+                              QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+            QApplication::processEvents();
+            if (QTabWidget *jetzt = reiter(); jetzt && jetzt->currentIndex() == i)
+                return;
+        }
+        ADD_FAILURE() << "Reiter " << i << " nicht gewählt";
     }
 };
 
