@@ -142,7 +142,9 @@ void BelegStatusKopf::setze(const Angaben &a)
     zeichneSymbol();
     m_fakten->setText(a.fakten.join(u"  ·  "_s));
     m_fakten->setVisible(!a.fakten.isEmpty());
-    m_betrag->setText(a.betrag);
+    // a figure and its currency sign stay on one line; only the shown text changes, what pages
+    // store and export keep their plain blank
+    m_betrag->setText(QString(a.betrag).replace(u" €"_s, u"\u00A0€"_s));
     m_betrag->setVisible(!a.betrag.isEmpty());
     m_hinweis->setText(a.hinweis);
     m_hinweis->setVisible(!a.hinweis.isEmpty());
