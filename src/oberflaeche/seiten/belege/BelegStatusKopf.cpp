@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     zeile->setSpacing(abstaende::weit);
     auto *links = new QVBoxLayout;
     links->setSpacing(abstaende::eng);
-    auto *oben = new QHBoxLayout;
+    auto *oben = m_oben = new QBoxLayout(QBoxLayout::LeftToRight);
     oben->setSpacing(abstaende::normal);
     m_name = design::kurzText(QString(), TextStil::titel, this);
     m_name->setObjectName(u"belegName"_s);
@@ -38,6 +39,10 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     m_status = design::text(QString(), TextStil::klein, this);
     m_status->setObjectName(u"belegStatus"_s);
     m_status->setProperty("chip", true);
+    // a chip holds one or two words: wrapped, its least width would be its longest word without
+    // the padding, and a squeezed row cut it to "Entwu"
+    m_status->setWordWrap(false);
+    m_status->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     oben->addWidget(m_name);
     oben->addWidget(m_titel);
     oben->addWidget(m_symbol, 0, Qt::AlignVCenter);
@@ -81,8 +86,9 @@ int BelegStatusKopf::titelBreite() const
 
 QSize BelegStatusKopf::minimumSizeHint() const
 {
-    // the amount can go below the title, so the head needs the wider of the two
-    const QSize oben(titelBreite() + m_status->minimumSizeHint().width(), 0);
+    // the amount can go below the title and the chip below the name, so the head needs the
+    // widest of the three
+    const QSize oben(std::max(titelBreite(), m_status->minimumSizeHint().width()), 0);
     const QSize voll = QWidget::minimumSizeHint();
     return {std::max(oben.width(), m_rechts->minimumSizeHint().width()), voll.height()};
 }
@@ -97,6 +103,18 @@ void BelegStatusKopf::ordne(int breite)
 {
     const int nebeneinander = titelBreite() + m_status->minimumSizeHint().width() + abstaende::weit
         + m_rechts->minimumSizeHint().width();
+    // a name too long for its chip beside it in the narrow column puts the chip below it
+    const auto oben = breite >= titelBreite() + m_status->minimumSizeHint().width()
+        ? QBoxLayout::LeftToRight
+        : QBoxLayout::TopToBottom;
+    if (oben != m_oben->direction()) {
+        m_oben->setDirection(oben);
+        for (QWidget *teil : {m_symbol, m_status})
+            m_oben->setAlignment(teil,
+                                 oben == QBoxLayout::LeftToRight ? Qt::AlignVCenter
+                                                                 : Qt::AlignLeft | Qt::AlignTop);
+        updateGeometry();
+    }
     const auto richtung =
         breite >= nebeneinander ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (richtung == m_zeile->direction())
@@ -124,10 +142,15 @@ void BelegStatusKopf::setze(const Angaben &a)
     zeichneSymbol();
     m_fakten->setText(a.fakten.join(u"  ·  "_s));
     m_fakten->setVisible(!a.fakten.isEmpty());
-    m_betrag->setText(a.betrag);
+    // a figure and its currency sign stay on one line; only the shown text changes, what pages
+    // store and export keep their plain blank
+    m_betrag->setText(QString(a.betrag).replace(u" €"_s, u"\u00A0€"_s));
     m_betrag->setVisible(!a.betrag.isEmpty());
     m_hinweis->setText(a.hinweis);
     m_hinweis->setVisible(!a.hinweis.isEmpty());
+    // new texts need other room: a head already laid out arranges itself for them at once
+    if (width() > 0)
+        ordne(width());
 }
 
 void BelegStatusKopf::setzeUeberBetrag(const QString &text)

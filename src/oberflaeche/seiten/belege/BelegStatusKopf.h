@@ -50,6 +50,8 @@ private:
     void zeichneSymbol();
 
     QBoxLayout *m_zeile;
+    // name and chip: side by side, or the chip below where the name leaves it no room
+    QBoxLayout *m_oben;
     QLabel *m_name;
     QLabel *m_titel;
     QLabel *m_symbol;

@@ -145,7 +145,10 @@ void KontextLeiste::aktualisieren()
         auswahl.raumId = m_n->zustand().einzelraumId;
     QList<projektseiten::KontextElement> elemente =
         projektseiten::kontextElemente(*projekt, auswahl);
-    const QColor sekundaer = AppDesign::textSekundaer(this);
+    // The chain stands on the app bar, dark in both themes: the page's shades of its tones, the
+    // light theme's teal above all, would hardly stand out from the bar's own teal.
+    const bool dunkel = AppDesign::istDunkel(this);
+    const QColor sekundaer = AppDesign::tonFarbeAufLeiste(Ton::neutral, dunkel);
     if (m_gezeigt && m_gezeigt->first == elemente && m_gezeigt->second == sekundaer.rgba())
         return;
     m_reihe->leeren();
@@ -156,7 +159,11 @@ void KontextLeiste::aktualisieren()
         auto *knopf = design::konturKnopf(el.label, this, kontextSymbol(el.stufe));
         knopf->setObjectName(kontextName(el.stufe));
         knopf->setToolTip(el.label);
-        design::setzeTon(knopf, el.aktiv ? Ton::akzent : Ton::neutral);
+        const Ton ton = el.aktiv ? Ton::akzent : Ton::neutral;
+        design::setzeTon(knopf, ton);
+        knopf->setIcon(symbol::icon(kontextSymbol(el.stufe),
+                                    AppDesign::tonFarbeAufLeiste(ton, dunkel),
+                                    knopf->iconSize().width()));
         const auto waehle = [this, stufe = el.stufe](const QString &id) {
             switch (stufe) {
             case KontextStufe::grundstueck:
@@ -200,6 +207,14 @@ void KontextLeiste::aktualisieren()
             m_reihe->fuegeHinzu(verlassen);
         }
     }
+}
+
+void KontextLeiste::changeEvent(QEvent *ereignis)
+{
+    QWidget::changeEvent(ereignis);
+    // the symbols are painted in the shades of the theme they were made in
+    if (ereignis->type() == QEvent::PaletteChange)
+        aktualisieren();
 }
 
 void KontextLeiste::setzeEbenenWahl(

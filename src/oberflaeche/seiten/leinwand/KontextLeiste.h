@@ -14,6 +14,7 @@
 #include <utility>
 
 class ProjektListeNotifier;
+class QEvent;
 class ZeichenZustandNotifier;
 
 namespace design {
@@ -45,6 +46,9 @@ public:
     void gebaeudeWaehlen(const QString &id);
     void etageWaehlen(const QString &id);
     void raumWaehlen(const QString &id);
+
+protected:
+    void changeEvent(QEvent *ereignis) override;
 
 private:
     const ProjektListeNotifier &m_projekte;

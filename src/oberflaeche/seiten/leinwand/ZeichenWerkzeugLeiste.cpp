@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -476,26 +477,40 @@ void ZeichenWerkzeugLeiste::aufbauen()
     auto *haupt = new QVBoxLayout(m_inhalt);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->setSpacing(0);
-    const auto spalte = [this](const QString &titel, const QList<TasteModell> &tasten, int breite) {
+    // One area holds the columns: a window too low for all the tools scrolls them together, by
+    // wheel and by its bar, and no column is cut by the bar.
+    const auto rollFlaeche = [this, haupt](int grundBreite) {
         auto *flaeche = new QScrollArea(m_inhalt);
+        flaeche->setObjectName(u"leistenRollen"_s);
         flaeche->setFrameShape(QFrame::NoFrame);
         flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        flaeche->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        flaeche->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         flaeche->setWidgetResizable(true);
-        flaeche->setFixedWidth(breite);
         flaeche->setStyleSheet(u"background:transparent;"_s);
+        // The rail keeps room for the bar whether it shows or not: widened only once the tools
+        // overflow, it would narrow the plan after the plan was fitted to the room left for it.
+        setFixedWidth(grundBreite + flaeche->verticalScrollBar()->sizeHint().width());
         // given to the area while still empty: handed over full, every button in it would be
         // styled again for its new parent
         auto *innen = new QWidget;
         flaeche->setWidget(innen);
-        auto *l = new QVBoxLayout(innen);
+        haupt->addWidget(flaeche, 1);
+        return innen;
+    };
+    const auto spalte = [this](const QString &titel,
+                               const QList<TasteModell> &tasten,
+                               int breite,
+                               QWidget *innen) {
+        auto *saeule = new QWidget(innen);
+        saeule->setFixedWidth(breite);
+        auto *l = new QVBoxLayout(saeule);
         l->setContentsMargins(0, 0, 0, abstaende::normal);
         l->setSpacing(0);
         if (!titel.isEmpty())
-            l->addWidget(ueberschrift(titel, innen));
+            l->addWidget(ueberschrift(titel, saeule));
         for (const TasteModell &t : tasten) {
             if (t.art == TastenArt::hinweis) {
-                auto *h = new QLabel(t.label, innen);
+                auto *h = new QLabel(t.label, saeule);
                 h->setObjectName(t.name);
                 h->setAlignment(Qt::AlignCenter);
                 h->setWordWrap(true);
@@ -506,20 +521,21 @@ void ZeichenWerkzeugLeiste::aufbauen()
             const int einzug = t.art == TastenArt::unterTyp ? 12 : (breite - knopfBreite) / 2;
             auto *zeile = new QHBoxLayout;
             zeile->setContentsMargins(einzug, t.kompakt ? 1 : 2, 0, t.kompakt ? 1 : 2);
-            zeile->addWidget(baueKnopf(t, innen));
+            zeile->addWidget(baueKnopf(t, saeule));
             zeile->addStretch();
             l->addLayout(zeile);
         }
         l->addStretch();
-        return flaeche;
+        return saeule;
     };
     if (m_modell.installation) {
-        setFixedWidth(installationsBreite);
         haupt->addSpacing(abstaende::normal);
-        haupt->addWidget(spalte({}, m_modell.werkzeuge, installationsBreite), 1);
+        QWidget *innen = rollFlaeche(installationsBreite);
+        auto *reihe = new QHBoxLayout(innen);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        reihe->addWidget(spalte({}, m_modell.werkzeuge, installationsBreite, innen));
         return;
     }
-    setFixedWidth(leistenBreite);
     if (!m_modell.berechnung.isEmpty()) {
         auto *reihe = new QHBoxLayout;
         reihe->setContentsMargins(abstaende::eng, abstaende::eng, abstaende::eng, 0);
@@ -535,14 +551,17 @@ void ZeichenWerkzeugLeiste::aufbauen()
         trenner->addWidget(waagerechterTrenner(m_inhalt));
         haupt->addLayout(trenner);
     }
-    auto *spalten = new QHBoxLayout;
+    QWidget *innen = rollFlaeche(leistenBreite);
+    auto *spalten = new QHBoxLayout(innen);
     spalten->setContentsMargins(0, 0, 0, 0);
     spalten->setSpacing(0);
-    spalten->addWidget(spalte(u"Auswahl"_s, m_modell.auswahl, spaltenBreiteAuswahl));
-    auto *senkrecht = new QFrame(m_inhalt);
+    spalten->addWidget(
+        spalte(u"Auswahl"_s, m_modell.auswahl, spaltenBreiteAuswahl, innen), 0, Qt::AlignTop);
+    auto *senkrecht = new QFrame(innen);
     senkrecht->setFixedWidth(1);
     senkrecht->setStyleSheet(u"background:rgba(255,255,255,0.12);"_s);
     spalten->addWidget(senkrecht);
-    spalten->addWidget(spalte(u"Werkzeuge"_s, m_modell.werkzeuge, spaltenBreiteWerkzeuge));
-    haupt->addLayout(spalten, 1);
+    spalten->addWidget(
+        spalte(u"Werkzeuge"_s, m_modell.werkzeuge, spaltenBreiteWerkzeuge, innen), 0, Qt::AlignTop);
+    spalten->addStretch();
 }

@@ -90,7 +90,7 @@ TEST(AnfrageSeiten, MenueJeStatusUndRechteSpalte)
         EXPECT_EQ(menueEintraege(seite->findChild<QPushButton *>(u"anfrageMehr"_s)), f.eintraege);
         // the blank line an editable inquiry ends with is no position
         EXPECT_EQ(seite->findChild<QLabel *>(u"belegUeberBetrag"_s)->text(), u"2 Positionen"_s);
-        EXPECT_EQ(seite->findChild<QLabel *>(u"belegBetrag"_s)->text(), u"1.234,56 € EK"_s);
+        EXPECT_EQ(seite->findChild<QLabel *>(u"belegBetrag"_s)->text(), u"1.234,56\u00A0€ EK"_s);
     }
     const AnfrageModel ohnePreis = amAnfrage(u, u"M4"_s, {AnfragePosition::neu(u"Kabel"_s)});
     AnfrageDetailSeite *seite = amOeffne(u, ohnePreis.id);
@@ -170,7 +170,7 @@ TEST(AnfrageSeiten, ProjektImportErsetztDiePositionen)
     EXPECT_EQ(amLeiste(u), u"✓ 2 Positionen aus „Schule Süd\" übernommen"_s);
     // the status head counts the new lines at once, before anything is stored
     EXPECT_EQ(seite->findChild<QLabel *>(u"belegUeberBetrag"_s)->text(), u"2 Positionen"_s);
-    EXPECT_EQ(seite->findChild<QLabel *>(u"belegBetrag"_s)->text(), u"1.068,00 € EK"_s);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"belegBetrag"_s)->text(), u"1.068,00\u00A0€ EK"_s);
     EXPECT_TRUE(seite->istGeaendert());
     // nothing is stored before "Speichern"
     AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();

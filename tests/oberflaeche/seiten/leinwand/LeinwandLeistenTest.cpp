@@ -6,6 +6,7 @@
 #include "LeinwandUmgebung.h"
 #include "logik/plan/Ansicht.h"
 #include "models/material/Material.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
@@ -38,11 +39,15 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -539,6 +544,137 @@ TEST(LeinwandPlakette, KastenFolgtFarbeUndGroesse)
     plakette->resize(plakette->width() + 50, plakette->height() + 10);
     const QImage breiter = plakette->grab().toImage();
     EXPECT_EQ(breiter.pixel(breiter.width() - 4, breiter.height() - 4), 0xFF806040);
+}
+
+namespace {
+
+// The contrast of two colours as WCAG 2.1 defines it.
+double kontrastVon(QRgb a, QRgb b)
+{
+    const auto leuchtdichte = [](QRgb c) {
+        const auto linear = [](int k) {
+            const double x = k / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = leuchtdichte(a);
+    const double lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast any pixel of `w`'s inside (its frame left out) has with `grund`, as the
+// window shows it: a symbol's full colour, whatever its edges blend into.
+double staerksterKontrast(const QImage &fenster, QWidget *w, QRgb grund, int rand)
+{
+    const QRect r =
+        QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()).adjusted(rand, rand, -rand, -rand);
+    double best = 1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            best = std::max(best, kontrastVon(fenster.pixel(x, y), grund));
+    return best;
+}
+
+// Minimum contrast of a symbol against what lies next to it (WCAG 1.4.11).
+constexpr double symbolKontrastMindestens = 3.0;
+
+} // namespace
+
+// On a narrow window the chain of site, building and floor on the app bar keeps only its
+// symbols: in both themes they stand out from the bar, and so do the arrows between them.
+TEST(LeinwandSeite, KontextLeisteSymboleHebenSichVonDerAppBarAb)
+{
+    for (const bool dunkel : {false, true}) {
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
+        LeinwandUmgebung u;
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        auto *seite = u.oeffne(u.projekt());
+        ASSERT_TRUE(seite && seite->kontextLeiste());
+        u.fenster.resize(480, 1000);
+        warteEreignisse();
+        auto *leiste = u.fenster.findChild<QWidget *>(u"appBar"_s);
+        ASSERT_TRUE(leiste);
+        const QImage bild = u.fenster.grab().toImage();
+        const QRgb grund = bild.pixel(leiste->mapTo(&u.fenster, QPoint(1, 1)));
+        KontextLeiste *k = seite->kontextLeiste();
+        for (const QString &name :
+             {u"kontextGrundstueck"_s, u"kontextGebaeude"_s, u"kontextEtage"_s}) {
+            SCOPED_TRACE(name.toStdString());
+            auto *knopf = k->findChild<QPushButton *>(name);
+            ASSERT_TRUE(knopf && knopf->isVisibleTo(&u.fenster));
+            // the symbol alone names the level here; its name is in the tooltip
+            ASSERT_TRUE(knopf->text().isEmpty());
+            EXPECT_GE(staerksterKontrast(bild, knopf, grund, 4), symbolKontrastMindestens);
+        }
+        int pfeile = 0;
+        for (QLabel *pfeil : k->findChildren<QLabel *>()) {
+            if (pfeil->pixmap().isNull() || !pfeil->isVisibleTo(&u.fenster))
+                continue;
+            ++pfeile;
+            EXPECT_GE(staerksterKontrast(bild, pfeil, grund, 0), symbolKontrastMindestens);
+        }
+        EXPECT_GE(pfeile, 2);
+    }
+}
+
+// A window 1000 px high holds no more than part of the tool rail: it scrolls with the wheel and
+// by its bar until the last tools lie whole in the window, and the bar costs no column its
+// width.
+TEST(LeinwandSeite, WerkzeugleisteRolltImNiedrigenFenster)
+{
+    for (const int breite : {1600, 480}) {
+        SCOPED_TRACE(breite);
+        LeinwandUmgebung u;
+        auto *seite = u.oeffne(u.projekt());
+        ASSERT_TRUE(seite && seite->leinwand());
+        u.fenster.resize(breite, 1000);
+        warteEreignisse();
+        auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+        auto *links = seite->findChild<QWidget *>(u"leistenSchieneLinks"_s);
+        ASSERT_TRUE(werkzeuge && links);
+        auto *rollen = werkzeuge->findChild<QScrollArea *>(u"leistenRollen"_s);
+        ASSERT_TRUE(rollen);
+        QScrollBar *balken = rollen->verticalScrollBar();
+        const auto ganzDa = [&](const QString &name) {
+            QToolButton *k = werkzeuge->knopf(name);
+            if (!k || !k->isVisibleTo(&u.fenster))
+                return false;
+            const QRect r(k->mapTo(rollen->viewport(), QPoint(0, 0)), k->size());
+            const QRect imFenster(k->mapTo(&u.fenster, QPoint(0, 0)), k->size());
+            return rollen->viewport()->rect().contains(r) && u.fenster.rect().contains(imFenster);
+        };
+        ASSERT_FALSE(ganzDa(u"werkzeugLoeschen"_s)) << "das Fenster fasst schon alle Werkzeuge";
+        EXPECT_TRUE(balken->isVisible());
+        // both columns keep their width beside the bar
+        EXPECT_GE(rollen->viewport()->width(), 128);
+        EXPECT_EQ(links->width(), werkzeuge->width());
+        EXPECT_TRUE(u.fenster.rect().contains(
+            QRect(werkzeuge->mapTo(&u.fenster, QPoint(0, 0)), werkzeuge->size())));
+
+        fensterdruck::rad(werkzeuge->knopf(u"werkzeugAuswaehlen"_s), -20);
+        warteEreignisse();
+        EXPECT_EQ(balken->value(), balken->maximum());
+        for (const QString &name :
+             {u"werkzeugRahmen"_s, u"werkzeugEinfuegen"_s, u"werkzeugLoeschen"_s})
+            EXPECT_TRUE(ganzDa(name)) << name.toStdString();
+        klickeImFenster(werkzeuge->knopf(u"werkzeugLoeschen"_s));
+        EXPECT_EQ(seite->leinwand()->notifier()->zustand().aktivesWerkzeug,
+                  ZeichenWerkzeug::loeschen);
+
+        // back up by the wheel, down again by pressing the bar's groove below its handle
+        fensterdruck::rad(werkzeuge->knopf(u"werkzeugRahmen"_s), 20);
+        warteEreignisse();
+        EXPECT_EQ(balken->value(), 0);
+        EXPECT_FALSE(ganzDa(u"werkzeugLoeschen"_s));
+        const QPoint unten =
+            balken->mapTo(&u.fenster, QPoint(balken->width() / 2, balken->height() - 3));
+        for (int i = 0; i < 10 && balken->value() < balken->maximum(); ++i) {
+            QTest::mouseClick(u.fenster.windowHandle(), Qt::LeftButton, {}, unten);
+            warteEreignisse();
+        }
+        EXPECT_TRUE(ganzDa(u"werkzeugLoeschen"_s));
+    }
 }
 
 } // namespace leinwandseite

@@ -521,7 +521,7 @@ TEST(LieferantAngebotSeiten, WartenLeisteUndBetraege)
     EXPECT_EQ(laFeld<QLabel>(u, u"laSummeNetto"_s)->text(), u"1037,39 €"_s);
     EXPECT_EQ(laFeld<QLabel>(u, u"laSummeMwst"_s)->text(), u"197,11 €"_s);
     EXPECT_EQ(laFeld<QLabel>(u, u"laSummeBrutto"_s)->text(), u"1234,50 €"_s);
-    EXPECT_TRUE(texteVon(u, u"belegBetrag"_s).join(u'|').contains(u"1234,50 € Brutto"_s))
+    EXPECT_TRUE(texteVon(u, u"belegBetrag"_s).join(u'|').contains(u"1234,50\u00A0€ Brutto"_s))
         << qPrintable(texteVon(u, u"belegBetrag"_s).join(u'|'));
     fensterdruck::druecke(fluss);
     EXPECT_EQ(u.router->ort(), u"/belegfluss/beleg/lieferantangebot/"_s + id);

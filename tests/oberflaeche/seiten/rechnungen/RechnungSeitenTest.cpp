@@ -3,6 +3,7 @@
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "kern/Geld.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
@@ -21,7 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTabBar>
@@ -126,6 +129,56 @@ TEST(RechnungSeiten, ListeUndDetailInBeidenThemen)
     // The button is hidden, so no user reaches it; the store still refuses the step on its own.
     EXPECT_ANY_THROW(cloudtest::warte(liste.alsVersendetMarkieren(storniert.id)));
     EXPECT_EQ(liste.rechnung(storniert.id)->status, RechnungStatus::storniert);
+}
+
+// A draft's head from a wide window down to a phone's width: the state chip stands whole beside
+// or below the title, the amount never covers it, and the gross keeps its euro sign on the line
+// of its figure. What the invoice stores and prints keeps the plain blank.
+TEST(RechnungSeiten, KopfZeigtStatusUndBruttoImSchmalenFensterGanz)
+{
+    SeitenUmgebung u;
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
+    RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
+    rechnungsseiten::registriereSeiten(
+        *u.router, {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s), nullptr});
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Hausbau Keller KG"_s;
+    for (const QString &text : {u"LED-Hallenleuchte 150 W montieren"_s,
+                                u"Kabeltrasse 300 mm verlegen"_s,
+                                u"Unterverteilung anschliessen"_s})
+        e.positionen.append(RechnungPosition::neu(text, 12.5, u"Stk"_s, 123456));
+    const RechnungModel entwurf = RechnungModel::entwurf(e, u.kontext->uhr().jetzt());
+    cloudtest::warte(liste.store().fuegeHinzu(entwurf));
+    const QString brutto = geld::formatiere(rechnungsbetrag::brutto(entwurf));
+    ASSERT_EQ(brutto, u"55.092,24 €"_s);
+
+    u.router->gehe(u"/rechnung/"_s + entwurf.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    ASSERT_EQ(seite->objectName(), u"rechnungDetailSeite"_s);
+    u.zeige(seite, 1600, 1000);
+    auto *status = seite->findChild<QLabel *>(u"belegStatus"_s);
+    auto *betrag = seite->findChild<QLabel *>(u"belegBetrag"_s);
+    ASSERT_TRUE(status && betrag);
+    EXPECT_EQ(status->text().trimmed(), u"Entwurf"_s);
+    const auto imFenster = [&](QWidget *w) {
+        return QRect(w->mapTo(&u.fenster, QPoint(0, 0)), w->size());
+    };
+    for (const int breite : {1600, 800, 480, 400}) {
+        SCOPED_TRACE(breite);
+        u.fenster.resize(breite, 1000);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_GE(status->width(), status->sizeHint().width());
+        EXPECT_TRUE(u.fenster.rect().contains(imFenster(status)));
+        EXPECT_FALSE(imFenster(status).intersects(imFenster(betrag)));
+        // the amount's column is as wide as the figure with its sign, which nothing breaks apart
+        EXPECT_TRUE(u.fenster.rect().contains(imFenster(betrag)));
+        EXPECT_TRUE(betrag->text().startsWith(u"55.092,24\u00A0€"_s))
+            << betrag->text().toStdString();
+        EXPECT_GE(betrag->contentsRect().width(),
+                  betrag->fontMetrics().horizontalAdvance(u"55.092,24\u00A0€"_s));
+    }
+    u.foto(u"rechnung_entwurf_schmal"_s);
 }
 
 // The payment dialog grants the cash discount the paper states: 3 % of the gross.
