@@ -106,15 +106,27 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
             }
     };
     hinrollen();
+    // inside the window, and inside the view of every scrolling body around it: a part of the
+    // page below the body (a strip kept free for a floating button) does not show what the body
+    // holds behind it
+    const auto imBild = [&] {
+        if (!fenster->rect().contains(ziel->mapTo(fenster, zielpunkt(ziel))))
+            return false;
+        for (QWidget *p = ziel->parentWidget(); p && p != fenster; p = p->parentWidget())
+            if (auto *rollen = qobject_cast<QScrollArea *>(p); rollen
+                && !rollen->viewport()->rect().contains(
+                    ziel->mapTo(rollen->viewport(), zielpunkt(ziel))))
+                return false;
+        return true;
+    };
     // a page rebuilt a moment ago gets its scroll range only once laid out: the scroll is
     // repeated until the control shows
     const auto sichtbar = [&] {
         if (!nachfolger())
             return false;
-        if (!fenster->rect().contains(ziel->mapTo(fenster, zielpunkt(ziel))))
+        if (!imBild())
             hinrollen();
-        return nachfolger() && ziel->isVisible()
-            && fenster->rect().contains(ziel->mapTo(fenster, zielpunkt(ziel)));
+        return nachfolger() && ziel->isVisible() && imBild();
     };
     // a page that has just been rebuilt lays itself out in the next rounds of events; only then
     // are further events let through, so a timer a test set for a coming dialog keeps its turn
