@@ -1,6 +1,7 @@
 #include "../FensterBlaettern.h"
 #include "../FensterDruck.h"
 #include "../FensterEingabe.h"
+#include "../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Formular.h"
@@ -199,7 +200,7 @@ TEST(Hinweisleiste, WarnungOrangeMitDunklerSchrift)
     const QImage rot = leiste->grab().toImage();
     EXPECT_EQ(rot.pixelColor(rot.width() - 6, rot.height() / 2).rgb(),
               QColor::fromRgba(farbe::fehler).rgb());
-    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    testthema::anwenden();
 }
 
 } // namespace seitenbausteinetest
