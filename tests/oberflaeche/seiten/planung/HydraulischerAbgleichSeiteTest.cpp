@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <cmath>
@@ -191,13 +192,21 @@ TEST(PumpenDiagramm, BetriebspunktUnterDerKurve)
 struct Seite
 {
     QWidget *seite;
+    // A late load of the project rebuilds the page: its new tabs show only once their layout's
+    // queued call has run, so they are waited for.
     QTabWidget *reiter() const
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (auto *t : seite->findChildren<QTabWidget *>(u"reiter"_s))
-            if (t->isVisible())
-                return t;
-        return nullptr;
+        QTabWidget *sichtbar = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                for (auto *t : seite->findChildren<QTabWidget *>(u"reiter"_s))
+                    if (t->isVisible())
+                        sichtbar = t;
+                return sichtbar != nullptr;
+            },
+            2000);
+        return sichtbar;
     }
     template <typename T> T *teil(const QString &name) const
     {
