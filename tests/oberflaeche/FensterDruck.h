@@ -106,15 +106,27 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
             }
     };
     hinrollen();
+    // inside the window, and inside the view of every scrolling body around it: a part of the
+    // page below the body (a strip kept free for a floating button) does not show what the body
+    // holds behind it
+    const auto imBild = [&] {
+        if (!fenster->rect().contains(ziel->mapTo(fenster, zielpunkt(ziel))))
+            return false;
+        for (QWidget *p = ziel->parentWidget(); p && p != fenster; p = p->parentWidget())
+            if (auto *rollen = qobject_cast<QScrollArea *>(p); rollen
+                && !rollen->viewport()->rect().contains(
+                    ziel->mapTo(rollen->viewport(), zielpunkt(ziel))))
+                return false;
+        return true;
+    };
     // a page rebuilt a moment ago gets its scroll range only once laid out: the scroll is
     // repeated until the control shows
     const auto sichtbar = [&] {
         if (!nachfolger())
             return false;
-        if (!fenster->rect().contains(ziel->mapTo(fenster, zielpunkt(ziel))))
+        if (!imBild())
             hinrollen();
-        return nachfolger() && ziel->isVisible()
-            && fenster->rect().contains(ziel->mapTo(fenster, zielpunkt(ziel)));
+        return nachfolger() && ziel->isVisible() && imBild();
     };
     // a page that has just been rebuilt lays itself out in the next rounds of events; only then
     // are further events let through, so a timer a test set for a coming dialog keeps its turn
@@ -479,16 +491,31 @@ inline void ueberschreibe(QLineEdit *feld, const QString &text, bool bestaetigen
 }
 
 // A press on the tab at `index` where the tab bar shows it.
-inline void drueckeReiter(QTabBar *leiste, int index)
+inline void drueckeReiter(QTabBar *bar, int index)
 {
-    ASSERT_TRUE(leiste);
-    ASSERT_TRUE(index >= 0 && index < leiste->count()) << index;
-    QWidget *fenster = leiste->window();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(index >= 0 && index < bar->count()) << index;
+    QWidget *fenster = bar->window();
     if (!fenster->isVisible())
         fenster->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    // A page that rebuilds its tabs on a change of its data (keeping the chosen one) may delete
+    // the bar in any round of events from here on; the bar of the same names takes its place.
+    QPointer<QTabBar> leiste(bar);
+    const QString name = bar->objectName();
+    const QString haltername = bar->parentWidget() ? bar->parentWidget()->objectName() : QString();
+    const auto nachfolger = [&]() -> QTabBar * {
+        if (!leiste)
+            for (QTabBar *b : fenster->findChildren<QTabBar *>(name))
+                if (b->isVisible() && b->parentWidget()
+                    && b->parentWidget()->objectName() == haltername)
+                    leiste = b;
+        return leiste;
+    };
     // a tab beyond the bar's end is brought in with the bar's arrows, as a user does
     const auto sichtbar = [&] {
+        if (!nachfolger())
+            return false;
         const QRect r = leiste->tabRect(index);
         const QRegion frei = QRegion(leiste->rect()) - [&] {
             QRegion pfeile;
@@ -499,14 +526,14 @@ inline void drueckeReiter(QTabBar *leiste, int index)
         }();
         return frei.contains(r.center());
     };
-    for (int schritt = 0; schritt < leiste->count() && !sichtbar(); ++schritt) {
+    for (int schritt = 0; nachfolger() && schritt < leiste->count() && !sichtbar(); ++schritt) {
         const bool rechts = leiste->tabRect(index).center().x() > leiste->width() / 2;
         QAbstractButton *pfeil = nullptr;
         for (QAbstractButton *k : leiste->findChildren<QAbstractButton *>())
             if (k->isVisible() && k->parentWidget() == leiste
                 && (!pfeil || (rechts ? k->x() > pfeil->x() : k->x() < pfeil->x())))
                 pfeil = k;
-        ASSERT_TRUE(pfeil) << qPrintable(leiste->objectName()) << " Reiter " << index
+        ASSERT_TRUE(pfeil) << qPrintable(name) << " Reiter " << index
                            << " liegt außerhalb und die Leiste hat keine Pfeile";
         QTest::mouseClick(fenster->windowHandle(),
                           Qt::LeftButton,
@@ -515,19 +542,17 @@ inline void drueckeReiter(QTabBar *leiste, int index)
                           QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QApplication::processEvents();
     }
+    ASSERT_TRUE(nachfolger() && leiste->isVisible() && sichtbar())
+        << qPrintable(name) << " Reiter " << index;
     const QPoint mitte = leiste->tabRect(index).center();
-    ASSERT_TRUE(leiste->isVisible() && sichtbar())
-        << qPrintable(leiste->objectName()) << " Reiter " << index;
     QTest::mouseClick(fenster->windowHandle(),
                       Qt::LeftButton,
                       {},
                       leiste->mapTo(fenster, mitte),
                       QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    const QPointer<QTabBar> bleibt(leiste);
     QApplication::processEvents();
-    // a page that builds its tabs anew under the press fails here, not past a deleted bar
-    ASSERT_TRUE(bleibt) << "die Reiterleiste wurde während des Drucks ersetzt";
-    ASSERT_EQ(leiste->currentIndex(), index) << qPrintable(leiste->objectName());
+    ASSERT_TRUE(nachfolger()) << qPrintable(name) << " Reiter " << index;
+    ASSERT_EQ(leiste->currentIndex(), index) << qPrintable(name);
 }
 
 inline void drueckeReiter(QTabWidget *reiter, int index)

@@ -36,6 +36,7 @@ AktionsReihe::AktionsReihe(const QString &mehrName, QWidget *eltern)
     m_mehr->setAccessibleName(u"Mehr"_s);
     m_mehr->setMenu(m_menue);
     m_mehr->setProperty("ohneMenuePfeil", true);
+    setzeNurSymbol(m_mehr, true);
     m_menue->setObjectName(mehrName + u"Menue"_s);
     // an entry follows its button: what the button refuses now, the entry refuses too
     connect(m_menue, &QMenu::aboutToShow, this, [this] {
@@ -86,13 +87,22 @@ void AktionsReihe::messen()
             continue;
         }
         const QString gezeigt = e.knopf->text();
+        const bool warNurSymbol = e.knopf->property("nurSymbol").toBool();
+        // A symbol alone is drawn tight around it, or the theme's padding for a label would let
+        // two symbols take the room of three; a button that never shows a label keeps the look
+        // its page gave it.
+        const bool wechselt = !e.knopf->icon().isNull() && !e.text.isEmpty();
         e.knopf->setText(e.text);
+        if (wechselt)
+            setzeNurSymbol(e.knopf, false);
         e.voll = e.knopf->sizeHint().width();
-        if (e.knopf->icon().isNull()) {
-            e.symbol = e.voll;
-        } else {
+        if (wechselt) {
             e.knopf->setText(QString());
+            setzeNurSymbol(e.knopf, true);
             e.symbol = e.knopf->sizeHint().width();
+            setzeNurSymbol(e.knopf, warNurSymbol);
+        } else {
+            e.symbol = e.voll;
         }
         e.knopf->setText(gezeigt);
     }
@@ -177,6 +187,8 @@ void AktionsReihe::anwenden(int stufe)
         const bool nurSymbol = stufe > 0 && !e.knopf->icon().isNull();
         if (e.knopf->text() != (nurSymbol ? QString() : e.text))
             e.knopf->setText(nurSymbol ? QString() : e.text);
+        if (!e.text.isEmpty())
+            setzeNurSymbol(e.knopf, nurSymbol);
         e.knopf->setToolTip(e.tooltip.isEmpty() ? e.text : e.tooltip);
     }
     if (m_mehr) {

@@ -1,5 +1,6 @@
 #include "oberflaeche/design/AppDesign.h"
 
+#include "../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/HoehenSpalte.h"
@@ -252,5 +253,5 @@ TEST(AppDesign, SymbolKnoepfeHeissenWieIhrTooltip)
     AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
     frueh.ensurePolished();
     EXPECT_EQ(name(&frueh), u"Belegfluss"_s);
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 }

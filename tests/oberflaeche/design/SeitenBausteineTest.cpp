@@ -2,6 +2,7 @@
 #include "../FensterDruck.h"
 #include "../FensterEingabe.h"
 #include "../GestaltPruefung.h"
+#include "../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -216,7 +217,7 @@ TEST(Hinweisleiste, SchriftLiestAufJederArt)
                                     + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s);
             }
         }
-    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    testthema::anwenden();
 }
 
 // Badges and buttons filled in a tone carry text and symbols that read on the fill (4.5 : 1), for
@@ -269,7 +270,7 @@ TEST(TonFlaechen, SchriftLiestAufJedemTon)
                               + u".png"_s);
         }
     }
-    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    testthema::anwenden();
 }
 
 } // namespace seitenbausteinetest

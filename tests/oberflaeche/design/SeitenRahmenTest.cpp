@@ -1,6 +1,7 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 
 #include "../GestaltPruefung.h"
+#include "../TestThema.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
@@ -46,7 +47,7 @@ TEST(SeitenRahmen, SymboleDerAktionenHebenSichVomAppBarAb)
             gemessen += !b->icon().isNull();
         EXPECT_EQ(gemessen, 5);
     }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 }
 
 // A tool button with a symbol alone, as the time clock's, is drawn at the back arrow's size, not
@@ -119,7 +120,7 @@ TEST(SeitenRahmen, HervorgehobenerTitel)
             ASSERT_TRUE(symbolTon);
             EXPECT_GE(gestalt::kontrast(*symbolTon, grund), 4.5);
         }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 }
 
 } // namespace seitenrahmentest

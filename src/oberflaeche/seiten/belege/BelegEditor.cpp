@@ -13,6 +13,7 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegPositionsTabelle.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/belege/IncotermsAuswahl.h"
@@ -29,7 +30,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -226,26 +226,22 @@ Karte *BelegEditor::bauePositionen(const QString &titel, const QString &symbol, 
 {
     auto *karte = abschnitt(titel, symbol);
     m_mitNummer = mitNummer;
-    m_tabelle = new QTableWidget(0, mitNummer ? 6 : 5, karte);
-    m_tabelle->setObjectName(m_name + u"Positionen"_s);
     QStringList kopf {u"Bezeichnung"_s, u"Menge"_s, u"Einheit"_s, u"Einzelpreis"_s, u"Gesamt"_s};
     if (mitNummer)
         kopf.prepend(u"Pos."_s);
-    m_tabelle->setHorizontalHeaderLabels(kopf);
-    // The figures take what they need and the description the rest, wrapped onto more lines
-    // where the window is narrow; at the header's default widths the figures left the
-    // description a sliver at 480 px.
-    m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_tabelle->horizontalHeader()->setSectionResizeMode(mitNummer ? 1 : 0, QHeaderView::Stretch);
-    m_tabelle->setWordWrap(true);
-    m_tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_tabelle->verticalHeader()->setVisible(false);
+    m_tabelle = new BelegPositionsTabelle(kopf, mitNummer ? 1 : 0, karte);
+    m_tabelle->setObjectName(m_name + u"Positionen"_s);
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabelle->setSelectionMode(QAbstractItemView::NoSelection);
     m_tabelle->setFrameShape(QFrame::NoFrame);
     m_tabelle->setMinimumHeight(160);
     karte->fuegeHinzu(m_tabelle);
     return karte;
+}
+
+QTableWidget *BelegEditor::positionsTabelle() const
+{
+    return m_tabelle;
 }
 
 void BelegEditor::zeigePositionen(const QList<BelegTabellenZeile> &zeilen)
@@ -278,6 +274,7 @@ void BelegEditor::zeigePositionen(const QList<BelegTabellenZeile> &zeilen)
             m_tabelle->setItem(i, s, zelle);
         }
     }
+    m_tabelle->verteileSpalten();
 }
 
 QLabel *BelegEditor::baueSummen(Karte *karte, TextStil stil, QString name)

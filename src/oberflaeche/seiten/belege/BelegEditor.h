@@ -25,6 +25,7 @@
 #include <utility>
 #include <variant>
 
+class BelegPositionsTabelle;
 class BelegStatusKopf;
 struct BelegKopf;
 class Karte;
@@ -148,7 +149,7 @@ protected:
     // The card of the positions with the read-only table (`mitNummer`: a "Pos." column) and
     // the sums under it.
     Karte *bauePositionen(const QString &titel, const QString &symbol, bool mitNummer);
-    [[nodiscard]] QTableWidget *positionsTabelle() const { return m_tabelle; }
+    [[nodiscard]] QTableWidget *positionsTabelle() const;
     void zeigePositionen(const QList<BelegTabellenZeile> &zeilen);
     // the sums on a line of their own, right-aligned, so no button beside them cuts them
     QLabel *baueSummen(Karte *karte, TextStil stil = TextStil::koerper, QString name = {});
@@ -432,7 +433,7 @@ private:
     IncotermsAuswahl *m_incoterms = nullptr;
     QLabel *m_empfaenger = nullptr;
     QLabel *m_kopfFakten = nullptr;
-    QTableWidget *m_tabelle = nullptr;
+    BelegPositionsTabelle *m_tabelle = nullptr;
     bool m_mitNummer = false;
     QLabel *m_summen = nullptr;
 };

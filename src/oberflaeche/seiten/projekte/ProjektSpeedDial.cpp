@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,6 +45,13 @@ ProjektSpeedDial::ProjektSpeedDial(QWidget *seite, QString praefix)
     m_haupt->setToolTip(u"Planungsschritte"_s);
     connect(m_haupt, &QAbstractButton::clicked, this, &ProjektSpeedDial::umschalten);
     baueEintraege();
+    // The page's body ends above the button, so the button covers none of its controls however
+    // the body is scrolled; the strip beside it shows the page's own ground.
+    if (QLayout *spalte = seite->layout()) {
+        QMargins rand = spalte->contentsMargins();
+        rand.setBottom(speedDialRand + hauptGroesse);
+        spalte->setContentsMargins(rand);
+    }
     seite->installEventFilter(this);
     platziere();
 }

@@ -12,8 +12,9 @@ namespace projektseiten {
 class RunderKnopf;
 }
 
-// The project's floating action menu: an orange round button at the bottom right of its page;
-// open, a column of the planning steps above it and a veil over the page that closes it.
+// The project's floating action menu: an orange round button at the bottom right of its page,
+// in a strip below the page's body; open, a column of the planning steps above it and a veil
+// over the page that closes it.
 // Dimmed steps do nothing and say in their tooltip what is missing.
 class ProjektSpeedDial final : public QObject
 {

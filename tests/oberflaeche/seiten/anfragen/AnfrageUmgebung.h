@@ -4,6 +4,7 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
 #include "models/kunden/KundeModel.h"
@@ -355,7 +356,7 @@ struct AnfrageUmgebung : SeitenUmgebung
                 QApplication::processEvents();
                 foto(name + (dunkel ? u"-dunkel"_s : u"-hell"_s));
             }
-        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+        testthema::anwenden();
     }
 
     // a dialog's own picture, in both themes
@@ -371,7 +372,7 @@ struct AnfrageUmgebung : SeitenUmgebung
             dialog->grab().save(
                 QDir(ordner).filePath(name + (dunkel ? u"-dunkel.png"_s : u"-hell.png"_s)));
         }
-        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+        testthema::anwenden();
     }
 };
 

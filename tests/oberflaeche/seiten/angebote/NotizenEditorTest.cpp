@@ -4,6 +4,7 @@
 #include "../../FensterBlaettern.h"
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
 #include "models/elemente/LeuchtenInstanz.h"
@@ -131,7 +132,7 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
             seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
             u.foto(dunkel ? u"angebot-notizen-dunkel"_s : u"angebot-notizen-hell"_s);
         }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 
     fensterdruck::druecke(editor->findChild<QPushButton *>(u"notizEntfernen"_s));
     neAufraeumen();

@@ -1,5 +1,6 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
+#include "../../TestThema.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
@@ -159,7 +160,7 @@ TEST(PositionBearbeiten, NotizenMitZielgruppen)
             foto.grab().save(QDir(ordner).filePath(dunkel ? u"position-notizen-dunkel.png"_s
                                                           : u"position-notizen-hell.png"_s));
         }
-        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+        testthema::anwenden();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "plattform/TestUhr.h"
@@ -185,7 +186,7 @@ TEST(AuftragKopfBogen, FelderMitDerTastaturUndGespeichertNachDerPause)
                     ordner
                     + (dunkel ? u"/auftrag-kopf-dunkel.png"_s : u"/auftrag-kopf-hell.png"_s));
         }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 
     EXPECT_EQ(auftraege.auftrag(a.id)->kundenBestellnummer, QString()) << "before the pause";
     uhr.vorspulen(600);

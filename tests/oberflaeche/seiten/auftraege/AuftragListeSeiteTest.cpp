@@ -3,6 +3,7 @@
 #include "../../Bildschirmfotos.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Id.h"
 #include "models/projekt/ProjektModel.h"
@@ -158,7 +159,7 @@ TEST(AuftragListeSeite, FilternSuchenOeffnenUndNeu)
             QApplication::processEvents();
             u.foto(dunkel ? u"auftrag-liste-dunkel"_s : u"auftrag-liste-hell"_s);
         }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 
     const QRect kachel = liste->visualRect(liste->model()->index(0, 0));
     QTest::mouseClick(u.fenster.windowHandle(),
@@ -448,7 +449,7 @@ TEST(AuftragSeiten, FremdeSperreNurLesenBisSieFreiIst)
             QApplication::processEvents();
             u.foto(dunkel ? u"auftrag-fremde-sperre-dunkel"_s : u"auftrag-fremde-sperre-hell"_s);
         }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 
     cloudtest::warte(bernd->kollaboration().service().dokumentLockFreigeben(
         DokumentArt::auftrag, a.id, berndUid));

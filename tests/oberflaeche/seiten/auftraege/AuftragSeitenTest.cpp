@@ -4,6 +4,7 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "logik/pdf/Absender.h"
@@ -123,7 +124,7 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
             QApplication::processEvents();
             u.foto(dunkel ? u"auftrag-detail-dunkel"_s : u"auftrag-detail-hell"_s);
         }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 
     // back on the quote, its button now opens the order instead of making another
     u.router->gehe(u"/angebot/"_s + a.id);

@@ -4,6 +4,7 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Id.h"
 #include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
@@ -333,7 +334,7 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
             QApplication::processEvents();
             u.foto(dunkel ? u"auftrag-positionen-dunkel"_s : u"auftrag-positionen-hell"_s);
         }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 
     fenstereingabe::klicke(seite->findChild<QPushButton *>(u"auftragSpeichern"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {

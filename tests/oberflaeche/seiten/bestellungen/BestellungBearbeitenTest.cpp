@@ -1,6 +1,7 @@
 #include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
@@ -205,7 +206,7 @@ void bbFoto(QWidget *dialog, const QString &name)
         dialog->grab().save(
             QDir(ordner).filePath(name + (dunkel ? u"-dunkel"_s : u"-hell"_s) + u".png"_s));
     }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 }
 
 template <typename D = DialogRahmen> D *bbDialog(const QString &name)
@@ -656,7 +657,7 @@ TEST(BestellungBearbeiten, EdifactKarte)
                 e.u.foto(u"bestellung-edifact-"_s + (dunkel ? u"dunkel-"_s : u"hell-"_s)
                          + QString::number(breite));
             }
-        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+        testthema::anwenden();
     }
 
     e.dateiWahl.oeffnenAntwort.reset();

@@ -1,5 +1,6 @@
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
 #include "models/firma/Modul.h"
@@ -74,7 +75,7 @@ void beiFoto(QWidget *dialog, const QString &name)
         dialog->grab().save(
             QDir(ordner).filePath(name + (dunkel ? u"-dunkel"_s : u"-hell"_s) + u".png"_s));
     }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 }
 
 struct BeiSeite

@@ -3,6 +3,7 @@
 #include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
 #include "logik/reklamation/ReklamationRegeln.h"
@@ -218,7 +219,7 @@ TEST(BestellungSeiten, BestellenBestaetigenUndEmpfangen)
                     u.foto((ort == u"/bestellungen"_s ? u"bestellliste-"_s : u"bestellung-"_s)
                            + (dunkel ? u"dunkel-"_s : u"hell-"_s) + QString::number(breite));
                 }
-        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+        testthema::anwenden();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "../../StillerOeffner.h"
+#include "../../TestThema.h"
 #include "../ProbeAufnahme.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/Abstaende.h"
@@ -497,7 +498,7 @@ TEST(KontakteChatSeite, ProjektLinkEinladungAnnehmen)
             QApplication::processEvents();
         w.u.foto(u"kontakte_chat_projektlink_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
     }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
     fensterdruck::druecke(teil<QPushButton>(karte, u"projektLinkAnnehmen"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return leiste->text() == u"Einladung gesendet — Projekt wird synchronisiert."_s;

@@ -1,5 +1,6 @@
 #include "../../GestaltPruefung.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "EingangsRechnungUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "models/belege/EingangsRechnungModel.h"
@@ -61,5 +62,5 @@ TEST(EingangsRechnungSeiten, ListeWirdSchmalerOhneSeitwaerts)
                           liste->viewport()->width() - 1);
         }
     }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 }

@@ -4,6 +4,7 @@
 #include "../../FensterDruck.h"
 #include "../../GestaltPruefung.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "EingangsRechnungUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
@@ -321,7 +322,7 @@ TEST(EingangsRechnungSeiten, ErfassenMitSkontoUndExport)
                                                 .filePath(u"eingangsbogen-"_s + art + u".png"_s));
                     erBogenZu(u);
                 }
-        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+        testthema::anwenden();
     }
 }
 
@@ -747,5 +748,5 @@ TEST(EingangsRechnungSeiten, TitelSummenUndLeisteInBeidenThemen)
                                        u"119,00 €"_s}));
             }
         }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 }

@@ -3,6 +3,7 @@
 #include "../../FensterEingabe.h"
 #include "../../GestaltPruefung.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/FehlerBox.h"
@@ -654,7 +655,7 @@ TEST(FirmenAdminSeite, MitarbeiterEinladenPerFenster)
         EXPECT_EQ(gestalt::ueberlappend(leer), QStringList {});
         u.foto(dunkel ? u"mitarbeiter_einladen_dunkel"_s : u"mitarbeiter_einladen_hell"_s);
     }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
     leer->reject();
     QApplication::processEvents();
 

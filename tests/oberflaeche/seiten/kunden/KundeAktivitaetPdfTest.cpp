@@ -88,8 +88,10 @@ TEST(KundeAktivitaetPdf, ErgebnisDialogUndAnhang)
                             u"Betreff=Beleuchtung Halle 3"_s}));
     EXPECT_TRUE(kundedetailtest::texteIn(ergebnis).contains(
         u"Wert und Datum wurden am Anhang hinterlegt."_s));
+    // the dialog deletes itself once closed
+    const QPointer<QDialog> offen(ergebnis);
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(ergebnis, "pdfErgebnisOk"));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !ergebnis->isVisible(); }));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !offen || !offen->isVisible(); }));
     // the company-only PDF was read first and left the description empty for the subject
     EXPECT_EQ(kundedetailtest::kind<QPlainTextEdit>(d, "aktivitaetBeschreibung")->toPlainText(),
               u"Beleuchtung Halle 3"_s);

@@ -1,3 +1,4 @@
+#include "../../TestThema.h"
 #include "logik/plan/Ansicht.h"
 #include "models/elemente/BemassungInstanz.h"
 #include "models/elemente/LeuchtenInstanz.h"
@@ -145,7 +146,7 @@ TEST(LinienAuswahl, GewaehlteBemassungLeuchtetUnterIhrerLinie)
                           + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s);
         }
     }
-    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    testthema::anwenden();
     u.n.aendere([](ZeichenZustand &z) { z.auswahl.leere(ElementArt::bemassung); });
     QApplication::processEvents();
     EXPECT_EQ(farbeNeben(), vorher);

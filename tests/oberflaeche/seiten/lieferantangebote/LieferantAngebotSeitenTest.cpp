@@ -3,6 +3,7 @@
 #include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/anfragen/AnfrageUgl.h"
 #include "models/firma/Modul.h"
@@ -200,7 +201,7 @@ TEST(LieferantAngebotSeiten, AusAnfrageErfasstUndAbgelehnt)
                     u.foto((ort == u"/lieferant-angebote"_s ? u"la-liste-"_s : u"la-"_s)
                            + (dunkel ? u"dunkel-"_s : u"hell-"_s) + QString::number(breite));
                 }
-        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+        testthema::anwenden();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "../daten/FakeDateiWahl.h"
 #include "GrosshandelZugangUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -388,7 +389,7 @@ TEST(GrosshandelZugangDialog, KanalKartenUndTestKnoepfeInIhrerFarbe)
                                   + u".png"_s);
         }
     }
-    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    testthema::anwenden();
 }
 
 // The chip counts the active channels and names the preferred one, active or not.

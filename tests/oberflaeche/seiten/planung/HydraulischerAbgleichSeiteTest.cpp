@@ -10,11 +10,8 @@
 #include "provider/projekte/ProjektOperationen.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleHints>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -195,19 +192,20 @@ TEST(PumpenDiagramm, BetriebspunktUnterDerKurve)
 struct Seite
 {
     QWidget *seite;
-    // The page builds its tabs anew on each answer of its store, and a layout shows what it
-    // takes only at the next turn of the event loop: a late answer leaves a moment without a
-    // visible tab widget, which the user never meets but a test pressing at once would.
+    // A late load of the project rebuilds the page: its new tabs show only once their layout's
+    // queued call has run, so they are waited for.
     QTabWidget *reiter() const
     {
         QTabWidget *sichtbar = nullptr;
-        (void)QTest::qWaitFor([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            for (auto *t : seite->findChildren<QTabWidget *>(u"reiter"_s))
-                if (t->isVisible())
-                    sichtbar = t;
-            return sichtbar != nullptr;
-        });
+        (void)QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                for (auto *t : seite->findChildren<QTabWidget *>(u"reiter"_s))
+                    if (t->isVisible())
+                        sichtbar = t;
+                return sichtbar != nullptr;
+            },
+            2000);
         return sichtbar;
     }
     template <typename T> T *teil(const QString &name) const
@@ -215,26 +213,10 @@ struct Seite
         QTabWidget *r = reiter();
         return r ? r->currentWidget()->findChild<T *>(name) : nullptr;
     }
-    // Pressed again where a late answer built the tabs anew under the press (the press then
-    // reached the bar that went away).
     void reiterWaehlen(int i) const
     {
-        for (int versuch = 0; versuch < 5; ++versuch) {
-            QTabWidget *r = reiter();
-            if (!r)
-                continue;
-            QTabBar *leiste = r->tabBar();
-            QWidget *fenster = leiste->window();
-            QTest::mouseClick(fenster->windowHandle(),
-                              Qt::LeftButton,
-                              {},
-                              leiste->mapTo(fenster, leiste->tabRect(i).center()),
-                              QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-            QApplication::processEvents();
-            if (QTabWidget *jetzt = reiter(); jetzt && jetzt->currentIndex() == i)
-                return;
-        }
-        ADD_FAILURE() << "Reiter " << i << " nicht gewählt";
+        fensterdruck::drueckeReiter(reiter(), i);
+        QApplication::processEvents();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "../../Bildschirmfotos.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "logik/pdf/Absender.h"
@@ -143,7 +144,7 @@ TEST(BelegflussWeg, AngebotAuftragZweiRechnungenUndGutschrift)
                 QApplication::processEvents();
                 u.foto(dunkel ? u"belegfluss-dunkel"_s : u"belegfluss-hell"_s);
             }
-        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+        testthema::anwenden();
     }
 }
 

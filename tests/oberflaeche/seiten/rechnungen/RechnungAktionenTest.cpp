@@ -1,6 +1,7 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -54,7 +55,7 @@ void raFoto(QWidget *dialog, const QString &name)
         dialog->grab().save(
             QDir(ordner).filePath(name + (dunkel ? u"-dunkel.png"_s : u"-hell.png"_s)));
     }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 }
 
 // Signed in as the company's owner, with an issued invoice of two lines on its page.
@@ -358,7 +359,8 @@ TEST(RechnungAktionen, StornoImDialogUndFehlendesRecht)
 
 // In a window 480 pixels wide the figures of the lines take what they need and the description
 // keeps room for its words, wrapped onto more lines when it must, instead of a sliver beside
-// columns at the header's default widths.
+// columns at the header's default widths. Laid out wide first, the line grows as the window
+// narrows: its height follows the description's new width.
 TEST(RechnungAktionen, PositionenImSchmalenFensterLesbar)
 {
     raSeite s;
@@ -372,11 +374,13 @@ TEST(RechnungAktionen, PositionenImSchmalenFensterLesbar)
     lang = cloudtest::warte(s.liste.ausstellen(lang.id)).beleg;
     s.u.router->gehe(u"/rechnung/"_s + lang.id);
     s.seite = s.u.router->aktuelleSeite();
-    s.u.zeige(s.seite, 480, 900);
+    s.u.zeige(s.seite, 1100, 900);
     auto *tabelle = s.seite->findChild<QTableWidget *>();
     ASSERT_TRUE(tabelle);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return tabelle->rowCount() == 1; }));
     QApplication::processEvents();
+    const int breitZeile = tabelle->rowHeight(0);
+    s.u.zeige(s.seite, 480, 900);
     const QTableWidgetItem *text = tabelle->item(0, 0);
     ASSERT_TRUE(text);
     const QFontMetrics fm(text->font());
@@ -389,12 +393,18 @@ TEST(RechnungAktionen, PositionenImSchmalenFensterLesbar)
             << z->text().toStdString();
         EXPECT_LE(tabelle->columnWidth(spalte), breite) << spalte;
     }
+    // the columns fill the table, no wider
+    int summe = 0;
+    for (int spalte = 0; spalte < tabelle->columnCount(); ++spalte)
+        summe += tabelle->columnWidth(spalte);
+    EXPECT_EQ(summe, tabelle->viewport()->width());
     // common words fit, and the wrapped description stands whole in its row
     for (const QString &wort : {u"Montage"_s, u"Großraumbüro"_s})
         EXPECT_LE(fm.horizontalAdvance(wort), breite) << wort.toStdString() << " in " << breite;
     const QRect noetig = fm.boundingRect(
         QRect(0, 0, breite - 8, 10000), Qt::TextWordWrap | Qt::TextWrapAnywhere, text->text());
     EXPECT_LE(noetig.height(), tabelle->rowHeight(0));
+    EXPECT_GT(tabelle->rowHeight(0), breitZeile);
     raFoto(&s.u.fenster, u"rechnung-positionen-480"_s);
 }
 

@@ -2,6 +2,7 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Geld.h"
 #include "logik/belege/Rechnungsbetraege.h"
@@ -290,7 +291,7 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
     ASSERT_EQ(seite->objectName(), u"mahnwesenSeite"_s);
     u.zeige(seite, 1280, 800);
     EXPECT_TRUE(seite->findChild<QLabel *>(u"keinZugriff"_s)->isVisible());
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
     QApplication::processEvents();
     u.foto(u"mahnwesen_ohne_zugriff"_s);
     EXPECT_EQ(seite->findChild<QListView *>(u"mahnAusgangListe"_s)->model()->rowCount(), 0);

@@ -3,6 +3,7 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../../TestThema.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Id.h"
 #include "logik/belege/Rechnungsbetraege.h"
@@ -288,7 +289,7 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
         fenstereingabe::blaettereUndKlicke(
             seite->findChild<QPushButton *>(u"editorKonditionenBearbeiten"_s));
     }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
     EXPECT_TRUE(reText(seite, u"editorKonditionen"_s).contains(u"3% Skonto/10T"_s));
     EXPECT_TRUE(reText(seite, u"editorKonditionen"_s)
                     .contains(u"Leistung "_s + leistung.toString(u"dd.MM.yyyy"_s)));
@@ -535,7 +536,7 @@ TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
             e.u.foto(dunkel ? u"rechnungseditor-anfahrt-dunkel"_s
                             : u"rechnungseditor-anfahrt-hell"_s);
         }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 
     fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"editorSpeichern"_s));
     RechnungListeNotifier &rechnungen = e.u.kontext->rechnungen().liste();
@@ -617,7 +618,7 @@ TEST(RechnungsEditor, LieferscheineVerknuepfen)
                                     + (dunkel ? u"/lieferschein-verknuepfen-dunkel.png"_s
                                               : u"/lieferschein-verknuepfen-hell.png"_s));
             }
-        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+        testthema::anwenden();
         emit dialog->findChild<ListenZeile *>(u"lieferscheinWahl_L1"_s)->geklickt();
     });
     fenstereingabe::blaettereUndKlicke(verknuepfen);
@@ -637,7 +638,7 @@ TEST(RechnungsEditor, LieferscheineVerknuepfen)
             e.u.foto(dunkel ? u"rechnungseditor-lieferscheine-dunkel"_s
                             : u"rechnungseditor-lieferscheine-hell"_s);
         }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 
     // the other invoice's note moves here; then nothing is left to offer
     e.lieferscheine.rechnungSetzen(u"L2"_s, rechnungId);
@@ -721,7 +722,7 @@ TEST(RechnungsEditor, StempelUndMaterialDerFirma)
             QApplication::processEvents();
             e.u.foto(dunkel ? u"rechnungseditor-regie-dunkel"_s : u"rechnungseditor-regie-hell"_s);
         }
-    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    testthema::anwenden();
 
     fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"editorSpeichern"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !e.hinweis().isEmpty(); }));
