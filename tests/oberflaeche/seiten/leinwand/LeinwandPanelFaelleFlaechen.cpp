@@ -208,7 +208,10 @@ QList<PanelFall> panelFaelleDerFlaechenUndGeraete()
                          [](U &u, N &n, const P &p) {
                              schreibeUndWarte(
                                  u, n, p, [](E &e) { e.raeume[1].hatAntipanikBereich = true; });
-                             return QPointF(10.5, 2.5);
+                             // inside the area, which lies half a metre inside the room's
+                             // walls (6.5–10.5 m): a click on its edge falls either way with
+                             // the plan's scale
+                             return QPointF(10.0, 2.5);
                          },
                          u"panelAntipanikKopf"_s,
                          [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelAntipanikLoeschen"_s); },
