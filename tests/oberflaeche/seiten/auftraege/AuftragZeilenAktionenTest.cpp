@@ -20,6 +20,7 @@
 #include "provider/rechnungen/RechnungenBereich.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -141,7 +142,20 @@ struct ZaSeite
         }));
     }
 
-    template <typename T> T *teil(const QString &name) const { return seite->findChild<T *>(name); }
+    // The page builds its parts anew on an answer of its stores and shows the new ones at the
+    // next turn of the event loop: the part of `name` is the one shown once that is done.
+    template <typename T> T *teil(const QString &name) const
+    {
+        T *gezeigt = nullptr;
+        (void)QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (T *t : seite->findChildren<T *>(name))
+                if (t->isVisible())
+                    gezeigt = t;
+            return gezeigt != nullptr;
+        });
+        return gezeigt;
+    }
     PositionEditorCard *karte(const QString &id) const
     {
         return teil<PositionEditorCard>(u"auftragPosition_"_s + id);
@@ -201,7 +215,10 @@ TEST(AuftragZeile, AufschlagUndLieferantenChip)
     EXPECT_EQ(chip->text(), u"— wählen —"_s);
     klicke(chip);
     zaWaehleImPicker(u"Elektro Großhandel Nord"_s);
-    chip = s.karte(u"z1"_s)->findChild<QToolButton *>(u"lieferantChip"_s);
+    panel = s.karte(u"z1"_s);
+    ASSERT_TRUE(panel);
+    chip = panel->findChild<QToolButton *>(u"lieferantChip"_s);
+    ASSERT_TRUE(chip);
     EXPECT_EQ(chip->text().left(8), u"Elektro "_s);
     EXPECT_TRUE(chip->property("gesetzt").toBool());
 
@@ -223,10 +240,15 @@ TEST(AuftragZeile, AufschlagUndLieferantenChip)
     EXPECT_EQ(gespeichert.ekProEinheitInCent, 8000);
 
     klicke(s.teil<QPushButton>(u"auftragBearbeiten"_s));
-    chip = s.karte(u"z1"_s)->findChild<QToolButton *>(u"lieferantChip"_s);
+    panel = s.karte(u"z1"_s);
+    ASSERT_TRUE(panel);
+    chip = panel->findChild<QToolButton *>(u"lieferantChip"_s);
+    ASSERT_TRUE(chip);
     klicke(chip);
     zaWaehleImPicker(u"— kein Lieferant —"_s);
-    EXPECT_EQ(chip->text(), u"— wählen —"_s);
+    panel = s.karte(u"z1"_s);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->findChild<QToolButton *>(u"lieferantChip"_s)->text(), u"— wählen —"_s);
     klicke(s.teil<QPushButton>(u"auftragSpeichern"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return s.auftraege->auftrag(s.auftrag.id)->positionen[1].lieferantId.isEmpty(); }));
