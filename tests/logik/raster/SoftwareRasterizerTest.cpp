@@ -1,5 +1,7 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
+#include "TestDreieck.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,22 +17,9 @@ namespace softwarerasterizertest {
 using namespace raster;
 using rasterizer::mische;
 using rasterizer::rasterisiereAlle;
+using rastertest::dreieck;
 
 namespace {
-
-RasterDreieck
-dreieck(double x0, double y0, double x1, double y1, double x2, double y2, double z = 0.5)
-{
-    RasterDreieck d;
-    d.x0 = x0;
-    d.y0 = y0;
-    d.x1 = x1;
-    d.y1 = y1;
-    d.x2 = x2;
-    d.y2 = y2;
-    d.z0 = d.z1 = d.z2 = z;
-    return d;
-}
 
 Bildpuffer leer(int b, int h)
 {

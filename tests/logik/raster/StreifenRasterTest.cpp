@@ -1,3 +1,4 @@
+#include "TestDreieck.h"
 #include "logik/raster/SoftwareRasterizer.h"
 
 #include <gtest/gtest.h>
@@ -9,24 +10,9 @@ namespace streifenrastertest {
 using namespace raster;
 using rasterizer::rasterisiereAlle;
 using rasterizer::rasterisiereBild;
+using rastertest::dreieck;
 
 namespace {
-
-RasterDreieck
-dreieck(double x0, double y0, double x1, double y1, double x2, double y2, double z, bool glas)
-{
-    RasterDreieck d;
-    d.x0 = x0;
-    d.y0 = y0;
-    d.x1 = x1;
-    d.y1 = y1;
-    d.x2 = x2;
-    d.y2 = y2;
-    d.z0 = d.z1 = d.z2 = z;
-    d.opazitaet = glas ? 0.4 : 1;
-    d.alpha0 = d.alpha1 = d.alpha2 = glas ? 0.4 : 1;
-    return d;
-}
 
 std::vector<const RasterDreieck *> zeiger(const std::vector<RasterDreieck> &dreiecke)
 {
