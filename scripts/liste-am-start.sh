@@ -12,6 +12,7 @@
 # instead of starting one of their own for each run. With QV_HEIM naming a folder the home is
 # kept there and taken again by the next call, so two builds can be timed on the same home.
 set -eu
+. "$(dirname "$0")/startheim.sh"
 
 bau=${1:-build/ci}
 kerne=${2:-0,1}
@@ -30,19 +31,13 @@ fi
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT INT TERM
 heim=${QV_HEIM:-$arbeit/rechner}
-[ -d "$heim/anwendungsdaten" ] ||
-    QV_BENCH_HEIM=$heim "$bench" --benchmark_filter="StartBisListeGezeichnet/$mb/" \
-        >"$arbeit/bench.txt"
+startheim_bereit "$heim" "$bench" "$mb" "$arbeit/bench.txt"
 
 i=0
 while [ "$i" -lt "$laeufe" ]; do
     i=$((i + 1))
     lauf=$arbeit/lauf
-    rm -rf "$lauf"
-    mkdir -p "$lauf/data/Quorvane" "$lauf/Documents"
-    # the layout of a home under a root, moved to where the program finds its own
-    cp -r "$heim/anwendungsdaten" "$lauf/data/Quorvane/Quorvane"
-    cp -r "$heim/dokumente/." "$lauf/Documents/"
+    startheim_lauf "$heim" "$lauf"
     if [ -n "$anzeige" ]; then
         HOME=$lauf XDG_DATA_HOME=$lauf/data XDG_CONFIG_HOME=$lauf/config \
             XDG_CACHE_HOME=$lauf/cache DISPLAY=$anzeige \

@@ -12,6 +12,7 @@
 # The program runs under valgrind's callgrind, on a home of 200 projects made by the start
 # benchmark as scripts/liste-am-start.sh makes it (QV_HEIM names a kept one).
 set -eu
+. "$(dirname "$0")/startheim.sh"
 
 bau=${1:-build/ci}
 mb=${2:-30}
@@ -27,14 +28,10 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run fehlt (apt-get install xvfb)"
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT INT TERM
 heim=${QV_HEIM:-$arbeit/rechner}
-[ -d "$heim/anwendungsdaten" ] ||
-    QV_BENCH_HEIM=$heim "$bench" --benchmark_filter="StartBisListeGezeichnet/$mb/" \
-        >"$arbeit/bench.txt"
+startheim_bereit "$heim" "$bench" "$mb" "$arbeit/bench.txt"
 
 lauf=$arbeit/lauf
-mkdir -p "$lauf/data/Quorvane" "$lauf/Documents"
-cp -r "$heim/anwendungsdaten" "$lauf/data/Quorvane/Quorvane"
-cp -r "$heim/dokumente/." "$lauf/Documents/"
+startheim_lauf "$heim" "$lauf"
 HOME=$lauf XDG_DATA_HOME=$lauf/data XDG_CONFIG_HOME=$lauf/config XDG_CACHE_HOME=$lauf/cache \
     setsid xvfb-run -a -s '-screen 0 1600x1000x24' \
     valgrind --tool=callgrind --demangle=no --dump-instr=no \
