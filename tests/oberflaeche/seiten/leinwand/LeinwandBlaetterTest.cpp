@@ -361,6 +361,11 @@ TEST(LeinwandSeite, ZoneUndGebaeudeZeichnenFragenIhreSheetsUndSpeichern)
     ASSERT_TRUE(zone);
     u.fotoInBeidenThemen(u"zone_anlegen"_s, zone);
     bestaetige(zone, {{u"anlageBezeichnung"_s, u"Tafel"_s}, {u"zoneEmSoll"_s, u"750"_s}});
+    // the floor's write follows the sheet's confirmation on a timer, later under load
+    cloudtest::warteBis([&] {
+        const RaumModel *r = gespeicherterRaum(u.liste(), id, u"eg"_s);
+        return r && !r->zusatzZonen.isEmpty();
+    });
     const RaumModel *buero = gespeicherterRaum(u.liste(), id, u"eg"_s);
     ASSERT_TRUE(buero);
     ASSERT_EQ(buero->zusatzZonen.size(), 1);
@@ -401,6 +406,14 @@ TEST(LeinwandSeite, ZoneUndGebaeudeZeichnenFragenIhreSheetsUndSpeichern)
     EXPECT_EQ(gebaeude->findChild<FormularTextfeld *>(u"anlageDeckenhoehe"_s)->eingabe()->toolTip(),
               u"Erlaubt: 1,00–20,00 m"_s);
     bestaetige(gebaeude, {{u"anlageDeckenhoehe"_s, {}}});
+    cloudtest::warteBis([&] {
+        for (const ProjektModel &p : u.liste().liste())
+            if (p.id == id)
+                for (const GebaeudeModel &b : p.grundstuecke.first().gebaeude)
+                    if (b.bezeichnung == u"Halle"_s)
+                        return true;
+        return false;
+    });
     const GebaeudeModel *halle = nullptr;
     for (const ProjektModel &p : u.liste().liste())
         if (p.id == id)
