@@ -166,8 +166,12 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
     LeuchtenOperationen {*n}.leuchteVorbereitenFuerPlatzierung(typ.id);
     QTest::mouseClick(l, Qt::LeftButton, {}, bild(innen.center()));
-    warteEreignisse();
-    u.liste().schreibenAbwarten();
+    // the floor's write follows the placement on a timer, later under load
+    cloudtest::warteBis([&] {
+        u.liste().schreibenAbwarten();
+        const RaumModel *r = gespeicherterRaum(u.liste(), neu.id, etageId);
+        return r && !r->leuchten.isEmpty();
+    });
     const RaumModel *raum = gespeicherterRaum(u.liste(), neu.id, etageId);
     ASSERT_TRUE(raum);
     EXPECT_EQ(raum->bezeichnung, u"Wohnen"_s);
