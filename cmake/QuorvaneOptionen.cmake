@@ -16,7 +16,7 @@ target_compile_options(quorvane_optionen INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_options(quorvane_optionen INTERFACE
     --param=ggc-min-expand=200 --param=ggc-min-heapsize=2097152)
 # Each function of the layers in a section of its own, so that the program's link can lay out the
-# code a start runs together (src/app/CMakeLists.txt) rather than whole unity batches.
+# code a start runs together (quorvane_start_zuerst below) rather than whole unity batches.
 target_compile_options(quorvane_optionen INTERFACE
     $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,STATIC_LIBRARY>:-ffunction-sections>)
 # A unity build includes each .cpp into another file, so GCC takes a test fixture in an anonymous

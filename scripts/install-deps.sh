@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(
     cmake ninja-build g++ ccache mold pkg-config
-    # links the program with the code its start runs laid out first (src/app/CMakeLists.txt);
+    # links the program with the code its start runs laid out first (quorvane_start_zuerst, cmake/QuorvaneOptionen.cmake);
     # valgrind writes that list (scripts/startfolge-erfassen.sh)
     lld valgrind
     # the check that compiles every file on its own (scripts/einzeln-pruefen.py)

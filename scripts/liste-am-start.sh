@@ -50,11 +50,7 @@ while [ "$i" -lt "$laeufe" ]; do
     fi
     gruppe=$!
     # the line, or 30 s without it; then the program, its display and their children end
-    warten=0
-    while [ "$warten" -lt 300 ] && ! grep -q '\[Start\] Projektliste gezeichnet' "$lauf.log"; do
-        sleep 0.1
-        warten=$((warten + 1))
-    done
+    startheim_gezeichnet "$lauf.log" 30 || true
     kill -TERM "-$gruppe" 2>/dev/null || true
     wait "$gruppe" 2>/dev/null || true
     zeile=$(grep -m1 '\[Start\] Projektliste gezeichnet' "$lauf.log" || true)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Writes src/app/startfolge.txt: the functions of the program that run from its start until the
 # project list is painted and the process has settled, in the order the program's last link laid
-# them out. The program's link places them first (src/app/CMakeLists.txt), so that the code a
+# them out. The program's link places them first (quorvane_start_zuerst), so that the code a
 # start runs lies together: spread over the whole program, it kept 22 MB of 27 MB of code
 # resident, because the kernel maps each page a start touches with its neighbours, while the
 # code a start runs is under 3 MB.
@@ -38,12 +38,7 @@ HOME=$lauf XDG_DATA_HOME=$lauf/data XDG_CONFIG_HOME=$lauf/config XDG_CACHE_HOME=
     --callgrind-out-file="$arbeit/cg.out" "$programm" >"$arbeit/lauf.log" 2>&1 &
 gruppe=$!
 # under callgrind the start takes some 30 s; then what follows the painted list, as it settles
-warten=0
-while [ "$warten" -lt 3000 ] && ! grep -q '\[Start\] Projektliste gezeichnet' "$arbeit/lauf.log"; do
-    sleep 0.1
-    warten=$((warten + 1))
-done
-grep -q '\[Start\] Projektliste gezeichnet' "$arbeit/lauf.log" ||
+startheim_gezeichnet "$arbeit/lauf.log" 300 ||
     { tail -20 "$arbeit/lauf.log"; echo "kein Start" >&2; exit 1; }
 sleep 20
 # the end of the process is not waited for: its dump is asked for while it runs

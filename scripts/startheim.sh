@@ -16,3 +16,14 @@ startheim_lauf() {
     cp -r "$1/anwendungsdaten" "$2/data/Quorvane/Quorvane"
     cp -r "$1/dokumente/." "$2/Documents/"
 }
+
+# startheim_gezeichnet <log> <seconds>: waits until the program's log says the list was painted,
+# at most the given seconds; answers whether it did.
+startheim_gezeichnet() {
+    warten=0
+    while [ "$warten" -lt $(($2 * 10)) ] && ! grep -q '\[Start\] Projektliste gezeichnet' "$1"; do
+        sleep 0.1
+        warten=$((warten + 1))
+    done
+    grep -q '\[Start\] Projektliste gezeichnet' "$1"
+}
