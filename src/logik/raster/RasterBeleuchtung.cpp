@@ -18,7 +18,13 @@ constexpr double richtungsAnteil = 0.55;
 constexpr double lampenAnteil = 0.6;
 // distance at which a luminaire's share has halved
 constexpr double halbwertM = 4;
-constexpr double hoechsterFaktor = 1.35;
+// The luminaires lift a face towards full brightness, stopping short by this share of how far
+// it stays below the brightest face without them, so faces keep half of their difference
+// however strong the light. Summed and cut at full brightness instead, the points of a stripe,
+// one every 10 cm, lifted every face of their room to one flat grey.
+constexpr double orientierungsTiefe = 0.5;
+// the light at which the lift has gone 63 % of its way: one luminaire at the point
+constexpr double lampenSaettigung = lampenAnteil;
 // How far the sun wraps round to the faces turned from it: with none, every wall in the shade
 // got the same hemisphere light, and the two walls of a box the camera saw first were one grey.
 constexpr double umschlag = 0.5;
@@ -73,20 +79,40 @@ double RasterBeleuchtung::dunkelsteWand() const
     return ohneLampen(laenge >= 1e-9 ? weg : Vec3 {1, 0, 0});
 }
 
+double RasterBeleuchtung::hellsteWand() const
+{
+    const Vec3 zurSonne {-m_lichtRichtung.x, -m_lichtRichtung.y, 0};
+    const double laenge = zurSonne.laenge();
+    return ohneLampen(laenge >= 1e-9 ? zurSonne : Vec3 {1, 0, 0});
+}
+
+double RasterBeleuchtung::hellsteFlaeche() const
+{
+    return ohneLampen(-m_lichtRichtung);
+}
+
 double RasterBeleuchtung::faktor(const Vec3 &n,
+                                 const Vec3 &p,
+                                 Sichtbarkeit sichtbarkeit,
+                                 const std::optional<QString> &eigenIdSkip) const
+{
+    return aufgehellt(ohneLampen(n), lampen(n, p, sichtbarkeit, eigenIdSkip), hellsteFlaeche());
+}
+
+double RasterBeleuchtung::lampen(const Vec3 &n,
                                  const Vec3 &p,
                                  Sichtbarkeit sichtbarkeit,
                                  const std::optional<QString> &eigenIdSkip) const
 {
     const double laenge = n.laenge();
     if (!(laenge >= 1e-9))
-        return (m_hellOben + m_hellUnten) / 2;
-    double ergebnis = himmelUndSonne(n, laenge);
+        return 0;
+    double summe = 0;
     const bool pruefen = sichtbarkeit == Sichtbarkeit::mit && !m_hindernisse.isEmpty();
     for (const Vec3 &licht : m_punktLichter) {
         const Vec3 d = licht - p;
         if (d.laengeQuadrat() < 1e-9) {
-            ergebnis += lampenAnteil;
+            summe += lampenAnteil;
             continue;
         }
         const double r = d.laenge();
@@ -96,9 +122,21 @@ double RasterBeleuchtung::faktor(const Vec3 &n,
         const double anteil = cosinus * lampenAnteil / ((r / halbwertM) * (r / halbwertM) + 1);
         if (pruefen && segmentBlockiert(eigenIdSkip, p, d))
             continue;
-        ergebnis += anteil;
+        summe += anteil;
     }
-    return ergebnis > hoechsterFaktor ? hoechsterFaktor : ergebnis;
+    return summe;
+}
+
+double RasterBeleuchtung::aufgehellt(double ohne, double lampen, double hellste)
+{
+    if (!(lampen > 0))
+        return ohne;
+    // in the dark every face is as bright as the brightest, and only the lamps tell them apart
+    const double rang = hellste > 1e-9 ? std::clamp(ohne / hellste, 0.0, 1.0) : 1.0;
+    const double ziel = 1 - orientierungsTiefe * (1 - rang);
+    if (!(ohne < ziel))
+        return ohne;
+    return ohne + (ziel - ohne) * -std::expm1(-lampen / lampenSaettigung);
 }
 
 bool RasterBeleuchtung::segmentBlockiert(const std::optional<QString> &eigenIdSkip,

@@ -27,12 +27,25 @@ public:
     // light from above, slightly from the side
     [[nodiscard]] static geo3d::Vec3 standardLichtRichtung();
 
-    // Brightness of a surface point with the normal `normale` (any length); with visibility,
-    // point lights are tested against the boxes except those of `eigenIdSkip`.
+    // Brightness of a surface point with the normal `normale` (any length):
+    // aufgehellt(ohneLampen(normale), lampen(...), hellsteFlaeche()).
     [[nodiscard]] double faktor(const geo3d::Vec3 &normale,
                                 const geo3d::Vec3 &punkt,
                                 Sichtbarkeit sichtbarkeit = Sichtbarkeit::ohne,
                                 const std::optional<QString> &eigenIdSkip = std::nullopt) const;
+    // The luminaires' light on the point, their shares summed without bound; with visibility,
+    // point lights are tested against the boxes except those of `eigenIdSkip`. None for a zero
+    // normal.
+    [[nodiscard]] double lampen(const geo3d::Vec3 &normale,
+                                const geo3d::Vec3 &punkt,
+                                Sichtbarkeit sichtbarkeit = Sichtbarkeit::ohne,
+                                const std::optional<QString> &eigenIdSkip = std::nullopt) const;
+    // A face of brightness `ohne` without the luminaires, lit by `lampen`: lifted ever less the
+    // more light falls, towards a height that stays below full brightness by half of how much
+    // darker than `hellste`, the brightest face of the scene, it is. So more light is always
+    // brighter, and faces of different orientation keep their order and stay apart however
+    // strong the light.
+    [[nodiscard]] static double aufgehellt(double ohne, double lampen, double hellste);
 
     [[nodiscard]] bool segmentBlockiert(const std::optional<QString> &eigenIdSkip,
                                         const geo3d::Vec3 &punkt,
@@ -45,6 +58,9 @@ public:
     [[nodiscard]] double ohneLampen(const geo3d::Vec3 &normale) const;
     // The same for the vertical face that gets the least of them: what walls are lifted from.
     [[nodiscard]] double dunkelsteWand() const;
+    // The same for the vertical face and for any face that gets the most of them.
+    [[nodiscard]] double hellsteWand() const;
+    [[nodiscard]] double hellsteFlaeche() const;
 
 private:
     [[nodiscard]] double himmelUndSonne(const geo3d::Vec3 &normale, double laenge) const;

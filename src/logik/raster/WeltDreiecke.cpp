@@ -82,6 +82,9 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
     const double wandHub = std::max(0.0, wandMindestHell - beleuchtung.dunkelsteWand());
     // what a floor under the open sky gets, the brightest a face can be without the luminaires
     const double oben = std::max(beleuchtung.ohneLampen({0, 0, 1}), wandMindestHell);
+    // the brightest face, lifted walls included: the luminaires keep every face below it apart
+    const double hellste =
+        std::max(beleuchtung.hellsteFlaeche(), beleuchtung.hellsteWand() + wandHub);
     for (const Flaeche3D &f : flaechen) {
         if (!weltGenommen(auswahl, f.id ? &*f.id : nullptr))
             continue;
@@ -96,8 +99,14 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
         const Vec3 schattierung = f.normale.value_or(ebene);
         const bool unbeleuchtet = f.typ == Flaechentyp::lightmap || f.typ == Flaechentyp::schatten
             || f.typ == Flaechentyp::leuchte;
-        double basis = unbeleuchtet ? 1.0 : beleuchtung.faktor(schattierung, zentrum);
         const Flags flags = flagsFuer(f.typ, schattierung);
+        // a wall is lifted before the luminaires' light, which keeps the lifted shades apart
+        double basis = unbeleuchtet
+            ? 1.0
+            : RasterBeleuchtung::aufgehellt(beleuchtung.ohneLampen(schattierung)
+                                                + (flags.wandartig ? wandHub : 0),
+                                            beleuchtung.lampen(schattierung, zentrum),
+                                            hellste);
         // A triangle is its own triangulation: most faces of a lit scene are the light
         // overlay's triangles, which then build no lists.
         Triangulierung t;
@@ -120,9 +129,7 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
         const bool eckenAlpha =
             n == 3 && f.loecher.isEmpty() && f.eckenDeckkraft && f.eckenDeckkraft->size() == 3;
         const bool eckenHell = f.eckenHelligkeit && f.eckenHelligkeit->size() == n;
-        if (flags.wandartig)
-            basis += wandHub;
-        else if (eckenHell && basis < wandMindestHell)
+        if (!flags.wandartig && eckenHell && basis < wandMindestHell)
             basis = wandMindestHell;
         // A lightmap carries the luminaires' light; a wall under one keeps the shade of its
         // orientation, or every wall and the floor of a lit room came out one flat grey.

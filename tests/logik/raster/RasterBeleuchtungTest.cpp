@@ -11,8 +11,10 @@
 #include <QSizeF>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace rasterbeleuchtungtest {
 
@@ -35,25 +37,52 @@ TEST(RasterBeleuchtung, HalbkugelRichtungslichtUndLampen)
         double umgebung, direkt;
         QList<Vec3> lampen;
         Vec3 normale;
-        double soll;
+        double lampenSoll, soll;
     };
     const Fall faelle[] = {
-        {"up, ambient 1", 1, 0, {}, oben, 1.0},
-        {"down, ambient 1", 1, 0, {}, unten, 0.55},
-        {"vertical, ambient 1", 1, 0, {}, seite, 0.775},
-        {"up, 0.45 and sun", 0.45, 1, {}, oben, 1.0225},
-        {"down, 0.45 and sun", 0.45, 1, {}, unten, 0.2475},
-        {"zero normal", 0.45, 1, {{0, 0, 0}}, {0, 0, 0}, (0.5175 + 0.2475) / 2},
-        {"lamp 4 m above", 0, 0, {{0, 0, 4}}, oben, 0.3},
-        {"lamp on the point", 0, 0, {{0, 0, 0}}, oben, 0.6},
-        {"lamp behind", 0, 0, {{0, 0, -2}}, oben, 0},
-        {"many lamps capped", 1, 1, {{0, 0, 0.1}, {0, 0, 0.2}, {0, 0, 0.3}}, oben, 1.35},
+        {"up, ambient 1", 1, 0, {}, oben, 0, 1.0},
+        {"down, ambient 1", 1, 0, {}, unten, 0, 0.55},
+        {"vertical, ambient 1", 1, 0, {}, seite, 0, 0.775},
+        {"up, 0.45 and sun", 0.45, 1, {}, oben, 0, 1.0225},
+        {"down, 0.45 and sun", 0.45, 1, {}, unten, 0, 0.2475},
+        {"zero normal", 0.45, 1, {{0, 0, 0}}, {0, 0, 0}, 0, (0.5175 + 0.2475) / 2},
+        // in the dark only the lamps light a face: 1 − e^(−light / 0.6)
+        {"lamp 4 m above", 0, 0, {{0, 0, 4}}, oben, 0.3, 0.3935},
+        {"lamp on the point", 0, 0, {{0, 0, 0}}, oben, 0.6, 0.6321},
+        {"lamp behind", 0, 0, {{0, 0, -2}}, oben, 0, 0},
+        {"brightest face takes no more", 1, 1, {{0, 0, 0.1}, {0, 0, 0.2}}, oben, 1.1981, 1.5050},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
         const RasterBeleuchtung b(std::nullopt, f.lampen, {}, f.umgebung, f.direkt);
+        EXPECT_NEAR(b.lampen(f.normale, {0, 0, 0}), f.lampenSoll, vierStellen);
         EXPECT_NEAR(b.faktor(f.normale, {0, 0, 0}), f.soll, vierStellen);
     }
+}
+
+// However much light falls, a lit face gets brighter and never passes a face that was brighter
+// without the lamps; of their difference it keeps half, and it stays below full brightness.
+TEST(RasterBeleuchtung, LampenHellenAufOhneDieSeitenZuVerwischen)
+{
+    const double hellste = 1.05;
+    const double ohne[] = {0, 0.3, 0.6, 0.8, 0.95, hellste};
+    const double lampen[] = {0, 0.05, 0.6, 3, 30, 1e6};
+    for (std::size_t i = 0; i < std::size(ohne); ++i) {
+        SCOPED_TRACE(ohne[i]);
+        EXPECT_EQ(RasterBeleuchtung::aufgehellt(ohne[i], 0, hellste), ohne[i]);
+        EXPECT_EQ(RasterBeleuchtung::aufgehellt(ohne[i], 5, hellste) >= 1, ohne[i] >= 1);
+        for (std::size_t k = 1; k < std::size(lampen); ++k) {
+            SCOPED_TRACE(lampen[k]);
+            const double hell = RasterBeleuchtung::aufgehellt(ohne[i], lampen[k], hellste);
+            EXPECT_GE(hell, RasterBeleuchtung::aufgehellt(ohne[i], lampen[k - 1], hellste));
+            if (i + 1 < std::size(ohne)) {
+                EXPECT_GE(RasterBeleuchtung::aufgehellt(ohne[i + 1], lampen[k], hellste) - hell,
+                          0.5 * (ohne[i + 1] - ohne[i]) / hellste - 1e-12);
+            }
+        }
+    }
+    // in the dark, with no brightest face to keep to, the lamps alone tell faces apart
+    EXPECT_GT(RasterBeleuchtung::aufgehellt(0, 0.6, 0), RasterBeleuchtung::aufgehellt(0, 0.3, 0));
 }
 
 TEST(RasterBeleuchtung, KastenVerdecktNurMitSichtbarkeitUndNichtSichSelbst)
@@ -67,9 +96,9 @@ TEST(RasterBeleuchtung, KastenVerdecktNurMitSichtbarkeitUndNichtSichSelbst)
     kasten.maxZ = 2;
     kasten.id = QStringLiteral("tisch");
     const RasterBeleuchtung b(std::nullopt, {{0, 0, 4}}, {kasten}, 0, 0);
-    EXPECT_NEAR(b.faktor(oben, {}), 0.3, vierStellen);
-    EXPECT_EQ(b.faktor(oben, {}, Sichtbarkeit::mit), 0);
-    EXPECT_NEAR(b.faktor(oben, {}, Sichtbarkeit::mit, QStringLiteral("tisch")), 0.3, vierStellen);
+    EXPECT_NEAR(b.lampen(oben, {}), 0.3, vierStellen);
+    EXPECT_EQ(b.lampen(oben, {}, Sichtbarkeit::mit), 0);
+    EXPECT_NEAR(b.lampen(oben, {}, Sichtbarkeit::mit, QStringLiteral("tisch")), 0.3, vierStellen);
 
     // a box whose face the segment touches only at its very end does not block
     RasterAabb amLicht = kasten;
