@@ -38,6 +38,36 @@ constexpr QRgb fehlerAufDunkel = 0xFFEF7A6D;
 constexpr QRgb warnungAufHell = 0xFFA65E00;
 constexpr QRgb erfolgAufHell = 0xFF1E8449;
 
+// normal text, WCAG 2.1 level AA
+constexpr double textKontrast = 4.5;
+
+// `wunsch` as it is where it reads on `grund`, else mixed in small steps towards white or black,
+// whichever the ground leaves more room to, so it keeps its hue as far as the ground allows.
+QRgb lesbar(QRgb wunsch, QRgb grund)
+{
+    const QColor g = QColor::fromRgba(grund);
+    const int ziel =
+        AppDesign::kontrast(Qt::white, g) >= AppDesign::kontrast(Qt::black, g) ? 255 : 0;
+    QRgb farbe = wunsch;
+    for (int schritt = 1;
+         schritt <= 64 && AppDesign::kontrast(QColor::fromRgba(farbe), g) < textKontrast;
+         ++schritt) {
+        const auto mische = [&](int k) { return k + (ziel - k) * schritt / 64; };
+        farbe = qRgba(mische(qRed(wunsch)), mische(qGreen(wunsch)), mische(qBlue(wunsch)), 255);
+    }
+    return farbe;
+}
+
+// A tone as the text form it takes where it stands on the theme's page or on a card, neither
+// tinted: the light teal of links reached 2.5 : 1 on the light page, the deep one 4.1 : 1.
+// Page and card are both light or both dark, so the second step only goes further the same way.
+QRgb textForm(QRgb ton, bool dunkel)
+{
+    const QRgb seite = dunkel ? farbe::seiteDunkel : farbe::seiteHell;
+    const QRgb karte = dunkel ? farbe::flaecheDunkel : farbe::weiss;
+    return lesbar(lesbar(ton, seite), karte);
+}
+
 struct Werte
 {
     QRgb seite;
@@ -70,8 +100,8 @@ Werte werte(bool dunkel)
                 // a field's edge against the dark page: at 0.15 it reached 1.7 : 1, below the 3 : 1
                 // an input's boundary needs
                 0.4,
-                akzent,
-                akzent,
+                textForm(akzent, true),
+                textForm(akzent, true),
                 css(weiss, 0.06),
                 css(weiss, 0.08)};
     return {seiteHell,
@@ -83,8 +113,8 @@ Werte werte(bool dunkel)
             weiss,
             primaer,
             1.0,
-            primaer,
-            primaer,
+            textForm(primaer, false),
+            textForm(primaer, false),
             css(textAufHell, 0.08),
             css(textAufHell, 0.12)};
 }
@@ -106,7 +136,7 @@ QPalette palette(bool dunkel)
     setze(QPalette::ButtonText, w.text);
     setze(QPalette::Highlight, farbe::primaer);
     setze(QPalette::HighlightedText, farbe::weiss);
-    setze(QPalette::Link, farbe::akzent);
+    setze(QPalette::Link, AppDesign::tonFarbe(Ton::akzent, dunkel).rgba());
     setze(QPalette::ToolTipBase, w.flaecheErhoben);
     setze(QPalette::ToolTipText, w.text);
     p.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgba(w.textSekundaer));
@@ -278,7 +308,7 @@ QString stilBlatt(bool dunkel)
         css(farbe::primaer), css(farbe::weiss));
     s +=
         u"QPushButton[textKnopf=\"true\"] { background: transparent; color: %1; padding: 6px 8px; }"_s
-            .arg(css(farbe::akzent));
+            .arg(css(AppDesign::tonFarbe(Ton::akzent, dunkel).rgba()));
     // after every other button rule: a symbol alone needs no room for a label beside it
     s += u"QPushButton[nurSymbol=\"true\"] { padding-left: 4px; padding-right: 4px; }"_s;
     // Qt would draw its menu arrow over the button's lower right corner, across the border
@@ -574,22 +604,24 @@ AppDesign::Flaeche AppDesign::kasten(Ton ton, bool dunkel)
 
 QColor AppDesign::tonFarbe(Ton ton, bool dunkel)
 {
-    switch (ton) {
-    case Ton::neutral:
-        return QColor::fromRgba(dunkel ? farbe::textSekundaerAufDunkel
-                                       : farbe::textSekundaerAufHell);
-    case Ton::primaer:
-    case Ton::akzent:
-        // The deep teal vanishes on the dark page, the light one on the light page.
-        return QColor::fromRgba(dunkel ? farbe::akzent : farbe::primaer);
-    case Ton::warnung:
-        return QColor::fromRgba(dunkel ? farbe::warnung : warnungAufHell);
-    case Ton::fehler:
-        return QColor::fromRgba(dunkel ? fehlerAufDunkel : farbe::fehlerHinweis);
-    case Ton::erfolg:
-        return QColor::fromRgba(dunkel ? farbe::erfolg : erfolgAufHell);
-    }
-    Q_UNREACHABLE();
+    const auto schatten = [&]() -> QRgb {
+        switch (ton) {
+        case Ton::neutral:
+            return dunkel ? farbe::textSekundaerAufDunkel : farbe::textSekundaerAufHell;
+        case Ton::primaer:
+        case Ton::akzent:
+            // The deep teal vanishes on the dark page, the light one on the light page.
+            return dunkel ? farbe::akzent : farbe::primaer;
+        case Ton::warnung:
+            return dunkel ? farbe::warnung : warnungAufHell;
+        case Ton::fehler:
+            return dunkel ? fehlerAufDunkel : farbe::fehlerHinweis;
+        case Ton::erfolg:
+            return dunkel ? farbe::erfolg : erfolgAufHell;
+        }
+        Q_UNREACHABLE();
+    };
+    return QColor::fromRgba(textForm(schatten(), dunkel));
 }
 
 double AppDesign::kontrast(const QColor &a, const QColor &b)
@@ -605,30 +637,6 @@ double AppDesign::kontrast(const QColor &a, const QColor &b)
     const double lb = leuchtdichte(b.rgba());
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
-
-namespace {
-
-// normal text, WCAG 2.1 level AA
-constexpr double textKontrast = 4.5;
-
-// `wunsch` as it is where it reads on `grund`, else mixed in small steps towards white or black,
-// whichever the ground leaves more room to, so it keeps its hue as far as the ground allows.
-QRgb lesbar(QRgb wunsch, QRgb grund)
-{
-    const QColor g = QColor::fromRgba(grund);
-    const int ziel =
-        AppDesign::kontrast(Qt::white, g) >= AppDesign::kontrast(Qt::black, g) ? 255 : 0;
-    QRgb farbe = wunsch;
-    for (int schritt = 1;
-         schritt <= 64 && AppDesign::kontrast(QColor::fromRgba(farbe), g) < textKontrast;
-         ++schritt) {
-        const auto mische = [&](int k) { return k + (ziel - k) * schritt / 64; };
-        farbe = qRgba(mische(qRed(wunsch)), mische(qGreen(wunsch)), mische(qBlue(wunsch)), 255);
-    }
-    return farbe;
-}
-
-} // namespace
 
 QColor AppDesign::tonFarbeAufLeiste(Ton ton, bool dunkel)
 {

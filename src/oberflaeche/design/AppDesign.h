@@ -79,7 +79,8 @@ public:
     // The names the style sheet selects on (`textStil`, `ton` properties).
     [[nodiscard]] static QString name(TextStil stil);
     [[nodiscard]] static QString name(Ton ton);
-    // The shade of a tone for texts and symbols: the deep teal turns light on the dark theme.
+    // The shade of a tone for texts, links and symbols on the page or a card: the deep teal turns
+    // light on the dark theme, and every shade reads on both grounds (4.5 : 1).
     [[nodiscard]] static QColor tonFarbe(Ton ton, bool dunkel);
     // The shade of a tone for a title or symbol on the app bar: the dark theme's shade, lightened
     // where the theme's bar is too light for it to read (4.5 : 1).

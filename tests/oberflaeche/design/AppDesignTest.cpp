@@ -6,22 +6,29 @@
 #include "oberflaeche/design/HoehenSpalte.h"
 #include "oberflaeche/design/HoehenSpeicher.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
+#include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QColor>
+#include <QDir>
 #include <QEvent>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
+#include <QPalette>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -253,5 +260,82 @@ TEST(AppDesign, SymbolKnoepfeHeissenWieIhrTooltip)
     AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
     frueh.ensurePolished();
     EXPECT_EQ(name(&frueh), u"Belegfluss"_s);
+    testthema::anwenden();
+}
+
+// Every tone as text and the links read on the page and on a card in both themes, where nothing
+// tints the ground behind them: the light teal of text buttons ("+ Hinzufügen") reached 2.5 : 1
+// on the light page, the deep teal of outline buttons and field labels 4.1 : 1.
+TEST(AppDesign, TonTexteLesenSichAufSeiteUndKarte)
+{
+    const Ton toene[] = {
+        Ton::neutral, Ton::primaer, Ton::akzent, Ton::warnung, Ton::fehler, Ton::erfolg};
+    const QString ordner = qEnvironmentVariable("QV_FOTO_ORDNER");
+    for (const bool dunkel : {false, true}) {
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
+        const DesignThema thema = dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme();
+        AppDesign::anwenden(*qApp, thema);
+        QWidget seite;
+        auto *spalte = new QVBoxLayout(&seite);
+        auto *karte = new Karte(&seite);
+        spalte->addWidget(karte);
+        QList<std::pair<QWidget *, QColor>> texte;
+        const auto auf = [&](QWidget *grund, const QColor &farbe) {
+            const auto dazu = [&](QWidget *w) {
+                if (grund == karte)
+                    karte->fuegeHinzu(w);
+                else
+                    spalte->addWidget(w);
+                texte.append({w, farbe});
+            };
+            dazu(design::textKnopf(u"+ Hinzufügen"_s, grund));
+            dazu(design::konturKnopf(u"Exportieren"_s, grund));
+            auto *feld = new QLabel(u"Bezeichnung"_s, grund);
+            feld->setProperty("feldLabel", true);
+            dazu(feld);
+            for (const Ton ton : toene) {
+                auto *text = new QLabel(AppDesign::name(ton), grund);
+                design::setzeTon(text, ton);
+                dazu(text);
+                auto *verweis = design::textKnopf(u"Hotel Baltic, 1 Nacht"_s, grund);
+                design::setzeTon(verweis, ton);
+                dazu(verweis);
+                auto *kontur = design::konturKnopf(u"Kanal"_s, grund);
+                design::setzeKonturTon(kontur, ton);
+                dazu(kontur);
+            }
+        };
+        const QColor seitenGrund = thema.palette.color(QPalette::Window);
+        const QColor kartenGrund = AppDesign::karte(dunkel).grund;
+        auf(&seite, seitenGrund);
+        auf(karte, kartenGrund);
+        seite.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+        const QImage bild = seite.grab().toImage();
+        EXPECT_EQ(
+            bild.pixelColor(karte->geometry().center().x(), karte->geometry().top() + 4).rgb(),
+            kartenGrund.rgb())
+            << "the card's ground as it is drawn";
+        for (const auto &[w, grund] : std::as_const(texte)) {
+            const QColor schrift = w->palette().color(w->foregroundRole());
+            SCOPED_TRACE(testing::Message()
+                         << w->metaObject()->className() << " "
+                         << w->property("ton").toString().toStdString()
+                         << w->property("knopfTon").toString().toStdString()
+                         << w->property("konturTon").toString().toStdString() << " "
+                         << schrift.name().toStdString() << " on " << grund.name().toStdString());
+            EXPECT_GE(AppDesign::kontrast(schrift, grund), 4.5);
+        }
+        for (const QColor &grund : {seitenGrund, kartenGrund}) {
+            EXPECT_GE(AppDesign::kontrast(thema.palette.color(QPalette::Link), grund), 4.5);
+            for (const Ton ton : toene)
+                EXPECT_GE(AppDesign::kontrast(AppDesign::tonFarbe(ton, dunkel), grund), 4.5)
+                    << AppDesign::name(ton).toStdString();
+        }
+        if (!ordner.isEmpty()) {
+            QDir().mkpath(ordner);
+            bild.save(ordner + u"/tontexte_"_s + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s);
+        }
+    }
     testthema::anwenden();
 }
