@@ -18,9 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace design {
 
-AktionsReihe::AktionsReihe(const QString &mehrName, QWidget *eltern)
+AktionsReihe::AktionsReihe(const QString &mehrName, QWidget *eltern, Faltung faltung)
     : QWidget(eltern)
     , m_reihe(new QHBoxLayout(this))
+    , m_faltung(faltung)
 {
     m_reihe->setContentsMargins(0, 0, 0, 0);
     m_reihe->setSpacing(abstaende::normal);
@@ -52,7 +53,9 @@ AktionsReihe::AktionsReihe(const QString &mehrName, QWidget *eltern)
 void AktionsReihe::fuegeHinzu(QWidget *teil)
 {
     teil->setParent(this);
-    m_reihe->insertWidget(m_mehr ? m_reihe->count() - 1 : m_reihe->count(), teil);
+    // a folded middle places the menu button itself
+    const bool vorMehr = m_mehr && m_faltung == Faltung::vomEnde;
+    m_reihe->insertWidget(vorMehr ? m_reihe->count() - 1 : m_reihe->count(), teil);
     auto *knopf = qobject_cast<QPushButton *>(teil);
     // the label stays the button's name also while it shows only its symbol
     if (knopf && knopf->accessibleName().isEmpty())
@@ -108,12 +111,22 @@ void AktionsReihe::messen()
     }
     if (m_mehr) {
         m_mehr->ensurePolished();
-        m_mehr->setIcon(symbol::icon(u"more_horiz"_s, AppDesign::textSekundaer(this), 20));
+        m_mehr->setIcon(
+            symbol::icon(u"more_horiz"_s,
+                         m_mehrFarbe.isValid() ? m_mehrFarbe : AppDesign::textSekundaer(this),
+                         20));
         m_mehr->setIconSize(QSize(20, 20));
         m_mehrBreite = m_mehr->sizeHint().width();
     }
     m_beimMessen = false;
     updateGeometry();
+}
+
+void AktionsReihe::setzeMehrFarbe(const QColor &farbe)
+{
+    m_mehrFarbe = farbe;
+    if (m_mehr)
+        messen();
 }
 
 void AktionsReihe::setzeAbstand(int abstand)
@@ -122,15 +135,59 @@ void AktionsReihe::setzeAbstand(int abstand)
     updateGeometry();
 }
 
+int AktionsReihe::stufen() const
+{
+    if (!m_mehr)
+        return 2;
+    if (m_faltung == Faltung::vomEnde)
+        return 2 + int(m_knoepfe.size());
+    const auto [erster, letzter] = randKnoepfe();
+    for (int i = erster + 1; i < letzter; ++i)
+        if (m_knoepfe[i].knopf)
+            return 3;
+    return 2;
+}
+
+std::pair<int, int> AktionsReihe::randKnoepfe() const
+{
+    int erster = -1, letzter = -1;
+    for (int i = 0; i < m_knoepfe.size(); ++i)
+        if (m_knoepfe[i].knopf) {
+            if (erster < 0)
+                erster = i;
+            letzter = i;
+        }
+    return {erster, letzter};
+}
+
+bool AktionsReihe::gefaltet(int i, int stufe) const
+{
+    if (!m_mehr || stufe < 2)
+        return false;
+    if (m_faltung == Faltung::vomEnde)
+        return i >= int(m_knoepfe.size()) - std::clamp(stufe - 1, 0, int(m_knoepfe.size()));
+    const auto [erster, letzter] = randKnoepfe();
+    if (!(erster < i && i < letzter))
+        return false;
+    // the arrows beside the first and the last button lead to and from the menu
+    const bool randteil = !m_knoepfe[i].knopf && (i == erster + 1 || i == letzter - 1);
+    return !randteil;
+}
+
 int AktionsReihe::breiteFuer(int stufe) const
 {
-    const int imMenue = std::clamp(stufe - 1, 0, int(m_knoepfe.size()));
-    const int sichtbar = int(m_knoepfe.size()) - imMenue;
     int breite = 0;
     int teile = 0;
-    for (int i = 0; i < sichtbar; ++i, ++teile)
+    bool imMenue = false;
+    for (int i = 0; i < m_knoepfe.size(); ++i) {
+        if (gefaltet(i, stufe)) {
+            imMenue = true;
+            continue;
+        }
         breite += stufe == 0 ? m_knoepfe[i].voll : m_knoepfe[i].symbol;
-    if (imMenue > 0) {
+        ++teile;
+    }
+    if (imMenue) {
         breite += m_mehrBreite;
         ++teile;
     }
@@ -175,13 +232,14 @@ void AktionsReihe::showEvent(QShowEvent *ereignis)
 
 void AktionsReihe::anwenden(int stufe)
 {
-    const int imMenue = std::clamp(stufe - 1, 0, int(m_knoepfe.size()));
-    const int sichtbar = int(m_knoepfe.size()) - imMenue;
     const bool wechsel = stufe != m_stufe;
     m_stufe = stufe;
+    bool imMenue = false;
     for (int i = 0; i < m_knoepfe.size(); ++i) {
         const Eintrag &e = m_knoepfe[i];
-        e.teil->setVisible(i < sichtbar);
+        const bool weg = gefaltet(i, stufe);
+        imMenue = imMenue || weg;
+        e.teil->setVisible(!weg);
         if (!e.knopf)
             continue;
         const bool nurSymbol = stufe > 0 && !e.knopf->icon().isNull();
@@ -192,7 +250,15 @@ void AktionsReihe::anwenden(int stufe)
         e.knopf->setToolTip(e.tooltip.isEmpty() ? e.text : e.tooltip);
     }
     if (m_mehr) {
-        m_mehr->setVisible(imMenue > 0);
+        if (imMenue && m_faltung == Faltung::mitte) {
+            // right after the first button and the arrow that follows it
+            const int erster = randKnoepfe().first;
+            const int vor =
+                erster + 1 < m_knoepfe.size() && !m_knoepfe[erster + 1].knopf ? erster + 1 : erster;
+            m_reihe->removeWidget(m_mehr);
+            m_reihe->insertWidget(m_reihe->indexOf(m_knoepfe[vor].teil) + 1, m_mehr);
+        }
+        m_mehr->setVisible(imMenue);
         menueFuellen();
     }
     if (wechsel)
@@ -202,17 +268,26 @@ void AktionsReihe::anwenden(int stufe)
 void AktionsReihe::menueFuellen()
 {
     m_menue->clear();
-    const int imMenue = std::clamp(m_stufe - 1, 0, int(m_knoepfe.size()));
-    for (int i = int(m_knoepfe.size()) - imMenue; i < m_knoepfe.size(); ++i) {
+    for (int i = 0; i < m_knoepfe.size(); ++i) {
         QPushButton *knopf = m_knoepfe[i].knopf;
-        if (!knopf)
+        if (!knopf || !gefaltet(i, m_stufe))
             continue;
-        QAction *a = m_menue->addAction(m_knoepfe[i].text);
+        QAction *a = nullptr;
+        if (QMenu *eigenes = knopf->menu()) {
+            // the button's own menu, which it would have opened where it no longer shows
+            eigenes->setTitle(m_knoepfe[i].text);
+            a = m_menue->addMenu(eigenes);
+        } else {
+            a = m_menue->addAction(m_knoepfe[i].text);
+            // the button's own handler runs, so a menu entry does exactly what the button does
+            connect(a, &QAction::triggered, knopf, &QPushButton::click);
+        }
+        // a level of a chain is known by its symbol
+        if (m_faltung == Faltung::mitte)
+            a->setIcon(knopf->icon());
         a->setObjectName(knopf->objectName());
         a->setData(QVariant::fromValue<QObject *>(knopf));
         a->setEnabled(knopf->isEnabled());
-        // the button's own handler runs, so a menu entry does exactly what the button does
-        connect(a, &QAction::triggered, knopf, &QPushButton::click);
     }
 }
 

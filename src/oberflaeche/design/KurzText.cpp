@@ -8,6 +8,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A cut that ends right after a separator ("Halle A ·…") reads as if a part were missing, not
+// as cut: the separator goes with what it led to.
+QString ohneLoseTrenner(QString gezeigt)
+{
+    const QChar auslassung(0x2026);
+    if (!gezeigt.endsWith(auslassung))
+        return gezeigt;
+    gezeigt.chop(1);
+    const auto trenner = [](QChar c) {
+        return c.isSpace() || c == QChar(0x00B7) || c == QChar(0x2013) || c == u'-' || c == u'/'
+            || c == u',' || c == u':' || c == u';' || c == u'|';
+    };
+    while (!gezeigt.isEmpty() && trenner(gezeigt.back()))
+        gezeigt.chop(1);
+    return gezeigt + auslassung;
+}
+
+} // namespace
+
 KurzText::KurzText(const QString &text, QWidget *eltern, int mindestZeichen)
     : QLabel(text, eltern)
     , m_mindestZeichen(mindestZeichen)
@@ -27,7 +48,8 @@ void KurzText::paintEvent(QPaintEvent *)
     QPainter maler(this);
     maler.setPen(palette().color(foregroundRole()));
     const QRect flaeche = contentsRect();
-    const QString gezeigt = fontMetrics().elidedText(text(), Qt::ElideRight, flaeche.width());
+    const QString gezeigt =
+        ohneLoseTrenner(fontMetrics().elidedText(text(), Qt::ElideRight, flaeche.width()));
     maler.drawText(flaeche, Qt::AlignLeft | Qt::AlignVCenter, gezeigt);
     // a new text at the same size is only seen here
     merkeTooltip();

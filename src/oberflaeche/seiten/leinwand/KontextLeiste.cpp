@@ -14,19 +14,20 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QMargins>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSize>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using projektseiten::KontextStufe;
 
 namespace {
-
-// the least the chain keeps in view; the rest scrolls
-constexpr int kontextMinBreite = 72;
 
 // A sideways scrolling strip as large as the chain it holds, following it when it changes: the
 // plain scroll area keeps the size its content had when first asked.
@@ -39,9 +40,10 @@ public:
     {
         return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
     }
+    // the chain with its middle folded fits whole: nothing of it is cut at the bar's edge
     [[nodiscard]] QSize minimumSizeHint() const override
     {
-        return {kontextMinBreite, widget() ? widget()->minimumSizeHint().height() : 0};
+        return widget() ? widget()->minimumSizeHint() : QScrollArea::minimumSizeHint();
     }
 
 protected:
@@ -52,6 +54,24 @@ protected:
         return QScrollArea::eventFilter(objekt, ereignis);
     }
 };
+
+// The width the parts of `layout` ask for, `ohne` and its share left out.
+int breiteOhne(const QLayout &layout, const QWidget *ohne)
+{
+    const QMargins rand = layout.contentsMargins();
+    int breite = rand.left() + rand.right();
+    int teile = 0;
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem *teil = layout.itemAt(i);
+        if (teil->widget() == ohne || (teil->widget() && teil->widget()->isHidden()))
+            continue;
+        const QLayout *innen = teil->layout();
+        const bool mitOhne = innen && innen->indexOf(const_cast<QWidget *>(ohne)) >= 0;
+        breite += mitOhne ? breiteOhne(*innen, ohne) : teil->sizeHint().width();
+        ++teile;
+    }
+    return breite + std::max(0, teile - 1) * std::max(0, layout.spacing());
+}
 
 QString kontextSymbol(KontextStufe stufe)
 {
@@ -99,12 +119,14 @@ KontextLeiste::KontextLeiste(const ProjektListeNotifier &projekte,
     , m_grundstueckId(etage.grundstueckId)
     , m_gebaeudeId(etage.gebaeudeId)
     , m_etageId(etage.etageId)
-    , m_reihe(new design::AktionsReihe(QString(), this))
+    , m_reihe(
+          new design::AktionsReihe(u"kontextMitte"_s, this, design::AktionsReihe::Faltung::mitte))
 {
     setObjectName(u"kontextLeiste"_s);
     auto *huelle = new QHBoxLayout(this);
     huelle->setContentsMargins(0, 0, 0, 0);
-    // too long for a narrow window even as symbols, the chain scrolls sideways
+    // Too long for a narrow window even as symbols, the chain folds its middle levels into one
+    // menu; on a window narrower still it scrolls sideways.
     auto *rollen = new KettenStreifen(this);
     rollen->setObjectName(u"kontextRollen"_s);
     rollen->setFrameShape(QFrame::NoFrame);
@@ -117,6 +139,10 @@ KontextLeiste::KontextLeiste(const ProjektListeNotifier &projekte,
     rollen->setWidget(m_reihe);
     huelle->addWidget(rollen);
     m_reihe->setzeAbstand(abstaende::eng);
+    QPushButton *mitte = m_reihe->mehrKnopf();
+    mitte->setToolTip(u"Weitere Ebenen"_s);
+    mitte->setAccessibleName(u"Weitere Ebenen"_s);
+    design::setzeTon(mitte, Ton::neutral);
     connect(&projekte, &ProjektListeNotifier::geaendert, this, &KontextLeiste::aktualisieren);
     // the room item follows the canvas's focus, however it was set
     connect(&notifier,
@@ -153,6 +179,7 @@ void KontextLeiste::aktualisieren()
         return;
     m_reihe->leeren();
     m_gezeigt = std::pair {elemente, sekundaer.rgba()};
+    m_reihe->setzeMehrFarbe(sekundaer);
     for (const projektseiten::KontextElement &el : elemente) {
         if (el.stufe != KontextStufe::grundstueck)
             m_reihe->fuegeHinzu(symbol::label(u"chevron_right"_s, sekundaer, 18, this));
@@ -207,6 +234,34 @@ void KontextLeiste::aktualisieren()
             m_reihe->fuegeHinzu(verlassen);
         }
     }
+}
+
+QSize KontextLeiste::sizeHint() const
+{
+    const QSize voll = QWidget::sizeHint();
+    const QWidget *leiste = parentWidget();
+    if (!leiste || !leiste->layout())
+        return voll;
+    const int rest = leiste->width() - breiteOhne(*leiste->layout(), this);
+    return {std::max(minimumSizeHint().width(), std::min(voll.width(), rest)), voll.height()};
+}
+
+bool KontextLeiste::event(QEvent *ereignis)
+{
+    // what is left to the chain follows the width of the bar it stands on
+    if (ereignis->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    else if (ereignis->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
+    return QWidget::event(ereignis);
+}
+
+bool KontextLeiste::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    // before the bar lays itself out at its new width
+    if (objekt == parentWidget() && ereignis->type() == QEvent::Resize)
+        updateGeometry();
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void KontextLeiste::changeEvent(QEvent *ereignis)

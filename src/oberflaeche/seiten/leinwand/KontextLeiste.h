@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -47,8 +48,15 @@ public:
     void etageWaehlen(const QString &id);
     void raumWaehlen(const QString &id);
 
+    // At most what the bar leaves once its other parts, the title whole among them, have what
+    // they ask for; never less than the chain with its middle folded. The chain would otherwise
+    // take the room it can only fill with padding, and cut the title short.
+    [[nodiscard]] QSize sizeHint() const override;
+
 protected:
     void changeEvent(QEvent *ereignis) override;
+    bool event(QEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     const ProjektListeNotifier &m_projekte;

@@ -582,7 +582,8 @@ constexpr double symbolKontrastMindestens = 3.0;
 } // namespace
 
 // On a narrow window the chain of site, building and floor on the app bar keeps only its
-// symbols: in both themes they stand out from the bar, and so do the arrows between them.
+// symbols, its middle folded into one "…" chip: in both themes they stand out from the bar, and
+// so do the arrows between them.
 TEST(LeinwandSeite, KontextLeisteSymboleHebenSichVonDerAppBarAb)
 {
     for (const bool dunkel : {false, true}) {
@@ -598,8 +599,7 @@ TEST(LeinwandSeite, KontextLeisteSymboleHebenSichVonDerAppBarAb)
         const QImage bild = u.fenster.grab().toImage();
         const QRgb grund = bild.pixel(leiste->mapTo(&u.fenster, QPoint(1, 1)));
         KontextLeiste *k = seite->kontextLeiste();
-        for (const QString &name :
-             {u"kontextGrundstueck"_s, u"kontextGebaeude"_s, u"kontextEtage"_s}) {
+        for (const QString &name : {u"kontextGrundstueck"_s, u"kontextMitte"_s, u"kontextRaum"_s}) {
             SCOPED_TRACE(name.toStdString());
             auto *knopf = k->findChild<QPushButton *>(name);
             ASSERT_TRUE(knopf && knopf->isVisibleTo(&u.fenster));
