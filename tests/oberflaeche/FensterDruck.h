@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -128,10 +129,23 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
             hinrollen();
         return nachfolger() && ziel->isVisible() && imBild();
     };
+    // A section rebuilt on a change a moment ago is half there until the events it posted have
+    // run: its new widgets lie over the old ones, which are only marked for deletion, before
+    // they are laid out. The window is painted, and so seen and pressed, only after those: the
+    // layouts and deletions are delivered first (those alone: a timer of no delay a test set for
+    // a coming dialog is a posted call too and keeps its turn), and the control is then the one
+    // of its name that took the old one's place.
+    const auto gezeichnet = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    gezeichnet();
     // a page that has just been rebuilt lays itself out in the next rounds of events; only then
     // are further events let through, so a timer a test set for a coming dialog keeps its turn
-    if (!sichtbar())
+    if (!sichtbar()) {
         (void)QTest::qWaitFor(sichtbar, 2000);
+        gezeichnet();
+    }
     ASSERT_TRUE(sichtbar()) << "versteckt, abgeschnitten oder ohne Nachfolger: "
                             << qPrintable(name);
     const QPoint punkt = ziel->mapTo(fenster, zielpunkt(ziel));

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
 
 #include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QPromise>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // The real backend behind a switch: while `getrennt`, every call fails as an unreachable
-// cloud does, so a device works offline on its own file.
+// cloud does, so a device works offline on its own file. While `aufhalten`, a document written
+// stays on the way, as on a slow connection, until `gibFrei` sends it.
 class TrennbareDokumente final : public Dokumente
 {
 public:
@@ -18,6 +24,17 @@ public:
         : m_echt(echt)
     {}
     bool getrennt = false;
+    bool aufhalten = false;
+
+    // Sends the writes held so far; their answers come as the cloud's, in what it returns.
+    QList<QFuture<void>> gibFrei()
+    {
+        for (const auto &weg : std::exchange(m_aufgehalten, {})) {
+            weg->start();
+            weg->finish();
+        }
+        return std::exchange(m_unterwegs, {});
+    }
 
     QFuture<Dokument> lies(const QString &pfad, Quelle quelle) override
     {
@@ -37,7 +54,14 @@ public:
     }
     QFuture<void> setze(const QString &pfad, const CloudMap &daten, Schreibart art) override
     {
-        return getrennt ? fehlt<void>() : m_echt.setze(pfad, daten, art);
+        if (getrennt)
+            return fehlt<void>();
+        if (!aufhalten)
+            return m_echt.setze(pfad, daten, art);
+        QFuture<void> antwort =
+            spaeter<void>([this, pfad, daten, art] { return m_echt.setze(pfad, daten, art); });
+        m_unterwegs << antwort;
+        return antwort;
     }
     QFuture<void> aktualisiere(const QString &pfad, const CloudMap &felder) override
     {
@@ -76,10 +100,20 @@ public:
     }
 
 private:
+    template <typename T> QFuture<T> spaeter(std::function<QFuture<T>()> senden)
+    {
+        auto weg = std::make_shared<QPromise<void>>();
+        m_aufgehalten << weg;
+        return fortsetzung::wennFertig(weg->future(), &m_kontext, [senden] { return senden(); })
+            .unwrap();
+    }
     template <typename T> static QFuture<T> fehlt()
     {
         return QtFuture::makeExceptionalFuture<T>(std::make_exception_ptr(
             CloudFehler(QStringLiteral("unavailable"), QStringLiteral("offline"))));
     }
     Dokumente &m_echt;
+    QObject m_kontext;
+    QList<std::shared_ptr<QPromise<void>>> m_aufgehalten;
+    QList<QFuture<void>> m_unterwegs;
 };

@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QFuture>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QPromise>
@@ -274,11 +275,12 @@ protected:
     void sendeCloudStapel(const QList<SchreibStapel> &alle);
 
     // Logs a failed upload; where the cloud refused a copy as older than its own, the records
-    // `ids` are read back.
+    // of `fassungen` (id and the change time of the copy sent) that still stand here as sent
+    // are read back.
     void beobachteUpload(QFuture<void> zukunft,
                          const QString &operation,
                          const QString &pfad,
-                         const QStringList &ids);
+                         const QHash<QString, QDateTime> &fassungen);
     // One sync reads the cloud's newer copies of `ids` (their change times as the cloud refused
     // them are remembered) and tells of each it took.
     void holeNeuereFassungen(const QStringList &ids);

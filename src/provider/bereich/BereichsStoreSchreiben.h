@@ -405,7 +405,7 @@ auto BereichsStore<T>::schreibeCloud(const T &satz, const BereichsNutzer &n) -> 
     beobachteUpload(m_dienste.dokumente.setze(pfad, daten, Schreibart::zusammenfuehren),
                     QStringLiteral("Upload"),
                     pfad,
-                    {kopie.*(m_art.id)});
+                    {{kopie.*(m_art.id), kopie.*(m_art.geaendertAm)}});
     if (!n.firmaId.isEmpty()) {
         const QString spiegel = sammlungen::firmen + u'/' + n.firmaId + u'/' + m_art.firmenSammlung
             + u'/' + kopie.*(m_art.id);
@@ -420,17 +420,30 @@ template <typename T>
 auto BereichsStore<T>::beobachteUpload(QFuture<void> zukunft,
                                        const QString &operation,
                                        const QString &pfad,
-                                       const QStringList &ids) -> void
+                                       const QHash<QString, QDateTime> &fassungen) -> void
 {
     const QString tag = m_art.tag;
     zukunft.onFailed([operation, pfad, tag](const std::exception &e) {
         firestoreFehlerLoggen(e, operation, pfad, tag);
     });
-    (void)fortsetzung::wennFertig(zukunft, this, [this, ids](const QFuture<void> &f) {
+    (void)fortsetzung::wennFertig(zukunft, this, [this, fassungen](const QFuture<void> &f) {
         try {
             QFuture<void>(f).waitForFinished();
         } catch (const std::exception &e) {
-            if (cloud::istNeuereFassungVorhanden(e))
+            if (!cloud::istNeuereFassungVorhanden(e))
+                return;
+            // Uploads are not awaited, so a record's next version may reach the cloud before
+            // the one before it, which is then refused as older: that change is not lost, it
+            // went up within the later one, whose own answer tells. Only a copy that is still
+            // the record's version here is a change the cloud did not take.
+            QStringList ids;
+            for (auto it = fassungen.cbegin(); it != fassungen.cend(); ++it) {
+                const auto satz = finde(it.key());
+                if (satz && it.value().isValid() && it.value() < (*satz).*(m_art.geaendertAm))
+                    continue;
+                ids << it.key();
+            }
+            if (!ids.isEmpty())
                 holeNeuereFassungen(ids);
         }
     });
@@ -513,14 +526,18 @@ auto BereichsStore<T>::sendeCloudStapel(const QList<SchreibStapel> &alle) -> voi
 {
     const QString eigene = m_art.sammlung + u'/';
     for (const SchreibStapel &stapel : alle) {
-        QStringList ids;
+        // the copy's change time under the key a tombstone carries it too
+        QHash<QString, QDateTime> fassungen;
         for (const Schreibvorgang &v : stapel.vorgaenge())
             if (v.pfad.startsWith(eigene))
-                ids << v.pfad.mid(eigene.size());
+                fassungen.insert(
+                    v.pfad.mid(eigene.size()),
+                    datum::ausIso(v.daten.value(QStringLiteral("geaendertAm")).textOder())
+                        .value_or(QDateTime()));
         beobachteUpload(m_dienste.dokumente.schreibe(stapel),
                         QStringLiteral("Upload"),
                         QStringLiteral("Stapel"),
-                        ids);
+                        fassungen);
     }
 }
 

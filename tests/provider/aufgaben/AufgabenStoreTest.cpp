@@ -3,6 +3,7 @@
 #include "../TrennbareDokumente.h"
 #include "../kollaboration/VersetzteUhr.h"
 #include "hilfen/TestHilfen.h"
+#include "kern/Datum.h"
 #include "logik/aufgaben/Wiederholung.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -70,6 +71,27 @@ struct ZweiKonten
         cloudtest::warte(bernd.verzeichnisEintragen());
     }
     void sync(AufgabenStore &s) { cloudtest::warte(s.synchronisiere()); }
+    // Uploads are not waited for: true once the cloud's copy of the task is the version `s`
+    // holds, so that a change made elsewhere after it comes later in the cloud too.
+    bool hochgeladen(const AufgabenStore &s, const QString &id)
+    {
+        return cloudtest::warteBisHoechstens([&] {
+            const auto hier = s.finde(id);
+            const Dokument d = cloudtest::warte(a->dokumente().lies(u"todo_aufgaben/"_s + id));
+            return hier
+                && datum::ausIso(d.daten.value(u"geaendertAm"_s).textOder()) == hier->geaendertAm;
+        });
+    }
+    // Uploads are not waited for: true once the cloud's copy of the task has `titel`.
+    bool imCloud(const QString &id, const QString &titel)
+    {
+        return cloudtest::warteBisHoechstens([&] {
+            return cloudtest::warte(a->dokumente().lies(u"todo_aufgaben/"_s + id))
+                       .daten.value(u"titel"_s)
+                       .textOder()
+                == titel;
+        });
+    }
     // The other side's copies go up without being waited for: pulls until `da` holds.
     bool syncBis(AufgabenStore &s, const std::function<bool()> &da)
     {
@@ -117,9 +139,10 @@ TEST(AufgabenStore, GeteilteWiederkehrendeAufgabe)
     EXPECT_TRUE(w.anna.finde(t.id)->vollzugriffUids.isEmpty());
     EXPECT_EQ(cloudtest::warte(w.anna.teilen(t.id, u"  Bernd@Licht.DE "_s, true)), std::nullopt);
     EXPECT_EQ(w.anna.finde(t.id)->vollzugriffUids, QList<QString> {w.berndUid});
-    // Anna's device has pushed what it holds before Bernd works on it: a push of an older
-    // version still under way would replace his in the cloud (the cloud keeps no versions)
+    // Anna's device has pushed what it holds before Bernd works on it: a copy of hers still on
+    // the way would arrive after his, be refused and be read back on her device
     w.sync(w.anna);
+    ASSERT_TRUE(w.hochgeladen(w.anna, t.id));
 
     ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
     const auto beiBernd = w.bernd.finde(t.id);
@@ -141,10 +164,15 @@ TEST(AufgabenStore, GeteilteWiederkehrendeAufgabe)
         offen += a.titel == u"Zähler ablesen"_s && !a.erledigt ? 1 : 0;
     EXPECT_EQ(offen, 1);
 
-    EXPECT_TRUE(
-        w.syncBis(w.anna, [&] { return w.anna.finde(t.id) && w.anna.finde(t.id)->erledigt; }));
-    ASSERT_TRUE(
-        w.syncBis(w.anna, [&] { return w.anna.finde(wiederholung::folgeId(t.id)).has_value(); }));
+    // Bernd's three versions go up side by side and may arrive in any order, the cloud keeping
+    // the newest: Anna's device may pull the reopened one on the way, so it is waited for his
+    // last one
+    const QDateTime zuletzt = w.bernd.finde(t.id)->geaendertAm;
+    ASSERT_TRUE(w.syncBis(w.anna, [&] {
+        const auto beiAnna = w.anna.finde(t.id);
+        return beiAnna && beiAnna->geaendertAm >= zuletzt
+            && w.anna.finde(wiederholung::folgeId(t.id));
+    }));
     const auto erledigt = w.anna.finde(t.id);
     ASSERT_TRUE(erledigt);
     EXPECT_TRUE(erledigt->erledigt);
@@ -220,13 +248,15 @@ TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
     cloudtest::warte(w.anna.hinzufuegen(t));
     EXPECT_EQ(cloudtest::warte(w.anna.teilen(t.id, u"bernd@licht.de"_s, true)), std::nullopt);
     w.sync(w.anna);
+    ASSERT_TRUE(w.hochgeladen(w.anna, t.id));
     ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
 
     static_cast<TestUhr &>(w.a->uhr()).vorspulen(180'000);
     AufgabeModel vonAnna = *w.anna.finde(t.id);
     vonAnna.titel = u"Verteiler prüfen – Anna"_s;
     cloudtest::warte(w.anna.speichern(vonAnna));
-    w.sync(w.anna);
+    // Bernd changes it once the cloud holds hers, or his would simply come first
+    ASSERT_TRUE(w.imCloud(t.id, u"Verteiler prüfen – Anna"_s));
 
     QStringList meldungen;
     QObject::connect(&w.bernd, &AufgabenStore::fassungUebernommen, &w.bernd, [&](const QString &m) {
@@ -269,13 +299,16 @@ TEST(AufgabenStore, AelteresLoeschenWeichtDerNeuerenFassung)
     const QString pfad = *w.anna.finde(t.id)->anhaenge[0].storagePfad;
     EXPECT_EQ(cloudtest::warte(w.anna.teilen(t.id, u"bernd@licht.de"_s, true)), std::nullopt);
     w.sync(w.anna);
+    ASSERT_TRUE(w.hochgeladen(w.anna, t.id));
     ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
 
     static_cast<TestUhr &>(w.b->uhr()).vorspulen(180'000);
     AufgabeModel vonBernd = *w.bernd.finde(t.id);
     vonBernd.titel = u"Leitung prüfen – Bernd"_s;
     cloudtest::warte(w.bernd.speichern(vonBernd));
-    w.sync(w.bernd);
+    // his copy goes up without being waited for: Anna deletes once the cloud holds it, or her
+    // deletion would simply come first
+    ASSERT_TRUE(w.imCloud(t.id, u"Leitung prüfen – Bernd"_s));
 
     QStringList meldungen;
     QObject::connect(&w.anna, &AufgabenStore::fassungUebernommen, &w.anna, [&](const QString &m) {
@@ -306,6 +339,90 @@ TEST(AufgabenStore, AelteresLoeschenWeichtDerNeuerenFassung)
     EXPECT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return datei->grabsteine(aufgabendb::tabelle().tabelle).isEmpty(); }));
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !dateiDa(*w.a, pfad); }));
+}
+
+// Anna on two devices: the first one's task store on its own file, behind a switch that can hold
+// its writes on the way; the second is her account's own.
+struct ZweiGeraete
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> k = kontextUnter(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
+    QString uid = cloudtest::registriereMitRechten(*k, u"anna@licht.de"_s, u"geheim123"_s).uid;
+    AufgabenStore &zweites = k->aufgaben().store();
+    std::unique_ptr<Datenbank> db =
+        Datenbank::oeffne(tmp.filePath(aufgabendb::dateiName), aufgabendb::schema());
+    TrennbareDokumente netz {k->dokumente()};
+    StorageService dateien {k->dateien(), k->anmeldung()};
+    BereichsStore<AufgabeModel> bereich {
+        AufgabenStore::art(),
+        BereichsStore<AufgabeModel>::Dienste {*db, netz, k->uhr(), [this] {
+                                                  return BereichsNutzer {uid, {}, {}};
+                                              }}};
+    AufgabenStore erstes {
+        AufgabenStore::Dienste {bereich, *db, netz, k->uhr(), dateien, nullptr, [this] {
+                                    return AufgabenAkteur {uid, u"Anna"_s, u"anna@licht.de"_s};
+                                }}};
+    TestUhr &uhr = static_cast<TestUhr &>(k->uhr());
+    QStringList meldungen;
+
+    ZweiGeraete()
+    {
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !zweites.laedt(); }));
+        bereich.ladeJetzt();
+        QObject::connect(&erstes,
+                         &AufgabenStore::fassungUebernommen,
+                         &erstes,
+                         [this](const QString &m) { meldungen << m; });
+    }
+    QString titelImCloud(const QString &id)
+    {
+        return cloudtest::warte(k->dokumente().lies(u"todo_aufgaben/"_s + id))
+            .daten.value(u"titel"_s)
+            .textOder();
+    }
+    bool imCloud(const QString &id, const QString &titel)
+    {
+        return cloudtest::warteBisHoechstens([&] { return titelImCloud(id) == titel; });
+    }
+    void aendere(AufgabenStore &s, const QString &id, const QString &titel)
+    {
+        uhr.vorspulen(1000);
+        AufgabeModel a = *s.finde(id);
+        a.titel = titel;
+        cloudtest::warte(s.speichern(a));
+    }
+};
+
+// Uploads are not awaited, so a task's older copy may reach the cloud after its newer one and
+// be refused as older. That change went up within the newer copy: the device reads nothing back
+// for it and tells of no lost change, even where the cloud holds a later version from another of
+// Anna's devices by then, which her next sync takes without a word.
+TEST(AufgabenStore, UeberholteEigeneFassungIstKeinVerlust)
+{
+    ZweiGeraete g;
+    const AufgabeModel t = aufgabe::neu(u"Kabel"_s, g.erstes.jetzt());
+    cloudtest::warte(g.erstes.hinzufuegen(t));
+    ASSERT_TRUE(g.imCloud(t.id, u"Kabel"_s));
+    // the older of two changes made here is held on the way; the newer goes up
+    g.netz.aufhalten = true;
+    g.aendere(g.erstes, t.id, u"Kabel 3x1,5"_s);
+    g.netz.aufhalten = false;
+    g.aendere(g.erstes, t.id, u"Kabel 5x1,5"_s);
+    ASSERT_TRUE(g.imCloud(t.id, u"Kabel 5x1,5"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        cloudtest::warte(g.zweites.synchronisiere());
+        return g.zweites.finde(t.id) && g.zweites.finde(t.id)->titel == u"Kabel 5x1,5"_s;
+    }));
+    g.aendere(g.zweites, t.id, u"Kabel 5x2,5"_s);
+    ASSERT_TRUE(g.imCloud(t.id, u"Kabel 5x2,5"_s));
+
+    const QList<QFuture<void>> spaet = g.netz.gibFrei();
+    ASSERT_EQ(spaet.size(), 1);
+    EXPECT_THROW(cloudtest::warte(spaet.first()), std::exception);
+    cloudtest::warte(g.erstes.synchronisiere());
+    EXPECT_EQ(g.titelImCloud(t.id), u"Kabel 5x2,5"_s);
+    EXPECT_EQ(g.erstes.finde(t.id)->titel, u"Kabel 5x2,5"_s);
+    EXPECT_TRUE(g.meldungen.isEmpty()) << g.meldungen.join(u'|').toStdString();
 }
 
 // Anna's computer runs an hour ahead of the cloud. Her changes carry the cloud's time: the cloud
