@@ -1,7 +1,7 @@
 #include "provider/projekte/EtagenTexte.h"
 
+#include "kern/Auslagerungsdatei.h"
 #include "kern/json/Schema.h"
-#include "plattform/Auslagerungsdatei.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -30,6 +30,8 @@ public:
         Stelle &operator=(const Stelle &) = delete;
 
         [[nodiscard]] qsizetype laenge() const { return m_laenge; }
+        // the file the piece lies in
+        [[nodiscard]] Auslagerungsdatei &datei() const { return *m_datei; }
 
     private:
         friend class Auslagerungsdatei;
