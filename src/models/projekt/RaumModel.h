@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/SeltenerWert.h"
 #include "kern/json/Json.h"
 #include "kern/json/Rest.h"
 #include "models/elemente/AbsorberInstanz.h"
@@ -37,7 +38,7 @@ using MoebelLux = QMap<QString, QList<MoebelFaceLuxEintrag>>;
 // One room of a floor: outline and surfaces, the elements placed in it, building-services data
 // and the stored results of its last lighting calculation. Accent areas and heating surfaces
 // have no record yet and are held as their stored JSON lists. Wall number k is the outline edge
-// from point k to k + 1.
+// from point k to k + 1. A home holds thousands of rooms: members seldom set are `SeltenerWert`.
 struct RaumModel
 {
     QString id;
@@ -53,9 +54,9 @@ struct RaumModel
     double reflexionsgradDecke = 0.7;
     double reflexionsgradWand = 0.5;
     double reflexionsgradBoden = 0.2;
-    std::optional<QString> materialIdDecke;
-    std::optional<QString> materialIdWand;
-    std::optional<QString> materialIdBoden;
+    SeltenerWert<QString> materialIdDecke;
+    SeltenerWert<QString> materialIdWand;
+    SeltenerWert<QString> materialIdBoden;
     QMap<int, QString> wandMaterialIds;
     QMap<int, double> wandReflexionsgrade;
     double wartungsfaktor = standardWartungsfaktor;
@@ -102,7 +103,7 @@ struct RaumModel
     bool daliGatewayBenoetigt = false;
     // wall-outlet id to its list of push-button assignments
     QMap<QString, QList<TastenBelegungEintrag>> tastenBelegungProWa;
-    std::optional<QString> zustaendigeUvId;
+    SeltenerWert<QString> zustaendigeUvId;
     std::optional<projekt::Gitter> luxGitterDaten;
     std::optional<double> luxGitterOriginXM;
     std::optional<double> luxGitterOriginYM;
@@ -127,12 +128,12 @@ struct RaumModel
     std::optional<projekt::Gitter> deckenLuxGitterDirekt;
     std::optional<QMap<int, projekt::Gitter>> wandLuxGitterDirekt;
     std::optional<projekt::MoebelLux> moebelLuxGitter;
-    std::optional<QString> ifcGuid;
+    SeltenerWert<QString> ifcGuid;
     bool hatDachZurAussenluft = false;
     bool hatBodenZurErde = false;
     QMap<QString, QString> bauteilZuordnungen;
-    std::optional<RaumNutzungsProfil> nutzungsProfil;
-    std::optional<RaumWohnflaecheDaten> wohnflaecheDaten;
+    SeltenerWert<RaumNutzungsProfil> nutzungsProfil;
+    SeltenerWert<RaumWohnflaecheDaten> wohnflaecheDaten;
     QList<AbsorberInstanz> absorber;
     json::Json heizflaechen = json::Json::array();
     json::Rest extras;
