@@ -46,7 +46,7 @@ struct WandModel
     QPointF end;
     double dickeM = 0.24;
     // none: the storey height of the floor
-    std::optional<double> hoeheM;
+    SeltenerWert<double> hoeheM;
     double sockelhoeheM = 0;
     WandTyp typ = WandTyp::aussen;
     WandMaterial material = WandMaterial::ziegel;
