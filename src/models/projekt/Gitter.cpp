@@ -53,6 +53,9 @@ Ablage &ablage()
     return *a;
 }
 
+// how many `Gitter::ImSpeicher` live on this thread
+thread_local int imSpeicher = 0;
+
 std::shared_ptr<Auslagerungsdatei> ablageDatei()
 {
     Ablage &a = ablage();
@@ -279,6 +282,16 @@ bool Gitter::ausgelagert() const
     return m_daten && m_daten->abgelegt;
 }
 
+Gitter::ImSpeicher::ImSpeicher()
+{
+    ++imSpeicher;
+}
+
+Gitter::ImSpeicher::~ImSpeicher()
+{
+    --imSpeicher;
+}
+
 void Gitter::auslagernIn(std::shared_ptr<Auslagerungsdatei> datei)
 {
     Ablage &a = ablage();
@@ -422,7 +435,7 @@ void Gitter::verdichten()
         const quint64 wort = qFromLittleEndian<quint64>(ort + bit / 8) | (abstand << (bit % 8));
         qToLittleEndian(wort, ort + bit / 8);
     }
-    if (bytes >= kleinsteAblage)
+    if (bytes >= kleinsteAblage && imSpeicher == 0)
         if (std::shared_ptr<const Auslagerungsdatei::Stelle> stelle =
                 ablageDatei()->ablegen(v->werte)) {
             v->abgelegt = std::move(stelle);
@@ -445,9 +458,16 @@ bool Gitter::operator==(const Gitter &anderes) const
     const qsizetype n1 = kopfGroesse(k1);
     if (n1 != kopfGroesse(k2) || !std::equal(k1, k1 + n1, k2))
         return false;
-    if (v.gepackt && w.gepackt && !v.abgelegt && !w.abgelegt && v.werte == w.werte
-        && v.basis == w.basis && v.teiler == w.teiler && v.bits == w.bits)
-        return true;
+    // Packing is a function of the values: packed alike, equal values are equal bytes. Bytes put
+    // aside whose check values differ are not read back to tell so.
+    if (v.gepackt && w.gepackt && v.basis == w.basis && v.teiler == w.teiler && v.bits == w.bits) {
+        if (v.abgelegt && w.abgelegt
+            && (v.abgelegt->laenge() != w.abgelegt->laenge()
+                || v.abgelegt->pruefwert() != w.abgelegt->pruefwert()))
+            return false;
+        if (!v.vollGemacht() || !w.vollGemacht())
+            return v.gepackteWerte() == w.gepackteWerte();
+    }
     Leser l1(*this);
     Leser l2(anderes);
     for (qsizetype i = 0, n = size(); i < n; ++i)

@@ -75,6 +75,17 @@ public:
     [[nodiscard]] bool verdichtet() const;
     [[nodiscard]] bool ausgelagert() const;
 
+    // While one lives, grids packed on its thread keep their values in memory: for a text read
+    // back only to be compared and dropped, whose grids would die as soon as they were put aside.
+    class ImSpeicher
+    {
+    public:
+        ImSpeicher();
+        ~ImSpeicher();
+        ImSpeicher(const ImSpeicher &) = delete;
+        ImSpeicher &operator=(const ImSpeicher &) = delete;
+    };
+
     // Grids packed from now on put their values aside in `datei` (tests: a file that fails or
     // whose bytes are changed behind its back); null: a file of the temp folder again.
     static void auslagernIn(std::shared_ptr<Auslagerungsdatei> datei);

@@ -330,6 +330,15 @@ TEST(Gitter, AusgelagertWieImSpeicher)
     EXPECT_TRUE(gleich(g, zeilen));
 
     EXPECT_FALSE(ausBand("[[1.5,2.5],[3.5,4.5]]").ausgelagert());
+    {
+        // a text read back only to be compared keeps its grids in memory
+        const Gitter::ImSpeicher vergleichNur;
+        const Gitter kurzlebig = ausBand(text);
+        EXPECT_TRUE(kurzlebig.verdichtet());
+        EXPECT_FALSE(kurzlebig.ausgelagert());
+        EXPECT_EQ(kurzlebig, g);
+    }
+    EXPECT_TRUE(ausBand(text).ausgelagert());
     const qint64 lebend = a.datei->lebendeBytes();
     g = Gitter();
     EXPECT_LT(a.datei->lebendeBytes(), lebend);
@@ -370,6 +379,8 @@ TEST(Gitter, AblageOhneFalscheWerte)
         EXPECT_THROW((void)GitterArt::schreibe(g), Fehler);
         EXPECT_THROW((void)qHash(g, 7), Fehler);
         EXPECT_THROW((void)(g == voll), Fehler);
+        // packed alike, but its bytes are not those put aside
+        EXPECT_THROW((void)(g == ausBand(text)), Fehler);
         Gitter::Puffer puffer;
         EXPECT_THROW((void)g.zeileLesen(0, puffer), Fehler);
         EXPECT_THROW((void)g.zeile(0), Fehler);
