@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plattform/Auslagerungsdatei.h"
+#include "kern/Auslagerungsdatei.h"
 
 #include <QByteArrayView>
 #include <QList>

@@ -237,6 +237,10 @@ private:
     {
         using Typ = T;
     };
+    template <typename T> struct Basis<SeltenerWert<T>>
+    {
+        using Typ = T;
+    };
     static constexpr bool istGanzzahlig =
         std::is_integral_v<typename Basis<M>::Typ> && !std::is_same_v<typename Basis<M>::Typ, bool>;
     static constexpr bool istReal = std::is_floating_point_v<M>;

@@ -6,6 +6,7 @@
 
 #include "kern/Ergebnis.h"
 #include "kern/NamensTabelle.h"
+#include "kern/SeltenerWert.h"
 #include "kern/json/Json.h"
 #include "kern/json/Knoten.h"
 #include "kern/json/Kompakt.h"
@@ -278,6 +279,34 @@ template <typename T, typename InnereArt = Art<T>> struct Optional
 
 template <typename T> struct Art<std::optional<T>> : Optional<T>
 {};
+
+// A seldom set value reads and writes as an optional one.
+template <typename T> struct Art<SeltenerWert<T>>
+{
+    static SeltenerWert<T> lese(const Json &j, const LeseKontext &k)
+    {
+        return Optional<T>::lese(j, k);
+    }
+    static SeltenerWert<T> lese(const Knoten &j, const LeseKontext &k)
+    {
+        return Optional<T>::lese(j, k);
+    }
+    static Json schreibe(const SeltenerWert<T> &w)
+    {
+        return w ? Art<T>::schreibe(*w) : Json(nullptr);
+    }
+    static QVariant zelle(const SeltenerWert<T> &w)
+    {
+        return w ? detail::zelleMit<Art<T>>(*w) : QVariant();
+    }
+    static void schreibeText(const SeltenerWert<T> &w, std::string &aus)
+    {
+        if (w)
+            detail::textMit<Art<T>>(*w, aus);
+        else
+            aus += "null";
+    }
+};
 
 // A list whose elements use a given form.
 template <typename T, typename ElementArt = Art<T>> struct ListeVon

@@ -1,10 +1,17 @@
 #include "models/projekt/Gitter.h"
 
+#include "kern/Auslagerungsdatei.h"
+#include "kern/Fehler.h"
+
 #include <QByteArray>
+#include <QDir>
 #include <QHashFunctions>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +21,8 @@
 #include <numeric>
 #include <optional>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace projekt {
 
@@ -27,6 +36,34 @@ constexpr double zehnHoch[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 constexpr int meisteStellen = 9;
 // Beyond this the scaled integer is no longer exact as a real.
 constexpr double groessteGanzeZahl = 9007199254740992.0;
+// Packed values below this stay in memory: a piece put aside keeps about a hundred bytes of
+// bookkeeping (its place, the file's entry), so a smaller one would save little.
+constexpr qsizetype kleinsteAblage = 256;
+
+struct Ablage
+{
+    QMutex sperre;
+    std::shared_ptr<Auslagerungsdatei> datei;
+};
+
+Ablage &ablage()
+{
+    // never destroyed: a worker may still read a project while the program ends
+    static auto *const a = new Ablage;
+    return *a;
+}
+
+// how many `Gitter::ImSpeicher` live on this thread
+thread_local int imSpeicher = 0;
+
+std::shared_ptr<Auslagerungsdatei> ablageDatei()
+{
+    Ablage &a = ablage();
+    const QMutexLocker halt(&a.sperre);
+    if (!a.datei)
+        a.datei = std::make_shared<Auslagerungsdatei>(QDir::tempPath());
+    return a.datei;
+}
 
 template <typename Zeilen> QVarLengthArray<qsizetype, 64> laengenVon(const Zeilen &zeilen)
 {
@@ -84,11 +121,13 @@ std::optional<qint64> ganzzahlig(double wert, int stellen)
 // integer, or with `teiler` 0 the value's own bit pattern, which orders reals of one sign as their
 // patterns do. A packed grid keeps the head of the full block (rows and columns, and the row
 // starts of rows of differing length) and makes the full block on its first read of a row.
+// Packed values put aside lie in the spill file (`abgelegt`), and `werte` is empty.
 struct Gitter::Daten
 {
     mutable QList<double> block;
     bool gepackt = false;
     QByteArray werte;
+    std::shared_ptr<const Auslagerungsdatei::Stelle> abgelegt;
     double kurzerKopf[kopfLaenge] = {0, 0};
     QList<double> langerKopf;
     quint64 basis = 0;
@@ -102,12 +141,25 @@ struct Gitter::Daten
         return langerKopf.isEmpty() ? kurzerKopf : langerKopf.constData();
     }
 
-    [[nodiscard]] double wert(qsizetype i) const
+    // The packed values, read back when they were put aside.
+    [[nodiscard]] QByteArray gepackteWerte() const
+    {
+        if (!abgelegt)
+            return werte;
+        QByteArray gelesen;
+        if (!abgelegt->datei().anhaengen(*abgelegt, gelesen))
+            throw Fehler(u"Die berechneten Beleuchtungswerte eines Raums konnten nicht "
+                         u"wieder gelesen werden. Bitte das Projekt neu laden."_s);
+        return gelesen;
+    }
+
+    // Value `i` of the packed values `w`.
+    [[nodiscard]] double wert(const QByteArray &w, qsizetype i) const
     {
         quint64 abstand = 0;
         if (bits > 0) {
             const qint64 bit = i * bits;
-            abstand = (qFromLittleEndian<quint64>(werte.constData() + bit / 8) >> (bit % 8))
+            abstand = (qFromLittleEndian<quint64>(w.constData() + bit / 8) >> (bit % 8))
                 & ((quint64(1) << bits) - 1);
         }
         const quint64 schluessel = basis + abstand;
@@ -125,18 +177,24 @@ struct Gitter::Daten
             const auto zeilen = static_cast<qsizetype>(k[0]);
             const qsizetype anzahl = k[1] >= 0 ? zeilen * static_cast<qsizetype>(k[1])
                                                : static_cast<qsizetype>(k[kopfLaenge + zeilen]);
+            const QByteArray w = gepackteWerte();
             QList<double> voll;
             voll.reserve(vorne + anzahl);
             voll.append(QList<double>(k, k + vorne));
             for (qsizetype i = 0; i < anzahl; ++i)
-                voll.append(wert(i));
+                voll.append(wert(w, i));
             block = std::move(voll);
+            m_voll.store(true, std::memory_order_release);
         });
         return block;
     }
 
+    // Whether the full block is made, so that a row is read from it.
+    [[nodiscard]] bool vollGemacht() const { return m_voll.load(std::memory_order_acquire); }
+
 private:
     mutable std::once_flag m_entpackt;
+    mutable std::atomic<bool> m_voll {false};
 };
 
 std::shared_ptr<const Gitter::Daten> Gitter::mitBlock(QList<double> block)
@@ -219,6 +277,28 @@ bool Gitter::verdichtet() const
     return m_daten && m_daten->gepackt;
 }
 
+bool Gitter::ausgelagert() const
+{
+    return m_daten && m_daten->abgelegt;
+}
+
+Gitter::ImSpeicher::ImSpeicher()
+{
+    ++imSpeicher;
+}
+
+Gitter::ImSpeicher::~ImSpeicher()
+{
+    --imSpeicher;
+}
+
+void Gitter::auslagernIn(std::shared_ptr<Auslagerungsdatei> datei)
+{
+    Ablage &a = ablage();
+    const QMutexLocker halt(&a.sperre);
+    a.datei = std::move(datei);
+}
+
 std::span<const double> Gitter::zeile(qsizetype i) const
 {
     Q_ASSERT(i >= 0 && i < size());
@@ -229,14 +309,33 @@ std::span<const double> Gitter::zeile(qsizetype i) const
 
 std::span<const double> Gitter::zeileLesen(qsizetype i, Puffer &puffer) const
 {
-    if (!verdichtet())
+    if (!verdichtet() || m_daten->vollGemacht())
         return zeile(i);
+    return zeileAus(m_daten->gepackteWerte(), i, puffer);
+}
+
+std::span<const double> Gitter::zeileAus(const QByteArray &werte, qsizetype i, Puffer &puffer) const
+{
     Q_ASSERT(i >= 0 && i < size());
     const auto [anfang, laenge] = zeilenLage(kopf(), i);
     puffer.resize(laenge);
     for (qsizetype j = 0; j < laenge; ++j)
-        puffer[j] = m_daten->wert(anfang + j);
+        puffer[j] = m_daten->wert(werte, anfang + j);
     return {puffer.constData(), static_cast<std::size_t>(laenge)};
+}
+
+Gitter::Leser::Leser(const Gitter &gitter)
+    : m_gitter(gitter)
+{
+    if (gitter.verdichtet() && !gitter.m_daten->vollGemacht())
+        m_werte = gitter.m_daten->gepackteWerte();
+}
+
+std::span<const double> Gitter::Leser::zeile(qsizetype i)
+{
+    if (!m_gitter.verdichtet() || m_gitter.m_daten->vollGemacht())
+        return m_gitter.zeile(i);
+    return m_gitter.zeileAus(m_werte, i, m_puffer);
 }
 
 std::span<double> Gitter::beschreibbareZeile(qsizetype i)
@@ -336,6 +435,12 @@ void Gitter::verdichten()
         const quint64 wort = qFromLittleEndian<quint64>(ort + bit / 8) | (abstand << (bit % 8));
         qToLittleEndian(wort, ort + bit / 8);
     }
+    if (bytes >= kleinsteAblage && imSpeicher == 0)
+        if (std::shared_ptr<const Auslagerungsdatei::Stelle> stelle =
+                ablageDatei()->ablegen(v->werte)) {
+            v->abgelegt = std::move(stelle);
+            v->werte = QByteArray();
+        }
     m_daten = std::move(v);
 }
 
@@ -353,13 +458,20 @@ bool Gitter::operator==(const Gitter &anderes) const
     const qsizetype n1 = kopfGroesse(k1);
     if (n1 != kopfGroesse(k2) || !std::equal(k1, k1 + n1, k2))
         return false;
-    if (v.gepackt && w.gepackt && v.werte == w.werte && v.basis == w.basis && v.teiler == w.teiler
-        && v.bits == w.bits)
-        return true;
-    Puffer p1;
-    Puffer p2;
+    // Packing is a function of the values: packed alike, equal values are equal bytes. Bytes put
+    // aside whose check values differ are not read back to tell so.
+    if (v.gepackt && w.gepackt && v.basis == w.basis && v.teiler == w.teiler && v.bits == w.bits) {
+        if (v.abgelegt && w.abgelegt
+            && (v.abgelegt->laenge() != w.abgelegt->laenge()
+                || v.abgelegt->pruefwert() != w.abgelegt->pruefwert()))
+            return false;
+        if (!v.vollGemacht() || !w.vollGemacht())
+            return v.gepackteWerte() == w.gepackteWerte();
+    }
+    Leser l1(*this);
+    Leser l2(anderes);
     for (qsizetype i = 0, n = size(); i < n; ++i)
-        if (!std::ranges::equal(zeileLesen(i, p1), anderes.zeileLesen(i, p2)))
+        if (!std::ranges::equal(l1.zeile(i), l2.zeile(i)))
             return false;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QVarLengthArray>
 
@@ -8,6 +9,8 @@
 #include <iterator>
 #include <memory>
 #include <span>
+
+class Auslagerungsdatei;
 
 namespace projekt {
 
@@ -42,17 +45,50 @@ public:
     // Row `i` as `zeile` gives it, but a held-small row is unpacked into `puffer` instead of
     // unpacking the whole grid for good: for passes over every grid of a project, as writing it.
     [[nodiscard]] std::span<const double> zeileLesen(qsizetype i, Puffer &puffer) const;
+
+    // One pass over the rows as `zeileLesen` gives them; a grid put aside is read back once for
+    // the pass and not kept.
+    class Leser
+    {
+    public:
+        explicit Leser(const Gitter &gitter);
+        [[nodiscard]] std::span<const double> zeile(qsizetype i);
+
+    private:
+        const Gitter &m_gitter;
+        QByteArray m_werte;
+        Puffer m_puffer;
+    };
     template <typename F> void zeilenLesen(F &&f) const
     {
-        Puffer puffer;
+        Leser leser(*this);
         for (qsizetype i = 0, n = size(); i < n; ++i)
-            f(zeileLesen(i, puffer));
+            f(leser.zeile(i));
     }
 
-    // Holds the values as integers of two or four bytes with one decimal scale, when every value
-    // comes back from them bit for bit; otherwise the grid stays as it is.
+    // Holds the values as small integers (see the class), when every value comes back from them
+    // bit for bit; otherwise the grid stays as it is. Packed values of some size are put aside
+    // in the spill file, out of the process's memory, and read back where a row is read; where
+    // they cannot be put aside they stay in memory. Bytes that do not read back as they were
+    // put aside are never handed on: the read throws `Fehler`.
     void verdichten();
     [[nodiscard]] bool verdichtet() const;
+    [[nodiscard]] bool ausgelagert() const;
+
+    // While one lives, grids packed on its thread keep their values in memory: for a text read
+    // back only to be compared and dropped, whose grids would die as soon as they were put aside.
+    class ImSpeicher
+    {
+    public:
+        ImSpeicher();
+        ~ImSpeicher();
+        ImSpeicher(const ImSpeicher &) = delete;
+        ImSpeicher &operator=(const ImSpeicher &) = delete;
+    };
+
+    // Grids packed from now on put their values aside in `datei` (tests: a file that fails or
+    // whose bytes are changed behind its back); null: a file of the temp folder again.
+    static void auslagernIn(std::shared_ptr<Auslagerungsdatei> datei);
 
     class Laeufer
     {
@@ -105,6 +141,9 @@ private:
     struct Daten;
     [[nodiscard]] static std::shared_ptr<const Daten> mitBlock(QList<double> block);
     [[nodiscard]] const double *kopf() const;
+    // row `i` unpacked from the packed `werte`
+    [[nodiscard]] std::span<const double>
+    zeileAus(const QByteArray &werte, qsizetype i, Puffer &puffer) const;
     std::shared_ptr<const Daten> m_daten;
 };
 

@@ -12,18 +12,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using OptionaleZahl = json::Optional<double>;
 using OptionalesGitter = json::Optional<projekt::Gitter>;
 using WandGitter = json::MapArt<int, projekt::Gitter>;
 using WandZahlen = json::MapArt<int, double>;
 
 void zahlen(
     json::Schema<RaumModel> &s,
-    std::initializer_list<std::pair<const char *, std::optional<double> RaumModel::*>> felder,
+    std::initializer_list<std::pair<const char *, SeltenerWert<double> RaumModel::*>> felder,
     json::Schreiben regel)
 {
     for (const auto &[schluessel, member] : felder)
-        s.feld<std::optional<double>, OptionaleZahl>(schluessel, member).schreiben(regel);
+        s.feld<SeltenerWert<double>>(schluessel, member).schreiben(regel);
 }
 
 void gitter(json::Schema<RaumModel> &s,

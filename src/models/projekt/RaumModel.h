@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/SeltenerWert.h"
 #include "kern/json/Json.h"
 #include "kern/json/Rest.h"
 #include "models/elemente/AbsorberInstanz.h"
@@ -37,7 +38,7 @@ using MoebelLux = QMap<QString, QList<MoebelFaceLuxEintrag>>;
 // One room of a floor: outline and surfaces, the elements placed in it, building-services data
 // and the stored results of its last lighting calculation. Accent areas and heating surfaces
 // have no record yet and are held as their stored JSON lists. Wall number k is the outline edge
-// from point k to k + 1.
+// from point k to k + 1. A home holds thousands of rooms: members seldom set are `SeltenerWert`.
 struct RaumModel
 {
     QString id;
@@ -53,9 +54,9 @@ struct RaumModel
     double reflexionsgradDecke = 0.7;
     double reflexionsgradWand = 0.5;
     double reflexionsgradBoden = 0.2;
-    std::optional<QString> materialIdDecke;
-    std::optional<QString> materialIdWand;
-    std::optional<QString> materialIdBoden;
+    SeltenerWert<QString> materialIdDecke;
+    SeltenerWert<QString> materialIdWand;
+    SeltenerWert<QString> materialIdBoden;
     QMap<int, QString> wandMaterialIds;
     QMap<int, double> wandReflexionsgrade;
     double wartungsfaktor = standardWartungsfaktor;
@@ -63,22 +64,22 @@ struct RaumModel
     // 0: not set
     int betriebsstundenProJahr = 0;
     int reinigungsintervallMonate = 0;
-    std::optional<double> emMittelwert;
-    std::optional<double> emMinimum;
-    std::optional<double> emMaximum;
-    std::optional<double> uniformitaet;
+    SeltenerWert<double> emMittelwert;
+    SeltenerWert<double> emMinimum;
+    SeltenerWert<double> emMaximum;
+    SeltenerWert<double> uniformitaet;
     // glare rating from the luminaire data ("UGR Datenblatt")
-    std::optional<double> ugr;
-    std::optional<double> ugrBerechnet;
+    SeltenerWert<double> ugr;
+    SeltenerWert<double> ugrBerechnet;
     std::optional<int> raIst;
-    std::optional<double> deckenEmMittel;
-    std::optional<double> deckenEmMin;
-    std::optional<double> zylindrischEm;
-    std::optional<double> zylindrischEmMin;
-    std::optional<double> modellingIndex;
-    std::optional<double> wandEmMittel;
-    std::optional<double> wandEmMin;
-    std::optional<double> wandEmMax;
+    SeltenerWert<double> deckenEmMittel;
+    SeltenerWert<double> deckenEmMin;
+    SeltenerWert<double> zylindrischEm;
+    SeltenerWert<double> zylindrischEmMin;
+    SeltenerWert<double> modellingIndex;
+    SeltenerWert<double> wandEmMittel;
+    SeltenerWert<double> wandEmMin;
+    SeltenerWert<double> wandEmMax;
     // the stored values were calculated before the room's luminaires or outline last changed
     bool ergebnisVeraltet = false;
     QList<LeuchtenInstanz> leuchten;
@@ -102,22 +103,22 @@ struct RaumModel
     bool daliGatewayBenoetigt = false;
     // wall-outlet id to its list of push-button assignments
     QMap<QString, QList<TastenBelegungEintrag>> tastenBelegungProWa;
-    std::optional<QString> zustaendigeUvId;
+    SeltenerWert<QString> zustaendigeUvId;
     std::optional<projekt::Gitter> luxGitterDaten;
-    std::optional<double> luxGitterOriginXM;
-    std::optional<double> luxGitterOriginYM;
-    std::optional<double> luxGitterSchrittXM;
-    std::optional<double> luxGitterSchrittYM;
+    SeltenerWert<double> luxGitterOriginXM;
+    SeltenerWert<double> luxGitterOriginYM;
+    SeltenerWert<double> luxGitterSchrittXM;
+    SeltenerWert<double> luxGitterSchrittYM;
     std::optional<projekt::Gitter> bodenLuxGitter;
-    std::optional<double> bodenLuxOriginXM;
-    std::optional<double> bodenLuxOriginYM;
-    std::optional<double> bodenLuxSchrittXM;
-    std::optional<double> bodenLuxSchrittYM;
+    SeltenerWert<double> bodenLuxOriginXM;
+    SeltenerWert<double> bodenLuxOriginYM;
+    SeltenerWert<double> bodenLuxSchrittXM;
+    SeltenerWert<double> bodenLuxSchrittYM;
     std::optional<projekt::Gitter> deckenLuxGitter;
-    std::optional<double> deckenLuxOriginXM;
-    std::optional<double> deckenLuxOriginYM;
-    std::optional<double> deckenLuxSchrittXM;
-    std::optional<double> deckenLuxSchrittYM;
+    SeltenerWert<double> deckenLuxOriginXM;
+    SeltenerWert<double> deckenLuxOriginYM;
+    SeltenerWert<double> deckenLuxSchrittXM;
+    SeltenerWert<double> deckenLuxSchrittYM;
     std::optional<QMap<int, projekt::Gitter>> wandLuxGitter;
     std::optional<QMap<int, double>> wandLuxOriginLaengeM;
     std::optional<QMap<int, double>> wandLuxOriginHoeheM;
@@ -127,12 +128,12 @@ struct RaumModel
     std::optional<projekt::Gitter> deckenLuxGitterDirekt;
     std::optional<QMap<int, projekt::Gitter>> wandLuxGitterDirekt;
     std::optional<projekt::MoebelLux> moebelLuxGitter;
-    std::optional<QString> ifcGuid;
+    SeltenerWert<QString> ifcGuid;
     bool hatDachZurAussenluft = false;
     bool hatBodenZurErde = false;
     QMap<QString, QString> bauteilZuordnungen;
-    std::optional<RaumNutzungsProfil> nutzungsProfil;
-    std::optional<RaumWohnflaecheDaten> wohnflaecheDaten;
+    SeltenerWert<RaumNutzungsProfil> nutzungsProfil;
+    SeltenerWert<RaumWohnflaecheDaten> wohnflaecheDaten;
     QList<AbsorberInstanz> absorber;
     json::Json heizflaechen = json::Json::array();
     json::Rest extras;

@@ -125,8 +125,7 @@ const json::Schema<WandModel> &jsonSchema(const WandModel *)
         punkt(s, "startX", "startY", &WandModel::start);
         punkt(s, "endX", "endY", &WandModel::end);
         materialZahl(s, "dickeM", &WandModel::dickeM, standardDickeM);
-        s.feld<std::optional<double>, json::Optional<double>>("hoeheM", &WandModel::hoeheM)
-            .nurWennVorhanden();
+        s.feld<SeltenerWert<double>>("hoeheM", &WandModel::hoeheM).nurWennVorhanden();
         s.feld("sockelhoeheM", &WandModel::sockelhoeheM).nullIstNaN().nurWennAnders();
         s.feld("typ", &WandModel::typ).unbekannt(WandTyp::aussen);
         s.feld("material", &WandModel::material).unbekannt(WandMaterial::ziegel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
+#include "kern/SeltenerWert.h"
 #include "kern/json/Rest.h"
 
 #include <QPointF>
@@ -34,7 +35,8 @@ enum class WandMaterial {
 
 // One straight wall of a floor, in plan metres (y downwards). Walls are derived from the room
 // outlines; what the user sets on a wall survives because a regenerated wall takes over the id
-// and properties of the stored wall at the same place.
+// and properties of the stored wall at the same place. A home holds tens of thousands of walls:
+// members seldom set are `SeltenerWert`.
 struct WandModel
 {
     QString id;
@@ -44,16 +46,16 @@ struct WandModel
     QPointF end;
     double dickeM = 0.24;
     // none: the storey height of the floor
-    std::optional<double> hoeheM;
+    SeltenerWert<double> hoeheM;
     double sockelhoeheM = 0;
     WandTyp typ = WandTyp::aussen;
     WandMaterial material = WandMaterial::ziegel;
     double reflexionsgrad = 0.5;
-    std::optional<QString> materialId;
-    std::optional<QString> materialIdSeite2;
+    SeltenerWert<QString> materialId;
+    SeltenerWert<QString> materialIdSeite2;
     QStringList raumIds;
     QStringList oeffnungenIds;
-    std::optional<QString> ifcGuid;
+    SeltenerWert<QString> ifcGuid;
     json::Rest extras;
 
     bool operator==(const WandModel &) const = default;

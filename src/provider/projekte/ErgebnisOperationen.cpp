@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T> void ergebnisWennDa(std::optional<T> &ziel, const std::optional<T> &wert)
+template <typename Ziel, typename T> void ergebnisWennDa(Ziel &ziel, const std::optional<T> &wert)
 {
     if (wert)
         ziel = wert;

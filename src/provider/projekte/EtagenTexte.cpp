@@ -1,7 +1,8 @@
 #include "provider/projekte/EtagenTexte.h"
 
+#include "kern/Auslagerungsdatei.h"
 #include "kern/json/Schema.h"
-#include "plattform/Auslagerungsdatei.h"
+#include "models/projekt/Gitter.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -199,6 +200,7 @@ Teil neuesTeil(const EtageModel &etage)
     const json::Json baum = json::schreibe(etage);
     Teil t {{etage, {}, {}}, true, json::schreibe(baum), {}};
     try {
+        const projekt::Gitter::ImSpeicher vergleichNur;
         const EtageModel gelesen = json::leseText<EtageModel>(t.text);
         // The models' equality lets points differ in their last digits; the written form does
         // not.

@@ -1,6 +1,7 @@
 #include "provider/projekte/InhaltsHash.h"
 
 #include "kern/json/Schema.h"
+#include "models/projekt/Gitter.h"
 #include "provider/projekte/EtagenTexte.h"
 
 #include <QCryptographicHash>
@@ -34,6 +35,7 @@ TextMitHash mitHash(const ProjektModel &projekt)
     json::Json baum = json::schreibe(projekt);
     TextMitHash t {json::schreibe(baum), {}};
     try {
+        const projekt::Gitter::ImSpeicher vergleichNur;
         const ProjektModel gelesen = json::leseText<ProjektModel>(t.text);
         // The models' equality is not enough: points compare with a tolerance, so a wall the
         // reading derived anew can differ in its last digits and still be "equal", and the text

@@ -1,5 +1,7 @@
 #include "models/projekt/GitterArt.h"
 
+#include "hilfen/StoerbareAuslagerung.h"
+#include "kern/Fehler.h"
 #include "kern/json/Json.h"
 #include "kern/json/Knoten.h"
 #include "kern/json/LeseKontext.h"
@@ -9,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -80,6 +84,33 @@ template <typename Lesen> std::optional<Fehlerbild> fehlerVon(Lesen lesen)
         return Fehlerbild {f.pfad(), f.meldung()};
     }
     return std::nullopt;
+}
+
+// Grids packed while it lives put their values aside in a spill file of the test's own.
+struct EigeneAblage
+{
+    EigeneAblage() { Gitter::auslagernIn(datei); }
+    ~EigeneAblage() { Gitter::auslagernIn(nullptr); }
+
+    QTemporaryDir ordner;
+    const std::shared_ptr<StoerbareAuslagerung> datei =
+        std::make_shared<StoerbareAuslagerung>(ordner.path());
+};
+
+// A room's lux grid as a calculation stores it, large enough to be put aside; `anders` changes
+// its last value.
+QByteArray luxText(bool anders = false)
+{
+    QByteArray text = "[";
+    for (int i = 0; i < 24; ++i) {
+        text += i > 0 ? ",[" : "[";
+        for (int j = 0; j < 32; ++j) {
+            const double wert = 300 + i * 1.5 + j * 0.25 + (anders && i == 23 && j == 31 ? 0.5 : 0);
+            text += (j > 0 ? "," : "") + QByteArray::number(wert, 'g', 17);
+        }
+        text += "]";
+    }
+    return text + "]";
 }
 
 } // namespace
@@ -267,4 +298,98 @@ TEST(Gitter, GepacktesGitterAufVielenFaeden)
     for (std::thread &f : faeden)
         f.join();
     EXPECT_EQ(richtig, 8);
+}
+
+// A packed grid's values put aside read, write, hash and compare as the grid held in memory; a
+// small one stays in memory, and a dropped grid gives its piece back.
+TEST(Gitter, AusgelagertWieImSpeicher)
+{
+    EigeneAblage a;
+    const QByteArray text = luxText();
+    const QList<QList<double>> zeilen = ListenArt::lese(json::lies(text), json::LeseKontext());
+    const Gitter voll(zeilen);
+    Gitter g = ausBand(text);
+    ASSERT_TRUE(g.ausgelagert());
+    EXPECT_EQ(a.datei->geschrieben.size(), 1);
+    EXPECT_EQ(alsText(g), alsText(voll));
+    EXPECT_EQ(json::schreibe(GitterArt::schreibe(g)), json::schreibe(GitterArt::schreibe(voll)));
+    EXPECT_EQ(qHash(g, 7), qHash(voll, 7));
+    EXPECT_EQ(g, voll);
+    EXPECT_EQ(voll, g);
+    EXPECT_EQ(g, ausBand(text));
+    EXPECT_NE(g, ausBand(luxText(true)));
+    Gitter::Puffer puffer;
+    EXPECT_TRUE(std::ranges::equal(g.zeileLesen(23, puffer), zeilen[23]));
+    EXPECT_TRUE(gleich(g, zeilen));
+    // once unpacked for viewing, the passes read the full block
+    EXPECT_EQ(alsText(g), alsText(voll));
+
+    Gitter kopie = g;
+    kopie.beschreibbareZeile(3)[4] = 1;
+    EXPECT_NE(kopie, g);
+    EXPECT_TRUE(gleich(g, zeilen));
+
+    EXPECT_FALSE(ausBand("[[1.5,2.5],[3.5,4.5]]").ausgelagert());
+    {
+        // a text read back only to be compared keeps its grids in memory
+        const Gitter::ImSpeicher vergleichNur;
+        const Gitter kurzlebig = ausBand(text);
+        EXPECT_TRUE(kurzlebig.verdichtet());
+        EXPECT_FALSE(kurzlebig.ausgelagert());
+        EXPECT_EQ(kurzlebig, g);
+    }
+    EXPECT_TRUE(ausBand(text).ausgelagert());
+    const qint64 lebend = a.datei->lebendeBytes();
+    g = Gitter();
+    EXPECT_LT(a.datei->lebendeBytes(), lebend);
+}
+
+// A spill file that cannot be written keeps the values in memory; values that do not read back
+// as they were put aside are never handed on: every read throws, and a read that works again
+// gives them back.
+TEST(Gitter, AblageOhneFalscheWerte)
+{
+    const QByteArray text = luxText();
+    const Gitter voll(ListenArt::lese(json::lies(text), json::LeseKontext()));
+    {
+        EigeneAblage a;
+        a.datei->schreibenScheitert = true;
+        const Gitter g = ausBand(text);
+        EXPECT_TRUE(g.verdichtet());
+        EXPECT_FALSE(g.ausgelagert());
+        EXPECT_EQ(alsText(g), alsText(voll));
+        EXPECT_EQ(g, voll);
+    }
+    struct Fall
+    {
+        const char *name;
+        bool verfaelscht;
+    };
+    for (const Fall f : {Fall {"unlesbar", false}, Fall {"verfälscht", true}}) {
+        SCOPED_TRACE(f.name);
+        EigeneAblage a;
+        const Gitter g = ausBand(text);
+        ASSERT_TRUE(g.ausgelagert());
+        if (f.verfaelscht)
+            ASSERT_TRUE(a.datei->verfaelschen(0));
+        else
+            a.datei->lesenScheitert = true;
+        std::string aus;
+        EXPECT_THROW(GitterArt::schreibeText(g, aus), Fehler);
+        EXPECT_THROW((void)GitterArt::schreibe(g), Fehler);
+        EXPECT_THROW((void)qHash(g, 7), Fehler);
+        EXPECT_THROW((void)(g == voll), Fehler);
+        // packed alike, but its bytes are not those put aside
+        EXPECT_THROW((void)(g == ausBand(text)), Fehler);
+        Gitter::Puffer puffer;
+        EXPECT_THROW((void)g.zeileLesen(0, puffer), Fehler);
+        EXPECT_THROW((void)g.zeile(0), Fehler);
+        Gitter kopie = g;
+        EXPECT_THROW((void)kopie.beschreibbareZeile(0), Fehler);
+        if (f.verfaelscht)
+            continue;
+        a.datei->lesenScheitert = false;
+        EXPECT_EQ(alsText(g), alsText(voll));
+        EXPECT_EQ(g, voll);
+    }
 }

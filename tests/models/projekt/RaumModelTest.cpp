@@ -2,7 +2,11 @@
 
 #include "ProjektTestHilfen.h"
 
+#include <QByteArray>
+
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -248,4 +252,45 @@ TEST(RaumModel, VeraltetNurWennGesetzt)
     const json::Json j = json::schreibe(r);
     EXPECT_EQ(j["ergebnisVeraltet"], true);
     EXPECT_TRUE(json::lese<RaumModel>(j).ergebnisVeraltet);
+}
+
+// Members seldom set, held apart: read, written and compared as before, each copy with values of
+// its own; unset they are not written.
+TEST(RaumModel, SeltenGesetzteWerte)
+{
+    const std::string zusatz =
+        R"(,"materialIdDecke":"md","materialIdWand":"mw","materialIdBoden":"mb",)"
+        R"("zustaendigeUvId":"uv1","ifcGuid":"0abc",)"
+        R"("nutzungsProfil":{"personenzahl":3},"wohnflaecheDaten":{"balkonAnrechnung":0.5})";
+    const RaumModel r = raum(zusatz);
+    EXPECT_EQ(r.materialIdDecke, u"md"_s);
+    EXPECT_EQ(r.materialIdWand, u"mw"_s);
+    EXPECT_EQ(r.materialIdBoden, u"mb"_s);
+    EXPECT_EQ(r.zustaendigeUvId, u"uv1"_s);
+    EXPECT_EQ(r.ifcGuid, u"0abc"_s);
+    ASSERT_TRUE(r.nutzungsProfil);
+    EXPECT_EQ(r.nutzungsProfil->personenzahl, 3);
+    ASSERT_TRUE(r.wohnflaecheDaten);
+    EXPECT_EQ(r.wohnflaecheDaten->balkonAnrechnung, 0.5);
+    const QByteArray text = json::schreibe(json::schreibe(r));
+    const RaumModel gelesen = json::leseText<RaumModel>(text);
+    EXPECT_EQ(gelesen, r);
+    EXPECT_EQ(json::schreibe(json::schreibe(gelesen)), text);
+
+    RaumModel kopie = r;
+    kopie.nutzungsProfil->personenzahl = 4;
+    kopie.materialIdDecke = u"andere"_s;
+    EXPECT_EQ(r.nutzungsProfil->personenzahl, 3);
+    EXPECT_EQ(r.materialIdDecke, u"md"_s);
+    EXPECT_FALSE(kopie == r);
+
+    kopie = r;
+    kopie.nutzungsProfil.reset();
+    kopie.wohnflaecheDaten = std::nullopt;
+    kopie.ifcGuid.reset();
+    const json::Json j = json::schreibe(kopie);
+    EXPECT_FALSE(j.contains("nutzungsProfil"));
+    EXPECT_FALSE(j.contains("wohnflaecheDaten"));
+    EXPECT_FALSE(j.contains("ifcGuid"));
+    EXPECT_EQ(json::lese<RaumModel>(j), kopie);
 }

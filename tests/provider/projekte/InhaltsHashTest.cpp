@@ -274,6 +274,37 @@ TEST(InhaltsHash, EtagenweiseGeschriebenWieAmStueck)
     }
 }
 
+// A project of calculated rooms read back holds its lux grids put aside in the spill file; it
+// writes the text that the same project with its grids in memory writes, byte for byte, with the
+// same hash, and so again once that text is read back.
+TEST(InhaltsHash, AusgelagerteGitterSchreibenWieImSpeicher)
+{
+    // in its read form, so that the text reads back as itself
+    ProjektModel roh = gelesen(grossesProjekt());
+    const projekt::Gitter imSpeicher =
+        gerechneteEtage(u"e"_s, u"b"_s).raeume[0].luxGitterDaten.value();
+    ASSERT_FALSE(imSpeicher.verdichtet());
+    for (GrundstueckModel &g : roh.grundstuecke)
+        for (GebaeudeModel &b : g.gebaeude)
+            for (EtageModel &e : b.etagen)
+                for (RaumModel &r : e.raeume)
+                    r.luxGitterDaten = imSpeicher;
+    const projekte::TextMitHash soll = projekte::mitHash(roh);
+
+    const ProjektModel gelesen = json::leseText<ProjektModel>(soll.text);
+    const RaumModel &raum = gelesen.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
+    ASSERT_TRUE(raum.luxGitterDaten->ausgelagert());
+    EXPECT_EQ(*raum.luxGitterDaten, imSpeicher);
+    const projekte::TextMitHash wieder = projekte::mitHash(gelesen);
+    // not EXPECT_EQ: a megabyte of text in the failure helps nobody
+    EXPECT_TRUE(wieder.text == soll.text);
+    EXPECT_EQ(wieder.hash, soll.hash);
+    EXPECT_EQ(projekte::gelesenHash(gelesen), soll.hash);
+    const ProjektModel nochmal = json::leseText<ProjektModel>(wieder.text);
+    EXPECT_TRUE(projekte::mitHash(nochmal).text == soll.text);
+    EXPECT_EQ(projekte::gelesenHash(nochmal), soll.hash);
+}
+
 // Floors hold the same data only where every member is the same storage or the same bits.
 TEST(InhaltsHash, GleicheDatenDerEtagen)
 {

@@ -30,6 +30,10 @@ public:
         Stelle &operator=(const Stelle &) = delete;
 
         [[nodiscard]] qsizetype laenge() const { return m_laenge; }
+        // the check value of the bytes put aside: pieces whose values differ tell so unread
+        [[nodiscard]] std::uint64_t pruefwert() const { return m_pruefwert; }
+        // the file the piece lies in
+        [[nodiscard]] Auslagerungsdatei &datei() const { return *m_datei; }
 
     private:
         friend class Auslagerungsdatei;

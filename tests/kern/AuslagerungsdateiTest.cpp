@@ -1,4 +1,4 @@
-#include "plattform/Auslagerungsdatei.h"
+#include "kern/Auslagerungsdatei.h"
 
 #include "hilfen/StoerbareAuslagerung.h"
 #include "hilfen/TestHilfen.h"
