@@ -1,4 +1,5 @@
 #include "logik/raster/SoftwareRasterizer.h"
+#include "logik/raster/GlasPuffer.h"
 #include "logik/raster/SoftwareRasterizerTeile.h"
 
 #include <QtConcurrent/QtConcurrentMap>
@@ -343,7 +344,71 @@ void zeichneListe(Bildpuffer &puffer,
         if (tiefeSchreiben == TiefeSchreiben::ja)
             verdeckung.schreibt(v.spalten, v.tiefen);
         const Rahmen rahmen {v.spalten, spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
-        dreiecksRasterIn(puffer, d, rahmen, tiefeSchreiben, von, bis, davor);
+        dreiecksRasterIn(puffer, d, rahmen, tiefeSchreiben, von, bis, davor, nullptr);
+    }
+}
+
+// Rows of a strip whose glass is gathered at once: the planes of half a strip (1600 px × 12 ×
+// 16 bytes, 300 KB) stay in a core's L2 cache beside the rest.
+constexpr int glasZeilen = streifenZeilen / 2;
+
+// The glass `liste` (a list that writes no depth) over the rows [von, bis) of a strip, in list
+// order, each half of the strip apart: untextured glass of one alpha is laid over a GlasPuffer,
+// taken from the frame before the first such triangle and written back before any other
+// triangle and after the last, so a pixel still sees the list's triangles in their order.
+void zeichneGlas(Bildpuffer &puffer,
+                 StreifenVerdeckung &verdeckung,
+                 std::span<const Vorab> liste,
+                 int von,
+                 int bis)
+{
+    if (liste.empty())
+        return;
+    thread_local GlasPuffer eigenerGlasPuffer;
+    GlasPuffer &glas = eigenerGlasPuffer;
+    // the columns any triangle of the list may reach
+    int spalteVon = puffer.breite, spalteBis = -1;
+    for (const Vorab &v : liste) {
+        spalteVon = std::min(spalteVon, v.spalten.von);
+        spalteBis = std::max(spalteBis, v.spalten.bis);
+    }
+    for (int teilVon = von; teilVon < bis; teilVon += glasZeilen) {
+        const int teilBis = std::min(bis, teilVon + glasZeilen);
+        bool offen = false;
+        for (std::size_t n = 0; n < liste.size(); ++n) {
+            if (n + vorausHolen < liste.size()) {
+                const char *ecken = reinterpret_cast<const char *>(liste[n + vorausHolen].d);
+                constexpr std::size_t gelesen = sizeof(RasterDreieck);
+                for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
+                    __builtin_prefetch(ecken + versatz);
+                __builtin_prefetch(ecken + gelesen - 1);
+            }
+            const Vorab &v = liste[n];
+            const RasterDreieck &d = *v.d;
+            const Rahmen rahmen {v.spalten, spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
+            if (rahmen.zeilen.bis < teilVon || rahmen.zeilen.von >= teilBis)
+                continue;
+            const StreifenVerdeckung::Lage lage = verdeckung.lage(v.spalten, v.tiefen);
+            if (lage == StreifenVerdeckung::Lage::verdeckt)
+                continue;
+            const bool gesammelt =
+                !d.textur && !d.lightmapTextur && d.alpha0 == d.alpha1 && d.alpha1 == d.alpha2;
+            if (gesammelt && !offen)
+                glas.beginne(puffer, teilVon, teilBis, spalteVon, spalteBis);
+            else if (!gesammelt && offen)
+                glas.zurueck(puffer);
+            offen = gesammelt;
+            dreiecksRasterIn(puffer,
+                             d,
+                             rahmen,
+                             TiefeSchreiben::nein,
+                             teilVon,
+                             teilBis,
+                             lage == StreifenVerdeckung::Lage::davor,
+                             gesammelt ? &glas : nullptr);
+        }
+        if (offen)
+            glas.zurueck(puffer);
     }
 }
 
@@ -433,20 +498,23 @@ void zeichneLaeufe(Bildpuffer &puffer,
                              TiefeSchreiben::ja,
                              von,
                              bis,
-                             lage == StreifenVerdeckung::Lage::davor);
+                             lage == StreifenVerdeckung::Lage::davor,
+                             nullptr);
         }
     }
 }
 
 // `leeren`: the buffers whose strips are cleared first, each by the thread drawing it, while it
 // is in the cache; `frisch`: every depth is a cleared one before the strip is drawn (cleared
-// there or with the buffer), else they are the caller's.
+// there or with the buffer), else they are the caller's; `glasSammeln`: a frame's glass goes
+// through the strips' GlasPuffer (see zeichneGlas()).
 void zeichneLagen(Bildpuffer &puffer,
                   const OpakeLaeufe *laeufe,
                   std::span<const Lage> lagen,
                   int baender,
                   Bildpuffer::Ungeleert leeren,
-                  bool frisch)
+                  bool frisch,
+                  bool glasSammeln)
 {
     // The frame is drawn in strips of a few rows: the triangles touching a strip, in list
     // order, list after list, then the next strip. A strip's colour and depth stay in the cache
@@ -536,7 +604,11 @@ void zeichneLagen(Bildpuffer &puffer,
                 for (std::size_t t = 0; t < teile; ++t)
                     liste.insert(liste.end(), listen[t][nummer].begin(), listen[t][nummer].end());
             }
-            zeichneListe(puffer, verdeckung, liste, lagen[l].tiefeSchreiben, von, bis);
+            const TiefeSchreiben tiefeSchreiben = lagen[l].tiefeSchreiben;
+            if (glasSammeln && tiefeSchreiben == TiefeSchreiben::nein)
+                zeichneGlas(puffer, verdeckung, liste, von, bis);
+            else
+                zeichneListe(puffer, verdeckung, liste, tiefeSchreiben, von, bis);
         }
     };
     if (baender <= 1) {
@@ -564,7 +636,8 @@ void rasterisiereAlle(Bildpuffer &puffer,
                       int baender)
 {
     const Lage lage {&dreiecke, tiefeSchreiben};
-    zeichneLagen(puffer, nullptr, std::span<const Lage>(&lage, 1), baender, {false, false}, false);
+    zeichneLagen(
+        puffer, nullptr, std::span<const Lage>(&lage, 1), baender, {false, false}, false, false);
 }
 
 void rasterisiereBild(Bildpuffer &puffer,
@@ -575,7 +648,8 @@ void rasterisiereBild(Bildpuffer &puffer,
                       int baender)
 {
     const Lage lagen[] = {{&opak, TiefeSchreiben::ja}, {&transparent, TiefeSchreiben::nein}};
-    zeichneLagen(puffer, nullptr, lagen, baender, puffer.neueGroesseUngeleert(breite, hoehe), true);
+    zeichneLagen(
+        puffer, nullptr, lagen, baender, puffer.neueGroesseUngeleert(breite, hoehe), true, true);
 }
 
 void rasterisiereBild(Bildpuffer &puffer,
@@ -587,7 +661,7 @@ void rasterisiereBild(Bildpuffer &puffer,
 {
     const Lage glas {&transparent, TiefeSchreiben::nein};
     const Bildpuffer::Ungeleert leeren = puffer.neueGroesseUngeleert(breite, hoehe);
-    zeichneLagen(puffer, &opak, std::span<const Lage>(&glas, 1), baender, leeren, true);
+    zeichneLagen(puffer, &opak, std::span<const Lage>(&glas, 1), baender, leeren, true, true);
 }
 
 void rasterisiereAlle(Bildpuffer &puffer,
