@@ -348,14 +348,12 @@ void zeichneListe(Bildpuffer &puffer,
     }
 }
 
-// Rows of a strip whose glass is gathered at once: the planes of half a strip (1600 px × 12 ×
-// 16 bytes, 300 KB) stay in a core's L2 cache beside the rest.
-constexpr int glasZeilen = streifenZeilen / 2;
-
 // The glass `liste` (a list that writes no depth) over the rows [von, bis) of a strip, in list
-// order, each half of the strip apart: untextured glass of one alpha is laid over a GlasPuffer,
-// taken from the frame before the first such triangle and written back before any other
-// triangle and after the last, so a pixel still sees the list's triangles in their order.
+// order: untextured glass of one alpha is laid over a GlasPuffer, taken from the frame before
+// the first such triangle and written back before any other triangle and after the last, so a
+// pixel still sees the list's triangles in their order. The planes of a whole strip (1600 px ×
+// 24 rows, 460 or 610 KB) reach past a core's L2 cache, yet drew the frame faster than half
+// strips, each of whose triangles was set up once more.
 void zeichneGlas(Bildpuffer &puffer,
                  StreifenVerdeckung &verdeckung,
                  std::span<const Vorab> liste,
@@ -372,44 +370,40 @@ void zeichneGlas(Bildpuffer &puffer,
         spalteVon = std::min(spalteVon, v.spalten.von);
         spalteBis = std::max(spalteBis, v.spalten.bis);
     }
-    for (int teilVon = von; teilVon < bis; teilVon += glasZeilen) {
-        const int teilBis = std::min(bis, teilVon + glasZeilen);
-        bool offen = false;
-        for (std::size_t n = 0; n < liste.size(); ++n) {
-            if (n + vorausHolen < liste.size()) {
-                const char *ecken = reinterpret_cast<const char *>(liste[n + vorausHolen].d);
-                constexpr std::size_t gelesen = sizeof(RasterDreieck);
-                for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
-                    __builtin_prefetch(ecken + versatz);
-                __builtin_prefetch(ecken + gelesen - 1);
-            }
-            const Vorab &v = liste[n];
-            const RasterDreieck &d = *v.d;
-            const Rahmen rahmen {v.spalten, spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
-            if (rahmen.zeilen.bis < teilVon || rahmen.zeilen.von >= teilBis)
-                continue;
-            const StreifenVerdeckung::Lage lage = verdeckung.lage(v.spalten, v.tiefen);
-            if (lage == StreifenVerdeckung::Lage::verdeckt)
-                continue;
-            const bool gesammelt =
-                !d.textur && !d.lightmapTextur && d.alpha0 == d.alpha1 && d.alpha1 == d.alpha2;
-            if (gesammelt && !offen)
-                glas.beginne(puffer, teilVon, teilBis, spalteVon, spalteBis);
-            else if (!gesammelt && offen)
-                glas.zurueck(puffer);
-            offen = gesammelt;
-            dreiecksRasterIn(puffer,
-                             d,
-                             rahmen,
-                             TiefeSchreiben::nein,
-                             teilVon,
-                             teilBis,
-                             lage == StreifenVerdeckung::Lage::davor,
-                             gesammelt ? &glas : nullptr);
+    bool offen = false;
+    for (std::size_t n = 0; n < liste.size(); ++n) {
+        // fetched ahead as in zeichneListe(): glass is hidden by the tiles' depths only rarely
+        if (n + vorausHolen < liste.size()) {
+            const char *ecken = reinterpret_cast<const char *>(liste[n + vorausHolen].d);
+            constexpr std::size_t gelesen = sizeof(RasterDreieck);
+            for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
+                __builtin_prefetch(ecken + versatz);
+            __builtin_prefetch(ecken + gelesen - 1);
         }
-        if (offen)
+        const Vorab &v = liste[n];
+        const StreifenVerdeckung::Lage lage = verdeckung.lage(v.spalten, v.tiefen);
+        if (lage == StreifenVerdeckung::Lage::verdeckt)
+            continue;
+        const RasterDreieck &d = *v.d;
+        const Rahmen rahmen {v.spalten, spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
+        const bool gesammelt =
+            !d.textur && !d.lightmapTextur && d.alpha0 == d.alpha1 && d.alpha1 == d.alpha2;
+        if (gesammelt && !offen)
+            glas.beginne(puffer, von, bis, spalteVon, spalteBis);
+        else if (!gesammelt && offen)
             glas.zurueck(puffer);
+        offen = gesammelt;
+        dreiecksRasterIn(puffer,
+                         d,
+                         rahmen,
+                         TiefeSchreiben::nein,
+                         von,
+                         bis,
+                         lage == StreifenVerdeckung::Lage::davor,
+                         gesammelt ? &glas : nullptr);
     }
+    if (offen)
+        glas.zurueck(puffer);
 }
 
 // A run's screen triangles as every strip asks of them, from its projection: the lists of the
