@@ -14,16 +14,18 @@ using EbenenFloat = float __attribute__((vector_size(32)));
 using EinzelGanz = std::int32_t __attribute__((vector_size(4)));
 using EinzelFloat = float __attribute__((vector_size(4)));
 
-// A pixel's planes from its colour: each channel times alpha / 255, alpha as it is. Lanes or
-// single values alike, with the same operations in the same order (through references: vectors
-// returned by value would change the calling convention of the build without AVX).
+// A pixel's planes from its colour: each channel times alpha / 255, alpha as it is (alpha 255
+// times the reciprocal of 255 rounds to 1 exactly, so an opaque pixel's channels are its bytes).
+// Lanes or single values alike, with the same operations in the same order (through references:
+// vectors returned by value would change the calling convention of the build without AVX).
 template <typename G, typename F> [[gnu::always_inline]] inline void zerlegt(F (&werte)[4], G farbe)
 {
     const G byte = G {} + 0xFF;
-    const G alpha = (farbe >> 24) & byte;
+    const F alpha = __builtin_convertvector((farbe >> 24) & byte, F);
+    const F anteil = alpha * (1.0f / 255.0f);
     for (int k = 0; k < 3; ++k)
-        werte[k] = __builtin_convertvector(((farbe >> (8 * k)) & byte) * alpha, F) / 255.0f;
-    werte[3] = __builtin_convertvector(alpha, F);
+        werte[k] = __builtin_convertvector((farbe >> (8 * k)) & byte, F) * anteil;
+    werte[3] = alpha;
 }
 
 // The colour back from the planes, where alpha is left: each channel divided by alpha / 255

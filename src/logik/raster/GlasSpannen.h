@@ -31,9 +31,10 @@ struct GlasSchicht
 // it holds. A group of eight reaching past its span reads and writes the planes beyond
 // unchanged (each lane off keeps its value exactly: times 1, plus 0), so no group goes through
 // a copy; the planes hold eight places past the strip's last pixel. The brightness is the one
-// einfarbigeSpanne() finds for the pixel. Without `tiefentest` every pixel of the spans is known
-// to pass the depth test.
-template <bool tiefentest, std::size_t breite>
+// einfarbigeSpanne() finds for the pixel, with `affin` its numerator times the reciprocal of the
+// denominator at the span's start (see glasSpannen()). Without `tiefentest` every pixel of the
+// spans is known to pass the depth test.
+template <bool tiefentest, bool affin, std::size_t breite>
 [[gnu::always_inline]] inline void glasSpannenIn(GlasPuffer &glas,
                                                  const float *tiefen,
                                                  std::size_t pixel,
@@ -60,6 +61,7 @@ template <bool tiefentest, std::size_t breite>
             const std::size_t index = std::size_t(v.index[l]);
             const std::size_t platz = index - basis;
             const float q0 = v.q[l], h0 = v.hell[l];
+            [[maybe_unused]] const float kehrQ = affin ? 1.0f / q0 : 0.0f;
             [[maybe_unused]] AchtDoppel tiefe0, tiefenSchritt;
             if constexpr (tiefentest) {
                 breit<breite>(tiefe0, v.tiefe[l]);
@@ -93,7 +95,13 @@ template <bool tiefentest, std::size_t breite>
                 }
                 const AchtFloat abstand = spurF + float(j);
                 AchtFloat hell;
-                Helligkeit {}(hell, q0 + abstand * dq, h0 + abstand * dh);
+                if constexpr (affin) {
+                    hell = (h0 + abstand * dh) * kehrQ;
+                    hell = hell > null ? hell : null;
+                    hell = hell > eins ? eins : hell;
+                } else {
+                    Helligkeit {}(hell, q0 + abstand * dq, h0 + abstand * dh);
+                }
                 // lanes off take each plane times 1 plus 0
                 const AchtFloat faktor = vorn ? rest : eins;
                 const AchtFloat licht = vorn ? hell : null;
@@ -114,21 +122,32 @@ template <bool tiefentest, std::size_t breite>
     }
 }
 
+// With `affin` the brightness's perspective denominator changes along every span by less than
+// 1e-7 of itself (glass facing the camera, or small enough): a division per span instead of one
+// per pixel moves a channel by less than 1e-4 of a step.
 template <bool tiefentest>
 [[gnu::always_inline]] inline void glasSpannen(GlasPuffer &glas,
                                                const float *tiefen,
                                                std::size_t pixel,
                                                const ViererAuftrag *vierer,
                                                int anzahl,
-                                               const Einfarbig &e)
+                                               const Einfarbig &e,
+                                               bool affin)
 {
     // glass of alpha 0 changes no pixel
     if (e.alpha == 0)
         return;
-    if (breiteVektoren)
-        glasSpannenIn<tiefentest, 64>(glas, tiefen, pixel, vierer, anzahl, e);
-    else
-        glasSpannenIn<tiefentest, 32>(glas, tiefen, pixel, vierer, anzahl, e);
+    if (breiteVektoren) {
+        if (affin)
+            glasSpannenIn<tiefentest, true, 64>(glas, tiefen, pixel, vierer, anzahl, e);
+        else
+            glasSpannenIn<tiefentest, false, 64>(glas, tiefen, pixel, vierer, anzahl, e);
+    } else {
+        if (affin)
+            glasSpannenIn<tiefentest, true, 32>(glas, tiefen, pixel, vierer, anzahl, e);
+        else
+            glasSpannenIn<tiefentest, false, 32>(glas, tiefen, pixel, vierer, anzahl, e);
+    }
 }
 
 } // namespace raster::rasterizer::spannen

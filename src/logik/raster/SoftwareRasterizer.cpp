@@ -271,6 +271,11 @@ template <Deckung deckung>
         return (halb[0] & halb[1]) != 0;
     };
     const bool tiefeNoetig = !davor || schreibeTiefe || !istEinfarbig;
+    // Glass whose brightness denominator (1 / w, between its corners' values at every pixel it
+    // covers) changes along the widest row it may have by at most 1e-7 of its smallest value.
+    const double wKleinste = kleinste(d.invW0, d.invW1, d.invW2);
+    const bool glasAffin = glas && wKleinste > 1e-30
+        && std::abs(schrittQ) * double(spalten.bis - spalten.von + 1) <= 1e-7 * wKleinste;
     ViererAuftrag vierer[viererHoechstens];
     int viererAnzahl = 0;
     // called from one place only, so its four group loops are inlined once
@@ -279,10 +284,11 @@ template <Deckung deckung>
         const bool deckend = einfarbig.alpha == 255;
         std::uint32_t *farbe = puffer.farbe.data();
         float *tiefen = puffer.tiefe.data();
+        const std::size_t pixel = puffer.tiefe.size();
         if (glas && davor)
-            glasSpannen<false>(*glas, tiefen, puffer.tiefe.size(), vierer, viererAnzahl, einfarbig);
+            glasSpannen<false>(*glas, tiefen, pixel, vierer, viererAnzahl, einfarbig, glasAffin);
         else if (glas)
-            glasSpannen<true>(*glas, tiefen, puffer.tiefe.size(), vierer, viererAnzahl, einfarbig);
+            glasSpannen<true>(*glas, tiefen, pixel, vierer, viererAnzahl, einfarbig, glasAffin);
         else if (davor && deckend)
             einfarbigeSpannen<false, true>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
         else if (davor)

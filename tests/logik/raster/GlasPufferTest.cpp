@@ -123,8 +123,8 @@ TEST(GlasPuffer, JedeFarbeKommtUnveraendertZurueck)
 
 // A frame's glass, gathered per strip and rounded once, lies within one step per channel of the
 // exact picture: layers of several alphas (and an opaque one among the glass), over opaque
-// triangles, over the empty background and partly behind a nearer wall, with 1 / w varying
-// twentyfold across a triangle. Glass over an opaque pixel leaves it opaque, and the frame is
+// triangles, over the empty background and partly behind a nearer wall, facing the camera or
+// with 1 / w varying twentyfold across a triangle. Glass over an opaque pixel leaves it opaque, and the frame is
 // the same in one band and in several.
 TEST(GlasPuffer, GlasschichtenNaheDemGenauenBild)
 {
@@ -155,9 +155,10 @@ TEST(GlasPuffer, GlasschichtenNaheDemGenauenBild)
         d.alpha0 = d.alpha1 = d.alpha2 = alphas[i % 7];
         d.opazitaet = std::min(d.alpha0, 0.99);
         d.farbe = 0xFF000000u | (zufall() & 0xFFFFFF);
+        // every third facing the camera: one 1 / w at all corners
         d.invW0 = w(zufall);
-        d.invW1 = w(zufall) / 10;
-        d.invW2 = w(zufall);
+        d.invW1 = i % 3 == 0 ? d.invW0 : w(zufall) / 10;
+        d.invW2 = i % 3 == 0 ? d.invW0 : w(zufall);
         d.hell0 = hell(zufall);
         d.hell1 = hell(zufall);
         d.hell2 = hell(zufall);
