@@ -46,10 +46,8 @@ template <typename G, typename F>
     farbe = a > 0 ? neu : farbe;
 }
 
-QV_AUCH_AVX2 void zerlegeZeile(float *const (&ebenen)[4],
-                               const std::uint32_t *farbe,
-                               int spalteVon,
-                               int spalteBis)
+QV_AUCH_AVX2 void
+zerlegeZeile(float *const (&ebenen)[4], const std::uint32_t *farbe, int spalteVon, int spalteBis)
 {
     int j = spalteVon;
     for (; j + 8 <= spalteBis + 1; j += 8) {
@@ -69,10 +67,8 @@ QV_AUCH_AVX2 void zerlegeZeile(float *const (&ebenen)[4],
     }
 }
 
-QV_AUCH_AVX2 void setzeZeile(std::uint32_t *farbe,
-                             const float *const (&ebenen)[4],
-                             int spalteVon,
-                             int spalteBis)
+QV_AUCH_AVX2 void
+setzeZeile(std::uint32_t *farbe, const float *const (&ebenen)[4], int spalteVon, int spalteBis)
 {
     int j = spalteVon;
     for (; j + 8 <= spalteBis + 1; j += 8) {
@@ -112,7 +108,8 @@ void GlasPuffer::beginne(
         const std::size_t platz = std::size_t(zeile - zeileVon) * breite;
         float *const ebenen[4] = {
             ebene(0) + platz, ebene(1) + platz, ebene(2) + platz, ebene(3) + platz};
-        zerlegeZeile(ebenen, puffer.farbe.data() + std::size_t(zeile) * breite, spalteVon, spalteBis);
+        zerlegeZeile(
+            ebenen, puffer.farbe.data() + std::size_t(zeile) * breite, spalteVon, spalteBis);
     }
 }
 
@@ -123,7 +120,8 @@ void GlasPuffer::zurueck(Bildpuffer &puffer) const
         const float *const anfang = m_werte.data() + std::size_t(zeile - m_von) * breite;
         const float *const ebenen[4] = {
             anfang, anfang + m_ebene, anfang + 2 * m_ebene, anfang + 3 * m_ebene};
-        setzeZeile(puffer.farbe.data() + std::size_t(zeile) * breite, ebenen, m_spalteVon, m_spalteBis);
+        setzeZeile(
+            puffer.farbe.data() + std::size_t(zeile) * breite, ebenen, m_spalteVon, m_spalteBis);
     }
 }
 

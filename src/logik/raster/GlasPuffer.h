@@ -18,7 +18,8 @@ class GlasPuffer
 public:
     // The rows zeileVon ≤ row < zeileBis of `puffer`, columns spalteVon … spalteBis: no glass
     // may reach a pixel outside them.
-    void beginne(const Bildpuffer &puffer, int zeileVon, int zeileBis, int spalteVon, int spalteBis);
+    void
+    beginne(const Bildpuffer &puffer, int zeileVon, int zeileBis, int spalteVon, int spalteBis);
     // the pixels taken in beginne() back into `puffer`
     void zurueck(Bildpuffer &puffer) const;
 

@@ -1,5 +1,5 @@
-#include "logik/raster/SoftwareRasterizer.h"
 #include "logik/raster/GlasPuffer.h"
+#include "logik/raster/SoftwareRasterizer.h"
 #include "logik/raster/SoftwareRasterizerTeile.h"
 
 #include <QtConcurrent/QtConcurrentMap>

@@ -69,8 +69,10 @@ std::vector<Genau> genauesBild(const std::vector<RasterDreieck> &opak,
                 if (!gedeckt[i])
                     continue;
                 const double px = x + 0.5, py = y + 0.5;
-                const double b0 = ((px - d.x1) * (d.y2 - d.y1) - (py - d.y1) * (d.x2 - d.x1)) / flaeche;
-                const double b1 = ((px - d.x2) * (d.y0 - d.y2) - (py - d.y2) * (d.x0 - d.x2)) / flaeche;
+                const double b0 =
+                    ((px - d.x1) * (d.y2 - d.y1) - (py - d.y1) * (d.x2 - d.x1)) / flaeche;
+                const double b1 =
+                    ((px - d.x2) * (d.y0 - d.y2) - (py - d.y2) * (d.x0 - d.x2)) / flaeche;
                 const double b2 = 1 - b0 - b1;
                 const double z = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
                 if (!(z < double(tiefe[i]) - 1e-6))
@@ -124,8 +126,8 @@ TEST(GlasPuffer, JedeFarbeKommtUnveraendertZurueck)
 // A frame's glass, gathered per strip and rounded once, lies within one step per channel of the
 // exact picture: layers of several alphas (and an opaque one among the glass), over opaque
 // triangles, over the empty background and partly behind a nearer wall, facing the camera or
-// with 1 / w varying twentyfold across a triangle. Glass over an opaque pixel leaves it opaque, and the frame is
-// the same in one band and in several.
+// with 1 / w varying twentyfold across a triangle. Glass over an opaque pixel leaves it opaque, and
+// the frame is the same in one band and in several.
 TEST(GlasPuffer, GlasschichtenNaheDemGenauenBild)
 {
     const int b = 83, h = 61;
@@ -144,14 +146,8 @@ TEST(GlasPuffer, GlasschichtenNaheDemGenauenBild)
     }
     const double alphas[] = {0.4, 0.15, 0.7, 1.0, 0.4, 0.9, 0.02};
     for (int i = 0; i < 28; ++i) {
-        RasterDreieck d = dreieck(x(zufall),
-                                  y(zufall),
-                                  x(zufall),
-                                  y(zufall),
-                                  x(zufall),
-                                  y(zufall),
-                                  0.3 + 0.01 * i,
-                                  true);
+        RasterDreieck d = dreieck(
+            x(zufall), y(zufall), x(zufall), y(zufall), x(zufall), y(zufall), 0.3 + 0.01 * i, true);
         d.alpha0 = d.alpha1 = d.alpha2 = alphas[i % 7];
         d.opazitaet = std::min(d.alpha0, 0.99);
         d.farbe = 0xFF000000u | (zufall() & 0xFFFFFF);
@@ -173,8 +169,8 @@ TEST(GlasPuffer, GlasschichtenNaheDemGenauenBild)
         double schlimmste = 0;
         for (std::size_t i = 0; i < soll.size(); ++i) {
             const std::uint32_t c = p.farbe[i];
-            const double kanaele[] = {double(c & 0xFF), double((c >> 8) & 0xFF),
-                                      double((c >> 16) & 0xFF)};
+            const double kanaele[] = {
+                double(c & 0xFF), double((c >> 8) & 0xFF), double((c >> 16) & 0xFF)};
             const double alpha = double(c >> 24);
             if (soll[i].alpha == 1) {
                 EXPECT_EQ(alpha, 255) << i;
@@ -189,6 +185,40 @@ TEST(GlasPuffer, GlasschichtenNaheDemGenauenBild)
         if (einBand.empty())
             einBand = p.farbe;
         EXPECT_EQ(p.farbe, einBand);
+    }
+}
+
+// Glass the planes do not take (here alpha not one value, though every pixel's rounds to the
+// same byte) goes straight into the frame between the layers before and after it: the planes
+// are written back before it and taken again after it, so the layers keep their order (red,
+// green, blue from far to near; out of order a channel would be off by some 60 steps).
+TEST(GlasPuffer, AnderesGlasZwischenDenSchichtenInListenfolge)
+{
+    const int b = 40, h = 30;
+    std::vector<RasterDreieck> opak = {dreieck(-1, -1, 50, -1, -1, 50, 0.9)};
+    const std::uint32_t farben[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
+    std::vector<RasterDreieck> glas;
+    for (int i = 0; i < 3; ++i) {
+        RasterDreieck d = dreieck(-1, -1, 50, -1, -1, 50, 0.5 - 0.1 * i, true);
+        d.farbe = farben[i];
+        d.alpha0 = d.alpha1 = d.alpha2 = 0.5;
+        if (i == 1)
+            d.alpha2 = 0.5000001;
+        glas.push_back(d);
+    }
+    const std::vector<Genau> soll = genauesBild(opak, glas, b, h);
+    for (const int baender : {1, 3}) {
+        SCOPED_TRACE(baender);
+        Bildpuffer p;
+        rasterizer::rasterisiereBild(p, b, h, zeiger(opak), zeiger(glas), baender);
+        double schlimmste = 0;
+        for (std::size_t i = 0; i < soll.size(); ++i)
+            for (int k = 0; k < 3; ++k)
+                schlimmste = std::max(schlimmste,
+                                      std::abs(double((p.farbe[i] >> (8 * k)) & 0xFF)
+                                               - 255 * soll[i].farbe[std::size_t(k)]));
+        // the glass in between rounds down at its layer, as it always did
+        EXPECT_LE(schlimmste, 2.0);
     }
 }
 
