@@ -23,8 +23,9 @@ template <typename G, typename F> [[gnu::always_inline]] inline void zerlegt(F (
     const G byte = G {} + 0xFF;
     const F alpha = __builtin_convertvector((farbe >> 24) & byte, F);
     const F anteil = alpha * (1.0f / 255.0f);
-    for (int k = 0; k < 3; ++k)
-        werte[k] = __builtin_convertvector((farbe >> (8 * k)) & byte, F) * anteil;
+    werte[0] = __builtin_convertvector(farbe & byte, F) * anteil;
+    werte[1] = __builtin_convertvector((farbe >> 8) & byte, F) * anteil;
+    werte[2] = __builtin_convertvector((farbe >> 16) & byte, F) * anteil;
     werte[3] = alpha;
 }
 
@@ -38,25 +39,30 @@ template <typename G, typename F>
     const F byte = F {} + 255.0f;
     const F a = werte[3];
     const F kehr = byte / a;
-    G neu = __builtin_convertvector((a < byte ? a : byte) + 0.5f, G) << 24;
-    for (int k = 0; k < 3; ++k) {
-        const F c = werte[k] * kehr + 0.5f;
-        neu |= __builtin_convertvector(c < byte ? c : byte, G) << (8 * k);
-    }
+    // the shifts spelled out: a loop over them stayed a loop, each channel through memory
+    const F r = werte[0] * kehr + 0.5f, g = werte[1] * kehr + 0.5f, b = werte[2] * kehr + 0.5f;
+    const G neu = __builtin_convertvector((a < byte ? a : byte) + 0.5f, G) << 24
+        | __builtin_convertvector(r < byte ? r : byte, G)
+        | __builtin_convertvector(g < byte ? g : byte, G) << 8
+        | __builtin_convertvector(b < byte ? b : byte, G) << 16;
     farbe = a > 0 ? neu : farbe;
 }
 
 QV_AUCH_AVX2 void
 zerlegeZeile(float *const (&ebenen)[4], const std::uint32_t *farbe, int spalteVon, int spalteBis)
 {
+    float *const rot = ebenen[0], *const gruen = ebenen[1], *const blau = ebenen[2],
+                 *const alpha = ebenen[3];
     int j = spalteVon;
     for (; j + 8 <= spalteBis + 1; j += 8) {
         EbenenGanz f;
         std::memcpy(&f, farbe + j, sizeof f);
         EbenenFloat werte[4];
         zerlegt<EbenenGanz, EbenenFloat>(werte, f);
-        for (int k = 0; k < 4; ++k)
-            std::memcpy(ebenen[k] + j, &werte[k], sizeof werte[k]);
+        std::memcpy(rot + j, &werte[0], sizeof werte[0]);
+        std::memcpy(gruen + j, &werte[1], sizeof werte[1]);
+        std::memcpy(blau + j, &werte[2], sizeof werte[2]);
+        std::memcpy(alpha + j, &werte[3], sizeof werte[3]);
     }
     for (; j <= spalteBis; ++j) {
         const EinzelGanz f = {std::int32_t(farbe[j])};
@@ -70,11 +76,15 @@ zerlegeZeile(float *const (&ebenen)[4], const std::uint32_t *farbe, int spalteVo
 QV_AUCH_AVX2 void
 setzeZeile(std::uint32_t *farbe, const float *const (&ebenen)[4], int spalteVon, int spalteBis)
 {
+    const float *const rot = ebenen[0], *const gruen = ebenen[1], *const blau = ebenen[2],
+                       *const alpha = ebenen[3];
     int j = spalteVon;
     for (; j + 8 <= spalteBis + 1; j += 8) {
         EbenenFloat werte[4];
-        for (int k = 0; k < 4; ++k)
-            std::memcpy(&werte[k], ebenen[k] + j, sizeof werte[k]);
+        std::memcpy(&werte[0], rot + j, sizeof werte[0]);
+        std::memcpy(&werte[1], gruen + j, sizeof werte[1]);
+        std::memcpy(&werte[2], blau + j, sizeof werte[2]);
+        std::memcpy(&werte[3], alpha + j, sizeof werte[3]);
         EbenenGanz f;
         std::memcpy(&f, farbe + j, sizeof f);
         zusammen<EbenenGanz, EbenenFloat>(f, werte);
