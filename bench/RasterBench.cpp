@@ -521,6 +521,20 @@ private:
 // pixels of each of two rows in one group (38 against 35 ms), the groups' distances and masks
 // stepped instead of made from j (no change). Planes aliased onto two rows (wrong frames, for
 // the share of the cache) took 1.3-1.6 ms off: the groups' arithmetic, not memory, bounds them.
+// Where one frame's 34-36 ms go now (perf's clock samples, one core pinned, 40,000 samples):
+// the triangle loop 63 % (glass spans and blending 27 %, rows of both kinds 31 %, set-up 18 % of
+// it), the strips' own loop 8 % (half of it waiting for a triangle's corners and its list), the
+// projection 7 %, sorting into strips 3.5 %, writing the planes back 2.8 % and filling them 2.3 %,
+// the runs' projection 2.4 %, clearing 2.5 %. The planes are now filled and written back in
+// straight vector loops (their channel loops had stayed loops, each channel through memory): the
+// same frame bit for bit, 0.5-1 ms less. Main and new alternately, three rounds each at load 4-12:
+// the frame alone 44.6-45.5 → 33.5-34.6 ms, 15 bands 27.0-29.7 → 21.6-22.7 ms; against llvmpipe
+// ours 44.9-45.7 → 34.1-35.0 ms, llvmpipe 111.7-116.3 ms, ratio's median 0.392-0.404 →
+// 0.303-0.305, largest 0.398-0.411 → 0.307-0.313. The goal is not met on this machine. Tried and
+// not kept: the planes' lines of a batch's spans prefetched before it is laid (1-2 ms slower), the
+// strip's glass in column blocks of 400 or 800 whose planes stay in L2 (1-1.4 ms slower asking each
+// triangle whether it reaches the block, no faster with each block's triangles noted first), glass
+// corners fetched 16 instead of 8 ahead (no change).
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
