@@ -21,6 +21,34 @@ struct GlasSchicht
     float rest, r, g, b, alpha;
 };
 
+// Whether the processor runs the triangle loop's x86-64-v3 or v4 build, which have fused
+// multiply-add: there a plane's layer is one rounding instead of two. Every other value of the
+// frame keeps the separate operations, and the planes are rounded to bytes once at the end, so
+// a channel stays within a step of the exact picture either way. Decided once at load time, as
+// the builds cannot tell at compile time which one they are; the triangle loop's dispatch asks
+// the processor the same question.
+inline const bool glasMitFma = [] {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("x86-64-v3");
+#else
+    return false;
+#endif
+}();
+
+// w = w · f + n, with one rounding where `fma`: the builds with fused multiply-add take the
+// lanes' fmaf as one instruction (the others never get here with `fma`)
+template <bool fma, typename V>
+[[gnu::always_inline]] inline void malPlus(V &w, const V &f, const V &n)
+{
+    if constexpr (fma) {
+        for (std::size_t k = 0; k < sizeof(V) / sizeof(float); ++k)
+            w[k] = __builtin_fmaf(w[k], f[k], n[k]);
+    } else {
+        w = w * f + n;
+    }
+}
+
 [[gnu::always_inline]] inline GlasSchicht glasSchicht(const Einfarbig &e)
 {
     const float a = float(e.alpha) / 255.0f;
@@ -34,7 +62,7 @@ struct GlasSchicht
 // einfarbigeSpanne() finds for the pixel, with `affin` its numerator times the reciprocal of the
 // denominator at the span's start (see glasSpannen()). Without `tiefentest` every pixel of the
 // spans is known to pass the depth test.
-template <bool tiefentest, bool affin, std::size_t breite>
+template <bool tiefentest, bool affin, bool fma, std::size_t breite>
 [[gnu::always_inline]] inline void glasSpannenIn(GlasPuffer &glas,
                                                  const float *tiefen,
                                                  std::size_t pixel,
@@ -110,7 +138,7 @@ template <bool tiefentest, bool affin, std::size_t breite>
                 const auto schicht = [&](float *ebene, const AchtFloat &neu) {
                     AchtFloat wert;
                     std::memcpy(&wert, ebene + ort, sizeof wert);
-                    wert = wert * faktor + neu;
+                    malPlus<fma>(wert, faktor, neu);
                     std::memcpy(ebene + ort, &wert, sizeof wert);
                 };
                 schicht(ebenen[0], licht * s.r);
@@ -137,16 +165,22 @@ template <bool tiefentest>
     // glass of alpha 0 changes no pixel
     if (e.alpha == 0)
         return;
+    // the AVX-512 build has fused multiply-add as well
     if (breiteVektoren) {
         if (affin)
-            glasSpannenIn<tiefentest, true, 64>(glas, tiefen, pixel, vierer, anzahl, e);
+            glasSpannenIn<tiefentest, true, true, 64>(glas, tiefen, pixel, vierer, anzahl, e);
         else
-            glasSpannenIn<tiefentest, false, 64>(glas, tiefen, pixel, vierer, anzahl, e);
+            glasSpannenIn<tiefentest, false, true, 64>(glas, tiefen, pixel, vierer, anzahl, e);
+    } else if (glasMitFma) {
+        if (affin)
+            glasSpannenIn<tiefentest, true, true, 32>(glas, tiefen, pixel, vierer, anzahl, e);
+        else
+            glasSpannenIn<tiefentest, false, true, 32>(glas, tiefen, pixel, vierer, anzahl, e);
     } else {
         if (affin)
-            glasSpannenIn<tiefentest, true, 32>(glas, tiefen, pixel, vierer, anzahl, e);
+            glasSpannenIn<tiefentest, true, false, 32>(glas, tiefen, pixel, vierer, anzahl, e);
         else
-            glasSpannenIn<tiefentest, false, 32>(glas, tiefen, pixel, vierer, anzahl, e);
+            glasSpannenIn<tiefentest, false, false, 32>(glas, tiefen, pixel, vierer, anzahl, e);
     }
 }
 
