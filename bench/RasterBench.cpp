@@ -535,6 +535,17 @@ private:
 // strip's glass in column blocks of 400 or 800 whose planes stay in L2 (1-1.4 ms slower asking each
 // triangle whether it reaches the block, no faster with each block's triangles noted first), glass
 // corners fetched 16 instead of 8 ahead (no change).
+// The triangle loop's AVX2 build is now x86-64-v3 (chosen where the processor has FMA as well),
+// and a glass layer over each plane is one fused multiply-add there (AVX-512 too): one rounding
+// fewer a plane, the rest of the frame without contraction as before. Another frame hash, 1, 3,
+// 8 and 15 bands alike, every channel still within one step of the exact picture. Main, before
+// and new alternately, five rounds each at load 4-13: the frame alone 44.7-45.9 / 34.5-35.7 →
+// 33.6-34.7 ms, 15 bands 24.7-27.9 / 19.9-28.1 → 19.9-23.0 ms; against llvmpipe ours 45.1-45.7 /
+// 35.0-35.9 → 34.3-34.6 ms, llvmpipe 111.9-117.0 ms, ratio's median 0.393-0.403 / 0.306-0.313 →
+// 0.299-0.303, largest 0.402-0.416 / 0.312-0.319 (one disturbed round 0.372) → 0.304-0.317. The
+// goal is not met on this machine. Tried and not kept (same frame bit for bit, no change in
+// three rounds each): a span's whole groups laid without choosing lanes, the tail alone with
+// its mask; the affine glass's four spans' reciprocals from one division.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
