@@ -546,6 +546,20 @@ private:
 // goal is not met on this machine. Tried and not kept (same frame bit for bit, no change in
 // three rounds each): a span's whole groups laid without choosing lanes, the tail alone with
 // its mask; the affine glass's four spans' reciprocals from one division.
+// Tried and not kept, each against the build before alternately on one pinned CPU at load 3-4,
+// two or three rounds (same frame bit for bit): the projection's corners in fours of triangles,
+// twelve corners in three vectors per coordinate with no idle lane (33.3-34.2 ms against
+// 33.9 ms; the projection waits on memory, not on its divisions); the planes under the glass
+// triangle two ahead fetched into the caches, every line of its rows (38.0 against 33.7 ms) or
+// only each row's first (35.9 against 33.5 ms); a group's four planes all read before any is
+// written (41.5 against 34.7 ms: the four vectors went through memory). Main and before
+// alternately, three rounds each at load 4.4-8.0: the frame alone 44.9-45.3 / 33.7-34.0 ms, 15
+// bands 24.8-25.1 / 18.9-19.3 ms; against llvmpipe ours 45.2-45.3 / 34.0-34.1 ms, llvmpipe
+// 110.2-113.4 ms, ratio's median 0.399-0.412 / 0.301-0.306, largest 0.410-0.415 / 0.306-0.313.
+// In a clock profile the triangle loop's hottest instructions are the glass group's fused
+// loads: a stall on a neighbouring span's store is unlikely there (between a quad's two
+// triangles lie the first one's further rows and the second one's set-up, by the code's length
+// some thousand instructions), and planes kept in L2 (column blocks, above) were no faster either.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
