@@ -444,63 +444,8 @@ private:
 // Our frame on one core and llvmpipe's of the same triangles, one after the other in every
 // round. Goal: ours at most 0.3 of llvmpipe's in every round ("verhaeltnis_max"); the medians of
 // both beside it, and the CPU time of the process for each.
-// The rounds on the first machine (with AVX-512) are in docs/ARCHITECTURE.md's benchmark
-// section.
-// On a machine without AVX-512 (AMD EPYC with AVX2, cores 13 and 14) the frame took 122-135 ms
-// against llvmpipe's 120-135 ms: the AVX2 build took each comparison, choice, join of halves and
-// broadcast on vectors of sixteen lanes lane by lane through memory, with a branch each. These go
-// piece by piece in vectors the processor has now (AVX-512 as before, save the depths' comparison
-// in double precision, lane by lane there too), and the kernels copy wide vectors register-wide,
-// not in 16-byte pieces the next load cannot take from the store buffer. Same frame bit for bit
-// ("bild_hash", 1600 × 900 and 1100 × 620, 1 and 15 bands, the AVX-512 path forced too). The frame
-// alone, old and new alternately at load 5-6: 123 ms → 107 (comparisons, choices, joins) → 69
-// (broadcasts) → 66 (the division back, below) → 50-54 ms (register-wide copies); 15 bands
-// 68 → 30 ms, 1100 × 620 82 → 38 ms.
-// Against llvmpipe, six rounds each alternately at load 4.5-5.5: ours 121-135 ms → 51-58 ms,
-// llvmpipe 120-135 ms, ratio's median 0.95-1.02 → 0.41-0.43, largest 1.00-1.12 → 0.42-0.52. The
-// goal is not met on this machine. Not kept: a blend's 1 / d by rcpps and a Newton step instead
-// of the division (the same quotients for every d and x, checked exhaustively): 123 → 150 ms
-// alone, 50-54 → 57-58 ms with the above; the triangle's values in locals before the groups
-// without the pieces' broadcasts: 123 → 166 ms.
-// Where the AVX2 build's time went then (perf, one core): the triangle loop 64 %, projection 9 %,
-// sorting into strips 8 %, the strips' own loop 7 %. In the glass pairs a group's new colours
-// were made three ways (opaque, alpha 0, blended) and joined through memory, a depth test's mask
-// of eight lanes from doubles left as two 16-byte stores that the next 32-byte load waited for,
-// and a batch's row ends went through arrays of four. Glass of alpha 0 now returns before its
-// spans (it changes no pixel), the mask's halves are joined in registers, the row ends stay
-// vectors; same frame bit for bit ("bild_hash", 1600 × 900 and 1100 × 620, 1 and 15 bands). The
-// frame alone, old and new alternately on cores 13 and 14, medians of three, three rounds each
-// at load 3-8: 50.3-52.3 ms → 48.0-48.7 (alpha 0) → 47.2-48.0 (mask; 47.9-48.8 before it) →
-// 46.6-47.1 ms (row ends; 47.3-48.6 before them). Against llvmpipe, three rounds alternately at
-// load 5.2-6.6: ours 51.1-53.3 ms → 47.6-47.9 ms, llvmpipe 119-124 ms, ratio's median
-// 0.417-0.431 → 0.390-0.400, largest 0.422-0.439 → 0.406-0.464. The goal is not met on this
-// machine. Tried and not kept: the brightness's division outside its choice (GCC made the same
-// code); a glass pair's halves in vectors of eight of their own (no faster in 14 rounds); each
-// edge's values broadcast once per triangle for the rows' search, -O3 (neither told apart from
-// the host's noise); without the blend's division the frame took the same time (wrong frames):
-// the divider is not the bound.
-// Where the AVX2 frame's 48 ms go (parts left out in turn, wrong frames, minima of five on cores
-// 13 and 14 at load 9-16): projection with the glass's sort and merge 6 ms, sorting into strips
-// 4.4 ms, the strips' own loop with the opaque layers some 12 ms, the glass's set-up 1.5 ms, its
-// rows 8 ms (230,000 batches of four for 82,900 calls), its pixels 16 ms (607,000 groups of
-// sixteen for 5.76 million pixels: 59 % of the lanes; spans of 6.9 pixels on average). Fetching
-// the glass triangles costs nothing measurable. Tried and not kept (same frame bit for bit):
-// strips of 32 or 48 rows (fewer calls, no change), -mtune=znver3, a pair's triangle values
-// broadcast once per triangle, a span's first column kept as a double for its first values and
-// a triangle found hidden when fetched ahead passed over without asking the tiles again (0.8 %
-// fewer instructions; ratio's median 0.380-0.396 against 0.390-0.407, not told apart from the
-// host's noise); the groups' distances stepped by eight instead of made from j: 47 → 57 ms, the
-// 64-byte vectors carried from group to group through memory. Against llvmpipe, seven rounds at
-// load 11-20: ours 49.2-52.9 ms (one disturbed round 73.8 ms), llvmpipe 124-171 ms, ratio's
-// median 0.390-0.407, largest 0.403-0.496: short spans in groups of eight lanes, not the
-// bookkeeping, bound the glass. Glass in front of its strip now goes four pixels of each of two
-// rows in one vector of eight where registers hold eight lanes (pairs at the frame's right edge
-// and the AVX-512 build as before); same frame bit for bit ("bild_hash", 1600 × 900 and
-// 1100 × 620, 1 and 15 bands). Old and new binaries alternately, minima of ten: 49.3-49.5 ms →
-// 47.7-49.0 ms; against llvmpipe, seven rounds each at load 3.9-11.5: ours 48.6-53.7 ms →
-// 46.6-50.4 ms (one disturbed round each, 75-79 ms), llvmpipe 124-198 ms, ratio's median
-// 0.383-0.418 → 0.366-0.395, largest 0.395-0.439 → 0.377-0.405. The goal is not met on this
-// machine. Not kept: both pairs of a batch in one loop of such groups (no faster).
+// The rounds on the first machine (with AVX-512) and the first ones on the AVX2 machine are in
+// docs/ARCHITECTURE.md's benchmark section.
 // Counted in this frame on one core: of the opaque triangles' 157,680 places in strips 124,100
 // are passed over whole as hidden (the four layers behind the nearest), 33,549 drawn with the
 // depth test, 31 without; all 82,850 of the glass go without it: the glass lies in front of every
@@ -557,6 +502,64 @@ private:
 // whole stores (44.5-45.0 ms against 41.5-42.2: more groups); each edge's kind in the rows' search
 // taken by choices instead of branches (44-45 ms against 42: more work a row); a batch kept without
 // asking whether any of its rows has a span (no change).
+// A frame's glass no longer blends into the colour bytes layer by layer: a strip's pixels go into
+// planes of red, green and blue times alpha and alpha in single precision (GlasPuffer) before its
+// first glass, each layer is a multiplication and an addition per plane, and the colours are
+// rounded once when the planes go back (no bytes taken apart and packed, no reciprocal per
+// blend); glass facing the camera takes its brightness with one division a span. Another frame
+// hash: every channel lies within one step of the exact picture (GlasPufferTest, glass of several
+// alphas over opaque and empty pixels, behind a wall and with 1 / w twentyfold across a triangle;
+// 0.87 at most there), the layered glass before rounded down at every layer; 1, 3, 8 and 15
+// bands alike. Old and new alternately, four rounds each at load 5.2-7.6: the frame alone
+// 44.7-46.6 ms → 34.3-34.7 ms, 15 bands 27.4-28.5 → 22.1-22.6 ms; against llvmpipe ours
+// 45.2-45.4 → 34.8-35.5 ms, llvmpipe 112-116 ms, ratio's median 0.399-0.404 → 0.308-0.314,
+// largest 0.406-0.446 → 0.318-0.331; gesture size 33.5 → 25.8 ms, in 15 bands 20.8 → 17.3 ms.
+// The goal is not met on this machine. Tried and not kept: the planes as 16-bit integers (the
+// compiler widened and packed them half by half: no faster than before), planes of half a strip
+// (they stay in L2, but each triangle is set up once more: 36.3 against 35.2 ms), the alpha plane
+// left alone where every pixel behind is opaque (no strip of this frame is: no change), four
+// pixels of each of two rows in one group (38 against 35 ms), the groups' distances and masks
+// stepped instead of made from j (no change). Planes aliased onto two rows (wrong frames, for
+// the share of the cache) took 1.3-1.6 ms off: the groups' arithmetic, not memory, bounds them.
+// Where one frame's 34-36 ms go now (perf's clock samples, one core pinned, 40,000 samples):
+// the triangle loop 63 % (glass spans and blending 27 %, rows of both kinds 31 %, set-up 18 % of
+// it), the strips' own loop 8 % (half of it waiting for a triangle's corners and its list), the
+// projection 7 %, sorting into strips 3.5 %, writing the planes back 2.8 % and filling them 2.3 %,
+// the runs' projection 2.4 %, clearing 2.5 %. The planes are now filled and written back in
+// straight vector loops (their channel loops had stayed loops, each channel through memory): the
+// same frame bit for bit, 0.5-1 ms less. Main and new alternately, three rounds each at load 4-12:
+// the frame alone 44.6-45.5 → 33.5-34.6 ms, 15 bands 27.0-29.7 → 21.6-22.7 ms; against llvmpipe
+// ours 44.9-45.7 → 34.1-35.0 ms, llvmpipe 111.7-116.3 ms, ratio's median 0.392-0.404 →
+// 0.303-0.305, largest 0.398-0.411 → 0.307-0.313. The goal is not met on this machine. Tried and
+// not kept: the planes' lines of a batch's spans prefetched before it is laid (1-2 ms slower), the
+// strip's glass in column blocks of 400 or 800 whose planes stay in L2 (1-1.4 ms slower asking each
+// triangle whether it reaches the block, no faster with each block's triangles noted first), glass
+// corners fetched 16 instead of 8 ahead (no change).
+// The triangle loop's AVX2 build is now x86-64-v3 (chosen where the processor has FMA as well),
+// and a glass layer over each plane is one fused multiply-add there (AVX-512 too): one rounding
+// fewer a plane, the rest of the frame without contraction as before. Another frame hash, 1, 3,
+// 8 and 15 bands alike, every channel still within one step of the exact picture. Main, before
+// and new alternately, five rounds each at load 4-13: the frame alone 44.7-45.9 / 34.5-35.7 →
+// 33.6-34.7 ms, 15 bands 24.7-27.9 / 19.9-28.1 → 19.9-23.0 ms; against llvmpipe ours 45.1-45.7 /
+// 35.0-35.9 → 34.3-34.6 ms, llvmpipe 111.9-117.0 ms, ratio's median 0.393-0.403 / 0.306-0.313 →
+// 0.299-0.303, largest 0.402-0.416 / 0.312-0.319 (one disturbed round 0.372) → 0.304-0.317. The
+// goal is not met on this machine. Tried and not kept (same frame bit for bit, no change in
+// three rounds each): a span's whole groups laid without choosing lanes, the tail alone with
+// its mask; the affine glass's four spans' reciprocals from one division.
+// Tried and not kept, each against the build before alternately on one pinned CPU at load 3-4,
+// two or three rounds (same frame bit for bit): the projection's corners in fours of triangles,
+// twelve corners in three vectors per coordinate with no idle lane (33.3-34.2 ms against
+// 33.9 ms; the projection waits on memory, not on its divisions); the planes under the glass
+// triangle two ahead fetched into the caches, every line of its rows (38.0 against 33.7 ms) or
+// only each row's first (35.9 against 33.5 ms); a group's four planes all read before any is
+// written (41.5 against 34.7 ms: the four vectors went through memory). Main and before
+// alternately, three rounds each at load 4.4-8.0: the frame alone 44.9-45.3 / 33.7-34.0 ms, 15
+// bands 24.8-25.1 / 18.9-19.3 ms; against llvmpipe ours 45.2-45.3 / 34.0-34.1 ms, llvmpipe
+// 110.2-113.4 ms, ratio's median 0.399-0.412 / 0.301-0.306, largest 0.410-0.415 / 0.306-0.313.
+// In a clock profile the triangle loop's hottest instructions are the glass group's fused
+// loads: a stall on a neighbouring span's store is unlikely there (between a quad's two
+// triangles lie the first one's further rows and the second one's set-up, by the code's length
+// some thousand instructions), and planes kept in L2 (column blocks, above) were no faster either.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

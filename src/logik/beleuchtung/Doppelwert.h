@@ -17,8 +17,10 @@
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define QV_AUCH_AVX2 __attribute__((target_clones("avx2", "default")))
 // The same with a build for AVX-512 processors (x86-64-v4) as well, where a vector of eight
-// doubles fits one register: the same operations lane by lane, so the same bits.
-#define QV_AUCH_AVX512 __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+// doubles fits one register: the same operations lane by lane, so the same bits. Its AVX2 build
+// is x86-64-v3, chosen only where the processor has fused multiply-add too, for the loops that
+// ask for it by name (the files are built without contraction).
+#define QV_AUCH_AVX512 __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 #else
 #define QV_AUCH_AVX2
 #define QV_AUCH_AVX512

@@ -3,6 +3,7 @@
 #include "logik/beleuchtung/Doppelwert.h"
 #include "logik/raster/Anteil.h"
 #include "logik/raster/EinfarbigeSpannen.h"
+#include "logik/raster/GlasSpannen.h"
 #include "logik/raster/SoftwareRasterizerTeile.h"
 
 #include <algorithm>
@@ -109,6 +110,7 @@ constexpr std::array<double, 256> kanalMal255 = [] {
 // Inlined into both callers, so the AVX2 build of the span-wise one covers the whole triangle
 // with its span loop, and the per-pixel one keeps its separate compile. `davor`: every pixel the
 // triangle covers in these rows is known to pass the depth test (see StreifenVerdeckung).
+// `glas`: the strip's glass planes, for untextured glass of one alpha only.
 template <Deckung deckung>
 [[gnu::always_inline]] inline void dreieckZeichnen(Bildpuffer &puffer,
                                                    const RasterDreieck &d,
@@ -116,7 +118,8 @@ template <Deckung deckung>
                                                    TiefeSchreiben tiefeSchreiben,
                                                    int zeileVon,
                                                    int zeileBis,
-                                                   bool davor)
+                                                   bool davor,
+                                                   GlasPuffer *glas)
 {
     const Spanne spalten = rahmen.spalten;
     Spanne zeilen = rahmen.zeilen;
@@ -268,6 +271,11 @@ template <Deckung deckung>
         return (halb[0] & halb[1]) != 0;
     };
     const bool tiefeNoetig = !davor || schreibeTiefe || !istEinfarbig;
+    // Glass whose brightness denominator (1 / w, between its corners' values at every pixel it
+    // covers) changes along the widest row it may have by at most 1e-7 of its smallest value.
+    const double wKleinste = kleinste(d.invW0, d.invW1, d.invW2);
+    const bool glasAffin = glas && wKleinste > 1e-30
+        && std::abs(schrittQ) * double(spalten.bis - spalten.von + 1) <= 1e-7 * wKleinste;
     ViererAuftrag vierer[viererHoechstens];
     int viererAnzahl = 0;
     // called from one place only, so its four group loops are inlined once
@@ -276,7 +284,12 @@ template <Deckung deckung>
         const bool deckend = einfarbig.alpha == 255;
         std::uint32_t *farbe = puffer.farbe.data();
         float *tiefen = puffer.tiefe.data();
-        if (davor && deckend)
+        const std::size_t pixel = puffer.tiefe.size();
+        if (glas && davor)
+            glasSpannen<false>(*glas, tiefen, pixel, vierer, viererAnzahl, einfarbig, glasAffin);
+        else if (glas)
+            glasSpannen<true>(*glas, tiefen, pixel, vierer, viererAnzahl, einfarbig, glasAffin);
+        else if (davor && deckend)
             einfarbigeSpannen<false, true>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
         else if (davor)
             einfarbigeSpannen<false, false>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
@@ -498,9 +511,11 @@ QV_AUCH_AVX512 void dreiecksRasterIn(Bildpuffer &puffer,
                                      TiefeSchreiben tiefeSchreiben,
                                      int zeileVon,
                                      int zeileBis,
-                                     bool davor)
+                                     bool davor,
+                                     GlasPuffer *glas)
 {
-    dreieckZeichnen<Deckung::spanne>(puffer, d, rahmen, tiefeSchreiben, zeileVon, zeileBis, davor);
+    dreieckZeichnen<Deckung::spanne>(
+        puffer, d, rahmen, tiefeSchreiben, zeileVon, zeileBis, davor, glas);
 }
 
 void dreiecksRaster(Bildpuffer &puffer,
@@ -509,7 +524,8 @@ void dreiecksRaster(Bildpuffer &puffer,
                     int zeileVon,
                     int zeileBis)
 {
-    dreiecksRasterIn(puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis, false);
+    dreiecksRasterIn(
+        puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis, false, nullptr);
 }
 
 void dreiecksRasterJePixel(Bildpuffer &puffer,
@@ -519,7 +535,7 @@ void dreiecksRasterJePixel(Bildpuffer &puffer,
                            int zeileBis)
 {
     dreieckZeichnen<Deckung::jePixel>(
-        puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis, false);
+        puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis, false, nullptr);
 }
 
 } // namespace raster::rasterizer

@@ -92,14 +92,18 @@ struct Rahmen
     return {spanne(d.x0, d.x1, d.x2, puffer.breite), spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
 }
 
+class GlasPuffer;
+
 // The span-wise drawing of one triangle over the rows [zeileVon, zeileBis), its bounds worked out
-// before; `davor`: every pixel it covers there is known to pass the depth test.
+// before; `davor`: every pixel it covers there is known to pass the depth test. `glas`: where
+// the strip's glass is gathered (GlasPuffer), for untextured glass of one alpha only, or null.
 void dreiecksRasterIn(Bildpuffer &puffer,
                       const RasterDreieck &d,
                       const Rahmen &rahmen,
                       TiefeSchreiben tiefeSchreiben,
                       int zeileVon,
                       int zeileBis,
-                      bool davor);
+                      bool davor,
+                      GlasPuffer *glas);
 
 } // namespace raster::rasterizer

@@ -1,3 +1,4 @@
+#include "logik/raster/GlasPuffer.h"
 #include "logik/raster/SoftwareRasterizer.h"
 #include "logik/raster/SoftwareRasterizerTeile.h"
 
@@ -343,8 +344,66 @@ void zeichneListe(Bildpuffer &puffer,
         if (tiefeSchreiben == TiefeSchreiben::ja)
             verdeckung.schreibt(v.spalten, v.tiefen);
         const Rahmen rahmen {v.spalten, spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
-        dreiecksRasterIn(puffer, d, rahmen, tiefeSchreiben, von, bis, davor);
+        dreiecksRasterIn(puffer, d, rahmen, tiefeSchreiben, von, bis, davor, nullptr);
     }
+}
+
+// The glass `liste` (a list that writes no depth) over the rows [von, bis) of a strip, in list
+// order: untextured glass of one alpha is laid over a GlasPuffer, taken from the frame before
+// the first such triangle and written back before any other triangle and after the last, so a
+// pixel still sees the list's triangles in their order. The planes of a whole strip (1600 px ×
+// 24 rows, 460 or 610 KB) reach past a core's L2 cache, yet drew the frame faster than half
+// strips, each of whose triangles was set up once more.
+void zeichneGlas(Bildpuffer &puffer,
+                 StreifenVerdeckung &verdeckung,
+                 std::span<const Vorab> liste,
+                 int von,
+                 int bis)
+{
+    if (liste.empty())
+        return;
+    thread_local GlasPuffer eigenerGlasPuffer;
+    GlasPuffer &glas = eigenerGlasPuffer;
+    // the columns any triangle of the list may reach
+    int spalteVon = puffer.breite, spalteBis = -1;
+    for (const Vorab &v : liste) {
+        spalteVon = std::min(spalteVon, v.spalten.von);
+        spalteBis = std::max(spalteBis, v.spalten.bis);
+    }
+    bool offen = false;
+    for (std::size_t n = 0; n < liste.size(); ++n) {
+        // fetched ahead as in zeichneListe(): glass is hidden by the tiles' depths only rarely
+        if (n + vorausHolen < liste.size()) {
+            const char *ecken = reinterpret_cast<const char *>(liste[n + vorausHolen].d);
+            constexpr std::size_t gelesen = sizeof(RasterDreieck);
+            for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
+                __builtin_prefetch(ecken + versatz);
+            __builtin_prefetch(ecken + gelesen - 1);
+        }
+        const Vorab &v = liste[n];
+        const StreifenVerdeckung::Lage lage = verdeckung.lage(v.spalten, v.tiefen);
+        if (lage == StreifenVerdeckung::Lage::verdeckt)
+            continue;
+        const RasterDreieck &d = *v.d;
+        const Rahmen rahmen {v.spalten, spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
+        const bool gesammelt =
+            !d.textur && !d.lightmapTextur && d.alpha0 == d.alpha1 && d.alpha1 == d.alpha2;
+        if (gesammelt && !offen)
+            glas.beginne(puffer, von, bis, spalteVon, spalteBis);
+        else if (!gesammelt && offen)
+            glas.zurueck(puffer);
+        offen = gesammelt;
+        dreiecksRasterIn(puffer,
+                         d,
+                         rahmen,
+                         TiefeSchreiben::nein,
+                         von,
+                         bis,
+                         lage == StreifenVerdeckung::Lage::davor,
+                         gesammelt ? &glas : nullptr);
+    }
+    if (offen)
+        glas.zurueck(puffer);
 }
 
 // A run's screen triangles as every strip asks of them, from its projection: the lists of the
@@ -433,20 +492,23 @@ void zeichneLaeufe(Bildpuffer &puffer,
                              TiefeSchreiben::ja,
                              von,
                              bis,
-                             lage == StreifenVerdeckung::Lage::davor);
+                             lage == StreifenVerdeckung::Lage::davor,
+                             nullptr);
         }
     }
 }
 
 // `leeren`: the buffers whose strips are cleared first, each by the thread drawing it, while it
 // is in the cache; `frisch`: every depth is a cleared one before the strip is drawn (cleared
-// there or with the buffer), else they are the caller's.
+// there or with the buffer), else they are the caller's; `glasSammeln`: a frame's glass goes
+// through the strips' GlasPuffer (see zeichneGlas()).
 void zeichneLagen(Bildpuffer &puffer,
                   const OpakeLaeufe *laeufe,
                   std::span<const Lage> lagen,
                   int baender,
                   Bildpuffer::Ungeleert leeren,
-                  bool frisch)
+                  bool frisch,
+                  bool glasSammeln)
 {
     // The frame is drawn in strips of a few rows: the triangles touching a strip, in list
     // order, list after list, then the next strip. A strip's colour and depth stay in the cache
@@ -536,7 +598,11 @@ void zeichneLagen(Bildpuffer &puffer,
                 for (std::size_t t = 0; t < teile; ++t)
                     liste.insert(liste.end(), listen[t][nummer].begin(), listen[t][nummer].end());
             }
-            zeichneListe(puffer, verdeckung, liste, lagen[l].tiefeSchreiben, von, bis);
+            const TiefeSchreiben tiefeSchreiben = lagen[l].tiefeSchreiben;
+            if (glasSammeln && tiefeSchreiben == TiefeSchreiben::nein)
+                zeichneGlas(puffer, verdeckung, liste, von, bis);
+            else
+                zeichneListe(puffer, verdeckung, liste, tiefeSchreiben, von, bis);
         }
     };
     if (baender <= 1) {
@@ -564,7 +630,8 @@ void rasterisiereAlle(Bildpuffer &puffer,
                       int baender)
 {
     const Lage lage {&dreiecke, tiefeSchreiben};
-    zeichneLagen(puffer, nullptr, std::span<const Lage>(&lage, 1), baender, {false, false}, false);
+    zeichneLagen(
+        puffer, nullptr, std::span<const Lage>(&lage, 1), baender, {false, false}, false, false);
 }
 
 void rasterisiereBild(Bildpuffer &puffer,
@@ -575,7 +642,8 @@ void rasterisiereBild(Bildpuffer &puffer,
                       int baender)
 {
     const Lage lagen[] = {{&opak, TiefeSchreiben::ja}, {&transparent, TiefeSchreiben::nein}};
-    zeichneLagen(puffer, nullptr, lagen, baender, puffer.neueGroesseUngeleert(breite, hoehe), true);
+    zeichneLagen(
+        puffer, nullptr, lagen, baender, puffer.neueGroesseUngeleert(breite, hoehe), true, true);
 }
 
 void rasterisiereBild(Bildpuffer &puffer,
@@ -587,7 +655,7 @@ void rasterisiereBild(Bildpuffer &puffer,
 {
     const Lage glas {&transparent, TiefeSchreiben::nein};
     const Bildpuffer::Ungeleert leeren = puffer.neueGroesseUngeleert(breite, hoehe);
-    zeichneLagen(puffer, &opak, std::span<const Lage>(&glas, 1), baender, leeren, true);
+    zeichneLagen(puffer, &opak, std::span<const Lage>(&glas, 1), baender, leeren, true, true);
 }
 
 void rasterisiereAlle(Bildpuffer &puffer,

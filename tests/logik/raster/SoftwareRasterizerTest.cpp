@@ -1,5 +1,6 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
+#include "Farbabstand.h"
 #include "TestDreieck.h"
 
 #include <algorithm>
@@ -297,12 +298,17 @@ TEST(SoftwareRasterizer, VieleKleineDreieckeInBaendernWieAufEinemKern)
     }
     // Both lists in one pass, each strip cleared by the thread drawing it: the buffer held an
     // older frame of another size, larger (its memory used again) or smaller (grown and cleared
-    // at once), whose pixels must not show through anywhere.
+    // at once), whose pixels must not show through anywhere. A frame rounds its glass once, the
+    // lists drawn one by one at every layer: their colours agree to a few steps.
     std::vector<const RasterDreieck *> opakZeiger, transparentZeiger;
     for (const RasterDreieck &d : opak)
         opakZeiger.push_back(&d);
     for (const RasterDreieck &d : transparent)
         transparentZeiger.push_back(&d);
+    Bildpuffer frisch;
+    rasterizer::rasterisiereBild(frisch, 320, 200, opakZeiger, transparentZeiger, 1);
+    EXPECT_LE(rastertest::farbabstand(frisch.farbe, eins.farbe), 2);
+    EXPECT_EQ(frisch.tiefe, eins.tiefe);
     for (int baender : {1, 2, 5, 16}) {
         SCOPED_TRACE(baender);
         Bildpuffer p(baender % 2 ? 400 : 10, 170);
@@ -311,7 +317,7 @@ TEST(SoftwareRasterizer, VieleKleineDreieckeInBaendernWieAufEinemKern)
         rasterizer::rasterisiereBild(p, 320, 200, opakZeiger, transparentZeiger, baender);
         EXPECT_EQ(p.breite, 320);
         EXPECT_EQ(p.hoehe, 200);
-        EXPECT_EQ(p.farbe, eins.farbe);
+        EXPECT_EQ(p.farbe, frisch.farbe);
         EXPECT_EQ(p.tiefe, eins.tiefe);
     }
 }

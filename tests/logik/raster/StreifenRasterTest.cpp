@@ -1,3 +1,4 @@
+#include "Farbabstand.h"
 #include "TestDreieck.h"
 #include "logik/raster/SoftwareRasterizer.h"
 
@@ -27,7 +28,9 @@ std::vector<const RasterDreieck *> zeiger(const std::vector<RasterDreieck> &drei
 // A frame starts from cleared strips whatever the buffer held, and what a strip learns of its
 // depths from the opaque triangles holds for the glass after them: glass behind a wall stays
 // hidden, glass in front of it shows, and a second frame into the same buffer (whose old depths
-// lie nearer than everything) comes out as the first.
+// lie nearer than everything) comes out as the first. The frame's glass is rounded once where
+// the lists drawn one by one round at every layer: the colours agree to a few steps, the depths
+// exactly.
 TEST(StreifenRaster, BildWieGeleertUndBeideListenNacheinander)
 {
     const int b = 90, h = 70;
@@ -56,6 +59,10 @@ TEST(StreifenRaster, BildWieGeleertUndBeideListenNacheinander)
     soll.leeren();
     rasterisiereAlle(soll, opak, TiefeSchreiben::ja);
     rasterisiereAlle(soll, glas, TiefeSchreiben::nein);
+    Bildpuffer frisch;
+    rasterisiereBild(frisch, b, h, zeiger(opak), zeiger(glas), 1);
+    EXPECT_LE(rastertest::farbabstand(frisch.farbe, soll.farbe), 2);
+    EXPECT_EQ(frisch.tiefe, soll.tiefe);
     for (const int baender : {1, 3}) {
         SCOPED_TRACE(baender);
         Bildpuffer ist(b, h);
@@ -63,7 +70,7 @@ TEST(StreifenRaster, BildWieGeleertUndBeideListenNacheinander)
         ist.tiefe.assign(ist.tiefe.size(), 0.01f);
         for (int bild = 0; bild < 2; ++bild) {
             rasterisiereBild(ist, b, h, zeiger(opak), zeiger(glas), baender);
-            EXPECT_EQ(ist.farbe, soll.farbe);
+            EXPECT_EQ(ist.farbe, frisch.farbe);
             EXPECT_EQ(ist.tiefe, soll.tiefe);
         }
     }
