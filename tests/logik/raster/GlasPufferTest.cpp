@@ -16,16 +16,9 @@ namespace glaspuffertest {
 using namespace raster;
 using rasterizer::GlasPuffer;
 using rastertest::dreieck;
+using rastertest::zeiger;
 
 namespace {
-
-std::vector<const RasterDreieck *> zeiger(const std::vector<RasterDreieck> &dreiecke)
-{
-    std::vector<const RasterDreieck *> z;
-    for (const RasterDreieck &d : dreiecke)
-        z.push_back(&d);
-    return z;
-}
 
 // The pixels a triangle covers, as the rasterizer decides it, drawn alone and opaque.
 std::vector<bool> deckung(RasterDreieck d, int b, int h)

@@ -74,15 +74,21 @@ dreid::EtagenSzenenAuftrag referenzbueroAuftrag()
     return a;
 }
 
-Bildpuffer bild(const dreid::EtagenSzene &s, int breite, int hoehe, int baender)
+// The light the 3D page gives a scene: its default parameters and the scene's luminaires.
+RasterBeleuchtung seitenLicht(const dreid::EtagenSzene &s)
 {
     LichtParameter licht;
     licht.punktLichter = s.punktLichter;
-    const RasterBeleuchtung b(licht.lichtRichtung,
-                              licht.punktLichter,
-                              s.szene.hindernisse,
-                              licht.umgebungsLicht,
-                              licht.direktLicht);
+    return RasterBeleuchtung(licht.lichtRichtung,
+                             licht.punktLichter,
+                             s.szene.hindernisse,
+                             licht.umgebungsLicht,
+                             licht.direktLicht);
+}
+
+Bildpuffer bild(const dreid::EtagenSzene &s, int breite, int hoehe, int baender)
+{
+    const RasterBeleuchtung b = seitenLicht(s);
     Kamera3D k;
     k.azimutGrad = -60;
     k.elevationGrad = 40;
@@ -137,13 +143,7 @@ struct SeitenBild
 
 SeitenBild wieDieSeite(const dreid::EtagenSzene &s, int breite, int hoehe)
 {
-    LichtParameter licht;
-    licht.punktLichter = s.punktLichter;
-    const RasterBeleuchtung b(licht.lichtRichtung,
-                              licht.punktLichter,
-                              s.szene.hindernisse,
-                              licht.umgebungsLicht,
-                              licht.direktLicht);
+    const RasterBeleuchtung b = seitenLicht(s);
     Kamera3D k;
     k.autoFit(s.ecken, QSizeF(breite, hoehe));
     KameraDaten d;

@@ -12,18 +12,7 @@ using namespace raster;
 using rasterizer::rasterisiereAlle;
 using rasterizer::rasterisiereBild;
 using rastertest::dreieck;
-
-namespace {
-
-std::vector<const RasterDreieck *> zeiger(const std::vector<RasterDreieck> &dreiecke)
-{
-    std::vector<const RasterDreieck *> z;
-    for (const RasterDreieck &d : dreiecke)
-        z.push_back(&d);
-    return z;
-}
-
-} // namespace
+using rastertest::zeiger;
 
 // A frame starts from cleared strips whatever the buffer held, and what a strip learns of its
 // depths from the opaque triangles holds for the glass after them: glass behind a wall stays

@@ -2,6 +2,8 @@
 
 #include "logik/raster/RasterDreieck.h"
 
+#include <vector>
+
 // A flat screen triangle of the rasterizer's tests at one depth, opaque or as glass of 0.4.
 namespace rastertest {
 
@@ -27,6 +29,16 @@ inline raster::RasterDreieck dreieck(double x0,
         d.alpha0 = d.alpha1 = d.alpha2 = 0.4;
     }
     return d;
+}
+
+// The rasterizer takes its triangles by pointer: a test's list handed over as it stands.
+inline std::vector<const raster::RasterDreieck *>
+zeiger(const std::vector<raster::RasterDreieck> &dreiecke)
+{
+    std::vector<const raster::RasterDreieck *> z;
+    for (const raster::RasterDreieck &d : dreiecke)
+        z.push_back(&d);
+    return z;
 }
 
 } // namespace rastertest
