@@ -88,10 +88,17 @@ AufgabenStore::AufgabenStore(Dienste dienste, QObject *parent)
             this,
             [this](const QString &id) {
                 const auto a = finde(id);
-                emit fassungUebernommen(
-                    u"Die Aufgabe „"_s + (a ? a->titel : id)
-                    + u"“ wurde inzwischen auf einem anderen Gerät geändert. Die neuere Fassung "
-                      "wurde übernommen; die Änderung auf diesem Gerät ist nicht gespeichert."_s);
+                // gone after the read-back: the newer version was a deletion on another device
+                if (!a)
+                    emit fassungUebernommen(
+                        u"Eine Aufgabe wurde inzwischen auf einem anderen Gerät gelöscht; die "
+                        "Änderung auf diesem Gerät ist nicht gespeichert."_s);
+                else
+                    emit fassungUebernommen(
+                        u"Die Aufgabe „"_s + a->titel
+                        + u"“ wurde inzwischen auf einem anderen Gerät geändert. Die neuere "
+                          "Fassung wurde übernommen; die Änderung auf diesem Gerät ist nicht "
+                          "gespeichert."_s);
             });
     connect(&m_dienste.store,
             &BereichsStoreBasis::loeschenAngenommen,

@@ -414,5 +414,8 @@ private:
     QHash<QString, QDateTime> m_veraltet;
     // records read back after a refusal: a second refusal right after fetches nothing again
     QSet<QString> m_nachgeholt;
+    // records deleted here while their newer version was being read back: whether that deletion
+    // stands its own answer tells (a deletion that gives way is told once the record is back)
+    QSet<QString> m_hierGeloescht;
     bool m_holtNeuere = false;
 };

@@ -341,6 +341,8 @@ auto BereichsStore<T>::entferne(const QString &id,
                 datenbank().merkeGrabstein(m_art.tabelle.tabelle, id, zeit);
         });
         entferneAusListe(id);
+        if (m_holtNeuere)
+            m_hierGeloescht.insert(id);
     });
 }
 
@@ -467,6 +469,8 @@ template <typename T> auto BereichsStore<T>::holeNeuereFassungen(const QStringLi
         m_holtNeuere = false;
         for (auto it = veraltet.cbegin(); it != veraltet.cend(); ++it) {
             const auto satz = finde(it.key());
+            if (!satz && m_hierGeloescht.remove(it.key()))
+                continue;
             // a deletion given way (remembered without a time) is told of once the record is
             // back
             if (satz ? !((*satz).*(m_art.geaendertAm) > it.value()) : !it.value().isValid())
@@ -476,6 +480,8 @@ template <typename T> auto BereichsStore<T>::holeNeuereFassungen(const QStringLi
         }
         if (!m_veraltet.isEmpty())
             holeNeuereFassungen({});
+        else
+            m_hierGeloescht.clear();
     });
 }
 

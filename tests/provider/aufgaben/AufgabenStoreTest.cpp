@@ -281,6 +281,55 @@ TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
     EXPECT_EQ(meldungen.size(), 1);
 }
 
+// Bernd's change loses to Anna's newer one, and the moment his device holds hers again he
+// deletes the task: his deletion comes after the version it removes and stands. No word of the
+// lost change then (the task it was made on is gone as he wanted), and none naming a task by
+// its id.
+TEST(AufgabenStore, LoeschenWaehrendDesNachholensBleibtOhneMeldung)
+{
+    ZweiKonten w;
+    AufgabeModel t = aufgabe::neu(u"Zähler setzen"_s, w.anna.jetzt());
+    cloudtest::warte(w.anna.hinzufuegen(t));
+    EXPECT_EQ(cloudtest::warte(w.anna.teilen(t.id, u"bernd@licht.de"_s, true)), std::nullopt);
+    w.sync(w.anna);
+    ASSERT_TRUE(w.hochgeladen(w.anna, t.id));
+    ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
+
+    static_cast<TestUhr &>(w.a->uhr()).vorspulen(180'000);
+    AufgabeModel vonAnna = *w.anna.finde(t.id);
+    vonAnna.titel = u"Zähler setzen – Anna"_s;
+    cloudtest::warte(w.anna.speichern(vonAnna));
+    ASSERT_TRUE(w.imCloud(t.id, u"Zähler setzen – Anna"_s));
+
+    QStringList meldungen;
+    QObject::connect(&w.bernd, &AufgabenStore::fassungUebernommen, &w.bernd, [&](const QString &m) {
+        meldungen << m;
+    });
+    // the moment his device holds Anna's copy again, before it has told him, he deletes it
+    bool geloescht = false;
+    QObject::connect(&w.bernd, &AufgabenStore::geaendert, &w.bernd, [&] {
+        const auto a = w.bernd.finde(t.id);
+        if (geloescht || !a || a->titel != u"Zähler setzen – Anna"_s)
+            return;
+        geloescht = true;
+        (void)w.bernd.loeschen(t.id);
+    });
+    AufgabeModel vonBernd = *w.bernd.finde(t.id);
+    vonBernd.titel = u"Zähler setzen – Bernd"_s;
+    cloudtest::warte(w.bernd.speichern(vonBernd));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return geloescht
+            && cloudtest::warte(w.a->dokumente().lies(u"todo_aufgaben/"_s + t.id))
+                   .daten.value(u"geloescht"_s)
+            == CloudWert(true);
+    }));
+    w.sync(w.bernd);
+    EXPECT_TRUE(w.syncBis(w.anna, [&] { return !w.anna.finde(t.id); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.bernd.finde(t.id));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
 // The same with a deletion: Anna deletes, on her clock behind, what Bernd changed after. The
 // cloud refuses her tombstone as older; her device takes Bernd's copy back, says so, and keeps no
 // tombstone that every later sync would send and have refused again. The task's photo stays: it
@@ -423,6 +472,40 @@ TEST(AufgabenStore, UeberholteEigeneFassungIstKeinVerlust)
     EXPECT_EQ(g.titelImCloud(t.id), u"Kabel 5x2,5"_s);
     EXPECT_EQ(g.erstes.finde(t.id)->titel, u"Kabel 5x2,5"_s);
     EXPECT_TRUE(g.meldungen.isEmpty()) << g.meldungen.join(u'|').toStdString();
+}
+
+// A change on Anna's first device is held on the way while her second one deletes the task: the
+// change reaches the cloud after the deletion and is refused as older. The first device takes
+// the deletion and tells her, without a title it no longer has.
+TEST(AufgabenStore, AenderungVerliertGegenLoeschenAnderswo)
+{
+    ZweiGeraete g;
+    const AufgabeModel t = aufgabe::neu(u"Kabel"_s, g.erstes.jetzt());
+    cloudtest::warte(g.erstes.hinzufuegen(t));
+    ASSERT_TRUE(g.imCloud(t.id, u"Kabel"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        cloudtest::warte(g.zweites.synchronisiere());
+        return g.zweites.finde(t.id).has_value();
+    }));
+    g.netz.aufhalten = true;
+    g.aendere(g.erstes, t.id, u"Kabel 3x1,5"_s);
+    g.netz.aufhalten = false;
+    g.uhr.vorspulen(1000);
+    cloudtest::warte(g.zweites.loeschen(t.id));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return cloudtest::warte(g.k->dokumente().lies(u"todo_aufgaben/"_s + t.id))
+                   .daten.value(u"geloescht"_s)
+            == CloudWert(true);
+    }));
+
+    const QList<QFuture<void>> spaet = g.netz.gibFrei();
+    ASSERT_EQ(spaet.size(), 1);
+    EXPECT_THROW(cloudtest::warte(spaet.first()), std::exception);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !g.meldungen.isEmpty(); }));
+    EXPECT_FALSE(g.erstes.finde(t.id));
+    EXPECT_EQ(g.meldungen,
+              QStringList {u"Eine Aufgabe wurde inzwischen auf einem anderen Gerät gelöscht; die "
+                           "Änderung auf diesem Gerät ist nicht gespeichert."_s});
 }
 
 // Anna's computer runs an hour ahead of the cloud. Her changes carry the cloud's time: the cloud
