@@ -560,6 +560,20 @@ private:
 // loads: a stall on a neighbouring span's store is unlikely there (between a quad's two
 // triangles lie the first one's further rows and the second one's set-up, by the code's length
 // some thousand instructions), and planes kept in L2 (column blocks, above) were no faster either.
+// The opaque spans' depth test (einfarbigeSpanne) takes its mask of eight 32-bit lanes from the
+// two comparisons of four doubles in three shuffles (the low half of each 64-bit lane; taking each
+// half down to four lanes and joining them had been a dozen), tests for any lane left on the two
+// halves folded, and steps its lanes' distances in single precision by whole groups; the same
+// frame bit for bit ("bild_hash" 765745361, 1 and 15 bands). Main and new alternately, medians of
+// five repetitions in three rounds at load 1.3-1.8: the frame alone 33.8-34.4 → 33.3-34.0 ms;
+// against llvmpipe six rounds each at load 1.3-4.4: ours 34.1-34.6 → 33.7-34.5 ms (four rounds
+// 0.4-0.9 ms less, one alike, one 0.1 ms more), llvmpipe 113.0-116.5 ms, ratio's median
+// 0.296-0.306 → 0.296-0.300, largest 0.299-0.319 → 0.300-0.305; 15 bands on two cores 22.1 →
+// 22.0 ms. The goal is not met on this machine. Tried and not kept: the doubles' distances
+// stepped as well, as one vector of eight (GCC then compared lane by lane in scalars: 36.7
+// against 34.7 ms) or as two of four (no change). Not tried: a per-tile nearest depth to draw
+// the nearest layer without the test; its quads' neighbours lie in the same plane and share its
+// tiles, so none of them would lie in front.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

@@ -270,8 +270,6 @@ template <bool tiefentest, bool deckend, bool schreibt, std::size_t breite>
                                                     const Einfarbig &e)
 {
     const AchtGanz spur = {0, 1, 2, 3, 4, 5, 6, 7};
-    const AchtFloat spurF = {0, 1, 2, 3, 4, 5, 6, 7};
-    const AchtDoppel spurD = {0, 1, 2, 3, 4, 5, 6, 7};
     constexpr bool tiefeNoetig = tiefentest || schreibt;
     const float q0 = float(werte.q), h0 = float(werte.hell);
     const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
@@ -280,9 +278,13 @@ template <bool tiefentest, bool deckend, bool schreibt, std::size_t breite>
         breit<breite>(tiefe0, werte.tiefe);
         breit<breite>(tiefenSchritt, e.schritt.tiefe);
     }
+    const AchtDoppel spurD = {0, 1, 2, 3, 4, 5, 6, 7};
+    // each lane's distance from the span's start, stepped by whole groups: small integers, as
+    // exact as converting j at every group
+    AchtFloat abstand = {0, 1, 2, 3, 4, 5, 6, 7};
     std::uint32_t kopieFarbe[8];
     float kopieTiefe[8];
-    for (int j = 0; j < anzahl; j += 8) {
+    for (int j = 0; j < anzahl; j += 8, abstand += 8) {
         const bool ganz = j + 8 <= platz;
         // a group at the row's end is copied; its lanes past the row are masked off below
         if (!ganz)
@@ -303,19 +305,37 @@ template <bool tiefentest, bool deckend, bool schreibt, std::size_t breite>
         }
         if constexpr (tiefentest) {
             AchtGanz davor;
-            stueckweise<breite>(davor,
-                                tiefe,
-                                __builtin_convertvector(puffertiefe, AchtDoppel) - tiefenAbstand,
-                                Kleiner {});
+            const AchtDoppel grenze =
+                __builtin_convertvector(puffertiefe, AchtDoppel) - tiefenAbstand;
+            if constexpr (breite == 32) {
+                // Each half's comparison gives lanes of 64 bits, all ones or none: their low
+                // halves side by side are the mask of 32-bit lanes (three shuffles, where taking
+                // each half down to four lanes and joining them took a dozen).
+                Vier t0, t1, g0, g1;
+                teil<4>(t0, tiefe, 0);
+                teil<4>(t1, tiefe, 4);
+                teil<4>(g0, grenze, 0);
+                teil<4>(g1, grenze, 4);
+                const VierMaske m0 = t0 < g0, m1 = t1 < g1;
+                AchtGanz a, b;
+                std::memcpy(&a, &m0, sizeof a);
+                std::memcpy(&b, &m1, sizeof b);
+                davor = __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14);
+            } else {
+                stueckweise<breite>(davor, tiefe, grenze, Kleiner {});
+            }
             vorn &= davor;
-            std::uint64_t irgendein[4];
-            std::memcpy(irgendein, &vorn, sizeof irgendein);
-            if (!(irgendein[0] | irgendein[1] | irgendein[2] | irgendein[3]))
+            // any lane left: the two halves folded first
+            const VierGanz unten = __builtin_shufflevector(vorn, vorn, 0, 1, 2, 3);
+            const VierGanz oben = __builtin_shufflevector(vorn, vorn, 4, 5, 6, 7);
+            const VierGanz beide = unten | oben;
+            std::uint64_t irgendein[2];
+            std::memcpy(irgendein, &beide, sizeof irgendein);
+            if (!(irgendein[0] | irgendein[1]))
                 continue;
         }
         AchtGanz alt;
         std::memcpy(&alt, f, sizeof alt);
-        const AchtFloat abstand = spurF + float(j);
         AchtGanz neu = alt;
         if (deckend || e.alpha != 0)
             achtFarben<deckend>(neu, e, alt, q0 + abstand * dq, h0 + abstand * dh);
