@@ -77,6 +77,8 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
     const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
     float *const ebenen[4] = {glas.ebene(0), glas.ebene(1), glas.ebene(2), glas.ebene(3)};
     const std::size_t basis = glas.basis();
+    const int breiteBild = glas.breite(), alphaFreiVon = glas.alphaFreiVon();
+    const unsigned alphaFreiAnzahl = glas.alphaFreiAnzahl();
     const AchtFloat eins = AchtFloat {} + 1.0f, null = AchtFloat {};
     const AchtFloat rest = eins * s.rest;
     const AchtFloat alpha = eins * s.alpha;
@@ -88,6 +90,8 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                 continue;
             const std::size_t index = std::size_t(v.index[l]);
             const std::size_t platz = index - basis;
+            // the span's first column, from its row's pixels left
+            const int spalte = breiteBild - v.platz[l];
             const float q0 = v.q[l], h0 = v.hell[l];
             [[maybe_unused]] const float kehrQ = affin ? 1.0f / q0 : 0.0f;
             [[maybe_unused]] AchtDoppel tiefe0, tiefenSchritt;
@@ -144,7 +148,9 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                 schicht(ebenen[0], licht * s.r);
                 schicht(ebenen[1], licht * s.g);
                 schicht(ebenen[2], licht * s.b);
-                schicht(ebenen[3], dazu);
+                // over opaque pixels alpha stays 255
+                if (unsigned(spalte + j - alphaFreiVon) >= alphaFreiAnzahl)
+                    schicht(ebenen[3], dazu);
             }
         }
     }
