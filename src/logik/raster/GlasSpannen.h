@@ -99,8 +99,10 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                 breit<breite>(tiefe0, v.tiefe[l]);
                 breit<breite>(tiefenSchritt, e.schritt.tiefe);
             }
-            for (int j = 0; j < n; j += 8) {
-                AchtGanz vorn = spur < n - j;
+            // the span's first group apart: its distances and lanes need no conversion of j
+            const auto gruppe = [&](int j, const AchtFloat &abstand, AchtGanz vorn)
+                __attribute__((always_inline))
+            {
                 if constexpr (tiefentest) {
                     // the frame's last group through a copy: the depths end with the frame
                     AchtFloat puffertiefe = {};
@@ -123,9 +125,8 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                     std::uint64_t irgendein[4];
                     std::memcpy(irgendein, &vorn, sizeof irgendein);
                     if (!(irgendein[0] | irgendein[1] | irgendein[2] | irgendein[3]))
-                        continue;
+                        return;
                 }
-                const AchtFloat abstand = spurF + float(j);
                 AchtFloat hell;
                 if constexpr (affin) {
                     hell = (h0 + abstand * dh) * kehrQ;
@@ -151,7 +152,10 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                 // over opaque pixels alpha stays 255
                 if (unsigned(spalte + j - alphaFreiVon) >= alphaFreiAnzahl)
                     schicht(ebenen[3], dazu);
-            }
+            };
+            gruppe(0, spurF, spur < n);
+            for (int j = 8; j < n; j += 8)
+                gruppe(j, spurF + float(j), spur < n - j);
         }
     }
 }

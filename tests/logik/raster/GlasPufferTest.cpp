@@ -108,8 +108,8 @@ double schlimmsteAbweichung(const Bildpuffer &p, const std::vector<Genau> &soll)
         schlimmste = std::max(schlimmste, std::abs(alpha - 255 * soll[i].alpha));
         if (soll[i].alpha > 0)
             for (int k = 0; k < 3; ++k)
-                schlimmste = std::max(
-                    schlimmste, std::abs(kanaele[k] - 255 * soll[i].farbe[std::size_t(k)]));
+                schlimmste = std::max(schlimmste,
+                                      std::abs(kanaele[k] - 255 * soll[i].farbe[std::size_t(k)]));
     }
     return schlimmste;
 }
