@@ -574,6 +574,21 @@ private:
 // against 34.7 ms) or as two of four (no change). Not tried: a per-tile nearest depth to draw
 // the nearest layer without the test; its quads' neighbours lie in the same plane and share its
 // tiles, so none of them would lie in front.
+// Glass keeps an opaque pixel opaque, so a strip's planes leave alpha alone over the longest run
+// of columns opaque in every one of its rows (29 of this frame's 38 strips, columns 157-1442: the
+// nearest opaque layer covers all but the view's edges): a glass group wholly in the run lays
+// three planes, not four, and the run goes back with alpha 255 (its plane had rounded to that
+// there); a span's first group takes its distances and lanes as constants. The same frame bit
+// for bit ("bild_hash" 765745361, 1 and 15 bands). Main and new alternately, cores 13-14 at load
+// 1.3-4.3: the frame alone, medians of 15 in three rounds, 33.5-34.3 → 33.2-33.6 ms; 15 bands
+// 21.8 → 21.1 ms; against llvmpipe (five rounds) ours 34.2-34.4 → 33.5-34.4 ms, llvmpipe
+// 113.9-116.9 ms, ratio's median 0.296-0.301 → 0.293-0.297, largest 0.299-0.305 → 0.298-0.306.
+// The goal is not met on this machine. Tried and not kept (no change beyond the noise, two or
+// three rounds each): the alpha plane not filled inside the run (found by a pass over the
+// strip's colours first), the glass triangles fetched ahead with the non-temporal hint so they
+// pass the L2 cache by. Without alpha over the run the planes still hold some 490 KB a strip,
+// near the L2 cache's size. This machine's perf counts no cycles or cache events (no hardware
+// counters in its VM).
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

@@ -77,6 +77,8 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
     const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
     float *const ebenen[4] = {glas.ebene(0), glas.ebene(1), glas.ebene(2), glas.ebene(3)};
     const std::size_t basis = glas.basis();
+    const int breiteBild = glas.breite(), alphaFreiVon = glas.alphaFreiVon();
+    const unsigned alphaFreiAnzahl = glas.alphaFreiAnzahl();
     const AchtFloat eins = AchtFloat {} + 1.0f, null = AchtFloat {};
     const AchtFloat rest = eins * s.rest;
     const AchtFloat alpha = eins * s.alpha;
@@ -88,6 +90,8 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                 continue;
             const std::size_t index = std::size_t(v.index[l]);
             const std::size_t platz = index - basis;
+            // the span's first column, from its row's pixels left
+            const int spalte = breiteBild - v.platz[l];
             const float q0 = v.q[l], h0 = v.hell[l];
             [[maybe_unused]] const float kehrQ = affin ? 1.0f / q0 : 0.0f;
             [[maybe_unused]] AchtDoppel tiefe0, tiefenSchritt;
@@ -95,8 +99,10 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                 breit<breite>(tiefe0, v.tiefe[l]);
                 breit<breite>(tiefenSchritt, e.schritt.tiefe);
             }
-            for (int j = 0; j < n; j += 8) {
-                AchtGanz vorn = spur < n - j;
+            // the span's first group apart: its distances and lanes need no conversion of j
+            const auto gruppe = [&](int j, const AchtFloat &abstand, AchtGanz vorn)
+                __attribute__((always_inline))
+            {
                 if constexpr (tiefentest) {
                     // the frame's last group through a copy: the depths end with the frame
                     AchtFloat puffertiefe = {};
@@ -119,9 +125,8 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                     std::uint64_t irgendein[4];
                     std::memcpy(irgendein, &vorn, sizeof irgendein);
                     if (!(irgendein[0] | irgendein[1] | irgendein[2] | irgendein[3]))
-                        continue;
+                        return;
                 }
-                const AchtFloat abstand = spurF + float(j);
                 AchtFloat hell;
                 if constexpr (affin) {
                     hell = (h0 + abstand * dh) * kehrQ;
@@ -144,8 +149,13 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                 schicht(ebenen[0], licht * s.r);
                 schicht(ebenen[1], licht * s.g);
                 schicht(ebenen[2], licht * s.b);
-                schicht(ebenen[3], dazu);
-            }
+                // over opaque pixels alpha stays 255
+                if (unsigned(spalte + j - alphaFreiVon) >= alphaFreiAnzahl)
+                    schicht(ebenen[3], dazu);
+            };
+            gruppe(0, spurF, spur < n);
+            for (int j = 8; j < n; j += 8)
+                gruppe(j, spurF + float(j), spur < n - j);
         }
     }
 }

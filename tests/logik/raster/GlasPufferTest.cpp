@@ -92,6 +92,28 @@ std::vector<Genau> genauesBild(const std::vector<RasterDreieck> &opak,
     return bild;
 }
 
+// The largest distance of a channel or alpha from the exact picture's; where that is opaque,
+// alpha must be 255.
+double schlimmsteAbweichung(const Bildpuffer &p, const std::vector<Genau> &soll)
+{
+    double schlimmste = 0;
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        const std::uint32_t c = p.farbe[i];
+        const double kanaele[] = {
+            double(c & 0xFF), double((c >> 8) & 0xFF), double((c >> 16) & 0xFF)};
+        const double alpha = double(c >> 24);
+        if (soll[i].alpha == 1) {
+            EXPECT_EQ(alpha, 255) << i;
+        }
+        schlimmste = std::max(schlimmste, std::abs(alpha - 255 * soll[i].alpha));
+        if (soll[i].alpha > 0)
+            for (int k = 0; k < 3; ++k)
+                schlimmste = std::max(schlimmste,
+                                      std::abs(kanaele[k] - 255 * soll[i].farbe[std::size_t(k)]));
+    }
+    return schlimmste;
+}
+
 } // namespace
 
 // Taken into the planes and back, every colour at every alpha comes back as it was, over whole
@@ -159,26 +181,56 @@ TEST(GlasPuffer, GlasschichtenNaheDemGenauenBild)
         SCOPED_TRACE(baender);
         Bildpuffer p;
         rasterizer::rasterisiereBild(p, b, h, zeiger(opak), zeiger(glas), baender);
-        double schlimmste = 0;
-        for (std::size_t i = 0; i < soll.size(); ++i) {
-            const std::uint32_t c = p.farbe[i];
-            const double kanaele[] = {
-                double(c & 0xFF), double((c >> 8) & 0xFF), double((c >> 16) & 0xFF)};
-            const double alpha = double(c >> 24);
-            if (soll[i].alpha == 1) {
-                EXPECT_EQ(alpha, 255) << i;
-            }
-            schlimmste = std::max(schlimmste, std::abs(alpha - 255 * soll[i].alpha));
-            if (soll[i].alpha > 0)
-                for (int k = 0; k < 3; ++k)
-                    schlimmste = std::max(
-                        schlimmste, std::abs(kanaele[k] - 255 * soll[i].farbe[std::size_t(k)]));
-        }
+        const double schlimmste = schlimmsteAbweichung(p, soll);
         EXPECT_LE(schlimmste, 1.0);
         if (einBand.empty())
             einBand = p.farbe;
         EXPECT_EQ(p.farbe, einBand);
     }
+}
+
+// Where a strip's pixels are opaque over a run of columns in every row, the glass leaves their
+// alpha plane alone and they come back opaque; groups of eight that begin before the run or end
+// past it still lay alpha over the empty pixels beside it. Glass edges cross the run's ends at
+// every column offset, the second strip has a shorter run beside the longest and a row partly
+// empty below it, and an opaque column run too narrow for a whole group.
+TEST(GlasPuffer, GlasUeberDeckendenSpaltenUndDaneben)
+{
+    const int b = 131, h = 48;
+    std::vector<RasterDreieck> opak = {dreieck(29.6, -1, 91.3, -1, 91.3, 49, 0.8),
+                                       dreieck(29.6, -1, 91.3, 49, 29.6, 49, 0.8),
+                                       dreieck(100.2, 20, 110.8, 20, 110.8, 49, 0.8),
+                                       dreieck(100.2, 20, 110.8, 49, 100.2, 49, 0.8),
+                                       dreieck(0, 40, 20, 48.5, 0, 48.5, 0.8),
+                                       dreieck(120.2, -1, 124.9, -1, 124.9, 49, 0.8),
+                                       dreieck(120.2, -1, 124.9, 49, 120.2, 49, 0.8)};
+    std::mt19937 zufall(11);
+    std::uniform_real_distribution<double> x(-20, 150), y(-20, 70), hell(0.3, 1.2);
+    for (RasterDreieck &d : opak)
+        d.farbe = 0xFF000000u | (zufall() & 0xFFFFFF);
+    const double alphas[] = {0.4, 0.25, 0.7, 0.55};
+    std::vector<RasterDreieck> glas;
+    for (int i = 0; i < 24; ++i) {
+        RasterDreieck d = dreieck(
+            x(zufall), y(zufall), x(zufall), y(zufall), x(zufall), y(zufall), 0.3 + 0.01 * i, true);
+        d.alpha0 = d.alpha1 = d.alpha2 = alphas[i % 4];
+        d.opazitaet = d.alpha0;
+        d.farbe = 0xFF000000u | (zufall() & 0xFFFFFF);
+        d.hell0 = hell(zufall);
+        d.hell1 = hell(zufall);
+        d.hell2 = hell(zufall);
+        glas.push_back(d);
+    }
+    // slivers whose rows begin one column further each row, across both ends of the long run
+    for (const double spalte : {22.0, 84.0}) {
+        RasterDreieck d = dreieck(spalte, -0.5, spalte + 48, 47.5, spalte + 14, -0.5, 0.2, true);
+        d.farbe = 0xFF40C080u;
+        glas.push_back(d);
+    }
+    const std::vector<Genau> soll = genauesBild(opak, glas, b, h);
+    Bildpuffer p;
+    rasterizer::rasterisiereBild(p, b, h, zeiger(opak), zeiger(glas), 1);
+    EXPECT_LE(schlimmsteAbweichung(p, soll), 1.0);
 }
 
 // Glass the planes do not take (here alpha not one value, though every pixel's rounds to the
