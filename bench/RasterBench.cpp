@@ -589,6 +589,20 @@ private:
 // pass the L2 cache by. Without alpha over the run the planes still hold some 490 KB a strip,
 // near the L2 cache's size. This machine's perf counts no cycles or cache events (no hardware
 // counters in its VM).
+// Glass whose 1 / w is one value at its three corners to within 1e-7 (all of this frame's) is
+// flat: its brightness is affine over the triangle, the corners' brightness over the area times
+// the edge values. The rows hand over each span's first brightness and the step, with no
+// perspective weights, no denominator and (in front of everything) no depth; a glass group is one
+// multiply-add for its brightness, with no division a span. Another frame hash (1 and 15 bands
+// alike), every channel within one step of the exact picture (GlasPufferTest). Main and new
+// alternately, nine rounds each at load 2-5: against llvmpipe ours 33.7-34.7 → 33.1-34.0 ms
+// (faster in eight rounds), llvmpipe 112.5-116.4 / 112.9-117.6 ms, ratio's median 0.298-0.306 →
+// 0.290-0.298, largest 0.300-0.319 → 0.295-0.305 (one disturbed round 0.390); the frame alone
+// 34.3 → 33.2 ms, 15 bands on two cores 21.5 → 21.1 ms. The goal is not met in every round. Tried
+// and not kept, against it alternately (same frame bit for bit): the rows' tests whether any lane
+// is set from the joined halves' signs (movmskpd; 33.25-33.45 against 33.19-33.65 ms in three
+// rounds); the triangle loop built once more for glass alone, without the other triangles' ways
+// (33.0-33.5 against 33.2-33.9 ms in nine rounds, no round apart from the noise).
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

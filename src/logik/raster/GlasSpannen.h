@@ -55,14 +55,23 @@ template <bool fma, typename V>
     return {1.0f - a, e.fr * a, e.fg * a, e.fb * a, 255.0f * a};
 }
 
+// How a glass triangle's brightness is found along its spans (see glasSpannen()).
+enum class GlasLicht {
+    // its perspective numerator over its denominator at every pixel
+    perspektivisch,
+    // the numerator times the reciprocal of the denominator at the span's start
+    jeSpanne,
+    // the brightness itself, affine over the triangle: the span's first value and its step
+    flach,
+};
+
 // The spans `vierer` over the planes of `glas`; `tiefen` the frame's depths, `pixel` how many
 // it holds. A group of eight reaching past its span reads and writes the planes beyond
 // unchanged (each lane off keeps its value exactly: times 1, plus 0), so no group goes through
 // a copy; the planes hold eight places past the strip's last pixel. The brightness is the one
-// einfarbigeSpanne() finds for the pixel, with `affin` its numerator times the reciprocal of the
-// denominator at the span's start (see glasSpannen()). Without `tiefentest` every pixel of the
-// spans is known to pass the depth test.
-template <bool tiefentest, bool affin, bool fma, std::size_t breite>
+// einfarbigeSpanne() finds for the pixel, found as `licht` says. Without `tiefentest` every
+// pixel of the spans is known to pass the depth test.
+template <bool tiefentest, GlasLicht licht, bool fma, std::size_t breite>
 [[gnu::always_inline]] inline void glasSpannenIn(GlasPuffer &glas,
                                                  const float *tiefen,
                                                  std::size_t pixel,
@@ -92,8 +101,10 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
             const std::size_t platz = index - basis;
             // the span's first column, from its row's pixels left
             const int spalte = breiteBild - v.platz[l];
-            const float q0 = v.q[l], h0 = v.hell[l];
-            [[maybe_unused]] const float kehrQ = affin ? 1.0f / q0 : 0.0f;
+            // flat glass hands over no denominator
+            [[maybe_unused]] const float q0 = licht == GlasLicht::flach ? 0.0f : v.q[l];
+            const float h0 = v.hell[l];
+            [[maybe_unused]] const float kehrQ = licht == GlasLicht::jeSpanne ? 1.0f / q0 : 0.0f;
             [[maybe_unused]] AchtDoppel tiefe0, tiefenSchritt;
             if constexpr (tiefentest) {
                 breit<breite>(tiefe0, v.tiefe[l]);
@@ -128,7 +139,12 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                         return;
                 }
                 AchtFloat hell;
-                if constexpr (affin) {
+                if constexpr (licht == GlasLicht::flach) {
+                    hell = abstand;
+                    malPlus<fma>(hell, AchtFloat {} + dh, AchtFloat {} + h0);
+                    hell = hell > null ? hell : null;
+                    hell = hell > eins ? eins : hell;
+                } else if constexpr (licht == GlasLicht::jeSpanne) {
                     hell = (h0 + abstand * dh) * kehrQ;
                     hell = hell > null ? hell : null;
                     hell = hell > eins ? eins : hell;
@@ -137,7 +153,7 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                 }
                 // lanes off take each plane times 1 plus 0
                 const AchtFloat faktor = vorn ? rest : eins;
-                const AchtFloat licht = vorn ? hell : null;
+                const AchtFloat hellVorn = vorn ? hell : null;
                 const AchtFloat dazu = vorn ? alpha : null;
                 const std::size_t ort = platz + std::size_t(j);
                 const auto schicht = [&](float *ebene, const AchtFloat &neu) {
@@ -146,9 +162,9 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
                     malPlus<fma>(wert, faktor, neu);
                     std::memcpy(ebene + ort, &wert, sizeof wert);
                 };
-                schicht(ebenen[0], licht * s.r);
-                schicht(ebenen[1], licht * s.g);
-                schicht(ebenen[2], licht * s.b);
+                schicht(ebenen[0], hellVorn * s.r);
+                schicht(ebenen[1], hellVorn * s.g);
+                schicht(ebenen[2], hellVorn * s.b);
                 // over opaque pixels alpha stays 255
                 if (unsigned(spalte + j - alphaFreiVon) >= alphaFreiAnzahl)
                     schicht(ebenen[3], dazu);
@@ -160,9 +176,13 @@ template <bool tiefentest, bool affin, bool fma, std::size_t breite>
     }
 }
 
-// With `affin` the brightness's perspective denominator changes along every span by less than
-// 1e-7 of itself (glass facing the camera, or small enough): a division per span instead of one
-// per pixel moves a channel by less than 1e-4 of a step.
+// With GlasLicht::jeSpanne the brightness's perspective denominator changes along every span by
+// less than 1e-7 of itself (glass facing the camera, or small enough): a division per span
+// instead of one per pixel moves a channel by less than 1e-4 of a step. With GlasLicht::flach
+// it changes over the whole triangle by less than that (1 / w at the three corners alike): the
+// brightness is then affine over the triangle to within 3e-7 of itself, and the rows hand over
+// its value at each span's start with its step along the row, a multiply-add a group and no
+// division at all.
 template <bool tiefentest>
 [[gnu::always_inline]] inline void glasSpannen(GlasPuffer &glas,
                                                const float *tiefen,
@@ -170,28 +190,30 @@ template <bool tiefentest>
                                                const ViererAuftrag *vierer,
                                                int anzahl,
                                                const Einfarbig &e,
-                                               bool affin)
+                                               GlasLicht licht)
 {
     // glass of alpha 0 changes no pixel
     if (e.alpha == 0)
         return;
+    const auto mit = [&]<bool fma, std::size_t breite>() __attribute__((always_inline))
+    {
+        if (licht == GlasLicht::flach)
+            glasSpannenIn<tiefentest, GlasLicht::flach, fma, breite>(
+                glas, tiefen, pixel, vierer, anzahl, e);
+        else if (licht == GlasLicht::jeSpanne)
+            glasSpannenIn<tiefentest, GlasLicht::jeSpanne, fma, breite>(
+                glas, tiefen, pixel, vierer, anzahl, e);
+        else
+            glasSpannenIn<tiefentest, GlasLicht::perspektivisch, fma, breite>(
+                glas, tiefen, pixel, vierer, anzahl, e);
+    };
     // the AVX-512 build has fused multiply-add as well
-    if (breiteVektoren) {
-        if (affin)
-            glasSpannenIn<tiefentest, true, true, 64>(glas, tiefen, pixel, vierer, anzahl, e);
-        else
-            glasSpannenIn<tiefentest, false, true, 64>(glas, tiefen, pixel, vierer, anzahl, e);
-    } else if (glasMitFma) {
-        if (affin)
-            glasSpannenIn<tiefentest, true, true, 32>(glas, tiefen, pixel, vierer, anzahl, e);
-        else
-            glasSpannenIn<tiefentest, false, true, 32>(glas, tiefen, pixel, vierer, anzahl, e);
-    } else {
-        if (affin)
-            glasSpannenIn<tiefentest, true, false, 32>(glas, tiefen, pixel, vierer, anzahl, e);
-        else
-            glasSpannenIn<tiefentest, false, false, 32>(glas, tiefen, pixel, vierer, anzahl, e);
-    }
+    if (breiteVektoren)
+        mit.template operator()<true, 64>();
+    else if (glasMitFma)
+        mit.template operator()<true, 32>();
+    else
+        mit.template operator()<false, 32>();
 }
 
 } // namespace raster::rasterizer::spannen

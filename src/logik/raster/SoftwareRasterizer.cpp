@@ -175,12 +175,24 @@ template <Deckung deckung>
     const double schrittQ = schrittW0 + schrittW1 + schrittW2;
     const double schrittHell = schrittW0 * d.hell0 + schrittW1 * d.hell1 + schrittW2 * d.hell2;
     const bool istEinfarbig = !d.textur && !d.lightmapTextur && alphaKonstant;
+    // Glass whose brightness denominator 1 / w is the same at its three corners to within 1e-7
+    // of its smallest value (glass facing the camera): it lies between the corners' values at
+    // every pixel, so the brightness is affine over the triangle to within a few 1e-7 of the
+    // corners' brightness, and its edge values times the corners' brightness over the area
+    // give it without any perspective weight or division.
+    const double wKleinste = kleinste(d.invW0, d.invW1, d.invW2);
+    const bool glasFlach = glas && wKleinste > 1e-30
+        && groesste(d.invW0, d.invW1, d.invW2) - wKleinste <= 1e-7 * wKleinste;
+    const double hellFlach0 = d.hell0 * invFlaeche, hellFlach1 = d.hell1 * invFlaeche,
+                 hellFlach2 = d.hell2 * invFlaeche;
+    const double schrittHellFlach =
+        (d.y2 - d.y1) * hellFlach0 + (d.y0 - d.y2) * hellFlach1 + (d.y1 - d.y0) * hellFlach2;
     const Einfarbig einfarbig {float(fr255),
                                float(fg255),
                                float(fb255),
                                std::int32_t(alphaFest >> 24),
                                schreibeTiefe,
-                               {schrittTiefe, schrittQ, schrittHell},
+                               {schrittTiefe, schrittQ, glasFlach ? schrittHellFlach : schrittHell},
                                std::int32_t(255 - (alphaFest >> 24))};
     // a texture without coordinates is sampled at its corner (0, 0)
     static constexpr RasterUvs keineUvs {};
@@ -271,11 +283,14 @@ template <Deckung deckung>
         return (halb[0] & halb[1]) != 0;
     };
     const bool tiefeNoetig = !davor || schreibeTiefe || !istEinfarbig;
-    // Glass whose brightness denominator (1 / w, between its corners' values at every pixel it
-    // covers) changes along the widest row it may have by at most 1e-7 of its smallest value.
-    const double wKleinste = kleinste(d.invW0, d.invW1, d.invW2);
-    const bool glasAffin = glas && wKleinste > 1e-30
-        && std::abs(schrittQ) * double(spalten.bis - spalten.von + 1) <= 1e-7 * wKleinste;
+    // Other glass whose brightness denominator (1 / w, between its corners' values at every
+    // pixel it covers) changes along the widest row it may have by at most 1e-7 of its smallest
+    // value.
+    const GlasLicht glasLicht = glasFlach ? GlasLicht::flach
+        : glas && wKleinste > 1e-30
+            && std::abs(schrittQ) * double(spalten.bis - spalten.von + 1) <= 1e-7 * wKleinste
+        ? GlasLicht::jeSpanne
+        : GlasLicht::perspektivisch;
     ViererAuftrag vierer[viererHoechstens];
     int viererAnzahl = 0;
     // called from one place only, so its four group loops are inlined once
@@ -286,9 +301,9 @@ template <Deckung deckung>
         float *tiefen = puffer.tiefe.data();
         const std::size_t pixel = puffer.tiefe.size();
         if (glas && davor)
-            glasSpannen<false>(*glas, tiefen, pixel, vierer, viererAnzahl, einfarbig, glasAffin);
+            glasSpannen<false>(*glas, tiefen, pixel, vierer, viererAnzahl, einfarbig, glasLicht);
         else if (glas)
-            glasSpannen<true>(*glas, tiefen, pixel, vierer, viererAnzahl, einfarbig, glasAffin);
+            glasSpannen<true>(*glas, tiefen, pixel, vierer, viererAnzahl, einfarbig, glasLicht);
         else if (davor && deckend)
             einfarbigeSpannen<false, true>(farbe, tiefen, vierer, viererAnzahl, einfarbig);
         else if (davor)
@@ -455,9 +470,28 @@ template <Deckung deckung>
         // Depth and the weights are linear along the row: each span's first pixel from the
         // edge values, every further one a step on.
         const Vier px = __builtin_convertvector(vonV, Vier) + 0.5;
-        const Vier b0 = ((px - kanteX[0]) * kanteDy[0] - rk[0]) * invFlaeche;
-        const Vier b1 = ((px - kanteX[1]) * kanteDy[1] - rk[1]) * invFlaeche;
-        const Vier b2 = ((px - kanteX[2]) * kanteDy[2] - rk[2]) * invFlaeche;
+        const Vier e0 = (px - kanteX[0]) * kanteDy[0] - rk[0];
+        const Vier e1 = (px - kanteX[1]) * kanteDy[1] - rk[1];
+        const Vier e2 = (px - kanteX[2]) * kanteDy[2] - rk[2];
+        // the rows' first places from one product: the processor has no multiplication of
+        // 64-bit lanes
+        const VierMaske zeileV = std::int64_t(i0) * puffer.breite + zeilenAbstand;
+        if (glasFlach) {
+            // the brightness itself, and depth only where it is tested; the denominator is
+            // not asked for, so it is not written
+            ViererAuftrag &v = vierer[viererAnzahl++];
+            if (tiefeNoetig)
+                v.tiefe = e0 * invFlaeche * d.z0 + e1 * invFlaeche * d.z1 + e2 * invFlaeche * d.z2;
+            v.hell = __builtin_convertvector(e0 * hellFlach0 + e1 * hellFlach1 + e2 * hellFlach2,
+                                             VierFloat);
+            v.index = zeileV + __builtin_convertvector(vonV, VierMaske);
+            v.anzahl = bisV - vonV + 1;
+            v.platz = puffer.breite - vonV;
+            continue;
+        }
+        const Vier b0 = e0 * invFlaeche;
+        const Vier b1 = e1 * invFlaeche;
+        const Vier b2 = e2 * invFlaeche;
         // glass in front of everything in its strip does no depth work
         const Vier tiefeV = tiefeNoetig ? b0 * d.z0 + b1 * d.z1 + b2 * d.z2 : nullV;
         const Vier w0V = b0 * d.invW0, w1V = b1 * d.invW1, w2V = b2 * d.invW2;
@@ -468,9 +502,6 @@ template <Deckung deckung>
             // a row has one was a branch no predictor follows).
             const Vier qV = w0V + w1V + w2V;
             const Vier hellV = w0V * d.hell0 + w1V * d.hell1 + w2V * d.hell2;
-            // the rows' first places from one product: the processor has no multiplication
-            // of 64-bit lanes
-            const VierMaske zeileV = std::int64_t(i0) * puffer.breite + zeilenAbstand;
             vierer[viererAnzahl++] = {tiefeV,
                                       __builtin_convertvector(qV, VierFloat),
                                       __builtin_convertvector(hellV, VierFloat),
