@@ -429,6 +429,14 @@ struct LaufStand
     int ersterStreifen = 0;
 };
 
+// A run's projection once a frame, from whichever strip first finds it may show, and whether it
+// is done, so a strip may fetch a later run's triangles ahead without projecting it.
+struct LaufEinmal
+{
+    std::once_flag einmal;
+    std::atomic<bool> fertig {false};
+};
+
 // The screen triangles of run `lauf` sorted into the strips they touch, in list order.
 void ordneLauf(LaufStand &stand,
                const OpakeLaeufe::Lauf &lauf,
@@ -475,12 +483,40 @@ void zeichneLaeufe(Bildpuffer &puffer,
                    const OpakeLaeufe &laeufe,
                    std::span<const std::uint32_t> nummern,
                    LaufStand *staende,
-                   std::once_flag *einmal,
+                   LaufEinmal *einmal,
                    int streifen,
                    int von,
                    int bis)
 {
-    for (const std::uint32_t i : nummern) {
+    // A run's share of a strip is a few triangles (a run goes down a column of the scene's
+    // grid through most strips), too few to fetch its own ahead: the runs further on, already
+    // projected, are fetched stage by stage, their place in the strip's list three runs ahead,
+    // that list two ahead, its triangles one ahead.
+    const auto projiziert = [&](std::size_t k) -> const LaufStand * {
+        if (k >= nummern.size() || !einmal[nummern[k]].fertig.load(std::memory_order_acquire))
+            return nullptr;
+        return &staende[nummern[k]];
+    };
+    const auto teilVon = [streifen](const LaufStand &s) {
+        return std::size_t(streifen - s.ersterStreifen);
+    };
+    for (std::size_t k = 0; k < nummern.size(); ++k) {
+        if (const LaufStand *s = projiziert(k + 3))
+            __builtin_prefetch(s->ab.data() + teilVon(*s));
+        if (const LaufStand *s = projiziert(k + 2)) {
+            const char *liste =
+                reinterpret_cast<const char *>(s->vorab.data() + s->ab[teilVon(*s)]);
+            __builtin_prefetch(liste);
+            __builtin_prefetch(liste + 64);
+        }
+        if (const LaufStand *s = projiziert(k + 1)) {
+            const std::size_t b = teilVon(*s);
+            const std::uint32_t ende = std::min<std::uint32_t>(s->ab[b + 1], s->ab[b] + 4);
+            for (std::uint32_t n = s->ab[b]; n < ende; ++n)
+                if (!verdeckung.schonVerdeckt(s->vorab[n].spalten, s->vorab[n].tiefen))
+                    holeVoraus(s->vorab[n].d);
+        }
+        const std::uint32_t i = nummern[k];
         const OpakeLaeufe::Lauf &lauf = laeufe.laeufe[i];
         // as tiefenVon() bounds each triangle, from bounds on its corners' depths, and never in
         // front: the run's farthest depth is not bounded
@@ -490,7 +526,10 @@ void zeichneLaeufe(Bildpuffer &puffer,
             == StreifenVerdeckung::Lage::verdeckt)
             continue;
         LaufStand &stand = staende[i];
-        std::call_once(einmal[i], [&] { ordneLauf(stand, lauf, laeufe.projiziere(i), puffer); });
+        std::call_once(einmal[i].einmal, [&] {
+            ordneLauf(stand, lauf, laeufe.projiziere(i), puffer);
+            einmal[i].fertig.store(true, std::memory_order_release);
+        });
         const std::size_t b = std::size_t(streifen - stand.ersterStreifen);
         const std::uint32_t ende = stand.ab[b + 1];
         for (std::uint32_t n = stand.ab[b]; n < ende; ++n) {
@@ -576,13 +615,13 @@ void zeichneLagen(Bildpuffer &puffer,
     thread_local std::vector<LaufStand> eigeneStaende;
     std::vector<std::vector<std::uint32_t>> &laufListen = eigeneLaufListen;
     std::vector<LaufStand> &staende = eigeneStaende;
-    std::unique_ptr<std::once_flag[]> einmal;
+    std::unique_ptr<LaufEinmal[]> einmal;
     if (laeufe) {
         laufListen.resize(std::max(laufListen.size(), std::size_t(streifen)));
         for (std::vector<std::uint32_t> &liste : laufListen)
             liste.clear();
         staende.resize(std::max(staende.size(), laeufe->laeufe.size()));
-        einmal = std::make_unique<std::once_flag[]>(laeufe->laeufe.size());
+        einmal = std::make_unique<LaufEinmal[]>(laeufe->laeufe.size());
         for (std::size_t i = 0; i < laeufe->laeufe.size(); ++i) {
             const OpakeLaeufe::Lauf &lauf = laeufe->laeufe[i];
             if (lauf.zeileVon > lauf.zeileBis)
