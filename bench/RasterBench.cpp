@@ -572,7 +572,8 @@ private:
 // 0.296-0.297 (at load 4-5: 34.0-34.6 → 33.4-33.7 ms); 15 bands on two cores, one run each,
 // 21.5 → 21.0 ms.
 // Tried and not kept, against it alternately, three rounds each: the stages six, four and two
-// runs ahead (0.2 ms slower in every round), the glass list fetched 32 places ahead (no change).
+// runs ahead (0.2 ms slower in every round), the glass list fetched 32 places ahead, the next
+// run's first eight triangles instead of four (no change either).
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
