@@ -573,7 +573,9 @@ private:
 // 21.5 → 21.0 ms.
 // Tried and not kept, against it alternately, three rounds each: the stages six, four and two
 // runs ahead (0.2 ms slower in every round), the glass list fetched 32 places ahead, the next
-// run's first eight triangles instead of four (no change either).
+// run's first eight triangles instead of four (no change either), a run's rows kept apart from
+// its Vorab entries while it is sorted into strips (a pair of both took a whole line: 0.2-0.4 ms
+// slower all the same).
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
