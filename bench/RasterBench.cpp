@@ -603,6 +603,22 @@ private:
 // is set from the joined halves' signs (movmskpd; 33.25-33.45 against 33.19-33.65 ms in three
 // rounds); the triangle loop built once more for glass alone, without the other triangles' ways
 // (33.0-33.5 against 33.2-33.9 ms in nine rounds, no round apart from the noise).
+// A fifth of the strips' own loop waited on an opaque run's triangles, projected by an earlier
+// strip and gone from the caches: a run goes down a column of the grid and gives a strip some
+// four triangles, too few to fetch its own ahead. A strip now fetches, for the runs after the one
+// it draws that are already projected, their place in its list three runs ahead, that list two
+// ahead and its first four triangles one ahead; a glass list's columns are noted as it is sorted
+// (a pass of its own over the list had fetched it from memory). Same frame bit for bit
+// ("bild_hash" 765745361, 1 and 15 bands); the strips' own loop 7.5 → 5.9 % of the samples.
+// Main and new alternately, three rounds each at load 1.3-2.0: ours 34.3-34.4 → 33.5-33.7 ms,
+// llvmpipe 115.0-115.7 ms, ratio's median 0.297-0.299 → 0.291-0.293, largest 0.300-0.305 →
+// 0.296-0.297 (at load 4-5: 34.0-34.6 → 33.4-33.7 ms); 15 bands on two cores, one run each,
+// 21.5 → 21.0 ms.
+// Tried and not kept, against it alternately, three rounds each: the stages six, four and two
+// runs ahead (0.2 ms slower in every round), the glass list fetched 32 places ahead, the next
+// run's first eight triangles instead of four (no change either), a run's rows kept apart from
+// its Vorab entries while it is sorted into strips (a pair of both took a whole line: 0.2-0.4 ms
+// slower all the same).
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);

@@ -269,6 +269,25 @@ struct alignas(32) Vorab
 };
 static_assert(sizeof(Vorab) == 32);
 
+// One strip's triangles of one list, with the columns any of them may reach: noted as they are
+// sorted in, as a pass of its own over a strip's glass fetched its list from memory once more.
+struct StreifenListe
+{
+    std::vector<Vorab> vorab;
+    Spanne spalten;
+
+    void leeren(int breite)
+    {
+        vorab.clear();
+        spalten = {breite, -1};
+    }
+    void nimm(const Vorab &v)
+    {
+        vorab.push_back(v);
+        spalten = {std::min(spalten.von, v.spalten.von), std::max(spalten.bis, v.spalten.bis)};
+    }
+};
+
 // A fixed height, so finding a triangle's strips divides by a constant (a frame lower than that
 // is one strip of its own rows).
 constexpr int hoeheStreifen = streifenZeilen;
@@ -282,12 +301,12 @@ void sortiereEin(const Bildpuffer &puffer,
                  std::span<const std::size_t> lagenAb,
                  std::size_t von,
                  std::size_t bis,
-                 std::vector<Vorab> *eigene,
+                 StreifenListe *eigene,
                  int streifen)
 {
     for (std::size_t l = 0; l < lagen.size(); ++l) {
         const std::vector<const RasterDreieck *> &dreiecke = *lagen[l].dreiecke;
-        std::vector<Vorab> *proStreifen = eigene + l * std::size_t(streifen);
+        StreifenListe *proStreifen = eigene + l * std::size_t(streifen);
         // this list's share of [von, bis)
         const std::size_t erster = std::max(von, lagenAb[l]) - lagenAb[l];
         const std::size_t letzter = std::min(bis, lagenAb[l + 1]);
@@ -307,9 +326,19 @@ void sortiereEin(const Bildpuffer &puffer,
                 continue;
             const int letzterStreifen = zeilen.bis / hoeheStreifen;
             for (int b = zeilen.von / hoeheStreifen; b <= letzterStreifen; ++b)
-                proStreifen[b].push_back(v);
+                proStreifen[b].nimm(v);
         }
     }
+}
+
+// every line of what an untextured triangle's drawing reads, into the caches
+[[gnu::always_inline]] inline void holeVoraus(const RasterDreieck *d)
+{
+    const char *ecken = reinterpret_cast<const char *>(d);
+    constexpr std::size_t gelesen = sizeof(RasterDreieck);
+    for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
+        __builtin_prefetch(ecken + versatz);
+    __builtin_prefetch(ecken + gelesen - 1);
 }
 
 // The triangles `liste` of one list over the rows [von, bis) of a strip, in list order.
@@ -326,14 +355,8 @@ void zeichneListe(Bildpuffer &puffer,
         // farthest depths as they stand already hide the triangle.
         if (n + vorausHolen < liste.size()) {
             const Vorab &spaeter = liste[n + vorausHolen];
-            if (!verdeckung.schonVerdeckt(spaeter.spalten, spaeter.tiefen)) {
-                // what an untextured triangle's drawing reads
-                const char *ecken = reinterpret_cast<const char *>(spaeter.d);
-                constexpr std::size_t gelesen = sizeof(RasterDreieck);
-                for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
-                    __builtin_prefetch(ecken + versatz);
-                __builtin_prefetch(ecken + gelesen - 1);
-            }
+            if (!verdeckung.schonVerdeckt(spaeter.spalten, spaeter.tiefen))
+                holeVoraus(spaeter.d);
         }
         const Vorab &v = liste[n];
         const RasterDreieck &d = *v.d;
@@ -356,30 +379,21 @@ void zeichneListe(Bildpuffer &puffer,
 // strips, each of whose triangles was set up once more.
 void zeichneGlas(Bildpuffer &puffer,
                  StreifenVerdeckung &verdeckung,
-                 std::span<const Vorab> liste,
+                 const StreifenListe &streifenListe,
                  int von,
                  int bis)
 {
+    const std::span<const Vorab> liste = streifenListe.vorab;
     if (liste.empty())
         return;
     thread_local GlasPuffer eigenerGlasPuffer;
     GlasPuffer &glas = eigenerGlasPuffer;
-    // the columns any triangle of the list may reach
-    int spalteVon = puffer.breite, spalteBis = -1;
-    for (const Vorab &v : liste) {
-        spalteVon = std::min(spalteVon, v.spalten.von);
-        spalteBis = std::max(spalteBis, v.spalten.bis);
-    }
+    const int spalteVon = streifenListe.spalten.von, spalteBis = streifenListe.spalten.bis;
     bool offen = false;
     for (std::size_t n = 0; n < liste.size(); ++n) {
         // fetched ahead as in zeichneListe(): glass is hidden by the tiles' depths only rarely
-        if (n + vorausHolen < liste.size()) {
-            const char *ecken = reinterpret_cast<const char *>(liste[n + vorausHolen].d);
-            constexpr std::size_t gelesen = sizeof(RasterDreieck);
-            for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
-                __builtin_prefetch(ecken + versatz);
-            __builtin_prefetch(ecken + gelesen - 1);
-        }
+        if (n + vorausHolen < liste.size())
+            holeVoraus(liste[n + vorausHolen].d);
         const Vorab &v = liste[n];
         const StreifenVerdeckung::Lage lage = verdeckung.lage(v.spalten, v.tiefen);
         if (lage == StreifenVerdeckung::Lage::verdeckt)
@@ -413,6 +427,14 @@ struct LaufStand
     std::vector<Vorab> vorab;
     std::vector<std::uint32_t> ab;
     int ersterStreifen = 0;
+};
+
+// A run's projection once a frame, from whichever strip first finds it may show, and whether it
+// is done, so a strip may fetch a later run's triangles ahead without projecting it.
+struct LaufEinmal
+{
+    std::once_flag einmal;
+    std::atomic<bool> fertig {false};
 };
 
 // The screen triangles of run `lauf` sorted into the strips they touch, in list order.
@@ -461,12 +483,40 @@ void zeichneLaeufe(Bildpuffer &puffer,
                    const OpakeLaeufe &laeufe,
                    std::span<const std::uint32_t> nummern,
                    LaufStand *staende,
-                   std::once_flag *einmal,
+                   LaufEinmal *einmal,
                    int streifen,
                    int von,
                    int bis)
 {
-    for (const std::uint32_t i : nummern) {
+    // A run's share of a strip is a few triangles (a run goes down a column of the scene's
+    // grid through most strips), too few to fetch its own ahead: the runs further on, already
+    // projected, are fetched stage by stage, their place in the strip's list three runs ahead,
+    // that list two ahead, its triangles one ahead.
+    const auto projiziert = [&](std::size_t k) -> const LaufStand * {
+        if (k >= nummern.size() || !einmal[nummern[k]].fertig.load(std::memory_order_acquire))
+            return nullptr;
+        return &staende[nummern[k]];
+    };
+    const auto teilVon = [streifen](const LaufStand &s) {
+        return std::size_t(streifen - s.ersterStreifen);
+    };
+    for (std::size_t k = 0; k < nummern.size(); ++k) {
+        if (const LaufStand *s = projiziert(k + 3))
+            __builtin_prefetch(s->ab.data() + teilVon(*s));
+        if (const LaufStand *s = projiziert(k + 2)) {
+            const char *liste =
+                reinterpret_cast<const char *>(s->vorab.data() + s->ab[teilVon(*s)]);
+            __builtin_prefetch(liste);
+            __builtin_prefetch(liste + 64);
+        }
+        if (const LaufStand *s = projiziert(k + 1)) {
+            const std::size_t b = teilVon(*s);
+            const std::uint32_t ende = std::min<std::uint32_t>(s->ab[b + 1], s->ab[b] + 4);
+            for (std::uint32_t n = s->ab[b]; n < ende; ++n)
+                if (!verdeckung.schonVerdeckt(s->vorab[n].spalten, s->vorab[n].tiefen))
+                    holeVoraus(s->vorab[n].d);
+        }
+        const std::uint32_t i = nummern[k];
         const OpakeLaeufe::Lauf &lauf = laeufe.laeufe[i];
         // as tiefenVon() bounds each triangle, from bounds on its corners' depths, and never in
         // front: the run's farthest depth is not bounded
@@ -476,9 +526,20 @@ void zeichneLaeufe(Bildpuffer &puffer,
             == StreifenVerdeckung::Lage::verdeckt)
             continue;
         LaufStand &stand = staende[i];
-        std::call_once(einmal[i], [&] { ordneLauf(stand, lauf, laeufe.projiziere(i), puffer); });
+        std::call_once(einmal[i].einmal, [&] {
+            ordneLauf(stand, lauf, laeufe.projiziere(i), puffer);
+            einmal[i].fertig.store(true, std::memory_order_release);
+        });
         const std::size_t b = std::size_t(streifen - stand.ersterStreifen);
-        for (std::uint32_t n = stand.ab[b]; n < stand.ab[b + 1]; ++n) {
+        const std::uint32_t ende = stand.ab[b + 1];
+        for (std::uint32_t n = stand.ab[b]; n < ende; ++n) {
+            // A strip after the one that projected the run finds its triangles gone from the
+            // caches: fetched ahead as in zeichneListe().
+            if (n + vorausHolen < ende) {
+                const Vorab &spaeter = stand.vorab[n + vorausHolen];
+                if (!verdeckung.schonVerdeckt(spaeter.spalten, spaeter.tiefen))
+                    holeVoraus(spaeter.d);
+            }
             const Vorab &v = stand.vorab[n];
             const StreifenVerdeckung::Lage lage = verdeckung.lage(v.spalten, v.tiefen);
             if (lage == StreifenVerdeckung::Lage::verdeckt)
@@ -529,16 +590,16 @@ void zeichneLagen(Bildpuffer &puffer,
     // threads fill them through the reference, not through a name of their own.
     const std::size_t teile = baender <= 1 || gesamt < 4096 ? 1 : std::size_t(baender);
     const std::size_t listenJeTeil = lagen.size() * std::size_t(streifen);
-    thread_local std::vector<std::vector<std::vector<Vorab>>> eigeneListen;
-    std::vector<std::vector<std::vector<Vorab>>> &listen = eigeneListen;
+    thread_local std::vector<std::vector<StreifenListe>> eigeneListen;
+    std::vector<std::vector<StreifenListe>> &listen = eigeneListen;
     listen.resize(std::max(listen.size(), teile));
     const auto bereite = [&](std::size_t teil) {
         const std::size_t von = gesamt * teil / teile;
         const std::size_t bis = gesamt * (teil + 1) / teile;
-        std::vector<std::vector<Vorab>> &eigene = listen[teil];
+        std::vector<StreifenListe> &eigene = listen[teil];
         eigene.resize(listenJeTeil);
-        for (std::vector<Vorab> &liste : eigene)
-            liste.clear();
+        for (StreifenListe &liste : eigene)
+            liste.leeren(puffer.breite);
         sortiereEin(puffer, lagen, lagenAb, von, bis, eigene.data(), streifen);
     };
     if (teile == 1) {
@@ -554,13 +615,13 @@ void zeichneLagen(Bildpuffer &puffer,
     thread_local std::vector<LaufStand> eigeneStaende;
     std::vector<std::vector<std::uint32_t>> &laufListen = eigeneLaufListen;
     std::vector<LaufStand> &staende = eigeneStaende;
-    std::unique_ptr<std::once_flag[]> einmal;
+    std::unique_ptr<LaufEinmal[]> einmal;
     if (laeufe) {
         laufListen.resize(std::max(laufListen.size(), std::size_t(streifen)));
         for (std::vector<std::uint32_t> &liste : laufListen)
             liste.clear();
         staende.resize(std::max(staende.size(), laeufe->laeufe.size()));
-        einmal = std::make_unique<std::once_flag[]>(laeufe->laeufe.size());
+        einmal = std::make_unique<LaufEinmal[]>(laeufe->laeufe.size());
         for (std::size_t i = 0; i < laeufe->laeufe.size(); ++i) {
             const OpakeLaeufe::Lauf &lauf = laeufe->laeufe[i];
             if (lauf.zeileVon > lauf.zeileBis)
@@ -571,7 +632,7 @@ void zeichneLagen(Bildpuffer &puffer,
     }
     // one strip with the triangles of each list in list order
     const auto zeichneStreifen = [&](int b) {
-        thread_local std::vector<Vorab> eigeneFolge;
+        thread_local StreifenListe eigeneFolge;
         const int von = b * hoeheStreifen;
         const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
         if (leeren.farbe || leeren.tiefe)
@@ -592,17 +653,22 @@ void zeichneLagen(Bildpuffer &puffer,
         for (std::size_t l = 0; l < lagen.size(); ++l) {
             const std::size_t nummer = l * std::size_t(streifen) + std::size_t(b);
             // one part's list is the strip's list as it stands; several are joined in part order
-            std::vector<Vorab> &liste = teile == 1 ? listen[0][nummer] : eigeneFolge;
+            StreifenListe &liste = teile == 1 ? listen[0][nummer] : eigeneFolge;
             if (teile > 1) {
-                liste.clear();
-                for (std::size_t t = 0; t < teile; ++t)
-                    liste.insert(liste.end(), listen[t][nummer].begin(), listen[t][nummer].end());
+                liste.leeren(puffer.breite);
+                for (std::size_t t = 0; t < teile; ++t) {
+                    const StreifenListe &teilListe = listen[t][nummer];
+                    liste.vorab.insert(
+                        liste.vorab.end(), teilListe.vorab.begin(), teilListe.vorab.end());
+                    liste.spalten = {std::min(liste.spalten.von, teilListe.spalten.von),
+                                     std::max(liste.spalten.bis, teilListe.spalten.bis)};
+                }
             }
             const TiefeSchreiben tiefeSchreiben = lagen[l].tiefeSchreiben;
             if (glasSammeln && tiefeSchreiben == TiefeSchreiben::nein)
                 zeichneGlas(puffer, verdeckung, liste, von, bis);
             else
-                zeichneListe(puffer, verdeckung, liste, tiefeSchreiben, von, bis);
+                zeichneListe(puffer, verdeckung, liste.vorab, tiefeSchreiben, von, bis);
         }
     };
     if (baender <= 1) {
