@@ -6,107 +6,48 @@
 // The earliest steps (per-pixel edge tests to spans, tiles, packed blending, spans shaded four
 // pixels at a time and stepped in one vector, rows' ends from the edges' crossings, glass before
 // everything without the depth test) are summed up in docs/ARCHITECTURE.md's benchmark section.
-// Each part of the triangle list sorts its triangles into the strips they touch while bounding
-// them (no thread walks all 200,000 for its own strips), a frame's opaque and transparent lists
-// are drawn strip by strip with each strip cleared by the thread drawing it, strips go to
-// whichever thread is free, and the projection's parts split and sort their own glass, merged
-// in pieces at once in one pass of the pool (the split and merge were 1.8 ms on one thread at
-// 15 bands, now 0.5–0.8 ms). Spans shaded and blended eight pixels at a time, the projection
-// with a triangle's three corners in the lanes of one vector (four divisions instead of twelve),
-// a buffer that grows cleared once instead of twice. Same frame bit for bit ("bild_hash", 1 and
-// 15 bands). Callgrind, Release, first frame on one core: 1600 × 900 612 → 589 million
-// instructions (span groups 1.72 million of four → 1.07 million of eight, 184 → 157 M;
-// projection 52.5 → 44 M), gesture size 442 → 436 M. Release, old and new alternately at load
-// 5–14, medians (minima): 15 bands 1600 × 900 22–32 ms → 14–19 ms (20–22 → 11–13.5), gesture size
-// 19–26 ms → 13–15 ms (16–18 → 10–11); one core unchanged, pinned to one CPU 64–68 ms against
-// 63–67 ms, gesture size 45–54 ms against 46–56 ms: fewer instructions, the same time. At 15
-// bands a frame spends about 3 ms projecting, 0.6 ms merging the glass, 1.4 ms bounding and
-// 9–12 ms in the strips. Tried and not kept, none measurable on one core or in bands: one
-// reciprocal per group for the three channels' quotients (exact, checked for every alpha and
-// sum), and none at all where the old alpha is 255; texture coordinates written only for
-// textured triangles; the strips' bounds kept by value in their lists (the strip loop's waiting
-// moved into the sorting into strips); fetching world triangles ahead in the projection; the
-// glass merged level by level (one pass of the pool per level cost more than the merging).
-// With glibc's huge pages for every allocation the frame on one core took 61–64 ms against
-// 66–70 ms (the same binary, alternately): a strip reaches its triangles all over the 57 MB of
-// screen triangles, a page-table walk for nearly each. The screen triangles and their bounds,
-// kept from frame to frame, now ask for huge pages themselves: 64–68 ms against 66–70 ms, most
-// of that gain. Asked for the frame buffer as well, which a worker's frame takes anew for its
-// colour, the frame came out slower (huge pages are cleared, and at times compacted, on every
-// first touch): not kept.
-// A span's pixels take their values from the span's start plus their distance from it times
-// the steps (no chain of additions, no turning of lanes), the brightness's perspective numerator
-// and denominator in single precision, depth only where it is tested or written; the screen
-// triangles keep their texture coordinates apart (272 → 184 bytes, written only for textured
-// ones); the projection sorts each screen triangle into the opaque or transparent list as it
-// writes it; the frame is drawn as the render worker draws it (its buffer keeps the depth, each
-// frame's colour leaves as the image). A frame is no longer the per-pixel path's bit for bit:
-// the coverage is, a channel differs by one step at rare pixels (none of the 78,630 tilted,
-// shaded pixels of the rasterizer's test). Release, old and new alternately on one pinned CPU,
-// minimum and median of eight rounds at load 1–2: 1600 × 900 66.7/69.6 ms → 57.3/58.3 ms,
-// gesture size 48.9/50.7 ms → 42.3/43.1 ms; 15 bands on free cores, medians 13.0–13.6 ms →
-// 11.5–12.4 ms, gesture size 10.3–10.9 ms → 9.5–10.0 ms. Where one core's time went before
-// (parts left out in turn): projection about 10 ms, 7 ms of it reading the 75 MB of world
-// triangles and writing the screen triangles at the core's 19 GB/s; sorting into strips 8 ms;
-// the strips' own loop 9 ms; triangles' set-up 8 ms; rows 15 ms; spans 15 ms, now 8 ms. Tried and
-// not kept, none measurable: one reciprocal for a blend's three quotients (exact, the same
-// frame), rows noted without a branch on being empty (3–4 ms slower), bounds worked out in the
-// projection (14 M more instructions, the same time), fetching a span's pixels when its row is
-// found, an AVX-512 build beside the AVX2 one (1 ms at most), strips of 8 or 32 rows, triangles
-// fetched 4 or 16 ahead.
-// A triangle's rows found four at a time, one row in each lane and the edges one after the other
-// (no folding of an edge vector's lanes per row, no chain from one row's ends to the next row's
-// decisions): the same rows and first values, the same frame bit for bit ("bild_hash", 1 and 15
-// bands), some 1 % more instructions. Release, old and new alternately on one pinned CPU, minima
-// of four rounds of five on a quiet spell: 1600 × 900 53.9 → 48.1 ms, gesture size 40.0 →
-// 36.3 ms. A frame's colour memory comes back when its image is let go and carries a later frame:
-// a frame no longer faults in and clears 1,400 pages (1.3–2.3 % of its samples had been in the
-// kernel's page clearing). Tried and not kept: the frame drawn triangle by triangle over its
-// strips on one thread (52 M fewer instructions, 60–90 % slower: each triangle's rows reach a
-// different page of a frame too large for the cache), span groups aligned to eight pixels in the
-// buffer so a quad's second triangle finds its first one's store (7 % slower: more groups),
-// glass over alpha 255 blended with one reciprocal a triangle (no change: the glass layers below
-// the first one lie over alpha 254), 32-row strips (no change).
-// A triangle's bounds worked out inline where the frame sorts its triangles into strips (two
-// calls a triangle before: 48.0 → 45.6 ms in the same quiet spell), the projection's hidden test
-// and sorting inline, a strip's list taken as it stands on one thread, the colour channels
-// times 255 from a table and the edge and area reciprocals from one division of four lanes; the
-// same frame bit for bit. Session start against now, alternately on one pinned CPU, eight rounds
-// of five on a busy host (memory shared with other machines; one frame took 50–130 ms from run
-// to run): minimum 73.5 → 53.3 ms, gesture size 47.7 → 40.5 ms; 15 bands minima 14.7–18.5 →
-// 12.2–14.5 ms. Tried and not kept: a triangle's spans drawn after the next triangle's set-up
-// and rows (no gain to be told apart from the host's noise).
-// The frame reads a compact copy of the world triangles (192 bytes instead of 376, built with
-// the scene), glass blends with one reciprocal for its three channels, what a strip asks of a
-// triangle fits 32 bytes and stands in the strip's list by value, four rows' ends and their
-// spans are noted without a branch per lane, glass spans do no depth work, and strips are 24 rows
-// high; the same frame bit for bit. Callgrind, one frame on one core: 501 → 466 million
-// instructions, 1.87 → 1.09 million branches mispredicted in its model, 2.34 → 2.01 million
-// first-level misses. Session start against now, alternately on one pinned CPU in quiet spells
-// (four sets of 9 to 32 rounds, minima of three repetitions a round): medians 42.7–44.6 ms →
-// 39.3–40.1 ms, minima 42.3–42.7 ms → 38.5–39.3 ms; gesture size on one core 29.4 ms (30.5 ms
-// with 16-row strips), 15 bands 8.2–9.0 ms, gesture size in bands 6.8–7.1 ms. Strips of 16, 20, 24,
-// 28, 32 and 64 rows: medians 41.4, 40.2, 39.5, 39.7, 40.1–40.7 and 42.3 ms. Tried and not kept:
-// the screen triangles written past the caches in whole lines of 192 bytes, a batch's per-lane
-// constants made once instead of at every span (2 % fewer instructions), the blend's reciprocal
-// from a table by the old alpha where a group has one, triangles fetched 4 or 12 ahead instead of
-// 8: none faster.
-// Parts left out in turn (wrong frames, for the shares): projection and the glass merge 3.9 ms,
-// sorting into strips with clearing 6 ms (reading the triangles and bounding them 3.5 ms), glass
-// spans 11 ms; glass blending without either division was no faster. Strips found by a constant
-// division (two integer divisions a triangle before), the sorting into strips and a strip's
-// drawing in functions of their own, glass blended in integers up to its quotients (six
-// conversions fewer a group), the smallest and largest of three corners by two comparisons (the
-// initializer lists had become loops); the same frame bit for bit. Session start against now,
-// alternately on one pinned CPU, the few quiet rounds of a busy host: medians 39.6–40.2 ms →
-// 37.9–38.8 ms, minima 38.5–38.8 → 37.1–37.8 ms; over all 243 rounds of one set the median ratio
-// 0.96; in busy rounds (41–45 ms) the two alike. Gesture size on one core and both sizes in 15
-// bands on the busy host 33, 11.6 and 10.8 ms, as at session start. Tried and not kept: a span
-// drawn as separate pieces of its first, second and further groups (9 % slower), the bounds
-// worked out in the projection and read from a list of their own (3 % slower), both new
-// functions built for AVX2 too (1 % slower), screen triangles aligned to cache lines, the
-// projection's four divisions as one reciprocal, fetching 64 triangles ahead when sorting,
-// passing over a triangle found hidden when it was fetched ahead: none faster.
+// Kept after them, in order, each measured old against new alternately on one pinned CPU:
+// - Each part of the triangle list sorts its triangles into the strips they touch while bounding
+//   them; strips are cleared by the thread drawing them and go to whichever thread is free; the
+//   projection's parts split and sort their own glass, merged in one pass of the pool (1.8 →
+//   0.5-0.8 ms at 15 bands); spans shaded and blended eight pixels at a time; a triangle's three
+//   corners projected in the lanes of one vector. Callgrind 612 → 589 M instructions a frame.
+// - Screen triangles and their bounds, kept from frame to frame, on huge pages (a strip reaches
+//   its triangles all over 57 MB: a page-table walk for nearly each): 66-70 → 64-68 ms.
+// - A span's pixels from its start plus distance times step, the brightness's numerator and
+//   denominator in single precision, depth only where tested or written, texture coordinates
+//   apart (272 → 184 bytes), opaque and glass lists sorted as projected, the frame drawn as the
+//   render worker draws it: 69.6 → 58.3 ms (medians). A channel may differ by one step at rare
+//   pixels from the per-pixel path; the coverage is the same.
+// - A triangle's rows four at a time, one row in each lane (53.9 → 48.1 ms), and a frame's colour
+//   memory reused by the next frame (no 1,400 pages faulted in and cleared a frame).
+// - Bounds inline where triangles are sorted into strips (48.0 → 45.6 ms), the hidden test and
+//   sorting inline in the projection, channels times 255 from a table, the edge and area
+//   reciprocals from one division of four lanes.
+// - A compact copy of the world triangles (192 instead of 376 bytes), glass with one reciprocal
+//   for its three channels, a strip's facts of a triangle in 32 bytes by value in its list, rows'
+//   ends and spans noted without a branch per lane, strips of 24 rows: 42.7-44.6 → 39.3-40.1 ms;
+//   strips of 16, 20, 24, 28, 32, 64 rows: 41.4, 40.2, 39.5, 39.7, 40.1-40.7, 42.3 ms.
+// - Strips found by a constant division, sorting and a strip's drawing in functions of their own,
+//   glass blended in integers up to its quotients, smallest and largest corner by two comparisons:
+//   39.6-40.2 → 37.9-38.8 ms.
+// Where one core's time went then (parts left out in turn): projection and glass merge 3.9 ms,
+// sorting into strips with clearing 6 ms, glass spans 11 ms, rows 15 ms, set-up 8 ms.
+// Tried and not kept at those stages, none measurable on one core or in bands: one reciprocal a
+// group or none over alpha 255 for a blend's quotients; texture coordinates written only for
+// textured triangles; strips' bounds by value in their lists (before the 32-byte entries); world
+// triangles fetched ahead in the projection; the glass merged level by level; the frame buffer on
+// huge pages (cleared and compacted on first touch: slower); rows noted without a branch on being
+// empty (3-4 ms slower); bounds worked out in the projection (the same time, later 3 % slower);
+// a span's pixels fetched when its row is found; an AVX-512 build beside the AVX2 one (≤ 1 ms);
+// triangles fetched 4, 12, 16 or 64 ahead instead of 8; the frame drawn triangle by triangle over
+// all strips (52 M fewer instructions, 60-90 % slower: each triangle's rows reach another page);
+// span groups aligned to eight pixels (7 % slower: more groups); a triangle's spans drawn after
+// the next one's set-up; screen triangles written past the caches in whole lines or aligned to
+// cache lines; a batch's per-lane constants made once (2 % fewer instructions); the blend's
+// reciprocal from a table; a span drawn as separate pieces of its groups (9 % slower); the new
+// functions built for AVX2 too (1 % slower); the projection's four divisions as one reciprocal;
+// passing over a triangle found hidden when fetched ahead.
 //
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
