@@ -92,6 +92,23 @@ struct ZweiKonten
                 == titel;
         });
     }
+    // Anna's task shared with Bernd with full access, its copy in the cloud and on his device.
+    bool beideHaben(const QString &id)
+    {
+        if (cloudtest::warte(anna.teilen(id, u"bernd@licht.de"_s, true)) != std::nullopt)
+            return false;
+        sync(anna);
+        return hochgeladen(anna, id) && syncBis(bernd, [&] { return bernd.finde(id).has_value(); });
+    }
+    // Anna changes the title three minutes ahead of Bernd's clock: true once the cloud holds it.
+    bool annaAendertSpaeter(const QString &id, const QString &titel)
+    {
+        static_cast<TestUhr &>(a->uhr()).vorspulen(180'000);
+        AufgabeModel vonAnna = *anna.finde(id);
+        vonAnna.titel = titel;
+        cloudtest::warte(anna.speichern(vonAnna));
+        return imCloud(id, titel);
+    }
     // The other side's copies go up without being waited for: pulls until `da` holds.
     bool syncBis(AufgabenStore &s, const std::function<bool()> &da)
     {
@@ -246,17 +263,9 @@ TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
     ZweiKonten w;
     AufgabeModel t = aufgabe::neu(u"Verteiler prüfen"_s, w.anna.jetzt());
     cloudtest::warte(w.anna.hinzufuegen(t));
-    EXPECT_EQ(cloudtest::warte(w.anna.teilen(t.id, u"bernd@licht.de"_s, true)), std::nullopt);
-    w.sync(w.anna);
-    ASSERT_TRUE(w.hochgeladen(w.anna, t.id));
-    ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
+    ASSERT_TRUE(w.beideHaben(t.id));
 
-    static_cast<TestUhr &>(w.a->uhr()).vorspulen(180'000);
-    AufgabeModel vonAnna = *w.anna.finde(t.id);
-    vonAnna.titel = u"Verteiler prüfen – Anna"_s;
-    cloudtest::warte(w.anna.speichern(vonAnna));
-    // Bernd changes it once the cloud holds hers, or his would simply come first
-    ASSERT_TRUE(w.imCloud(t.id, u"Verteiler prüfen – Anna"_s));
+    ASSERT_TRUE(w.annaAendertSpaeter(t.id, u"Verteiler prüfen – Anna"_s));
 
     QStringList meldungen;
     QObject::connect(&w.bernd, &AufgabenStore::fassungUebernommen, &w.bernd, [&](const QString &m) {
@@ -290,16 +299,9 @@ TEST(AufgabenStore, LoeschenWaehrendDesNachholensBleibtOhneMeldung)
     ZweiKonten w;
     AufgabeModel t = aufgabe::neu(u"Zähler setzen"_s, w.anna.jetzt());
     cloudtest::warte(w.anna.hinzufuegen(t));
-    EXPECT_EQ(cloudtest::warte(w.anna.teilen(t.id, u"bernd@licht.de"_s, true)), std::nullopt);
-    w.sync(w.anna);
-    ASSERT_TRUE(w.hochgeladen(w.anna, t.id));
-    ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
+    ASSERT_TRUE(w.beideHaben(t.id));
 
-    static_cast<TestUhr &>(w.a->uhr()).vorspulen(180'000);
-    AufgabeModel vonAnna = *w.anna.finde(t.id);
-    vonAnna.titel = u"Zähler setzen – Anna"_s;
-    cloudtest::warte(w.anna.speichern(vonAnna));
-    ASSERT_TRUE(w.imCloud(t.id, u"Zähler setzen – Anna"_s));
+    ASSERT_TRUE(w.annaAendertSpaeter(t.id, u"Zähler setzen – Anna"_s));
 
     QStringList meldungen;
     QObject::connect(&w.bernd, &AufgabenStore::fassungUebernommen, &w.bernd, [&](const QString &m) {
@@ -346,10 +348,7 @@ TEST(AufgabenStore, AelteresLoeschenWeichtDerNeuerenFassung)
                                  "JPEG",
                                  u"image/jpeg"_s));
     const QString pfad = *w.anna.finde(t.id)->anhaenge[0].storagePfad;
-    EXPECT_EQ(cloudtest::warte(w.anna.teilen(t.id, u"bernd@licht.de"_s, true)), std::nullopt);
-    w.sync(w.anna);
-    ASSERT_TRUE(w.hochgeladen(w.anna, t.id));
-    ASSERT_TRUE(w.syncBis(w.bernd, [&] { return w.bernd.finde(t.id).has_value(); }));
+    ASSERT_TRUE(w.beideHaben(t.id));
 
     static_cast<TestUhr &>(w.b->uhr()).vorspulen(180'000);
     AufgabeModel vonBernd = *w.bernd.finde(t.id);
