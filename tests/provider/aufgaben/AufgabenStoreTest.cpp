@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +109,23 @@ struct ZweiKonten
         vonAnna.titel = titel;
         cloudtest::warte(anna.speichern(vonAnna));
         return imCloud(id, titel);
+    }
+    // A task of Anna's that both hold, then changed by her later: its id, empty where a step
+    // failed.
+    QString geteiltUndVonAnnaGeaendert(const QString &titel, const QString &annasTitel)
+    {
+        const AufgabeModel t = aufgabe::neu(titel, anna.jetzt());
+        cloudtest::warte(anna.hinzufuegen(t));
+        return beideHaben(t.id) && annaAendertSpaeter(t.id, annasTitel) ? t.id : QString();
+    }
+    // what `s` tells the user of changes not stored, from now on
+    static std::shared_ptr<QStringList> meldungenVon(AufgabenStore &s)
+    {
+        auto meldungen = std::make_shared<QStringList>();
+        QObject::connect(&s, &AufgabenStore::fassungUebernommen, &s, [meldungen](const QString &m) {
+            *meldungen << m;
+        });
+        return meldungen;
     }
     // The other side's copies go up without being waited for: pulls until `da` holds.
     bool syncBis(AufgabenStore &s, const std::function<bool()> &da)
@@ -261,32 +279,27 @@ TEST(AufgabenStore, VollzugriffLoeschtGeteilteAufgabe)
 TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
 {
     ZweiKonten w;
-    AufgabeModel t = aufgabe::neu(u"Verteiler prüfen"_s, w.anna.jetzt());
-    cloudtest::warte(w.anna.hinzufuegen(t));
-    ASSERT_TRUE(w.beideHaben(t.id));
-
-    ASSERT_TRUE(w.annaAendertSpaeter(t.id, u"Verteiler prüfen – Anna"_s));
-
-    QStringList meldungen;
-    QObject::connect(&w.bernd, &AufgabenStore::fassungUebernommen, &w.bernd, [&](const QString &m) {
-        meldungen << m;
-    });
-    AufgabeModel vonBernd = *w.bernd.finde(t.id);
+    const QString id =
+        w.geteiltUndVonAnnaGeaendert(u"Verteiler prüfen"_s, u"Verteiler prüfen – Anna"_s);
+    ASSERT_FALSE(id.isEmpty());
+    const auto meldungenP = ZweiKonten::meldungenVon(w.bernd);
+    const QStringList &meldungen = *meldungenP;
+    AufgabeModel vonBernd = *w.bernd.finde(id);
     vonBernd.titel = u"Verteiler prüfen – Bernd"_s;
     cloudtest::warte(w.bernd.speichern(vonBernd));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !meldungen.isEmpty(); }));
-    EXPECT_EQ(w.bernd.finde(t.id)->titel, u"Verteiler prüfen – Anna"_s);
+    EXPECT_EQ(w.bernd.finde(id)->titel, u"Verteiler prüfen – Anna"_s);
     EXPECT_TRUE(meldungen[0].contains(u"Verteiler prüfen – Anna"_s)) << meldungen[0].toStdString();
     EXPECT_TRUE(meldungen[0].contains(u"nicht gespeichert"_s));
     // Anna's stays in the cloud
     w.sync(w.anna);
-    EXPECT_EQ(w.anna.finde(t.id)->titel, u"Verteiler prüfen – Anna"_s);
+    EXPECT_EQ(w.anna.finde(id)->titel, u"Verteiler prüfen – Anna"_s);
 
-    AufgabeModel weiter = *w.bernd.finde(t.id);
+    AufgabeModel weiter = *w.bernd.finde(id);
     weiter.titel = u"Verteiler prüfen – beide"_s;
     cloudtest::warte(w.bernd.speichern(weiter));
     EXPECT_TRUE(w.syncBis(
-        w.anna, [&] { return w.anna.finde(t.id)->titel == u"Verteiler prüfen – beide"_s; }));
+        w.anna, [&] { return w.anna.finde(id)->titel == u"Verteiler prüfen – beide"_s; }));
     EXPECT_EQ(meldungen.size(), 1);
 }
 
@@ -297,38 +310,32 @@ TEST(AufgabenStore, AeltereFassungVerliertMitMeldung)
 TEST(AufgabenStore, LoeschenWaehrendDesNachholensBleibtOhneMeldung)
 {
     ZweiKonten w;
-    AufgabeModel t = aufgabe::neu(u"Zähler setzen"_s, w.anna.jetzt());
-    cloudtest::warte(w.anna.hinzufuegen(t));
-    ASSERT_TRUE(w.beideHaben(t.id));
-
-    ASSERT_TRUE(w.annaAendertSpaeter(t.id, u"Zähler setzen – Anna"_s));
-
-    QStringList meldungen;
-    QObject::connect(&w.bernd, &AufgabenStore::fassungUebernommen, &w.bernd, [&](const QString &m) {
-        meldungen << m;
-    });
+    const QString id = w.geteiltUndVonAnnaGeaendert(u"Zähler setzen"_s, u"Zähler setzen – Anna"_s);
+    ASSERT_FALSE(id.isEmpty());
+    const auto meldungenP = ZweiKonten::meldungenVon(w.bernd);
+    const QStringList &meldungen = *meldungenP;
     // the moment his device holds Anna's copy again, before it has told him, he deletes it
     bool geloescht = false;
     QObject::connect(&w.bernd, &AufgabenStore::geaendert, &w.bernd, [&] {
-        const auto a = w.bernd.finde(t.id);
+        const auto a = w.bernd.finde(id);
         if (geloescht || !a || a->titel != u"Zähler setzen – Anna"_s)
             return;
         geloescht = true;
-        (void)w.bernd.loeschen(t.id);
+        (void)w.bernd.loeschen(id);
     });
-    AufgabeModel vonBernd = *w.bernd.finde(t.id);
+    AufgabeModel vonBernd = *w.bernd.finde(id);
     vonBernd.titel = u"Zähler setzen – Bernd"_s;
     cloudtest::warte(w.bernd.speichern(vonBernd));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return geloescht
-            && cloudtest::warte(w.a->dokumente().lies(u"todo_aufgaben/"_s + t.id))
+            && cloudtest::warte(w.a->dokumente().lies(u"todo_aufgaben/"_s + id))
                    .daten.value(u"geloescht"_s)
             == CloudWert(true);
     }));
     w.sync(w.bernd);
-    EXPECT_TRUE(w.syncBis(w.anna, [&] { return !w.anna.finde(t.id); }));
+    EXPECT_TRUE(w.syncBis(w.anna, [&] { return !w.anna.finde(id); }));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w.bernd.finde(t.id));
+    EXPECT_FALSE(w.bernd.finde(id));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
 }
 
