@@ -560,6 +560,15 @@ private:
 // run's first eight triangles instead of four (no change either), a run's rows kept apart from
 // its Vorab entries while it is sorted into strips (a pair of both took a whole line: 0.2-0.4 ms
 // slower all the same).
+// Tried and not kept for small glass (bild_hash 349581657 unchanged, 1 and 15 bands): a piece of
+// flat glass of at most 16 × 16 pixels walked over its box in groups of eight columns, every
+// pixel's three edge values as the per-pixel rule has them and the row's span start from the
+// mask, laid straight into the planes: the frame alone 32.1-32.8 → 41.3-42.8 ms; with each edge
+// one comparison against s · r (or the double below it for a top or left edge) 38.9 ms, with all
+// rows' masks found before their pixels 37.3 ms (against 32.3): a row's edges in eight lanes
+// cost more than four rows' crossings in the batch. The four rows of a batch of flat glass laid
+// at once instead of gathered: 32.2-32.8 → 33.6-34.0 ms against llvmpipe (two rounds each, load
+// 3.3-4.5).
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
