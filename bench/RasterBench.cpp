@@ -569,6 +569,13 @@ private:
 // cost more than four rows' crossings in the batch. The four rows of a batch of flat glass laid
 // at once instead of gathered: 32.2-32.8 → 33.6-34.0 ms against llvmpipe (two rounds each, load
 // 3.3-4.5).
+// The raster kernels at -O3 (tried before at other stages: 3 % faster once, slower once): the
+// same frame bit for bit (bild_hash 349581657, 1 and 15 bands; -O3 reorders no floating-point
+// arithmetic either), 1 band 32.5 → 31.0 ms, 15 bands on two cores 20.7 → 19.8 ms, gesture size
+// 24.2 → 23.1 ms (one core) and 16.9 → 16.0 ms (15 bands). With the four steps above and this,
+// main and new alternately, three rounds each at load 1.0-1.1: ours 33.7-34.7 → 31.1-31.2 ms,
+// llvmpipe 113.4-117.2 ms, ratio's median 0.296-0.298 → 0.270-0.273, largest 0.300-0.309 →
+// 0.274-0.278. The goal (at most 0.3 in every round) is met with margin on this machine.
 void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
