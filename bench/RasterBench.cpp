@@ -384,7 +384,9 @@ private:
 
 // Our frame on one core and llvmpipe's of the same triangles, one after the other in every
 // round. Goal: ours at most 0.3 of llvmpipe's in every round ("verhaeltnis_max"); the medians of
-// both beside it, and the CPU time of the process for each.
+// both beside it, and the CPU time of the process for each. The frame as the render worker draws
+// it, without the hand-over to the canvas and its painting (szeneImWorkerOhneBau in DreiDBench
+// times the worker), as llvmpipe's ends with its pixels read back.
 // The rounds on the first machine (with AVX-512) and the first ones on the AVX2 machine are in
 // docs/ARCHITECTURE.md's benchmark section.
 // Counted in this frame on one core: of the opaque triangles' 157,680 places in strips 124,100
@@ -576,7 +578,7 @@ private:
 // main and new alternately, three rounds each at load 1.0-1.1: ours 33.7-34.7 → 31.1-31.2 ms,
 // llvmpipe 113.4-117.2 ms, ratio's median 0.296-0.298 → 0.270-0.273, largest 0.300-0.309 →
 // 0.274-0.278. The goal (at most 0.3 in every round) is met with margin on this machine.
-void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
+void BM_Bild1600x900OhneAnzeigeGegenLlvmpipe(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
     static const raster::pipeline::Projektionsliste dreiecke =
@@ -632,7 +634,7 @@ void BM_Bild1600x900GegenLlvmpipe(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Bild1600x900)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Bild1600x900GegenLlvmpipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_Bild1600x900OhneAnzeigeGegenLlvmpipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_BildGeste1100)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 namespace {
