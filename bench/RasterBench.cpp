@@ -634,7 +634,10 @@ void BM_Bild1600x900OhneAnzeigeGegenLlvmpipe(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Bild1600x900)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Bild1600x900OhneAnzeigeGegenLlvmpipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_Bild1600x900OhneAnzeigeGegenLlvmpipe)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
 BENCHMARK(BM_BildGeste1100)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 namespace {
