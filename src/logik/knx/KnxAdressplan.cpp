@@ -3,8 +3,6 @@
 #include "logik/knx/SteuerungsAnalyse.h"
 #include "models/elemente/KnxZusatzBedarf.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <array>
 #include <tuple>
@@ -31,8 +29,16 @@ using Eimer = std::array<QList<KnxGruppenadresse>, hauptgruppeMax + 1>;
 struct Zaehler
 {
     int gebaeude = 0;
-    QHash<int, int> naechste;
     Eimer *eimer = nullptr;
+    // the next sub group per main group; -1 before its first address
+    std::array<int, hauptgruppeMax + 1> naechste = leer();
+
+    static std::array<int, hauptgruppeMax + 1> leer()
+    {
+        std::array<int, hauptgruppeMax + 1> a {};
+        a.fill(-1);
+        return a;
+    }
 
     void neu(int haupt,
              const QString &raum,
@@ -40,11 +46,12 @@ struct Zaehler
              const QString &objekt,
              const QString &datentyp)
     {
-        auto it = naechste.find(haupt);
-        if (it == naechste.end())
-            it = naechste.insert(haupt, haupt == 0 && gebaeude == 0 ? 1 : 0);
-        const int unter = (*it)++;
-        (*eimer)[std::size_t(std::clamp(haupt, 0, hauptgruppeMax))].emplaceBack(
+        const auto h = std::size_t(std::clamp(haupt, 0, hauptgruppeMax));
+        int &n = naechste[h];
+        if (n < 0)
+            n = haupt == 0 && gebaeude == 0 ? 1 : 0;
+        const int unter = n++;
+        (*eimer)[h].emplaceBack(
             haupt, gebaeude, unter, raum, etage, hauptgruppenText(haupt), objekt, datentyp);
     }
 };
@@ -239,22 +246,29 @@ void wetter(const GebaeudeModel &g, Zaehler &z)
 
 void gebaeudePlan(const GebaeudeModel &g, int index, Eimer &eimer, KnxAdressplan &plan)
 {
-    Zaehler z {index, {}, &eimer};
+    Zaehler z {index, &eimer};
     for (const auto &e : g.etagen)
         etage(e, z, plan.raeumeAusserhalb);
     if (g.knxWetterstation)
         wetter(g, z);
 }
 
+// The first bucket becomes the plan's list and the others are appended to it: the largest bucket
+// (light) is never copied, and in a fresh process the plan touches no second block of its size.
 void sammle(Eimer &eimer, KnxAdressplan &plan)
 {
     qsizetype anzahl = 0;
     for (const auto &e : eimer)
         anzahl += e.size();
+    auto e = eimer.begin();
+    while (e != eimer.end() && e->isEmpty())
+        ++e;
+    if (e == eimer.end())
+        return;
+    plan.adressen = std::move(*e);
     plan.adressen.reserve(anzahl);
-    for (auto &e : eimer)
-        for (auto &a : e)
-            plan.adressen.append(std::move(a));
+    for (++e; e != eimer.end(); ++e)
+        plan.adressen.append(std::move(*e));
 }
 
 QString feld(const QString &text)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QtGlobal>
 
 // The KNX group-address plan of a project: three-level addresses main/middle/sub, the main group
 // by function, the middle group by building (counted over the whole project) and the sub group
@@ -77,3 +78,7 @@ struct KnxAdressplan
                                                    const QString &gebaeudeId);
 
 } // namespace knx
+
+// Its members are an int triple and implicitly shared strings: a list of 30,000 addresses grows
+// by reallocating its block in place instead of moving every record into fresh memory.
+Q_DECLARE_TYPEINFO(knx::KnxGruppenadresse, Q_RELOCATABLE_TYPE);
