@@ -27,9 +27,10 @@
 // The address record is declared relocatable (a growing bucket is reallocated in place rather
 // than moved record by record into fresh pages) and the light bucket becomes the plan's list
 // instead of being copied into a second block of 4.8 MB; the sub-group counters are an array.
-// CI build, cores 13 and 14, load 17.4-18.2, main and this alternately, seven processes each:
-// median 22.1-22.3 ms → 18.3-18.6 ms, slowest 22.3-29.4 ms → 18.7-19.0 ms; in the warm process
-// 16.6-16.8 ms → 14.6-15.0 ms. The child's peak 49.8 MB → 47.6 MB.
+// CI build, cores 13 and 14, load 17.4-18.2, main and this alternately, three runs of seven
+// processes: median 22.1-22.6 ms → 18.3-19.6 ms, slowest 22.3-29.4 ms → 18.7-19.0 ms (one run
+// 43.0 ms, a single process stalled at that load); in the warm process 16.6-16.8 ms →
+// 14.6-15.0 ms. The child's peak 49.8 MB → 47.6 MB.
 // Run: build/<preset>/bench/bench_knx
 #include "BenchMessung.h"
 #include "BenchProgramm.h"
