@@ -515,6 +515,13 @@ AppKontextOptionen kundenKontextOptionen(const QString &wurzel, const QString &h
 // 0.133 ms of CPU per customer, longest gap 111 ms, peak 1,007 MB; unchanged sync 1.4 s,
 // 0.0246 ms per customer, gap 64 ms, nothing written; start 823 ms (the context's
 // construction 151 ms, the longest gap), the tool 874 ms, ratio 0.94.
+// The construction asked each area's rowid range with min() and max() in one query, which
+// SQLite answers by a scan of every row: 8.5 of the customer area's 9.8 ms on the UI thread;
+// each end is now asked on its own. Old and new binaries alternately, two cores (taskset
+// 13,14), load 2-16 on 15 cores: "start_kontext_ms" 45-117 → 37-48 (quiet, load 2-3: 52 → 39,
+// longest stall 53 → 39); the unchanged sync within the noise (0.0190-0.0200 → 0.0179-0.0198 ms
+// per customer). Under load 8-16 the longest stall after the construction was 46-178 ms old and
+// 102-110 ms new, not explained yet: the UI thread's samples in it show no long handler.
 void BM_KundenImKontext(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));

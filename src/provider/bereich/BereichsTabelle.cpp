@@ -144,11 +144,14 @@ bool liesZeile(const Datenbank &db,
 
 std::optional<std::pair<qint64, qint64>> rowidSpanne(const Datenbank &db, const BereichsTabelle &t)
 {
-    const auto z = db.eine(u"SELECT min(rowid), max(rowid) FROM %1"_s.arg(t.tabelle));
-    if (!z || z->value(u"min(rowid)"_s).isNull())
+    // Each end asked on its own: SQLite finds a lone min() or max() of the rowid at the edge of
+    // the tree, but both in one query scan every row, 7 ms of the UI thread at 50,000 customers.
+    const auto z = db.eine(
+        u"SELECT (SELECT min(rowid) FROM %1) AS von, (SELECT max(rowid) FROM %1) AS bis"_s.arg(
+            t.tabelle));
+    if (!z || z->value(u"von"_s).isNull())
         return std::nullopt;
-    return std::pair(z->value(u"min(rowid)"_s).toLongLong(),
-                     z->value(u"max(rowid)"_s).toLongLong());
+    return std::pair(z->value(u"von"_s).toLongLong(), z->value(u"bis"_s).toLongLong());
 }
 
 qint64 zeilenAnzahl(const Datenbank &db, const BereichsTabelle &t)

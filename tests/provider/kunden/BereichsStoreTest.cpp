@@ -727,6 +727,22 @@ TEST(BereichsStore, GrosseTabelleInBereichenWieNacheinander)
               BereichsStore<Notiz>::lade(art, pfad, {u"U1"_s, {}, {}}).liste.size());
 }
 
+// The rowid range that splits a load, each end asked on its own: none for an empty table, the
+// true ends across gaps whatever the order the rows came in.
+TEST(BereichsStore, RowidSpanneUeberLuecken)
+{
+    QTemporaryDir tmp;
+    const BereichsArt<Notiz> art = notizArt();
+    const auto db = Datenbank::oeffne(tmp.filePath(u"spanne.db"_s), art.schema);
+    EXPECT_FALSE(bereich::rowidSpanne(*db, art.tabelle).has_value());
+    for (const qint64 rowid : {7, 3, 90'000})
+        db->ausfuehren(
+            u"INSERT INTO notizen (rowid, id, text, geaendertAm) VALUES (?, ?, '', '')"_s,
+            {rowid, u"N%1"_s.arg(rowid)});
+    EXPECT_EQ(bereich::rowidSpanne(*db, art.tabelle),
+              std::optional(std::pair<qint64, qint64>(3, 90'000)));
+}
+
 // The list's order from its index: rows of equal sort key stay in rowid order, as the sort of
 // the whole table gave them, whether the file has the index (new files, upgraded customer
 // files) or not (files of other areas made earlier); the index's further columns (owner, key)
