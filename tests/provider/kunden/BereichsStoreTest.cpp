@@ -727,20 +727,16 @@ TEST(BereichsStore, GrosseTabelleInBereichenWieNacheinander)
               BereichsStore<Notiz>::lade(art, pfad, {u"U1"_s, {}, {}}).liste.size());
 }
 
-// The rowid range that splits a load, each end asked on its own: none for an empty table, the
-// true ends across gaps whatever the order the rows came in.
+// The rowid range that splits a load: none for an empty table, the true ends across gaps.
 TEST(BereichsStore, RowidSpanneUeberLuecken)
 {
     QTemporaryDir tmp;
-    const BereichsArt<Notiz> art = notizArt();
-    const auto db = Datenbank::oeffne(tmp.filePath(u"spanne.db"_s), art.schema);
-    EXPECT_FALSE(bereich::rowidSpanne(*db, art.tabelle).has_value());
-    for (const qint64 rowid : {7, 3, 90'000})
+    const auto db = Datenbank::oeffne(tmp.filePath(u"spanne.db"_s), notizArt().schema);
+    EXPECT_FALSE(bereich::rowidSpanne(*db, notizArt().tabelle));
+    for (const qint64 r : {7, 3, 90'000})
         db->ausfuehren(
-            u"INSERT INTO notizen (rowid, id, text, geaendertAm) VALUES (?, ?, '', '')"_s,
-            {rowid, u"N%1"_s.arg(rowid)});
-    EXPECT_EQ(bereich::rowidSpanne(*db, art.tabelle),
-              std::optional(std::pair<qint64, qint64>(3, 90'000)));
+            u"INSERT INTO notizen (rowid, id, geaendertAm) VALUES (%1, '%1', '')"_s.arg(r));
+    EXPECT_EQ(bereich::rowidSpanne(*db, notizArt().tabelle), std::pair(qint64(3), qint64(90'000)));
 }
 
 // The list's order from its index: rows of equal sort key stay in rowid order, as the sort of
