@@ -1,7 +1,10 @@
 #include "logik/beleuchtung/Geometrie.h"
 
+#include "logik/beleuchtung/Doppelwert.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace beleuchtung {
 namespace {
@@ -67,7 +70,8 @@ std::vector<SichtKante> sichtKanten(const QList<QPointF> &umriss)
                  q.x() - p.x(),
                  q.y() - p.y(),
                  std::max(
-                     {std::abs(p.x()), std::abs(p.y()), std::abs(q.x()), std::abs(q.y()), 1.0})});
+                     {std::abs(p.x()), std::abs(p.y()), std::abs(q.x()), std::abs(q.y()), 1.0}),
+                 std::hypot(q.x() - p.x(), q.y() - p.y())});
     }
     return kanten;
 }
@@ -174,6 +178,98 @@ bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante
     return true;
 }
 
+namespace {
+
+// sichtlinienVorab for four points a (the lanes) and the point b, lane by lane the operations of
+// sichtlinieFreiXY and sichtKantenLage.
+using Vier = double __attribute__((vector_size(32)));
+using Maske = long long __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline void vierVorab(const std::vector<SichtKante> &kanten,
+                                             const double *x,
+                                             const double *y,
+                                             double bx,
+                                             double by,
+                                             std::uint8_t *antwort,
+                                             std::size_t anzahl)
+{
+    Vier ax;
+    Vier ay;
+    std::memcpy(&ax, x, sizeof ax);
+    std::memcpy(&ay, y, sizeof ay);
+    const Vier dx = bx - ax;
+    const Vier dy = by - ay;
+    const Maske vorab = dx * dx + dy * dy >= 1e-4;
+    const Vier betragX = ax < 0 ? -ax : ax;
+    const Vier betragY = ay < 0 ? -ay : ay;
+    const Vier ausA = betragX > betragY ? betragX : betragY;
+    const Vier ausB = Vier {} + std::max({std::abs(bx), std::abs(by), 1.0});
+    const Vier groesseAB = ausA > ausB ? ausA : ausB;
+    const Vier bxV = Vier {} + bx;
+    const Vier byV = Vier {} + by;
+    const Vier minX = (bxV < ax ? bxV : ax) - sichtRand;
+    const Vier maxX = (ax < bxV ? bxV : ax) + sichtRand;
+    const Vier minY = (byV < ay ? byV : ay) - sichtRand;
+    const Vier maxY = (ay < byV ? byV : ay) + sichtRand;
+    Maske alleFrei {-1, -1, -1, -1};
+    Maske trifft {0, 0, 0, 0};
+    for (const SichtKante &k : kanten) {
+        const Maske daneben = (k.maxX < minX) | (k.minX > maxX) | (k.maxY < minY) | (k.minY > maxY);
+        const double ex = k.ex;
+        const double ey = k.ey;
+        const Vier kGroesse = Vier {} + k.groesse;
+        const Vier groesse = groesseAB > kGroesse ? groesseAB : kGroesse;
+        const Vier rand = 1e-8 + 1e-12 * groesse * groesse;
+        const Vier seiteA = ex * (ay - k.p.y()) - ey * (ax - k.p.x());
+        const double seiteB = ex * (by - k.p.y()) - ey * (bx - k.p.x());
+        const Maske eineSeite =
+            ((seiteA > rand) & (seiteB > rand)) | ((seiteA < -rand) & (seiteB < -rand));
+        const Vier seiteP = dx * (k.p.y() - ay) - dy * (k.p.x() - ax);
+        const Vier seiteQ = dx * (k.q.y() - ay) - dy * (k.q.x() - ax);
+        const Maske eckenEineSeite =
+            ((seiteP > rand) & (seiteQ > rand)) | ((seiteP < -rand) & (seiteQ < -rand));
+        const Vier randEnden = rand + 0.0011 * (std::abs(ex) + std::abs(ey));
+        const Maske endenBeiderseits = ((seiteA > randEnden) & (seiteB < -randEnden))
+            | ((seiteA < -randEnden) & (seiteB > randEnden));
+        const Maske eckenBeiderseits =
+            ((seiteP > rand) & (seiteQ < -rand)) | ((seiteP < -rand) & (seiteQ > rand));
+        // a on the edge's line, b a centimetre or more off it (see punktZuBoxFrei)
+        const Vier betragA = seiteA < 0 ? -seiteA : seiteA;
+        const Maske aufDerGeraden = (betragA <= 1e-9 * k.laenge)
+            & (Maske {} + (std::abs(seiteB) >= 0.01 * k.laenge ? -1 : 0));
+        alleFrei &= daneben | (vorab & (eineSeite | eckenEineSeite | aufDerGeraden));
+        trifft |=
+            ~daneben & vorab & ~eineSeite & ~eckenEineSeite & endenBeiderseits & eckenBeiderseits;
+    }
+    for (std::size_t l = 0; l < anzahl; ++l)
+        antwort[l] = trifft[l] != 0 ? 0 : (alleFrei[l] != 0 ? 1 : 2);
+}
+
+} // namespace
+
+QV_AUCH_AVX2 void sichtlinienVorab(const std::vector<SichtKante> &kanten,
+                                   const double *x,
+                                   const double *y,
+                                   std::size_t n,
+                                   double bx,
+                                   double by,
+                                   std::uint8_t *antwort)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        vierVorab(kanten, x + i, y + i, bx, by, antwort + i, 4);
+    if (i < n) {
+        // the rest in lanes filled with its last point
+        double restX[4];
+        double restY[4];
+        for (std::size_t l = 0; l < 4; ++l) {
+            restX[l] = x[std::min(n - 1, i + l)];
+            restY[l] = y[std::min(n - 1, i + l)];
+        }
+        vierVorab(kanten, restX, restY, bx, by, antwort + i, n - i);
+    }
+}
+
 bool punktZuBoxFrei(const std::vector<SichtKante> &kanten,
                     double x,
                     double y,
@@ -218,7 +314,7 @@ bool punktZuBoxFrei(const std::vector<SichtKante> &kanten,
         // centimetre or more off it, or the other way round: each line meets the edge's line at
         // its end there only, and shortened by a millimetre it starts clear of it, by more than
         // the test's tolerance for lines and edges of a room, and stays on the other end's side.
-        const double laenge = std::hypot(k.ex, k.ey);
+        const double laenge = k.laenge;
         const double aufDerGeraden = 1e-9 * laenge;
         const double daneben = 0.01 * laenge;
         bool boxAufDerGeraden = std::abs(seiteP) >= daneben;

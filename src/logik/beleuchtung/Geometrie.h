@@ -4,6 +4,8 @@
 #include <QPointF>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // Plain vector geometry of the lighting engine: metres, z upwards from the floor.
@@ -44,6 +46,8 @@ struct SichtKante
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     // q − p, and the largest coordinate's magnitude (at least 1), for the sides of a sight line
     double ex = 0, ey = 0, groesse = 1;
+    // |q − p|
+    double laenge = 0;
 };
 // The edges a sight line between two points of the room can cross: those off the outline's
 // convex hull. The hull lies on one side of each of its edges, so a line between two points
@@ -53,6 +57,18 @@ struct SichtKante
 // The same answer as the test above on the outline the edges came from, for points of the room.
 [[nodiscard]] bool
 sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante> &kanten);
+// The test above for the sight lines from each of `n` points (x[i], y[i]) to the point (bx, by),
+// as far as the sides of the edges tell it: `antwort[i]` 1 free, 0 met, 2 where only the test
+// itself can tell (an end within a centimetre of the other, a line through an edge's corner).
+// Where it tells, the answer is the test's: the same sides from the same operations, and a point
+// on an edge's line with the far point a centimetre or more off it counts as free, as below.
+void sichtlinienVorab(const std::vector<SichtKante> &kanten,
+                      const double *x,
+                      const double *y,
+                      std::size_t n,
+                      double bx,
+                      double by,
+                      std::uint8_t *antwort);
 // Every sight line from (x, y) to a point of the plan box [minX, maxX] × [minY, maxY] is free:
 // each edge lies beside the lines' box, or the point and the box lie on one side of the edge's
 // line, or the edge lies on one side of every such line, each clear of the test's tolerances, or

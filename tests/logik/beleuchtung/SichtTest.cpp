@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
@@ -316,6 +317,65 @@ TEST(Sicht, WandlaufAufDerKantenlinie)
         if (achsenparallel) {
             EXPECT_GT(frei, laeufe * 2 / 3) << form.name;
         }
+    }
+}
+
+// The sight lines from many points to one told four at a time: where an answer is told it is the
+// room's test's, for points all over the room, on its walls (as their patches lie on the edges'
+// lines), a hair's breadth beside its inner corners and far from the origin, in lengths that leave
+// each rest of the lanes; and most are told.
+TEST(Sicht, VorabGleicheAntwortWieDerTest)
+{
+    const std::vector<Form> formen = {
+        {"L", {{0, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 8}, {0, 8}}},
+        {"U im Uhrzeigersinn", {{0, 0}, {0, 6}, {2, 6}, {2, 2}, {4, 2}, {4, 6}, {6, 6}, {6, 0}}},
+        {"schräges T", {{0, 0}, {9, 0.5}, {9, 3}, {5.5, 3.2}, {5, 9}, {3, 9}, {3.2, 3}, {0, 3}}},
+        {"L weit vom Ursprung",
+         {{900, 900}, {908, 900}, {908, 904}, {904, 904}, {904, 908}, {900, 908}}},
+    };
+    std::mt19937 zufall(13);
+    for (const Form &form : formen) {
+        const Sicht sicht = Sicht::fuer(form.umriss);
+        const std::vector<SichtKante> &kanten = *sicht.kanten;
+        std::vector<Vec3> punkte = punkteImRaum(form.umriss, zufall);
+        // on the walls off the hull, and beside them in the room by less than the tolerances
+        const QPolygonF flaeche(form.umriss);
+        for (const SichtKante &k : kanten)
+            for (const double laengs : {0.0, 0.05, 0.5, 0.97, 1.0})
+                for (const double quer : {0.0, 2e-4, -2e-4, 8e-3, -8e-3}) {
+                    const double l = std::hypot(k.ex, k.ey);
+                    const QPointF p(k.p.x() + k.ex * laengs - k.ey / l * quer,
+                                    k.p.y() + k.ey * laengs + k.ex / l * quer);
+                    if (quer == 0 || flaeche.containsPoint(p, Qt::OddEvenFill))
+                        punkte.push_back({p.x(), p.y(), 1.5});
+                }
+        std::vector<double> x;
+        std::vector<double> y;
+        for (const Vec3 &p : punkte) {
+            x.push_back(p.x);
+            y.push_back(p.y);
+        }
+        std::size_t erzaehlt = 0;
+        std::size_t alle = 0;
+        for (const Vec3 &b : punkte)
+            for (const std::size_t anfang : {std::size_t {0}, std::size_t {3}}) {
+                const std::size_t n = x.size() - anfang - (anfang == 0 ? 0 : 2);
+                std::vector<std::uint8_t> antwort(n, 7);
+                sichtlinienVorab(
+                    kanten, x.data() + anfang, y.data() + anfang, n, b.x, b.y, antwort.data());
+                for (std::size_t i = 0; i < n; ++i) {
+                    const Vec3 &a = punkte[anfang + i];
+                    ASSERT_LE(antwort[i], 2) << form.name;
+                    ++alle;
+                    if (antwort[i] == 2)
+                        continue;
+                    ++erzaehlt;
+                    ASSERT_EQ(antwort[i] == 1, sicht.frei(a, b))
+                        << form.name << " (" << a.x << ", " << a.y << ") (" << b.x << ", " << b.y
+                        << ")";
+                }
+            }
+        EXPECT_GT(erzaehlt, alle * 8 / 10) << form.name;
     }
 }
 
