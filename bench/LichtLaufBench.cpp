@@ -18,6 +18,15 @@
 //                 180: 3.11 → 2.56-2.65   200: 1.74 → 1.59-1.73
 // The room page's L at 180 waits 33-41 ms against 13-16 ms; the UI thread's longest gap 5-11 ms,
 // the resident peak under 92 MB.
+// On cores 13 and 14 of another machine (load 1.8-3.8) the room page's L at 180 was again above
+// the goal: the engine's floor-grid points tested the patches of every run not wholly in sight
+// one by one. They now tell those lines four at a time and a wall's rows share them (see
+// bench_licht). Main and this build alternately, ratio before → after:
+//   drawing page  100: 1.64 → 1.55-1.56   141: 2.13-2.41 → 2.10-2.18
+//                 180: 2.48-2.57 → 2.20-2.42   200: 1.48-1.49 → 1.44-1.52
+//   room page     100: 1.71 → 1.60   141: 2.09-2.18 → 2.04-2.23
+//                 180: 2.83-3.03 → 2.48-2.83   200: 1.63-1.83 → 1.46-1.48
+// The room page's L at 180 waits 60-64 ms against 22-24 ms (before 62-70 ms).
 //
 // Counters: "raum_ms" and "quader_ms" the mean waits, "verhaeltnis" their ratio, "cpu_raum_ms",
 // "cpu_quader_ms" and "cpu_verhaeltnis" the process's CPU over them, all threads, "max_stockung_ms"

@@ -338,15 +338,17 @@ TEST(Sicht, VorabGleicheAntwortWieDerTest)
         const Sicht sicht = Sicht::fuer(form.umriss);
         const std::vector<SichtKante> &kanten = *sicht.kanten;
         std::vector<Vec3> punkte = punkteImRaum(form.umriss, zufall);
-        // on the walls off the hull, and beside them in the room by less than the tolerances
+        // on the walls off the hull and on their lines beyond them, and beside them in the room
+        // by less than the tolerances
         const QPolygonF flaeche(form.umriss);
         for (const SichtKante &k : kanten)
-            for (const double laengs : {0.0, 0.05, 0.5, 0.97, 1.0})
-                for (const double quer : {0.0, 2e-4, -2e-4, 8e-3, -8e-3}) {
+            for (const double laengs : {-0.5, 0.0, 0.05, 0.5, 0.97, 1.0, 1.5})
+                for (const double quer : {0.0, 1e-7, -1e-7, 2e-4, -2e-4, 8e-3, -8e-3}) {
                     const double l = std::hypot(k.ex, k.ey);
                     const QPointF p(k.p.x() + k.ex * laengs - k.ey / l * quer,
                                     k.p.y() + k.ey * laengs + k.ex / l * quer);
-                    if (quer == 0 || flaeche.containsPoint(p, Qt::OddEvenFill))
+                    if ((quer == 0 && laengs >= 0 && laengs <= 1)
+                        || flaeche.containsPoint(p, Qt::OddEvenFill))
                         punkte.push_back({p.x(), p.y(), 1.5});
                 }
         std::vector<double> x;
