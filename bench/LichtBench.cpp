@@ -312,21 +312,23 @@ LeuchteModel gemesseneLeuchte()
 //   scale 180:  2.89-3.03× (73.4-74.7 ms)    → 2.48-2.81× (61.1-66.0 ms against 23.5-25.5)
 //   scale 200:  1.66-1.70× (56.0-56.5 ms)    → 1.59-1.64× (49.7-53.3 ms against 31.9-33.2)
 // The isotropic L above 1.83× → 1.66-1.72× (scale 2: 2.15-2.26× → 2.00-2.05×), the column room
-// 1.60× → 1.57-1.67×. Scale 180 was again above the goal on another machine, 3.00-3.06× (108 ms
+// 1.60× → 1.57-1.67×. Scale 180 was again above the goal on another machine, 3.0-3.1× (108 ms
 // against 36): the floor grid's points still tested each patch of a run not wholly in sight
 // through the plan-position table, and a wall's runs went over the end of one row into the next,
 // so their boxes lay along all of the wall. Now a run keeps to one row, the lines of a run not
 // wholly in sight are told four at a time from the same sides as the test (`sichtlinienVorab`;
 // the few left open go to the test), and a wall's rows take the answers of the row below, which
 // has the same plan positions. Same grids bit for bit ("ergebnis_hash" at every size, also of the
-// rooms above). CI build, cores 13 and 14, load 1.5-2.2, main and this build alternately, one
-// thread (all threads alike):
-//   scale 100:  1.74× (11.6 ms against 6.7)      → 1.63-1.65× (10.9-11.0 ms)
-//   scale 141:  2.56-2.57× (55.8 ms against 21.8) → 2.25-2.31× (49.4-51.9 ms against 21.9-22.5)
-//   scale 180:  3.03-3.05× (107.6-108.9 ms)      → 2.60-2.76× (93.3-98.8 ms against 35.8-36.5)
-//   scale 200:  1.71-1.73× (85.5-85.9 ms)        → 1.56-1.61× (79.4-79.6 ms against 49.5-50.8)
-// All threads at scale 180: 3.00-3.06× → 2.61-2.66×. What the user waits for, through the
-// application and its stores: see bench_lichtlauf.
+// rooms above). CI build, cores 13 and 14, load 1.5-3.3, main and this build alternately, one
+// thread, three runs each:
+//   scale 100:  1.74-1.77× (11.6-11.8 ms against 6.7)  → 1.63-1.65× (10.9-11.0 ms)
+//   scale 141:  2.56-2.62× (55.8-56.9 ms against 21.8) → 2.19-2.31× (49.0-51.9 ms)
+//   scale 180:  3.03-3.12× (107.6-109.7 ms)  → 2.60-2.76× (92.0-98.8 ms against 35.3-36.5)
+//   scale 200:  1.71-1.78× (85.5-87.3 ms)    → 1.56-1.61× (78.6-79.6 ms against 49.2-50.8)
+// All threads at scale 180: 3.00-3.12× → 2.61-2.66×. Telling the exchange's lines to a patch the
+// same way, and rows of the exchange's runs, were not faster (its table by plan position mostly
+// answers from memory). What the user waits for, through the application and its stores: see
+// bench_lichtlauf.
 void BM_LRaumGemesseneLeuchte(benchmark::State &state)
 {
     const Katalog katalog = [] {
