@@ -605,10 +605,12 @@ auto BereichsStore<T>::starteAbgleich(
                             ->ausfuehren(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
                     } catch (const std::exception &) {}
                 });
-            // Stored already; freed here rather than on the UI thread.
-            lauf.abgleich.lokalSchreiben.clear();
-            lauf.abgleich.lokalLoeschen.clear();
-            lauf.gespeichert.clear();
+            // Stored already; freed here rather than on the UI thread. Assigned empty, not
+            // cleared: clear() keeps the block, and a pull's is tens of megabytes, whose
+            // unmapping held the UI thread.
+            lauf.abgleich.lokalSchreiben = {};
+            lauf.abgleich.lokalLoeschen = {};
+            lauf.gespeichert = {};
         } catch (const std::exception &e) {
             lauf.fehler = fehlerText(e);
         }
