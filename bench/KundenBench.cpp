@@ -390,6 +390,14 @@ BENCHMARK(BM_KundenPullMergeFirma)
 // cores: 10,000 0.0165-0.0183 → 0.0153-0.0155 ms per customer, 50,000 0.0177-0.0189 →
 // 0.0160-0.0166; no write either way. The cost grows in proportion to the customers. The rest
 // is the store's own look at each copy's change time and the hand-over of the texts.
+// Of the unchanged sync's samples 39 % were then still the home's field reader, compiled at -Og
+// with a call per byte; it is now compiled at -O2 and finds each string's end with memchr. After
+// every sync the meeting bodies' check built a set of all 50,000 ids on the UI thread (25 ms),
+// needed only when a body waits to be sent. Old and new binaries alternately on two cores
+// (taskset 13,14), load 2-3 on 15 cores: 50,000 0.0184-0.0190 → 0.0115-0.0130 ms per customer,
+// longest stall 25-34 → 9-25 ms; the pull into an empty file 0.0687-0.0695 → 0.0575-0.0598,
+// longest stall 34-35 → 10-12 ms (the pulled records' block, cleared but kept, was unmapped on
+// the UI thread: 10 ms).
 void BM_KundenSyncUnveraendert(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));

@@ -546,6 +546,15 @@ auto BereichsStore<T>::starteAbgleich(
     const BereichsNutzer &n,
     const std::shared_ptr<fortsetzung::GehaltenesVersprechen<void>> &fertig) -> void
 {
+    // A kind nobody has written on this device and of which the cloud holds nothing for the
+    // user: nothing to merge, and its file is not made for it. A file the worker made here was
+    // opened at every later start on the UI thread, which made its tables there.
+    if (ohneDatei() && m_liste.isEmpty() && angebote.eigene.isEmpty()
+        && angebote.weitere.isEmpty()) {
+        fertig->gehalten = true;
+        fertig->versprechen.finish();
+        return;
+    }
     m_schlange.halte();
     auto arbeit = QtConcurrent::run([art = m_art,
                                      codec = m_codec,
