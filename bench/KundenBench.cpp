@@ -390,6 +390,14 @@ BENCHMARK(BM_KundenPullMergeFirma)
 // cores: 10,000 0.0165-0.0183 → 0.0153-0.0155 ms per customer, 50,000 0.0177-0.0189 →
 // 0.0160-0.0166; no write either way. The cost grows in proportion to the customers. The rest
 // is the store's own look at each copy's change time and the hand-over of the texts.
+// Of the unchanged sync's samples 39 % were then still the home's field reader, compiled at -Og
+// with a call per byte; it is now compiled at -O2 and finds each string's end with memchr. After
+// every sync the meeting bodies' check built a set of all 50,000 ids on the UI thread (25 ms),
+// needed only when a body waits to be sent. Old and new binaries alternately on two cores
+// (taskset 13,14), load 2-7 on 15 cores, three runs each: 50,000 0.0181-0.0190 → 0.0115-0.0131
+// ms per customer, longest stall 24-34 → 9-13 ms; the pull into an empty file 0.0687-0.0752 →
+// 0.0575-0.0626, longest stall 34-39 → 10-12 ms (the pulled records' block, cleared but kept,
+// was unmapped on the UI thread: 10 ms).
 void BM_KundenSyncUnveraendert(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
@@ -522,6 +530,22 @@ AppKontextOptionen kundenKontextOptionen(const QString &wurzel, const QString &h
 // longest stall 53 → 39); the unchanged sync within the noise (0.0190-0.0200 → 0.0179-0.0198 ms
 // per customer). Under load 8-16 the longest stall after the construction was 46-178 ms old and
 // 102-110 ms new, not explained yet: the UI thread's samples in it show no long handler.
+// It slept: its scheduler trace shows it waiting 85 ms on the mutex SQLite takes around every
+// allocation to count its memory, while the range workers read the customers; the engine now
+// keeps no such count. The pull's longest stall was the meeting bodies' set of every id (25 ms)
+// and the unmapping of the pulled records' block on the UI thread (10 ms), both gone; the home's
+// field reader is compiled at -O2 and finds strings' ends with memchr (unchanged sync). Old and
+// new binaries alternately, two cores (taskset 13,14), load 1.5-3.5 on 15 cores, three runs each:
+// "pull_max_stockung_ms" 19-41 → 13-15, "unveraendert_cpu_ms_pro_kunde" 0.0195-0.0199 →
+// 0.0136-0.0141, "start_max_stockung_ms" 98-141 → 40-49 (now the construction itself, 40-47).
+// The construction spent most of its time opening, on the UI thread, the files of areas this
+// user never used: the sign-in's sync had made each of them on its worker with nothing to
+// merge, and every later start then opened it and made its number tables there. A sync with
+// nothing in the cloud and no file makes none now. Same way, four runs each, load 3-6:
+// "start_kontext_ms" 34-54 → 5-6, "start_max_stockung_ms" 54-122 → 6-10, pull 37-41 → 12-15,
+// unchanged sync 0.0190-0.0197 → 0.0116-0.0133 ms per customer; the list arrives as before
+// ("start_ms" 508-820 → 488-497). A user whose other areas hold records still opens their files
+// in the construction (40-47 ms above).
 void BM_KundenImKontext(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));

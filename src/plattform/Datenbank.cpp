@@ -32,12 +32,16 @@ constexpr qint64 abgebildeteBytes = 256LL * 1024 * 1024;
 
 // Before the engine's first use in the process: no page cache starts with a block of its own.
 // Reads come from the mapped file, so the twenty pages each connection's cache set aside at its
-// first read stayed unused on each of the files a home keeps open. Once the engine has started
-// the call is refused and changes nothing.
-void seitenVorratAbschalten()
+// first read stayed unused on each of the files a home keeps open. And the engine keeps no
+// count of its memory: the count takes one mutex of the whole process around every allocation
+// and free, and while the workers read a large table on every core, the UI thread opening the
+// next file slept on it for up to 100 ms. Nothing here asks the engine for that count. Once the
+// engine has started the calls are refused and change nothing.
+void sqliteEinrichten()
 {
     static const bool einmal = [] {
         (void)sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        (void)sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         return true;
     }();
     (void)einmal;
@@ -298,7 +302,7 @@ void Datenbank::verbinde(const DatenbankSchema &schema)
     const bool datei = pfad != u":memory:"_s && !pfad.startsWith(u"file:"_s);
     if (datei)
         dbLegeAn(pfad);
-    seitenVorratAbschalten();
+    sqliteEinrichten();
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_verbindungsName);
     m_db.setDatabaseName(pfad);
     m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(wartezeitGesperrtMs));

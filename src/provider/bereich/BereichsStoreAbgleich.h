@@ -546,6 +546,15 @@ auto BereichsStore<T>::starteAbgleich(
     const BereichsNutzer &n,
     const std::shared_ptr<fortsetzung::GehaltenesVersprechen<void>> &fertig) -> void
 {
+    // A kind nobody has written on this device and of which the cloud holds nothing for the
+    // user: nothing to merge, and its file is not made for it. A file the worker made here was
+    // opened at every later start on the UI thread, which made its tables there.
+    if (ohneDatei() && m_liste.isEmpty() && angebote.eigene.isEmpty()
+        && angebote.weitere.isEmpty()) {
+        fertig->gehalten = true;
+        fertig->versprechen.finish();
+        return;
+    }
     m_schlange.halte();
     auto arbeit = QtConcurrent::run([art = m_art,
                                      codec = m_codec,
@@ -605,10 +614,12 @@ auto BereichsStore<T>::starteAbgleich(
                             ->ausfuehren(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
                     } catch (const std::exception &) {}
                 });
-            // Stored already; freed here rather than on the UI thread.
-            lauf.abgleich.lokalSchreiben.clear();
-            lauf.abgleich.lokalLoeschen.clear();
-            lauf.gespeichert.clear();
+            // Stored already; freed here rather than on the UI thread. Assigned empty, not
+            // cleared: clear() keeps the block, and a pull's is tens of megabytes, whose
+            // unmapping held the UI thread.
+            lauf.abgleich.lokalSchreiben = {};
+            lauf.abgleich.lokalLoeschen = {};
+            lauf.gespeichert = {};
         } catch (const std::exception &e) {
             lauf.fehler = fehlerText(e);
         }

@@ -224,18 +224,25 @@ QFuture<void> BesprechungsInhalte::gleicheAb(const QList<KundeModel> &kunden)
     for (const QVariantMap &z :
          m_datenbank.abfrage(u"SELECT id, stand, hochgeladen, kundeId FROM besprechungs_inhalte"_s))
         staende.insert(z.value(u"id"_s).toString(), z.value(u"stand"_s).toString());
-    QSet<QString> bekannt;
     QList<std::pair<QString, QString>> fehlend;
     for (const KundeModel &k : kunden) {
-        bekannt.insert(k.id);
         for (const json::Json &n : k.besprechungsNotizen) {
             const QString stand = besprechungen::inhaltStand(n);
             if (!stand.isEmpty() && staende.value(besprechung::id(n)) != stand)
                 fehlend.append({k.id, besprechung::id(n)});
         }
     }
-    for (const QVariantMap &z : m_datenbank.abfrage(
-             u"SELECT kundeId, daten FROM besprechungs_inhalte WHERE hochgeladen = 0"_s)) {
+    // Runs on the UI thread after every sync: the set of the customers' ids, tens of
+    // milliseconds for a large list, is built only when a body waits to be sent.
+    const QList<QVariantMap> ungesendet = m_datenbank.abfrage(
+        u"SELECT kundeId, daten FROM besprechungs_inhalte WHERE hochgeladen = 0"_s);
+    QSet<QString> bekannt;
+    if (!ungesendet.isEmpty()) {
+        bekannt.reserve(kunden.size());
+        for (const KundeModel &k : kunden)
+            bekannt.insert(k.id);
+    }
+    for (const QVariantMap &z : ungesendet) {
         const QString kundeId = z.value(u"kundeId"_s).toString();
         if (!bekannt.contains(kundeId))
             continue;

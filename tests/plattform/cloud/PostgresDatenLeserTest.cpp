@@ -60,6 +60,8 @@ TEST(PostgresDatenLeser, EinzelneFelderWieDasGanzeDokument)
         // brackets and quotes inside strings of members in between, line breaks between members
         "{ \"x\" : [ \"]\" , {\"y\":\"\\\\\\\"}[\"}, -1.5e3 ] "
         ",\r\n\t\"eigentuemerId\":\"u3\",\"w\":false }",
+        // strings that end right behind escaped backslashes, one with a quote escaped before
+        R"({"a": "x\\", "b": ["\\\\"], "c": "\\\"", "eigentuemerId": "u4"})",
         R"({})",
     };
     DokumentFelderLeser leser;
@@ -87,6 +89,7 @@ TEST(PostgresDatenLeser, EinzelneFelderWieDasGanzeDokument)
                                R"({"a": 1e999})",
                                "",
                                R"({"b": "offen)",
+                               R"({"b": "offen\", "a": 1})",
                                R"({"b": [1, {"c": 2}, "a": 1})",
                                R"({"b" 1, "a": 1})",
                                R"({"a": 1,})"})

@@ -1,18 +1,25 @@
 #include "provider/bereich/BereichsModul.h"
 
 #include "hilfen/TestHilfen.h"
+#include "plattform/Datenbank.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
 #include "provider/angebote/AngebotDefinition.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anhaenge/AnhangDatenbank.h"
 #include "provider/anhaenge/BelegAnhaengeStore.h"
+#include "provider/bereich/BereichsStore.h"
+#include "provider/firma/ProtokollDokumente.h"
 #include "provider/kunden/KundenDatenbank.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/rechnungen/RechnungDefinition.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/reklamationen/ReklamationDefinition.h"
 #include "provider/wartung/WartungsvertragDefinition.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -159,4 +166,38 @@ TEST(BereichsModul, DateienDerFrueherenFassungBleibenLesbar)
             EXPECT_EQ(liste.first().tags, QList<QString> {u"A-Kunde"_s});
         },
         [](KundeModel &k) { k.webseite = u"kranz.example"_s; });
+}
+
+// A sync with nothing in the cloud and nothing here makes no file: a file once there is opened
+// at every start, on the UI thread. A sync that brings a record makes it.
+TEST(BereichsModul, LeererAbgleichMachtKeineDatei)
+{
+    QTemporaryDir tmp;
+    const auto &art = retoure::definition().bereich;
+    const BereichsNutzer nutzer {u"U1"_s, {}, {}};
+    ProtokollDokumente dokumente;
+    TestUhr uhr(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    const QString pfad = tmp.filePath(u"hier.db"_s);
+    const auto hier = Datenbank::oeffneBeiBedarf(pfad, art.schema);
+    BereichsStore<RetoureModel> store(art, {*hier, dokumente, uhr, [&] { return nutzer; }});
+    store.ladeJetzt();
+    cloudtest::warte(store.synchronisiere());
+    EXPECT_FALSE(QFileInfo::exists(pfad));
+    EXPECT_TRUE(store.liste().isEmpty());
+
+    const auto dort = Datenbank::oeffne(tmp.filePath(u"dort.db"_s), art.schema);
+    BereichsStore<RetoureModel> anderes(art, {*dort, dokumente, uhr, [&] { return nutzer; }});
+    anderes.ladeJetzt();
+    RetoureModel r;
+    r.id = u"R1"_s;
+    r.nummer = u"RET-2026-0000001"_s;
+    r.erstelltAm = uhr.jetzt();
+    r.geaendertAm = uhr.jetzt();
+    r.eigentuemerId = nutzer.uid;
+    cloudtest::warte(anderes.fuegeHinzu(r));
+    cloudtest::warteBis([&] { return dokumente.daten(art.sammlung + u"/R1"_s).has_value(); });
+    cloudtest::warte(store.synchronisiere());
+    ASSERT_TRUE(store.finde(u"R1"_s).has_value());
+    EXPECT_EQ(store.finde(u"R1"_s)->nummer, r.nummer);
+    EXPECT_TRUE(QFileInfo::exists(pfad));
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -198,6 +199,37 @@ TEST(BesprechungsInhalte, ZweitesGeraetHoltDieInhalte)
     EXPECT_EQ(BesprechungsNotizenModel::ausJson(voll[0], {}).segmente,
               BesprechungsNotizenModel::ausJson(stunde(u"n1"_s), {}).segmente);
     EXPECT_FALSE(voll[1].contains("segmente"));
+}
+
+// A body the cloud never took goes again with the next sync, but only one whose customer the
+// list still holds; a sync with nothing waiting sends no body.
+TEST(BesprechungsInhalte, SyncSendetWartendeInhalteBekannterKunden)
+{
+    QTemporaryDir tmp;
+    InhaltsUmgebung u(tmp.filePath(u"crm.db"_s));
+    KundeModel k = KundeModel::neu(u"K-1"_s, u"Halle GmbH"_s, u.uhr.jetzt());
+    k.eigentuemerId = u"U1"_s;
+    cloudtest::warte(u.liste.kundeHinzufuegen(k));
+    cloudtest::warte(u.liste.besprechungsNotizHinzufuegen(k.id, stunde(u"n1"_s)));
+    const QString pfad = u"kunden/"_s + k.id + u"/besprechungen/n1"_s;
+    cloudtest::warteBis([&] { return u.dokumente.daten(pfad).has_value(); });
+    const auto gesendet = [&u](const QString &teil) {
+        return std::any_of(u.dokumente.protokoll().cbegin(),
+                           u.dokumente.protokoll().cend(),
+                           [&](const QString &z) { return z.startsWith(u"setze "_s + teil); });
+    };
+
+    u.dokumente.protokollLeeren();
+    cloudtest::warte(u.liste.synchronisiere());
+    EXPECT_FALSE(gesendet(pfad)) << u.dokumente.protokoll().join(u'\n').toStdString();
+
+    u.db->ausfuehren(u"UPDATE besprechungs_inhalte SET hochgeladen = 0"_s);
+    u.db->ausfuehren(u"INSERT INTO besprechungs_inhalte (id, kundeId, stand, daten, hochgeladen) "
+                     "VALUES ('n9', 'weg', 's', '{\"id\":\"n9\"}', 0)"_s);
+    u.dokumente.protokollLeeren();
+    cloudtest::warte(u.liste.synchronisiere());
+    cloudtest::warteBis([&] { return gesendet(pfad); });
+    EXPECT_FALSE(gesendet(u"kunden/weg/"_s));
 }
 
 namespace {

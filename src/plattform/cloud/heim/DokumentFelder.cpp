@@ -3,6 +3,7 @@
 #include "kern/json/Json.h"
 #include "plattform/cloud/postgres/PostgresDatenLeser.h"
 
+#include <cstring>
 #include <simdjson.h>
 #include <string>
 #include <string_view>
@@ -62,55 +63,63 @@ bool dfIstLeerzeichen(char c)
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
-qsizetype dfUeberLeerzeichen(QByteArrayView t, qsizetype i)
+const char *dfUeberLeerzeichen(const char *p, const char *ende)
 {
-    while (i < t.size() && dfIstLeerzeichen(t[i]))
-        ++i;
-    return i;
+    while (p < ende && dfIstLeerzeichen(*p))
+        ++p;
+    return p;
 }
 
-// Behind the string that opens at `i`; -1 when it does not end.
-qsizetype dfTextEnde(QByteArrayView t, qsizetype i)
+// Behind the string whose opening quote is at `p`; null when it does not end. A query walks
+// every member of every document through here, so the closing quote is looked for with memchr:
+// it is escaped when an odd number of backslashes stands right before it.
+const char *dfTextEnde(const char *p, const char *ende)
 {
-    for (qsizetype j = i + 1; j < t.size(); ++j) {
-        if (t[j] == '\\')
-            ++j;
-        else if (t[j] == '"')
-            return j + 1;
+    const char *innen = p + 1;
+    for (const char *von = innen; von < ende;) {
+        const auto *q = static_cast<const char *>(std::memchr(von, '"', std::size_t(ende - von)));
+        if (!q)
+            return nullptr;
+        const char *b = q;
+        while (b > innen && b[-1] == '\\')
+            --b;
+        if (((q - b) & 1) == 0)
+            return q + 1;
+        von = q + 1;
     }
-    return -1;
+    return nullptr;
 }
 
-// Behind the value that begins at `i`, stepping over strings and nested containers; -1 when
+// Behind the value that begins at `p`, stepping over strings and nested containers; null when
 // the text breaks off first. What lies inside is left to whoever reads the value.
-qsizetype dfWertEnde(QByteArrayView t, qsizetype i)
+const char *dfWertEnde(const char *p, const char *ende)
 {
-    if (i >= t.size())
-        return -1;
-    const char c = t[i];
+    if (p >= ende)
+        return nullptr;
+    const char c = *p;
     if (c == '"')
-        return dfTextEnde(t, i);
+        return dfTextEnde(p, ende);
     if (c == '{' || c == '[') {
         int tiefe = 0;
-        for (qsizetype j = i; j < t.size(); ++j) {
-            const char z = t[j];
+        for (const char *q = p; q < ende; ++q) {
+            const char z = *q;
             if (z == '"') {
-                j = dfTextEnde(t, j);
-                if (j < 0)
-                    return -1;
-                --j;
+                q = dfTextEnde(q, ende);
+                if (!q)
+                    return nullptr;
+                --q;
             } else if (z == '{' || z == '[') {
                 ++tiefe;
             } else if ((z == '}' || z == ']') && --tiefe == 0) {
-                return j + 1;
+                return q + 1;
             }
         }
-        return -1;
+        return nullptr;
     }
-    qsizetype j = i;
-    while (j < t.size() && t[j] != ',' && t[j] != '}' && t[j] != ']' && !dfIstLeerzeichen(t[j]))
-        ++j;
-    return j == i ? -1 : j;
+    const char *q = p;
+    while (q < ende && *q != ',' && *q != '}' && *q != ']' && !dfIstLeerzeichen(*q))
+        ++q;
+    return q == p ? nullptr : q;
 }
 
 // The wanted members of the object's top level, appended to `schnipsel` as they stand. A walk
@@ -123,43 +132,44 @@ bool dfSammleFelder(QByteArrayView t,
                     bool &einfach)
 {
     einfach = true;
-    qsizetype i = dfUeberLeerzeichen(t, 0);
-    if (i >= t.size() || t[i] != '{')
+    const char *const ende = t.data() + t.size();
+    const char *p = dfUeberLeerzeichen(t.data(), ende);
+    if (p >= ende || *p != '{')
         return false;
-    i = dfUeberLeerzeichen(t, i + 1);
-    if (i < t.size() && t[i] == '}')
+    p = dfUeberLeerzeichen(p + 1, ende);
+    if (p < ende && *p == '}')
         return true;
     int gefunden = 0;
-    while (i < t.size()) {
-        if (t[i] != '"')
+    while (p < ende) {
+        if (*p != '"')
             return false;
-        const qsizetype schluesselEnde = dfTextEnde(t, i);
-        if (schluesselEnde < 0)
+        const char *schluesselEnde = dfTextEnde(p, ende);
+        if (!schluesselEnde)
             return false;
-        const QByteArrayView name = t.sliced(i + 1, schluesselEnde - i - 2);
+        const QByteArrayView name(p + 1, schluesselEnde - p - 2);
         if (name.contains('\\')) {
             einfach = false;
             return false;
         }
-        i = dfUeberLeerzeichen(t, schluesselEnde);
-        if (i >= t.size() || t[i] != ':')
+        p = dfUeberLeerzeichen(schluesselEnde, ende);
+        if (p >= ende || *p != ':')
             return false;
-        i = dfUeberLeerzeichen(t, i + 1);
-        const qsizetype ende = dfWertEnde(t, i);
-        if (ende < 0)
+        p = dfUeberLeerzeichen(p + 1, ende);
+        const char *wertEnde = dfWertEnde(p, ende);
+        if (!wertEnde)
             return false;
         if (felder.contains(name)) {
             if (gefunden++ > 0)
                 schnipsel.append(',');
             schnipsel.append('"').append(name).append("\":");
-            schnipsel.append(t.sliced(i, ende - i));
+            schnipsel.append(p, wertEnde - p);
         }
-        i = dfUeberLeerzeichen(t, ende);
-        if (i < t.size() && t[i] == ',') {
-            i = dfUeberLeerzeichen(t, i + 1);
+        p = dfUeberLeerzeichen(wertEnde, ende);
+        if (p < ende && *p == ',') {
+            p = dfUeberLeerzeichen(p + 1, ende);
             continue;
         }
-        return i < t.size() && t[i] == '}';
+        return p < ende && *p == '}';
     }
     return false;
 }
