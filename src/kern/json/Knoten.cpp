@@ -457,8 +457,8 @@ EinzelWert EinzelWert::leeresObjekt()
 
 namespace {
 
-// Above this, a text's tape and structure fill hundreds of pages of 4 KB each megabyte, and
-// faulting them in one by one took longer than the parse (a 30 MB project: 80 ms of 140).
+// Above this, a text's tape and structure fill thousands of pages of 4 KB, each faulted in on its
+// own: a new parser read a 30 MB project in 140 ms, a reused one in 57.
 constexpr std::size_t grosseSeitenAb = std::size_t(4) << 20;
 
 // Asks the kernel to back the pages of `ort` not yet touched with pages of 2 MB where it can.
