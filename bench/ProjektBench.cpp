@@ -133,6 +133,13 @@ BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
 // 1.57–1.75 → 1.50–1.58, 30 MB 1.29–1.36 → 1.26–1.31. The wall time of the 3 MB read is the
 // parse plus its floors spread over the pool: on a busy machine a helper preempted inside its
 // floor keeps the read waiting (3.0 once at load 13).
+// Since lux grids are read packed and put aside, each read paid a write per grid and a parse
+// with new buffers. Gathered writes, packing without a library call per value and large pages
+// for a new parser's buffers, cores 13–14, load 2–6, six runs in turns with the former program:
+// lesen_ms 221–234 → 169–182, verhaeltnis_warm 3.91–4.11 → 2.93–3.16. Still above 2: these
+// reads lie a second apart (the tree's read between them), so the process has gone quiet in
+// between and given the parse's buffers and the freed heap back, which the next read faults in
+// again.
 void grossesProjektOeffnen(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(
@@ -202,6 +209,13 @@ BENCHMARK(grossesProjektOeffnen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)
 // thread 153 ms, 3.6 times the reused parser (the warm thread's read 68 ms, 1.8 times); with
 // idle documents lent across threads 92 ms, 2.5 times. The rest is the new thread's first
 // allocations.
+// Once lux grids were read packed and put aside, a write each, and a large text's buffers were
+// no longer lent, 261–280 ms, 4.6–4.9 times (cores 13–14, load 2–6). Now one document of a large
+// text is lent until the process goes quiet, the grids' pieces are written a quarter of a
+// megabyte at a time and packed without a library call per value: 120–127 ms, 2.09–2.24 times,
+// in six runs in turns with the former program. Without packing at all the read took 97 ms,
+// 1.7 times: packing and putting aside cost the rest. The running application on the 30 MB
+// home stays at 85 MB resident, 2.84 times the project's data (84.3 MB before).
 void grossesProjektOeffnenFrischerFaden(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(

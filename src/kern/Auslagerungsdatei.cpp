@@ -3,11 +3,13 @@
 #include <QFile>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 #include <xxhash.h>
 
 namespace {
@@ -34,8 +36,9 @@ Auslagerungsdatei::Stelle::~Stelle()
     m_datei->freigeben(*this);
 }
 
-Auslagerungsdatei::Auslagerungsdatei(QString ordner)
+Auslagerungsdatei::Auslagerungsdatei(QString ordner, qsizetype sammelnBis)
     : m_ordner(std::move(ordner))
+    , m_sammelnBis(sammelnBis)
 {}
 
 Auslagerungsdatei::~Auslagerungsdatei()
@@ -51,6 +54,18 @@ std::shared_ptr<const Auslagerungsdatei::Stelle> Auslagerungsdatei::ablegen(QByt
         m_datei = neueDatei();
     if (m_datei < 0)
         return nullptr;
+    if (m_sammelnBis > 0) {
+        const std::uint64_t nummer = m_naechsteNummer++;
+        m_lagen.insert(nummer, {m_ende + m_gesammelt.size(), bytes.size()});
+        if (m_gesammelt.capacity() < m_sammelnBis)
+            m_gesammelt.reserve(m_sammelnBis);
+        m_gesammelt.append(bytes);
+        m_lebend += bytes.size();
+        if (m_gesammelt.size() >= m_sammelnBis)
+            ausschreiben();
+        return std::make_shared<const Stelle>(
+            shared_from_this(), nummer, bytes.size(), pruefwertVon(bytes.data(), bytes.size()));
+    }
     if (!schreibeBei(m_datei, m_ende, bytes)) {
         // What part of it was written is dead; the next piece goes over it.
         if (::ftruncate(m_datei, m_ende) != 0)
@@ -68,14 +83,23 @@ std::shared_ptr<const Auslagerungsdatei::Stelle> Auslagerungsdatei::ablegen(QByt
 bool Auslagerungsdatei::anhaengen(const Stelle &stelle, QByteArray &ziel)
 {
     const QMutexLocker halt(&m_sperre);
+    const qsizetype vorher = ziel.size();
+    if (const auto behalten = m_imSpeicher.constFind(stelle.m_nummer);
+        behalten != m_imSpeicher.cend()) {
+        ziel.append(*behalten);
+        return true;
+    }
     const auto lage = m_lagen.constFind(stelle.m_nummer);
     if (lage == m_lagen.cend() || m_datei < 0)
         return false;
-    const qsizetype vorher = ziel.size();
     ziel.resize(vorher + stelle.m_laenge);
     char *anfang = ziel.data() + vorher;
-    if (!leseBei(m_datei, lage->versatz, anfang, stelle.m_laenge)
-        || pruefwertVon(anfang, stelle.m_laenge) != stelle.m_pruefwert) {
+    bool gelesen = true;
+    if (lage->versatz >= m_ende)
+        std::copy_n(m_gesammelt.constData() + (lage->versatz - m_ende), stelle.m_laenge, anfang);
+    else
+        gelesen = leseBei(m_datei, lage->versatz, anfang, stelle.m_laenge);
+    if (!gelesen || pruefwertVon(anfang, stelle.m_laenge) != stelle.m_pruefwert) {
         ziel.resize(vorher);
         return false;
     }
@@ -85,13 +109,13 @@ bool Auslagerungsdatei::anhaengen(const Stelle &stelle, QByteArray &ziel)
 qint64 Auslagerungsdatei::lebendeBytes() const
 {
     const QMutexLocker halt(&m_sperre);
-    return m_lebend;
+    return m_lebend + m_lebendImSpeicher;
 }
 
 qint64 Auslagerungsdatei::dateiBytes() const
 {
     const QMutexLocker halt(&m_sperre);
-    return m_ende;
+    return m_ende + m_gesammelt.size();
 }
 
 bool Auslagerungsdatei::schreibeBei(int datei, qint64 versatz, QByteArrayView bytes)
@@ -129,13 +153,42 @@ bool Auslagerungsdatei::leseBei(int datei, qint64 versatz, char *ziel, qint64 la
 void Auslagerungsdatei::freigeben(const Stelle &stelle)
 {
     const QMutexLocker halt(&m_sperre);
+    if (m_imSpeicher.remove(stelle.m_nummer)) {
+        m_lebendImSpeicher -= stelle.m_laenge;
+        return;
+    }
     if (!m_lagen.remove(stelle.m_nummer))
         return;
     m_lebend -= stelle.m_laenge;
     // Compacting when the dead bytes outweigh the live ones copies each live byte at most once
     // for every byte written since, and keeps the file below twice what is held.
-    if (m_ende - m_lebend > m_lebend)
+    if (m_ende + m_gesammelt.size() - m_lebend > m_lebend)
         verdichten();
+}
+
+void Auslagerungsdatei::ausschreiben()
+{
+    if (m_gesammelt.isEmpty())
+        return;
+    if (!schreibeBei(m_datei, m_ende, m_gesammelt)) {
+        if (::ftruncate(m_datei, m_ende) != 0)
+            m_ende = ::lseek(m_datei, 0, SEEK_END);
+        // the gathered pieces stay where their bytes still are: in memory
+        for (auto it = m_lagen.begin(); it != m_lagen.end();) {
+            if (it->versatz < m_ende) {
+                ++it;
+                continue;
+            }
+            m_imSpeicher.insert(it.key(), m_gesammelt.sliced(it->versatz - m_ende, it->laenge));
+            m_lebend -= it->laenge;
+            m_lebendImSpeicher += it->laenge;
+            it = m_lagen.erase(it);
+        }
+    } else {
+        m_ende += m_gesammelt.size();
+    }
+    // the buffer's block is kept for the next pieces
+    m_gesammelt.resize(0);
 }
 
 int Auslagerungsdatei::neueDatei() const
@@ -159,28 +212,61 @@ void Auslagerungsdatei::verdichten()
         ::close(m_datei);
         m_datei = -1;
         m_ende = 0;
+        m_gesammelt.resize(0);
         return;
     }
     // Into a new file, so that a failure leaves the old one whole.
     const int neu = neueDatei();
     if (neu < 0)
         return;
+    struct Stueck
+    {
+        qint64 versatz;
+        std::uint64_t nummer;
+        qsizetype laenge;
+    };
+    std::vector<Stueck> stuecke;
+    stuecke.reserve(static_cast<std::size_t>(m_lagen.size()));
+    for (auto it = m_lagen.cbegin(); it != m_lagen.cend(); ++it)
+        stuecke.push_back({it->versatz, it.key(), it->laenge});
+    std::ranges::sort(stuecke, {}, &Stueck::versatz);
+    // Pieces that lay side by side in the file are copied together, a megabyte at most at a
+    // time: pieces of a few hundred bytes copied one by one took two calls each.
+    constexpr qint64 hoechstensAufEinmal = 1 << 20;
     QHash<std::uint64_t, Lage> lagen;
     lagen.reserve(m_lagen.size());
-    qint64 ende = 0;
+    QByteArray gesammelt;
     QByteArray puffer;
-    for (auto it = m_lagen.cbegin(); it != m_lagen.cend(); ++it) {
-        puffer.resize(it->laenge);
-        if (!leseBei(m_datei, it->versatz, puffer.data(), it->laenge)
-            || !schreibeBei(neu, ende, puffer)) {
+    qint64 ende = 0;
+    for (std::size_t i = 0; i < stuecke.size();) {
+        if (stuecke[i].versatz >= m_ende) {
+            // gathered, not yet written: gathered again behind the copied ones
+            for (; i < stuecke.size(); ++i) {
+                lagen.insert(stuecke[i].nummer, {ende + gesammelt.size(), stuecke[i].laenge});
+                gesammelt.append(m_gesammelt.constData() + (stuecke[i].versatz - m_ende),
+                                 stuecke[i].laenge);
+            }
+            break;
+        }
+        const qint64 anfang = stuecke[i].versatz;
+        qint64 lauf = 0;
+        for (; i < stuecke.size() && stuecke[i].versatz == anfang + lauf
+             && stuecke[i].versatz < m_ende
+             && (lauf == 0 || lauf + stuecke[i].laenge <= hoechstensAufEinmal);
+             ++i) {
+            lagen.insert(stuecke[i].nummer, {ende + lauf, stuecke[i].laenge});
+            lauf += stuecke[i].laenge;
+        }
+        puffer.resize(lauf);
+        if (!leseBei(m_datei, anfang, puffer.data(), lauf) || !schreibeBei(neu, ende, puffer)) {
             ::close(neu);
             return;
         }
-        lagen.insert(it.key(), {ende, it->laenge});
-        ende += it->laenge;
+        ende += lauf;
     }
     ::close(m_datei);
     m_datei = neu;
     m_ende = ende;
     m_lagen = std::move(lagen);
+    m_gesammelt = std::move(gesammelt);
 }

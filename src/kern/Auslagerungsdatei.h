@@ -43,8 +43,11 @@ public:
         std::uint64_t m_pruefwert;
     };
 
-    // The file is made in `ordner` when the first piece is put aside.
-    explicit Auslagerungsdatei(QString ordner);
+    // The file is made in `ordner` when the first piece is put aside. With `sammelnBis`, pieces
+    // are gathered in memory until they reach that many bytes and written in one go: thousands
+    // of small pieces put aside one write each cost more than reading what they came from. A
+    // write of gathered pieces that fails keeps them in memory, where they read back as put aside.
+    explicit Auslagerungsdatei(QString ordner, qsizetype sammelnBis = 0);
     virtual ~Auslagerungsdatei();
     Auslagerungsdatei(const Auslagerungsdatei &) = delete;
     Auslagerungsdatei &operator=(const Auslagerungsdatei &) = delete;
@@ -56,7 +59,7 @@ public:
     // or are no longer those put aside.
     [[nodiscard]] bool anhaengen(const Stelle &stelle, QByteArray &ziel);
 
-    // The bytes of pieces still held, and the file's length.
+    // The bytes of pieces still held, and the file's length with the bytes gathered for it.
     [[nodiscard]] qint64 lebendeBytes() const;
     [[nodiscard]] qint64 dateiBytes() const;
 
@@ -70,19 +73,28 @@ private:
     void freigeben(const Stelle &stelle);
     // with the lock held
     [[nodiscard]] int neueDatei() const;
+    void ausschreiben();
     void verdichten();
 
     const QString m_ordner;
+    const qsizetype m_sammelnBis;
     mutable QMutex m_sperre;
     int m_datei = -1;
+    // the bytes written to the file; the gathered ones follow them
     qint64 m_ende = 0;
+    QByteArray m_gesammelt;
+    // the bytes of the pieces in the file or gathered for it
     qint64 m_lebend = 0;
     std::uint64_t m_naechsteNummer = 1;
-    // each held piece's offset and length, by its number
+    // each held piece's offset and length, by its number; a gathered piece's offset is where it
+    // will lie in the file
     struct Lage
     {
         qint64 versatz = 0;
         qsizetype laenge = 0;
     };
     QHash<std::uint64_t, Lage> m_lagen;
+    // pieces whose gathered write failed
+    QHash<std::uint64_t, QByteArray> m_imSpeicher;
+    qint64 m_lebendImSpeicher = 0;
 };

@@ -60,7 +60,7 @@ void freiesZurueckgeben()
         // cleared first: what is freed while it trims asks for a run of its own
         wartet = false;
         // an idle parser keeps the buffers of the last texts it read, a few hundred kilobytes
-        // each, for a next read that may not come for a long time
+        // each or one large project's, for a next read that may not come for a long time
         json::leereDokumenteFreigeben();
         malloc_trim(0);
     });

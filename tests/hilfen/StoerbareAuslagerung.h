@@ -11,8 +11,8 @@
 class StoerbareAuslagerung : public Auslagerungsdatei
 {
 public:
-    explicit StoerbareAuslagerung(const QString &ordner)
-        : Auslagerungsdatei(ordner)
+    explicit StoerbareAuslagerung(const QString &ordner, qsizetype sammelnBis = 0)
+        : Auslagerungsdatei(ordner, sammelnBis)
     {}
 
     struct Schreiben

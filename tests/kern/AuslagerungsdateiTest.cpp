@@ -30,6 +30,43 @@ QByteArray gelesen(Auslagerungsdatei &datei, const Stelle &stelle)
     return ziel.mid(4);
 }
 
+void verdichtenUndBehalten(qsizetype sammelnBis)
+{
+    QTemporaryDir ordner;
+    auto datei = std::make_shared<StoerbareAuslagerung>(ordner.path(), sammelnBis);
+    constexpr int stuecke = 8;
+    constexpr qsizetype laenge = 10'000;
+    QList<Stelle> stellen;
+    QList<QByteArray> inhalte;
+    for (int i = 0; i < stuecke; ++i) {
+        inhalte.append(stueck(i, laenge));
+        stellen.append(datei->ablegen(inhalte.last()));
+    }
+    // an edit per round: one piece replaced by its next version
+    for (int runde = 0; runde < 100; ++runde) {
+        const int k = (runde * 3) % stuecke;
+        inhalte[k] = stueck(runde + stuecke, laenge + runde);
+        stellen[k] = datei->ablegen(inhalte[k]);
+        ASSERT_TRUE(stellen[k]);
+        EXPECT_LE(datei->dateiBytes(), 2 * datei->lebendeBytes()) << runde;
+    }
+    for (int i = 0; i < stuecke; ++i)
+        EXPECT_EQ(gelesen(*datei, stellen[i]), inhalte[i]) << i;
+
+    datei->schreibenScheitert = true;
+    const qint64 vorher = datei->dateiBytes();
+    for (int i = 0; i < stuecke / 2 + 1; ++i)
+        stellen[i] = nullptr;
+    EXPECT_EQ(datei->dateiBytes(), vorher);
+    datei->schreibenScheitert = false;
+    for (int i = stuecke / 2 + 1; i < stuecke; ++i)
+        EXPECT_EQ(gelesen(*datei, stellen[i]), inhalte[i]) << i;
+
+    stellen.clear();
+    EXPECT_EQ(datei->dateiBytes(), 0);
+    EXPECT_EQ(datei->lebendeBytes(), 0);
+}
+
 } // namespace auslagerungsdateitest
 
 using namespace auslagerungsdateitest;
@@ -87,42 +124,61 @@ TEST(Auslagerungsdatei, VolleDiskGibtKeineStelle)
     EXPECT_EQ(datei->dateiBytes(), 2 * 3001);
 }
 
-// Pieces given up make the file shorter once their bytes outweigh the live ones; what is still
-// held reads back right after many rounds, and the file is empty once nothing is held. A
-// compaction that fails leaves the pieces where they were.
-TEST(Auslagerungsdatei, VerdichtetUndBehaeltDieTexte)
+// Gathered pieces read back before their write and after it, and are written in one go once
+// they reach the size asked for. A gathered write that fails keeps its pieces in memory: they
+// read back, count as held and are given up as any other; the next pieces go to the file again.
+TEST(Auslagerungsdatei, GesammeltInEinemZug)
 {
     QTemporaryDir ordner;
-    auto datei = std::make_shared<StoerbareAuslagerung>(ordner.path());
-    constexpr int stuecke = 8;
-    constexpr qsizetype laenge = 10'000;
+    auto datei = std::make_shared<StoerbareAuslagerung>(ordner.path(), 10'000);
     QList<Stelle> stellen;
     QList<QByteArray> inhalte;
-    for (int i = 0; i < stuecke; ++i) {
-        inhalte.append(stueck(i, laenge));
+    const auto ablegen = [&](int nummer, qsizetype laenge) {
+        inhalte.append(stueck(nummer, laenge));
         stellen.append(datei->ablegen(inhalte.last()));
-    }
-    // an edit per round: one piece replaced by its next version
-    for (int runde = 0; runde < 100; ++runde) {
-        const int k = (runde * 3) % stuecke;
-        inhalte[k] = stueck(runde + stuecke, laenge + runde);
-        stellen[k] = datei->ablegen(inhalte[k]);
-        ASSERT_TRUE(stellen[k]);
-        EXPECT_LE(datei->dateiBytes(), 2 * datei->lebendeBytes()) << runde;
-    }
-    for (int i = 0; i < stuecke; ++i)
+        ASSERT_TRUE(stellen.last());
+    };
+    for (int i = 0; i < 3; ++i)
+        ablegen(i, 3000);
+    EXPECT_TRUE(datei->geschrieben.isEmpty());
+    EXPECT_EQ(gelesen(*datei, stellen[1]), inhalte[1]);
+    ablegen(3, 3000);
+    ASSERT_EQ(datei->geschrieben.size(), 1);
+    EXPECT_EQ(datei->geschrieben[0].laenge, 4 * 3001);
+    ablegen(4, 500);
+    for (qsizetype i = 0; i < stellen.size(); ++i)
         EXPECT_EQ(gelesen(*datei, stellen[i]), inhalte[i]) << i;
 
+    // the write of pieces 4 to 6 fails half way
     datei->schreibenScheitert = true;
-    const qint64 vorher = datei->dateiBytes();
-    for (int i = 0; i < stuecke / 2 + 1; ++i)
-        stellen[i] = nullptr;
-    EXPECT_EQ(datei->dateiBytes(), vorher);
+    ablegen(5, 500);
+    ablegen(6, 9000);
     datei->schreibenScheitert = false;
-    for (int i = stuecke / 2 + 1; i < stuecke; ++i)
+    EXPECT_EQ(datei->dateiBytes(), 4 * 3001);
+    ablegen(7, 10'000);
+    for (qsizetype i = 0; i < stellen.size(); ++i)
         EXPECT_EQ(gelesen(*datei, stellen[i]), inhalte[i]) << i;
-
+    ASSERT_EQ(datei->geschrieben.size(), 2);
+    EXPECT_EQ(datei->geschrieben[1].versatz, 4 * 3001);
+    qint64 alle = 0;
+    for (const QByteArray &b : inhalte)
+        alle += b.size();
+    EXPECT_EQ(datei->lebendeBytes(), alle);
+    stellen[5] = nullptr;
+    EXPECT_EQ(datei->lebendeBytes(), alle - inhalte[5].size());
     stellen.clear();
-    EXPECT_EQ(datei->dateiBytes(), 0);
     EXPECT_EQ(datei->lebendeBytes(), 0);
+    EXPECT_EQ(datei->dateiBytes(), 0);
+}
+
+// Pieces given up make the file shorter once their bytes outweigh the live ones; what is still
+// held reads back right after many rounds, and the file is empty once nothing is held. A
+// compaction that fails leaves the pieces where they were. Alike with pieces gathered for a
+// write of several.
+TEST(Auslagerungsdatei, VerdichtetUndBehaeltDieTexte)
+{
+    for (const qsizetype sammelnBis : {qsizetype(0), qsizetype(25'000)}) {
+        SCOPED_TRACE(sammelnBis);
+        verdichtenUndBehalten(sammelnBis);
+    }
 }

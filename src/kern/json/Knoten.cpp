@@ -1,15 +1,19 @@
 #include "kern/json/Knoten.h"
 
+#include "kern/Speicher.h"
 #include "kern/json/Json.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <simdjson.h>
 #include <span>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -451,6 +455,25 @@ EinzelWert EinzelWert::leeresObjekt()
     return w;
 }
 
+namespace {
+
+// Above this, a text's tape and structure fill thousands of pages of 4 KB, each faulted in on its
+// own: a new parser read a 30 MB project in 140 ms, a reused one in 57.
+constexpr std::size_t grosseSeitenAb = std::size_t(4) << 20;
+
+// Asks the kernel to back the pages of `ort` not yet touched with pages of 2 MB where it can.
+void grosseSeiten(void *ort, std::size_t bytes)
+{
+    const auto seite = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto anfang = (reinterpret_cast<std::uintptr_t>(ort) + seite - 1) / seite * seite;
+    const auto ende = (reinterpret_cast<std::uintptr_t>(ort) + bytes) / seite * seite;
+    if (ende > anfang)
+        // only a wish: without it the pages are as before
+        (void)::madvise(reinterpret_cast<void *>(anfang), ende - anfang, MADV_HUGEPAGE);
+}
+
+} // namespace
+
 struct Dokument::Daten
 {
     simdjson::dom::parser parser;
@@ -483,6 +506,11 @@ bool Dokument::lies(const QByteArray &text)
             return false;
         }
         d->kapazitaet = neu;
+        if (neu >= grosseSeitenAb) {
+            grosseSeiten(d->parser.doc.tape.get(), SIMDJSON_ROUNDUP_N(neu + 3, 64) * 8);
+            grosseSeiten(d->parser.implementation->structural_indexes.get(),
+                         (SIMDJSON_ROUNDUP_N(neu, 64) + 2 + 7) * 4);
+        }
     }
     // The parser reads up to SIMDJSON_PADDING bytes past the end; a text with that much room
     // in its buffer is read in place instead of copied.
@@ -536,14 +564,29 @@ LeereDokumente &leereDokumente()
 
 } // namespace
 
-GeliehenesDokument::GeliehenesDokument()
+GeliehenesDokument::GeliehenesDokument(std::size_t laenge)
 {
     LeereDokumente &leer = leereDokumente();
     {
         const std::lock_guard<std::mutex> gesperrt(leer.sperre);
-        if (!leer.frei.empty()) {
-            m_eigenes = std::move(leer.frei.back());
-            leer.frei.pop_back();
+        // the smallest that holds the text, else the largest: a row's read leaves a large
+        // text's buffers to the project read beside it
+        const auto besser = [laenge](const std::unique_ptr<Dokument> &a,
+                                     const std::unique_ptr<Dokument> &b) {
+            const std::size_t ka = a->kapazitaet();
+            const std::size_t kb = b->kapazitaet();
+            if ((ka >= laenge) != (kb >= laenge))
+                return ka >= laenge;
+            return ka >= laenge ? ka < kb : ka > kb;
+        };
+        // of equals the one given back last, whose pages are the likeliest still in the caches
+        auto beste = leer.frei.end();
+        for (auto it = leer.frei.begin(); it != leer.frei.end(); ++it)
+            if (beste == leer.frei.end() || !besser(*beste, *it))
+                beste = it;
+        if (beste != leer.frei.end()) {
+            m_eigenes = std::move(*beste);
+            leer.frei.erase(beste);
         }
     }
     if (!m_eigenes)
@@ -554,13 +597,23 @@ GeliehenesDokument::GeliehenesDokument()
 GeliehenesDokument::~GeliehenesDokument()
 {
     LeereDokumente &leer = leereDokumente();
-    // The buffers of a large text hold several times its size, more than the project read
-    // from it: they go with the read, which costs such a read its allocation once more.
-    if (m_eigenes->kapazitaet() > LeereDokumente::behaltenBis)
-        return;
-    const std::lock_guard<std::mutex> gesperrt(leer.sperre);
-    if (leer.frei.size() < LeereDokumente::hoechstens)
+    const bool gross = m_eigenes->kapazitaet() > LeereDokumente::behaltenBis;
+    {
+        const std::lock_guard<std::mutex> gesperrt(leer.sperre);
+        if (leer.frei.size() >= LeereDokumente::hoechstens)
+            return;
+        // one set of a large text's buffers is enough for the reads that follow each other
+        if (gross && std::ranges::any_of(leer.frei, [](const std::unique_ptr<Dokument> &d) {
+                return d->kapazitaet() > LeereDokumente::behaltenBis;
+            }))
+            return;
         leer.frei.push_back(std::move(m_eigenes));
+    }
+    // The buffers of a large text hold several times its size, more than the project read
+    // from it: they stay only until the process has gone quiet, so that reads following each
+    // other (a start's rows on the loader's workers) do not fault them in anew each.
+    if (gross)
+        speicher::freiesZurueckgeben();
 }
 
 void leereDokumenteFreigeben()

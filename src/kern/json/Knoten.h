@@ -243,11 +243,13 @@ private:
 // largest text it read: allocating and first touching them cost as much again as parsing a large
 // text, and a thread's own document left every new worker thread to pay that once more (a 30 MB
 // project read 3.6 times as long as simdjson's reused parser on a fresh thread). Buffers of a
-// text of more than a few hundred kilobytes are not kept: they hold some fifteen times the text.
+// text of more than a few hundred kilobytes hold some fifteen times the text: one such document
+// is kept only until the process has gone quiet (`speicher::freiesZurueckgeben`).
 class GeliehenesDokument
 {
 public:
-    GeliehenesDokument();
+    // `laenge`: the length of the text to be read, if known, for the idle document that fits it
+    explicit GeliehenesDokument(std::size_t laenge = 0);
     ~GeliehenesDokument();
     GeliehenesDokument(const GeliehenesDokument &) = delete;
     GeliehenesDokument &operator=(const GeliehenesDokument &) = delete;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -732,7 +733,7 @@ template <typename T> [[nodiscard]] Json schreibe(const T &wert)
 template <typename T> [[nodiscard]] T leseText(const QByteArray &text, const LeseKontext &k = {})
 {
     {
-        const GeliehenesDokument dokument;
+        const GeliehenesDokument dokument(static_cast<std::size_t>(text.size()));
         if (dokument->lies(text))
             return detail::mitForm<Art<T>>(dokument->wurzel(), k);
     }

@@ -19,7 +19,6 @@
 #include <limits>
 #include <mutex>
 #include <numeric>
-#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +38,10 @@ constexpr double groessteGanzeZahl = 9007199254740992.0;
 // Packed values below this stay in memory: a piece put aside keeps about a hundred bytes of
 // bookkeeping (its place, the file's entry), so a smaller one would save little.
 constexpr qsizetype kleinsteAblage = 256;
+// A large project's grids are thousands of pieces of a kilobyte: put aside a write each, they
+// cost its read as much as all the rest of the read; gathered, a quarter of a megabyte stays
+// in memory at most.
+constexpr qsizetype ablageSammeln = 256 * 1024;
 
 struct Ablage
 {
@@ -61,7 +64,7 @@ std::shared_ptr<Auslagerungsdatei> ablageDatei()
     Ablage &a = ablage();
     const QMutexLocker halt(&a.sperre);
     if (!a.datei)
-        a.datei = std::make_shared<Auslagerungsdatei>(QDir::tempPath());
+        a.datei = std::make_shared<Auslagerungsdatei>(QDir::tempPath(), ablageSammeln);
     return a.datei;
 }
 
@@ -102,16 +105,36 @@ bool gleicheBits(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// The integer that gives `wert` back bit for bit at this scale, if any.
-std::optional<qint64> ganzzahlig(double wert, int stellen)
+// `x` rounded to the nearest integer, ties to even, as std::nearbyint in the default rounding
+// mode, for |x| below 2^53: without SSE4.1 nearbyint is a call, and its call in the loop over a
+// grid's values kept their divisions from overlapping.
+double gerundet(double x)
 {
-    const double skaliert = wert * zehnHoch[stellen];
-    if (!(std::abs(skaliert) < groessteGanzeZahl))
-        return std::nullopt;
-    const auto ganz = static_cast<qint64>(std::nearbyint(skaliert));
-    if (!gleicheBits(entpacke(ganz, zehnHoch[stellen]), wert))
-        return std::nullopt;
-    return ganz;
+    // at and beyond 2^52 every real is an integer; below, adding 2^52 leaves no fraction bits
+    constexpr double ohneBruch = 4503599627370496.0;
+    if (!(std::abs(x) < ohneBruch))
+        return x;
+    const double verschiebung = std::copysign(ohneBruch, x);
+    return (x + verschiebung) - verschiebung;
+}
+
+// Whether `wert` comes back bit for bit from its integer at the scale `faktor`, through
+// `entpacke`. The rounded real is that integer: below 2^53 every integer is exact, and a zero
+// comes out unsigned as the integer's does.
+bool passt(double wert, double faktor)
+{
+    const double skaliert = wert * faktor;
+    return std::abs(skaliert) < groessteGanzeZahl && gleicheBits(gerundet(skaliert) / faktor, wert);
+}
+
+// The first value from `von` on that does not `passt`, or `bis`.
+std::size_t
+ersterFehler(std::span<const double> werte, std::size_t von, std::size_t bis, double faktor)
+{
+    for (std::size_t i = von; i < bis; ++i)
+        if (!passt(werte[i], faktor))
+            return i;
+    return bis;
 }
 
 } // namespace
@@ -360,29 +383,27 @@ void Gitter::verdichten()
                                         static_cast<std::size_t>(block->size() - vorne));
     if (werte.empty())
         return;
-    // the fewest decimals any value needs, and each value's integer at them; more decimals keep
-    // a value exact that fewer did, so the integers before a raise are only made again
-    QVarLengthArray<qint64, 1024> schluessel(static_cast<qsizetype>(werte.size()));
+    if (!std::ranges::all_of(werte, [](double w) { return std::isfinite(w); }))
+        return;
+    // The fewest decimals any value needs: a value that needs more raises them for all, and more
+    // decimals keep a value exact that fewer did, so only the values before it are checked again.
     int stellen = 0;
     bool dezimal = true;
-    for (std::size_t i = 0; i < werte.size(); ++i) {
-        if (!std::isfinite(werte[i]))
-            return;
-        std::optional<qint64> g = dezimal ? ganzzahlig(werte[i], stellen) : std::nullopt;
-        if (dezimal && !g) {
-            while (!g && ++stellen <= meisteStellen)
-                g = ganzzahlig(werte[i], stellen);
-            for (std::size_t j = 0; g && j < i; ++j) {
-                const std::optional<qint64> frueher = ganzzahlig(werte[j], stellen);
-                dezimal = frueher.has_value();
-                if (!dezimal)
-                    break;
-                schluessel[static_cast<qsizetype>(j)] = *frueher;
-            }
-            dezimal = dezimal && g.has_value();
+    for (std::size_t i = ersterFehler(werte, 0, werte.size(), 1.0); i < werte.size();
+         i = ersterFehler(werte, i + 1, werte.size(), zehnHoch[stellen])) {
+        do
+            ++stellen;
+        while (stellen <= meisteStellen && !passt(werte[i], zehnHoch[stellen]));
+        if (stellen > meisteStellen || ersterFehler(werte, 0, i, zehnHoch[stellen]) < i) {
+            dezimal = false;
+            break;
         }
-        schluessel[static_cast<qsizetype>(i)] = g.value_or(0);
     }
+    QVarLengthArray<qint64, 1024> schluessel(static_cast<qsizetype>(werte.size()));
+    if (dezimal)
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            schluessel[static_cast<qsizetype>(i)] =
+                static_cast<qint64>(gerundet(werte[i] * zehnHoch[stellen]));
     const auto muster = [&werte](std::size_t i) { return std::bit_cast<qint64>(werte[i]); };
     qint64 basis = 0;
     quint64 weite = ~quint64(0);
@@ -428,13 +449,24 @@ void Gitter::verdichten()
     // word longer, so that every value is read as one word
     const qsizetype bytes = (static_cast<qsizetype>(werte.size()) * bits + 7) / 8;
     v->werte = QByteArray(bytes + qsizetype(sizeof(quint64)), '\0');
+    // Value `i` takes the bits from `i * bits` on, lowest first. They are gathered in a word and
+    // written out byte after byte: or-ing each value into the word at its place in the bytes made
+    // every load wait for the store before it, which overlapped it.
     char *ort = v->werte.data();
+    quint64 gesammelt = 0;
+    int gesammelteBits = 0;
     for (qsizetype i = 0; i < schluessel.size() && bits > 0; ++i) {
-        const qint64 bit = i * bits;
         const quint64 abstand = static_cast<quint64>(schluessel[i]) - static_cast<quint64>(basis);
-        const quint64 wort = qFromLittleEndian<quint64>(ort + bit / 8) | (abstand << (bit % 8));
-        qToLittleEndian(wort, ort + bit / 8);
+        // fewer than 8 bits wait and at most 56 come: they fit the word
+        gesammelt |= abstand << gesammelteBits;
+        gesammelteBits += bits;
+        for (; gesammelteBits >= 8; gesammelteBits -= 8) {
+            *ort++ = static_cast<char>(gesammelt & 0xFF);
+            gesammelt >>= 8;
+        }
     }
+    if (gesammelteBits > 0)
+        *ort = static_cast<char>(gesammelt & 0xFF);
     if (bytes >= kleinsteAblage && imSpeicher == 0)
         if (std::shared_ptr<const Auslagerungsdatei::Stelle> stelle =
                 ablageDatei()->ablegen(v->werte)) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -158,6 +159,7 @@ TEST(JsonKnoten, ZahlenzeilenBelegenNurIhreGroesse)
 // given back.
 TEST(JsonKnoten, GeliehenesDokumentInnerhalbEinesAnderen)
 {
+    json::leereDokumenteFreigeben();
     const json::Dokument *erstes = nullptr;
     {
         const json::GeliehenesDokument aussen;
@@ -172,32 +174,44 @@ TEST(JsonKnoten, GeliehenesDokumentInnerhalbEinesAnderen)
     EXPECT_EQ(&*wieder, erstes);
 }
 
-// A document that read a large text is not lent again: its buffers hold some fifteen times the
-// text, more than the project read from it. That holds for a large project's floor of some
-// hundred kilobytes as for a whole project. One of a small text is lent again.
-TEST(JsonKnoten, GrossesDokumentWirdNichtBehalten)
+// One document that read a large text is kept until the process goes quiet (its buffers hold
+// some fifteen times the text) and lent to the read of a text it holds, while a short text's read
+// gets the small document beside it; a second large one is not kept beside the first.
+TEST(JsonKnoten, GrossesDokumentBisZurRuhe)
 {
-    for (const qsizetype laenge : {qsizetype(700'000), qsizetype(5'000'000)}) {
-        SCOPED_TRACE(laenge);
-        QByteArray gross = "[";
-        while (gross.size() < laenge)
-            gross += "1.25,";
-        gross += "1]";
-        {
-            const json::GeliehenesDokument d;
-            ASSERT_TRUE(d->lies(gross));
-            EXPECT_GE(d->kapazitaet(), std::size_t(gross.size()));
-        }
-        std::size_t klein = 0;
-        {
-            const json::GeliehenesDokument d;
-            EXPECT_LT(d->kapazitaet(), std::size_t(gross.size()));
-            ASSERT_TRUE(d->lies("[1, 2]"));
-            klein = d->kapazitaet();
-        }
-        const json::GeliehenesDokument wieder;
-        EXPECT_EQ(wieder->kapazitaet(), klein);
+    json::leereDokumenteFreigeben();
+    QByteArray gross = "[";
+    while (gross.size() < 700'000)
+        gross += "1.25,";
+    gross += "1]";
+    const auto laenge = static_cast<std::size_t>(gross.size());
+    {
+        const json::GeliehenesDokument klein;
+        const json::GeliehenesDokument grosses(laenge);
+        ASSERT_TRUE(klein->lies("[1, 2]"));
+        ASSERT_TRUE(grosses->lies(gross));
     }
+    {
+        const json::GeliehenesDokument klein(6);
+        EXPECT_LT(klein->kapazitaet(), laenge);
+        const json::GeliehenesDokument grosses(laenge);
+        EXPECT_GE(grosses->kapazitaet(), laenge);
+    }
+    {
+        const json::GeliehenesDokument erstes(laenge);
+        const json::GeliehenesDokument zweites(laenge);
+        ASSERT_TRUE(erstes->lies(gross));
+        ASSERT_TRUE(zweites->lies(gross));
+    }
+    {
+        const json::GeliehenesDokument erstes(laenge);
+        EXPECT_GE(erstes->kapazitaet(), laenge);
+        const json::GeliehenesDokument zweites(laenge);
+        EXPECT_EQ(zweites->kapazitaet(), 0u);
+    }
+    json::leereDokumenteFreigeben();
+    const json::GeliehenesDokument danach(laenge);
+    EXPECT_EQ(danach->kapazitaet(), 0u);
 }
 
 // One document reads text after text, longer and shorter ones mixed, each as the tree reads it:

@@ -236,6 +236,12 @@ TEST(Gitter, KurzeWerteKleinGehalten)
         {"NaN", "[[null,1.0]]", false},
         {"negative Null", "[[-0.0,1.0]]", false},
         {"nur leere Zeilen", "[[],[]]", false},
+        {"Stellen wachsen in der Zeile", "[[1,1.5,1.25],[-2.125,300.5]]", true},
+        {"Halbe ohne Stellen", "[[0.5,2.5,-1.5,-0.5]]", true},
+        {"mehr als neun Stellen", "[[1.5,1e-10]]", false},
+        {"ganze Zahlen ab 2^52",
+         "[[4503599627370497.0,-4503599627370497.0,9007199254740991.0]]",
+         true},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
