@@ -327,8 +327,19 @@ LeuchteModel gemesseneLeuchte()
 //   scale 200:  1.71-1.78× (85.5-87.3 ms)    → 1.56-1.61× (78.6-79.6 ms against 49.2-50.8)
 // All threads at scale 180: 3.00-3.12× → 2.61-2.66×. Telling the exchange's lines to a patch the
 // same way, and rows of the exchange's runs, were not faster (its table by plan position mostly
-// answers from memory). What the user waits for, through the application and its stores: see
-// bench_lichtlauf.
+// answers from memory). Of what was left of the L's exchange at 180, its sight tests took about
+// a tenth of the L's time: two looks per pair into that table, one of them down a column (a cache
+// miss each), and every run's box tested anew for each of a wall's rows, which share their plan
+// positions. Now one entry holds both lines of a pair, and a run's box is remembered by plan
+// position. Same grids bit for bit ("ergebnis_hash" at every size, full precision, as main). CI
+// build, cores 13 and 14, load 5.8-6.2, main, first pass and this build alternately, one thread,
+// three runs each (the L's ms):
+//   scale 100:  main 11.6, first pass 10.8-10.9 → 10.5 ms (1.58×)
+//   scale 141:  main 55.6-56.2, first pass 49.2-49.5 → 47.0-47.4 ms (2.15-2.16×)
+//   scale 180:  main 107.4-109.5, first pass 92.2-93.1 → 90.5-92.3 ms (2.55-2.56×)
+//   scale 200:  main 85.4-86.2, first pass 78.5-79.2 → 77.0-79.5 ms (1.56-1.57×)
+// All threads at scale 180: 2.62-2.66× → 2.56-2.57×. What the user waits for, through the
+// application and its stores: see bench_lichtlauf.
 void BM_LRaumGemesseneLeuchte(benchmark::State &state)
 {
     const Katalog katalog = [] {

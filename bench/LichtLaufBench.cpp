@@ -27,6 +27,16 @@
 //   room page     100: 1.71 → 1.60   141: 2.09-2.18 → 2.04-2.23
 //                 180: 2.83-3.03 → 2.48-2.83   200: 1.63-1.83 → 1.46-1.48
 // The room page's L at 180 waits 60-64 ms against 22-24 ms (before 62-70 ms).
+// The exchange's sight tests then read both lines of a pair from one entry and remember a run's
+// box by plan position (see bench_licht). Main, first pass and this build alternately, cores 13
+// and 14, the L's wait at 180 (ratio):
+//   room page     load 5.7-6.3: main 68.2-69.7 ms (2.75-3.10), first pass 63.1-63.5 ms
+//                 (2.59-2.79) → 61.1-61.8 ms (2.51-2.73)
+//   drawing page  load 1.9-2.5: main 75.5-79.6 ms (2.49-2.69), first pass 68.0-70.5 ms
+//                 (2.25-2.42) → 66.6-69.1 ms (2.18-2.38)
+// At load 5-8 the other sizes kept within 1.31-2.19 (room page 180: 57.5-58.7 ms, 2.44-2.57);
+// the drawing page's L at 180 then varied 60-70 ms in every build. The ratio's box varies by a
+// tenth between runs, so a run of the room page can still reach 2.7.
 //
 // Counters: "raum_ms" and "quader_ms" the mean waits, "verhaeltnis" their ratio, "cpu_raum_ms",
 // "cpu_quader_ms" and "cpu_verhaeltnis" the process's CPU over them, all threads, "max_stockung_ms"

@@ -474,6 +474,7 @@ void RadiosityAustausch::baueMatrix()
         return;
     }
 
+    bereiteBoxTafel();
     // Not zero-filled: every entry is written once below, by the piece that owns its row.
     m_kern = kernSpeicher(eintraege, m_threads);
     std::vector<std::vector<Ausnahme>> ausnahmen(m_stuecke.size());
@@ -493,8 +494,8 @@ void RadiosityAustausch::baueMatrix()
                         // every plan sight line of the block is free and no obstacle stands
                         const bool ohneTest = !m_sichtPruefen
                             || (m_e.hindernisse.isEmpty()
-                                && alleFreiZu(
-                                    m_sicht, gj.minX, gj.maxX, gj.minY, gj.maxY, m_x[i], m_y[i]));
+                                && freiZuBox(
+                                    i, m_laeufe.size() + h, {gj.minX, gj.maxX, gj.minY, gj.maxY}));
                         if (ohneTest && !this->nahMoeglich(i, gj)) {
                             fernKernFloat(m_x.data() + gj.anfang,
                                           m_y.data() + gj.anfang,
@@ -514,9 +515,8 @@ void RadiosityAustausch::baueMatrix()
                         bool planFrei = !m_sicht.pruefen;
                         for (std::size_t l = 0; l < laenge; ++l) {
                             if (m_sicht.pruefen && l % sichtLauf == 0) {
-                                const PlanBox &b = m_laeufe[gj.laufAnfang + l / sichtLauf];
-                                planFrei = alleFreiZu(
-                                    m_sicht, b.minX, b.maxX, b.minY, b.maxY, m_x[i], m_y[i]);
+                                const std::size_t lauf = gj.laufAnfang + l / sichtLauf;
+                                planFrei = freiZuBox(i, lauf, m_laeufe[lauf]);
                             }
                             const double hinWert = puffer[l];
                             if (hinWert == 0) {
@@ -532,8 +532,7 @@ void RadiosityAustausch::baueMatrix()
                             }
                             const double rueckWert = nah ? rueck[l] : hinWert;
                             const std::size_t j = gj.anfang + l;
-                            const bool hin = !m_sichtPruefen || sichtbar(i, j, planFrei);
-                            const bool zurueck = !m_sichtPruefen || sichtbar(j, i, planFrei);
+                            const auto [hin, zurueck] = sichtbarBeide(i, j, planFrei);
                             if (hin && zurueck && !nah) {
                                 zeile[l] = static_cast<float>(hinWert);
                                 continue;

@@ -5,7 +5,9 @@
 #include "logik/beleuchtung/RadiosityTransfer.h"
 #include "logik/beleuchtung/SichtTafel.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -155,6 +157,13 @@ private:
     [[nodiscard]] std::size_t volleZeile(const Gruppe &g) const;
     // `planFrei`: the plan sight line is known to be free.
     [[nodiscard]] bool sichtbar(std::size_t i, std::size_t j, bool planFrei = false) const;
+    // Whether every plan sight line from patch i to the box of run `lauf` (of `m_laeufe`, or
+    // past them the group's box) is free, remembered by i's plan position.
+    [[nodiscard]] bool freiZuBox(std::size_t i, std::size_t lauf, const PlanBox &box) const;
+    void bereiteBoxTafel();
+    // sichtbar(i, j) and sichtbar(j, i) with one look into the table.
+    [[nodiscard]] SichtTafel::Beide
+    sichtbarBeide(std::size_t i, std::size_t j, bool planFrei) const;
     // y = K · x; `spaltenTeile` is scratch of `m_teilGroesse` values when the matrix is stored.
     void produkt(const std::vector<double> &x, std::vector<double> &y, double *spaltenTeile) const;
     void sweep(const std::vector<double> &bAlt, Stand &neu, double *spaltenTeile) const;
@@ -164,6 +173,9 @@ private:
     Sicht m_sicht;
     SichtTafel m_sichtTafel;
     std::vector<PlanBox> m_laeufe;
+    // answers of `freiZuBox`: 0 not yet tested, 1 free, 2 not; i's position's row
+    std::unique_ptr<std::atomic<std::uint8_t>[]> m_boxFrei;
+    std::size_t m_boxen = 0;
     bool m_sichtPruefen = false;
     int m_threads = 1;
     std::vector<double> m_ed;

@@ -1,6 +1,8 @@
 #include "logik/beleuchtung/Parallel.h"
 #include "logik/beleuchtung/RadiosityAustausch.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <numeric>
@@ -11,6 +13,13 @@
 
 // The exchange's sight tests between patches and the memory of its kernel.
 namespace beleuchtung {
+
+namespace {
+
+// 16 MB: a hall of 5,000 plan positions with 200 runs; beyond that each box is tested.
+constexpr std::size_t boxTafelHoechstens = std::size_t(16) << 20;
+
+} // namespace
 
 // Uninitialised room for the kernel. On Linux a large kernel goes in 2 MiB pages where the
 // system offers them: the faults of 4 KiB pages on first touch cost more than filling the
@@ -72,6 +81,40 @@ bool RadiosityAustausch::sichtbar(std::size_t i, std::size_t j, bool planFrei) c
     const RadiosityHindernis *ausgenommen =
         pi.moebelId && pj.moebelId && *pi.moebelId == *pj.moebelId ? eigeneBox(pi) : nullptr;
     return !segmentTrifftHindernis(pi.zentrum, pj.zentrum, m_e.hindernisse, ausgenommen);
+}
+
+void RadiosityAustausch::bereiteBoxTafel()
+{
+    // a wall's rows share their plan positions, as do a floor patch and the ceiling's above it
+    m_boxen = m_laeufe.size() + m_gruppen.size();
+    if (m_sicht.pruefen && m_sichtTafel.aktiv()
+        && m_sichtTafel.plaetze() * m_boxen <= boxTafelHoechstens)
+        m_boxFrei = std::make_unique<std::atomic<std::uint8_t>[]>(m_sichtTafel.plaetze() * m_boxen);
+}
+
+bool RadiosityAustausch::freiZuBox(std::size_t i, std::size_t lauf, const PlanBox &box) const
+{
+    if (!m_boxFrei)
+        return alleFreiZu(m_sicht, box.minX, box.maxX, box.minY, box.maxY, m_x[i], m_y[i]);
+    std::atomic<std::uint8_t> &eintrag = m_boxFrei[m_sichtTafel.platz(i) * m_boxen + lauf];
+    const std::uint8_t bekannt = eintrag.load(std::memory_order_relaxed);
+    if (bekannt != 0)
+        return bekannt == 1;
+    const bool ja = alleFreiZu(m_sicht, box.minX, box.maxX, box.minY, box.maxY, m_x[i], m_y[i]);
+    eintrag.store(ja ? 1 : 2, std::memory_order_relaxed);
+    return ja;
+}
+
+SichtTafel::Beide
+RadiosityAustausch::sichtbarBeide(std::size_t i, std::size_t j, bool planFrei) const
+{
+    if (!m_sichtPruefen)
+        return {};
+    if (!m_e.hindernisse.isEmpty())
+        return {sichtbar(i, j, planFrei), sichtbar(j, i, planFrei)};
+    if (planFrei)
+        return {};
+    return m_sichtTafel.beide(m_sicht, i, j, m_gen.patches[i].zentrum, m_gen.patches[j].zentrum);
 }
 
 long long RadiosityAustausch::blockiertePatchpaare() const

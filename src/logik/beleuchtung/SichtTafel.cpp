@@ -42,13 +42,42 @@ bool SichtTafel::frei(
 {
     if (!m_tafel)
         return sicht.frei(a, b);
-    std::atomic<std::uint8_t> &eintrag = m_tafel[std::size_t(m_platz[i]) * m_plaetze + m_platz[j]];
-    const std::uint8_t bekannt = eintrag.load(std::memory_order_relaxed);
-    if (bekannt != 0)
-        return bekannt == 1;
+    const std::size_t p = m_platz[i];
+    const std::size_t q = m_platz[j];
+    const std::uint8_t bekannt = m_tafel[p * m_plaetze + q].load(std::memory_order_relaxed);
+    if ((bekannt & 1) != 0)
+        return (bekannt & 2) != 0;
     const bool ja = sicht.frei(a, b);
-    eintrag.store(ja ? 1 : 2, std::memory_order_relaxed);
+    merke(p, q, ja);
     return ja;
+}
+
+SichtTafel::Beide SichtTafel::beide(
+    const Sicht &sicht, std::size_t i, std::size_t j, const Vec3 &a, const Vec3 &b) const
+{
+    if (!m_tafel)
+        return {sicht.frei(a, b), sicht.frei(b, a)};
+    const std::size_t p = m_platz[i];
+    const std::size_t q = m_platz[j];
+    const std::uint8_t bekannt = m_tafel[p * m_plaetze + q].load(std::memory_order_relaxed);
+    Beide antwort {(bekannt & 2) != 0, (bekannt & 8) != 0};
+    if ((bekannt & 1) == 0) {
+        antwort.hin = sicht.frei(a, b);
+        merke(p, q, antwort.hin);
+    }
+    if ((bekannt & 4) == 0) {
+        antwort.zurueck = sicht.frei(b, a);
+        merke(q, p, antwort.zurueck);
+    }
+    return antwort;
+}
+
+void SichtTafel::merke(std::size_t p, std::size_t q, bool ja) const
+{
+    const auto wert = static_cast<std::uint8_t>(ja ? 3 : 1);
+    m_tafel[p * m_plaetze + q].fetch_or(wert, std::memory_order_relaxed);
+    m_tafel[q * m_plaetze + p].fetch_or(static_cast<std::uint8_t>(wert << 2),
+                                        std::memory_order_relaxed);
 }
 
 void laufBoxenAnhaengen(const std::vector<double> &x,

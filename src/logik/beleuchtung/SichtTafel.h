@@ -15,7 +15,7 @@ namespace beleuchtung {
 // only the plan coordinates of its two points, and many patches share theirs (the rows of a
 // wall, a ceiling patch above a floor patch), so each ordered pair of positions is tested once.
 // The answers are those of `Sicht::frei` bit for bit. Several threads may ask at once: an
-// entry is written only with the answer of the test, the same whichever thread writes it.
+// entry only gains bits, each the answer of the test, the same whichever thread writes it.
 class SichtTafel
 {
 public:
@@ -33,11 +33,23 @@ public:
     // Whether the sight line from patch i's centre `a` to patch j's `b` is free in plan.
     [[nodiscard]] bool
     frei(const Sicht &sicht, std::size_t i, std::size_t j, const Vec3 &a, const Vec3 &b) const;
+    struct Beide
+    {
+        bool hin = true;
+        bool zurueck = true;
+    };
+    // Both lines, a to b and b to a, from one entry: the exchange asks for both of every pair.
+    [[nodiscard]] Beide
+    beide(const Sicht &sicht, std::size_t i, std::size_t j, const Vec3 &a, const Vec3 &b) const;
 
 private:
+    // Stores the answer for the line from position p to q in both entries of the pair.
+    void merke(std::size_t p, std::size_t q, bool ja) const;
+
     std::vector<std::uint32_t> m_platz;
     std::size_t m_plaetze = 0;
-    // 0 not yet tested, 1 free, 2 blocked; position i's row, position j's column
+    // Position p's row, q's column: bit 0 the line p to q tested, bit 1 free; bits 2 and 3 the
+    // same for q to p. Entry (q, p) mirrors them, so both lines of a pair are one load.
     std::unique_ptr<std::atomic<std::uint8_t>[]> m_tafel;
 };
 

@@ -72,7 +72,10 @@ TEST(Sicht, GleicheAntwortWieDerTestGegenJedeKante)
     for (const Form &form : formen) {
         const Sicht sicht = Sicht::fuer(form.umriss);
         ASSERT_TRUE(sicht.pruefen) << form.name;
-        const std::vector<Vec3> punkte = punkteImRaum(form.umriss, zufall);
+        std::vector<Vec3> punkte = punkteImRaum(form.umriss, zufall);
+        // ceiling points above floor points: one plan position for two points
+        for (std::size_t k = 0; k < 20; ++k)
+            punkte.push_back({punkte[k].x, punkte[k].y, 2.8});
         std::vector<double> x;
         std::vector<double> y;
         for (const Vec3 &p : punkte) {
@@ -81,6 +84,21 @@ TEST(Sicht, GleicheAntwortWieDerTestGegenJedeKante)
         }
         const SichtTafel tafel(sicht, x, y);
         ASSERT_TRUE(tafel.aktiv()) << form.name;
+        // Both lines of a pair from one entry, asked in every order and mixed with single
+        // lines: an answer stored for one direction never stands for the other.
+        const SichtTafel paarweise(sicht, x, y);
+        for (std::size_t i = 0; i < punkte.size(); ++i)
+            for (std::size_t j = 0; j < punkte.size(); ++j) {
+                if ((i + j) % 3 == 0) {
+                    ASSERT_EQ(paarweise.frei(sicht, j, i, punkte[j], punkte[i]),
+                              sichtlinieFreiXY(punkte[j], punkte[i], form.umriss));
+                }
+                const SichtTafel::Beide beide = paarweise.beide(sicht, i, j, punkte[i], punkte[j]);
+                ASSERT_EQ(beide.hin, sichtlinieFreiXY(punkte[i], punkte[j], form.umriss))
+                    << form.name << " " << i << " " << j;
+                ASSERT_EQ(beide.zurueck, sichtlinieFreiXY(punkte[j], punkte[i], form.umriss))
+                    << form.name << " " << i << " " << j;
+            }
         int verdeckt = 0;
         for (std::size_t i = 0; i < punkte.size(); ++i)
             for (std::size_t j = 0; j < punkte.size(); ++j) {
