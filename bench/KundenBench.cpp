@@ -15,6 +15,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/SchreibStapel.h"
 #include "plattform/cloud/heim/CloudHeim.h"
 #include "provider/AppKontext.h"
@@ -30,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -546,9 +548,19 @@ AppKontextOptionen kundenKontextOptionen(const QString &wurzel, const QString &h
 // unchanged sync 0.0190-0.0197 → 0.0116-0.0133 ms per customer; the list arrives as before
 // ("start_ms" 508-820 → 488-497). A user whose other areas hold records still opens their files
 // in the construction (40-47 ms above).
+// That user is the second argument's run ("/1"): one record in each of 17 other areas, so the
+// sign-in keeps their files ("start_dateien" counts the files beside the customers'). Against
+// main's binary (which made every area's file), alternately, two cores (taskset 13,14), load
+// 2.5-7: "start_kontext_ms" 41-49 → 37-39, "start_max_stockung_ms" 41-49 → 38-39, the list
+// at 531-554 → 504-515 ms. Each file's open on the UI thread costs 0.6-0.9 ms: the first
+// statement (the journal mode, which reads the header and maps the WAL index) 0.26-0.8 ms, the
+// version and one read of all tables' columns 0.15-0.45 ms, the rest under 0.1 ms.
+// The second argument 1: the user also has a record in every other area the sign-in pulls, so
+// the next start finds a file for each of them ("alle Bereiche").
 void BM_KundenImKontext(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
+    const bool alleBereiche = state.range(1) != 0;
     QTemporaryDir tmp;
     const QString heim = tmp.filePath(u"heim"_s);
     const QString email = u"kunden@licht.de"_s;
@@ -567,6 +579,30 @@ void BM_KundenImKontext(benchmark::State &state)
         for (KundeModel k : datei(anzahl).kunden) {
             k.eigentuemerId = uid;
             stapel.setze(u"kunden/"_s + k.id, codec.cloud(k), Schreibart::ersetzen);
+        }
+        if (alleBereiche) {
+            // One document of the user's in each other area is enough for its sync to keep a
+            // file; the fields are a customer's, which is all the start looks at.
+            KundeModel k = datei(anzahl).kunden.front();
+            k.eigentuemerId = uid;
+            for (const QString &sammlung : {sammlungen::anfragen,
+                                            sammlungen::angebote,
+                                            sammlungen::appArtikel,
+                                            sammlungen::auftraege,
+                                            sammlungen::ausgangsLieferscheine,
+                                            sammlungen::belegAnhaenge,
+                                            sammlungen::bestellungen,
+                                            sammlungen::eingangsRechnungen,
+                                            sammlungen::lagerArtikel,
+                                            sammlungen::lagerBuchungen,
+                                            sammlungen::lieferantAngebote,
+                                            sammlungen::lieferanten,
+                                            sammlungen::rechnungen,
+                                            sammlungen::reklamationen,
+                                            sammlungen::retouren,
+                                            sammlungen::todoAufgaben,
+                                            sammlungen::wartungsvertraege})
+                stapel.setze(sammlung + u'/' + k.id, codec.cloud(k), Schreibart::ersetzen);
         }
         benchmessung::warte(erster->dokumente().schreibe(stapel));
         benchmessung::warte(erster->anmeldung().abmelden());
@@ -622,6 +658,8 @@ void BM_KundenImKontext(benchmark::State &state)
             state.counters["unveraendert_lokal_geschrieben"] = version() != vorher ? 1 : 0;
         }
         const QString pfad = kontext->kunden().datenbank().pfad();
+        state.counters["start_dateien"] =
+            double(QDir(QFileInfo(pfad).path()).entryList({u"*.db"_s}, QDir::Files).size());
         kontext.reset();
         {
             const benchmessung::UiStockung s;
@@ -652,7 +690,8 @@ void BM_KundenImKontext(benchmark::State &state)
     }
 }
 BENCHMARK(BM_KundenImKontext)
-    ->Arg(anzahlKunden)
+    ->Args({anzahlKunden, 0})
+    ->Args({anzahlKunden, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
