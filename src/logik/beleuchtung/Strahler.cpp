@@ -66,11 +66,15 @@ QV_AUCH_AVX2 double fernlicht(const Strahler &s, const Vec3 &punkt)
 // The light of the patches of a run from `anfang`, in sight of the point and beyond every near
 // limit, four at a time on the vector lanes but added one after the other in patch order, as the
 // patch-by-patch loop adds them (same bits; a masked lane adds 0, which leaves the sum as it
-// is). Returns where the loop goes on, fewer than four before `ende`.
+// is). With `frei` only the patches whose sight line to the point is free (`frei` 1, counted
+// from the run's start): the others' lanes add 0, as the patch-by-patch loop passes them over;
+// without it every patch is in sight. Returns where the loop goes on, fewer than four before
+// `ende`.
 QV_AUCH_AVX2 std::size_t fernlichtDerReihe(const Strahler &s,
                                            std::size_t anfang,
                                            std::size_t ende,
                                            const Vec3 &punkt,
+                                           const std::uint8_t *frei,
                                            double &summe,
                                            long long &beitraege)
 {
@@ -86,49 +90,11 @@ QV_AUCH_AVX2 std::size_t fernlichtDerReihe(const Strahler &s,
         std::memcpy(&ny, s.ny.data() + k, sizeof ny);
         std::memcpy(&nz, s.nz.data() + k, sizeof nz);
         std::memcpy(&gewicht, s.gewicht.data() + k, sizeof gewicht);
-        const Vier vx = punkt.x - x;
-        const Vier vy = punkt.y - y;
-        const Vier vz = punkt.z - z;
-        const Vier r2 = vx * vx + vy * vy + vz * vz;
-        const Vier a = nx * vx + ny * vy + nz * vz;
-        const Vier wert = gewicht * (a * -vz) / (r2 * r2);
-        // NaN and infinity in the masked lanes do not pass
-        const Maske gilt = (r2 >= 1e-4) & (a > 0) & (vz < 0);
-        const Vier beitrag = reinterpret_cast<Vier>(reinterpret_cast<Maske>(wert) & gilt);
-        for (int l = 0; l < 4; ++l) {
-            summe += beitrag[l];
-            beitraege += beitrag[l] != 0 ? 1 : 0;
-        }
-    }
-    return k;
-}
-
-// fernlichtDerReihe for the patches whose sight line to the point is free (`frei` 1, counted
-// from the run's start): the others' lanes add 0, as the patch-by-patch loop passes them over.
-QV_AUCH_AVX2 std::size_t fernlichtDerReiheInSicht(const Strahler &s,
-                                                  std::size_t anfang,
-                                                  std::size_t ende,
-                                                  const Vec3 &punkt,
-                                                  const std::uint8_t *frei,
-                                                  double &summe,
-                                                  long long &beitraege)
-{
-    using Vier = double __attribute__((vector_size(32)));
-    using Maske = long long __attribute__((vector_size(32)));
-    std::size_t k = anfang;
-    for (; k + 4 <= ende; k += 4) {
-        Vier x, y, z, nx, ny, nz, gewicht;
-        std::memcpy(&x, s.x.data() + k, sizeof x);
-        std::memcpy(&y, s.y.data() + k, sizeof y);
-        std::memcpy(&z, s.z.data() + k, sizeof z);
-        std::memcpy(&nx, s.nx.data() + k, sizeof nx);
-        std::memcpy(&ny, s.ny.data() + k, sizeof ny);
-        std::memcpy(&nz, s.nz.data() + k, sizeof nz);
-        std::memcpy(&gewicht, s.gewicht.data() + k, sizeof gewicht);
-        const Maske inSicht {frei[k - anfang] == 1 ? -1LL : 0LL,
-                             frei[k - anfang + 1] == 1 ? -1LL : 0LL,
-                             frei[k - anfang + 2] == 1 ? -1LL : 0LL,
-                             frei[k - anfang + 3] == 1 ? -1LL : 0LL};
+        const Maske inSicht = frei == nullptr ? Maske {-1LL, -1LL, -1LL, -1LL}
+                                              : Maske {frei[k - anfang] == 1 ? -1LL : 0LL,
+                                                       frei[k - anfang + 1] == 1 ? -1LL : 0LL,
+                                                       frei[k - anfang + 2] == 1 ? -1LL : 0LL,
+                                                       frei[k - anfang + 3] == 1 ? -1LL : 0LL};
         const Vier vx = punkt.x - x;
         const Vier vy = punkt.y - y;
         const Vier vz = punkt.z - z;
@@ -294,7 +260,7 @@ void addierePatchlicht(const Strahler &s,
             if (!nahMoeglich(abschnitt, punkt)) {
                 for (std::size_t j = k; j < abschnitt.ende; ++j)
                     (void)inSicht(j);
-                k = fernlichtDerReiheInSicht(
+                k = fernlichtDerReihe(
                     s, k, abschnitt.ende, punkt, frei.data() + k, summe, beitraege);
             }
             for (; k < abschnitt.ende; ++k) {
@@ -333,7 +299,7 @@ void addierePatchlicht(const Strahler &s,
                                          punkt.y);
         std::size_t k = abschnitt.anfang;
         if (alleFrei && hindernisse.isEmpty() && !nahMoeglich(abschnitt, punkt))
-            k = fernlichtDerReihe(s, k, abschnitt.ende, punkt, summe, beitraege);
+            k = fernlichtDerReihe(s, k, abschnitt.ende, punkt, nullptr, summe, beitraege);
         for (; k < abschnitt.ende; ++k) {
             const double vx = punkt.x - s.x[k];
             const double vy = punkt.y - s.y[k];

@@ -25,6 +25,18 @@ struct Form
     QList<QPointF> umriss;
 };
 
+// Rooms with inner corners, one far from the origin where the tests' tolerances meet large values.
+std::vector<Form> nichtKonvexeFormen()
+{
+    return {
+        {"L", {{0, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 8}, {0, 8}}},
+        {"U im Uhrzeigersinn", {{0, 0}, {0, 6}, {2, 6}, {2, 2}, {4, 2}, {4, 6}, {6, 6}, {6, 0}}},
+        {"schräges T", {{0, 0}, {9, 0.5}, {9, 3}, {5.5, 3.2}, {5, 9}, {3, 9}, {3.2, 3}, {0, 3}}},
+        {"L weit vom Ursprung",
+         {{900, 900}, {908, 900}, {908, 904}, {904, 904}, {904, 908}, {900, 908}}},
+    };
+}
+
 // Points of the room: inside, and on its edges as wall patch centres lie.
 std::vector<Vec3> punkteImRaum(const QList<QPointF> &umriss, std::mt19937 &zufall)
 {
@@ -239,13 +251,7 @@ TEST(Sicht, AmInnerenEckGleicheAntwort)
 // room (before, only those whose every line passed the other edges).
 TEST(Sicht, WandlaufAufDerKantenlinie)
 {
-    const std::vector<Form> formen = {
-        {"L", {{0, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 8}, {0, 8}}},
-        {"U im Uhrzeigersinn", {{0, 0}, {0, 6}, {2, 6}, {2, 2}, {4, 2}, {4, 6}, {6, 6}, {6, 0}}},
-        {"schräges T", {{0, 0}, {9, 0.5}, {9, 3}, {5.5, 3.2}, {5, 9}, {3, 9}, {3.2, 3}, {0, 3}}},
-        {"L weit vom Ursprung",
-         {{900, 900}, {908, 900}, {908, 904}, {904, 904}, {904, 908}, {900, 908}}},
-    };
+    const std::vector<Form> formen = nichtKonvexeFormen();
     const double versaetze[] = {1e-7, 5e-4, 2e-3, 9e-3, 0.011, 0.03, 0.4};
     std::mt19937 zufall(5);
     for (const Form &form : formen) {
@@ -344,13 +350,7 @@ TEST(Sicht, WandlaufAufDerKantenlinie)
 // each rest of the lanes; and most are told.
 TEST(Sicht, VorabGleicheAntwortWieDerTest)
 {
-    const std::vector<Form> formen = {
-        {"L", {{0, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 8}, {0, 8}}},
-        {"U im Uhrzeigersinn", {{0, 0}, {0, 6}, {2, 6}, {2, 2}, {4, 2}, {4, 6}, {6, 6}, {6, 0}}},
-        {"schräges T", {{0, 0}, {9, 0.5}, {9, 3}, {5.5, 3.2}, {5, 9}, {3, 9}, {3.2, 3}, {0, 3}}},
-        {"L weit vom Ursprung",
-         {{900, 900}, {908, 900}, {908, 904}, {904, 904}, {904, 908}, {900, 908}}},
-    };
+    const std::vector<Form> formen = nichtKonvexeFormen();
     std::mt19937 zufall(13);
     for (const Form &form : formen) {
         const Sicht sicht = Sicht::fuer(form.umriss);
