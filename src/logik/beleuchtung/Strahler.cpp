@@ -128,6 +128,34 @@ double nahlicht(const Strahler &s, std::size_t k, const Vec3 &punkt, const Patch
         * formfaktorPunktRechteck(punkt, {0, 0, 1}, rechteckVon(p));
 }
 
+// Adds patch `k`'s light at the point where it faces the point, lies above it or within its near
+// limit, and `inSicht(k)` says its sight line is free: near patches by their exact form factor.
+template <typename InSicht>
+void addierePatch(const Strahler &s,
+                  std::size_t k,
+                  const Vec3 &punkt,
+                  const std::vector<Patch> &patches,
+                  InSicht &&inSicht,
+                  double &summe,
+                  long long &beitraege)
+{
+    const double vx = punkt.x - s.x[k];
+    const double vy = punkt.y - s.y[k];
+    const double vz = punkt.z - s.z[k];
+    const double r2 = vx * vx + vy * vy + vz * vz;
+    const double a = s.nx[k] * vx + s.ny[k] * vy + s.nz[k] * vz;
+    if (!(r2 >= 1e-4) || !(a > 0))
+        return;
+    const bool nah = r2 < s.nahGrenze2[k];
+    if ((!nah && !(vz < 0)) || !inSicht(k))
+        return;
+    const double beitrag =
+        nah ? nahlicht(s, k, punkt, patches[s.index[k]]) : s.gewicht[k] * (a * -vz) / (r2 * r2);
+    summe += beitrag;
+    if (beitrag != 0)
+        ++beitraege;
+}
+
 } // namespace
 
 Strahler
@@ -263,23 +291,8 @@ void addierePatchlicht(const Strahler &s,
                 k = fernlichtDerReihe(
                     s, k, abschnitt.ende, punkt, frei.data() + k, summe, beitraege);
             }
-            for (; k < abschnitt.ende; ++k) {
-                const double vx = punkt.x - s.x[k];
-                const double vy = punkt.y - s.y[k];
-                const double vz = punkt.z - s.z[k];
-                const double r2 = vx * vx + vy * vy + vz * vz;
-                const double a = s.nx[k] * vx + s.ny[k] * vy + s.nz[k] * vz;
-                if (!(r2 >= 1e-4) || !(a > 0))
-                    continue;
-                const bool nah = r2 < s.nahGrenze2[k];
-                if ((!nah && !(vz < 0)) || !inSicht(k))
-                    continue;
-                const double beitrag = nah ? nahlicht(s, k, punkt, patches[s.index[k]])
-                                           : s.gewicht[k] * (a * -vz) / (r2 * r2);
-                summe += beitrag;
-                if (beitrag != 0)
-                    ++beitraege;
-            }
+            for (; k < abschnitt.ende; ++k)
+                addierePatch(s, k, punkt, patches, inSicht, summe, beitraege);
         }
         ps.summe = summe;
         ps.beitraege = beitraege;
@@ -300,28 +313,14 @@ void addierePatchlicht(const Strahler &s,
         std::size_t k = abschnitt.anfang;
         if (alleFrei && hindernisse.isEmpty() && !nahMoeglich(abschnitt, punkt))
             k = fernlichtDerReihe(s, k, abschnitt.ende, punkt, nullptr, summe, beitraege);
-        for (; k < abschnitt.ende; ++k) {
-            const double vx = punkt.x - s.x[k];
-            const double vy = punkt.y - s.y[k];
-            const double vz = punkt.z - s.z[k];
-            const double r2 = vx * vx + vy * vy + vz * vz;
-            const double a = s.nx[k] * vx + s.ny[k] * vy + s.nz[k] * vz;
-            if (!(r2 >= 1e-4) || !(a > 0))
-                continue;
-            const bool nah = r2 < s.nahGrenze2[k];
-            if (!nah && !(vz < 0))
-                continue;
-            const Patch &p = patches[s.index[k]];
-            if ((!alleFrei && !punktSicht.frei(sicht, s.index[k], p.zentrum, punkt))
-                || (!hindernisse.isEmpty()
-                    && segmentTrifftHindernis(p.zentrum, punkt, hindernisse)))
-                continue;
-            const double beitrag =
-                nah ? nahlicht(s, k, punkt, p) : s.gewicht[k] * (a * -vz) / (r2 * r2);
-            summe += beitrag;
-            if (beitrag != 0)
-                ++beitraege;
-        }
+        const auto inSicht = [&](std::size_t j) {
+            const Patch &p = patches[s.index[j]];
+            return (alleFrei || punktSicht.frei(sicht, s.index[j], p.zentrum, punkt))
+                && (hindernisse.isEmpty()
+                    || !segmentTrifftHindernis(p.zentrum, punkt, hindernisse));
+        };
+        for (; k < abschnitt.ende; ++k)
+            addierePatch(s, k, punkt, patches, inSicht, summe, beitraege);
     }
     ps.summe = summe;
     ps.beitraege = beitraege;
