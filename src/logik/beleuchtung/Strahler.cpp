@@ -17,6 +17,37 @@ namespace {
 // Patches per run: a run stays a small piece of its surface, so its box stays tight.
 constexpr std::size_t patchesJeAbschnitt = 16;
 
+using Vier = double __attribute__((vector_size(32)));
+using Maske = long long __attribute__((vector_size(32)));
+
+// Four patches from `k` at a point by the centre rule (below), and the lanes where it counts:
+// facing the point, above it, not on it. NaN and infinity in the other lanes do not pass.
+struct VierLichter
+{
+    Vier wert;
+    Vier r2;
+    Maske gilt;
+};
+
+[[gnu::always_inline]] inline VierLichter
+vierLichter(const Strahler &s, std::size_t k, const Vec3 &punkt)
+{
+    Vier x, y, z, nx, ny, nz, gewicht;
+    std::memcpy(&x, s.x.data() + k, sizeof x);
+    std::memcpy(&y, s.y.data() + k, sizeof y);
+    std::memcpy(&z, s.z.data() + k, sizeof z);
+    std::memcpy(&nx, s.nx.data() + k, sizeof nx);
+    std::memcpy(&ny, s.ny.data() + k, sizeof ny);
+    std::memcpy(&nz, s.nz.data() + k, sizeof nz);
+    std::memcpy(&gewicht, s.gewicht.data() + k, sizeof gewicht);
+    const Vier vx = punkt.x - x;
+    const Vier vy = punkt.y - y;
+    const Vier vz = punkt.z - z;
+    const Vier r2 = vx * vx + vy * vy + vz * vz;
+    const Vier a = nx * vx + ny * vy + nz * vz;
+    return {gewicht * (a * -vz) / (r2 * r2), r2, (r2 >= 1e-4) & (a > 0) & (vz < 0)};
+}
+
 // The light of the patches beyond their near limit at a point, by the centre rule:
 // B · cos θp · cos θr / (π r²) · area, written without the square root as
 // gewicht · (n·v)(−v.z) / r⁴. Every patch is computed and the ones that do not count are
@@ -26,29 +57,15 @@ constexpr std::size_t patchesJeAbschnitt = 16;
 // through here once for every patch above it.
 QV_AUCH_AVX2 double fernlicht(const Strahler &s, const Vec3 &punkt)
 {
-    using Vier = double __attribute__((vector_size(32)));
     const std::size_t n = s.x.size();
     Vier summe4 {0, 0, 0, 0};
     std::size_t k = 0;
     for (; k + 4 <= n; k += 4) {
-        Vier x, y, z, nx, ny, nz, gewicht, nahGrenze2;
-        std::memcpy(&x, s.x.data() + k, sizeof x);
-        std::memcpy(&y, s.y.data() + k, sizeof y);
-        std::memcpy(&z, s.z.data() + k, sizeof z);
-        std::memcpy(&nx, s.nx.data() + k, sizeof nx);
-        std::memcpy(&ny, s.ny.data() + k, sizeof ny);
-        std::memcpy(&nz, s.nz.data() + k, sizeof nz);
-        std::memcpy(&gewicht, s.gewicht.data() + k, sizeof gewicht);
+        Vier nahGrenze2;
         std::memcpy(&nahGrenze2, s.nahGrenze2.data() + k, sizeof nahGrenze2);
-        const Vier vx = punkt.x - x;
-        const Vier vy = punkt.y - y;
-        const Vier vz = punkt.z - z;
-        const Vier r2 = vx * vx + vy * vy + vz * vz;
-        const Vier a = nx * vx + ny * vy + nz * vz;
-        const Vier wert = gewicht * (a * -vz) / (r2 * r2);
-        // NaN and infinity in the masked lanes do not pass
-        auto gilt = (r2 >= nahGrenze2) & (r2 >= 1e-4) & (a > 0) & (vz < 0);
-        summe4 += reinterpret_cast<Vier>(reinterpret_cast<decltype(gilt)>(wert) & gilt);
+        const VierLichter l = vierLichter(s, k, punkt);
+        const Maske gilt = l.gilt & (l.r2 >= nahGrenze2);
+        summe4 += reinterpret_cast<Vier>(reinterpret_cast<Maske>(l.wert) & gilt);
     }
     double summe = (summe4[0] + summe4[1]) + (summe4[2] + summe4[3]);
     for (; k < n; ++k) {
@@ -78,32 +95,16 @@ QV_AUCH_AVX2 std::size_t fernlichtDerReihe(const Strahler &s,
                                            double &summe,
                                            long long &beitraege)
 {
-    using Vier = double __attribute__((vector_size(32)));
-    using Maske = long long __attribute__((vector_size(32)));
     std::size_t k = anfang;
     for (; k + 4 <= ende; k += 4) {
-        Vier x, y, z, nx, ny, nz, gewicht;
-        std::memcpy(&x, s.x.data() + k, sizeof x);
-        std::memcpy(&y, s.y.data() + k, sizeof y);
-        std::memcpy(&z, s.z.data() + k, sizeof z);
-        std::memcpy(&nx, s.nx.data() + k, sizeof nx);
-        std::memcpy(&ny, s.ny.data() + k, sizeof ny);
-        std::memcpy(&nz, s.nz.data() + k, sizeof nz);
-        std::memcpy(&gewicht, s.gewicht.data() + k, sizeof gewicht);
         const Maske inSicht = frei == nullptr ? Maske {-1LL, -1LL, -1LL, -1LL}
                                               : Maske {frei[k - anfang] == 1 ? -1LL : 0LL,
                                                        frei[k - anfang + 1] == 1 ? -1LL : 0LL,
                                                        frei[k - anfang + 2] == 1 ? -1LL : 0LL,
                                                        frei[k - anfang + 3] == 1 ? -1LL : 0LL};
-        const Vier vx = punkt.x - x;
-        const Vier vy = punkt.y - y;
-        const Vier vz = punkt.z - z;
-        const Vier r2 = vx * vx + vy * vy + vz * vz;
-        const Vier a = nx * vx + ny * vy + nz * vz;
-        const Vier wert = gewicht * (a * -vz) / (r2 * r2);
-        // NaN and infinity in the masked lanes do not pass
-        const Maske gilt = (r2 >= 1e-4) & (a > 0) & (vz < 0) & inSicht;
-        const Vier beitrag = reinterpret_cast<Vier>(reinterpret_cast<Maske>(wert) & gilt);
+        const VierLichter vier = vierLichter(s, k, punkt);
+        const Vier beitrag =
+            reinterpret_cast<Vier>(reinterpret_cast<Maske>(vier.wert) & vier.gilt & inSicht);
         for (int l = 0; l < 4; ++l) {
             summe += beitrag[l];
             beitraege += beitrag[l] != 0 ? 1 : 0;
