@@ -338,8 +338,9 @@ LeuchteModel gemesseneLeuchte()
 //   scale 141:  main 55.6-56.2, first pass 49.2-49.5 → 47.0-47.4 ms (2.15-2.16×)
 //   scale 180:  main 107.4-109.5, first pass 92.2-93.1 → 90.5-92.3 ms (2.55-2.56×)
 //   scale 200:  main 85.4-86.2, first pass 78.5-79.2 → 77.0-79.5 ms (1.56-1.57×)
-// All threads at scale 180: 2.62-2.66× → 2.56-2.57×. What the user waits for, through the
-// application and its stores: see bench_lichtlauf.
+// The "all threads" figures above ran on one thread too: the benchmark did not hand its thread
+// count to the engine until now. What the user waits for, through the application and its
+// stores: see bench_lichtlauf.
 void BM_LRaumGemesseneLeuchte(benchmark::State &state)
 {
     const Katalog katalog = [] {
@@ -350,8 +351,11 @@ void BM_LRaumGemesseneLeuchte(benchmark::State &state)
     QList<QPointF> umriss = {{0, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 8}, {0, 8}};
     for (QPointF &p : umriss)
         p *= s;
-    formGegenQuader(
-        state, katalog, raumMitUmriss(umriss, 3, 2, u"ldt"_s), raum(8 * s, 6 * s, 3, 2, u"ldt"_s));
+    formGegenQuader(state,
+                    katalog,
+                    raumMitUmriss(umriss, 3, 2, u"ldt"_s),
+                    raum(8 * s, 6 * s, 3, 2, u"ldt"_s),
+                    static_cast<int>(state.range(1)));
 }
 
 } // namespace
