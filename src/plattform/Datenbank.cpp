@@ -238,11 +238,24 @@ std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const Datenban
 std::unique_ptr<Datenbank> Datenbank::oeffneBeiBedarf(const QString &pfad,
                                                       const DatenbankSchema &schema)
 {
-    if (pfad == u":memory:"_s || QFileInfo::exists(pfad))
+    if (QFileInfo::exists(pfad))
+        return oeffne(pfad, schema);
+    return oeffneBeimErstenGebrauch(pfad, schema);
+}
+
+std::unique_ptr<Datenbank> Datenbank::oeffneBeimErstenGebrauch(const QString &pfad,
+                                                               const DatenbankSchema &schema)
+{
+    if (pfad == u":memory:"_s)
         return oeffne(pfad, schema);
     std::unique_ptr<Datenbank> db(new Datenbank(pfad));
     db->m_spaeter = std::make_unique<DatenbankSchema>(schema);
     return db;
+}
+
+bool Datenbank::vorhanden() const
+{
+    return offen() || QFileInfo::exists(m_pfad);
 }
 
 void Datenbank::bereit() const
@@ -761,18 +774,6 @@ QHash<QString, QString> Datenbank::grabsteine(const QString &art) const
 void Datenbank::entferneGrabstein(const QString &art, const QString &id)
 {
     ausfuehren(u"DELETE FROM %1 WHERE id = ?"_s.arg(grabsteinTabelle(art)), {id});
-}
-
-DatenbankFabrik::DatenbankFabrik(QString standardOrdner)
-    : m_standardOrdner(std::move(standardOrdner))
-{}
-
-std::unique_ptr<Datenbank> DatenbankFabrik::oeffne(const QString &nameOderPfad,
-                                                   const DatenbankSchema &schema) const
-{
-    const bool bloss = !nameOderPfad.contains(u'/') && nameOderPfad != u":memory:"_s;
-    return Datenbank::oeffne(bloss ? QDir(m_standardOrdner).filePath(nameOderPfad) : nameOderPfad,
-                             schema);
 }
 
 DatenbankFabrik datenbankInitialisieren(const QString &ordner)

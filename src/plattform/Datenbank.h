@@ -99,8 +99,15 @@ public:
     // the first statement: a start need not make the files of areas that nobody uses.
     [[nodiscard]] static std::unique_ptr<Datenbank> oeffneBeiBedarf(const QString &pfad,
                                                                     const DatenbankSchema &schema);
+    // `oeffneBeiBedarf`, and an existing file too is opened with the first statement here: for
+    // files whose first read runs on connections of their own, so that a start does not open
+    // each of them on the UI thread first.
+    [[nodiscard]] static std::unique_ptr<Datenbank>
+    oeffneBeimErstenGebrauch(const QString &pfad, const DatenbankSchema &schema);
     // false while a file of `oeffneBeiBedarf` waits for its first statement
     [[nodiscard]] bool offen() const { return !m_spaeter; }
+    // whether the file is there, open on this connection or not
+    [[nodiscard]] bool vorhanden() const;
     // Runs `schritt` once the file is open: now, or right after it is made. For the tables a
     // user of the file keeps beside the schema's.
     void sobaldOffen(const std::function<void(Datenbank &)> &schritt);

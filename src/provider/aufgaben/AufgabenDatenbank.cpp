@@ -124,7 +124,7 @@ ladeEreignisse(const Datenbank &db, const std::optional<QString> &projektId, con
     const QString wo =
         bedingungen.isEmpty() ? QString() : u" WHERE "_s + bedingungen.join(u" AND "_s);
     QList<AufgabenEreignis> l;
-    if (!db.offen())
+    if (!db.vorhanden())
         return l;
     for (const QVariantMap &z : db.abfrage(
              u"SELECT * FROM aufgaben_events"_s + wo + u" ORDER BY zeitpunkt DESC"_s, werte)) {
@@ -161,7 +161,7 @@ void merkeDateienNachLoeschen(Datenbank &db, const QString &aufgabeId, const QSt
 QStringList dateienNachLoeschen(const Datenbank &db, const QString &aufgabeId)
 {
     QStringList pfade;
-    if (!db.offen())
+    if (!db.vorhanden())
         return pfade;
     for (const QVariantMap &z : db.abfrage(
              u"SELECT pfad FROM aufgaben_dateien_nach_loeschen WHERE aufgabeId = ?"_s, {aufgabeId}))

@@ -8,7 +8,6 @@
 #include "provider/backup/BackupBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 
-#include <QFileInfo>
 #include <QList>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
@@ -75,7 +74,7 @@ void registriereKunden(BackupBereich &bereich, KundenListeNotifier &kunden)
                            b = &bereich](std::shared_ptr<const json::Json> roh) -> QFuture<int> {
         const Datenbank &datei = liste->store().datenbank();
         QString neueDatei;
-        if (!datei.offen() && !QFileInfo::exists(datei.pfad()))
+        if (!datei.vorhanden())
             neueDatei = datei.pfad();
         QFuture<KundenSicherungFehlende> gelesen =
             QtConcurrent::run([roh = std::move(roh),

@@ -12,7 +12,7 @@ BereichsModulBasis::BereichsModulBasis(const QString &pfad,
                                        const Dienste &dienste,
                                        QObject *parent)
     : QObject(parent)
-    , m_datenbank(Datenbank::oeffneBeiBedarf(pfad, schema))
+    , m_datenbank(Datenbank::oeffneBeimErstenGebrauch(pfad, schema))
     , m_konto(dienste.konto)
 {
     const KontoBereich *konto = &dienste.konto;

@@ -18,7 +18,8 @@ class KontoBereich;
 class Uhr;
 
 // What every synchronised area holds the same way: its file, opened and brought up to date
-// from the area's description (a file not there yet is made with its first use), and the rule that
+// from the area's description with its first use here (the list's first read opens it on a
+// connection of its own; a file not there yet is made with its first write), and the rule that
 // the visible list is one user's with one company key, so that another sign-in or another key loads
 // it anew.
 class BereichsModulBasis : public QObject

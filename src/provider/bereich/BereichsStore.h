@@ -93,7 +93,8 @@ public:
 
     // A table of a few rows is read at once, so that the list is there as soon as its area is
     // built; a large one in the background, as the UI thread would wait for it, with operations
-    // held in the queue until it is there.
+    // held in the queue until it is there. So is a file not opened here yet: at a start, the
+    // UI thread opens none of the areas' files to look at their size.
     QFuture<void> ladeNachGroesse();
 
     // Loads on the calling thread through the store's own connection (tests, start-up).

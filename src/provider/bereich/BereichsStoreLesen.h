@@ -19,7 +19,6 @@
 #include "provider/bereich/LesePool.h"
 
 #include <QAnyStringView>
-#include <QFileInfo>
 #include <QFuture>
 #include <QList>
 #include <QPointer>
@@ -94,7 +93,7 @@ template <typename T> auto BereichsStore<T>::laden() -> QFuture<void>
 
 template <typename T> auto BereichsStore<T>::ohneDatei() const -> bool
 {
-    return !datenbank().offen() && !QFileInfo::exists(datenbank().pfad());
+    return !datenbank().vorhanden();
 }
 
 template <typename T> auto BereichsStore<T>::ladeNachGroesse() -> QFuture<void>
@@ -103,6 +102,10 @@ template <typename T> auto BereichsStore<T>::ladeNachGroesse() -> QFuture<void>
         ladeJetzt();
         return QtFuture::makeReadyFuture();
     }
+    // A file not opened here yet is opened and read on a worker: at a start with records in
+    // every area, opening each file on the UI thread to look at its size held it for 40 ms.
+    if (!datenbank().offen())
+        return laden();
     constexpr qint64 sofortBis = 2000;
     // Rows of a file this small decode in about 30 ms: 1,000 orders of twenty lines, under the
     // row count, held the UI thread for 90 ms.

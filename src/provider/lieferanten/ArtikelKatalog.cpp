@@ -126,7 +126,7 @@ void ArtikelKatalog::lade()
     const QString uid = m_dienste.nutzerUid ? m_dienste.nutzerUid() : QString();
     QList<ArtikelModel> neu;
     // a file not made yet holds no catalogue; reading it must not make it
-    if (m_dienste.datenbank.offen() && m_dienste.datenbank.hatTabelle(u"artikel"_s)) {
+    if (m_dienste.datenbank.vorhanden() && m_dienste.datenbank.hatTabelle(u"artikel"_s)) {
         const QDateTime jetzt = m_dienste.uhr.jetzt();
         for (const QVariantMap &z :
              m_dienste.datenbank.abfrage(u"SELECT * FROM artikel WHERE eigentuemerId = ? "

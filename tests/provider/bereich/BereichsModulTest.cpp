@@ -201,3 +201,47 @@ TEST(BereichsModul, LeererAbgleichMachtKeineDatei)
     EXPECT_EQ(store.finde(u"R1"_s)->nummer, r.nummer);
     EXPECT_TRUE(QFileInfo::exists(pfad));
 }
+
+// At a start an area's file is opened and read on a worker, and the UI thread's connection opens
+// with its first statement: here a record saved while the list still loads. Both records are in
+// the list and in the file the next start reads.
+TEST(BereichsModul, VorhandeneDateiOeffnetErstDerArbeiter)
+{
+    QTemporaryDir tmp;
+    const auto &art = retoure::definition().bereich;
+    const BereichsNutzer nutzer {u"U1"_s, {}, {}};
+    ProtokollDokumente dokumente;
+    TestUhr uhr(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    const QString pfad = tmp.filePath(u"retouren.db"_s);
+    const auto retoure = [&](const QString &id, const QString &nummer) {
+        RetoureModel r;
+        r.id = id;
+        r.nummer = nummer;
+        r.erstelltAm = uhr.jetzt();
+        r.geaendertAm = uhr.jetzt();
+        r.eigentuemerId = nutzer.uid;
+        return r;
+    };
+    {
+        const auto frueher = Datenbank::oeffne(pfad, art.schema);
+        BereichsStore<RetoureModel> store(art, {*frueher, dokumente, uhr, [&] { return nutzer; }});
+        store.ladeJetzt();
+        cloudtest::warte(store.fuegeHinzu(retoure(u"R1"_s, u"RET-2026-0000001"_s)));
+    }
+    const auto db = Datenbank::oeffneBeimErstenGebrauch(pfad, art.schema);
+    BereichsStore<RetoureModel> store(art, {*db, dokumente, uhr, [&] { return nutzer; }});
+    EXPECT_FALSE(store.ohneDatei());
+    auto laden = store.ladeNachGroesse();
+    EXPECT_FALSE(db->offen());
+    EXPECT_TRUE(store.laedt());
+    auto neu = store.fuegeHinzu(retoure(u"R2"_s, u"RET-2026-0000002"_s));
+    cloudtest::warte(laden);
+    cloudtest::warte(neu);
+    EXPECT_TRUE(db->offen());
+    EXPECT_TRUE(store.finde(u"R1"_s).has_value());
+    EXPECT_TRUE(store.finde(u"R2"_s).has_value());
+    const BereichsLadung<RetoureModel> danach =
+        BereichsStore<RetoureModel>::lade(art, pfad, nutzer);
+    EXPECT_EQ(danach.fehler, QString());
+    EXPECT_EQ(danach.liste.size(), 2);
+}
