@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -168,37 +169,59 @@ TEST(BereichsModul, DateienDerFrueherenFassungBleibenLesbar)
         [](KundeModel &k) { k.webseite = u"kranz.example"_s; });
 }
 
+namespace {
+
+// One user's returns on this device: what a store of them is built on.
+struct Retouren
+{
+    QTemporaryDir tmp;
+    const BereichsArt<RetoureModel> &art = retoure::definition().bereich;
+    const BereichsNutzer nutzer {u"U1"_s, {}, {}};
+    ProtokollDokumente dokumente;
+    TestUhr uhr {QDateTime(QDate(2026, 3, 5), QTime(9, 0))};
+
+    [[nodiscard]] std::unique_ptr<BereichsStore<RetoureModel>> store(Datenbank &db)
+    {
+        return std::make_unique<BereichsStore<RetoureModel>>(
+            art,
+            BereichsStore<RetoureModel>::Dienste {db, dokumente, uhr, [this] { return nutzer; }});
+    }
+    [[nodiscard]] RetoureModel retoure(const QString &id, const QString &nummer) const
+    {
+        RetoureModel r;
+        r.id = id;
+        r.nummer = nummer;
+        r.erstelltAm = uhr.jetzt();
+        r.geaendertAm = uhr.jetzt();
+        r.eigentuemerId = nutzer.uid;
+        return r;
+    }
+};
+
+} // namespace
+
 // A sync with nothing in the cloud and nothing here makes no file: a file once there is opened
 // at every start, on the UI thread. A sync that brings a record makes it.
 TEST(BereichsModul, LeererAbgleichMachtKeineDatei)
 {
-    QTemporaryDir tmp;
-    const auto &art = retoure::definition().bereich;
-    const BereichsNutzer nutzer {u"U1"_s, {}, {}};
-    ProtokollDokumente dokumente;
-    TestUhr uhr(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
-    const QString pfad = tmp.filePath(u"hier.db"_s);
-    const auto hier = Datenbank::oeffneBeiBedarf(pfad, art.schema);
-    BereichsStore<RetoureModel> store(art, {*hier, dokumente, uhr, [&] { return nutzer; }});
-    store.ladeJetzt();
-    cloudtest::warte(store.synchronisiere());
+    Retouren r;
+    const QString pfad = r.tmp.filePath(u"hier.db"_s);
+    const auto hier = Datenbank::oeffneBeiBedarf(pfad, r.art.schema);
+    const auto store = r.store(*hier);
+    store->ladeJetzt();
+    cloudtest::warte(store->synchronisiere());
     EXPECT_FALSE(QFileInfo::exists(pfad));
-    EXPECT_TRUE(store.liste().isEmpty());
+    EXPECT_TRUE(store->liste().isEmpty());
 
-    const auto dort = Datenbank::oeffne(tmp.filePath(u"dort.db"_s), art.schema);
-    BereichsStore<RetoureModel> anderes(art, {*dort, dokumente, uhr, [&] { return nutzer; }});
-    anderes.ladeJetzt();
-    RetoureModel r;
-    r.id = u"R1"_s;
-    r.nummer = u"RET-2026-0000001"_s;
-    r.erstelltAm = uhr.jetzt();
-    r.geaendertAm = uhr.jetzt();
-    r.eigentuemerId = nutzer.uid;
-    cloudtest::warte(anderes.fuegeHinzu(r));
-    cloudtest::warteBis([&] { return dokumente.daten(art.sammlung + u"/R1"_s).has_value(); });
-    cloudtest::warte(store.synchronisiere());
-    ASSERT_TRUE(store.finde(u"R1"_s).has_value());
-    EXPECT_EQ(store.finde(u"R1"_s)->nummer, r.nummer);
+    const auto dort = Datenbank::oeffne(r.tmp.filePath(u"dort.db"_s), r.art.schema);
+    const auto anderes = r.store(*dort);
+    anderes->ladeJetzt();
+    const RetoureModel neu = r.retoure(u"R1"_s, u"RET-2026-0000001"_s);
+    cloudtest::warte(anderes->fuegeHinzu(neu));
+    cloudtest::warteBis([&] { return r.dokumente.daten(r.art.sammlung + u"/R1"_s).has_value(); });
+    cloudtest::warte(store->synchronisiere());
+    ASSERT_TRUE(store->finde(u"R1"_s).has_value());
+    EXPECT_EQ(store->finde(u"R1"_s)->nummer, neu.nummer);
     EXPECT_TRUE(QFileInfo::exists(pfad));
 }
 
@@ -207,41 +230,28 @@ TEST(BereichsModul, LeererAbgleichMachtKeineDatei)
 // the list and in the file the next start reads.
 TEST(BereichsModul, VorhandeneDateiOeffnetErstDerArbeiter)
 {
-    QTemporaryDir tmp;
-    const auto &art = retoure::definition().bereich;
-    const BereichsNutzer nutzer {u"U1"_s, {}, {}};
-    ProtokollDokumente dokumente;
-    TestUhr uhr(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
-    const QString pfad = tmp.filePath(u"retouren.db"_s);
-    const auto retoure = [&](const QString &id, const QString &nummer) {
-        RetoureModel r;
-        r.id = id;
-        r.nummer = nummer;
-        r.erstelltAm = uhr.jetzt();
-        r.geaendertAm = uhr.jetzt();
-        r.eigentuemerId = nutzer.uid;
-        return r;
-    };
+    Retouren r;
+    const QString pfad = r.tmp.filePath(u"retouren.db"_s);
     {
-        const auto frueher = Datenbank::oeffne(pfad, art.schema);
-        BereichsStore<RetoureModel> store(art, {*frueher, dokumente, uhr, [&] { return nutzer; }});
-        store.ladeJetzt();
-        cloudtest::warte(store.fuegeHinzu(retoure(u"R1"_s, u"RET-2026-0000001"_s)));
+        const auto frueher = Datenbank::oeffne(pfad, r.art.schema);
+        const auto store = r.store(*frueher);
+        store->ladeJetzt();
+        cloudtest::warte(store->fuegeHinzu(r.retoure(u"R1"_s, u"RET-2026-0000001"_s)));
     }
-    const auto db = Datenbank::oeffneBeimErstenGebrauch(pfad, art.schema);
-    BereichsStore<RetoureModel> store(art, {*db, dokumente, uhr, [&] { return nutzer; }});
-    EXPECT_FALSE(store.ohneDatei());
-    auto laden = store.ladeNachGroesse();
+    const auto db = Datenbank::oeffneBeimErstenGebrauch(pfad, r.art.schema);
+    const auto store = r.store(*db);
+    EXPECT_FALSE(store->ohneDatei());
+    auto laden = store->ladeNachGroesse();
     EXPECT_FALSE(db->offen());
-    EXPECT_TRUE(store.laedt());
-    auto neu = store.fuegeHinzu(retoure(u"R2"_s, u"RET-2026-0000002"_s));
+    EXPECT_TRUE(store->laedt());
+    auto neu = store->fuegeHinzu(r.retoure(u"R2"_s, u"RET-2026-0000002"_s));
     cloudtest::warte(laden);
     cloudtest::warte(neu);
     EXPECT_TRUE(db->offen());
-    EXPECT_TRUE(store.finde(u"R1"_s).has_value());
-    EXPECT_TRUE(store.finde(u"R2"_s).has_value());
+    EXPECT_TRUE(store->finde(u"R1"_s).has_value());
+    EXPECT_TRUE(store->finde(u"R2"_s).has_value());
     const BereichsLadung<RetoureModel> danach =
-        BereichsStore<RetoureModel>::lade(art, pfad, nutzer);
+        BereichsStore<RetoureModel>::lade(r.art, pfad, r.nutzer);
     EXPECT_EQ(danach.fehler, QString());
     EXPECT_EQ(danach.liste.size(), 2);
 }
