@@ -4,8 +4,10 @@
 Qt 6.4's `QFuture::then(context, ...)` can drop its continuation when the future is finished
 already and asserts in debug builds when the context died first; a hand-made QFutureWatcher
 repeats what the helper does, each time with its own gaps. So outside the helper no `.then(`
-takes a context object (a lambda first, or a `QtFuture::Launch` policy, is fine), and no code
-creates a `QFutureWatcher`.
+takes a context object (a lambda first, or a `QtFuture::Launch` policy, is fine), no
+`.onFailed(` or `.onCanceled(` takes one either (they assert in debug builds when the context died
+before the failure came; fortsetzung::beiFehler goes on as `wennFertig` does), and no code creates
+a `QFutureWatcher`.
 
 Usage: scripts/fortsetzung-pruefen.py [files...]   (default: every tracked .h/.cpp under src/)
 """
@@ -16,7 +18,9 @@ import sys
 
 ERLAUBT = {"src/plattform/Fortsetzung.h"}
 WATCHER = re.compile(r"\bnew\s+QFutureWatcher\b")
-THEN = re.compile(r"\.then\s*\(")
+THEN = re.compile(r"\.(then|onFailed|onCanceled)\s*\(")
+STATT = {"then": "fortsetzung::wennFertig", "onFailed": "fortsetzung::beiFehler",
+         "onCanceled": "fortsetzung::wennFertig"}
 
 
 def ohne_kommentare_und_texte(text):
@@ -47,14 +51,16 @@ def pruefe(pfad, text):
     funde = []
     sauber = ohne_kommentare_und_texte(text)
     for m in WATCHER.finditer(sauber):
-        funde.append((sauber.count("\n", 0, m.start()) + 1, "new QFutureWatcher"))
+        funde.append((sauber.count("\n", 0, m.start()) + 1, "new QFutureWatcher",
+                      "fortsetzung::wennFertig"))
     for m in THEN.finditer(sauber):
         argument, weitere = erstes_argument(sauber, m.end())
         argument = argument.strip()
         if not weitere or argument.startswith("[") or argument.startswith("QtFuture::Launch"):
             continue
-        funde.append((sauber.count("\n", 0, m.start()) + 1, ".then(" + argument + ", ...)"))
-    return [f"{pfad}:{zeile}: {was}: fortsetzung::wennFertig statt dessen" for zeile, was in funde]
+        funde.append((sauber.count("\n", 0, m.start()) + 1,
+                      f".{m.group(1)}({argument}, ...)", STATT[m.group(1)]))
+    return [f"{pfad}:{zeile}: {was}: {statt} statt dessen" for zeile, was, statt in funde]
 
 
 def main():

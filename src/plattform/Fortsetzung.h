@@ -157,6 +157,37 @@ auto wennFertig(QFuture<T> zukunft, QObject *kontext, F weiter)
     return ergebnis;
 }
 
+// Qt's `onFailed(context, …)` as `wennFertig` goes on: `behandle` runs on `kontext`'s thread when
+// `zukunft` failed, with the failure where it takes one (then only for failures of that type;
+// others go on failing), and what it returns is the value. A value is passed on; a cancellation
+// fails the returned future as `wennFertig` does. Qt 6.4's own asserts in debug builds when its
+// context died before the failure came, as an upload failing while the program closed did.
+template <typename T, typename F>
+QFuture<T> beiFehler(QFuture<T> zukunft, QObject *kontext, F behandle)
+{
+    return wennFertig(
+        zukunft, kontext, [behandle = std::move(behandle)](QFuture<T> fertig) mutable -> T {
+            using P = detail::ErsterParameter<F>;
+            try {
+                fertig.waitForFinished();
+            } catch (const std::remove_cvref_t<
+                     std::conditional_t<P::bekannt, typename P::Typ, std::exception>> &fehler) {
+                if constexpr (P::bekannt)
+                    return behandle(fehler);
+                else
+                    return behandle();
+            } catch (...) {
+                if constexpr (P::bekannt)
+                    throw;
+                else
+                    return behandle();
+            }
+            detail::pruefeErfolg(fertig);
+            if constexpr (!std::is_void_v<T>)
+                return fertig.result();
+        });
+}
+
 // The future's value, or `ersatz` when it failed or was cancelled.
 template <typename T> T wertOder(const QFuture<T> &zukunft, T ersatz)
 {

@@ -1,6 +1,7 @@
 #include "plattform/Fortsetzung.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/json/Json.h"
 #include "plattform/Warten.h"
@@ -210,4 +211,47 @@ TEST(Fortsetzung, EinJsonWertKommtAlsWertNichtAlsZukunft)
     });
     warteAuf(z);
     EXPECT_EQ(z.result(), 2);
+}
+
+// A failure handler goes on as `wennFertig` does: the handler's value for the failure it takes,
+// other failures and values passed on, and nothing once its context is gone: Qt 6.4's own
+// handler asserted there when the program closed while an upload failed.
+TEST(Fortsetzung, BeiFehlerNimmtNurSeinenFehlerUndUeberlebtDenKontext)
+{
+    QObject kontext;
+    auto ersetzt = fortsetzung::beiFehler(gescheitert<int>(Fehler(u"kaputt"_s)),
+                                          &kontext,
+                                          [](const Fehler &f) { return int(f.meldung().size()); });
+    auto fremd = fortsetzung::beiFehler(
+        gescheitert<int>(std::runtime_error("anders")), &kontext, [](const Fehler &) { return 1; });
+    auto jeder = fortsetzung::beiFehler(
+        gescheitert<int>(std::runtime_error("anders")), &kontext, [] { return 2; });
+    bool gerufen = false;
+    auto wert = fortsetzung::beiFehler(fertig(5), &kontext, [&gerufen] {
+        gerufen = true;
+        return 0;
+    });
+    for (const auto &z : {ersetzt, fremd, jeder, wert})
+        warteAuf(z);
+    EXPECT_EQ(ersetzt.result(), 6);
+    EXPECT_EQ(fehlerVon(fremd), u"anders"_s);
+    EXPECT_EQ(jeder.result(), 2);
+    EXPECT_EQ(wert.result(), 5);
+    EXPECT_FALSE(gerufen);
+
+    QPromise<void> spaet;
+    spaet.start();
+    bool behandelt = false;
+    QFuture<void> danach;
+    {
+        QObject kurz;
+        danach = fortsetzung::beiFehler(spaet.future(), &kurz, [&behandelt] { behandelt = true; });
+        lassEreignisseLaufen();
+    }
+    spaet.setException(std::make_exception_ptr(std::runtime_error("Cloud beendet")));
+    spaet.finish();
+    lassEreignisseLaufen();
+    EXPECT_FALSE(behandelt);
+    ASSERT_TRUE(danach.isFinished());
+    EXPECT_FALSE(fehlerVon(danach).isEmpty());
 }

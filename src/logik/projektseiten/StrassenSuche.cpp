@@ -35,34 +35,36 @@ void StrassenSuche::suchen(const QString &text)
         --selbst->m_laeuft;
         emit selbst->laeuftGeaendert(selbst->laeuft());
     };
-    fortsetzung::wennFertig(
+    fortsetzung::beiFehler(
         fortsetzung::wennFertig(
-            m_geo.suche(text),
+            fortsetzung::wennFertig(
+                m_geo.suche(text),
+                this,
+                [this, text](const std::optional<AdressTreffer> &erster) {
+                    const AdressTreffer ersterTreffer = erster.value_or(AdressTreffer {});
+                    const QString ohne = projektseiten::ohneHausnummer(text);
+                    if (!ersterTreffer.plz.isEmpty() || ohne.isEmpty() || ohne == text)
+                        return QtFuture::makeReadyFuture(ersterTreffer);
+                    return fortsetzung::wennFertig(
+                        m_geo.suche(ohne),
+                        this,
+                        [ersterTreffer](const std::optional<AdressTreffer> &zweiter) {
+                            if (!zweiter)
+                                return ersterTreffer;
+                            AdressTreffer t = *zweiter;
+                            if (ersterTreffer.position)
+                                t.position = ersterTreffer.position;
+                            return t;
+                        });
+                })
+                .unwrap(),
             this,
-            [this, text](const std::optional<AdressTreffer> &erster) {
-                const AdressTreffer ersterTreffer = erster.value_or(AdressTreffer {});
-                const QString ohne = projektseiten::ohneHausnummer(text);
-                if (!ersterTreffer.plz.isEmpty() || ohne.isEmpty() || ohne == text)
-                    return QtFuture::makeReadyFuture(ersterTreffer);
-                return fortsetzung::wennFertig(
-                    m_geo.suche(ohne),
-                    this,
-                    [ersterTreffer](const std::optional<AdressTreffer> &zweiter) {
-                        if (!zweiter)
-                            return ersterTreffer;
-                        AdressTreffer t = *zweiter;
-                        if (ersterTreffer.position)
-                            t.position = ersterTreffer.position;
-                        return t;
-                    });
-            })
-            .unwrap(),
+            [this, ende, lauf](const AdressTreffer &treffer) {
+                if (lauf == m_letzterLauf)
+                    emit gefunden(treffer);
+                ende();
+            }),
         this,
-        [this, ende, lauf](const AdressTreffer &treffer) {
-            if (lauf == m_letzterLauf)
-                emit gefunden(treffer);
-            ende();
-        })
         // a failed look-up changes nothing
-        .onFailed(this, [ende] { ende(); });
+        [ende] { ende(); });
 }

@@ -176,5 +176,6 @@ QFuture<void> AuthNotifier::abmelden()
         : QtFuture::whenAll(laeufe.begin(), laeufe.end()).then([](const QList<QFuture<void>> &) {});
     if (vorher.isFinished())
         return abmeldenJetzt();
-    return fortsetzung::wennFertig(vorher.onFailed(this, [] {}), this, abmeldenJetzt).unwrap();
+    return fortsetzung::wennFertig(fortsetzung::beiFehler(vorher, this, [] {}), this, abmeldenJetzt)
+        .unwrap();
 }

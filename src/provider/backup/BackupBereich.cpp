@@ -48,10 +48,13 @@ struct SchrittLauf : std::enable_shared_from_this<SchrittLauf>
             }
             if (!schritt.isFinished()) {
                 auto selbst = shared_from_this();
-                fortsetzung::wennFertig(schritt, kontext, [selbst] { selbst->weiter(); })
-                    .onFailed(kontext,
-                              [selbst](const std::exception &e) { selbst->ende(fehlerText(e)); })
-                    .onFailed(kontext, [selbst] { selbst->ende(u"Unbekannter Fehler"_s); });
+                fortsetzung::beiFehler(
+                    fortsetzung::beiFehler(
+                        fortsetzung::wennFertig(schritt, kontext, [selbst] { selbst->weiter(); }),
+                        kontext,
+                        [selbst](const std::exception &e) { selbst->ende(fehlerText(e)); }),
+                    kontext,
+                    [selbst] { selbst->ende(u"Unbekannter Fehler"_s); });
                 return;
             }
             try {
@@ -304,14 +307,17 @@ BackupBereich::wiederherstellen(const BackupInhalt &inhalt,
                 logbuch::eintrag(u"Backup"_s, u"Leuchten nicht nachgeladen: "_s + fehlerText(e));
                 return QtFuture::makeReadyFuture();
             }
-            return fortsetzung::wennFertig(
-                       geholt, this, [ergebnis](int anzahl) { ergebnis->nachgeladen = anzahl; })
-                .onFailed(this,
-                          [](const std::exception &e) {
-                              logbuch::eintrag(u"Backup"_s,
-                                               u"Leuchten nicht nachgeladen: "_s + fehlerText(e));
-                          })
-                .onFailed(this, [] {});
+            return fortsetzung::beiFehler(
+                fortsetzung::beiFehler(
+                    fortsetzung::wennFertig(
+                        geholt, this, [ergebnis](int anzahl) { ergebnis->nachgeladen = anzahl; }),
+                    this,
+                    [](const std::exception &e) {
+                        logbuch::eintrag(u"Backup"_s,
+                                         u"Leuchten nicht nachgeladen: "_s + fehlerText(e));
+                    }),
+                this,
+                [] {});
         });
     if (fortschritt || abbrechen) {
         const int gesamt = int(schritte.size());

@@ -208,15 +208,17 @@ QFuture<BackupErgebnis> BackupService::erstelleBackup(const BackupDaten &daten,
                        return e;
                    };
                    try {
-                       return fortsetzung::wennFertig(
-                                  m_kopie(ziel),
-                                  &m_wache,
-                                  [ergebnis](const std::optional<BackupCloudErgebnis> &kopie) {
-                                      BackupErgebnis e = ergebnis;
-                                      e.cloud = kopie;
-                                      return e;
-                                  })
-                           .onFailed(&m_wache, [kopieFehler](const std::exception &e) {
+                       return fortsetzung::beiFehler(
+                           fortsetzung::wennFertig(
+                               m_kopie(ziel),
+                               &m_wache,
+                               [ergebnis](const std::optional<BackupCloudErgebnis> &kopie) {
+                                   BackupErgebnis e = ergebnis;
+                                   e.cloud = kopie;
+                                   return e;
+                               }),
+                           &m_wache,
+                           [kopieFehler](const std::exception &e) {
                                return kopieFehler(fehlerText(e));
                            });
                    } catch (const std::exception &e) {

@@ -83,26 +83,28 @@ void DatenpflegeBereich::ladeUids()
     m_uids = {};
     m_uids.laedt = true;
     emit geaendert();
-    fortsetzung::wennFertig(
-        m_dienste.funktionen.aufrufen(u"lizenzUidsAbrufen"_s,
-                                      {{"lizenzSchluessel", json::utf8(lizenzSchluessel())}}),
+    fortsetzung::beiFehler(
+        fortsetzung::wennFertig(
+            m_dienste.funktionen.aufrufen(u"lizenzUidsAbrufen"_s,
+                                          {{"lizenzSchluessel", json::utf8(lizenzSchluessel())}}),
+            this,
+            [this, fuer](const json::Json &antwort) {
+                if (m_uidsFuer != fuer)
+                    return;
+                m_uids = {};
+                const auto it = antwort.find("uids");
+                if (it == antwort.end() || !it->is_array()) {
+                    m_uids.fehler = u"Die Antwort enthält keine Nutzerliste"_s;
+                } else {
+                    for (const json::Json &u : *it)
+                        if (u.is_string())
+                            m_uids.daten.append(json::text(u.get<std::string>()));
+                    m_uids.geladen = true;
+                }
+                emit geaendert();
+            }),
         this,
-        [this, fuer](const json::Json &antwort) {
-            if (m_uidsFuer != fuer)
-                return;
-            m_uids = {};
-            const auto it = antwort.find("uids");
-            if (it == antwort.end() || !it->is_array()) {
-                m_uids.fehler = u"Die Antwort enthält keine Nutzerliste"_s;
-            } else {
-                for (const json::Json &u : *it)
-                    if (u.is_string())
-                        m_uids.daten.append(json::text(u.get<std::string>()));
-                m_uids.geladen = true;
-            }
-            emit geaendert();
-        })
-        .onFailed(this, [this, fuer](const std::exception &e) {
+        [this, fuer](const std::exception &e) {
             if (m_uidsFuer != fuer)
                 return;
             m_uids = {};

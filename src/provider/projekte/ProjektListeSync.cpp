@@ -372,10 +372,12 @@ ProjektListeSync::eigeneHochladen(const QString &uid,
         if (!hochladen)
             continue;
         schritte.append([this, kopie = syncMitEigentuemer(p, uid)] {
-            return hochladenUndUebernehmen(kopie).onFailed(
-                &m_wache, [name = kopie.name](const std::exception &e) {
-                    logbuch::zeile(u"[ProjektSync] Upload für "_s + name + u": "_s + fehlerText(e));
-                });
+            return fortsetzung::beiFehler(hochladenUndUebernehmen(kopie),
+                                          &m_wache,
+                                          [name = kopie.name](const std::exception &e) {
+                                              logbuch::zeile(u"[ProjektSync] Upload für "_s + name
+                                                             + u": "_s + fehlerText(e));
+                                          });
         });
     }
     const quint64 generation = m_halter.nutzerGeneration();

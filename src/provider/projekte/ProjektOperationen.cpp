@@ -66,11 +66,12 @@ void ProjektOperationen::weiter(const QString &projektId)
                 return;
             vorne.wirdGeprueft = true;
             // A check that fails counts as no conflict, as when the cloud cannot be reached.
-            fortsetzung::wennFertig(
-                m_zugang.konfliktPruefen(*vorne.art.konfliktEtageId, projektId)
-                    .onFailed(this, [] { return false; }),
-                this,
-                [this, projektId](bool konflikt) { konfliktGeprueft(projektId, konflikt); });
+            fortsetzung::wennFertig(m_zugang.konfliktPruefen(*vorne.art.konfliktEtageId, projektId),
+                                    this,
+                                    [this, projektId](const QFuture<bool> &pruefung) {
+                                        konfliktGeprueft(projektId,
+                                                         fortsetzung::wertOder(pruefung, false));
+                                    });
             return;
         }
         const Auftrag auftrag = it->takeFirst();

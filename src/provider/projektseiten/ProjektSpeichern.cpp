@@ -125,19 +125,21 @@ QFuture<SpeicherErgebnis> ProjektSpeichern::speichern(const ProjektStammdaten &e
                        return QtFuture::makeReadyFuture(SpeicherErgebnis {id, {}});
                    const auto liste = projektseiten::meilensteine(
                        daten.planungsAbschluss, daten.angebotsAbgabe, daten.vergabeDatum);
-                   return fortsetzung::wennFertig(
-                              projektseiten::meilensteineAbgleichen(this,
-                                                                    *m_dienste.aufgaben,
-                                                                    m_dienste.uhr,
-                                                                    kundeId,
-                                                                    id,
-                                                                    daten.name,
-                                                                    liste),
-                              this,
-                              [id] {
-                                  return SpeicherErgebnis {id, {}};
-                              })
-                       .onFailed(this, [id, bearbeitet](const std::exception &e) {
+                   return fortsetzung::beiFehler(
+                       fortsetzung::wennFertig(
+                           projektseiten::meilensteineAbgleichen(this,
+                                                                 *m_dienste.aufgaben,
+                                                                 m_dienste.uhr,
+                                                                 kundeId,
+                                                                 id,
+                                                                 daten.name,
+                                                                 liste),
+                           this,
+                           [id] {
+                               return SpeicherErgebnis {id, {}};
+                           }),
+                       this,
+                       [id, bearbeitet](const std::exception &e) {
                            // an edited project counts as saved; a new one is retried whole
                            if (!bearbeitet)
                                throw Fehler(fehlerText(e));

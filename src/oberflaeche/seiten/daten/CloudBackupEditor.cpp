@@ -238,14 +238,16 @@ void CloudBackupEditor::hochladen()
             selbst->zeigeMeldung(e.fehler.value_or(u"Upload fehlgeschlagen"_s), false);
     };
     // The upload reads the stored settings, so they are stored first.
-    fortsetzung::wennFertig(
-        fortsetzung::wennFertig(m_dienst.speichereKonfig(aktuelleKonfig()),
-                                m_kontext,
-                                [hochladen = m_hochladen] { return hochladen(); })
-            .unwrap(),
+    fortsetzung::beiFehler(
+        fortsetzung::wennFertig(
+            fortsetzung::wennFertig(m_dienst.speichereKonfig(aktuelleKonfig()),
+                                    m_kontext,
+                                    [hochladen = m_hochladen] { return hochladen(); })
+                .unwrap(),
+            m_kontext,
+            melde),
         m_kontext,
-        melde)
-        .onFailed(m_kontext, [melde](const std::exception &e) {
+        [melde](const std::exception &e) {
             melde({false, QString::fromUtf8(e.what()), {}, {}});
         });
 }
@@ -259,16 +261,21 @@ void CloudBackupEditor::speichern()
     }
     QPointer<CloudBackupEditor> selbst(this);
     Fertig fertig = m_fertig;
-    fortsetzung::wennFertig(m_dienst.speichereKonfig(k), m_kontext, [selbst, fertig, k] {
-        if (fertig)
-            fertig(k);
-        if (selbst)
-            selbst->accept();
-    }).onFailed(m_kontext, [selbst](const std::exception &e) {
-        if (selbst)
-            selbst->zeigeMeldung(u"Speichern fehlgeschlagen: "_s + QString::fromUtf8(e.what()),
-                                 false);
-    });
+    fortsetzung::beiFehler(fortsetzung::wennFertig(m_dienst.speichereKonfig(k),
+                                                   m_kontext,
+                                                   [selbst, fertig, k] {
+                                                       if (fertig)
+                                                           fertig(k);
+                                                       if (selbst)
+                                                           selbst->accept();
+                                                   }),
+                           m_kontext,
+                           [selbst](const std::exception &e) {
+                               if (selbst)
+                                   selbst->zeigeMeldung(u"Speichern fehlgeschlagen: "_s
+                                                            + QString::fromUtf8(e.what()),
+                                                        false);
+                           });
 }
 
 void CloudBackupEditor::deaktivieren()

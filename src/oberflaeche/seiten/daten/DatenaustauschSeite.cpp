@@ -396,11 +396,13 @@ void DatenaustauschSeite::sichern()
             QString pfad = *ziel;
             if (!pfad.endsWith(u".qvz"_s))
                 pfad += u".qvz"_s;
-            fortsetzung::wennFertig(
-                bereich->sichern([pfad](const QString &) { return std::optional(pfad); }),
+            fortsetzung::beiFehler(
+                fortsetzung::wennFertig(
+                    bereich->sichern([pfad](const QString &) { return std::optional(pfad); }),
+                    bereich,
+                    fertig),
                 bereich,
-                fertig)
-                .onFailed(bereich, [fertig](const std::exception &e) {
+                [fertig](const std::exception &e) {
                     fertig({false,
                             {},
                             u"Backup fehlgeschlagen: "_s + QString::fromUtf8(e.what()),
@@ -578,16 +580,19 @@ void DatenaustauschSeite::importiereIfc()
                                 BackupBereich &b = selbst->m_dienste.backup;
                                 const QString text = ifcimport::importiertText(
                                     ergebnis.projekt.name, ifcimport::zaehle(ergebnis.statistik));
-                                fortsetzung::wennFertig(ifcimport::uebernehmen(b, ergebnis),
-                                                        &b,
-                                                        [selbst, text] {
-                                                            if (!selbst)
-                                                                return;
-                                                            selbst->m_ifc->setzeBeschaeftigt(false);
-                                                            selbst->hinweis(text, false);
-                                                            selbst->ladeEinstellungen();
-                                                        })
-                                    .onFailed(&b, [fehlgeschlagen](const std::exception &e) {
+                                fortsetzung::beiFehler(
+                                    fortsetzung::wennFertig(ifcimport::uebernehmen(b, ergebnis),
+                                                            &b,
+                                                            [selbst, text] {
+                                                                if (!selbst)
+                                                                    return;
+                                                                selbst->m_ifc->setzeBeschaeftigt(
+                                                                    false);
+                                                                selbst->hinweis(text, false);
+                                                                selbst->ladeEinstellungen();
+                                                            }),
+                                    &b,
+                                    [fehlgeschlagen](const std::exception &e) {
                                         fehlgeschlagen(fehlerText(e));
                                     });
                             });
@@ -641,9 +646,10 @@ void DatenaustauschSeite::zuruecksetzen()
                     selbst->hinweis(u"Alle Daten gelöscht."_s, false);
                 selbst->ladeEinstellungen();
             };
-            fortsetzung::wennFertig(b.zuruecksetzen(), &b, [ende] {
-                ende(std::nullopt);
-            }).onFailed(&b, [ende](const std::exception &e) { ende(QString::fromUtf8(e.what())); });
+            fortsetzung::beiFehler(
+                fortsetzung::wennFertig(b.zuruecksetzen(), &b, [ende] { ende(std::nullopt); }),
+                &b,
+                [ende](const std::exception &e) { ende(QString::fromUtf8(e.what())); });
         });
 }
 

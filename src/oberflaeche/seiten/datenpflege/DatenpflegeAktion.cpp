@@ -39,10 +39,12 @@ void fuehreAus(QWidget *seite, DatenpflegeBereich &bereich, Aktion aktion)
                 if (aktion.endet)
                     aktion.endet(!fehler);
             };
-            fortsetzung::wennFertig(b->rufe(aktion.funktion, argumente),
-                                    b,
-                                    [ende](const json::Json &e) { ende(std::nullopt, e); })
-                .onFailed(b, [ende](const std::exception &e) {
+            fortsetzung::beiFehler(
+                fortsetzung::wennFertig(b->rufe(aktion.funktion, argumente),
+                                        b,
+                                        [ende](const json::Json &e) { ende(std::nullopt, e); }),
+                b,
+                [ende](const std::exception &e) {
                     // The server's own message, without the code in front.
                     const auto *cloud = dynamic_cast<const CloudFehler *>(&e);
                     ende(cloud ? cloud->meldung().value_or(cloud->code()) : fehlerText(e), {});

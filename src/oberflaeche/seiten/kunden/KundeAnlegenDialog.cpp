@@ -136,15 +136,21 @@ void KundeAnlegenDialog::anlegen()
                                                        m_apTelefon->text().trimmed())};
     m_anlegen->setEnabled(false);
     const QString id = k.id;
-    fortsetzung::wennFertig(m_dienste.kunden.kundeHinzufuegen(std::move(k)), this, [this, id] {
-        if (m_dsgvoAn)
-            (void)m_dienste.kunden.kundeDsgvoHinweisVermerken(id, *m_dsgvoAn);
-        emit angelegt(id);
-        accept();
-    }).onFailed(this, [this](const Fehler &f) {
-        m_fehler->zeige(u"Fehler: "_s + f.meldung());
-        pruefeAktiv();
-    });
+    fortsetzung::beiFehler(
+        fortsetzung::wennFertig(m_dienste.kunden.kundeHinzufuegen(std::move(k)),
+                                this,
+                                [this, id] {
+                                    if (m_dsgvoAn)
+                                        (void)m_dienste.kunden.kundeDsgvoHinweisVermerken(
+                                            id, *m_dsgvoAn);
+                                    emit angelegt(id);
+                                    accept();
+                                }),
+        this,
+        [this](const Fehler &f) {
+            m_fehler->zeige(u"Fehler: "_s + f.meldung());
+            pruefeAktiv();
+        });
 }
 
 void KundeAnlegenDialog::dsgvoStreifen(const std::optional<QDateTime> &versendetAm)

@@ -269,10 +269,11 @@ void KundenListeSeite::zeigeMenue(const QPoint &wo)
     if (m_dienste.rechte.darf(Modul::kunden, Recht::bearbeiten)) {
         if (kunde.archiviert)
             menue->addAction(u"Reaktivieren"_s, this, [this, id = kunde.id] {
-                m_dienste.kunden.kundeReaktivieren(id).onFailed(this, [this](const Fehler &f) {
-                    Hinweisleiste::zeigeIn(
-                        this, u"Fehler: "_s + f.meldung(), Hinweisleiste::Art::fehler);
-                });
+                fortsetzung::beiFehler(
+                    m_dienste.kunden.kundeReaktivieren(id), this, [this](const Fehler &f) {
+                        Hinweisleiste::zeigeIn(
+                            this, u"Fehler: "_s + f.meldung(), Hinweisleiste::Art::fehler);
+                    });
             });
         else
             menue->addAction(u"Archivieren …"_s, this, [this, kunde] { archiviere(kunde); });
@@ -311,11 +312,13 @@ void KundenListeSeite::archiviere(const KundeModel &kunde)
     });
     connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     connect(knoepfe, &QDialogButtonBox::accepted, dialog, [this, dialog, grund, id = kunde.id] {
-        m_dienste.kunden.kundeArchivieren(id, grund->text().trimmed())
-            .onFailed(this, [this](const Fehler &f) {
-                Hinweisleiste::zeigeIn(
-                    this, u"Fehler: "_s + f.meldung(), Hinweisleiste::Art::fehler);
-            });
+        fortsetzung::beiFehler(m_dienste.kunden.kundeArchivieren(id, grund->text().trimmed()),
+                               this,
+                               [this](const Fehler &f) {
+                                   Hinweisleiste::zeigeIn(this,
+                                                          u"Fehler: "_s + f.meldung(),
+                                                          Hinweisleiste::Art::fehler);
+                               });
         dialog->accept();
     });
     dialog->open();

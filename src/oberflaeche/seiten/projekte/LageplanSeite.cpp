@@ -256,12 +256,14 @@ void LageplanSeite::standortAktualisieren()
         selbst->m_ortet = false;
         selbst->m_standort->setzeSymbol(u"my_location"_s);
     };
-    fortsetzung::wennFertig(geo::standortHolen(m_dienste.standort, m_dienste.uhr),
-                            this,
-                            [selbst, ende](const GeoPosition &p) {
-                                if (selbst)
-                                    selbst->m_karte->setzeEigenePosition(p);
-                                ende();
-                            })
-        .onFailed(this, [ende] { ende(); });
+    fortsetzung::beiFehler(
+        fortsetzung::wennFertig(geo::standortHolen(m_dienste.standort, m_dienste.uhr),
+                                this,
+                                [selbst, ende](const GeoPosition &p) {
+                                    if (selbst)
+                                        selbst->m_karte->setzeEigenePosition(p);
+                                    ende();
+                                }),
+        this,
+        [ende] { ende(); });
 }

@@ -541,36 +541,39 @@ void ProjektAnlageSeite::gpsHolen()
     gpsZeigen();
     QPointer<ProjektAnlageSeite> selbst(this);
     Geokodierung *geo = &m_dienste.geo;
-    fortsetzung::wennFertig(
-        fortsetzung::wennFertig(geo::standortHolen(m_dienste.standort, m_dienste.uhr),
-                                this,
-                                [geo](const GeoPosition &p) {
-                                    return geo->adresseVonKoordinaten(p.breitengrad, p.laengengrad);
-                                })
-            .unwrap(),
+    fortsetzung::beiFehler(
+        fortsetzung::wennFertig(
+            fortsetzung::wennFertig(geo::standortHolen(m_dienste.standort, m_dienste.uhr),
+                                    this,
+                                    [geo](const GeoPosition &p) {
+                                        return geo->adresseVonKoordinaten(p.breitengrad,
+                                                                          p.laengengrad);
+                                    })
+                .unwrap(),
+            this,
+            [selbst](const GpsAdresseErgebnis &e) {
+                if (!selbst)
+                    return;
+                selbst->m_breitengrad = e.breitengrad;
+                selbst->m_laengengrad = e.laengengrad;
+                const QPair<FormularTextfeld *, QString> felder[] = {
+                    {selbst->m_strasse, e.strasseKomplett()},
+                    {selbst->m_plz, e.plz},
+                    {selbst->m_ort, e.ort}};
+                for (const auto &[feld, wert] : felder)
+                    if (feld->text().isEmpty() && !wert.isEmpty())
+                        feld->setzeText(wert);
+                Hinweisleiste::zeigeIn(
+                    selbst,
+                    e.strasseKomplett().isEmpty()
+                        ? u"GPS gespeichert (keine Adresse gefunden)."_s
+                        : u"Adresse gefunden: %1, %2 %3"_s.arg(e.strasseKomplett(), e.plz, e.ort),
+                    Hinweisleiste::Art::erfolg);
+                selbst->m_ortet = false;
+                selbst->gpsZeigen();
+            }),
         this,
-        [selbst](const GpsAdresseErgebnis &e) {
-            if (!selbst)
-                return;
-            selbst->m_breitengrad = e.breitengrad;
-            selbst->m_laengengrad = e.laengengrad;
-            const QPair<FormularTextfeld *, QString> felder[] = {
-                {selbst->m_strasse, e.strasseKomplett()},
-                {selbst->m_plz, e.plz},
-                {selbst->m_ort, e.ort}};
-            for (const auto &[feld, wert] : felder)
-                if (feld->text().isEmpty() && !wert.isEmpty())
-                    feld->setzeText(wert);
-            Hinweisleiste::zeigeIn(
-                selbst,
-                e.strasseKomplett().isEmpty()
-                    ? u"GPS gespeichert (keine Adresse gefunden)."_s
-                    : u"Adresse gefunden: %1, %2 %3"_s.arg(e.strasseKomplett(), e.plz, e.ort),
-                Hinweisleiste::Art::erfolg);
-            selbst->m_ortet = false;
-            selbst->gpsZeigen();
-        })
-        .onFailed(this, [selbst](const std::exception &f) {
+        [selbst](const std::exception &f) {
             if (!selbst)
                 return;
             Hinweisleiste::zeigeIn(

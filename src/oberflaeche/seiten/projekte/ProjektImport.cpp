@@ -123,17 +123,19 @@ void importiere(QWidget *eltern,
                     const ProjektModel neu =
                         austausch::alsNeuesProjekt(gelesen.wert->projekt, ids::uuid(), u->jetzt());
                     // the store outlives the page, so it carries the answer; the page may be gone
-                    fortsetzung::wennFertig(
-                        l->projektHinzufuegen(neu),
+                    fortsetzung::beiFehler(
+                        fortsetzung::wennFertig(
+                            l->projektHinzufuegen(neu),
+                            l.data(),
+                            [e,
+                             fertig,
+                             text = erfolgsText(neu.name, typen.size() - abgelehnt, abgelehnt)
+                                 + angepasstText(gelesen.warnungen)] {
+                                if (e)
+                                    fertig(text, false);
+                            }),
                         l.data(),
-                        [e,
-                         fertig,
-                         text = erfolgsText(neu.name, typen.size() - abgelehnt, abgelehnt)
-                             + angepasstText(gelesen.warnungen)] {
-                            if (e)
-                                fertig(text, false);
-                        })
-                        .onFailed(l.data(), [e, fertig](const std::exception &f) {
+                        [e, fertig](const std::exception &f) {
                             if (e)
                                 fertig(u"Import fehlgeschlagen: "_s + fehlerText(f), true);
                         });

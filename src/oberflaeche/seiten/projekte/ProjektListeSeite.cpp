@@ -312,16 +312,23 @@ void ProjektListeSeite::archivierenOderReaktivieren(const QString &projektId)
         QPointer<ProjektListeSeite> selbst(this);
         auto arbeit =
             reaktivieren ? m_aktionen->reaktivieren(projektId) : m_aktionen->archivieren(projektId);
-        fortsetzung::wennFertig(arbeit, this, [selbst, reaktivieren, name] {
-            if (selbst)
-                Hinweisleiste::zeigeIn(
-                    selbst,
-                    u"\"%1\"%2"_s.arg(name, reaktivieren ? u" wieder aktiv"_s : u" archiviert"_s),
-                    Hinweisleiste::Art::erfolg);
-        }).onFailed(this, [selbst](const std::exception &e) {
-            if (selbst)
-                Hinweisleiste::zeigeIn(selbst, fehlerText(e), Hinweisleiste::Art::fehler);
-        });
+        fortsetzung::beiFehler(
+            fortsetzung::wennFertig(arbeit,
+                                    this,
+                                    [selbst, reaktivieren, name] {
+                                        if (selbst)
+                                            Hinweisleiste::zeigeIn(
+                                                selbst,
+                                                u"\"%1\"%2"_s.arg(name,
+                                                                  reaktivieren ? u" wieder aktiv"_s
+                                                                               : u" archiviert"_s),
+                                                Hinweisleiste::Art::erfolg);
+                                    }),
+            this,
+            [selbst](const std::exception &e) {
+                if (selbst)
+                    Hinweisleiste::zeigeIn(selbst, fehlerText(e), Hinweisleiste::Art::fehler);
+            });
     });
     frage->open();
 }
@@ -329,16 +336,19 @@ void ProjektListeSeite::archivierenOderReaktivieren(const QString &projektId)
 void ProjektListeSeite::statusAendern(int status)
 {
     QPointer<ProjektListeSeite> selbst(this);
-    fortsetzung::wennFertig(
-        m_aktionen->statusAendern(m_modell->auswahl(), static_cast<ProjektStatus>(status)),
+    fortsetzung::beiFehler(
+        fortsetzung::wennFertig(
+            m_aktionen->statusAendern(m_modell->auswahl(), static_cast<ProjektStatus>(status)),
+            this,
+            [selbst] {
+                if (!selbst)
+                    return;
+                selbst->m_modell->auswahlAufheben();
+                Hinweisleiste::zeigeIn(
+                    selbst, u"Status aktualisiert"_s, Hinweisleiste::Art::erfolg);
+            }),
         this,
-        [selbst] {
-            if (!selbst)
-                return;
-            selbst->m_modell->auswahlAufheben();
-            Hinweisleiste::zeigeIn(selbst, u"Status aktualisiert"_s, Hinweisleiste::Art::erfolg);
-        })
-        .onFailed(this, [selbst](const std::exception &e) {
+        [selbst](const std::exception &e) {
             if (selbst)
                 Hinweisleiste::zeigeIn(selbst, fehlerText(e), Hinweisleiste::Art::fehler);
         });
@@ -454,13 +464,15 @@ void ProjektListeSeite::standortLaden()
         selbst->m_ortet = false;
         selbst->m_aktualisieren->setEnabled(true);
     };
-    fortsetzung::wennFertig(geo::standortHolen(m_dienste.standort, m_dienste.uhr),
-                            this,
-                            [selbst, ende](const GeoPosition &p) {
-                                if (selbst)
-                                    selbst->m_modell->setzePosition(p);
-                                ende();
-                            })
+    fortsetzung::beiFehler(
+        fortsetzung::wennFertig(geo::standortHolen(m_dienste.standort, m_dienste.uhr),
+                                this,
+                                [selbst, ende](const GeoPosition &p) {
+                                    if (selbst)
+                                        selbst->m_modell->setzePosition(p);
+                                    ende();
+                                }),
+        this,
         // without a position the list stays sorted by name, silently
-        .onFailed(this, [ende] { ende(); });
+        [ende] { ende(); });
 }
