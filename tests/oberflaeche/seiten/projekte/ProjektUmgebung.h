@@ -126,6 +126,9 @@ struct ProjektUmgebung : SeitenUmgebung
     // what the quick documentation's recorders did
     std::shared_ptr<probeaufnahme::RekorderProtokoll> mikrofon =
         std::make_shared<probeaufnahme::RekorderProtokoll>();
+    // what the quick documentation's players did
+    std::shared_ptr<probeaufnahme::SpielerProtokoll> lautsprecher =
+        std::make_shared<probeaufnahme::SpielerProtokoll>();
 
     ProjektUmgebung()
     {
@@ -181,7 +184,8 @@ struct ProjektUmgebung : SeitenUmgebung
             nullptr,
             nullptr,
             &nachlader,
-            [p = mikrofon] { return std::make_unique<probeaufnahme::ProbeRekorder>(p); }});
+            [p = mikrofon] { return std::make_unique<probeaufnahme::ProbeRekorder>(p); },
+            [p = lautsprecher] { return std::make_unique<probeaufnahme::ProbeSpieler>(p); }});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~ProjektUmgebung()
