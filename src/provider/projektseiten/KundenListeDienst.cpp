@@ -24,6 +24,11 @@ QList<KundeKurz> KundenListeDienst::kunden() const
     return kurz;
 }
 
+QFuture<void> KundenListeDienst::nachladen()
+{
+    return m_liste.synchronisiere();
+}
+
 QFuture<std::optional<KundeKurz>> KundenListeDienst::findeNachKundennummer(const QString &nummer)
 {
     const std::optional<KundeModel> k = m_liste.findeNachKundennummer(nummer);

@@ -15,6 +15,7 @@ public:
     {}
 
     [[nodiscard]] QList<KundeKurz> kunden() const override;
+    [[nodiscard]] QFuture<void> nachladen() override;
     [[nodiscard]] QFuture<std::optional<KundeKurz>>
     findeNachKundennummer(const QString &nummer) override;
     [[nodiscard]] QFuture<KundeKurz> kundeHinzufuegen(const KundeKurz &kunde) override;

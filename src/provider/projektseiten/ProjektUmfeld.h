@@ -41,6 +41,8 @@ public:
     virtual ~KundenDienst() = default;
 
     [[nodiscard]] virtual QList<KundeKurz> kunden() const = 0;
+    // Pulls the cloud's customers into `kunden()`; fails when the cloud cannot be asked.
+    [[nodiscard]] virtual QFuture<void> nachladen() = 0;
     // Letter case does not matter; archived customers are never found.
     [[nodiscard]] virtual QFuture<std::optional<KundeKurz>>
     findeNachKundennummer(const QString &nummer) = 0;

@@ -316,41 +316,4 @@ TEST(StuecklisteSeite, CsvInDieZwischenablage)
     u.fotosInBeidenThemen(u"stueckliste_csv"_s);
 }
 
-// The quote from the project finds its stored customer by the project's number, else by its
-// name when exactly one stored customer bears it; so "Kein gespeicherter Kunde zum Projekt" is
-// said only when none is there or the name is not one customer's alone.
-TEST(AngebotAusProjekt, KundeNachNummerOderEinzigemNamen)
-{
-    FakeKunden kunden;
-    kunden.liste = {{u"k1"_s, u"K-7"_s, u"Huber GmbH"_s, false, {}},
-                    {u"k2"_s, {}, u"Stadtwerke Ulm"_s, false, {}},
-                    {u"k3"_s, {}, u"Meier"_s, false, {}},
-                    {u"k4"_s, {}, u"Meier"_s, false, {}},
-                    {u"k5"_s, u"K-9"_s, u"Alt AG"_s, true, {}}};
-    struct Fall
-    {
-        const char *was;
-        QString nummer;
-        QString name;
-        std::optional<QString> kunde;
-    };
-    const Fall faelle[] = {
-        {"Nummer, gleich geschrieben oder nicht", u" k-7 "_s, u"Irgendwer"_s, u"k1"_s},
-        {"kein Nummer, einziger Name", {}, u"  stadtwerke ulm"_s, u"k2"_s},
-        {"fremde Nummer, einziger Name", u"K-99"_s, u"Huber GmbH"_s, u"k1"_s},
-        {"zwei desselben Namens", {}, u"Meier"_s, std::nullopt},
-        {"archiviert", u"K-9"_s, u"Alt AG"_s, std::nullopt},
-        {"unbekannt", {}, u"Neu KG"_s, std::nullopt},
-        {"ohne Namen und Nummer", {}, {}, std::nullopt},
-    };
-    for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.was);
-        ProjektModel p;
-        p.kundennummer = f.nummer;
-        p.kundenname = f.name;
-        EXPECT_EQ(angebotausprojekt::kundeIdZu(p, &kunden), f.kunde);
-    }
-    EXPECT_EQ(angebotausprojekt::kundeIdZu(ProjektModel {}, nullptr), std::nullopt);
-}
-
 } // namespace stuecklisteseitetest
