@@ -47,6 +47,14 @@ QFuture<KundeKurz> KundenListeDienst::kundeHinzufuegen(const KundeKurz &kunde)
     return m_liste.kundeHinzufuegen(neu).then([kurz = kurzVon(neu)] { return kurz; });
 }
 
+QFuture<void> KundenListeDienst::kundennummerGeben(const KundeKurz &kunde, const QString &nummer)
+{
+    return m_liste.kundeAktualisieren(kunde.id, [nummer](KundeModel &k) {
+        if (k.kundennummer.trimmed().isEmpty())
+            k.kundennummer = nummer;
+    });
+}
+
 QFuture<void> KundenListeDienst::kundeAktualisierenAusProjekt(const KundeKurz &kunde,
                                                               const QString &email,
                                                               const QString &firma,

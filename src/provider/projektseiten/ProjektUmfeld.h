@@ -48,6 +48,9 @@ public:
     findeNachKundennummer(const QString &nummer) = 0;
     // The stored customer with its id.
     [[nodiscard]] virtual QFuture<KundeKurz> kundeHinzufuegen(const KundeKurz &kunde) = 0;
+    // Gives a stored customer who has no number yet `nummer`; one who has a number keeps it.
+    [[nodiscard]] virtual QFuture<void> kundennummerGeben(const KundeKurz &kunde,
+                                                          const QString &nummer) = 0;
     [[nodiscard]] virtual QFuture<void> kundeAktualisierenAusProjekt(const KundeKurz &kunde,
                                                                      const QString &email,
                                                                      const QString &firma,

@@ -126,6 +126,13 @@ public:
         liste.append(neu);
         return QtFuture::makeReadyFuture(neu);
     }
+    QFuture<void> kundennummerGeben(const KundeKurz &kunde, const QString &nummer) override
+    {
+        for (KundeKurz &k : liste)
+            if (k.id == kunde.id && k.kundennummer.isEmpty())
+                k.kundennummer = nummer;
+        return QtFuture::makeReadyFuture();
+    }
     QFuture<void> kundeAktualisierenAusProjekt(const KundeKurz &,
                                                const QString &,
                                                const QString &,
