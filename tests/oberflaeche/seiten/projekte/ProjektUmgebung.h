@@ -21,6 +21,7 @@
 #include "provider/datanorm/DatanormKatalogQuelle.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -130,7 +131,9 @@ struct ProjektUmgebung : SeitenUmgebung
     std::shared_ptr<probeaufnahme::SpielerProtokoll> lautsprecher =
         std::make_shared<probeaufnahme::SpielerProtokoll>();
 
-    ProjektUmgebung()
+    // `mitKunden`: the pages look the projects' customers up in the customer area, as the
+    // application's pages do
+    explicit ProjektUmgebung(bool mitKunden = false)
     {
         kontext->einstellungen().setzeText(
             QString::fromLatin1(ProjektSeitenModul::kachelServerSchluessel), kachelServer.basis());
@@ -161,7 +164,7 @@ struct ProjektUmgebung : SeitenUmgebung
             kontext->einstellungen(),
             kontext->uhr(),
             tmp.filePath(u"kacheln"_s),
-            nullptr,
+            mitKunden ? &kontext->kunden().liste() : nullptr,
             nullptr,
             &kontext->wartung().ausProjekt(),
             &kontext->leuchten().store(),
