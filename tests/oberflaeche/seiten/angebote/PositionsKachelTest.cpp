@@ -429,4 +429,32 @@ TEST(PositionsKachel, GrosshaendlerMarkerUndWahl)
     EXPECT_EQ(marker()->text(), u"Sonepar  ⇅"_s);
 }
 
+// An accepted quote is no longer changed: its line's tile shows dimmed and takes no press.
+TEST(PositionsKachel, AngenommenGedimmt)
+{
+    PkSeite s;
+    AngebotPosition kabel = AngebotPosition::neu(
+        u"Kabel NYM"_s, AngebotKategorie::kabel, 3, AngebotPositionsTyp::manuell);
+    kabel.ekProEinheitInCent = 800;
+    ASSERT_NO_FATAL_FAILURE(s.oeffne({kabel}, false));
+    AngebotModel a = *s.angebote.angebot(s.angebot.id);
+    a.status = AngebotStatus::angenommen;
+    (void)cloudtest::warte(s.angebote.angebotSpeichern(a));
+    s.u.router->gehe(u"/angebot/"_s + a.id);
+    s.seite = s.u.router->aktuelleSeite();
+    s.u.zeige(s.seite, 1400, 1000);
+    s.editor = s.seite->findChild<PositionsEditor *>();
+    s.waehle(0);
+    ASSERT_TRUE(s.karte());
+    EXPECT_FALSE(s.karte()->isEnabled());
+    auto *sperre = s.in<QToolButton>(u"positionVkSperre"_s);
+    QWidget *fenster = sperre->window();
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      sperre->mapTo(fenster, sperre->rect().center()));
+    QApplication::processEvents();
+    EXPECT_FALSE(s.gespeichert(0).vkProEinheitInCentOverride);
+}
+
 } // namespace positionskacheltest
