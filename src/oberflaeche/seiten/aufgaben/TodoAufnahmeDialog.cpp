@@ -20,8 +20,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int mikrofonGroesse = 64;
-// the desktop asks no permission of its own: this is what a refusal by the system says
-const QString ohneBerechtigung = u"Mikrofon-Berechtigung erforderlich."_s;
+// the desktop asks no permission of its own; a refusal by the system is named as for meetings
+const QString ohneBerechtigung =
+    u"Mikrofon-Zugriff verweigert – bitte in den Einstellungen aktivieren."_s;
 constexpr int hinweisMs = 4000;
 
 } // namespace

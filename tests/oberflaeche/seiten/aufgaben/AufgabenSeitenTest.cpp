@@ -277,7 +277,7 @@ TEST(AufgabenSeiten, SprachmemoAufnehmen)
     w.aufnahme->berechtigung = false;
     fensterdruck::druecke(teil<QPushButton>(seite, u"anhangSprachmemo"_s));
     EXPECT_EQ(w.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
-              u"Mikrofon-Berechtigung erforderlich."_s);
+              u"Mikrofon-Zugriff verweigert – bitte in den Einstellungen aktivieren."_s);
     EXPECT_FALSE(w.u.fenster.findChild<QDialog *>(u"todoAufnahmeDialog"_s));
     EXPECT_TRUE(w.aufnahme->ziel.isEmpty());
 
