@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QSizePolicy>
 #include <QTime>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 

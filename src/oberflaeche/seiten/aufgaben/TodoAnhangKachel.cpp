@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QSize>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -166,7 +168,7 @@ TodoAnhangKachel::TodoAnhangKachel(const AufgabenAnhangModel &anhang,
     reihe->addWidget(new TodoAnhangVorschau(anhang, dienste.laden, this), 0, Qt::AlignTop);
 
     auto *spalte = new QVBoxLayout;
-    spalte->setSpacing(0);
+    spalte->setSpacing(abstaende::haar);
     const QString titel = anhang.bezeichnung && !anhang.bezeichnung->isEmpty()
         ? *anhang.bezeichnung
         : bezeichnung(anhang.typ);
@@ -204,14 +206,15 @@ TodoAnhangKachel::TodoAnhangKachel(const AufgabenAnhangModel &anhang,
     }
     reihe->addLayout(spalte, 1);
 
-    m_entfernen = new QPushButton(this);
+    m_entfernen = new QToolButton(this);
     m_entfernen->setObjectName(u"todoAnhangEntfernen"_s);
     m_entfernen->setToolTip(u"Entfernen"_s);
     m_entfernen->setAccessibleName(u"Entfernen"_s);
-    m_entfernen->setFlat(true);
+    m_entfernen->setAutoRaise(true);
     m_entfernen->setIcon(symbol::icon(u"close"_s, QColor::fromRgba(rot), kreuzGroesse));
+    m_entfernen->setIconSize(QSize(kreuzGroesse, kreuzGroesse));
     m_entfernen->setCursor(Qt::PointingHandCursor);
-    connect(m_entfernen, &QPushButton::clicked, this, [entfernen = std::move(entfernen)] {
+    connect(m_entfernen, &QToolButton::clicked, this, [entfernen = std::move(entfernen)] {
         if (entfernen)
             entfernen();
     });

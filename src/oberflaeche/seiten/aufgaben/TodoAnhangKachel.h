@@ -13,6 +13,7 @@
 #include <optional>
 
 class QPushButton;
+class QToolButton;
 class QUrl;
 class QWidget;
 
@@ -57,14 +58,14 @@ public:
                      std::function<void()> entfernen,
                      QWidget *parent);
 
-    [[nodiscard]] QPushButton *entfernenKnopf() const { return m_entfernen; }
+    [[nodiscard]] QToolButton *entfernenKnopf() const { return m_entfernen; }
 
     // what a press on a link's address opens: a web or mail address as typed; none for text
     // that is no such address (a program or file must not start from a typed link)
     [[nodiscard]] static std::optional<QUrl> adresse(const QString &text);
 
 private:
-    QPushButton *m_entfernen = nullptr;
+    QToolButton *m_entfernen = nullptr;
 };
 
 // A compact chip that starts one capture: the symbol and label in the colour, on its tint.

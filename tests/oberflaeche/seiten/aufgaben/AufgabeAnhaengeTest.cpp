@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -243,7 +244,7 @@ TEST(AufgabeAnhaenge, EntfernenErstMitDemSpeichern)
 
     seite = warteAufSeite(ueberDerListe(w, u"/todo/"_s + t.id));
     EXPECT_EQ(kartenTitel(seite), u"Anhänge (2)"_s);
-    auto *weg = teil<QPushButton>(seite, u"anhangEntfernen_0"_s);
+    auto *weg = teil<QToolButton>(seite, u"anhangEntfernen_0"_s);
     EXPECT_EQ(weg->toolTip(), u"Entfernen"_s);
     fensterdruck::druecke(weg);
     EXPECT_EQ(kartenTitel(seite), u"Anhänge (1)"_s);
