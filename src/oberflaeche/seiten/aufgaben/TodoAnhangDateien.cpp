@@ -51,6 +51,7 @@ void frageQuelle(QWidget *seite,
     auto *spalte = new QVBoxLayout(blatt);
     spalte->setContentsMargins(abstaende::dialogRand);
     spalte->setSpacing(abstaende::normal);
+    spalte->addWidget(design::text(u"Foto hinzufügen"_s, TextStil::untertitel, blatt));
     const auto eintrag =
         [&](const QString &text, const QString &symbol, const QString &name, Quelle q) {
             QPushButton *k = design::konturKnopf(text, blatt, symbol);
