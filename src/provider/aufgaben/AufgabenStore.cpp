@@ -187,21 +187,29 @@ QFuture<void> AufgabenStore::hinzufuegen(AufgabeModel aufgabe)
 {
     if (aufgabe.titel.trimmed().isEmpty())
         return aufgabeFehlschlag(u"Bitte einen Titel eingeben."_s);
-    const bool hoch = std::ranges::any_of(aufgabe.anhaenge, [](const AufgabenAnhangModel &x) {
-        return aufgabenanhaenge::mussHoch(x, {});
-    });
-    if (!hoch)
-        return fuegeEin(std::move(aufgabe));
+    return mitDateien(aufgabe, {}, [this](AufgabeModel a) { return fuegeEin(std::move(a)); });
+}
+
+QFuture<void> AufgabenStore::mitDateien(const AufgabeModel &aufgabe,
+                                        const QList<AufgabenAnhangModel> &bisher,
+                                        std::function<QFuture<void>(AufgabeModel)> weiter)
+{
+    if (std::ranges::none_of(aufgabe.anhaenge, [&bisher](const AufgabenAnhangModel &x) {
+            return aufgabenanhaenge::mussHoch(x, bisher);
+        }))
+        return weiter(aufgabe);
+    // nothing goes up without an account to own it
     if (akteur().uid.isEmpty())
         return aufgabeFehlschlag(ohneAnmeldung);
-    return fortsetzung::wennFertig(aufgabenanhaenge::hochladen(
-                                       m_dienste.dateien, this, aufgabe.id, aufgabe.anhaenge, {}),
-                                   this,
-                                   [this, aufgabe](const QFuture<QList<AufgabenAnhangModel>> &f) {
-                                       AufgabeModel mit = aufgabe;
-                                       mit.anhaenge = f.result();
-                                       return fuegeEin(std::move(mit));
-                                   })
+    return fortsetzung::wennFertig(
+               aufgabenanhaenge::hochladen(
+                   m_dienste.dateien, this, aufgabe.id, aufgabe.anhaenge, bisher),
+               this,
+               [aufgabe, weiter](const QFuture<QList<AufgabenAnhangModel>> &f) {
+                   AufgabeModel mit = aufgabe;
+                   mit.anhaenge = f.result();
+                   return weiter(std::move(mit));
+               })
         .unwrap();
 }
 
@@ -255,27 +263,12 @@ QFuture<void> AufgabenStore::speichern(const AufgabeModel &aufgabe)
     if (aufgabe.titel.trimmed().isEmpty())
         return aufgabeFehlschlag(u"Bitte einen Titel eingeben."_s);
     const auto alt = finde(aufgabe.id);
-    const QList<AufgabenAnhangModel> bisher = alt ? alt->anhaenge : QList<AufgabenAnhangModel> {};
-    const bool hoch = std::ranges::any_of(aufgabe.anhaenge, [&](const AufgabenAnhangModel &x) {
-        return aufgabenanhaenge::mussHoch(x, bisher);
-    });
-    if (!hoch)
-        return uebernimm(aufgabe);
-    // nothing goes up for a task the user may not change, nor without an account to own it
+    // nothing goes up for a task the user may not change
     if (alt && !aufgabe::darfAendern(*alt, akteur().uid))
         return aufgabeFehlschlag(nurLesen);
-    if (akteur().uid.isEmpty())
-        return aufgabeFehlschlag(ohneAnmeldung);
-    return fortsetzung::wennFertig(
-               aufgabenanhaenge::hochladen(
-                   m_dienste.dateien, this, aufgabe.id, aufgabe.anhaenge, bisher),
-               this,
-               [this, aufgabe](const QFuture<QList<AufgabenAnhangModel>> &f) {
-                   AufgabeModel mit = aufgabe;
-                   mit.anhaenge = f.result();
-                   return uebernimm(mit);
-               })
-        .unwrap();
+    return mitDateien(aufgabe,
+                      alt ? alt->anhaenge : QList<AufgabenAnhangModel> {},
+                      [this](const AufgabeModel &a) { return uebernimm(a); });
 }
 
 QFuture<void> AufgabenStore::uebernimm(const AufgabeModel &aufgabe)

@@ -129,6 +129,11 @@ signals:
 
 private:
     QFuture<void> fuegeEin(AufgabeModel aufgabe);
+    // `weiter` with the task whose new photo and memo files (those `bisher` does not name) are
+    // uploaded first
+    QFuture<void> mitDateien(const AufgabeModel &aufgabe,
+                             const QList<AufgabenAnhangModel> &bisher,
+                             std::function<QFuture<void>(AufgabeModel)> weiter);
     QFuture<void> uebernimm(const AufgabeModel &aufgabe);
     // whether a task or sub-item here still names that cloud file
     [[nodiscard]] bool dateiGenannt(const QString &storagePfad) const;
