@@ -117,6 +117,9 @@ QString fotoKopieren(const QString &quelle, const QString &dokumente)
         throw Fehler(u"Die Datei „%1“ gibt es nicht."_s.arg(quelle));
     if (const auto grund = aufgabenanhaenge::dateiFehler(quelle))
         throw Fehler(*grund);
+    // a path handed over names a picture, never just any file that would go up with the task
+    if (!QImageReader(quelle).canRead())
+        throw Fehler(u"Die Datei „%1“ ist kein Bild."_s.arg(QFileInfo(quelle).fileName()));
     QFile datei(quelle);
     const QString ziel = neuesFoto(dokumente);
     if (!datei.copy(ziel))

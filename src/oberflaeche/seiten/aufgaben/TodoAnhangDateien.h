@@ -18,8 +18,8 @@ namespace todoanhang {
 // "foto_<uuid>.jpg" of the photo folder; the source stays. Throws the German reason when the
 // source is no readable picture or the file cannot be written.
 [[nodiscard]] QString fotoUebernehmen(const QString &quelle, const QString &dokumente);
-// The file copied as it is into a new "foto_<uuid>.jpg" of the photo folder; the source stays.
-// Throws the German reason.
+// The picture copied as it is into a new "foto_<uuid>.jpg" of the photo folder; the source
+// stays. Throws the German reason, also for a file that is no picture.
 [[nodiscard]] QString fotoKopieren(const QString &quelle, const QString &dokumente);
 
 struct FotoDienste

@@ -486,16 +486,26 @@ TEST(AufgabeAnhaenge, BildAusDerRoute)
     EXPECT_EQ(QFileInfo(x.pfadOderUrl).fileName(), dateien.first());
     EXPECT_TRUE(x.storagePfad);
 
-    logbuch::Mitschnitt log;
-    seite = warteAufSeite(ueberDerListe(w, u"/todo/neu?bildPfad=%2Fgibt%2Fes%2Fnicht.jpg"_s));
-    EXPECT_EQ(kartenTitel(seite), u"Anhänge (0)"_s);
-    EXPECT_TRUE(log.enthaelt(u"Foto aus Intent konnte nicht hinzugefügt werden: "_s))
-        << log.zeilen().join(u'\n').toStdString();
-    EXPECT_FALSE(
-        w.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text().contains(u"Foto"_s))
-        << "no notice";
-    fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
-    EXPECT_FALSE(zurueckFrage()) << "nothing added, nothing to ask";
+    // a file that is not there, and one that is no picture (it would go up with the task)
+    QFile text(w.u.tmp.filePath(u"zugang.txt"_s));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("geheim");
+    text.close();
+    for (const QString &pfad : {u"/gibt/es/nicht.jpg"_s, text.fileName()}) {
+        SCOPED_TRACE(pfad.toStdString());
+        logbuch::Mitschnitt log;
+        seite = warteAufSeite(ueberDerListe(
+            w, u"/todo/neu?bildPfad="_s + QString::fromLatin1(QUrl::toPercentEncoding(pfad))));
+        EXPECT_EQ(kartenTitel(seite), u"Anhänge (0)"_s);
+        EXPECT_TRUE(log.enthaelt(u"Foto aus Intent konnte nicht hinzugefügt werden: "_s))
+            << log.zeilen().join(u'\n').toStdString();
+        EXPECT_FALSE(
+            w.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text().contains(u"Foto"_s))
+            << "no notice";
+        fensterdruck::druecke(teil<QWidget>(seite, u"zurueckKnopf"_s));
+        EXPECT_FALSE(zurueckFrage()) << "nothing added, nothing to ask";
+    }
+    EXPECT_EQ(QDir(fotoOrdner(w)).entryList(QDir::Files).size(), 1) << "nothing copied";
 }
 
 } // namespace aufgabenseitentest
