@@ -358,7 +358,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         return k->aufgaben().dienst().aufgabeHinzufuegen(aufgabe).then([](const TodoAufgabe &) {});
     };
     kundenseiten::registriereSeiten(*m_router, kundenDienste);
-    aufgabenseiten::registriereSeiten(*m_router, kontext);
+    aufgabenseiten::registriereSeiten(*m_router, kontext, urlOeffner);
     UngeleseneNachrichten *ungelesen = chatseiten::registriereSeiten(*m_router, kontext);
     forumseiten::registriereSeiten(*m_router, kontext);
     projektbesprechungen::registriereSeiten(*m_router,
