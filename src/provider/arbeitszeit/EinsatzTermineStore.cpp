@@ -174,7 +174,9 @@ PersonalArt<EinsatzTermin> terminArt()
             .abgleich = PersonalAbgleich::grabsteinSiegt,
             .nurInFirma = false,
             .ohneRecht =
-                u"Keine Berechtigung: Termine plant nur, wer im Einsatzplan anlegen darf."_s};
+                u"Keine Berechtigung: Termine plant nur, wer im Einsatzplan anlegen darf."_s,
+            .vorher = [](const EinsatzTermin &a,
+                         const EinsatzTermin &b) { return a.beginn < b.beginn; }};
 }
 
 QString titelOder(const QString &titel)
@@ -196,24 +198,6 @@ EinsatzTermineStore::EinsatzTermineStore(Datenbank &db,
         terminstore::terminArt(), db, dokumente, &anmeldung, kreis, uhr, std::move(zone), parent)
 {
     beginne();
-}
-
-void EinsatzTermineStore::nachLaden()
-{
-    m_alle.removeIf([this](const EinsatzTermin &t) {
-        if (!m_geloescht.contains(t.id))
-            return false;
-        (void)m_sync.loesche(t.id, t.lizenzSchluessel);
-        return true;
-    });
-    sortiere();
-}
-
-void EinsatzTermineStore::sortiere()
-{
-    std::stable_sort(m_alle.begin(), m_alle.end(), [](const auto &a, const auto &b) {
-        return a.beginn < b.beginn;
-    });
 }
 
 QList<EinsatzTermin> EinsatzTermineStore::imZeitraum(const TerminZeitraum &zeitraum) const
@@ -317,7 +301,6 @@ void EinsatzTermineStore::aktualisieren(const EinsatzTermin &termin)
 void EinsatzTermineStore::loeschen(const QString &id)
 {
     pruefePlanen();
-    m_geloescht.insert(id);
     entferneSatz(id, m_schluessel);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QTimeZone>
 
@@ -60,9 +59,4 @@ public:
 
 private:
     void pruefePlanen() const;
-    // a deleted appointment stays gone for this run, and its copy is deleted again
-    void nachLaden() override;
-    void sortiere();
-
-    QSet<QString> m_geloescht;
 };

@@ -283,7 +283,8 @@ protected:
                                 + QStringLiteral(" WHERE id = ?"),
                             {id});
         };
-        if (m_art.abgleich == PersonalAbgleich::grabsteinSiegt) {
+        m_entfernt.insert(id);
+        if (behaeltGrabsteine()) {
             m_abgleich.entferne(id, schluessel, m_uhr.jetzt(), zeileLoeschen);
         } else {
             m_db.transaktion(zeileLoeschen);
@@ -320,11 +321,11 @@ protected:
         (void)staende;
         return false;
     }
-    // a copy that stays out in a round with the waiting mark
-    virtual bool bleibtWeg(const T &kopie) const
+    // the list in the kind's order, where it has one
+    void sortiere()
     {
-        (void)kopie;
-        return false;
+        if (m_art.vorher)
+            std::stable_sort(m_alle.begin(), m_alle.end(), m_art.vorher);
     }
 
     const PersonalArt<T> m_art;
@@ -340,8 +341,18 @@ protected:
     bool m_recht = false;
     QList<T> m_alle;
     std::optional<QString> m_ladeFehler;
+    // removed in this run
+    QSet<QString> m_entfernt;
 
 private:
+    // A kind removed with tombstones keeps a removal in the file until the cloud holds its
+    // own, so a copy a failed delete left behind never brings the record back.
+    [[nodiscard]] bool behaeltGrabsteine() const
+    {
+        return m_art.abgleich == PersonalAbgleich::grabsteinSiegt
+            || (m_art.abgleich == PersonalAbgleich::wartendeMarke && m_art.wegMitGrabstein);
+    }
+
     void ladeLokal()
     {
         m_uid = m_kreis.uid();
@@ -370,6 +381,14 @@ private:
                 m_ladeFehler = fehlerText(e);
             }
         }
+        // what was removed in this run stays gone, and a copy that came back is deleted again
+        m_alle.removeIf([this](const T &s) {
+            if (!m_entfernt.contains(s.id))
+                return false;
+            (void)m_sync.loesche(s.id, m_schluessel);
+            return true;
+        });
+        sortiere();
         nachLaden();
         emit geaendert();
     }
@@ -442,6 +461,10 @@ private:
                        const QSet<QString> &graeber,
                        bool alle)
     {
+        QSet<QString> hierGeloescht;
+        if (behaeltGrabsteine() && m_db.offen())
+            for (const QString &id : m_db.grabsteine(m_art.art).keys())
+                hierGeloescht.insert(id);
         const auto beide = hrabgleich::liesBeide<T>(
             m_db,
             m_art.tabelle,
@@ -456,7 +479,9 @@ private:
             schluessel,
             beide,
             [this](const T &s) { zeileSchreiben(s); },
-            [this](const T &kopie) { return bleibtWeg(kopie); },
+            [this, &hierGeloescht](const T &kopie) {
+                return m_entfernt.contains(kopie.id) || hierGeloescht.contains(kopie.id);
+            },
             [this, &graeber](const T &hier) {
                 if (!m_art.wegMitGrabstein || !graeber.contains(hier.id)
                     || !m_art.wegMitGrabstein(hier))
@@ -468,6 +493,17 @@ private:
             });
         for (const T &s : ergebnis.hoch)
             hochladen(s, schluessel);
+        // a removal whose copy is still there is erased again; once it is gone the file
+        // forgets it
+        QSet<QString> inDerWolke;
+        for (const Dokument &d : kopien)
+            inDerWolke.insert(d.id);
+        for (const QString &id : std::as_const(hierGeloescht)) {
+            if (inDerWolke.contains(id))
+                (void)m_sync.loesche(id, schluessel);
+            else
+                m_db.entferneGrabstein(m_art.art, id);
+        }
         return ergebnis.geaendert;
     }
 
@@ -539,5 +575,4 @@ private:
     {
         return PersonalStore<T>::nimmWeitereAuf(schluessel, staende);
     }
-    bool bleibtWeg(const T &kopie) const final { return PersonalStore<T>::bleibtWeg(kopie); }
 };

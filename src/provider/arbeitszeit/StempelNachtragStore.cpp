@@ -165,9 +165,12 @@ PersonalArt<StempelNachtrag> nachtragArt()
             .ohneRecht = u"Keine Berechtigung: Nachträge entscheidet nur, wer Stempelzeiten "
                          u"freigeben darf."_s,
             // withdrawn on the employee's device while it still waited
-            .wegMitGrabstein = [](const StempelNachtrag &hier) {
-                return hier.status == StempelNachtragStatus::eingereicht;
-            }};
+            .wegMitGrabstein =
+                [](const StempelNachtrag &hier) {
+                    return hier.status == StempelNachtragStatus::eingereicht;
+                },
+            .vorher = [](const StempelNachtrag &a,
+                         const StempelNachtrag &b) { return a.erstelltAm > b.erstelltAm; }};
 }
 
 } // namespace nachtragstore
@@ -191,29 +194,6 @@ StempelNachtragStore::StempelNachtragStore(Datenbank &db,
     , m_arbeitszeit(arbeitszeit)
 {
     beginne();
-}
-
-void StempelNachtragStore::nachLaden()
-{
-    m_alle.removeIf([this](const StempelNachtrag &a) {
-        if (!m_zurueckgezogen.contains(a.id))
-            return false;
-        (void)m_sync.loesche(a.id, a.lizenzSchluessel);
-        return true;
-    });
-    sortiere();
-}
-
-bool StempelNachtragStore::bleibtWeg(const StempelNachtrag &kopie) const
-{
-    return m_zurueckgezogen.contains(kopie.id);
-}
-
-void StempelNachtragStore::sortiere()
-{
-    std::stable_sort(m_alle.begin(), m_alle.end(), [](const auto &a, const auto &b) {
-        return a.erstelltAm > b.erstelltAm;
-    });
 }
 
 QDate StempelNachtragStore::heute() const
@@ -382,10 +362,5 @@ void StempelNachtragStore::zurueckziehen(const QString &id)
     // only his own, and only while nobody decided it
     if (!alt || alt->status != StempelNachtragStatus::eingereicht || alt->mitarbeiterUid != uid)
         return;
-    const QString schluessel = alt->lizenzSchluessel;
-    m_db.ausfuehren(u"DELETE FROM stempel_nachtraege WHERE id = ?"_s, {id});
-    m_zurueckgezogen.insert(id);
-    (void)m_sync.loesche(id, schluessel);
-    m_alle.removeIf([&id](const StempelNachtrag &a) { return a.id == id; });
-    emit geaendert();
+    entferneSatz(id, alt->lizenzSchluessel);
 }

@@ -8,7 +8,6 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QTime>
 #include <QTimeZone>
@@ -67,11 +66,6 @@ public:
 
 private:
     void pruefeEntscheiden() const;
-    // a withdrawn request stays gone for this run, and its copy is deleted again
-    void nachLaden() override;
-    bool bleibtWeg(const StempelNachtrag &kopie) const override;
-    void sortiere();
 
     ArbeitszeitStore &m_arbeitszeit;
-    QSet<QString> m_zurueckgezogen;
 };

@@ -165,7 +165,9 @@ PersonalArt<UrlaubsAntrag> urlaubArt()
             .abgleich = PersonalAbgleich::wartendeMarke,
             .nurInFirma = false,
             .ohneRecht = u"Keine Berechtigung: Urlaub und Krankheit gibt nur frei, wer "
-                         u"Urlaubsanträge freigeben darf."_s};
+                         u"Urlaubsanträge freigeben darf."_s,
+            .vorher = [](const UrlaubsAntrag &a,
+                         const UrlaubsAntrag &b) { return a.eingereichtAm > b.eingereichtAm; }};
 }
 
 json::Json kontoCloudForm(const ResturlaubsKonto &k)
@@ -213,9 +215,6 @@ void UrlaubStore::liesWeitere()
 
 void UrlaubStore::nachLaden()
 {
-    std::stable_sort(m_alle.begin(), m_alle.end(), [](const auto &a, const auto &b) {
-        return a.eingereichtAm > b.eingereichtAm;
-    });
     kontoSichern();
 }
 

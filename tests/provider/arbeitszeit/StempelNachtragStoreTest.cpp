@@ -6,6 +6,8 @@
 #include "models/arbeitszeit/ArbeitszeitForm.h"
 #include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudWarten.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
@@ -366,6 +368,40 @@ TEST(StempelNachtragStore, ZurueckziehenBleibtZurueckgezogen)
                      werte);
     u.store->laden();
     EXPECT_TRUE(u.store->sichtbare().isEmpty());
+}
+
+// A withdrawal made while the mirror could not be reached is kept in the file: after a new
+// start the copy left behind does not bring the request back to the employee (nor on to an
+// approver), the next round erases it there, and then the file forgets the withdrawal.
+TEST(StempelNachtragStore, ZurueckziehenOhneNetzUeberstehtDenNeustart)
+{
+    NachtragUmgebung u;
+    const StempelNachtrag a = u.einreichen(QTime(8, 0), QTime(12, 0));
+    QCoreApplication::processEvents();
+    const QString kopie = u"lizenzen/K/hr_stempel_nachtraege/"_s + a.id;
+    ASSERT_TRUE(u.dokumente.daten(kopie));
+    u.dokumente.stoerung = [](const QString &zeile) -> std::optional<CloudFehler> {
+        if (zeile.startsWith(u"setze"_s) || zeile.startsWith(u"loesche"_s))
+            return CloudFehler(u"unavailable"_s, u"offline"_s);
+        return std::nullopt;
+    };
+    u.store->zurueckziehen(a.id);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(u.dokumente.daten(kopie)) << "the delete did not go through";
+    EXPECT_TRUE(u.db->grabsteine(u"stempel_nachtraege"_s).contains(a.id));
+
+    u.dokumente.stoerung = {};
+    u.store = u.neu();
+    cloudtest::warte(u.store->synchronisiere());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(u.store->sichtbare().isEmpty());
+    EXPECT_FALSE(u.db->eine(u"SELECT 1 FROM stempel_nachtraege WHERE id = ?"_s, {a.id}));
+    EXPECT_FALSE(u.dokumente.daten(kopie)) << "the copy left behind is erased";
+    EXPECT_TRUE(u.dokumente.daten(u"lizenzen/K/hr_stempel_nachtraege_tombstones/"_s + a.id));
+
+    cloudtest::warte(u.store->synchronisiere());
+    EXPECT_FALSE(u.db->grabsteine(u"stempel_nachtraege"_s).contains(a.id))
+        << "the file forgets the withdrawal once the copy is gone";
 }
 
 // Without a company the own requests stay in the file only; a damaged kind or status reads
