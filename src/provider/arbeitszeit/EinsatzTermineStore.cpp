@@ -187,15 +187,8 @@ QString titelOder(const QString &titel)
 
 } // namespace terminstore
 
-EinsatzTermineStore::EinsatzTermineStore(Datenbank &db,
-                                         Dokumente &dokumente,
-                                         const Anmeldung &anmeldung,
-                                         Mitarbeiterkreis &kreis,
-                                         Uhr &uhr,
-                                         QTimeZone zone,
-                                         QObject *parent)
-    : PersonalStore(
-        terminstore::terminArt(), db, dokumente, &anmeldung, kreis, uhr, std::move(zone), parent)
+EinsatzTermineStore::EinsatzTermineStore(const PersonalGrundlage &grundlage, QObject *parent)
+    : PersonalStore(terminstore::terminArt(), grundlage, parent)
 {
     beginne();
 }

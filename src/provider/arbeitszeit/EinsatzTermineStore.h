@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimeZone>
 
 #include <optional>
 
@@ -30,13 +29,7 @@ public:
         QString notiz;
     };
 
-    EinsatzTermineStore(Datenbank &db,
-                        Dokumente &dokumente,
-                        const Anmeldung &anmeldung,
-                        Mitarbeiterkreis &kreis,
-                        Uhr &uhr,
-                        QTimeZone zone = QTimeZone::systemTimeZone(),
-                        QObject *parent = nullptr);
+    explicit EinsatzTermineStore(const PersonalGrundlage &grundlage, QObject *parent = nullptr);
 
     // every appointment, cancelled ones included, by start
     [[nodiscard]] const QList<EinsatzTermin> &liste() const { return m_alle; }

@@ -57,16 +57,11 @@ QFuture<std::optional<QString>> ohneAdresse()
 
 } // namespace
 
-MitarbeiterDokumentStore::MitarbeiterDokumentStore(Datenbank &db,
-                                                   Dokumente &dokumente,
+MitarbeiterDokumentStore::MitarbeiterDokumentStore(const PersonalGrundlage &grundlage,
                                                    StorageService &speicher,
-                                                   const Anmeldung &anmeldung,
-                                                   Mitarbeiterkreis &kreis,
-                                                   Uhr &uhr,
-                                                   QTimeZone zone,
                                                    QObject *parent)
-    : PersonalStore(dokumentArt(), db, dokumente, &anmeldung, kreis, uhr, std::move(zone), parent)
-    , m_dokumente(dokumente)
+    : PersonalStore(dokumentArt(), grundlage, parent)
+    , m_dokumente(grundlage.dokumente)
     , m_speicher(speicher)
 {
     beginne();

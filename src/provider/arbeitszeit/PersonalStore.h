@@ -67,6 +67,19 @@ ausKopie(const Dokument &d, std::span<const Feld> felder, Leser leser)
 
 } // namespace personalart
 
+// What every staff store builds on: the staff file, the company's cloud, the sign-in (none:
+// the mirror's service alone decides who may write), who works here, the clock and the zone
+// the records' times are read in.
+struct PersonalGrundlage
+{
+    Datenbank &db;
+    Dokumente &dokumente;
+    const Anmeldung *anmeldung;
+    Mitarbeiterkreis &kreis;
+    Uhr &uhr;
+    QTimeZone zone = QTimeZone::systemTimeZone();
+};
+
 // What every staff store signals, whatever its kind: its lists changed.
 class PersonalStoreBasis : public QObject
 {
@@ -130,28 +143,20 @@ public:
     }
 
 protected:
-    // `anmeldung` none: the mirror's service alone decides who may write.
-    PersonalStore(PersonalArt<T> art,
-                  Datenbank &db,
-                  Dokumente &dokumente,
-                  const Anmeldung *anmeldung,
-                  Mitarbeiterkreis &kreis,
-                  Uhr &uhr,
-                  QTimeZone zone,
-                  QObject *parent)
+    PersonalStore(PersonalArt<T> art, const PersonalGrundlage &grundlage, QObject *parent)
         : PersonalStoreBasis(parent)
         , m_art(std::move(art))
-        , m_db(db)
-        , m_kreis(kreis)
-        , m_uhr(uhr)
-        , m_zone(std::move(zone))
-        , m_sync(dokumente,
-                 anmeldung,
+        , m_db(grundlage.db)
+        , m_kreis(grundlage.kreis)
+        , m_uhr(grundlage.uhr)
+        , m_zone(grundlage.zone)
+        , m_sync(grundlage.dokumente,
+                 grundlage.anmeldung,
                  m_art.art,
                  m_art.cloudForm,
                  [](const T &satz) { return satz.id; })
         , m_abgleich(
-              db,
+              grundlage.db,
               m_sync,
               m_art.tabelle,
               [this](const QVariantMap &z) { return m_art.ausZeile(z, m_zone); },
@@ -541,21 +546,8 @@ private:
 template <typename T> class SchlichterPersonalStore : public PersonalStore<T>
 {
 public:
-    SchlichterPersonalStore(Datenbank &db,
-                            Dokumente &dokumente,
-                            const Anmeldung &anmeldung,
-                            Mitarbeiterkreis &kreis,
-                            Uhr &uhr,
-                            QTimeZone zone = QTimeZone::systemTimeZone(),
-                            QObject *parent = nullptr)
-        : PersonalStore<T>(personalArt(std::type_identity<T>()),
-                           db,
-                           dokumente,
-                           &anmeldung,
-                           kreis,
-                           uhr,
-                           std::move(zone),
-                           parent)
+    explicit SchlichterPersonalStore(const PersonalGrundlage &grundlage, QObject *parent = nullptr)
+        : PersonalStore<T>(personalArt(std::type_identity<T>()), grundlage, parent)
     {
         this->beginne();
     }

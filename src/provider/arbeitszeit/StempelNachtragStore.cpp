@@ -175,22 +175,10 @@ PersonalArt<StempelNachtrag> nachtragArt()
 
 } // namespace nachtragstore
 
-StempelNachtragStore::StempelNachtragStore(Datenbank &db,
-                                           Dokumente &dokumente,
-                                           const Anmeldung &anmeldung,
-                                           Mitarbeiterkreis &kreis,
+StempelNachtragStore::StempelNachtragStore(const PersonalGrundlage &grundlage,
                                            ArbeitszeitStore &arbeitszeit,
-                                           Uhr &uhr,
-                                           QTimeZone zone,
                                            QObject *parent)
-    : PersonalStore(nachtragstore::nachtragArt(),
-                    db,
-                    dokumente,
-                    &anmeldung,
-                    kreis,
-                    uhr,
-                    std::move(zone),
-                    parent)
+    : PersonalStore(nachtragstore::nachtragArt(), grundlage, parent)
     , m_arbeitszeit(arbeitszeit)
 {
     beginne();

@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QTime>
-#include <QTimeZone>
 
 #include <optional>
 
@@ -25,13 +24,8 @@ class ArbeitszeitStore;
 class StempelNachtragStore final : public PersonalStore<StempelNachtrag>
 {
 public:
-    StempelNachtragStore(Datenbank &db,
-                         Dokumente &dokumente,
-                         const Anmeldung &anmeldung,
-                         Mitarbeiterkreis &kreis,
+    StempelNachtragStore(const PersonalGrundlage &grundlage,
                          ArbeitszeitStore &arbeitszeit,
-                         Uhr &uhr,
-                         QTimeZone zone = QTimeZone::systemTimeZone(),
                          QObject *parent = nullptr);
 
     // What the signed-in user may see, newest first: every request of the company for an

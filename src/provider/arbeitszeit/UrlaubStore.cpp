@@ -187,17 +187,20 @@ json::Json kontoCloudForm(const ResturlaubsKonto &k)
 
 } // namespace urlaubstore
 
-UrlaubStore::UrlaubStore(Datenbank &db,
-                         Dokumente &dokumente,
-                         Mitarbeiterkreis &kreis,
+UrlaubStore::UrlaubStore(const PersonalGrundlage &grundlage,
                          ArbeitszeitStore &arbeitszeit,
-                         Uhr &uhr,
-                         QTimeZone zone,
                          QObject *parent)
-    : PersonalStore(
-        urlaubstore::urlaubArt(), db, dokumente, nullptr, kreis, uhr, std::move(zone), parent)
+    // the mirror's service alone decides who may write leave
+    : PersonalStore(urlaubstore::urlaubArt(),
+                    {grundlage.db,
+                     grundlage.dokumente,
+                     nullptr,
+                     grundlage.kreis,
+                     grundlage.uhr,
+                     grundlage.zone},
+                    parent)
     , m_arbeitszeit(arbeitszeit)
-    , m_kontoSync(dokumente,
+    , m_kontoSync(grundlage.dokumente,
                   nullptr,
                   u"resturlaubs_konten"_s,
                   &urlaubstore::kontoCloudForm,

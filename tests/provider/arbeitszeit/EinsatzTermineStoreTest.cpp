@@ -73,7 +73,7 @@ struct TerminUmgebung
     std::unique_ptr<EinsatzTermineStore> neu()
     {
         return std::make_unique<EinsatzTermineStore>(
-            *db, dokumente, anmeldung, kreis, uhr, terminZone);
+            PersonalGrundlage {*db, dokumente, &anmeldung, kreis, uhr, terminZone});
     }
     EinsatzTermin lege(const QDateTime &von, const QDateTime &bis, QList<int> nummern = {3})
     {
@@ -245,7 +245,8 @@ TEST(EinsatzTermineStore, PlanErreichtDenMonteurUndSeineBestaetigungDasBuero)
     maxKreis.alsMax();
     FakeAnmeldung maxAnmeldung;
     maxAnmeldung.setzeNutzer(FakeAnmeldung::nutzerMit(u"u2"_s, u"max@x.de"_s));
-    EinsatzTermineStore max(*db, buero.dokumente, maxAnmeldung, maxKreis, buero.uhr, terminZone);
+    EinsatzTermineStore max(
+        PersonalGrundlage {*db, buero.dokumente, &maxAnmeldung, maxKreis, buero.uhr, terminZone});
     ASSERT_TRUE(max.liste().isEmpty());
 
     const EinsatzTermin t = buero.lege(um(QDate(2026, 3, 11), 9), um(QDate(2026, 3, 11), 12), {3});

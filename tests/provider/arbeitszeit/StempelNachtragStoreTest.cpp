@@ -87,7 +87,7 @@ struct NachtragUmgebung
     std::unique_ptr<StempelNachtragStore> neu()
     {
         return std::make_unique<StempelNachtragStore>(
-            *db, dokumente, anmeldung, kreis, *zeit, uhr, nachtragZone);
+            PersonalGrundlage {*db, dokumente, &anmeldung, kreis, uhr, nachtragZone}, *zeit);
     }
     QString meldung(const std::function<void()> &schritt) { return fehlerMeldung(schritt); }
     StempelNachtrag einreichen(QTime kommen, QTime gehen, const QString &notiz = {})

@@ -87,11 +87,13 @@ struct UrlaubUmgebung
     {
         db = Datenbank::oeffne(ordner.filePath(u"torvalumen_personal.db"_s), personaldb::schema());
         zeit = std::make_unique<ArbeitszeitStore>(*db, dokumente, kreis, uhr, urlaubZone);
-        store = std::make_unique<UrlaubStore>(*db, dokumente, kreis, *zeit, uhr, urlaubZone);
+        store = std::make_unique<UrlaubStore>(
+            PersonalGrundlage {*db, dokumente, nullptr, kreis, uhr, urlaubZone}, *zeit);
     }
     std::unique_ptr<UrlaubStore> neuGelesen()
     {
-        return std::make_unique<UrlaubStore>(*db, dokumente, kreis, *zeit, uhr, urlaubZone);
+        return std::make_unique<UrlaubStore>(
+            PersonalGrundlage {*db, dokumente, nullptr, kreis, uhr, urlaubZone}, *zeit);
     }
     QString meldung(const std::function<void()> &schritt) { return fehlerMeldung(schritt); }
     qint64 saldoVon(const QString &uid)
@@ -360,7 +362,8 @@ TEST(UrlaubStore, AbmeldungBehaeltDenAnspruchUndEinKontoJeJahr)
     QTemporaryDir anderes;
     auto db2 = Datenbank::oeffne(anderes.filePath(u"p.db"_s), personaldb::schema());
     ArbeitszeitStore zeit2(*db2, u.dokumente, u.kreis, u.uhr, urlaubZone);
-    UrlaubStore zweites(*db2, u.dokumente, u.kreis, zeit2, u.uhr, urlaubZone);
+    UrlaubStore zweites(PersonalGrundlage {*db2, u.dokumente, nullptr, u.kreis, u.uhr, urlaubZone},
+                        zeit2);
     EXPECT_EQ(zweites.saldo().anspruchTage, 30);
     QCoreApplication::processEvents();
     const auto id = [](Datenbank &db) {
@@ -403,9 +406,12 @@ TEST(UrlaubStore, AlteDateiBekommtDieUrlaubstabellen)
     ProtokollDokumente dokumente;
     UrlaubKreis kreis;
     ArbeitszeitStore zeit(*db, dokumente, kreis, uhr, urlaubZone);
-    UrlaubStore store(*db, dokumente, kreis, zeit, uhr, urlaubZone);
+    UrlaubStore store(PersonalGrundlage {*db, dokumente, nullptr, kreis, uhr, urlaubZone}, zeit);
     store.einreichen(UrlaubsArt::erholung, {}, montag5, freitag9);
-    EXPECT_EQ(UrlaubStore(*db, dokumente, kreis, zeit, uhr, urlaubZone).eigene().size(), 1);
+    EXPECT_EQ(UrlaubStore(PersonalGrundlage {*db, dokumente, nullptr, kreis, uhr, urlaubZone}, zeit)
+                  .eigene()
+                  .size(),
+              1);
 }
 
 // An approver's round reads every request of the company, an employee's only his own; once the
