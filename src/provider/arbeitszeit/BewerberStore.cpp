@@ -48,10 +48,7 @@ Bewerber BewerberStore::hinzufuegen(const Eingabe &e)
         throw Fehler(u"Bitte einen Namen eingeben."_s);
     const Bewerber b =
         bewerber::neu(e.email, m_schluessel, e.name, e.position, e.quelle, e.telefon, jetzt());
-    schreibe(b);
-    m_alle.prepend(b);
-    emit geaendert();
-    return b;
+    return fuegeHinzu(b, Stelle::vorne);
 }
 
 template <typename F> void BewerberStore::aendere(const QString &id, F aendern)

@@ -259,11 +259,7 @@ EinsatzTermin EinsatzTermineStore::anlegen(const Eingabe &e)
     t.notiz = e.notiz;
     t.erstelltAm = jetzt;
     t.geaendertAm = jetzt;
-    schreibe(t);
-    m_alle.append(t);
-    sortiere();
-    emit geaendert();
-    return t;
+    return fuegeHinzu(t);
 }
 
 void EinsatzTermineStore::aktualisieren(const EinsatzTermin &termin)
@@ -285,10 +281,7 @@ void EinsatzTermineStore::aktualisieren(const EinsatzTermin &termin)
     neu.status = termin.status;
     neu.notiz = termin.notiz;
     neu.geaendertAm = jetzt();
-    schreibe(neu);
-    *alt = neu;
-    sortiere();
-    emit geaendert();
+    ersetze(neu);
 }
 
 void EinsatzTermineStore::loeschen(const QString &id)

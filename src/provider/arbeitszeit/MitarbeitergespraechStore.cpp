@@ -132,10 +132,7 @@ Mitarbeitergespraech MitarbeitergespraechStore::hinzufuegen(int slotNr,
                                                   slotNr,
                                                   typ,
                                                   jetzt());
-    schreibe(g);
-    m_alle.append(g);
-    emit geaendert();
-    return g;
+    return fuegeHinzu(g);
 }
 
 void MitarbeitergespraechStore::aktualisieren(const Mitarbeitergespraech &neu)

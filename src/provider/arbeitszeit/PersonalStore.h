@@ -256,12 +256,28 @@ protected:
         }
         m_sync.unawaitedPush(satz, schluessel);
     }
+    // where a new record goes in the list before the kind's order is applied: in front for a
+    // list whose newest come first
+    enum class Stelle { hinten, vorne };
+    // `satz`, new, written and mirrored, then in the list
+    T fuegeHinzu(const T &satz, Stelle stelle = Stelle::hinten)
+    {
+        schreibe(satz);
+        if (stelle == Stelle::vorne)
+            m_alle.prepend(satz);
+        else
+            m_alle.append(satz);
+        sortiere();
+        emit geaendert();
+        return satz;
+    }
     // `satz` written and mirrored, then in the list in place of its stored self
     void ersetze(const T &satz)
     {
         schreibe(satz);
         if (T *alt = finde(satz.id))
             *alt = satz;
+        sortiere();
         emit geaendert();
     }
 

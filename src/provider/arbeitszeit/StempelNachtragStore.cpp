@@ -283,10 +283,7 @@ StempelNachtrag StempelNachtragStore::einreichen(const QString &begruendung,
     a.notiz = notiz.trimmed();
     a.erstelltAm = jetzt;
     a.geaendertAm = jetzt;
-    schreibe(a);
-    m_alle.prepend(a);
-    emit geaendert();
-    return a;
+    return fuegeHinzu(a, Stelle::vorne);
 }
 
 std::optional<QString> StempelNachtragStore::genehmigen(const QString &id,
@@ -336,10 +333,7 @@ bool StempelNachtragStore::ablehnen(const QString &id,
     neu.entschiedenAm = jetzt;
     neu.ablehnungsBegruendung = begruendung.trimmed();
     neu.geaendertAm = jetzt;
-    schreibe(neu);
-    *finde(id) = neu;
-    sortiere();
-    emit geaendert();
+    ersetze(neu);
     return true;
 }
 

@@ -427,10 +427,7 @@ UrlaubsAntrag UrlaubStore::einreichen(UrlaubsArt art,
     a.bemerkung = bemerkung.trimmed();
     a.eingereichtAm = jetzt;
     a.geaendertAm = jetzt;
-    schreibe(a);
-    m_alle.prepend(a);
-    emit geaendert();
-    return a;
+    return fuegeHinzu(a, Stelle::vorne);
 }
 
 void UrlaubStore::aktualisieren(
@@ -556,8 +553,5 @@ UrlaubsAntrag UrlaubStore::krankheitEintragen(const QString &name,
     a.genehmigtAm = jetzt;
     a.eingereichtAm = jetzt;
     a.geaendertAm = jetzt;
-    schreibe(a);
-    m_alle.prepend(a);
-    emit geaendert();
-    return a;
+    return fuegeHinzu(a, Stelle::vorne);
 }
