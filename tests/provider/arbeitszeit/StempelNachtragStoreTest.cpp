@@ -370,6 +370,47 @@ TEST(StempelNachtragStore, ZurueckziehenBleibtZurueckgezogen)
     EXPECT_TRUE(u.store->sichtbare().isEmpty());
 }
 
+// The company's copy that approvers' and employees' devices read: every field under its
+// name, the times as instants in UTC, the decision's fields only once decided.
+TEST(StempelNachtragStore, KopieTraegtJedesFeldUnterSeinemNamen)
+{
+    NachtragUmgebung u;
+    const StempelNachtrag a = u.einreichen(QTime(7, 30), QTime(16, 0), u"Bitte prüfen"_s);
+    QCoreApplication::processEvents();
+    const QString pfad = u"lizenzen/K/hr_stempel_nachtraege/"_s + a.id;
+    CloudMap erwartet {{u"id"_s, a.id},
+                       {u"mitarbeiterUid"_s, u"u1"_s},
+                       {u"mitarbeiterEmail"_s, u"anna@x.de"_s},
+                       {u"lizenzSchluessel"_s, u"K"_s},
+                       {u"datum"_s, u"2026-03-09"_s},
+                       {u"zeitzone"_s, u"Europe/Berlin"_s},
+                       {u"kommen"_s, u"2026-03-09T06:30:00.000Z"_s},
+                       {u"gehen"_s, u"2026-03-09T15:00:00.000Z"_s},
+                       {u"phaseTyp"_s, u"buero"_s},
+                       {u"begruendung"_s, u"Handy-Akku leer"_s},
+                       {u"notiz"_s, u"Bitte prüfen"_s},
+                       {u"status"_s, u"eingereicht"_s},
+                       {u"entscheiderUid"_s, u""_s},
+                       {u"entscheiderName"_s, u""_s},
+                       {u"ablehnungsBegruendung"_s, u""_s},
+                       {u"erstelltAm"_s, u"2026-03-10T08:00:00.000Z"_s},
+                       {u"geaendertAm"_s, u"2026-03-10T08:00:00.000Z"_s}};
+    EXPECT_EQ(u.dokumente.daten(pfad), erwartet);
+
+    u.alsHr();
+    u.uhr.vorspulen(3'600'000);
+    const std::optional<QString> tagId = u.store->genehmigen(a.id, u"Hanna Rat"_s);
+    ASSERT_TRUE(tagId);
+    QCoreApplication::processEvents();
+    erwartet[u"status"_s] = u"genehmigt"_s;
+    erwartet[u"entscheiderUid"_s] = u"uH"_s;
+    erwartet[u"entscheiderName"_s] = u"Hanna Rat"_s;
+    erwartet[u"entschiedenAm"_s] = u"2026-03-10T09:00:00.000Z"_s;
+    erwartet[u"erzeugterTagId"_s] = *tagId;
+    erwartet[u"geaendertAm"_s] = u"2026-03-10T09:00:00.000Z"_s;
+    EXPECT_EQ(u.dokumente.daten(pfad), erwartet);
+}
+
 // A withdrawal made while the mirror could not be reached is kept in the file: after a new
 // start the copy left behind does not bring the request back to the employee (nor on to an
 // approver), the next round erases it there, and then the file forgets the withdrawal.
