@@ -58,40 +58,6 @@ EinsatzTermin ausZeile(const QVariantMap &z, const QTimeZone &zone)
     return t;
 }
 
-// The mirror's copy: keys in a fixed order, no sync marker. A removed project is written as
-// null: the mirror merges, and a key left out would keep the old project there.
-json::Json cloudForm(const EinsatzTermin &t)
-{
-    json::Json nummern = json::Json::array();
-    for (int s : t.slotIds)
-        nummern.push_back(s);
-    json::Json todos = json::Json::array();
-    for (const QString &id : t.todoIds)
-        todos.push_back(json::utf8(id));
-    json::Json j = {{"id", json::utf8(t.id)},
-                    {"lizenzSchluessel", json::utf8(t.lizenzSchluessel)},
-                    {"titel", json::utf8(t.titel)},
-                    {"ortText", json::utf8(t.ortText)},
-                    {"beginn", json::utf8(arbeitszeitform::zeitText(t.beginn))},
-                    {"ende", json::utf8(arbeitszeitform::zeitText(t.ende))},
-                    {"ganztaegig", t.ganztaegig},
-                    {"slotIds", nummern}};
-    j["projektId"] = t.projektId ? json::Json(json::utf8(*t.projektId)) : json::Json(nullptr);
-    j["projektName"] = json::utf8(t.projektName);
-    if (t.kundeId)
-        j["kundeId"] = json::utf8(*t.kundeId);
-    j["kundeName"] = json::utf8(t.kundeName);
-    j["todoIds"] = todos;
-    j["aufgabenText"] = json::utf8(t.aufgabenText);
-    j["status"] = json::utf8(einsatz::name(t.status));
-    j["farbeHex"] = json::utf8(t.farbeHex);
-    j["erstelltVonUid"] = json::utf8(t.erstelltVonUid);
-    j["notiz"] = json::utf8(t.notiz);
-    j["erstelltAm"] = json::utf8(arbeitszeitform::zeitText(t.erstelltAm));
-    j["geaendertAm"] = json::utf8(arbeitszeitform::zeitText(t.geaendertAm));
-    return j;
-}
-
 // the cloud's fields and the row's columns they are read into
 const personalart::Feld kopieFelder[] = {
     {"id", u"id"_s},
@@ -150,6 +116,26 @@ QVariantMap alsZeile(const EinsatzTermin &t)
             {u"sync_status"_s, t.synced ? u"synced"_s : u"pending"_s},
             {u"erstellt_iso"_s, arbeitszeitform::zeitText(t.erstelltAm)},
             {u"geaendert_iso"_s, arbeitszeitform::zeitText(t.geaendertAm)}};
+}
+
+// The mirror's copy: the row's fields under their cloud names, the two lists as arrays, no sync
+// marker. A removed project is written as null: the mirror merges, and a key left out would
+// keep the old project there.
+json::Json cloudForm(const EinsatzTermin &t)
+{
+    json::Json j = personalart::kopieAusZeile(alsZeile(t), kopieFelder);
+    j["ganztaegig"] = t.ganztaegig;
+    json::Json nummern = json::Json::array();
+    for (int s : t.slotIds)
+        nummern.push_back(s);
+    j["slotIds"] = nummern;
+    json::Json todos = json::Json::array();
+    for (const QString &id : t.todoIds)
+        todos.push_back(json::utf8(id));
+    j["todoIds"] = todos;
+    if (!t.projektId)
+        j["projektId"] = nullptr;
+    return j;
 }
 
 PersonalArt<EinsatzTermin> terminArt()

@@ -65,6 +65,35 @@ ausKopie(const Dokument &d, std::span<const Feld> felder, Leser leser)
     }
 }
 
+// The cloud form of such a kind, from its row: each of `felder` under its cloud name with its
+// column's value; a null column (an optional field not set) is left out. `felder` so names
+// the cloud's fields once, for writing and for reading back.
+[[nodiscard]] inline json::Json kopieAusZeile(const QVariantMap &zeile,
+                                              std::span<const Feld> felder)
+{
+    json::Json j = json::Json::object();
+    for (const auto &[schluessel, spalte] : felder) {
+        const QVariant wert = zeile.value(spalte);
+        if (wert.isNull())
+            continue;
+        switch (wert.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            j[schluessel] = wert.toLongLong();
+            break;
+        case QMetaType::Double:
+            j[schluessel] = wert.toDouble();
+            break;
+        case QMetaType::Bool:
+            j[schluessel] = wert.toBool();
+            break;
+        default:
+            j[schluessel] = json::utf8(wert.toString());
+        }
+    }
+    return j;
+}
+
 } // namespace personalart
 
 // What every staff store builds on: the staff file, the company's cloud, the sign-in (none:

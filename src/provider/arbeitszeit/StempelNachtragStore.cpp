@@ -69,33 +69,6 @@ StempelNachtrag ausZeile(const QVariantMap &z, const QTimeZone &firmenZone)
     return a;
 }
 
-// The mirror's copy: keys in a fixed order, optional ones only when set, no sync marker.
-json::Json cloudForm(const StempelNachtrag &a)
-{
-    json::Json j = {{"id", json::utf8(a.id)},
-                    {"mitarbeiterUid", json::utf8(a.mitarbeiterUid)},
-                    {"mitarbeiterEmail", json::utf8(a.mitarbeiterEmail)},
-                    {"lizenzSchluessel", json::utf8(a.lizenzSchluessel)},
-                    {"datum", json::utf8(a.datum)},
-                    {"zeitzone", json::utf8(a.zeitzone)},
-                    {"kommen", json::utf8(arbeitszeitform::zeitText(a.kommen))},
-                    {"gehen", json::utf8(arbeitszeitform::zeitText(a.gehen))},
-                    {"phaseTyp", json::utf8(arbeitszeitform::typText(a.phaseTyp))},
-                    {"begruendung", json::utf8(a.begruendung)},
-                    {"notiz", json::utf8(a.notiz)},
-                    {"status", json::utf8(nachtrag::name(a.status))},
-                    {"entscheiderUid", json::utf8(a.entscheiderUid)},
-                    {"entscheiderName", json::utf8(a.entscheiderName)}};
-    if (a.entschiedenAm)
-        j["entschiedenAm"] = json::utf8(arbeitszeitform::zeitText(*a.entschiedenAm));
-    j["ablehnungsBegruendung"] = json::utf8(a.ablehnungsBegruendung);
-    if (a.erzeugterTagId)
-        j["erzeugterTagId"] = json::utf8(*a.erzeugterTagId);
-    j["erstelltAm"] = json::utf8(arbeitszeitform::zeitText(a.erstelltAm));
-    j["geaendertAm"] = json::utf8(arbeitszeitform::zeitText(a.geaendertAm));
-    return j;
-}
-
 // the cloud's fields and the row's columns they are read into
 const personalart::Feld kopieFelder[] = {
     {"id", u"id"_s},
@@ -149,6 +122,13 @@ QVariantMap alsZeile(const StempelNachtrag &a)
             {u"sync_status"_s, a.synced ? u"synced"_s : u"pending"_s},
             {u"erstellt_iso"_s, arbeitszeitform::zeitText(a.erstelltAm)},
             {u"geaendert_iso"_s, arbeitszeitform::zeitText(a.geaendertAm)}};
+}
+
+// The mirror's copy: the row's fields under their cloud names, optional ones only when set, no
+// sync marker.
+json::Json cloudForm(const StempelNachtrag &a)
+{
+    return personalart::kopieAusZeile(alsZeile(a), kopieFelder);
 }
 
 PersonalArt<StempelNachtrag> nachtragArt()

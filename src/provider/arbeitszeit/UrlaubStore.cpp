@@ -73,29 +73,6 @@ ResturlaubsKonto kontoAusZeile(const QVariantMap &z, const QTimeZone &zone)
     return k;
 }
 
-CloudMap cloudForm(const UrlaubsAntrag &a)
-{
-    CloudMap m {{u"id"_s, a.id},
-                {u"mitarbeiterUid"_s, a.mitarbeiterUid},
-                {u"mitarbeiterEmail"_s, a.mitarbeiterEmail},
-                {u"lizenzSchluessel"_s, a.lizenzSchluessel},
-                {u"vonDatum"_s, a.vonDatum},
-                {u"bisDatum"_s, a.bisDatum},
-                {u"arbeitstage"_s, a.arbeitstage},
-                {u"art"_s, urlaub::name(a.art)},
-                {u"bemerkung"_s, a.bemerkung},
-                {u"status"_s, urlaub::name(a.status)},
-                {u"genehmigerName"_s, a.genehmigerName},
-                {u"ablehnungsBegruendung"_s, a.ablehnungsBegruendung},
-                {u"eingereichtAm"_s, arbeitszeitform::zeitText(a.eingereichtAm)},
-                {u"geaendertAm"_s, arbeitszeitform::zeitText(a.geaendertAm)}};
-    if (a.genehmigerUid)
-        m.insert(u"genehmigerUid"_s, *a.genehmigerUid);
-    if (a.genehmigtAm)
-        m.insert(u"genehmigtAm"_s, arbeitszeitform::zeitText(*a.genehmigtAm));
-    return m;
-}
-
 // the cloud's fields and the row's columns they are read into
 const personalart::Feld kopieFelder[] = {
     {"id", u"id"_s},
@@ -159,7 +136,11 @@ PersonalArt<UrlaubsAntrag> urlaubArt()
             .ordnung = u"eingereicht_iso DESC"_s,
             .ausZeile = &antragAusZeile,
             .alsZeile = &alsZeile,
-            .cloudForm = [](const UrlaubsAntrag &a) { return cloud::zuJson(cloudForm(a)); },
+            // the row's fields under their cloud names, optional ones only when set
+            .cloudForm =
+                [](const UrlaubsAntrag &a) {
+                    return personalart::kopieAusZeile(alsZeile(a), kopieFelder);
+                },
             .ausKopie = &ausKopie,
             .recht = [](const Mitarbeiterkreis &kreis) { return kreis.urlaubFreigabe(); },
             .abgleich = PersonalAbgleich::wartendeMarke,
