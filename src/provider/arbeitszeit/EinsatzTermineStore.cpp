@@ -45,16 +45,14 @@ EinsatzTermin ausZeile(const QVariantMap &z, const QTimeZone &zone)
     t.erstelltVonUid = textSpalte(z, u"erstellt_von_uid"_s);
     t.notiz = textSpalte(z, u"notiz"_s);
     t.synced = textSpalte(z, u"sync_status"_s) == u"synced"_s;
-    const auto beginn = arbeitszeitform::liesZeit(textSpalte(z, u"beginn_iso"_s), zone);
-    const auto ende = arbeitszeitform::liesZeit(textSpalte(z, u"ende_iso"_s), zone);
-    const auto erstellt = arbeitszeitform::liesZeit(textSpalte(z, u"erstellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(textSpalte(z, u"geaendert_iso"_s), zone);
-    if (t.id.isEmpty() || !beginn || !ende || !erstellt || !geaendert)
-        throw Fehler(u"Termin "_s + t.id + u" hat keine lesbare Zeit."_s);
-    t.beginn = *beginn;
-    t.ende = *ende;
-    t.erstelltAm = *erstellt;
-    t.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(z,
+                                   zone,
+                                   {{u"beginn_iso"_s, &t.beginn},
+                                    {u"ende_iso"_s, &t.ende},
+                                    {u"erstellt_iso"_s, &t.erstelltAm},
+                                    {u"geaendert_iso"_s, &t.geaendertAm}},
+                                   u"Termin"_s,
+                                   t.id);
     return t;
 }
 

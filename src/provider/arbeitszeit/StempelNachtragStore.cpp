@@ -56,16 +56,14 @@ StempelNachtrag ausZeile(const QVariantMap &z, const QTimeZone &firmenZone)
     if (!z.value(u"erzeugter_tag_id"_s).isNull())
         a.erzeugterTagId = textSpalte(z, u"erzeugter_tag_id"_s);
     a.synced = textSpalte(z, u"sync_status"_s) == u"synced"_s;
-    const auto kommen = arbeitszeitform::liesZeit(textSpalte(z, u"kommen_iso"_s), zone);
-    const auto gehen = arbeitszeitform::liesZeit(textSpalte(z, u"gehen_iso"_s), zone);
-    const auto erstellt = arbeitszeitform::liesZeit(textSpalte(z, u"erstellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(textSpalte(z, u"geaendert_iso"_s), zone);
-    if (a.id.isEmpty() || !kommen || !gehen || !erstellt || !geaendert)
-        throw Fehler(u"Nachtrag "_s + a.id + u" hat keine lesbare Zeit."_s);
-    a.kommen = *kommen;
-    a.gehen = *gehen;
-    a.erstelltAm = *erstellt;
-    a.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(z,
+                                   zone,
+                                   {{u"kommen_iso"_s, &a.kommen},
+                                    {u"gehen_iso"_s, &a.gehen},
+                                    {u"erstellt_iso"_s, &a.erstelltAm},
+                                    {u"geaendert_iso"_s, &a.geaendertAm}},
+                                   u"Nachtrag"_s,
+                                   a.id);
     return a;
 }
 

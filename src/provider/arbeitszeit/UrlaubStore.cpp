@@ -45,12 +45,13 @@ UrlaubsAntrag antragAusZeile(const QVariantMap &z, const QTimeZone &zone)
     a.genehmigtAm = arbeitszeitform::liesZeit(textSpalte(z, u"genehmigt_iso"_s), zone);
     a.ablehnungsBegruendung = textSpalte(z, u"ablehnungs_begruendung"_s);
     a.synced = textSpalte(z, u"sync_status"_s) == u"synced"_s;
-    const auto eingereicht = arbeitszeitform::liesZeit(textSpalte(z, u"eingereicht_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(textSpalte(z, u"geaendert_iso"_s), zone);
-    if (!eingereicht || !geaendert)
-        throw Fehler(u"Urlaubsantrag "_s + a.id + u" hat keine lesbare Zeit."_s);
-    a.eingereichtAm = *eingereicht;
-    a.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(
+        z,
+        zone,
+        {{u"eingereicht_iso"_s, &a.eingereichtAm}, {u"geaendert_iso"_s, &a.geaendertAm}},
+        u"Urlaubsantrag"_s,
+        a.id,
+        false);
     return a;
 }
 
@@ -66,10 +67,8 @@ ResturlaubsKonto kontoAusZeile(const QVariantMap &z, const QTimeZone &zone)
     k.uebertragVorjahr = z.value(u"uebertrag_vorjahr"_s).toDouble();
     k.uebertragVerfaelltAm =
         arbeitszeitform::liesZeit(textSpalte(z, u"uebertrag_verfaellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(textSpalte(z, u"geaendert_iso"_s), zone);
-    if (k.id.isEmpty() || !geaendert)
-        throw Fehler(u"Urlaubskonto "_s + k.id + u" hat keine lesbare Zeit."_s);
-    k.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(
+        z, zone, {{u"geaendert_iso"_s, &k.geaendertAm}}, u"Urlaubskonto"_s, k.id);
     return k;
 }
 
