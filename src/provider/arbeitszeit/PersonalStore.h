@@ -543,15 +543,16 @@ private:
             });
         for (const T &s : ergebnis.hoch)
             hochladen(s, schluessel);
-        // a removal whose copy is still there is erased again; once it is gone the file
-        // forgets it
+        // A removal whose copy is still there is erased again. The file forgets it once a
+        // round that read all of the company's copies no longer finds it: one that read only
+        // the user's own cannot tell another's withdrawal on this computer from a finished one.
         QSet<QString> inDerWolke;
         for (const Dokument &d : kopien)
             inDerWolke.insert(d.id);
         for (const QString &id : std::as_const(hierGeloescht)) {
             if (inDerWolke.contains(id))
                 (void)m_sync.loesche(id, schluessel);
-            else
+            else if (alle)
                 m_db.entferneGrabstein(m_art.art, id);
         }
         return ergebnis.geaendert;

@@ -413,7 +413,8 @@ TEST(StempelNachtragStore, KopieTraegtJedesFeldUnterSeinemNamen)
 
 // A withdrawal made while the mirror could not be reached is kept in the file: after a new
 // start the copy left behind does not bring the request back to the employee (nor on to an
-// approver), the next round erases it there, and then the file forgets the withdrawal.
+// approver), the next round erases it there, and the file forgets the withdrawal only once a
+// round over all of the company's copies finds it gone.
 TEST(StempelNachtragStore, ZurueckziehenOhneNetzUeberstehtDenNeustart)
 {
     NachtragUmgebung u;
@@ -440,9 +441,15 @@ TEST(StempelNachtragStore, ZurueckziehenOhneNetzUeberstehtDenNeustart)
     EXPECT_FALSE(u.dokumente.daten(kopie)) << "the copy left behind is erased";
     EXPECT_TRUE(u.dokumente.daten(u"lizenzen/K/hr_stempel_nachtraege_tombstones/"_s + a.id));
 
+    // another employee's round on this computer reads only his own copies: it cannot tell
+    // that the withdrawal went through, and a copy of it would still stay away
+    u.kreis.werde(u"u2"_s, u"ben@x.de"_s, false);
+    cloudtest::warte(u.store->synchronisiere());
+    EXPECT_TRUE(u.db->grabsteine(u"stempel_nachtraege"_s).contains(a.id));
+    u.alsHr();
     cloudtest::warte(u.store->synchronisiere());
     EXPECT_FALSE(u.db->grabsteine(u"stempel_nachtraege"_s).contains(a.id))
-        << "the file forgets the withdrawal once the copy is gone";
+        << "the file forgets the withdrawal once a round over all copies no longer finds it";
 }
 
 // Without a company the own requests stay in the file only; a damaged kind or status reads
