@@ -169,6 +169,22 @@ QString titelOder(const QString &titel)
     return t.isEmpty() ? u"Termin"_s : t;
 }
 
+// What the planner sets, from a new appointment's input or a changed appointment alike; a
+// project's name stays only with its project.
+template <typename Geplant> void uebernimmGeplantes(EinsatzTermin &t, const Geplant &q)
+{
+    t.titel = titelOder(q.titel);
+    t.ortText = q.ortText;
+    t.beginn = q.beginn;
+    t.ende = q.ende;
+    t.ganztaegig = q.ganztaegig;
+    t.slotIds = q.slotIds;
+    t.projektId = q.projektId;
+    t.projektName = q.projektId ? q.projektName : QString();
+    t.aufgabenText = q.aufgabenText;
+    t.notiz = q.notiz;
+}
+
 } // namespace terminstore
 
 EinsatzTermineStore::EinsatzTermineStore(const PersonalGrundlage &grundlage, QObject *parent)
@@ -230,17 +246,8 @@ EinsatzTermin EinsatzTermineStore::anlegen(const Eingabe &e)
     EinsatzTermin t;
     t.id = ids::uuid();
     t.lizenzSchluessel = m_schluessel;
-    t.titel = terminstore::titelOder(e.titel);
-    t.ortText = e.ortText;
-    t.beginn = e.beginn;
-    t.ende = e.ende;
-    t.ganztaegig = e.ganztaegig;
-    t.slotIds = e.slotIds;
-    t.projektId = e.projektId;
-    t.projektName = e.projektId ? e.projektName : QString();
-    t.aufgabenText = e.aufgabenText;
+    terminstore::uebernimmGeplantes(t, e);
     t.erstelltVonUid = m_kreis.uid();
-    t.notiz = e.notiz;
     t.erstelltAm = jetzt;
     t.geaendertAm = jetzt;
     return fuegeHinzu(t);
@@ -253,17 +260,8 @@ void EinsatzTermineStore::aktualisieren(const EinsatzTermin &termin)
     if (!alt)
         return;
     EinsatzTermin neu = *alt;
-    neu.titel = terminstore::titelOder(termin.titel);
-    neu.ortText = termin.ortText;
-    neu.beginn = termin.beginn;
-    neu.ende = termin.ende;
-    neu.ganztaegig = termin.ganztaegig;
-    neu.slotIds = termin.slotIds;
-    neu.projektId = termin.projektId;
-    neu.projektName = termin.projektId ? termin.projektName : QString();
-    neu.aufgabenText = termin.aufgabenText;
+    terminstore::uebernimmGeplantes(neu, termin);
     neu.status = termin.status;
-    neu.notiz = termin.notiz;
     neu.geaendertAm = jetzt();
     ersetze(neu);
 }

@@ -151,6 +151,21 @@ PersonalArt<StempelNachtrag> nachtragArt()
                          const StempelNachtrag &b) { return a.erstelltAm > b.erstelltAm; }};
 }
 
+// `a` decided by `uid`, named `name`, at `jetzt`
+StempelNachtrag entschieden(StempelNachtrag a,
+                            StempelNachtragStatus status,
+                            const QString &uid,
+                            const QString &name,
+                            const QDateTime &jetzt)
+{
+    a.status = status;
+    a.entscheiderUid = uid;
+    a.entscheiderName = name;
+    a.entschiedenAm = jetzt;
+    a.geaendertAm = jetzt;
+    return a;
+}
+
 } // namespace nachtragstore
 
 StempelNachtragStore::StempelNachtragStore(const PersonalGrundlage &grundlage,
@@ -273,14 +288,9 @@ std::optional<QString> StempelNachtragStore::genehmigen(const QString &id,
     if (!alt || alt->status != StempelNachtragStatus::eingereicht)
         return std::nullopt;
     const ArbeitszeitTag tag = nachtrag::tagAusAntrag(*alt, uid, entscheiderName, m_uhr);
-    StempelNachtrag neu = *alt;
-    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
-    neu.status = StempelNachtragStatus::genehmigt;
-    neu.entscheiderUid = uid;
-    neu.entscheiderName = entscheiderName;
-    neu.entschiedenAm = jetzt;
+    StempelNachtrag neu = nachtragstore::entschieden(
+        *alt, StempelNachtragStatus::genehmigt, uid, entscheiderName, jetzt());
     neu.erzeugterTagId = tag.id;
-    neu.geaendertAm = jetzt;
     // the day, its booking and the decision stand or fall together
     m_arbeitszeit.tagNachtragen(
         tag, mitgliedFuer(neu.mitarbeiterUid, neu.mitarbeiterEmail), [&] { zeileSchreiben(neu); });
@@ -303,14 +313,9 @@ bool StempelNachtragStore::ablehnen(const QString &id,
     StempelNachtrag *alt = finde(id);
     if (!alt || alt->status != StempelNachtragStatus::eingereicht)
         return false;
-    StempelNachtrag neu = *alt;
-    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
-    neu.status = StempelNachtragStatus::abgelehnt;
-    neu.entscheiderUid = uid;
-    neu.entscheiderName = entscheiderName;
-    neu.entschiedenAm = jetzt;
+    StempelNachtrag neu = nachtragstore::entschieden(
+        *alt, StempelNachtragStatus::abgelehnt, uid, entscheiderName, jetzt());
     neu.ablehnungsBegruendung = begruendung.trimmed();
-    neu.geaendertAm = jetzt;
     ersetze(neu);
     return true;
 }
