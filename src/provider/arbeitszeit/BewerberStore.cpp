@@ -10,7 +10,6 @@
 #include "provider/sync/StorageService.h"
 
 #include <QFileInfo>
-#include <QPromise>
 #include <QTime>
 
 #include <algorithm>
@@ -151,13 +150,8 @@ BewerberStore::anhangSetzen(const QString &id, Anhang art, const QString &lokale
 QFuture<std::optional<QString>> BewerberStore::lokaleKopie(const Bewerber &b, Anhang art)
 {
     const QString &pfad = art == Anhang::anschreiben ? b.anschreibenPfad : b.lebenslaufPfad;
-    if (!m_speicher || pfad.isEmpty() || !darfSehen()) {
-        QPromise<std::optional<QString>> p;
-        p.start();
-        p.addResult(std::nullopt);
-        p.finish();
-        return p.future();
-    }
+    if (!m_speicher || pfad.isEmpty() || !darfSehen())
+        return eigenekopie::keine();
     return eigenekopie::ablegen(
         *m_speicher,
         this,
