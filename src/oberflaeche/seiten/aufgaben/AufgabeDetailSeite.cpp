@@ -384,14 +384,14 @@ void AufgabeDetailSeite::abschnitteNeu()
     }
     const auto a = m_id.isEmpty() ? std::nullopt : m_dienste.aufgaben.finde(m_id);
     m_mehr->setVisible(a.has_value());
-    if (!a) {
-        m_abschnittSpalte->addWidget(m_anhangSektion);
+    // sharing, attachments, then the sub-items: the order the page's sections are read in
+    if (a)
+        baueFreigaben(*a);
+    m_abschnittSpalte->addWidget(m_anhangSektion);
+    if (!a)
         return;
-    }
     const bool darf = aufgabe::darfAendern(*a, m_dienste.aufgaben.akteur().uid);
     baueUnterpunkte(*a, darf);
-    m_abschnittSpalte->addWidget(m_anhangSektion);
-    baueFreigaben(*a);
     baueVerlauf(*a);
 }
 
