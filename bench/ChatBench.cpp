@@ -224,11 +224,13 @@ private:
 // cloud counts no unread message and the page says so, "max_stockung_ms" the UI thread's longest
 // gap between two ticks of a 5-ms timer from the click until 1 s after the marks, "cpu_ms" the
 // process's CPU time from the click to the marks (all threads, Bernd's device in the same process
-// is idle then), "spitze_mb" and "danach_mb" the peak and settled resident memory.
+// is idle then), "spitze_mb" and "danach_mb" the peak and settled resident memory,
+// "anonym_mb" the settled part that is no mapped file (the stores' files are mapped, and the
+// pages read of them count as resident).
 void BM_LangerChatGeoeffnetOhneDesktopDienste(benchmark::State &state)
 {
     static ChatHeim heim;
-    QList<double> angelegt, gezeigt, gelesen, stockung, cpu, spitze, danach;
+    QList<double> angelegt, gezeigt, gelesen, stockung, cpu, spitze, danach, anonym;
     int ungesehen = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -306,6 +308,7 @@ void BM_LangerChatGeoeffnetOhneDesktopDienste(benchmark::State &state)
         stockt.reset();
         spitze.append(benchmessung::speicherMb("VmHWM"));
         danach.append(benchmessung::speicherMb("VmRSS"));
+        anonym.append(benchmessung::speicherMb("RssAnon"));
         state.PauseTiming();
         fenster.reset();
         kontext.reset();
@@ -324,6 +327,7 @@ void BM_LangerChatGeoeffnetOhneDesktopDienste(benchmark::State &state)
     state.counters["cpu_ms"] = median(cpu);
     state.counters["spitze_mb"] = median(spitze);
     state.counters["danach_mb"] = median(danach);
+    state.counters["anonym_mb"] = median(anonym);
 }
 BENCHMARK(BM_LangerChatGeoeffnetOhneDesktopDienste)
     ->Unit(benchmark::kMillisecond)

@@ -633,6 +633,10 @@ TEST_F(CloudHeimTest, BegrenzteAbfrageNachSendezeitGibtDieselbenWieDieGanzeSorti
                     EXPECT_EQ(ids(warte(d.abfragen(geordnet.begrenzt(k)))), ganz.mid(0, k));
                     EXPECT_EQ(ids(warte(d.abfragen(geordnet.letzte(k)))),
                               ganz.mid(std::max<qsizetype>(0, ganz.size() - k)));
+                    QStringList texte;
+                    for (const DokumentText &t : warte(d.abfragenText(geordnet.letzte(k))))
+                        texte << t.id;
+                    EXPECT_EQ(texte, ganz.mid(std::max<qsizetype>(0, ganz.size() - k)));
                 }
             }
         }
