@@ -404,7 +404,7 @@ AufgabenStore::teilen(const QString &id, const QString &email, bool aendern)
     if (adresse.isEmpty() || !adresse.contains(u'@'))
         return aufgabeSofort<Antwort>(u"Bitte eine gültige E-Mail-Adresse eingeben."_s);
     if (adresse == aufgabenteilen::normalisiert(wer.email))
-        return aufgabeSofort<Antwort>(u"Die Aufgabe gehört Ihnen bereits."_s);
+        return aufgabeSofort<Antwort>(u"Die Aufgabe gehört dir bereits."_s);
     if (m_dienste.mitglieder)
         if (auto grund = aufgabenteilen::gesperrtFuer(m_dienste.mitglieder(), adresse))
             return aufgabeSofort<Antwort>(std::move(grund));

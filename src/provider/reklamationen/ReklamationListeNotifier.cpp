@@ -144,6 +144,6 @@ QFuture<void> ReklamationListeNotifier::loeschen(const QString &id)
         return beleg::fehlschlag<void>(u"Reklamation nicht gefunden — es wurde nichts gelöscht."_s);
     return beleg::fehlschlag<void>(u"Reklamation "_s + r->nummer
                                    + u" kann nicht gelöscht werden — Aufbewahrungspflicht 6 "
-                                     "Jahre als Geschäftsbrief (§147 AO + §257 HGB). Archivieren "
-                                     "Sie sie stattdessen."_s);
+                                     "Jahre als Geschäftsbrief (§147 AO + §257 HGB). Archiviere "
+                                     "sie stattdessen."_s);
 }

@@ -620,7 +620,7 @@ void AufgabeDetailSeite::baueFreigaben(const AufgabeModel &a)
     if (aufgabe::istGeteiltErhalten(a, uid)) {
         karte->fuegeHinzu(design::text(u"Geteilt von "_s + aufgabe::geteiltVon(a)
                                            + (a.vollzugriffUids.contains(uid)
-                                                  ? u" — Sie dürfen die Aufgabe ändern."_s
+                                                  ? u" — du darfst die Aufgabe ändern."_s
                                                   : u" — nur zum Lesen."_s),
                                        TextStil::hinweis,
                                        karte));
