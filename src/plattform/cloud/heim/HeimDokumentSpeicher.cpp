@@ -638,7 +638,8 @@ bool HeimDokumentSpeicher::liesGeordnetUeberSpalte(
     const std::function<void(const ZeilenSicht &)> &zeile)
 {
     const Sortierung &erste = abfrage.sortierungen.first();
-    if (erste.feld != u"gesendtAm"_s)
+    // the index is kept per collection; a group's documents are ordered by the caller
+    if (erste.feld != u"gesendtAm"_s || abfrage.sammlungsGruppe)
         return false;
     const QString spalte = u"gesendt_am"_s;
     const auto anzahl = [&](const QString &bedingung) {
