@@ -227,6 +227,14 @@ private:
 // is idle then), "spitze_mb" and "danach_mb" the peak and settled resident memory,
 // "anonym_mb" the settled part that is no mapped file (the stores' files are mapped, and the
 // pages read of them count as resident).
+// The page read the newest 100 by sorting the order field of all 100,000 messages, put them
+// below the page's fold in the page's own scroll, and the unread count and the marks read every
+// unread message of the chat, the 50,000 of Anna's own that Bernd never opened included. CI
+// build, taskset 12,13, old and new binaries alternately, three runs each: on the page 211-215
+// → 28-32 ms, painted never (the newest line out of sight) → 30-35 ms, read marks 948-956 →
+// 49-54 ms, CPU 980-992 → 52-56 ms, longest gap 15-18 → 11-14 ms; settled 154-164 → 179-183 MB,
+// of which 16 MB not mapped (the indexes make the home's file larger). Marking 50,000 unread
+// messages read at once, on the cloud's worker: 2.2-2.4 → 3.7-4.0 s.
 void BM_LangerChatGeoeffnetOhneDesktopDienste(benchmark::State &state)
 {
     static ChatHeim heim;
