@@ -79,6 +79,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -711,31 +712,42 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
 
 QWidget *ProjektDetailSeite::ergebnisseDerAuswahl(const ProjektModel &p, bool mitAuswahl)
 {
-    // the node chosen in the tree, looked up anew: it may have gone since
-    std::optional<QList<projektseiten::ErgebnisZeile>> zeilen;
+    // the node chosen in the tree, looked up anew: it may have gone since; the rooms below it,
+    // and how they are judged for the overview
+    qsizetype raeume = 0;
+    std::function<projektseiten::Uebersicht()> rechnung;
     QString titel;
     QString schluessel;
     if (mitAuswahl && m_auswahl)
         for (const GrundstueckModel &g : p.grundstuecke) {
             if (m_auswahl->ebene == BimBaumAnsicht::Ebene::grundstueck && g.id == m_auswahl->id) {
-                zeilen = projektseiten::ergebnisZeilen(g);
+                raeume = projektseiten::raumAnzahl(g);
+                rechnung = [g] {
+                    return projektseiten::uebersicht(projektseiten::ergebnisZeilen(g));
+                };
                 titel = g.bezeichnung;
                 schluessel = u"gs_"_s + g.id;
             }
             for (const GebaeudeModel &b : g.gebaeude) {
                 if (m_auswahl->ebene == BimBaumAnsicht::Ebene::gebaeude && b.id == m_auswahl->id) {
-                    zeilen = projektseiten::ergebnisZeilen(b);
+                    raeume = projektseiten::raumAnzahl(b);
+                    rechnung = [b] {
+                        return projektseiten::uebersicht(projektseiten::ergebnisZeilen(b));
+                    };
                     titel = b.bezeichnung;
                     schluessel = u"geb_"_s + b.id;
                 }
                 for (const EtageModel &e : b.etagen)
                     if (m_auswahl->ebene == BimBaumAnsicht::Ebene::etage && e.id == m_auswahl->id) {
-                        zeilen = projektseiten::ergebnisZeilen(b, e);
+                        raeume = e.raeume.size();
+                        rechnung = [b, e] {
+                            return projektseiten::uebersicht(projektseiten::ergebnisZeilen(b, e));
+                        };
                         titel = b.bezeichnung + u" · "_s + e.bezeichnung;
                         schluessel = u"et_"_s + e.id;
                     }
             }
-            if (zeilen)
+            if (rechnung)
                 break;
         }
     // a chosen room shows its row in full, with its results against the targets
@@ -750,8 +762,11 @@ QWidget *ProjektDetailSeite::ergebnisseDerAuswahl(const ProjektModel &p, bool mi
                             raum = &r;
                             raumEtage = &e;
                         }
-    if (!zeilen && !raum)
-        return new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(p), u"Ergebnisse"_s);
+    if (!rechnung && !raum) {
+        auto *panel = new ErgebnisUebersichtPanel(u"Ergebnisse"_s);
+        panel->berechne(projektseiten::raumAnzahl(p), [p] { return projektseiten::uebersicht(p); });
+        return panel;
+    }
     auto *huelle = new QWidget;
     auto *l = new QVBoxLayout(huelle);
     l->setContentsMargins(0, 0, 0, 0);
@@ -767,7 +782,8 @@ QWidget *ProjektDetailSeite::ergebnisseDerAuswahl(const ProjektModel &p, bool mi
         pl->addWidget(zeile);
         l->addWidget(panel);
     } else {
-        auto *panel = new ErgebnisUebersichtPanel(*zeilen, titel, huelle);
+        auto *panel = new ErgebnisUebersichtPanel(titel, huelle);
+        panel->berechne(raeume, std::move(rechnung));
         panel->setObjectName(u"ergebnisAuswahl_"_s + schluessel);
         l->addWidget(panel);
     }
