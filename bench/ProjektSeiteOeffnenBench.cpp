@@ -71,8 +71,11 @@ struct BildFilter : QObject
 // Now the tree builds 16 rows with the page and 16 more in each later turn of the event loop,
 // each turn's rows shown as one part (shown one by one into the page on screen, every row laid
 // out the whole page again: 120 ms gaps), and the results are judged on a worker while their
-// card says "Wird berechnet …". Same machine, taskset 13,14, three interleaved rounds, 30 MB:
-// longest gap 139-158 → see the closing figures below.
+// card says "Wird berechnet …". Same machine, taskset 13,14, load 9, three interleaved rounds
+// with the former program, 30 MB: longest gap (median of three openings) 137-157 → 38-40 ms,
+// the worst opening 144-162 → 44-63 ms, painted 134-153 → 36-37 ms, the last floor and the
+// results there 169-176 ms after the navigation, CPU 156-179 → 181-190 ms, resident after it
+// 174-179 → 166-167 MB; 3 MB: longest gap 49-50 → 36-37 ms, painted 45-47 → 34-35 ms.
 void ProjektSeiteOeffnenOhneKlick(benchmark::State &state)
 {
     QTemporaryDir tmp;
