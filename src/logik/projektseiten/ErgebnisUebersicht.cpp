@@ -159,22 +159,6 @@ Uebersicht uebersicht(const ProjektModel &projekt)
     return u;
 }
 
-qsizetype raumAnzahl(const GebaeudeModel &gebaeude)
-{
-    qsizetype n = 0;
-    for (const EtageModel &e : gebaeude.etagen)
-        n += e.raeume.size();
-    return n;
-}
-
-qsizetype raumAnzahl(const GrundstueckModel &grundstueck)
-{
-    qsizetype n = 0;
-    for (const GebaeudeModel &b : grundstueck.gebaeude)
-        n += raumAnzahl(b);
-    return n;
-}
-
 QString werteHinweis(BerechnungsMethode methode)
 {
     if (methode != BerechnungsMethode::raytracing)

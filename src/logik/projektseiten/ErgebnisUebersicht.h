@@ -86,11 +86,6 @@ struct Uebersicht
 [[nodiscard]] Uebersicht uebersicht(const QList<ErgebnisZeile> &zeilen);
 [[nodiscard]] Uebersicht uebersicht(const ProjektModel &projekt);
 
-// Every room below a site or a building, the quickly captured ones included, as the
-// project's `raumAnzahl` counts them.
-[[nodiscard]] qsizetype raumAnzahl(const GrundstueckModel &grundstueck);
-[[nodiscard]] qsizetype raumAnzahl(const GebaeudeModel &gebaeude);
-
 // What the shown minimum and maximum are under a calculation method: the ray tracer sums its rays
 // per grid cell, so its values are cell means; empty where they are point values.
 [[nodiscard]] QString werteHinweis(BerechnungsMethode methode);

@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -544,7 +545,9 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                 eingerueckt(neu, 1, true);
             });
     }
-    weiterBauen(sofortZeilen);
+    // Built again on a page on screen (a node opened, a change stored), the tree comes whole:
+    // growing row by row, the page would lose the place the user had scrolled to.
+    weiterBauen(seite && seite->isVisible() ? std::numeric_limits<qsizetype>::max() : sofortZeilen);
 }
 
 void BimBaumAnsicht::weiterBauen(qsizetype zeilen)

@@ -66,9 +66,9 @@ private:
         qsizetype zeilen = 0;
         std::function<void()> bauen;
     };
-    // Rows built with the page, and then in each turn of the event loop: a 30 MB project's
-    // hundred floors held the page's opening 30 ms and its first show as long again. A turn
-    // of this many rows stays well within a frame's worth of waiting.
+    // Rows built with a page that opens, and then in each turn of the event loop: a 30 MB
+    // project's hundred floors held the page's opening 30 ms and its first show as long again.
+    // A turn of this many rows stays well within a frame's worth of waiting.
     static constexpr qsizetype sofortZeilen = 16;
     static constexpr qsizetype zeilenJeSchub = 16;
 

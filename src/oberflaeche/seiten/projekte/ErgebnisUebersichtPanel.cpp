@@ -152,9 +152,10 @@ ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QString &titel,
 }
 
 void ErgebnisUebersichtPanel::berechne(qsizetype raeume,
-                                       std::function<projektseiten::Uebersicht()> rechnung)
+                                       std::function<projektseiten::Uebersicht()> rechnung,
+                                       Weg weg)
 {
-    if (raeume <= sofortBisRaeume) {
+    if (weg == Weg::sofort || raeume <= sofortBisRaeume) {
         zeige(rechnung());
         return;
     }

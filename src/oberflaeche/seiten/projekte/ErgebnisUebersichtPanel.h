@@ -27,10 +27,15 @@ public:
                                      const QString &werteHinweis = {});
 
     void zeige(const projektseiten::Uebersicht &uebersicht);
-    // Shows what `rechnung` gives for the `raeume` rooms below the node: at once for a few,
-    // behind the window for many (the card, gone with the next build of its page, then takes
-    // nothing).
-    void berechne(qsizetype raeume, std::function<projektseiten::Uebersicht()> rechnung);
+    enum class Weg {
+        sofort,
+        // behind the window where the rooms are many: for a page that opens, whose card may
+        // grow without moving what the user looks at
+        imHintergrundWennViele,
+    };
+    // Shows what `rechnung` gives for the `raeume` rooms below the node. A card gone before
+    // the work behind the window ends takes nothing.
+    void berechne(qsizetype raeume, std::function<projektseiten::Uebersicht()> rechnung, Weg weg);
     // The rows could not be judged: the card says so instead.
     void zeigeFehler();
 

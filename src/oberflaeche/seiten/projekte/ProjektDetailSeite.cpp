@@ -79,7 +79,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -712,42 +711,31 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
 
 QWidget *ProjektDetailSeite::ergebnisseDerAuswahl(const ProjektModel &p, bool mitAuswahl)
 {
-    // the node chosen in the tree, looked up anew: it may have gone since; the rooms below it,
-    // and how they are judged for the overview
-    qsizetype raeume = 0;
-    std::function<projektseiten::Uebersicht()> rechnung;
+    // the node chosen in the tree, looked up anew: it may have gone since
+    std::optional<QList<projektseiten::ErgebnisZeile>> zeilen;
     QString titel;
     QString schluessel;
     if (mitAuswahl && m_auswahl)
         for (const GrundstueckModel &g : p.grundstuecke) {
             if (m_auswahl->ebene == BimBaumAnsicht::Ebene::grundstueck && g.id == m_auswahl->id) {
-                raeume = projektseiten::raumAnzahl(g);
-                rechnung = [g] {
-                    return projektseiten::uebersicht(projektseiten::ergebnisZeilen(g));
-                };
+                zeilen = projektseiten::ergebnisZeilen(g);
                 titel = g.bezeichnung;
                 schluessel = u"gs_"_s + g.id;
             }
             for (const GebaeudeModel &b : g.gebaeude) {
                 if (m_auswahl->ebene == BimBaumAnsicht::Ebene::gebaeude && b.id == m_auswahl->id) {
-                    raeume = projektseiten::raumAnzahl(b);
-                    rechnung = [b] {
-                        return projektseiten::uebersicht(projektseiten::ergebnisZeilen(b));
-                    };
+                    zeilen = projektseiten::ergebnisZeilen(b);
                     titel = b.bezeichnung;
                     schluessel = u"geb_"_s + b.id;
                 }
                 for (const EtageModel &e : b.etagen)
                     if (m_auswahl->ebene == BimBaumAnsicht::Ebene::etage && e.id == m_auswahl->id) {
-                        raeume = e.raeume.size();
-                        rechnung = [b, e] {
-                            return projektseiten::uebersicht(projektseiten::ergebnisZeilen(b, e));
-                        };
+                        zeilen = projektseiten::ergebnisZeilen(b, e);
                         titel = b.bezeichnung + u" · "_s + e.bezeichnung;
                         schluessel = u"et_"_s + e.id;
                     }
             }
-            if (rechnung)
+            if (zeilen)
                 break;
         }
     // a chosen room shows its row in full, with its results against the targets
@@ -762,9 +750,14 @@ QWidget *ProjektDetailSeite::ergebnisseDerAuswahl(const ProjektModel &p, bool mi
                             raum = &r;
                             raumEtage = &e;
                         }
-    if (!rechnung && !raum) {
+    if (!zeilen && !raum) {
         auto *panel = new ErgebnisUebersichtPanel(u"Ergebnisse"_s);
-        panel->berechne(projektseiten::raumAnzahl(p), [p] { return projektseiten::uebersicht(p); });
+        // a page on screen built again keeps its height, and so the place the user scrolled to
+        panel->berechne(
+            projektseiten::raumAnzahl(p),
+            [p] { return projektseiten::uebersicht(p); },
+            isVisible() ? ErgebnisUebersichtPanel::Weg::sofort
+                        : ErgebnisUebersichtPanel::Weg::imHintergrundWennViele);
         return panel;
     }
     auto *huelle = new QWidget;
@@ -782,8 +775,7 @@ QWidget *ProjektDetailSeite::ergebnisseDerAuswahl(const ProjektModel &p, bool mi
         pl->addWidget(zeile);
         l->addWidget(panel);
     } else {
-        auto *panel = new ErgebnisUebersichtPanel(titel, huelle);
-        panel->berechne(raeume, std::move(rechnung));
+        auto *panel = new ErgebnisUebersichtPanel(*zeilen, titel, huelle);
         panel->setObjectName(u"ergebnisAuswahl_"_s + schluessel);
         l->addWidget(panel);
     }
