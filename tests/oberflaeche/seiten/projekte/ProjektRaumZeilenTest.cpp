@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStringList>
 #include <QTest>
 #include <QToolButton>
 
@@ -614,6 +615,25 @@ TEST(ProjektSeiten, GrossesProjektBautBaumUndErgebnisseNachDemOeffnen)
     }
     ASSERT_TRUE(seite->findChild<QPushButton *>(u"etageAnlegen_b"_s));
     EXPECT_GT(oben(u"etageAnlegen_b"_s), oben(letzte));
+    // Tab walks the floors in their order, the later built ones too, and nothing outside the
+    // tree comes between them
+    auto *baum = seite->findChild<QWidget *>(u"bimBaum"_s);
+    ASSERT_TRUE(baum);
+    QStringList tabReihe;
+    QStringList fremde;
+    QWidget *w = seite->findChild<QWidget *>(u"etage_e0"_s);
+    for (int schritt = 0; w && schritt < 5000 && !w->objectName().startsWith(u"etageAnlegen_"_s);
+         ++schritt, w = w->nextInFocusChain()) {
+        if (w->objectName().startsWith(u"etage_"_s))
+            tabReihe << w->objectName();
+        else if ((w->focusPolicy() & Qt::TabFocus) && !baum->isAncestorOf(w))
+            fremde << w->objectName();
+    }
+    QStringList etagenReihe;
+    for (int i = 0; i < etagen; ++i)
+        etagenReihe << u"etage_e%1"_s.arg(i);
+    EXPECT_EQ(tabReihe, etagenReihe);
+    EXPECT_EQ(fremde, QStringList {});
 
     // the card's rows: the first room of each floor misses its 500 lx, as its own row says
     const QString fehler = AppDesign::name(Ton::fehler);
