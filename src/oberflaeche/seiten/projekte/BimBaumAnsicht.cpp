@@ -572,6 +572,7 @@ void BimBaumAnsicht::weiterBauen(qsizetype zeilen)
     if (teil) {
         spalte->addWidget(teil);
         m_ziel = spalte;
+        inDieTabReihe(teil);
     }
     if (m_schritte.empty()) {
         // the rows' copy of the project goes with the last of them
@@ -587,6 +588,25 @@ void BimBaumAnsicht::weiterBauen(qsizetype zeilen)
         connect(m_takt, &QTimer::timeout, this, [this] { weiterBauen(zeilenJeSchub); });
     }
     m_takt->start();
+}
+
+void BimBaumAnsicht::inDieTabReihe(QWidget *teil)
+{
+    // Made after the rest of the page, the part's rows came last in the window's tab order,
+    // after everything below the tree: each goes back behind the rows above it. The tree's
+    // children are found in the order of their rows, `teil` last.
+    QWidget *vorher = this;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w == teil)
+            break;
+        if (w->focusPolicy() & Qt::TabFocus)
+            vorher = w;
+    }
+    for (QWidget *w : teil->findChildren<QWidget *>())
+        if (w->focusPolicy() & Qt::TabFocus) {
+            QWidget::setTabOrder(vorher, w);
+            vorher = w;
+        }
 }
 
 void BimBaumAnsicht::etagenChips(QHBoxLayout *l,

@@ -74,6 +74,8 @@ private:
 
     // Builds steps until `zeilen` rows are built, the rest in the next turn.
     void weiterBauen(qsizetype zeilen);
+    // puts the rows of a part built later behind those above it in the tab order
+    void inDieTabReihe(QWidget *teil);
     void etagenChips(QHBoxLayout *l,
                      QWidget *zeile,
                      const projekte::KnotenPfad &ePfad,

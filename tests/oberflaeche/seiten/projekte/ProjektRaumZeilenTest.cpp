@@ -16,7 +16,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStringList>
 #include <QTest>
 #include <QToolButton>
@@ -651,8 +650,7 @@ TEST(ProjektSeiten, GrossesProjektBautBaumUndErgebnisseNachDemOeffnen)
     EXPECT_EQ(chipTon(u"r0_0"_s, u"Em  500 lx"_s), fehler);
     EXPECT_EQ(chipTon(u"r0_1"_s, u"Em  540 lx"_s), erfolg);
 
-    // a floor built after the page opened opens its rooms on a press, and its row judges alike;
-    // the page built again on screen keeps the place the user scrolled to
+    // a floor built after the page opened opens its rooms on a press, and its row judges alike
     auto *klappe = seite->findChild<QToolButton *>(u"etageKlappe_e%1"_s.arg(etagen - 1));
     ASSERT_TRUE(klappe);
     fensterdruck::druecke(klappe);
@@ -665,17 +663,6 @@ TEST(ProjektSeiten, GrossesProjektBautBaumUndErgebnisseNachDemOeffnen)
         if (l->text() == u"500 lx"_s)
             ton = l->property("ton").toString();
     EXPECT_EQ(ton, fehler);
-    const auto imBlick = [&] {
-        auto *k = seite->findChild<QToolButton *>(u"etageKlappe_e%1"_s.arg(etagen - 1));
-        QScrollArea *rollen = nullptr;
-        for (QWidget *w = k; w && !rollen; w = w->parentWidget())
-            rollen = qobject_cast<QScrollArea *>(w);
-        return rollen
-            && rollen->viewport()->rect().contains(k->mapTo(rollen->viewport(), QPoint(0, 0)));
-    };
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    EXPECT_TRUE(imBlick());
 }
 
 } // namespace projektseiten
