@@ -552,11 +552,12 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
 
 void BimBaumAnsicht::weiterBauen(qsizetype zeilen)
 {
-    // Shown, the tree would lay out the whole page again for every row a later turn adds:
-    // those rows go into a part of their own, shown once with all of them.
+    // A later turn's rows go into a part of their own, shown once with all of them: shown one
+    // by one, each would lay out the whole page again. The part then takes its place in the tab
+    // order, which puts what is made last at the end of the window's.
     auto *spalte = qobject_cast<QVBoxLayout *>(layout());
     QWidget *teil = nullptr;
-    if (isVisible()) {
+    if (m_takt) {
         teil = new QWidget(this);
         m_ziel = new QVBoxLayout(teil);
         m_ziel->setContentsMargins(0, 0, 0, 0);
