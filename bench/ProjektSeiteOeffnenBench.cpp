@@ -71,13 +71,13 @@ struct BildFilter : QObject
 // Now the tree builds 16 rows with the page and 16 more in each later turn of the event loop,
 // each turn's rows shown as one part (shown one by one into the page on screen, every row laid
 // out the whole page again: 120 ms gaps), and the results are judged on a worker while their
-// card says "Wird berechnet …". Same machine, taskset 13,14, load 6-12 (other builds and a test
-// run), two sessions of three rounds in turns with the former program, 30 MB: longest gap
-// (median of three openings) 137-157 → 38-43 ms, the worst opening 144-177 → 41-63 ms, painted
-// 134-153 → 36-40 ms, the last floor and the results there 169-192 ms after the navigation, CPU
-// 156-179 → 181-206 ms (the later turns lay out again, and the results are judged beside),
-// resident after it 174-181 → 165-167 MB; 3 MB: longest gap 49-60 → 36-41 ms, painted 45-56 →
-// 34-38 ms. What is left in the first gap is the page's first build, layout and paint.
+// card says "Wird berechnet …". Same machine, taskset 13,14, load 6-14 (other builds and a test
+// run), three sessions of three rounds in turns with the former program, 30 MB: longest gap
+// (median of three openings) 137-159 → 38-47 ms, the worst opening 144-177 → 41-63 ms, painted
+// 134-154 → 36-44 ms, the last floor and the results there 169-201 ms after the navigation, CPU
+// 156-181 → 181-206 ms (the later turns lay out again, and the results are judged beside),
+// resident after it 174-181 → 165-169 MB; 3 MB: longest gap 49-63 → 36-41 ms, painted 45-59 →
+// 34-39 ms. What is left in the first gap is the page's first build, layout and paint.
 void ProjektSeiteOeffnenOhneKlick(benchmark::State &state)
 {
     QTemporaryDir tmp;
