@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QLabel>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,7 +55,9 @@ struct BildFilter : QObject
 // main window the way a tile of the project list opens it, but through the router instead of
 // the click, as the name says. "gemalt_ms" from the navigation to the page's first paint,
 // "max_stockung_ms" the UI thread's longest gap between two ticks of a 5-ms timer from the
-// navigation until one second after that paint (the page's later steps included), "cpu_ms"
+// navigation until one second after that paint (the page's later steps included),
+// "vollstaendig_ms" until the tree's last floor and the results' counted rooms are there (looked
+// at every 5 ms), "cpu_ms"
 // the process's CPU time over the same span, "spitze_mb" the peak resident memory and
 // "ruhe_mb" the memory resident one second after the paint. Medians of the iterations; each
 // opens the page anew from the list.
@@ -65,6 +68,16 @@ struct BildFilter : QObject
 // gap 229-243 → 149-158 ms, painted 228-243 → 145-154 ms, CPU 313-340 → 171-177 ms. Still above
 // the goal of 50 ms: the one build left is the building tree with a row per floor (35 ms), the
 // results over every room (20-30 ms) and the layout and first paint of it all.
+// Now the tree builds 16 rows with the page and 16 more in each later turn of the event loop,
+// each turn's rows shown as one part (shown one by one into the page on screen, every row laid
+// out the whole page again: 120 ms gaps), and the results are judged on a worker while their
+// card says "Wird berechnet …". Same machine, taskset 13,14, load 6-14 (other builds and a test
+// run), three sessions of three rounds in turns with the former program, 30 MB: longest gap
+// (median of three openings) 137-159 → 38-47 ms, the worst opening 144-177 → 41-63 ms, painted
+// 134-154 → 36-44 ms, the last floor and the results there 169-201 ms after the navigation, CPU
+// 156-181 → 181-206 ms (the later turns lay out again, and the results are judged beside),
+// resident after it 174-181 → 165-169 MB; 3 MB: longest gap 49-63 → 36-41 ms, painted 45-59 →
+// 34-39 ms. What is left in the first gap is the page's first build, layout and paint.
 void ProjektSeiteOeffnenOhneKlick(benchmark::State &state)
 {
     QTemporaryDir tmp;
@@ -87,13 +100,15 @@ void ProjektSeiteOeffnenOhneKlick(benchmark::State &state)
     benchmessung::warteSchlafend([&] { return liste.listeGehalten() && !liste.zustand().laedt; });
     const QList<ProjektModel> projekte = beispiel::liste(200, static_cast<int>(state.range(0)));
     const QString id = projekte.last().id;
+    const QString letzteEtage =
+        u"etage_"_s + projekte.last().grundstuecke.last().gebaeude.last().etagen.last().id;
     (void)liste.internalZustandAktualisieren(projekte, std::nullopt, true);
     liste.schreibenAbwarten();
     HauptFenster fenster(*kontext);
     fenster.resize(1400, 1000);
     fenster.show();
     benchmessung::warteSchlafend([] { return false; }, 1500);
-    QList<double> gemalt, stockung, cpu, spitze, ruhe;
+    QList<double> gemalt, vollstaendig, stockung, cpu, spitze, ruhe;
     for (auto _ : state) {
         fenster.router().gehe(u"/projekt-liste"_s);
         benchmessung::warteSchlafend([] { return false; }, 1000);
@@ -112,6 +127,12 @@ void ProjektSeiteOeffnenOhneKlick(benchmark::State &state)
         }
         seite->installEventFilter(&filter);
         benchmessung::warteSchlafend([&] { return filter.gemalt.has_value(); });
+        benchmessung::warteSchlafend([&] {
+            auto *zaehler = seite->findChild<QLabel *>(u"ergebnisZaehler"_s);
+            return seite->findChild<QWidget *>(letzteEtage) && zaehler
+                && zaehler->text().endsWith(u" berechnet"_s);
+        });
+        vollstaendig.append(double(uhr.elapsed()));
         benchmessung::warteSchlafend([] { return false; }, 1000);
         gemalt.append(double(filter.gemalt.value_or(-1)));
         stockung.append(stockt.laengsteMs());
@@ -125,6 +146,7 @@ void ProjektSeiteOeffnenOhneKlick(benchmark::State &state)
         return werte.isEmpty() ? 0.0 : werte[werte.size() / 2];
     };
     state.counters["gemalt_ms"] = median(gemalt);
+    state.counters["vollstaendig_ms"] = median(vollstaendig);
     state.counters["max_stockung_ms"] = median(stockung);
     state.counters["hoechste_stockung_ms"] =
         stockung.isEmpty() ? 0.0 : *std::max_element(stockung.cbegin(), stockung.cend());

@@ -6,6 +6,8 @@
 #include "models/elemente/AkzentflaecheInstanz.h"
 #include "models/elemente/LeuchtenInstanz.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace projektseiten {
@@ -43,8 +45,12 @@ QList<RaumModel> gelisteteRaeume(const EtageModel &etage)
 
 QString etageUntertitel(const EtageModel &etage)
 {
+    // counted, not listed: every floor of a large project's tree asks
+    const auto gelistet = std::count_if(etage.raeume.cbegin(),
+                                        etage.raeume.cend(),
+                                        [](const RaumModel &r) { return !r.schnellErfasst; });
     return zahl::anzeige(etage.deckenhoehe, 1) + u" m  ·  "_s
-        + anzahl(gelisteteRaeume(etage).size(), u"Raum"_s, u"Räume"_s);
+        + anzahl(gelistet, u"Raum"_s, u"Räume"_s);
 }
 
 QSet<QString> baumStartOffen(const ProjektModel &projekt, qsizetype raeumeOffenBis)

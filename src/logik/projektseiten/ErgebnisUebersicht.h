@@ -53,6 +53,39 @@ struct ErgebnisGruppen
 };
 [[nodiscard]] ErgebnisGruppen gruppiere(const QList<ErgebnisZeile> &zeilen);
 
+// One room of the overview, judged once: the panel builds its row from this alone.
+struct UebersichtZeile
+{
+    QString raumId;
+    QString gebBez;
+    QString etageBez;
+    QString bezeichnung;
+    // changed since the last calculation: no verdict, no chips
+    bool veraltet = false;
+    std::optional<bool> erfuellt;
+    QList<WertChip> chips;
+    qsizetype wandauslaesse = 0;
+    qsizetype sensoren = 0;
+
+    bool operator==(const UebersichtZeile &) const = default;
+};
+
+// The rows of the overview in its three groups, as `gruppiere` groups them.
+struct Uebersicht
+{
+    qsizetype raeume = 0;
+    QList<UebersichtZeile> berechnet;
+    QList<UebersichtZeile> ePlanung;
+    QList<UebersichtZeile> offen;
+
+    bool operator==(const Uebersicht &) const = default;
+};
+
+// Judging thousands of rooms takes long enough to run behind the window; the whole project's
+// overview is read from the project without a copy of each room.
+[[nodiscard]] Uebersicht uebersicht(const QList<ErgebnisZeile> &zeilen);
+[[nodiscard]] Uebersicht uebersicht(const ProjektModel &projekt);
+
 // What the shown minimum and maximum are under a calculation method: the ray tracer sums its rays
 // per grid cell, so its values are cell means; empty where they are point values.
 [[nodiscard]] QString werteHinweis(BerechnungsMethode methode);

@@ -2,6 +2,9 @@
 
 #include "hilfen/TestHilfen.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace ergebnisuebersichttest {
@@ -114,6 +117,72 @@ TEST(ErgebnisUebersicht, ChipsGegenDieAufgabeDerNormtabelle)
         // the room's verdict fails on any value, here the first
         EXPECT_EQ(projektseiten::beleuchtungErfuellt(f.raum), f.chips[0].erfuellt);
     }
+}
+
+// The overview judged ahead of its card (behind the window for a large project) holds what the
+// room's own chips and verdict say, in the groups and order of `gruppiere`; a result outdated by
+// later changes keeps its verdict's colour but shows no values. Read from the project it is the
+// same as from its rows.
+TEST(ErgebnisUebersicht, UebersichtWieChipsUndUrteilJeRaum)
+{
+    RaumModel knapp = ergebnisRaum(u"Büro (500 lx)"_s, 499.6, 0.40, 19.0);
+    knapp.id = u"knapp"_s;
+    knapp.bezeichnung = u"Knapp"_s;
+    RaumModel gut = ergebnisRaum(u"Büro (500 lx)"_s, 540);
+    gut.id = u"gut"_s;
+    RaumModel veraltet = ergebnisRaum(u"Büro (500 lx)"_s, 540);
+    veraltet.id = u"veraltet"_s;
+    veraltet.ergebnisVeraltet = true;
+    RaumModel eplanung;
+    eplanung.id = u"e"_s;
+    eplanung.sensoren = {SensorInstanz {}};
+    RaumModel offen;
+    offen.id = u"o"_s;
+    EtageModel eg;
+    eg.bezeichnung = u"EG"_s;
+    eg.raeume = {offen, knapp, eplanung};
+    EtageModel og;
+    og.bezeichnung = u"OG"_s;
+    og.raeume = {veraltet, gut};
+    GebaeudeModel b;
+    b.bezeichnung = u"Haus"_s;
+    b.etagen = {eg, og};
+    GrundstueckModel g;
+    g.gebaeude = {b};
+    ProjektModel p;
+    p.grundstuecke = {g};
+
+    const projektseiten::Uebersicht u = projektseiten::uebersicht(p);
+    EXPECT_EQ(u, projektseiten::uebersicht(projektseiten::ergebnisZeilen(p)));
+    EXPECT_EQ(u.raeume, 5);
+    const auto ids = [](const QList<projektseiten::UebersichtZeile> &zeilen) {
+        QStringList r;
+        for (const auto &z : zeilen)
+            r << z.raumId;
+        return r;
+    };
+    EXPECT_EQ(ids(u.berechnet), (QStringList {u"knapp"_s, u"veraltet"_s, u"gut"_s}));
+    EXPECT_EQ(ids(u.ePlanung), QStringList {u"e"_s});
+    EXPECT_EQ(u.ePlanung[0].sensoren, 1);
+    EXPECT_EQ(ids(u.offen), QStringList {u"o"_s});
+    for (const RaumModel &r : {knapp, gut}) {
+        SCOPED_TRACE(r.id.toStdString());
+        const auto z =
+            std::find_if(u.berechnet.cbegin(),
+                         u.berechnet.cend(),
+                         [&](const projektseiten::UebersichtZeile &z) { return z.raumId == r.id; });
+        ASSERT_NE(z, u.berechnet.cend());
+        EXPECT_EQ(z->chips, projektseiten::ergebnisChips(r));
+        EXPECT_EQ(z->erfuellt, projektseiten::beleuchtungErfuellt(r));
+        EXPECT_FALSE(z->veraltet);
+    }
+    EXPECT_EQ(u.berechnet[0].erfuellt, false);
+    EXPECT_EQ(u.berechnet[0].gebBez, u"Haus"_s);
+    EXPECT_EQ(u.berechnet[0].etageBez, u"EG"_s);
+    EXPECT_EQ(u.berechnet[0].bezeichnung, u"Knapp"_s);
+    EXPECT_TRUE(u.berechnet[1].veraltet);
+    EXPECT_TRUE(u.berechnet[1].chips.isEmpty());
+    EXPECT_EQ(u.berechnet[1].erfuellt, true);
 }
 
 } // namespace ergebnisuebersichttest

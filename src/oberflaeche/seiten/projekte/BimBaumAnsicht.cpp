@@ -29,10 +29,14 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+#include <memory>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -258,7 +262,7 @@ void loeschen(QWidget *seite,
 } // namespace projektbaum
 
 BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
-                               const ProjektModel &p,
+                               const ProjektModel &projekt,
                                Zustand &zustand,
                                bool mitAuswahl,
                                bool schmal,
@@ -271,20 +275,25 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
     , m_seite(seite)
 {
     setObjectName(u"bimBaum"_s);
+    // The rows are built from a copy the steps share: those past the first are built after
+    // the page is shown, while the page may already hold a newer project.
+    m_projekt = std::make_shared<const ProjektModel>(projekt);
+    const ProjektModel &p = *m_projekt;
     // a large project opens with its floors closed: thousands of room rows would hold up the
     // page
     const QSet<QString> standard = projektseiten::baumStartOffen(p, 100);
-    const auto istOffen = [&zustand, &standard](const QString &id) {
-        return zustand.gewaehlt.value(id, standard.contains(id));
+    const auto istOffen = [z = &zustand, standard](const QString &id) {
+        return z->gewaehlt.value(id, standard.contains(id));
     };
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(abstaende::eng);
+    m_ziel = spalte;
     const bool darfAendern = dienste.rechte.darf(Modul::projekte, Recht::bearbeiten);
     const QColor sekundaer = AppDesign::textSekundaer(this);
 
     const int einzug = schmal ? ebenenEinzugSchmal : ebenenEinzug;
-    const auto eingerueckt = [this, spalte, einzug](QWidget *teil, int ebene, bool links = false) {
+    const auto eingerueckt = [this, einzug](QWidget *teil, int ebene, bool links = false) {
         auto *huelle = new QWidget(this);
         auto *l = new QHBoxLayout(huelle);
         l->setContentsMargins(ebene * einzug, 0, 0, 0);
@@ -292,9 +301,9 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
             l->addWidget(teil, 0, Qt::AlignLeft);
         else
             l->addWidget(teil);
-        spalte->addWidget(huelle);
+        m_ziel->addWidget(huelle);
     };
-    const auto hinweis = [&](const QString &text, int ebene) {
+    const auto hinweis = [this, eingerueckt](const QString &text, int ebene) {
         QLabel *h = design::text(text, TextStil::hinweis, this);
         h->setWordWrap(true);
         eingerueckt(h, ebene);
@@ -313,11 +322,13 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
             weiter();
         };
     };
-    const auto kopfZeile = [&](const Kopf &k,
-                               int ebene,
-                               const std::function<void(QHBoxLayout *, QWidget *)> &chips,
-                               const projekte::KnotenPfad &pfad,
-                               std::optional<Ebene> waehlt = std::nullopt) -> ListenZeile * {
+    const auto kopfZeile =
+        [this, istOffen, darfAendern, sekundaer, eingerueckt, weiter, z = &zustand, mitAuswahl](
+            const Kopf &k,
+            int ebene,
+            const std::function<void(QHBoxLayout *, QWidget *)> &chips,
+            const projekte::KnotenPfad &pfad,
+            std::optional<Ebene> waehlt = std::nullopt) -> ListenZeile * {
         const bool offen = istOffen(k.id);
         auto *zeile = new QWidget(this);
         auto *l = new QHBoxLayout(zeile);
@@ -362,12 +373,7 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
         connect(klappe,
                 &QToolButton::clicked,
                 this,
-                [this,
-                 weiter,
-                 z = &zustand,
-                 id = k.id,
-                 offen,
-                 waehlt = mitAuswahl ? waehlt : std::nullopt] {
+                [this, weiter, z, id = k.id, offen, waehlt = mitAuswahl ? waehlt : std::nullopt] {
                     z->gewaehlt.insert(id, !offen);
                     if (waehlt)
                         emit gewaehlt(*waehlt, id);
@@ -377,202 +383,303 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
         eingerueckt(zeile, ebene);
         return titel;
     };
+    // Each step builds one head line, or a floor's head line with its rooms, in the order of
+    // the tree; `zeilen` is what the step builds.
+    const auto schritt = [this](qsizetype zeilen, std::function<void()> bauen) {
+        m_schritte.push_back({zeilen, std::move(bauen)});
+    };
 
     if (p.grundstuecke.isEmpty())
         hinweis(u"Noch keine Gebäude – über „1 · Räume zeichnen“ im Planungsmenü anlegen."_s, 0);
     for (const GrundstueckModel &g : p.grundstuecke) {
         const projekte::KnotenPfad gPfad {p.id, g.id};
-        ListenZeile *gz = kopfZeile({u"grundstueck"_s,
-                                     g.id,
-                                     u"terrain"_s,
-                                     g.bezeichnung,
-                                     projektseiten::grundstueckUntertitel(g),
-                                     Ton::erfolg,
-                                     u"Gebäude zeigen"_s,
-                                     u"Gebäude ausblenden"_s,
-                                     u"Grundstück bearbeiten"_s},
-                                    0,
-                                    mitAuswahl ? std::function<void(QHBoxLayout *, QWidget *)>(
-                                        [this, id = g.id](QHBoxLayout *l, QWidget *zeile) {
-                                            QToolButton *k =
-                                                chip(u"ergebnisse_"_s + id,
-                                                     u"Ergebnisse"_s,
-                                                     u"bar_chart"_s,
-                                                     u"Ergebnisse des Grundstücks zeigen"_s,
-                                                     true,
-                                                     zeile);
-                                            connect(k, &QToolButton::clicked, this, [this, id] {
-                                                emit gewaehlt(Ebene::grundstueck, id);
-                                            });
-                                            l->addWidget(k, 0, Qt::AlignVCenter);
-                                        })
-                                               : std::function<void(QHBoxLayout *, QWidget *)> {},
-                                    gPfad);
-        connect(gz,
-                &ListenZeile::geklickt,
-                this,
-                [weiter, z = &zustand, id = g.id, offen = istOffen(g.id)] {
+        schritt(1, [this, kopfZeile, istOffen, weiter, z = &zustand, mitAuswahl, gPfad, g = &g] {
+            ListenZeile *gz =
+                kopfZeile({u"grundstueck"_s,
+                           g->id,
+                           u"terrain"_s,
+                           g->bezeichnung,
+                           projektseiten::grundstueckUntertitel(*g),
+                           Ton::erfolg,
+                           u"Gebäude zeigen"_s,
+                           u"Gebäude ausblenden"_s,
+                           u"Grundstück bearbeiten"_s},
+                          0,
+                          mitAuswahl ? std::function<void(QHBoxLayout *, QWidget *)>(
+                              [this, id = g->id](QHBoxLayout *l, QWidget *zeile) {
+                                  QToolButton *k = chip(u"ergebnisse_"_s + id,
+                                                        u"Ergebnisse"_s,
+                                                        u"bar_chart"_s,
+                                                        u"Ergebnisse des Grundstücks zeigen"_s,
+                                                        true,
+                                                        zeile);
+                                  connect(k, &QToolButton::clicked, this, [this, id] {
+                                      emit gewaehlt(Ebene::grundstueck, id);
+                                  });
+                                  l->addWidget(k, 0, Qt::AlignVCenter);
+                              })
+                                     : std::function<void(QHBoxLayout *, QWidget *)> {},
+                          gPfad);
+            connect(
+                gz, &ListenZeile::geklickt, this, [weiter, z, id = g->id, offen = istOffen(g->id)] {
                     z->gewaehlt.insert(id, !offen);
                     weiter();
                 });
+        });
         if (!istOffen(g.id))
             continue;
         if (g.gebaeude.isEmpty())
-            hinweis(u"Noch keine Gebäude – FAB „Gebäude anlegen\" nutzen."_s, 1);
+            schritt(1, [hinweis] {
+                hinweis(u"Noch keine Gebäude – FAB „Gebäude anlegen\" nutzen."_s, 1);
+            });
         for (const GebaeudeModel &b : g.gebaeude) {
             const projekte::KnotenPfad bPfad {p.id, g.id, b.id};
-            ListenZeile *bz = kopfZeile({u"gebaeude"_s,
-                                         b.id,
-                                         u"apartment"_s,
-                                         b.bezeichnung,
-                                         projektseiten::gebaeudeUntertitel(b),
-                                         Ton::primaer,
-                                         u"Etagen zeigen"_s,
-                                         u"Etagen ausblenden"_s,
-                                         u"Gebäude bearbeiten"_s},
-                                        1,
-                                        {},
-                                        bPfad,
-                                        Ebene::gebaeude);
-            connect(bz,
-                    &ListenZeile::geklickt,
-                    this,
-                    [this, weiter, z = &zustand, id = b.id, mitAuswahl, offen = istOffen(b.id)] {
-                        z->gewaehlt.insert(id, !offen);
-                        if (mitAuswahl)
-                            emit gewaehlt(Ebene::gebaeude, id);
-                        weiter();
+            schritt(1,
+                    [this, kopfZeile, istOffen, weiter, z = &zustand, mitAuswahl, bPfad, b = &b] {
+                        ListenZeile *bz = kopfZeile({u"gebaeude"_s,
+                                                     b->id,
+                                                     u"apartment"_s,
+                                                     b->bezeichnung,
+                                                     projektseiten::gebaeudeUntertitel(*b),
+                                                     Ton::primaer,
+                                                     u"Etagen zeigen"_s,
+                                                     u"Etagen ausblenden"_s,
+                                                     u"Gebäude bearbeiten"_s},
+                                                    1,
+                                                    {},
+                                                    bPfad,
+                                                    Ebene::gebaeude);
+                        connect(bz,
+                                &ListenZeile::geklickt,
+                                this,
+                                [this, weiter, z, id = b->id, mitAuswahl, offen = istOffen(b->id)] {
+                                    z->gewaehlt.insert(id, !offen);
+                                    if (mitAuswahl)
+                                        emit gewaehlt(Ebene::gebaeude, id);
+                                    weiter();
+                                });
                     });
             if (!istOffen(b.id))
                 continue;
             if (b.etagen.isEmpty())
-                hinweis(u"Noch keine Etagen – FAB „Etage anlegen\" nutzen."_s, 2);
+                schritt(1, [hinweis] {
+                    hinweis(u"Noch keine Etagen – FAB „Etage anlegen\" nutzen."_s, 2);
+                });
             for (const EtageModel &e : b.etagen) {
                 const projekte::KnotenPfad ePfad {p.id, g.id, b.id, e.id};
-                ListenZeile *ez = kopfZeile(
-                    {u"etage"_s,
-                     e.id,
-                     u"layers"_s,
-                     e.bezeichnung,
-                     projektseiten::etageUntertitel(e),
-                     Ton::akzent,
-                     u"Räume zeigen"_s,
-                     u"Räume ausblenden"_s,
-                     u"Etage bearbeiten"_s},
-                    2,
-                    [&, ePfad, id = e.id](QHBoxLayout *l, QWidget *zeile) {
-                        if (darfAendern) {
-                            QToolButton *kopie = chip(u"etageKopie_"_s + id,
-                                                      u"Kopie"_s,
-                                                      u"content_copy"_s,
-                                                      u"Etage duplizieren"_s,
-                                                      mitAuswahl || schmal,
-                                                      zeile);
-                            connect(kopie,
-                                    &QToolButton::clicked,
-                                    this,
-                                    [this,
-                                     ePfad,
-                                     oben = ePfad.gebaeudeId.value_or(QString {}),
-                                     angelegt] {
-                                        gebaeudesheets::etageDuplizieren(m_seite ? m_seite.data()
-                                                                                 : this,
-                                                                         m_dienste.operationen,
-                                                                         ePfad,
-                                                                         angelegt(oben));
-                                    });
-                            l->addWidget(kopie, 0, Qt::AlignVCenter);
-                        }
-                        if (m_dienste.zeichnungen) {
-                            QToolButton *editor = chip(u"etageEditor_"_s + id,
-                                                       u"Editor"_s,
-                                                       u"draw"_s,
-                                                       u"Etage im Zeichen-Editor öffnen"_s,
-                                                       mitAuswahl || schmal,
-                                                       zeile);
-                            connect(editor, &QToolButton::clicked, this, [this, id] {
-                                emit etageOeffnen(id);
-                            });
-                            l->addWidget(editor, 0, Qt::AlignVCenter);
-                        }
-                    },
-                    ePfad,
-                    Ebene::etage);
-                ez->setToolTip(u"Zeichnung öffnen"_s);
-                connect(
-                    ez, &ListenZeile::geklickt, this, [this, id = e.id] { emit etageOeffnen(id); });
-                if (!istOffen(e.id))
-                    continue;
-                const QList<RaumModel> raeume = projektseiten::gelisteteRaeume(e);
-                if (raeume.isEmpty())
-                    hinweis(u"Noch keine Räume – Editor öffnen und zeichnen."_s, 3);
-                for (const RaumModel &r : raeume) {
-                    auto *zeile = new QWidget(this);
-                    auto *l = new QHBoxLayout(zeile);
-                    l->setContentsMargins(0, 0, 0, 0);
-                    l->setSpacing(abstaende::eng);
-                    RaumErgebnisZeile *rz = projektbaum::raumZeile(dienste, p.id, e, r, zeile);
-                    connect(rz, &RaumErgebnisZeile::geklickt, this, [this, id = r.id] {
-                        emit raumOeffnen(id);
-                    });
-                    l->addWidget(rz, 1);
-                    // beside the results a room's pill shows it there; the row opens its page
-                    if (mitAuswahl) {
-                        QToolButton *k =
-                            projektbaum::ergebnisPill(r.id, r.id == gewaehlterRaum, zeile);
-                        connect(k, &QToolButton::clicked, this, [this, id = r.id] {
-                            emit gewaehlt(Ebene::raum, id);
+                const bool etageOffen = istOffen(e.id);
+                schritt(
+                    1 + (etageOffen ? e.raeume.size() : 0),
+                    [this,
+                     kopfZeile,
+                     hinweis,
+                     eingerueckt,
+                     angelegt,
+                     darfAendern,
+                     mitAuswahl,
+                     schmal,
+                     etageOffen,
+                     gewaehlterRaum,
+                     ePfad,
+                     e = &e] {
+                        ListenZeile *ez = kopfZeile(
+                            {u"etage"_s,
+                             e->id,
+                             u"layers"_s,
+                             e->bezeichnung,
+                             projektseiten::etageUntertitel(*e),
+                             Ton::akzent,
+                             u"Räume zeigen"_s,
+                             u"Räume ausblenden"_s,
+                             u"Etage bearbeiten"_s},
+                            2,
+                            [this, darfAendern, mitAuswahl, schmal, angelegt, ePfad, id = e->id](
+                                QHBoxLayout *l, QWidget *zeile) {
+                                etagenChips(l,
+                                            zeile,
+                                            ePfad,
+                                            darfAendern,
+                                            mitAuswahl || schmal,
+                                            angelegt(ePfad.gebaeudeId.value_or(QString {})));
+                            },
+                            ePfad,
+                            Ebene::etage);
+                        ez->setToolTip(u"Zeichnung öffnen"_s);
+                        connect(ez, &ListenZeile::geklickt, this, [this, id = e->id] {
+                            emit etageOeffnen(id);
                         });
-                        l->addWidget(k, 0, Qt::AlignTop);
-                    }
-                    if (darfAendern) {
-                        l->addWidget(projektbaum::bearbeitenKnopf(
-                                         m_seite ? m_seite.data() : this,
-                                         m_dienste,
-                                         projekte::KnotenPfad {p.id, g.id, b.id, e.id, r.id},
-                                         zeile),
-                                     0,
-                                     Qt::AlignTop);
-                        auto *weg = kleinerKnopf(
-                            u"loeschen_raum_"_s + r.id,
-                            u"delete_outline"_s,
-                            u"Löschen"_s,
-                            AppDesign::tonFarbe(Ton::fehler, AppDesign::istDunkel(this)),
-                            zeile);
-                        connect(weg,
-                                &QToolButton::clicked,
-                                this,
-                                [this,
-                                 pfad = projekte::KnotenPfad {p.id, g.id, b.id, e.id, r.id},
-                                 titel = r.bezeichnung] {
-                                    projektbaum::loeschen(
-                                        m_seite ? m_seite.data() : this, m_dienste, pfad, titel);
-                                });
-                        l->addWidget(weg, 0, Qt::AlignTop);
-                    }
-                    eingerueckt(zeile, 3);
-                }
+                        if (!etageOffen)
+                            return;
+                        const QList<RaumModel> raeume = projektseiten::gelisteteRaeume(*e);
+                        if (raeume.isEmpty())
+                            hinweis(u"Noch keine Räume – Editor öffnen und zeichnen."_s, 3);
+                        for (const RaumModel &r : raeume)
+                            eingerueckt(raumMitKnoepfen(
+                                            *e, ePfad, r, darfAendern, mitAuswahl, gewaehlterRaum),
+                                        3);
+                    });
             }
-            if (darfAendern) {
-                auto *neu = design::textKnopf(u"Etage anlegen"_s, this);
-                neu->setObjectName(u"etageAnlegen_"_s + b.id);
-                connect(neu, &QPushButton::clicked, this, [this, bPfad, angelegt, id = b.id] {
-                    gebaeudesheets::etageAnlegen(m_seite ? m_seite.data() : this,
-                                                 m_dienste.operationen,
-                                                 bPfad,
-                                                 angelegt(id));
+            if (darfAendern)
+                schritt(1, [this, eingerueckt, angelegt, bPfad, id = b.id] {
+                    auto *neu = design::textKnopf(u"Etage anlegen"_s, this);
+                    neu->setObjectName(u"etageAnlegen_"_s + id);
+                    connect(neu, &QPushButton::clicked, this, [this, bPfad, angelegt, id] {
+                        gebaeudesheets::etageAnlegen(m_seite ? m_seite.data() : this,
+                                                     m_dienste.operationen,
+                                                     bPfad,
+                                                     angelegt(id));
+                    });
+                    eingerueckt(neu, 2, true);
                 });
-                eingerueckt(neu, 2, true);
-            }
         }
-        if (darfAendern) {
-            auto *neu = design::textKnopf(u"Gebäude anlegen"_s, this);
-            neu->setObjectName(u"gebaeudeAnlegen_"_s + g.id);
-            connect(neu, &QPushButton::clicked, this, [this, gPfad, angelegt, id = g.id] {
-                gebaeudesheets::gebaeudeAnlegen(
-                    m_seite ? m_seite.data() : this, m_dienste.operationen, gPfad, angelegt(id));
+        if (darfAendern)
+            schritt(1, [this, eingerueckt, angelegt, gPfad, id = g.id] {
+                auto *neu = design::textKnopf(u"Gebäude anlegen"_s, this);
+                neu->setObjectName(u"gebaeudeAnlegen_"_s + id);
+                connect(neu, &QPushButton::clicked, this, [this, gPfad, angelegt, id] {
+                    gebaeudesheets::gebaeudeAnlegen(m_seite ? m_seite.data() : this,
+                                                    m_dienste.operationen,
+                                                    gPfad,
+                                                    angelegt(id));
+                });
+                eingerueckt(neu, 1, true);
             });
-            eingerueckt(neu, 1, true);
-        }
     }
+    // Built again on a page on screen (a node opened, a change stored), the tree comes whole:
+    // growing row by row, the page would lose the place the user had scrolled to.
+    weiterBauen(seite && seite->isVisible() ? std::numeric_limits<qsizetype>::max() : sofortZeilen);
+}
+
+void BimBaumAnsicht::weiterBauen(qsizetype zeilen)
+{
+    // A later turn's rows go into a part of their own, shown once with all of them: shown one
+    // by one, each would lay out the whole page again. The part then takes its place in the tab
+    // order, which puts what is made last at the end of the window's.
+    auto *spalte = qobject_cast<QVBoxLayout *>(layout());
+    QWidget *teil = nullptr;
+    if (m_takt) {
+        teil = new QWidget(this);
+        m_ziel = new QVBoxLayout(teil);
+        m_ziel->setContentsMargins(0, 0, 0, 0);
+        m_ziel->setSpacing(spalte->spacing());
+    }
+    qsizetype gebaut = 0;
+    while (!m_schritte.empty() && gebaut < zeilen) {
+        Schritt s = std::move(m_schritte.front());
+        m_schritte.pop_front();
+        s.bauen();
+        gebaut += s.zeilen;
+    }
+    if (teil) {
+        spalte->addWidget(teil);
+        m_ziel = spalte;
+        inDieTabReihe(teil);
+    }
+    if (m_schritte.empty()) {
+        // the rows' copy of the project goes with the last of them
+        m_projekt.reset();
+        return;
+    }
+    // The rest after what the event loop has waiting, a paint of what is built included: a
+    // timer's turn, as a queued call would run in the same pass as the events queued before.
+    if (!m_takt) {
+        m_takt = new QTimer(this);
+        m_takt->setSingleShot(true);
+        m_takt->setInterval(0);
+        connect(m_takt, &QTimer::timeout, this, [this] { weiterBauen(zeilenJeSchub); });
+    }
+    m_takt->start();
+}
+
+void BimBaumAnsicht::inDieTabReihe(QWidget *teil)
+{
+    // Made after the rest of the page, the part's rows came last in the window's tab order,
+    // after everything below the tree: each goes back behind the rows above it. The tree's
+    // children are found in the order of their rows, `teil` last.
+    QWidget *vorher = this;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w == teil)
+            break;
+        if (w->focusPolicy() & Qt::TabFocus)
+            vorher = w;
+    }
+    for (QWidget *w : teil->findChildren<QWidget *>())
+        if (w->focusPolicy() & Qt::TabFocus) {
+            QWidget::setTabOrder(vorher, w);
+            vorher = w;
+        }
+}
+
+void BimBaumAnsicht::etagenChips(QHBoxLayout *l,
+                                 QWidget *zeile,
+                                 const projekte::KnotenPfad &ePfad,
+                                 bool darfAendern,
+                                 bool nurSymbol,
+                                 const std::function<void(const QString &)> &angelegt)
+{
+    const QString id = ePfad.etageId.value_or(QString {});
+    if (darfAendern) {
+        QToolButton *kopie = chip(u"etageKopie_"_s + id,
+                                  u"Kopie"_s,
+                                  u"content_copy"_s,
+                                  u"Etage duplizieren"_s,
+                                  nurSymbol,
+                                  zeile);
+        connect(kopie, &QToolButton::clicked, this, [this, ePfad, angelegt] {
+            gebaeudesheets::etageDuplizieren(
+                m_seite ? m_seite.data() : this, m_dienste.operationen, ePfad, angelegt);
+        });
+        l->addWidget(kopie, 0, Qt::AlignVCenter);
+    }
+    if (m_dienste.zeichnungen) {
+        QToolButton *editor = chip(u"etageEditor_"_s + id,
+                                   u"Editor"_s,
+                                   u"draw"_s,
+                                   u"Etage im Zeichen-Editor öffnen"_s,
+                                   nurSymbol,
+                                   zeile);
+        connect(editor, &QToolButton::clicked, this, [this, id] { emit etageOeffnen(id); });
+        l->addWidget(editor, 0, Qt::AlignVCenter);
+    }
+}
+
+QWidget *BimBaumAnsicht::raumMitKnoepfen(const EtageModel &e,
+                                         const projekte::KnotenPfad &ePfad,
+                                         const RaumModel &r,
+                                         bool darfAendern,
+                                         bool mitAuswahl,
+                                         const QString &gewaehlterRaum)
+{
+    auto *zeile = new QWidget(this);
+    auto *l = new QHBoxLayout(zeile);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(abstaende::eng);
+    RaumErgebnisZeile *rz = projektbaum::raumZeile(m_dienste, ePfad.projektId, e, r, zeile);
+    connect(rz, &RaumErgebnisZeile::geklickt, this, [this, id = r.id] { emit raumOeffnen(id); });
+    l->addWidget(rz, 1);
+    // beside the results a room's pill shows it there; the row opens its page
+    if (mitAuswahl) {
+        QToolButton *k = projektbaum::ergebnisPill(r.id, r.id == gewaehlterRaum, zeile);
+        connect(
+            k, &QToolButton::clicked, this, [this, id = r.id] { emit gewaehlt(Ebene::raum, id); });
+        l->addWidget(k, 0, Qt::AlignTop);
+    }
+    if (darfAendern) {
+        projekte::KnotenPfad pfad = ePfad;
+        pfad.raumId = r.id;
+        l->addWidget(
+            projektbaum::bearbeitenKnopf(m_seite ? m_seite.data() : this, m_dienste, pfad, zeile),
+            0,
+            Qt::AlignTop);
+        auto *weg = kleinerKnopf(u"loeschen_raum_"_s + r.id,
+                                 u"delete_outline"_s,
+                                 u"Löschen"_s,
+                                 AppDesign::tonFarbe(Ton::fehler, AppDesign::istDunkel(this)),
+                                 zeile);
+        connect(weg, &QToolButton::clicked, this, [this, pfad, titel = r.bezeichnung] {
+            projektbaum::loeschen(m_seite ? m_seite.data() : this, m_dienste, pfad, titel);
+        });
+        l->addWidget(weg, 0, Qt::AlignTop);
+    }
+    return zeile;
 }

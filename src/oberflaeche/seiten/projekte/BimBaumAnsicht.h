@@ -9,9 +9,16 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
+#include <memory>
 
+class QHBoxLayout;
+class QTimer;
+class QVBoxLayout;
+struct EtageModel;
 struct ProjektModel;
+struct RaumModel;
 
 // A project's sites, buildings, floors and rooms as a tree whose levels open and close. A floor
 // opens its drawing or is copied from its head line; every node can be deleted after a question;
@@ -53,15 +60,48 @@ signals:
     void gewaehlt(BimBaumAnsicht::Ebene ebene, const QString &id);
 
 private:
+    // One step of the build, in the tree's order: a head line, or a floor's with its rooms.
+    struct Schritt
+    {
+        qsizetype zeilen = 0;
+        std::function<void()> bauen;
+    };
+    // Rows built with a page that opens, and then in each turn of the event loop: a 30 MB
+    // project's hundred floors held the page's opening 30 ms and its first show as long again.
+    // A turn of this many rows stays well within a frame's worth of waiting.
+    static constexpr qsizetype sofortZeilen = 16;
+    static constexpr qsizetype zeilenJeSchub = 16;
+
+    // Builds steps until `zeilen` rows are built, the rest in the next turn.
+    void weiterBauen(qsizetype zeilen);
+    // puts the rows of a part built later behind those above it in the tab order
+    void inDieTabReihe(QWidget *teil);
+    void etagenChips(QHBoxLayout *l,
+                     QWidget *zeile,
+                     const projekte::KnotenPfad &ePfad,
+                     bool darfAendern,
+                     bool nurSymbol,
+                     const std::function<void(const QString &)> &angelegt);
+    [[nodiscard]] QWidget *raumMitKnoepfen(const EtageModel &e,
+                                           const projekte::KnotenPfad &ePfad,
+                                           const RaumModel &r,
+                                           bool darfAendern,
+                                           bool mitAuswahl,
+                                           const QString &gewaehlterRaum);
+
     ProjektSeitenDienste m_dienste;
     QPointer<QWidget> m_seite;
+    // what the steps not built yet show; they point into it
+    std::shared_ptr<const ProjektModel> m_projekt;
+    std::deque<Schritt> m_schritte;
+    // where the steps put their rows
+    QVBoxLayout *m_ziel = nullptr;
+    QTimer *m_takt = nullptr;
 };
 
 class QToolButton;
 class RaumBearbeitenSheet;
 class RaumErgebnisZeile;
-struct EtageModel;
-struct RaumModel;
 struct RettungswegModel;
 
 namespace projektbaum {

@@ -3,17 +3,20 @@
 #include "kern/Zahl.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "plattform/Fortsetzung.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +26,10 @@ constexpr int statusBalkenBreite = 4;
 // Rows are built this many at a time: a project of thousands of rooms opens at once, and the
 // rest follow a tap on "weitere".
 constexpr int zeilenJeSchub = 100;
+// Up to this many rooms the overview is judged as the card is built; beyond it behind the
+// window, while the card says "Wird berechnet …": the 3,500 rooms of a 30 MB project held the
+// opening of its page 20 ms.
+constexpr qsizetype sofortBisRaeume = 200;
 
 // Rows `zeile(0)` … `zeile(anzahl - 1)`, the first batch now, each further one on a tap of the
 // button under them.
@@ -39,8 +46,15 @@ schubweise(qsizetype anzahl, std::function<QWidget *(qsizetype, QWidget *)> zeil
     auto gezeigt = std::make_shared<qsizetype>(0);
     const auto schub = [=] {
         const qsizetype bis = std::min(anzahl, *gezeigt + zeilenJeSchub);
+        // a batch of rows shown at once, as a part of its own: shown one by one in a list on
+        // screen, each row laid out the whole page again
+        auto *teil = new QWidget(liste);
+        auto *tl = new QVBoxLayout(teil);
+        tl->setContentsMargins(0, 0, 0, 0);
+        tl->setSpacing(abstaende::eng);
         for (; *gezeigt < bis; ++*gezeigt)
-            l->insertWidget(l->count() - 1, zeile(*gezeigt, liste));
+            tl->addWidget(zeile(*gezeigt, teil));
+        l->insertWidget(l->count() - 1, teil);
         const qsizetype rest = anzahl - *gezeigt;
         mehr->setText(u"Weitere %1 von %2 anzeigen"_s.arg(std::min<qsizetype>(rest, zeilenJeSchub))
                           .arg(rest));
@@ -71,44 +85,43 @@ QWidget *chip(const projektseiten::WertChip &c, QWidget *eltern)
     return w;
 }
 
-QWidget *ergebnisZeile(const projektseiten::ErgebnisZeile &z, QWidget *eltern)
+QWidget *ergebnisZeile(const projektseiten::UebersichtZeile &z, QWidget *eltern)
 {
     auto *zeile = new QWidget(eltern);
-    zeile->setObjectName(u"ergebnis_"_s + z.raum.id);
+    zeile->setObjectName(u"ergebnis_"_s + z.raumId);
     auto *l = new QHBoxLayout(zeile);
     l->setContentsMargins(0, abstaende::eng, 0, abstaende::eng);
     l->setSpacing(abstaende::weit);
-    const bool veraltet = z.raum.ergebnisVeraltet;
     auto *balken = new QFrame(zeile);
     balken->setFixedWidth(statusBalkenBreite);
     balken->setObjectName(u"ergebnisStatus"_s);
     // a room without a target gets no verdict: grey, as the room page shows it
-    const std::optional<bool> ok = projektseiten::beleuchtungErfuellt(z.raum);
+    const std::optional<bool> ok = z.erfuellt;
     balken->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(
-        farbe::css(veraltet  ? farbe::warnung
-                       : !ok ? farbe::textSekundaerAufDunkel
-                       : *ok ? farbe::erfolg
-                             : farbe::fehler)));
+        farbe::css(z.veraltet ? farbe::warnung
+                       : !ok  ? farbe::textSekundaerAufDunkel
+                       : *ok  ? farbe::erfolg
+                              : farbe::fehler)));
     balken->setProperty("urteil",
-                        veraltet  ? u"veraltet"_s
-                            : !ok ? u"ohne"_s
-                            : *ok ? u"ok"_s
-                                  : u"verfehlt"_s);
+                        z.veraltet ? u"veraltet"_s
+                            : !ok  ? u"ohne"_s
+                            : *ok  ? u"ok"_s
+                                   : u"verfehlt"_s);
     l->addWidget(balken);
     auto *namen = new QVBoxLayout;
     namen->setSpacing(0);
     namen->addWidget(design::text(z.gebBez + u" · "_s + z.etageBez, TextStil::klein, zeile));
-    namen->addWidget(design::text(z.raum.bezeichnung, TextStil::abschnitt, zeile));
+    namen->addWidget(design::text(z.bezeichnung, TextStil::abschnitt, zeile));
     l->addLayout(namen, 1);
     auto *werte = new QVBoxLayout;
     werte->setSpacing(abstaende::haar);
-    if (veraltet) {
+    if (z.veraltet) {
         auto *hinweis = farbText(
             u"Änderungen seit letzter Berechnung"_s, Ton::warnung, TextStil::hinweis, zeile);
         hinweis->setObjectName(u"ergebnisVeraltet"_s);
         werte->addWidget(hinweis, 0, Qt::AlignRight);
     } else {
-        for (const projektseiten::WertChip &c : projektseiten::ergebnisChips(z.raum))
+        for (const projektseiten::WertChip &c : z.chips)
             werte->addWidget(chip(c, zeile), 0, Qt::AlignRight);
     }
     l->addLayout(werte);
@@ -121,58 +134,99 @@ ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::Erge
                                                  const QString &titel,
                                                  QWidget *parent,
                                                  const QString &werteHinweis)
+    : ErgebnisUebersichtPanel(titel, parent, werteHinweis)
+{
+    zeige(projektseiten::uebersicht(zeilen));
+}
+
+ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QString &titel,
+                                                 QWidget *parent,
+                                                 const QString &werteHinweis)
     : Karte({titel, u"insert_chart"_s, Ton::primaer, Karte::Grund::flaeche}, parent)
+    , m_werteHinweis(werteHinweis)
+    , m_zaehler(design::text(u"Wird berechnet …"_s, TextStil::hinweis, this))
 {
     setObjectName(u"ergebnisUebersicht"_s);
-    const projektseiten::ErgebnisGruppen g = projektseiten::gruppiere(zeilen);
-    auto *zaehler = design::text(
-        u"%1/%2 berechnet"_s.arg(g.berechnet.size()).arg(zeilen.size()), TextStil::hinweis, this);
-    zaehler->setObjectName(u"ergebnisZaehler"_s);
-    fuegeHinzu(zaehler);
-    if (zeilen.isEmpty()) {
-        fuegeHinzu(design::text(u"Keine Räume vorhanden."_s, TextStil::hinweis, this));
+    m_zaehler->setObjectName(u"ergebnisZaehler"_s);
+    fuegeHinzu(m_zaehler);
+}
+
+void ErgebnisUebersichtPanel::berechne(qsizetype raeume,
+                                       std::function<projektseiten::Uebersicht()> rechnung,
+                                       Weg weg)
+{
+    if (weg == Weg::sofort || raeume <= sofortBisRaeume) {
+        zeige(rechnung());
         return;
     }
-    if (!g.berechnet.isEmpty())
-        fuegeHinzu(schubweise(
-            g.berechnet.size(),
-            [berechnet = g.berechnet](qsizetype i, QWidget *in) {
+    (void)fortsetzung::beiFehler(
+        fortsetzung::wennFertig(QtConcurrent::run(std::move(rechnung)),
+                                this,
+                                [this](const projektseiten::Uebersicht &u) { zeige(u); }),
+        this,
+        [this] { zeigeFehler(); });
+}
+
+void ErgebnisUebersichtPanel::zeigeFehler()
+{
+    m_zaehler->setText(u"Die Ergebnisse konnten nicht berechnet werden."_s);
+}
+
+void ErgebnisUebersichtPanel::zeige(const projektseiten::Uebersicht &u)
+{
+    m_zaehler->setText(u"%1/%2 berechnet"_s.arg(u.berechnet.size()).arg(u.raeume));
+    // Rows added one by one to a card on screen would each lay out the page again: they come
+    // in one part, shown once.
+    auto *inhalt = new QWidget;
+    auto *teile = new QVBoxLayout(inhalt);
+    teile->setContentsMargins(0, 0, 0, 0);
+    teile->setSpacing(spalte()->spacing());
+    const auto anhaengen = [inhalt, teile](QWidget *teil) {
+        teil->setParent(inhalt);
+        teile->addWidget(teil);
+    };
+    if (u.raeume == 0)
+        anhaengen(design::text(u"Keine Räume vorhanden."_s, TextStil::hinweis, this));
+    if (!u.berechnet.isEmpty())
+        anhaengen(schubweise(
+            u.berechnet.size(),
+            [berechnet = u.berechnet](qsizetype i, QWidget *in) {
                 return ergebnisZeile(berechnet[i], in);
             },
             this));
-    if (!g.berechnet.isEmpty() && !werteHinweis.isEmpty()) {
-        auto *hinweis = design::text(werteHinweis, TextStil::klein, this);
+    if (!u.berechnet.isEmpty() && !m_werteHinweis.isEmpty()) {
+        auto *hinweis = design::text(m_werteHinweis, TextStil::klein, this);
         hinweis->setObjectName(u"ergebnisWerteHinweis"_s);
-        fuegeHinzu(hinweis);
+        anhaengen(hinweis);
     }
-    if (!g.ePlanung.isEmpty()) {
-        fuegeHinzu(farbText(
+    if (!u.ePlanung.isEmpty()) {
+        anhaengen(farbText(
             u"E-Planung (keine Lichtberechnung)"_s, Ton::akzent, TextStil::abschnitt, this));
-        fuegeHinzu(schubweise(
-            g.ePlanung.size(),
-            [ePlanung = g.ePlanung](qsizetype i, QWidget *in) -> QWidget * {
-                const projektseiten::ErgebnisZeile &z = ePlanung[i];
+        anhaengen(schubweise(
+            u.ePlanung.size(),
+            [ePlanung = u.ePlanung](qsizetype i, QWidget *in) -> QWidget * {
+                const projektseiten::UebersichtZeile &z = ePlanung[i];
                 return design::text(
-                    z.gebBez + u" · "_s + z.etageBez + u" · "_s + z.raum.bezeichnung + u" – "_s
-                        + zahl::anzahl(z.raum.wandauslaesse.size(), u"Auslass"_s, u"Auslässe"_s)
-                        + u", "_s
-                        + zahl::anzahl(z.raum.sensoren.size(), u"Sensor"_s, u"Sensoren"_s),
+                    z.gebBez + u" · "_s + z.etageBez + u" · "_s + z.bezeichnung + u" – "_s
+                        + zahl::anzahl(z.wandauslaesse, u"Auslass"_s, u"Auslässe"_s) + u", "_s
+                        + zahl::anzahl(z.sensoren, u"Sensor"_s, u"Sensoren"_s),
                     TextStil::koerper,
                     in);
             },
             this));
     }
-    if (!g.offen.isEmpty()) {
-        fuegeHinzu(design::text(u"Noch nicht berechnet"_s, TextStil::abschnitt, this));
-        fuegeHinzu(schubweise(
-            g.offen.size(),
-            [offen = g.offen](qsizetype i, QWidget *in) -> QWidget * {
-                const projektseiten::ErgebnisZeile &z = offen[i];
+    if (!u.offen.isEmpty()) {
+        anhaengen(design::text(u"Noch nicht berechnet"_s, TextStil::abschnitt, this));
+        anhaengen(schubweise(
+            u.offen.size(),
+            [offen = u.offen](qsizetype i, QWidget *in) -> QWidget * {
+                const projektseiten::UebersichtZeile &z = offen[i];
                 return design::text(u"⌛ "_s + z.gebBez + u" · "_s + z.etageBez + u" · "_s
-                                        + z.raum.bezeichnung,
+                                        + z.bezeichnung,
                                     TextStil::hinweis,
                                     in);
             },
             this));
     }
+    Karte::fuegeHinzu(inhalt);
 }

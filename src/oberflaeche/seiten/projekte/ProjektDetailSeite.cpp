@@ -750,8 +750,16 @@ QWidget *ProjektDetailSeite::ergebnisseDerAuswahl(const ProjektModel &p, bool mi
                             raum = &r;
                             raumEtage = &e;
                         }
-    if (!zeilen && !raum)
-        return new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(p), u"Ergebnisse"_s);
+    if (!zeilen && !raum) {
+        auto *panel = new ErgebnisUebersichtPanel(u"Ergebnisse"_s);
+        // a page on screen built again keeps its height, and so the place the user scrolled to
+        panel->berechne(
+            projektseiten::raumAnzahl(p),
+            [p] { return projektseiten::uebersicht(p); },
+            isVisible() ? ErgebnisUebersichtPanel::Weg::sofort
+                        : ErgebnisUebersichtPanel::Weg::imHintergrundWennViele);
+        return panel;
+    }
     auto *huelle = new QWidget;
     auto *l = new QVBoxLayout(huelle);
     l->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include "../../FensterDruck.h"
 #include "ProjektUmgebung.h"
 #include "kern/json/Json.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
@@ -12,8 +13,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QToolButton>
 
@@ -539,6 +542,127 @@ TEST(ProjektSeiten, KnappUnterDemZielInRot)
                   u"ergebnisChip"_s,
                   u"Em  540 lx"_s),
               erfolg);
+}
+
+// A project of many floors opens with the first rows of its tree and the results' card saying
+// "Wird berechnet …"; the later floors follow in the tree's order and the card's rows come from
+// the worker with the figures the room's own row shows. A floor built later opens as any other.
+TEST(ProjektSeiten, GrossesProjektBautBaumUndErgebnisseNachDemOeffnen)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Klinikum"_s, u.kontext->uhr().jetzt());
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus"_s;
+    // more rooms than the page judges as it is built, on more floors than it builds at once
+    constexpr int etagen = 40;
+    constexpr int raeumeJeEtage = 6;
+    for (int i = 0; i < etagen; ++i) {
+        EtageModel e;
+        e.id = u"e%1"_s.arg(i);
+        e.bezeichnung = u"Ebene %1"_s.arg(i);
+        for (int j = 0; j < raeumeJeEtage; ++j) {
+            RaumModel r;
+            r.id = u"r%1_%2"_s.arg(i).arg(j);
+            r.bezeichnung = r.id;
+            r.flaeche = 20;
+            r.normBereich = u"Bürogebäude – Schreiben, Lesen, Datenverarbeitung"_s;
+            r.emMittelwert = j == 0 ? 499.6 : 540.0;
+            r.uniformitaet = 0.65;
+            r.ugr = 18.0;
+            r.leuchten.append(LeuchtenInstanz {});
+            e.raeume.append(r);
+        }
+        b.etagen.append(e);
+    }
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.fenster.resize(1000, 900);
+    u.fenster.show();
+    // as the router builds it, before any event: what the user sees first
+    u.router->push(u"/projekt/"_s + p.id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto zaehler = [&] {
+        auto *l = seite->findChild<QLabel *>(u"ergebnisZaehler"_s);
+        return l ? l->text() : QString();
+    };
+    const QString letzte = u"etage_e%1"_s.arg(etagen - 1);
+    EXPECT_EQ(zaehler(), u"Wird berechnet …"_s);
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"etage_e0"_s));
+    EXPECT_FALSE(seite->findChild<QWidget *>(letzte));
+
+    cloudtest::warteBis([&] { return seite->findChild<QWidget *>(letzte) != nullptr; });
+    cloudtest::warteBis([&] { return zaehler() != u"Wird berechnet …"_s; });
+    EXPECT_EQ(zaehler(), u"%1/%1 berechnet"_s.arg(etagen * raeumeJeEtage));
+    // every floor once, top to bottom, and "Etage anlegen" under the last
+    const auto oben = [&](const QString &name) {
+        auto *w = seite->findChild<QWidget *>(name);
+        return w ? w->mapTo(seite, QPoint(0, 0)).y() : -1;
+    };
+    // laid out once the last part is shown
+    cloudtest::warteBis([&] { return oben(u"etageAnlegen_b"_s) > oben(letzte); });
+    for (int i = 0; i < etagen; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seite->findChildren<QWidget *>(u"etage_e%1"_s.arg(i)).size(), 1);
+        if (i > 0) {
+            EXPECT_GT(oben(u"etage_e%1"_s.arg(i)), oben(u"etage_e%1"_s.arg(i - 1)));
+        }
+    }
+    ASSERT_TRUE(seite->findChild<QPushButton *>(u"etageAnlegen_b"_s));
+    EXPECT_GT(oben(u"etageAnlegen_b"_s), oben(letzte));
+    // Tab walks the floors in their order, the later built ones too, and nothing outside the
+    // tree comes between them
+    auto *baum = seite->findChild<QWidget *>(u"bimBaum"_s);
+    ASSERT_TRUE(baum);
+    QStringList tabReihe;
+    QStringList fremde;
+    QWidget *w = seite->findChild<QWidget *>(u"etage_e0"_s);
+    for (int schritt = 0; w && schritt < 5000 && !w->objectName().startsWith(u"etageAnlegen_"_s);
+         ++schritt, w = w->nextInFocusChain()) {
+        if (w->objectName().startsWith(u"etage_"_s))
+            tabReihe << w->objectName();
+        else if ((w->focusPolicy() & Qt::TabFocus) && !baum->isAncestorOf(w))
+            fremde << w->objectName();
+    }
+    QStringList etagenReihe;
+    for (int i = 0; i < etagen; ++i)
+        etagenReihe << u"etage_e%1"_s.arg(i);
+    EXPECT_EQ(tabReihe, etagenReihe);
+    EXPECT_EQ(fremde, QStringList {});
+
+    // the card's rows: the first room of each floor misses its 500 lx, as its own row says
+    const QString fehler = AppDesign::name(Ton::fehler);
+    const QString erfolg = AppDesign::name(Ton::erfolg);
+    const auto chipTon = [&](const QString &raumId, const QString &text) {
+        auto *uebersicht = seite->findChild<QWidget *>(u"ergebnisUebersicht"_s);
+        auto *zeile =
+            uebersicht ? uebersicht->findChild<QWidget *>(u"ergebnis_"_s + raumId) : nullptr;
+        if (zeile)
+            for (const QLabel *l : zeile->findChildren<QLabel *>(u"ergebnisChip"_s))
+                if (l->text() == text)
+                    return l->property("ton").toString();
+        return QString();
+    };
+    EXPECT_EQ(chipTon(u"r0_0"_s, u"Em  500 lx"_s), fehler);
+    EXPECT_EQ(chipTon(u"r0_1"_s, u"Em  540 lx"_s), erfolg);
+
+    // a floor built after the page opened opens its rooms on a press, and its row judges alike
+    auto *klappe = seite->findChild<QToolButton *>(u"etageKlappe_e%1"_s.arg(etagen - 1));
+    ASSERT_TRUE(klappe);
+    fensterdruck::druecke(klappe);
+    const QString raumName = u"raumZeile_r%1_0"_s.arg(etagen - 1);
+    cloudtest::warteBis([&] { return seite->findChild<RaumErgebnisZeile *>(raumName) != nullptr; });
+    auto *raumZeile = seite->findChild<RaumErgebnisZeile *>(raumName);
+    ASSERT_TRUE(raumZeile);
+    QString ton;
+    for (const QLabel *l : raumZeile->findChildren<QLabel *>(u"raumZeileIst"_s))
+        if (l->text() == u"500 lx"_s)
+            ton = l->property("ton").toString();
+    EXPECT_EQ(ton, fehler);
 }
 
 } // namespace projektseiten
