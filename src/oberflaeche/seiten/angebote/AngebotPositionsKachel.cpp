@@ -147,6 +147,7 @@ void AngebotPositionsKachel::baue()
     });
     // The search row holds the designation: what is typed there and left without a pick
     // becomes the line's text; a pick makes the article the line (or the next line).
+    m_karte->suchZeile()->setzeErweiterteSuche([this] { emit artikelZuweisen(); });
     QLineEdit *suche = m_karte->suchZeile()->suche();
     connect(suche, &QLineEdit::editingFinished, this, [this, suche] {
         if (!suche->isModified())

@@ -351,7 +351,9 @@ TEST(ArtikelSuche, VerfuegbarkeitNurFuerVerknuepftePosition)
     AngebotPosition dose =
         AngebotPosition::neu(u"Abzweigdose AP"_s, AngebotKategorie::sonstiges, 4);
     dose.appArtikelId = u"id-QV-00001"_s;
-    a.positionen = {frei, dose};
+    AngebotPosition weg = AngebotPosition::neu(u"Alte Dose"_s, AngebotKategorie::sonstiges, 1);
+    weg.appArtikelId = u"id-geloescht"_s;
+    a.positionen = {frei, dose, weg};
     a = cloudtest::warte(angebote.angebotSpeichern(a));
 
     u.router->gehe(u"/angebot/"_s + a.id);
@@ -371,6 +373,12 @@ TEST(ArtikelSuche, VerfuegbarkeitNurFuerVerknuepftePosition)
     // the tile reads its article in the background; the check uses what it read
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+    // an article the catalogue no longer has is not looked up
+    fensterdruck::menueEintragDruecken(liste->kacheln().value(2)->menueKnopf()->menu(),
+                                       u"Verfügbarkeit prüfen"_s);
+    EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
+              u"Artikel noch nicht geladen."_s);
+    EXPECT_FALSE(seite->findChild<QDialog *>(u"verfuegbarkeitDialog"_s));
     fensterdruck::menueEintragDruecken(liste->kacheln().value(1)->menueKnopf()->menu(),
                                        u"Verfügbarkeit prüfen"_s);
     QDialog *dialog = nullptr;

@@ -8,6 +8,8 @@
 #include "oberflaeche/seiten/angebote/AngebotPositionsListe.h"
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
+#include "oberflaeche/seiten/belege/ArtikelSuche.h"
+#include "oberflaeche/seiten/belege/DatanormSuche.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -19,12 +21,14 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +38,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace positionskacheltest {
@@ -418,6 +423,58 @@ TEST(PositionsKachel, GrosshaendlerMarkerUndWahl)
     s.waehle(2);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return marker() && marker()->isVisible(); }));
     EXPECT_EQ(marker()->text(), u"Sonepar  ⇅"_s);
+}
+
+// The own article of a line is chosen from the line: its number chip, the settings button of
+// its search and "Artikel suchen / ändern" in its menu each open the catalogue search; the
+// menu's entries stand in their order, the availability check only for a linked line.
+TEST(PositionsKachel, ArtikelWahlAusDerKachel)
+{
+    PkSeite s;
+    AppArtikel panel;
+    panel.id = u"a-panel"_s;
+    panel.artikelnummer = u"E-0007"_s;
+    s.artikel.artikelNachId = {{panel.id, panel}};
+    AngebotPosition verknuepft = AngebotPosition::neu(u"Panel"_s, AngebotKategorie::sonstiges, 2);
+    verknuepft.appArtikelId = panel.id;
+    ASSERT_NO_FATAL_FAILURE(s.oeffne(
+        {verknuepft, AngebotPosition::neu(u"Montage"_s, AngebotKategorie::service, 1)}, true));
+    AngebotPositionsKachel *kachel = s.liste->kacheln().value(0);
+    ArtikelSuchZeile *zeile = kachel->karte()->suchZeile();
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return zeile->chip()->text() == u"E-0007"_s; }));
+    EXPECT_EQ(zeile->suche()->placeholderText(), u"Artikel ändern …"_s);
+    EXPECT_EQ(s.liste->kacheln().value(1)->karte()->suchZeile()->suche()->placeholderText(),
+              u"Artikelnummer, Bezeichnung, EAN suchen …"_s);
+    EXPECT_EQ(zeile->erweitert()->toolTip(), u"Erweiterte Suche (Anbieter wählen)"_s);
+
+    QStringList eintraege;
+    for (const QAction *a : kachel->menueKnopf()->menu()->actions())
+        eintraege << a->text();
+    EXPECT_EQ(eintraege,
+              (QStringList {u"Artikel suchen / ändern"_s,
+                            u"Verfügbarkeit prüfen"_s,
+                            u"Bezeichnung / Beschreibung / Notiz"_s,
+                            u"Position löschen"_s}));
+
+    const auto sucheOffen = [&](const std::function<void()> &druck) {
+        druck();
+        QApplication::processEvents();
+        auto *suche = s.seite->findChild<DatanormSuche *>();
+        const bool offen = suche && suche->isVisible();
+        if (suche)
+            fensterdruck::abbrechen(suche);
+        QApplication::processEvents();
+        return offen;
+    };
+    EXPECT_TRUE(sucheOffen([&] { fensterdruck::druecke(zeile->chip()); }));
+    EXPECT_TRUE(sucheOffen([&] { fensterdruck::druecke(zeile->erweitert()); }));
+    EXPECT_TRUE(sucheOffen([&] {
+        fensterdruck::menueEintragDruecken(kachel->menueKnopf()->menu(),
+                                           u"Artikel suchen / ändern"_s);
+    }));
+    // nothing was chosen: the line stays as it was
+    EXPECT_EQ(s.gespeichert(0).appArtikelId, panel.id);
 }
 
 // An accepted quote is no longer changed: its lines' tiles show dimmed and takes no press.
