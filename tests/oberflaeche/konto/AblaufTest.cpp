@@ -12,7 +12,10 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "oberflaeche/seiten/angebote/AngebotPositionsKachel.h"
+#include "oberflaeche/seiten/angebote/AngebotPositionsListe.h"
+#include "oberflaeche/seiten/belege/ArtikelSuche.h"
+#include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "oberflaeche/seiten/start/HubGeruest.h"
 #include "oberflaeche/seiten/start/KachelRaster.h"
 #include "oberflaeche/seiten/start/ToolKachel.h"
@@ -595,7 +598,7 @@ TEST(Ablauf, VomKundenBisZurMahnung)
     ASSERT_EQ(kunden->count(), 1);
     fensterdruck::drueckeZeile(kunden, 0);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return f.ort().startsWith(u"/angebot/"_s); }));
-    auto *editor = f.fenster->router().aktuelleSeite()->findChild<PositionsEditor *>();
+    auto *editor = f.fenster->router().aktuelleSeite()->findChild<AngebotPositionsListe *>();
     ASSERT_TRUE(editor);
     const struct
     {
@@ -605,12 +608,14 @@ TEST(Ablauf, VomKundenBisZurMahnung)
     } zeilen[] = {{u"Panel LED"_s, u"2"_s, u"80,00"_s},
                   {u"Downlight"_s, u"3"_s, u"10,00"_s},
                   {u"Montage"_s, u"1,5"_s, u"40,00"_s}};
+    // each into the blank line at the end, which then becomes a line of its own
     for (const auto &z : zeilen) {
-        const int zeile = editor->rowCount() - 1;
-        editor->item(zeile, PositionsEditor::bezeichnung)->setText(z.text);
-        editor->item(zeile, PositionsEditor::menge)->setText(z.menge);
-        editor->item(zeile, PositionsEditor::ek)->setText(z.ek);
-        editor->item(zeile, PositionsEditor::aufschlag)->setText(u"25"_s);
+        PositionEditorCard *karte = editor->kacheln().last()->karte();
+        fensterdruck::ueberschreibe(karte->suchZeile()->suche(), z.text, true);
+        for (const auto &[feld, text] : {std::pair {u"positionMenge"_s, z.menge},
+                                         std::pair {u"positionEk"_s, z.ek},
+                                         std::pair {u"positionAufschlag"_s, u"25"_s}})
+            fensterdruck::ueberschreibe(karte->findChild<QLineEdit *>(feld), text, true);
     }
     AngebotListeNotifier &angebote = k.angebote().angebote();
     ASSERT_EQ(angebote.liste().size(), 1);

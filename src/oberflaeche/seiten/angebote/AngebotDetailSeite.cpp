@@ -24,12 +24,10 @@
 #include "oberflaeche/seiten/angebote/AngebotListeSeite.h"
 #include "oberflaeche/seiten/angebote/AngebotPapierArtikel.h"
 #include "oberflaeche/seiten/angebote/AngebotPositionsKachel.h"
+#include "oberflaeche/seiten/angebote/AngebotPositionsListe.h"
 #include "oberflaeche/seiten/angebote/AngebotProjektWahl.h"
-#include "oberflaeche/seiten/angebote/AngebotWebsuche.h"
 #include "oberflaeche/seiten/angebote/NeuerArtikelDialog.h"
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
-#include "oberflaeche/seiten/angebote/PositionsEditor.h"
-#include "oberflaeche/seiten/belege/ArtikelSuche.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
@@ -160,43 +158,32 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     });
 
     Karte *positionen = abschnitt(u"Positionen"_s, u"list"_s);
-    m_positionen = new PositionsEditor(positionen);
+    m_positionen = new AngebotPositionsListe({m_dienste.artikel,
+                                              m_dienste.datanorm,
+                                              m_dienste.urlOeffner,
+                                              bool(m_dienste.verfuegbarkeit)},
+                                             positionen);
     m_positionen->setzePositionen(m_angebot.positionen);
-    if (m_dienste.artikel) {
-        // the article found here fills the blank row, or after a filled line becomes a new one
-        m_artikelZeile = new ArtikelSuchZeile(m_dienste.artikel, positionen);
-        positionen->fuegeHinzu(m_artikelZeile);
-        const auto zeigeVerknuepfung = [this] {
-            const auto p = m_positionen->gewaehltePosition();
-            m_artikelZeile->setzeAppArtikelId(p ? p->appArtikelId : std::nullopt);
-        };
-        connect(m_artikelZeile,
-                &ArtikelSuchZeile::artikelGewaehlt,
-                this,
-                [this, zeigeVerknuepfung](const AppArtikel &artikel) {
-                    m_positionen->verknuepfeArtikel(artikel);
-                    zeigeVerknuepfung();
-                });
-        connect(m_positionen, &QTableWidget::currentCellChanged, m_artikelZeile, zeigeVerknuepfung);
-    }
     positionen->fuegeHinzu(m_positionen);
-    positionen->fuegeHinzu(
-        angebotkachel::fuerTabelle(*m_positionen, m_dienste.artikel, m_dienste.datanorm));
+    connect(m_positionen,
+            &AngebotPositionsListe::bearbeiten,
+            this,
+            &AngebotDetailSeite::positionBearbeiten);
+    connect(m_positionen,
+            &AngebotPositionsListe::artikelZuweisen,
+            this,
+            &AngebotDetailSeite::artikelZuweisen);
+    connect(m_positionen,
+            &AngebotPositionsListe::verfuegbarkeitPruefen,
+            this,
+            &AngebotDetailSeite::verfuegbarkeitPruefen);
     auto *zeilenKnoepfe = new design::UmbruchReihe(abstaende::normal);
     auto *ueberschrift = design::textKnopf(u"Überschrift"_s, positionen);
     ueberschrift->setObjectName(u"positionUeberschrift"_s);
     auto *zwischensumme = design::textKnopf(u"Zwischensumme"_s, positionen);
     zwischensumme->setObjectName(u"positionZwischensumme"_s);
-    auto *entfernen = design::textKnopf(u"Position entfernen"_s, positionen);
-    entfernen->setObjectName(u"positionEntfernen"_s);
     zeilenKnoepfe->addWidget(ueberschrift);
     zeilenKnoepfe->addWidget(zwischensumme);
-    auto *bearbeiten = m_positionBearbeiten =
-        design::textKnopf(u"Position bearbeiten"_s, positionen);
-    bearbeiten->setObjectName(u"positionBearbeiten"_s);
-    bearbeiten->setToolTip(u"Bezeichnung / Beschreibung / Notiz"_s);
-    zeilenKnoepfe->addWidget(bearbeiten);
-    zeilenKnoepfe->addWidget(entfernen);
     if (m_dienste.artikel) {
         m_neuerArtikel = design::textKnopf(u"Neuen Artikel anlegen"_s, positionen);
         m_neuerArtikel->setObjectName(u"neuerArtikel"_s);
@@ -209,33 +196,9 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
             m_datanorm->setObjectName(u"positionDatanorm"_s);
             m_datanorm->setToolTip(u"Artikel aus dem Großhandelskatalog übernehmen"_s);
             zeilenKnoepfe->addWidget(m_datanorm);
-            connect(m_datanorm, &QPushButton::clicked, this, [this] {
-                angebotdatanorm::waehle(this, m_dienste.datanorm, [this](const AppArtikel &a) {
-                    m_positionen->verknuepfeArtikel(a);
-                });
-            });
-        }
-        if (m_dienste.verfuegbarkeit) {
-            // only a line linked to an own article can be looked up
-            m_verfuegbarkeit = design::textKnopf(u"Verfügbarkeit prüfen"_s, positionen);
-            m_verfuegbarkeit->setObjectName(u"verfuegbarkeitPruefen"_s);
-            zeilenKnoepfe->addWidget(m_verfuegbarkeit);
-            const auto zeigeKnopf = [this] {
-                const auto p = m_positionen->gewaehltePosition();
-                m_verfuegbarkeit->setVisible(p && p->appArtikelId && !p->appArtikelId->isEmpty());
-            };
-            zeigeKnopf();
-            connect(m_positionen, &QTableWidget::currentCellChanged, this, zeigeKnopf);
-            connect(m_positionen, &PositionsEditor::geaendert, this, zeigeKnopf);
-            connect(m_verfuegbarkeit,
-                    &QPushButton::clicked,
-                    this,
-                    &AngebotDetailSeite::verfuegbarkeitPruefen);
+            connect(m_datanorm, &QPushButton::clicked, this, [this] { artikelZuweisen({}); });
         }
     }
-    if (m_dienste.urlOeffner)
-        zeilenKnoepfe->addWidget(angebotwebsuche::knopf(
-            positionen, *m_positionen, m_dienste.artikel, *m_dienste.urlOeffner));
     positionen->spalte()->addLayout(zeilenKnoepfe);
     m_summen = baueSummen(positionen, TextStil::abschnitt);
     connect(ueberschrift, &QPushButton::clicked, this, [this] {
@@ -245,18 +208,18 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
         m_positionen->fuegeHinzu(AngebotPosition::neu(
             {}, AngebotKategorie::sonstiges, 0, AngebotPositionsTyp::zwischensumme));
     });
-    connect(entfernen, &QPushButton::clicked, m_positionen, &PositionsEditor::entferneAuswahl);
-    connect(bearbeiten, &QPushButton::clicked, this, &AngebotDetailSeite::positionBearbeiten);
-    connect(
-        m_positionen, &PositionsEditor::geaendert, this, [this](const QList<AngebotPosition> &p) {
-            // numbered as the store will number them, so table and print agree at once
-            m_angebot.positionen = p;
-            qint64 nummer = 0;
-            for (AngebotPosition &z : m_angebot.positionen)
-                z.positionsNummer = (nummer += 10);
-            m_positionen->setzePositionen(m_angebot.positionen);
-            speichere();
-        });
+    connect(m_positionen,
+            &AngebotPositionsListe::geaendert,
+            this,
+            [this](const QList<AngebotPosition> &p) {
+                // numbered as the store will number them, so tiles and print agree at once
+                m_angebot.positionen = p;
+                qint64 nummer = 0;
+                for (AngebotPosition &z : m_angebot.positionen)
+                    z.positionsNummer = (nummer += 10);
+                m_positionen->setzePositionen(m_angebot.positionen);
+                speichere();
+            });
     for (Formular *f : {m_kunde, m_daten, m_notiz})
         connect(f, &Formular::geaendert, this, [this] {
             uebernimmFormulare();
@@ -280,10 +243,12 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     zeige();
 }
 
-void AngebotDetailSeite::positionBearbeiten()
+void AngebotDetailSeite::positionBearbeiten(const QString &id)
 {
-    const auto position = m_positionen->gewaehltePosition();
-    if (!position)
+    const QList<AngebotPosition> &liste = m_positionen->positionen();
+    const auto position = std::find_if(
+        liste.cbegin(), liste.cend(), [&id](const AngebotPosition &p) { return p.id == id; });
+    if (position == liste.cend() || !m_positionen->bearbeitbar())
         return;
     auto *dialog =
         new PositionBearbeitenDialog(*position, m_dienste.lieferanten, this, m_dienste.artikel);
@@ -299,6 +264,20 @@ void AngebotDetailSeite::positionBearbeiten()
         speichere();
     });
     dialog->open();
+}
+
+// The trade article picked in the catalogue becomes the line's own article; without a
+// catalogue the line's own search takes the keyboard.
+void AngebotDetailSeite::artikelZuweisen(const QString &id)
+{
+    if (!m_dienste.datanorm) {
+        if (AngebotPositionsKachel *k = m_positionen->kachel(id))
+            k->sucheFokussieren();
+        return;
+    }
+    angebotdatanorm::waehle(this, m_dienste.datanorm, [this, id](const AppArtikel &a) {
+        m_positionen->verknuepfeArtikel(a, id);
+    });
 }
 
 void AngebotDetailSeite::neuenArtikelAnlegen()
@@ -328,30 +307,14 @@ void AngebotDetailSeite::neuenArtikelAnlegen()
     dialog->open();
 }
 
-void AngebotDetailSeite::verfuegbarkeitPruefen()
+void AngebotDetailSeite::verfuegbarkeitPruefen(const AppArtikel &artikel)
 {
-    const auto p = m_positionen->gewaehltePosition();
-    if (!p || !p->appArtikelId || p->appArtikelId->isEmpty() || !m_dienste.artikel
-        || !m_dienste.verfuegbarkeit)
+    if (!m_dienste.verfuegbarkeit)
         return;
-    fortsetzung::frage(
-        this,
-        u"Angebot"_s,
-        [this, id = *p->appArtikelId] { return m_dienste.artikel->artikel(id); },
-        [this](const std::optional<AppArtikel> &artikel) {
-            if (!artikel) {
-                Hinweisleiste::zeigeIn(
-                    this, u"Artikel noch nicht geladen."_s, Hinweisleiste::Art::info, 4000);
-                return;
-            }
-            auto *dialog = new VerfuegbarkeitDialog(
-                *m_dienste.verfuegbarkeit, AppVerfuegbarkeitsQuelle::artikelFuer(*artikel), this);
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->open();
-        },
-        [this](const QString &meldung) {
-            Hinweisleiste::zeigeIn(this, meldung, Hinweisleiste::Art::fehler);
-        });
+    auto *dialog = new VerfuegbarkeitDialog(
+        *m_dienste.verfuegbarkeit, AppVerfuegbarkeitsQuelle::artikelFuer(artikel), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void AngebotDetailSeite::zeige()
@@ -407,9 +370,6 @@ void AngebotDetailSeite::zeigeKopf()
     m_loeschen->setVisible(a.status == AngebotStatus::entwurf
                            && m_dienste.rechte.darf(Modul::angebote, Recht::loeschen));
     m_positionen->setzeBearbeitbar(offen && darfBearbeiten);
-    m_positionBearbeiten->setEnabled(offen && darfBearbeiten);
-    if (m_artikelZeile)
-        m_artikelZeile->setEnabled(offen && darfBearbeiten);
     if (m_datanorm)
         m_datanorm->setEnabled(offen && darfBearbeiten);
     for (Formular *f : {m_kunde, m_daten, m_notiz})

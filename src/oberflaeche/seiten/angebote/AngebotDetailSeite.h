@@ -10,11 +10,11 @@
 
 struct ProjektModel;
 
-class ArtikelSuchZeile;
+class AngebotPositionsListe;
 class BelegStatusKopf;
 class Formular;
 class NotizenEditor;
-class PositionsEditor;
+struct AppArtikel;
 class QLabel;
 class QPushButton;
 class Router;
@@ -49,9 +49,11 @@ private:
     void projektUebernehmen(const ProjektModel &p, const QList<AngebotPosition> &neu);
     // an article of one's own for the master catalogue; changes no line
     void neuenArtikelAnlegen();
-    void verfuegbarkeitPruefen();
-    // the chosen line as a whole in its dialog
-    void positionBearbeiten();
+    void verfuegbarkeitPruefen(const AppArtikel &artikel);
+    // the line as a whole in its dialog
+    void positionBearbeiten(const QString &id);
+    // an own article for the line, or after it when the line is filled
+    void artikelZuweisen(const QString &id);
     void alsVersendet();
     void inAuftrag();
     void storniere();
@@ -72,12 +74,9 @@ private:
     Formular *m_daten = nullptr;
     Formular *m_notiz = nullptr;
     NotizenEditor *m_kopfNotizen = nullptr;
-    PositionsEditor *m_positionen = nullptr;
-    ArtikelSuchZeile *m_artikelZeile = nullptr;
+    AngebotPositionsListe *m_positionen = nullptr;
     QPushButton *m_neuerArtikel = nullptr;
     QPushButton *m_datanorm = nullptr;
-    QPushButton *m_positionBearbeiten = nullptr;
-    QPushButton *m_verfuegbarkeit = nullptr;
     QLabel *m_summen = nullptr;
     QLabel *m_speicherStand = nullptr;
     QPushButton *m_pdf = nullptr;

@@ -5,54 +5,78 @@
 #include "provider/artikel/AppArtikel.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 
-class AppArtikelService;
 class DatanormQuelle;
 class NotizenEditor;
 class PositionEditorCard;
-class PositionsEditor;
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
 class QToolButton;
+class UrlOeffner;
 
-// The line chosen in the quote's table as a tile below it: order unit, the lock of a sale
-// price fixed by hand, the wholesaler the line is ordered from, and its notes. The tile holds
-// no line of its own: every edit goes out as the changed line, and the table's line comes back
+// One line of a quote as a tile: its number and kind, the article search with the linked own
+// article, quantity, order unit, prices with the lock of a sale price fixed by hand, freight,
+// the line's total, the wholesaler it is ordered from, its notes, and its menu. The tile holds
+// no line of its own: every edit goes out as the changed line, and the page's line comes back
 // in. A field keeps what was typed until the line's value of it changes.
 class AngebotPositionsKachel final : public QWidget
 {
     Q_OBJECT
 
 public:
-    AngebotPositionsKachel(const AppArtikelService *artikel,
-                           const DatanormQuelle *datanorm,
+    struct Dienste
+    {
+        const AppArtikelService *artikel = nullptr;
+        const DatanormQuelle *datanorm = nullptr;
+        // without it the line offers no web search
+        UrlOeffner *urlOeffner = nullptr;
+        // whether the page can look up an article's availability
+        bool verfuegbarkeit = false;
+    };
+
+    AngebotPositionsKachel(const Dienste &dienste,
+                           const AngebotPosition &position,
                            QWidget *parent = nullptr);
 
-    // Shows the line, or nothing; another line than before starts a new tile, its notes
-    // closed. A subtotal shows the amount the page computed for it.
-    void zeige(const std::optional<AngebotPosition> &position, qint64 zwischensummeInCent = 0);
+    // Shows the line anew where it changed; a subtotal shows the amount the page computed.
+    void zeige(const AngebotPosition &position, qint64 zwischensummeInCent = 0);
+    [[nodiscard]] const AngebotPosition &position() const { return m_position; }
     [[nodiscard]] PositionEditorCard *karte() const { return m_karte; }
+    [[nodiscard]] QToolButton *typWahl() const { return m_typ; }
+    [[nodiscard]] QToolButton *menueKnopf() const { return m_menueKnopf; }
+    // puts the keyboard into the line's article search
+    void sucheFokussieren();
 
 signals:
     void geaendert(const AngebotPosition &position);
+    void typGewaehlt(AngebotPositionsTyp typ);
+    // an own article picked in the line's search
+    void artikelGewaehlt(const AppArtikel &artikel);
+    void artikelZuweisen();
+    void bearbeiten();
+    void loeschen();
+    void verfuegbarkeitPruefen(const AppArtikel &artikel);
 
 private:
     void baue();
+    void baueMenues();
     void beschreibe();
     void uebernimm(angebotzeile::Feld feld, const QString &text);
     void melde(const AngebotPosition &neu);
     void ladeArtikel();
     void zeigeMarker();
+    void zeigeWebsuche();
     void waehleGrosshaendler();
 
-    const AppArtikelService *m_artikelDienst;
-    const DatanormQuelle *m_datanorm;
-    std::optional<AngebotPosition> m_position;
+    Dienste m_dienste;
+    AngebotPosition m_position;
     qint64 m_zwischensumme = 0;
     // what each field shows: the line's value, or what the user typed since
     struct Texte
@@ -61,12 +85,17 @@ private:
     } m_texte;
     // the line's own article once read; none while it loads or when it could not be read
     std::optional<AppArtikel> m_artikel;
-    QPointer<PositionEditorCard> m_karte;
+    PositionEditorCard *m_karte = nullptr;
     QWidget *m_kopf = nullptr;
     QLabel *m_nummer = nullptr;
-    QLabel *m_bezeichnung = nullptr;
-    QLabel *m_beschreibung = nullptr;
+    QToolButton *m_typ = nullptr;
+    QMenu *m_typMenue = nullptr;
     QLineEdit *m_zeilentext = nullptr;
+    QLabel *m_beschreibung = nullptr;
+    QWidget *m_kopfEnde = nullptr;
+    QPushButton *m_websuche = nullptr;
+    QToolButton *m_menueKnopf = nullptr;
+    QAction *m_verfuegbarkeit = nullptr;
     QToolButton *m_marker = nullptr;
     NotizenEditor *m_notizen = nullptr;
 };
@@ -78,11 +107,5 @@ namespace angebotkachel {
 [[nodiscard]] QString markerZugang(const AngebotPosition &p, const AppArtikel &artikel);
 // The source the choice marks: the preferred one, else the first stored.
 [[nodiscard]] QString gewaehlterZugang(const AngebotPosition &p, const AppArtikel &artikel);
-
-// The tile of the table's chosen line, kept in step with the table: what it changes goes into
-// the table's line, which the page then saves.
-[[nodiscard]] AngebotPositionsKachel *fuerTabelle(PositionsEditor &zeilen,
-                                                  const AppArtikelService *artikel,
-                                                  const DatanormQuelle *datanorm);
 
 } // namespace angebotkachel

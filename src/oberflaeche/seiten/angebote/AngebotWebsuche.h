@@ -1,20 +1,19 @@
 #pragma once
 
-class AppArtikelService;
-class PositionsEditor;
+#include <QString>
+
+#include <optional>
+
 class QPushButton;
 class QWidget;
 class UrlOeffner;
 
 namespace angebotwebsuche {
 
-// "Bei Google suchen" for the chosen line: shown only while that line has a web search (the
-// maker of its own article, once known, and its source article number), it opens the search
-// the quote paper links the line to in the desktop's browser. Without `artikel` the maker is
-// left out.
-[[nodiscard]] QPushButton *knopf(QWidget *eltern,
-                                 PositionsEditor &zeilen,
-                                 const AppArtikelService *artikel,
-                                 UrlOeffner &oeffner);
+// "Bei Google suchen" of a line: it opens the search the quote paper links the line to in the
+// desktop's browser, and says so when no browser starts. Hidden until it has an address.
+[[nodiscard]] QPushButton *knopf(QWidget *eltern, UrlOeffner &oeffner);
+// the address the button opens; none hides it
+void setze(QPushButton *knopf, const std::optional<QString> &adresse);
 
 } // namespace angebotwebsuche

@@ -8,14 +8,18 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -240,7 +244,41 @@ ArtikelSuchZeile::ArtikelSuchZeile(const AppArtikelService *dienst, QWidget *par
     reihe->addWidget(m_chip);
     reihe->addWidget(m_suche, 1);
     m_chip->hide();
+    m_chip->installEventFilter(this);
+    m_erweitert = new QToolButton(this);
+    m_erweitert->setObjectName(u"sucheErweitert"_s);
+    m_erweitert->setToolTip(u"Erweiterte Suche (Anbieter wählen)"_s);
+    m_erweitert->setAutoRaise(true);
+    // Tab goes from the search to the line's first number; the wider search is a press away
+    m_erweitert->setFocusPolicy(Qt::ClickFocus);
+    m_erweitert->hide();
+    reihe->addWidget(m_erweitert);
     connect(m_suche, &ArtikelInlineSuche::gewaehlt, this, &ArtikelSuchZeile::artikelGewaehlt);
+    connect(m_erweitert, &QToolButton::clicked, this, [this] {
+        if (const auto oeffnen = m_erweiterteSuche)
+            oeffnen();
+    });
+}
+
+void ArtikelSuchZeile::setzeErweiterteSuche(std::function<void()> oeffnen)
+{
+    m_erweiterteSuche = std::move(oeffnen);
+    const bool mit = bool(m_erweiterteSuche);
+    m_erweitert->setIcon(symbol::icon(
+        u"tune"_s, AppDesign::textFarbe(TextStil::hinweis, AppDesign::istDunkel(window())), 16));
+    m_erweitert->setVisible(mit);
+    m_chip->setCursor(mit ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool ArtikelSuchZeile::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == m_chip && ereignis->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(ereignis)->button() == Qt::LeftButton)
+        if (const auto oeffnen = m_erweiterteSuche) {
+            oeffnen();
+            return true;
+        }
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void ArtikelSuchZeile::zeigeChip(const QString &text, bool gefunden)

@@ -6,11 +6,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QCompleter;
+class QEvent;
 class QLabel;
 class QStandardItemModel;
+class QToolButton;
 
 // A text field that suggests own articles while the user types: a pause of 220 ms, at least
 // two characters and a one-entry cache keep the catalogue queries few; the query runs off the
@@ -61,11 +64,18 @@ public:
     ArtikelSuchZeile(const AppArtikelService *dienst, QWidget *parent);
 
     void setzeAppArtikelId(const std::optional<QString> &id);
+    // A tap on the chip and a small settings button after the search open the wider search
+    // (the provider's choice); without it the chip only shows and the row has no such button.
+    void setzeErweiterteSuche(std::function<void()> oeffnen);
     [[nodiscard]] ArtikelInlineSuche *suche() const { return m_suche; }
     [[nodiscard]] QLabel *chip() const { return m_chip; }
+    [[nodiscard]] QToolButton *erweitert() const { return m_erweitert; }
 
 signals:
     void artikelGewaehlt(const AppArtikel &artikel);
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void zeigeChip(const QString &text, bool gefunden);
@@ -73,5 +83,7 @@ private:
     const AppArtikelService *m_dienst;
     QLabel *m_chip;
     ArtikelInlineSuche *m_suche;
+    QToolButton *m_erweitert;
+    std::function<void()> m_erweiterteSuche;
     quint64 m_anfrage = 0;
 };

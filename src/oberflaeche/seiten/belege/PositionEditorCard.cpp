@@ -6,6 +6,7 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/seiten/belege/ArtikelSuche.h"
 
 #include <QComboBox>
@@ -143,9 +144,9 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel,
     spalte->addWidget(m_zusatzZeile);
 
     m_zahlen = new QWidget(this);
-    auto *zahlen = new QHBoxLayout(m_zahlen);
+    // the fields wrap onto a second line where the window is narrow
+    auto *zahlen = new design::UmbruchReihe(abstaende::normal, m_zahlen);
     zahlen->setContentsMargins(0, 0, 0, 0);
-    zahlen->setSpacing(abstaende::normal);
     m_menge = neuesFeld(u"positionMenge"_s, u"Menge"_s, schmal);
     zahlen->addWidget(m_menge->parentWidget());
     m_vpe = new QComboBox(this);
@@ -161,7 +162,7 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel,
     m_vkSperre->setObjectName(u"positionVkSperre"_s);
     m_vkSperre->setAutoRaise(true);
     m_vkSperre->setVisible(false);
-    zahlen->addWidget(m_vkSperre, 0, Qt::AlignBottom);
+    zahlen->addWidget(m_vkSperre);
     m_vk = neuesFeld(u"positionVk"_s, u"VK €"_s, breit);
     zahlen->addWidget(m_vk->parentWidget());
     m_db = new QWidget(this);
@@ -179,11 +180,12 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel,
     zahlen->addWidget(m_ziel->parentWidget());
     m_porto = neuesFeld(u"positionPorto"_s, m_zuschnitt.portoLabel, breit);
     zahlen->addWidget(m_porto->parentWidget());
-    zahlen->addStretch();
     spalte->addWidget(m_zahlen);
     m_ohneZahlen = design::text(QString(), TextStil::hinweis, this);
     m_ohneZahlen->setObjectName(u"positionOhneZahlen"_s);
     m_ohneZahlen->setProperty("kasten", AppDesign::name(Ton::neutral));
+    // one short line in its box: wrapped, the box would be laid out a line too low
+    m_ohneZahlen->setWordWrap(false);
     m_ohneZahlen->setVisible(false);
     spalte->addWidget(m_ohneZahlen, 0, Qt::AlignLeft);
 
@@ -319,6 +321,8 @@ void PositionEditorCard::setze(Angaben angaben)
     const bool dunkel = AppDesign::istDunkel(this);
 
     ersetze(m_kopf, m_angaben.kopf, m_kopfZeile, 0);
+    ersetze(m_kopfEnde, m_angaben.kopfEnde, m_kopfZeile, m_kopfZeile->indexOf(m_entfernen));
+    m_suche->setVisible(m_zuschnitt.suchZeile && m_angaben.mitSuche);
     if (neuerArtikel)
         m_suche->setzeAppArtikelId(m_angaben.appArtikelId);
     if (m_suche->suche()->text() != m_angaben.bezeichnung)
@@ -362,8 +366,8 @@ void PositionEditorCard::setze(Angaben angaben)
             style()->polish(this);
         }
     }
-    if (!m_zuschnitt.suchZeile && m_kopf)
-        m_kopfZeile->setStretchFactor(m_kopf, 1);
+    if (m_kopf)
+        m_kopfZeile->setStretchFactor(m_kopf, m_suche->isVisibleTo(this) ? 0 : 1);
 
     ersetze(m_zusatzAktion, m_angaben.zusatzAktion, m_fussZeile, 1);
     m_summe->setText(positioneditor::summe(m_angaben.summeInCent));

@@ -93,6 +93,10 @@ public:
         int notizenAnzahl = 0;
         // at the head's left (the line number badge); the card takes it over
         QWidget *kopf = nullptr;
+        // at the head's right, before the remove button (a line's menu); the card takes it over
+        QWidget *kopfEnde = nullptr;
+        // off for a line that links no article (a heading): the search row is not shown
+        bool mitSuche = true;
         std::function<void()> onEntfernen;
     };
 
@@ -124,6 +128,7 @@ private:
 
     QHBoxLayout *m_kopfZeile;
     QWidget *m_kopf = nullptr;
+    QWidget *m_kopfEnde = nullptr;
     ArtikelSuchZeile *m_suche;
     QToolButton *m_entfernen;
     QWidget *m_zusatzZeile;

@@ -10,9 +10,12 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/seiten/angebote/AngebotDetailSeite.h"
+#include "oberflaeche/seiten/angebote/AngebotPositionsKachel.h"
+#include "oberflaeche/seiten/angebote/AngebotPositionsListe.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
-#include "oberflaeche/seiten/angebote/PositionsEditor.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
+#include "oberflaeche/seiten/belege/ArtikelSuche.h"
+#include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/NeuesKonto.h"
 #include "provider/angebote/AngebotBereich.h"
@@ -28,10 +31,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -39,6 +44,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace angebotseitentest {
 
@@ -84,7 +90,7 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
     QWidget *seite = u.router->aktuelleSeite();
     ASSERT_EQ(seite->objectName(), u"angebotDetailSeite"_s);
     u.zeige(seite, 1280, 900);
-    auto *editor = seite->findChild<PositionsEditor *>();
+    auto *editor = seite->findChild<AngebotPositionsListe *>();
     ASSERT_TRUE(editor);
     const struct
     {
@@ -94,25 +100,27 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
     } zeilen[] = {{u"Panel LED"_s, u"2"_s, u"80,00"_s},
                   {u"Downlight"_s, u"3"_s, u"10,00"_s},
                   {u"Montage"_s, u"1,5"_s, u"40,00"_s}};
+    // each into the blank line at the end, which then becomes a line of its own
     for (const auto &z : zeilen) {
-        const int zeile = editor->rowCount() - 1;
-        editor->item(zeile, PositionsEditor::bezeichnung)->setText(z.text);
-        editor->item(zeile, PositionsEditor::menge)->setText(z.menge);
-        editor->item(zeile, PositionsEditor::ek)->setText(z.ek);
-        editor->item(zeile, PositionsEditor::aufschlag)->setText(u"25"_s);
+        PositionEditorCard *karte = editor->kacheln().last()->karte();
+        fensterdruck::ueberschreibe(karte->suchZeile()->suche(), z.text, true);
+        for (const auto &[feld, text] : {std::pair {u"positionMenge"_s, z.menge},
+                                         std::pair {u"positionEk"_s, z.ek},
+                                         std::pair {u"positionAufschlag"_s, u"25"_s}})
+            fensterdruck::ueberschreibe(karte->findChild<QLineEdit *>(feld), text, true);
     }
     // 160 + 30 + 60 = 250 € EK, +25 % = 312,50 € net
-    EXPECT_EQ(editor->rowCount(), 4);
+    EXPECT_EQ(editor->kacheln().size(), 4);
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(a.id); }));
     ASSERT_EQ(angebote.angebot(a.id)->nettoSummeInCent(), 31250)
         << u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text().toStdString();
     EXPECT_TRUE(seite->findChild<QLabel *>(u"angebotSummen"_s)->text().contains(u"312,50 €"_s));
     EXPECT_EQ(angebote.angebot(a.id)->positionen[2].positionsNummer, 30);
-    // the blank row waits at the end and is no line of the quote
+    // the blank line waits at the end and is no line of the quote
     ASSERT_EQ(angebote.angebot(a.id)->positionen.size(), 4);
     EXPECT_TRUE(angebote.angebot(a.id)->positionen[3].istLeerSkelett());
 
-    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"angebotPdf"_s));
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"angebotPdf"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !gedruckt.isEmpty(); }));
     EXPECT_TRUE(gedruckt.startsWith("%PDF"));
     // without a viewer the notice says where the file lies, as the invoice's does
@@ -146,9 +154,10 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
         }
 }
 
-// A line typed into the quote as at a desk: a click into the blank row, the text, then Tab from
-// cell to cell. What is typed after Tab replaces the cell's value, never joins it ("4" over the
-// default quantity 1 is 4, not 14), and Return ends the line.
+// A line typed into the quote as at a desk: a click into the blank line's search, the text,
+// then Tab from field to field. What is typed after Tab replaces the field's value, never joins
+// it ("4" over the default quantity 1 is 4, not 14), the unit is chosen by its letter, and
+// Return ends the line.
 TEST(AngebotSeiten, ZeileMitTabUndTastaturTippen)
 {
     SeitenUmgebung u;
@@ -170,18 +179,11 @@ TEST(AngebotSeiten, ZeileMitTabUndTastaturTippen)
     u.router->gehe(u"/angebot/"_s + a.id);
     QWidget *seite = u.router->aktuelleSeite();
     u.zeige(seite, 1280, 900);
-    auto *editor = seite->findChild<PositionsEditor *>();
+    auto *editor = seite->findChild<AngebotPositionsListe *>();
     ASSERT_TRUE(editor);
-    seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
-    QApplication::processEvents();
-    QWidget *fenster = editor->window();
-    const QRect feld = editor->visualItemRect(editor->item(0, PositionsEditor::bezeichnung));
-    QTest::mouseClick(fenster->windowHandle(),
-                      Qt::LeftButton,
-                      {},
-                      editor->viewport()->mapTo(fenster, feld.center()));
-    QApplication::processEvents();
-    QWindow *w = fenster->windowHandle();
+    PositionEditorCard *karte = editor->kacheln().first()->karte();
+    fensterdruck::druecke(karte->suchZeile()->suche());
+    QWindow *w = karte->window()->windowHandle();
     fensterdruck::tasten(w, u"Kabel NYM"_s);
     for (const QString &zelle : {u"4"_s, u"m"_s, u"2,50"_s, u"20"_s}) {
         QTest::keyClick(w, Qt::Key_Tab);
@@ -201,30 +203,27 @@ TEST(AngebotSeiten, ZeileMitTabUndTastaturTippen)
     EXPECT_EQ(p.ekProEinheitInCent, 250);
     // 2,50 € + 20 % = 3,00 €, four metres 12,00 €
     EXPECT_EQ(p.gesamtSummeInCent(), 1200);
-    EXPECT_EQ(editor->item(0, PositionsEditor::summe)->text(), u"12,00"_s);
+    const auto summe = [&] { return karte->findChild<QLabel *>(u"positionSumme"_s)->text(); };
+    EXPECT_EQ(summe(), u"Σ 12,00 €"_s);
 
-    // what a cell cannot take is said, and the line keeps what it had
+    // what a field cannot take is said, and the line keeps what it had
     const struct
     {
-        int spalte;
+        const char *feld;
         const char *getippt;
         QString grund;
     } abgelehnt[] = {
-        {PositionsEditor::menge, "1e300", u"„1e300“ wird nicht übernommen."_s},
-        {PositionsEditor::ek, "10000000000000", u"höchstens 99.999.999,99 €"_s},
+        {"positionMenge", "1e300", u"„1e300“ wird nicht übernommen."_s},
+        {"positionEk", "10000000000000", u"höchstens 99.999.999,99 €"_s},
     };
     for (const auto &f : abgelehnt) {
         SCOPED_TRACE(f.getippt);
-        const QRect zelle = editor->visualItemRect(editor->item(0, f.spalte));
-        QTest::mouseClick(
-            w, Qt::LeftButton, {}, editor->viewport()->mapTo(fenster, zelle.center()));
-        QApplication::processEvents();
-        fensterdruck::tasten(w, QString::fromLatin1(f.getippt));
-        QTest::keyClick(w, Qt::Key_Return);
-        QApplication::processEvents();
+        fensterdruck::ueberschreibe(karte->findChild<QLineEdit *>(QString::fromLatin1(f.feld)),
+                                    QString::fromLatin1(f.getippt),
+                                    true);
         const QString hinweis = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text();
         EXPECT_TRUE(hinweis.contains(f.grund)) << hinweis.toStdString();
-        EXPECT_EQ(editor->item(0, PositionsEditor::summe)->text(), u"12,00"_s);
+        EXPECT_EQ(summe(), u"Σ 12,00 €"_s);
     }
     const AngebotPosition danach = angebote.angebot(a.id)->positionen[0];
     EXPECT_EQ(danach.menge, 4.0);
@@ -238,9 +237,96 @@ TEST(AngebotSeiten, ZeileMitTabUndTastaturTippen)
                 seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
                 QApplication::processEvents();
                 u.foto(
-                    u"angebot-tabelle-%1-%2"_s.arg(dunkel ? u"dunkel"_s : u"hell"_s).arg(breite));
+                    u"angebot-kacheln-%1-%2"_s.arg(dunkel ? u"dunkel"_s : u"hell"_s).arg(breite));
             }
         }
+}
+
+// A quote of 200 lines opens with the tiles of its first screen and makes the others as the
+// user scrolls down to them. Tiles are kept: an edit changes its own line's tile, a line added
+// adds one tile, a line removed takes its own away, and every other tile stays the same frame.
+TEST(AngebotSeiten, ZweihundertZeilenKachelnWerdenBeimBlaetternGebaut)
+{
+    SeitenUmgebung u;
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    angebotseiten::registriereSeiten(
+        *u.router,
+        u.mitFolgebelegen(AngebotSeitenDienste {angebote,
+                                                u.kontext->firma().rechte(),
+                                                u.kontext->uhr(),
+                                                &u.kontext->kunden().liste(),
+                                                [] { return pdf::Absender {}; },
+                                                [&](const QByteArray &, const QString &name) {
+                                                    return PdfAblage {u.tmp.filePath(name), false};
+                                                }}));
+    AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    a.kundenname = u"Huber GmbH"_s;
+    for (int i = 0; i < 200; ++i) {
+        AngebotPosition p =
+            AngebotPosition::neu(u"Downlight %1"_s.arg(i), AngebotKategorie::leuchten, 1);
+        p.ekProEinheitInCent = 1000;
+        a.positionen << p;
+    }
+    a = cloudtest::warte(angebote.angebotSpeichern(a));
+    QElapsedTimer uhr;
+    uhr.start();
+    u.router->gehe(u"/angebot/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1280, 900);
+    ::testing::Test::RecordProperty("oeffnenMs", static_cast<int>(uhr.elapsed()));
+    auto *liste = seite->findChild<AngebotPositionsListe *>();
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->kacheln().size(), AngebotPositionsListe::kachelnJeSchritt);
+    auto *weitere = seite->findChild<QLabel *>(u"positionenWeitere"_s);
+    ASSERT_TRUE(weitere && liste->bautNoch());
+    EXPECT_TRUE(weitere->isVisible());
+
+    // scrolled down, the rest follow; the blank line is last
+    auto *rollen = seite->findChild<QScrollArea *>();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        if (weitere->isVisible())
+            rollen->ensureWidgetVisible(weitere);
+        return !liste->bautNoch();
+    }));
+    ASSERT_EQ(liste->kacheln().size(), 201);
+    EXPECT_FALSE(weitere->isVisible());
+    EXPECT_TRUE(liste->kacheln().last()->position().istLeerSkelett());
+    EXPECT_EQ(liste->kacheln()[199]->position().bezeichnung, u"Downlight 199"_s);
+
+    QList<QPointer<AngebotPositionsKachel>> vorher;
+    for (AngebotPositionsKachel *k : liste->kacheln())
+        vorher << k;
+    const auto gespeichert = [&] {
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(a.id); }));
+        return *angebote.angebot(a.id);
+    };
+    fensterdruck::ueberschreibe(
+        liste->kacheln()[150]->karte()->findChild<QLineEdit *>(u"positionMenge"_s), u"3"_s, true);
+    EXPECT_EQ(gespeichert().positionen[150].menge, 3.0);
+    QList<AngebotPositionsKachel *> jetzt = liste->kacheln();
+    ASSERT_EQ(jetzt.size(), vorher.size());
+    for (qsizetype i = 0; i < jetzt.size(); ++i)
+        ASSERT_EQ(jetzt[i], vorher[i].data()) << i;
+
+    // a heading added: one tile more before the blank line, the others kept
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"positionUeberschrift"_s));
+    EXPECT_EQ(gespeichert().positionen.size(), 202);
+    jetzt = liste->kacheln();
+    ASSERT_EQ(jetzt.size(), 202);
+    EXPECT_EQ(jetzt[200]->position().typ, AngebotPositionsTyp::ueberschrift);
+    EXPECT_EQ(jetzt[201], vorher[200].data());
+    for (qsizetype i = 0; i < 200; ++i)
+        ASSERT_EQ(jetzt[i], vorher[i].data()) << i;
+
+    // a line deleted from its menu: its own tile goes, the next one moves up
+    fensterdruck::menueEintragDruecken(jetzt[1]->menueKnopf()->menu(), u"Position löschen"_s);
+    const AngebotModel danach = gespeichert();
+    ASSERT_EQ(danach.positionen.size(), 201);
+    EXPECT_EQ(danach.positionen[1].bezeichnung, u"Downlight 2"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !vorher[1]; }));
+    EXPECT_EQ(liste->kacheln()[1], vorher[2].data());
+    EXPECT_EQ(liste->kacheln()[1]->findChild<QLabel *>(u"positionNummer"_s)->text(), u"Pos. 20"_s);
 }
 
 // A quote of 500 lines is set in a worker: the page keeps answering its timer while it is

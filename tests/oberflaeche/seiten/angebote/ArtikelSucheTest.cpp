@@ -2,6 +2,7 @@
 
 #include "../../Bildschirmfotos.h"
 #include "../../FensterBlaettern.h"
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -9,11 +10,13 @@
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/angebote/AngebotDetailSeite.h"
+#include "oberflaeche/seiten/angebote/AngebotPositionsKachel.h"
+#include "oberflaeche/seiten/angebote/AngebotPositionsListe.h"
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/angebote/NeuerArtikelDialog.h"
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
-#include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/NeuesKonto.h"
 #include "provider/angebote/AngebotBereich.h"
@@ -24,16 +27,19 @@
 #include "provider/lieferanten/LieferantenBereich.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCompleter>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyleHints>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -208,7 +214,7 @@ TEST(ArtikelSuche, TippenPauseZwischenspeicherUndWahl)
 }
 
 // From the quote page: a new own article is created without touching the quote, found by the
-// article search above the lines and linked into the blank row with its price and unit.
+// article search of the blank line and linked into it with its price and unit.
 TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
 {
     SeitenUmgebung u;
@@ -266,11 +272,10 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
     EXPECT_EQ(angebote.angebot(a.id)->geaendertAm, geaendertVorher);
     EXPECT_EQ(angebote.angebot(a.id)->positionen.size(), a.positionen.size());
 
-    auto *editor = seite->findChild<PositionsEditor *>();
-    auto *zeile = seite->findChild<ArtikelSuchZeile *>();
-    ASSERT_TRUE(editor && zeile);
-    editor->setCurrentCell(editor->rowCount() - 1, PositionsEditor::bezeichnung);
-    seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
+    auto *liste = seite->findChild<AngebotPositionsListe *>();
+    ASSERT_TRUE(liste);
+    ArtikelSuchZeile *zeile = liste->kacheln().last()->karte()->suchZeile();
+    seite->findChild<QScrollArea *>()->ensureWidgetVisible(zeile);
     tippe(zeile->suche(), u"kabel"_s);
     warteSuche(zeile->suche());
     ASSERT_EQ(zeile->suche()->vorschlaege().size(), 1);
@@ -285,9 +290,9 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
     QApplication::processEvents();
     EXPECT_EQ(zeile->chip()->text(), u"QV-00002"_s);
 
-    // the line as a whole in its dialog, reached from the button beside the lines
-    editor->setCurrentCell(0, PositionsEditor::bezeichnung);
-    fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"positionBearbeiten"_s));
+    // the line as a whole in its dialog, reached from the line's menu
+    fensterdruck::menueEintragDruecken(liste->kacheln().first()->menueKnopf()->menu(),
+                                       u"Bezeichnung / Beschreibung / Notiz"_s);
     auto *bearbeiten = seite->findChild<PositionBearbeitenDialog *>();
     ASSERT_TRUE(bearbeiten);
     bearbeiten->formular()->setzeWert(u"beschreibung"_s, u"UV-beständig, 100 Stück"_s);
@@ -298,9 +303,9 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
               u"UV-beständig, 100 Stück"_s);
     EXPECT_EQ(angebote.angebot(a.id)->positionen.first().appArtikelId, u"neu-2"_s);
 
-    // the suggestions as the user sees them while typing
-    editor->setCurrentCell(editor->rowCount() - 1, PositionsEditor::bezeichnung);
-    zeile->suche()->clear();
+    // the suggestions as the user sees them while typing, in the new blank line
+    ASSERT_EQ(liste->kacheln().size(), 2);
+    zeile = liste->kacheln().last()->karte()->suchZeile();
     tippe(zeile->suche(), u"qv-0"_s);
     warteSuche(zeile->suche());
     if (bildschirmfotos::gewuenscht())
@@ -346,36 +351,36 @@ TEST(ArtikelSuche, VerfuegbarkeitNurFuerVerknuepftePosition)
     AngebotPosition dose =
         AngebotPosition::neu(u"Abzweigdose AP"_s, AngebotKategorie::sonstiges, 4);
     dose.appArtikelId = u"id-QV-00001"_s;
-    a.positionen = {frei, dose};
+    AngebotPosition weg = AngebotPosition::neu(u"Alte Dose"_s, AngebotKategorie::sonstiges, 1);
+    weg.appArtikelId = u"id-geloescht"_s;
+    a.positionen = {frei, dose, weg};
     a = cloudtest::warte(angebote.angebotSpeichern(a));
 
     u.router->gehe(u"/angebot/"_s + a.id);
     QWidget *seite = u.router->aktuelleSeite();
     u.zeige(seite, 1280, 900);
-    auto *editor = seite->findChild<PositionsEditor *>();
-    auto *pruefen = seite->findChild<QPushButton *>(u"verfuegbarkeitPruefen"_s);
-    ASSERT_TRUE(editor && pruefen);
-    const auto waehleZeile = [&](int zeile) {
-        seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
-        QApplication::processEvents();
-        const QRect r = editor->visualRect(editor->model()->index(zeile, PositionsEditor::menge));
-        QWidget *vp = editor->viewport();
-        QTest::mouseClick(u.fenster.windowHandle(),
-                          Qt::LeftButton,
-                          {},
-                          vp->mapTo(&u.fenster, r.center()),
-                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        QApplication::processEvents();
+    auto *liste = seite->findChild<AngebotPositionsListe *>();
+    ASSERT_TRUE(liste);
+    const auto pruefen = [&](int zeile) -> QAction * {
+        for (QAction *a : liste->kacheln().value(zeile)->menueKnopf()->menu()->actions())
+            if (a->text() == u"Verfügbarkeit prüfen"_s)
+                return a;
+        return nullptr;
     };
-    waehleZeile(0);
-    EXPECT_EQ(editor->currentRow(), 0);
-    EXPECT_FALSE(pruefen->isVisible());
-    waehleZeile(1);
-    EXPECT_EQ(editor->currentRow(), 1);
-    ASSERT_TRUE(pruefen->isVisible());
-    seite->findChild<QScrollArea *>()->ensureWidgetVisible(pruefen);
-    QApplication::processEvents();
-    fenstereingabe::klicke(pruefen);
+    ASSERT_TRUE(pruefen(0) && pruefen(1));
+    EXPECT_FALSE(pruefen(0)->isVisible());
+    ASSERT_TRUE(pruefen(1)->isVisible());
+    // the tile reads its article in the background; the check uses what it read
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    // an article the catalogue no longer has is not looked up
+    fensterdruck::menueEintragDruecken(liste->kacheln().value(2)->menueKnopf()->menu(),
+                                       u"Verfügbarkeit prüfen"_s);
+    EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
+              u"Artikel noch nicht geladen."_s);
+    EXPECT_FALSE(seite->findChild<QDialog *>(u"verfuegbarkeitDialog"_s));
+    fensterdruck::menueEintragDruecken(liste->kacheln().value(1)->menueKnopf()->menu(),
+                                       u"Verfügbarkeit prüfen"_s);
     QDialog *dialog = nullptr;
     cloudtest::warteBis([&] {
         dialog = seite->findChild<QDialog *>(u"verfuegbarkeitDialog"_s);
@@ -391,7 +396,7 @@ TEST(ArtikelSuche, VerfuegbarkeitNurFuerVerknuepftePosition)
 
 namespace artikelsuchetest {
 
-// An article picked while a filled line is chosen becomes a new line after it: the labour line
+// An article picked in a filled line's search becomes a new line after it: the labour line
 // with its typed price keeps quantity and price, and the blank row stays the last one.
 TEST(ArtikelSuche, GefuellteZeileWirdNichtErsetzt)
 {
@@ -419,20 +424,14 @@ TEST(ArtikelSuche, GefuellteZeileWirdNichtErsetzt)
     u.router->gehe(u"/angebot/"_s + a.id);
     QWidget *seite = u.router->aktuelleSeite();
     u.zeige(seite, 1280, 900);
-    auto *editor = seite->findChild<PositionsEditor *>();
-    auto *zeile = seite->findChild<ArtikelSuchZeile *>();
-    ASSERT_TRUE(editor && zeile);
-    seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
+    auto *liste = seite->findChild<AngebotPositionsListe *>();
+    ASSERT_TRUE(liste);
+    // the search of the labour line itself
+    ArtikelSuchZeile *zeile = liste->kacheln().first()->karte()->suchZeile();
+    seite->findChild<QScrollArea *>()->ensureWidgetVisible(zeile);
     QApplication::processEvents();
-    const QRect r = editor->visualRect(editor->model()->index(0, PositionsEditor::menge));
-    QTest::mouseClick(u.fenster.windowHandle(),
-                      Qt::LeftButton,
-                      {},
-                      editor->viewport()->mapTo(&u.fenster, r.center()),
-                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    QApplication::processEvents();
-    ASSERT_EQ(editor->currentRow(), 0);
-    tippe(zeile->suche(), u"abzweig"_s);
+    // the line's text is typed over to search, as the user does
+    fensterdruck::ersetze(zeile->suche(), u"abzweig"_s);
     warteSuche(zeile->suche());
     ASSERT_EQ(zeile->suche()->vorschlaege().size(), 1);
     zeile->suche()->waehle(0);
@@ -446,7 +445,11 @@ TEST(ArtikelSuche, GefuellteZeileWirdNichtErsetzt)
     EXPECT_EQ(p[1].appArtikelId, u"id-QV-00001"_s);
     EXPECT_EQ(p[1].bezeichnung, u"Abzweigdose AP"_s);
     EXPECT_TRUE(p[2].istLeerSkelett());
-    EXPECT_EQ(editor->currentRow(), 1);
+    // what was typed to search is not the labour line's text
+    EXPECT_EQ(zeile->suche()->text(), u"Montage"_s);
+    ASSERT_EQ(liste->kacheln().size(), 3);
+    EXPECT_EQ(liste->kacheln().value(1)->karte()->suchZeile()->suche()->text(),
+              u"Abzweigdose AP"_s);
 }
 
 } // namespace artikelsuchetest

@@ -5,9 +5,11 @@
 #include "logik/pdf/Absender.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/angebote/AngebotPositionsKachel.h"
+#include "oberflaeche/seiten/angebote/AngebotPositionsListe.h"
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
-#include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "oberflaeche/seiten/belege/ArtikelSuche.h"
+#include "oberflaeche/seiten/belege/DatanormSuche.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -19,12 +21,14 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +38,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace positionskacheltest {
@@ -127,8 +132,9 @@ struct PkSeite
     PkArtikel artikel;
     PkDatanorm datanorm;
     AngebotModel angebot;
-    PositionsEditor *editor = nullptr;
+    AngebotPositionsListe *liste = nullptr;
     QWidget *seite = nullptr;
+    int zeile = 0;
 
     void oeffne(const QList<AngebotPosition> &positionen, bool mitArtikeln)
     {
@@ -151,31 +157,20 @@ struct PkSeite
         u.router->gehe(u"/angebot/"_s + angebot.id);
         seite = u.router->aktuelleSeite();
         u.zeige(seite, 1400, 1000);
-        editor = seite->findChild<PositionsEditor *>();
-        ASSERT_TRUE(editor);
+        liste = seite->findChild<AngebotPositionsListe *>();
+        ASSERT_TRUE(liste);
     }
-    // a click into the line's number, as the user chooses a line
-    void waehle(int zeile)
-    {
-        seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
-        QApplication::processEvents();
-        QWidget *fenster = editor->window();
-        const QRect feld = editor->visualItemRect(editor->item(zeile, PositionsEditor::pos));
-        QTest::mouseClick(fenster->windowHandle(),
-                          Qt::LeftButton,
-                          {},
-                          editor->viewport()->mapTo(fenster, feld.center()));
-        QApplication::processEvents();
-    }
-    AngebotPosition gespeichert(int zeile)
+    // the line's tile, every line having one
+    void waehle(int z) { zeile = z; }
+    AngebotPosition gespeichert(int z)
     {
         EXPECT_TRUE(
             cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(angebot.id); }));
-        return angebote.angebot(angebot.id)->positionen.value(zeile);
+        return angebote.angebot(angebot.id)->positionen.value(z);
     }
     PositionEditorCard *karte() const
     {
-        auto *kachel = seite->findChild<AngebotPositionsKachel *>();
+        auto *kachel = liste ? liste->kacheln().value(zeile) : nullptr;
         return kachel && kachel->isVisible() ? kachel->karte() : nullptr;
     }
     template <typename W> W *in(const QString &name) const
@@ -198,11 +193,11 @@ bool pkRoterRand(QWidget *karte)
 
 } // namespace
 
-// The chosen line's tile: the order unit sets unit and short label and leaves quantity and
+// A line's tile: the order unit sets unit and short label and leaves quantity and
 // price; the sale price is typed only once the lock fixes it, a purchase price then keeps it,
 // the lock opened lets it follow again; a sale price works the markup back, and passing through
 // the markup field takes nothing; prices that do not read are refused with their reason. The
-// tile's total is the table's and the quote's figure.
+// tile's total is the quote's figure.
 TEST(PositionsKachel, BestellEinheitSperreUndFelder)
 {
     PkSeite s;
@@ -224,7 +219,6 @@ TEST(PositionsKachel, BestellEinheitSperreUndFelder)
     EXPECT_EQ(p.einheit, u"Krt"_s);
     EXPECT_EQ(p.menge, 3.0);
     EXPECT_EQ(p.gesamtSummeInCent(), 3000);
-    EXPECT_EQ(s.editor->item(0, PositionsEditor::einheit)->text(), u"Krt"_s);
     EXPECT_EQ(s.in<QComboBox>(u"positionVpe"_s)->currentText(), u"Karton"_s);
 
     // open: the field takes no typing
@@ -287,7 +281,9 @@ TEST(PositionsKachel, BestellEinheitSperreUndFelder)
     EXPECT_EQ(s.in<QLineEdit>(u"positionVk"_s)->text(), u"13,50"_s);
     const QString gesamt = geld::formatiere(p.gesamtSummeInCent());
     EXPECT_EQ(summe(), u"Σ "_s + gesamt);
-    EXPECT_EQ(s.editor->item(0, PositionsEditor::summe)->text() + u" €"_s, gesamt);
+    EXPECT_EQ(
+        s.seite->findChild<QLabel *>(u"angebotSummen"_s)->text().contains(u"Netto "_s + gesamt),
+        true);
     EXPECT_EQ(s.angebote.angebot(s.angebot.id)->nettoSummeInCent(), p.gesamtSummeInCent());
 }
 
@@ -350,7 +346,7 @@ TEST(PositionsKachel, NotizenUeberschriftUndRand)
     fensterdruck::ueberschreibe(
         s.in<QLineEdit>(u"positionZeilentext"_s), u" Unterverteilung "_s, true);
     EXPECT_EQ(s.gespeichert(2).bezeichnung, u"Unterverteilung"_s);
-    EXPECT_EQ(s.editor->item(2, PositionsEditor::bezeichnung)->text(), u"Unterverteilung"_s);
+    EXPECT_EQ(s.in<QLineEdit>(u"positionZeilentext"_s)->text(), u"Unterverteilung"_s);
 
     s.waehle(3);
     ASSERT_TRUE(s.karte());
@@ -429,7 +425,59 @@ TEST(PositionsKachel, GrosshaendlerMarkerUndWahl)
     EXPECT_EQ(marker()->text(), u"Sonepar  ⇅"_s);
 }
 
-// An accepted quote is no longer changed: its line's tile shows dimmed and takes no press.
+// The own article of a line is chosen from the line: its number chip, the settings button of
+// its search and "Artikel suchen / ändern" in its menu each open the catalogue search; the
+// menu's entries stand in their order, the availability check only for a linked line.
+TEST(PositionsKachel, ArtikelWahlAusDerKachel)
+{
+    PkSeite s;
+    AppArtikel panel;
+    panel.id = u"a-panel"_s;
+    panel.artikelnummer = u"E-0007"_s;
+    s.artikel.artikelNachId = {{panel.id, panel}};
+    AngebotPosition verknuepft = AngebotPosition::neu(u"Panel"_s, AngebotKategorie::sonstiges, 2);
+    verknuepft.appArtikelId = panel.id;
+    ASSERT_NO_FATAL_FAILURE(s.oeffne(
+        {verknuepft, AngebotPosition::neu(u"Montage"_s, AngebotKategorie::service, 1)}, true));
+    AngebotPositionsKachel *kachel = s.liste->kacheln().value(0);
+    ArtikelSuchZeile *zeile = kachel->karte()->suchZeile();
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return zeile->chip()->text() == u"E-0007"_s; }));
+    EXPECT_EQ(zeile->suche()->placeholderText(), u"Artikel ändern …"_s);
+    EXPECT_EQ(s.liste->kacheln().value(1)->karte()->suchZeile()->suche()->placeholderText(),
+              u"Artikelnummer, Bezeichnung, EAN suchen …"_s);
+    EXPECT_EQ(zeile->erweitert()->toolTip(), u"Erweiterte Suche (Anbieter wählen)"_s);
+
+    QStringList eintraege;
+    for (const QAction *a : kachel->menueKnopf()->menu()->actions())
+        eintraege << a->text();
+    EXPECT_EQ(eintraege,
+              (QStringList {u"Artikel suchen / ändern"_s,
+                            u"Verfügbarkeit prüfen"_s,
+                            u"Bezeichnung / Beschreibung / Notiz"_s,
+                            u"Position löschen"_s}));
+
+    const auto sucheOffen = [&](const std::function<void()> &druck) {
+        druck();
+        QApplication::processEvents();
+        auto *suche = s.seite->findChild<DatanormSuche *>();
+        const bool offen = suche && suche->isVisible();
+        if (suche)
+            fensterdruck::abbrechen(suche);
+        QApplication::processEvents();
+        return offen;
+    };
+    EXPECT_TRUE(sucheOffen([&] { fensterdruck::druecke(zeile->chip()); }));
+    EXPECT_TRUE(sucheOffen([&] { fensterdruck::druecke(zeile->erweitert()); }));
+    EXPECT_TRUE(sucheOffen([&] {
+        fensterdruck::menueEintragDruecken(kachel->menueKnopf()->menu(),
+                                           u"Artikel suchen / ändern"_s);
+    }));
+    // nothing was chosen: the line stays as it was
+    EXPECT_EQ(s.gespeichert(0).appArtikelId, panel.id);
+}
+
+// An accepted quote is no longer changed: its lines' tiles show dimmed and takes no press.
 TEST(PositionsKachel, AngenommenGedimmt)
 {
     PkSeite s;
@@ -443,7 +491,7 @@ TEST(PositionsKachel, AngenommenGedimmt)
     s.u.router->gehe(u"/angebot/"_s + a.id);
     s.seite = s.u.router->aktuelleSeite();
     s.u.zeige(s.seite, 1400, 1000);
-    s.editor = s.seite->findChild<PositionsEditor *>();
+    s.liste = s.seite->findChild<AngebotPositionsListe *>();
     s.waehle(0);
     ASSERT_TRUE(s.karte());
     EXPECT_FALSE(s.karte()->isEnabled());

@@ -3,9 +3,11 @@
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/angebote/AngebotPositionsKachel.h"
+#include "oberflaeche/seiten/angebote/AngebotPositionsListe.h"
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
-#include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "plattform/UrlOeffner.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/NeuesKonto.h"
@@ -16,11 +18,12 @@
 #include "provider/kunden/KundenBereich.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTest>
-#include <QWindow>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -30,16 +33,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// a click into the cell, as the user starts on it
-void pzKlicke(PositionsEditor *editor, int zeile, int spalte)
+template <typename W> W *pzIn(AngebotPositionsKachel *kachel, const QString &name)
 {
-    QWidget *fenster = editor->window();
-    const QRect feld = editor->visualItemRect(editor->item(zeile, spalte));
-    QTest::mouseClick(fenster->windowHandle(),
-                      Qt::LeftButton,
-                      {},
-                      editor->viewport()->mapTo(fenster, feld.center()));
-    QApplication::processEvents();
+    return kachel ? kachel->karte()->findChild<W *>(name) : nullptr;
 }
 
 class PzOeffner final : public UrlOeffner
@@ -56,10 +52,10 @@ public:
 
 } // namespace
 
-// Freight and the kind of a line are set in the line itself: freight typed the German way is
+// Freight and the kind of a line are set in the line's tile: freight typed the German way is
 // added once to the line's total, an unreadable one is refused with its reason; the kind is
-// chosen from its list (F2, arrow, Return): a labour line made a heading drops quantity, fixed
-// price and freight, a material line made a service keeps them; the blank row has no kind yet.
+// chosen from the chip's menu: a labour line made a heading drops quantity, fixed price and
+// freight, a material line made a service keeps them; the blank line has no kind yet.
 TEST(PositionsZeile, FrachtUndArtInDerZeile)
 {
     SeitenUmgebung u;
@@ -87,77 +83,68 @@ TEST(PositionsZeile, FrachtUndArtInDerZeile)
     u.router->gehe(u"/angebot/"_s + a.id);
     QWidget *seite = u.router->aktuelleSeite();
     u.zeige(seite, 1400, 900);
-    auto *editor = seite->findChild<PositionsEditor *>();
-    ASSERT_TRUE(editor);
-    seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
-    QApplication::processEvents();
-    QWindow *w = editor->window()->windowHandle();
+    auto *liste = seite->findChild<AngebotPositionsListe *>();
+    ASSERT_TRUE(liste);
+    const auto kachel = [&](int i) { return liste->kacheln().value(i); };
     const auto gespeichert = [&] {
         EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(a.id); }));
         return *angebote.angebot(a.id);
     };
-    EXPECT_EQ(editor->item(0, PositionsEditor::typ)->text(), u"Dienstleistung"_s);
-    EXPECT_EQ(editor->item(1, PositionsEditor::typ)->text(), u"Material"_s);
-    EXPECT_EQ(editor->item(0, PositionsEditor::fracht)->text(), u"3,00"_s);
+    EXPECT_EQ(kachel(0)->typWahl()->text(), u"Dienstleistung"_s);
+    EXPECT_EQ(kachel(1)->typWahl()->text(), u"Material"_s);
+    EXPECT_EQ(pzIn<QLineEdit>(kachel(0), u"positionPorto"_s)->text(), u"3,00"_s);
 
     // 10 × 1,00 € + 12,50 € freight
-    pzKlicke(editor, 1, PositionsEditor::fracht);
-    fensterdruck::tasten(w, u"12,50"_s);
-    QTest::keyClick(w, Qt::Key_Return);
-    QApplication::processEvents();
+    fensterdruck::ueberschreibe(pzIn<QLineEdit>(kachel(1), u"positionPorto"_s), u"12,50"_s, true);
     EXPECT_EQ(gespeichert().positionen[1].portoFrachtInCent, 1250);
-    EXPECT_EQ(editor->item(1, PositionsEditor::summe)->text(), u"22,50"_s);
+    EXPECT_EQ(pzIn<QLabel>(kachel(1), u"positionSumme"_s)->text(), u"Σ 22,50 €"_s);
     for (const QString &falsch : {u"1e300"_s, u"12,5x"_s}) {
         SCOPED_TRACE(falsch.toStdString());
-        pzKlicke(editor, 1, PositionsEditor::fracht);
-        fensterdruck::tasten(w, falsch);
-        QTest::keyClick(w, Qt::Key_Return);
-        QApplication::processEvents();
+        auto *porto = pzIn<QLineEdit>(kachel(1), u"positionPorto"_s);
+        fensterdruck::ueberschreibe(porto, falsch, true);
         const QString hinweis = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text();
         EXPECT_TRUE(hinweis.contains(u"„"_s + falsch + u"“ wird nicht übernommen."_s))
             << hinweis.toStdString();
-        EXPECT_EQ(editor->item(1, PositionsEditor::fracht)->text(), u"12,50"_s);
+        // the field keeps what was typed beside the reason; the line keeps its freight
+        EXPECT_EQ(porto->text(), falsch);
+        EXPECT_EQ(pzIn<QLabel>(kachel(1), u"positionSumme"_s)->text(), u"Σ 22,50 €"_s);
     }
     EXPECT_EQ(gespeichert().positionen[1].portoFrachtInCent, 1250);
 
-    const auto waehleArt = [&](int zeile, int schritte) {
-        pzKlicke(editor, zeile, PositionsEditor::typ);
-        QTest::keyClick(w, Qt::Key_F2);
-        QApplication::processEvents();
-        auto *wahl = editor->findChild<QComboBox *>(u"positionsTypWahl"_s);
-        ASSERT_TRUE(wahl && wahl->isVisible());
-        for (int i = 0; i < schritte; ++i)
-            QTest::keyClick(w, Qt::Key_Down);
-        QTest::keyClick(w, Qt::Key_Return);
+    const auto waehleArt = [&](int zeile, const QString &art) {
+        QToolButton *chip = kachel(zeile)->typWahl();
+        ASSERT_EQ(chip->toolTip(), u"Positionstyp ändern"_s);
+        fensterdruck::menueEintragDruecken(chip->menu(), art);
         QApplication::processEvents();
     };
     // "Dienstleistung" → "Zwischenzeile"
-    ASSERT_NO_FATAL_FAILURE(waehleArt(0, 1));
+    ASSERT_NO_FATAL_FAILURE(waehleArt(0, u"Zwischenzeile"_s));
     const AngebotPosition ueberschrift = gespeichert().positionen[0];
     EXPECT_EQ(ueberschrift.typ, AngebotPositionsTyp::ueberschrift);
     EXPECT_EQ(ueberschrift.bezeichnung, u"Montage"_s);
     EXPECT_EQ(ueberschrift.menge, 0.0);
     EXPECT_FALSE(ueberschrift.vkProEinheitInCentOverride);
     EXPECT_EQ(ueberschrift.portoFrachtInCent, 0);
-    EXPECT_EQ(editor->item(0, PositionsEditor::typ)->text(), u"Überschrift"_s);
+    EXPECT_EQ(kachel(0)->typWahl()->text(), u"Überschrift"_s);
     EXPECT_EQ(gespeichert().nettoSummeInCent(), 2250);
 
     // "Material" → "Dienstleistung": quantity, price and freight stay
-    ASSERT_NO_FATAL_FAILURE(waehleArt(1, 1));
+    ASSERT_NO_FATAL_FAILURE(waehleArt(1, u"Dienstleistung"_s));
     const AngebotPosition dienst = gespeichert().positionen[1];
     EXPECT_EQ(dienst.typ, AngebotPositionsTyp::dienstleistung);
     EXPECT_EQ(dienst.menge, 10.0);
     EXPECT_EQ(dienst.portoFrachtInCent, 1250);
     EXPECT_EQ(dienst.gesamtSummeInCent(), 2250);
 
-    const int leer = editor->rowCount() - 1;
-    EXPECT_FALSE(editor->item(leer, PositionsEditor::typ)->flags() & Qt::ItemIsEditable);
+    // the blank line kept ready at the end has no kind yet
+    ASSERT_EQ(liste->kacheln().size(), 3);
+    EXPECT_FALSE(kachel(2)->typWahl()->isEnabled());
 }
 
-// "Bei Google suchen" belongs to the chosen line: it searches for the maker of the line's own
+// "Bei Google suchen" belongs to each line: it searches for the maker of the line's own
 // article and its source number, the same address the paper links; a line without either, or
 // a heading, offers none; a browser that does not start is said.
-TEST(PositionsZeile, WebsucheDerGewaehltenZeile)
+TEST(PositionsZeile, WebsucheJeZeile)
 {
     SeitenUmgebung u;
     cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
@@ -195,14 +182,11 @@ TEST(PositionsZeile, WebsucheDerGewaehltenZeile)
     u.router->gehe(u"/angebot/"_s + a.id);
     QWidget *seite = u.router->aktuelleSeite();
     u.zeige(seite, 1400, 900);
-    auto *editor = seite->findChild<PositionsEditor *>();
-    ASSERT_TRUE(editor);
-    seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
-    QApplication::processEvents();
-    auto *suche = seite->findChild<QPushButton *>(u"positionWebsuche"_s);
-    ASSERT_TRUE(suche);
-    EXPECT_EQ(suche->toolTip(), u"Bei Google suchen"_s);
-    EXPECT_FALSE(suche->isVisible());
+    auto *liste = seite->findChild<AngebotPositionsListe *>();
+    ASSERT_TRUE(liste);
+    const auto suche = [&](int zeile) {
+        return liste->kacheln().value(zeile)->findChild<QPushButton *>(u"positionWebsuche"_s);
+    };
 
     const struct
     {
@@ -213,27 +197,29 @@ TEST(PositionsZeile, WebsucheDerGewaehltenZeile)
         {1, u"https://www.google.com/search?q=NYM-J+3x1%2C5"_s},
         {2, {}},
         {3, {}},
+        // the blank line kept ready
+        {4, {}},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.zeile);
-        pzKlicke(editor, f.zeile, PositionsEditor::pos);
+        ASSERT_TRUE(suche(f.zeile));
+        EXPECT_EQ(suche(f.zeile)->toolTip(), u"Bei Google suchen"_s);
         if (f.adresse.isEmpty()) {
-            EXPECT_FALSE(suche->isVisible());
+            EXPECT_FALSE(suche(f.zeile)->isVisible());
             continue;
         }
         // the maker comes with the article, read in the background
-        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return suche->isVisible(); }));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return suche(f.zeile)->isVisible(); }));
         oeffner.adressen.clear();
         ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
-            fensterdruck::druecke(suche);
+            fensterdruck::druecke(suche(f.zeile));
             return !oeffner.adressen.isEmpty() && oeffner.adressen.last() == f.adresse;
         })) << oeffner.adressen.join(u' ').toStdString();
     }
 
     oeffner.gelingt = false;
-    pzKlicke(editor, 1, PositionsEditor::pos);
-    ASSERT_TRUE(suche->isVisible());
-    fensterdruck::druecke(suche);
+    ASSERT_TRUE(suche(1)->isVisible());
+    fensterdruck::druecke(suche(1));
     EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
               u"Browser konnte nicht geöffnet werden"_s);
 }
