@@ -25,11 +25,7 @@ QString mitAblehnung(const QString &notiz, const QDate &tag, const QString &grun
 LieferantAngebotListeNotifier::LieferantAngebotListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , BelegNotifierKern(
-          lieferantangebot::definition(),
-          Modul::anfragen,
-          u"Das Lieferanten-Angebot"_s,
-          {dienste.datenbank, dienste.dokumente, dienste.uhr, dienste.nutzer, dienste.store},
-          dienste.verlange)
+          lieferantangebot::definition(), Modul::anfragen, u"Das Lieferanten-Angebot"_s, dienste)
 {
     connect(
         &store(), &BereichsStoreBasis::geaendert, this, &LieferantAngebotListeNotifier::geaendert);

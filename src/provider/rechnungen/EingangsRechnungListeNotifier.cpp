@@ -27,11 +27,7 @@ bool darfStorniertWerden(EingangsRechnungStatus s)
 EingangsRechnungListeNotifier::EingangsRechnungListeNotifier(Dienste dienste, QObject *parent)
     : EingangsRechnungQuelle(parent)
     , BelegNotifierKern(
-          eingangsrechnung::definition(),
-          Modul::rechnungen,
-          u"Die Eingangsrechnung"_s,
-          {dienste.datenbank, dienste.dokumente, dienste.uhr, dienste.nutzer, dienste.store},
-          dienste.verlange)
+          eingangsrechnung::definition(), Modul::rechnungen, u"Die Eingangsrechnung"_s, dienste)
 {
     connect(
         &store(), &BereichsStoreBasis::geaendert, this, &EingangsRechnungListeNotifier::geaendert);

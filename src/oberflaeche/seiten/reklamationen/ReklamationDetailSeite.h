@@ -3,12 +3,9 @@
 #include "models/belege/ReklamationModel.h"
 #include "oberflaeche/seiten/reklamationen/RueckgabeSeite.h"
 
-#include <QPointer>
-
 #include <optional>
 
 class QPushButton;
-class ReklamationKopfBogen;
 class ReklamationListeNotifier;
 
 // "/reklamation/:id": one complaint on a working copy. The lines are edited in place, the head
@@ -28,7 +25,8 @@ public:
 
 private:
     void baueMenue() override;
-    void kopfBearbeiten() override;
+    [[nodiscard]] QDialog *neuerKopfBogen() override;
+    void uebernimmKopf(ReklamationModel &r, const ReklamationModel &bogen) const override;
     void zeigeKopf(const ReklamationModel &r) override;
     [[nodiscard]] std::optional<QString> speichernVerweigert() const override;
     void aktualisiere() override;
@@ -40,7 +38,6 @@ private:
 
     QPushButton *m_folge;
     QString m_folgeOrt;
-    QPointer<ReklamationKopfBogen> m_kopfBogen;
     // the quantity notice shown last, so an edit names a new excess once
     QString m_mengeFehler;
 };
