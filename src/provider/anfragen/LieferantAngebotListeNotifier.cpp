@@ -36,21 +36,16 @@ LieferantAngebotListeNotifier::~LieferantAngebotListeNotifier() = default;
 QFuture<LieferantAngebotModel>
 LieferantAngebotListeNotifier::angebotAnlegen(LieferantAngebotModel a)
 {
-    if (const auto nein = neuVerweigert(a))
-        return beleg::fehlschlag<LieferantAngebotModel>(*nein);
-    if (a.status == LieferantAngebotStatus::abgelehnt)
-        a.status = LieferantAngebotStatus::empfangen;
-    if (!a.erstelltAm.isValid())
-        a.erstelltAm = jetzt();
-    return speichere(std::move(a));
+    return speichereEingang(std::move(a),
+                            &LieferantAngebotModel::status,
+                            LieferantAngebotStatus::abgelehnt,
+                            LieferantAngebotStatus::empfangen);
 }
 
 QFuture<LieferantAngebotModel>
 LieferantAngebotListeNotifier::angebotAktualisieren(LieferantAngebotModel a)
 {
-    if (const auto nein = aenderungVerweigert(a.id))
-        return beleg::fehlschlag<LieferantAngebotModel>(*nein);
-    return speichere(std::move(a));
+    return speichereAenderung(std::move(a));
 }
 
 QFuture<void> LieferantAngebotListeNotifier::angebotAblehnen(const QString &id,

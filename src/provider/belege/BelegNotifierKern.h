@@ -124,6 +124,27 @@ protected:
         return std::nullopt;
     }
 
+    // A document a supplier sent, as it comes in: `ende` (a rejection, a cancellation) is
+    // reached only by its own step with a reason, so one handed in at it starts at `anfang`;
+    // it was made now unless it says when.
+    template <typename S> QFuture<T> speichereEingang(T b, S T::*status, S ende, S anfang)
+    {
+        if (const auto nein = neuVerweigert(b))
+            return beleg::fehlschlag<T>(*nein);
+        if (b.*status == ende)
+            b.*status = anfang;
+        if (!b.erstelltAm.isValid())
+            b.erstelltAm = jetzt();
+        return speichere(std::move(b));
+    }
+    // The page's copy laid onto the stored document, where it may be.
+    QFuture<T> speichereAenderung(T b)
+    {
+        if (const auto nein = aenderungVerweigert(b.id))
+            return beleg::fehlschlag<T>(*nein);
+        return speichere(std::move(b));
+    }
+
     // Deletes the stored document `id` unless `aufbewahrt` names why it must be kept; the
     // right to delete first, `nichtGefunden` for a document the store does not hold.
     QFuture<void> loescheAusser(const QString &id,

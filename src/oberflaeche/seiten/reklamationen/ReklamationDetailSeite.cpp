@@ -186,8 +186,8 @@ void ReklamationDetailSeite::zeigeKopf(const ReklamationModel &r)
     setzeUntertitel(r.kundenname.isEmpty() ? u"— ohne Kunde —"_s : r.kundenname);
     const qint64 wert = r.gesamtGutschriftInCent();
     zeigeStatus(bezeichnung(r.status),
-                reklamationseiten::ton(r.status),
-                reklamationseiten::symbol(r.status),
+                statusTon(r.status),
+                statusSymbol(r.status),
                 datumsFakten({{u"Eingegangen"_s, r.eingegangenAm},
                               {u"Bearbeitung gestartet"_s, r.bearbeitetAm},
                               {u"Erledigt"_s, r.erledigtAm}}),

@@ -127,7 +127,7 @@ QWidget *reklamationenListe(const ReklamationSeitenDienste &d, Router *router, Q
         BelegListenModell::Kachel k;
         k.nummer = r.nummer.isEmpty() ? u"(ohne Nummer)"_s : r.nummer;
         k.status = bezeichnung(r.status);
-        k.ton = ton(r.status);
+        k.ton = statusTon(r.status);
         k.partner = r.kundenname.isEmpty() ? u"— ohne Kunde —"_s : r.kundenname;
         k.betrag = rekListenPositionen(r.positionen.size());
         k.datum = reklamation::datumText(r.eingegangenAm.value_or(r.erstelltAm));
@@ -177,7 +177,7 @@ QWidget *retourenListe(const ReklamationSeitenDienste &d, Router *router, QWidge
         BelegListenModell::Kachel k;
         k.nummer = r.nummer.isEmpty() ? u"(ohne Nummer)"_s : r.nummer;
         k.status = bezeichnung(r.status);
-        k.ton = ton(r.status);
+        k.ton = statusTon(r.status);
         k.partner = r.lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : r.lieferantenname;
         k.betrag = rekListenPositionen(r.positionen.size());
         if (const qint64 erwartet = r.erwarteteGutschriftInCent(); erwartet > 0)

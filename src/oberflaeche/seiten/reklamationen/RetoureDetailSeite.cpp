@@ -130,7 +130,7 @@ void RetoureDetailSeite::statusAendern()
     for (const RetoureSchritt &s : schritte) {
         auto *k = design::konturKnopf(s.label, blatt, s.symbol);
         k->setObjectName(u"retoureSchritt_"_s + namensTabelle(s.nach).name(s.nach));
-        design::setzeTon(k, reklamationseiten::ton(s.nach));
+        design::setzeTon(k, statusTon(s.nach));
         spalte->addWidget(k);
         const RetoureStatus nach = s.nach;
         connect(k, &QPushButton::clicked, this, [this, blatt, nach] {
@@ -186,8 +186,8 @@ void RetoureDetailSeite::zeigeKopf(const RetoureModel &r)
                 + u" gebucht"_s;
     const qint64 erwartet = r.erwarteteGutschriftInCent();
     zeigeStatus(bezeichnung(r.status),
-                reklamationseiten::ton(r.status),
-                reklamationseiten::symbol(r.status),
+                statusTon(r.status),
+                statusSymbol(r.status),
                 fakten,
                 erwartet > 0 ? reklamation::betragText(erwartet) + u" erwartet"_s : QString(),
                 zahl::anzahl(r.positionen.size(), u"Position"_s, u"Positionen"_s));
