@@ -144,10 +144,7 @@ void RetoureDetailSeite::statusAendern()
 
 QDialog *RetoureDetailSeite::neuerKopfBogen()
 {
-    return new RetoureKopfBogen({kopfStand(),
-                                 kopfZurueck(),
-                                 einleitung(),
-                                 schluss(),
+    return new RetoureKopfBogen({{kopfStand(), kopfZurueck(), einleitung(), schluss()},
                                  m_unlesbarerBetrag,
                                  [this] { zeigeBetragFehler(); }},
                                 this);
