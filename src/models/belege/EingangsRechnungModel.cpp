@@ -90,9 +90,7 @@ const json::Schema<EingangsRechnungModel> &jsonSchema(const EingangsRechnungMode
         s.feld("id", &A::id).pflicht();
         f.text("nummer", &A::nummer);
         f.text("lieferantenRechnungsnummer", &A::lieferantenRechnungsnummer);
-        f.text("lieferantId", &A::lieferantId);
-        f.text("lieferantenname", &A::lieferantenname);
-        f.text("lieferantenAdresse", &A::lieferantenAdresse);
+        f.lieferant();
         f.text("lieferantenKundennummer", &A::lieferantenKundennummer);
         f.text("lieferantenUstId", &A::lieferantenUstId);
         f.ganz("lieferantenKreditorenkonto", &A::lieferantenKreditorenkonto);
@@ -105,10 +103,7 @@ const json::Schema<EingangsRechnungModel> &jsonSchema(const EingangsRechnungMode
         f.optZeit("leistungsdatum", &A::leistungsdatum);
         f.optZeit("faelligAm", &A::faelligAm);
         f.optZeit("skontoFristAm", &A::skontoFristAm);
-        f.ganz("nettoSummeInCent", &A::nettoSummeInCent);
-        f.ganz("mwstInCent", &A::mwstInCent);
-        f.ganz("bruttoSummeInCent", &A::bruttoSummeInCent);
-        f.zahl("mehrwertsteuerProzent", &A::mehrwertsteuerProzent, 19.0);
+        f.summen();
         f.ganz("netto19InCent", &A::netto19InCent);
         f.ganz("mwst19InCent", &A::mwst19InCent);
         f.ganz("netto7InCent", &A::netto7InCent);
@@ -123,8 +118,7 @@ const json::Schema<EingangsRechnungModel> &jsonSchema(const EingangsRechnungMode
         f.flag("mitSkontoGezahlt", &A::mitSkontoGezahlt);
         f.ganz("mahnstufeLieferant", &A::mahnstufeLieferant);
         f.optZeit("letzteMahnungAm", &A::letzteMahnungAm);
-        f.text("pdfPfad", &A::pdfPfad);
-        f.text("xmlPfad", &A::xmlPfad);
+        f.dateien();
         f.text("interneNotiz", &A::interneNotiz);
         f.text("mahnSperreGrund", &A::mahnSperreGrund);
         f.flag("mahnSperre", &A::mahnSperre);

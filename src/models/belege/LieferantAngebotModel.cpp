@@ -180,9 +180,7 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
         f.text("anfrageNummer", &A::anfrageNummer);
         f.text("bestellungId", &A::bestellungId);
         f.text("bestellungNummer", &A::bestellungNummer);
-        f.text("lieferantId", &A::lieferantId);
-        f.text("lieferantenname", &A::lieferantenname);
-        f.text("lieferantenAdresse", &A::lieferantenAdresse);
+        f.lieferant();
         f.text("lieferantenAnsprechpartner", &A::lieferantenAnsprechpartner);
         f.text("lieferantenEmail", &A::lieferantenEmail);
         f.text("lieferantenKundennummer", &A::lieferantenKundennummer);
@@ -190,10 +188,7 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
         f.zeit("eingangsdatum", &A::eingangsdatum);
         f.optZeit("gueltigBis", &A::gueltigBis);
         f.optZeit("lieferterminVorschlag", &A::lieferterminVorschlag);
-        f.ganz("nettoSummeInCent", &A::nettoSummeInCent);
-        f.ganz("mwstInCent", &A::mwstInCent);
-        f.ganz("bruttoSummeInCent", &A::bruttoSummeInCent);
-        f.zahl("mehrwertsteuerProzent", &A::mehrwertsteuerProzent, 19.0);
+        f.summen();
         f.zahl("skontoProzent", &A::skontoProzent, 0.0);
         f.ganz("skontoFristTage", &A::skontoFristTage);
         f.text("incoterms", &A::incoterms);
@@ -203,8 +198,7 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
         s.feld<QList<LieferantAngebotPosition>, BelegListe<LieferantAngebotPosition>>(
              "positionen", &A::positionen)
             .sonst({});
-        f.text("pdfPfad", &A::pdfPfad);
-        f.text("xmlPfad", &A::xmlPfad);
+        f.dateien();
         f.text("einleitungsText", &A::einleitungsText);
         f.text("schlussText", &A::schlussText);
         f.text("interneNotiz", &A::interneNotiz);
