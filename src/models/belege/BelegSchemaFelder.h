@@ -117,27 +117,6 @@ template <typename A> struct Felder
                     *t = jetzt;
         });
     }
-    // A supplier's document (his quote, his invoice): the supplier by id, name and address
-    void lieferant() const
-    {
-        text("lieferantId", &A::lieferantId);
-        text("lieferantenname", &A::lieferantenname);
-        text("lieferantenAdresse", &A::lieferantenAdresse);
-    }
-    // its net, VAT and gross in cents and the VAT rate
-    void summen() const
-    {
-        ganz("nettoSummeInCent", &A::nettoSummeInCent);
-        ganz("mwstInCent", &A::mwstInCent);
-        ganz("bruttoSummeInCent", &A::bruttoSummeInCent);
-        zahl("mehrwertsteuerProzent", &A::mehrwertsteuerProzent, 19.0);
-    }
-    // the files it came as: its PDF and its e-invoice
-    void dateien() const
-    {
-        text("pdfPfad", &A::pdfPfad);
-        text("xmlPfad", &A::xmlPfad);
-    }
     // quantity, unit text, order unit and pack size of a line
     void mengeUndEinheit() const
     {

@@ -90,7 +90,9 @@ const json::Schema<EingangsRechnungModel> &jsonSchema(const EingangsRechnungMode
         s.feld("id", &A::id).pflicht();
         f.text("nummer", &A::nummer);
         f.text("lieferantenRechnungsnummer", &A::lieferantenRechnungsnummer);
-        f.lieferant();
+        f.text("lieferantId", &A::lieferantId);
+        f.text("lieferantenname", &A::lieferantenname);
+        f.text("lieferantenAdresse", &A::lieferantenAdresse);
         f.text("lieferantenKundennummer", &A::lieferantenKundennummer);
         f.text("lieferantenUstId", &A::lieferantenUstId);
         f.ganz("lieferantenKreditorenkonto", &A::lieferantenKreditorenkonto);
@@ -103,7 +105,10 @@ const json::Schema<EingangsRechnungModel> &jsonSchema(const EingangsRechnungMode
         f.optZeit("leistungsdatum", &A::leistungsdatum);
         f.optZeit("faelligAm", &A::faelligAm);
         f.optZeit("skontoFristAm", &A::skontoFristAm);
-        f.summen();
+        f.ganz("nettoSummeInCent", &A::nettoSummeInCent);
+        f.ganz("mwstInCent", &A::mwstInCent);
+        f.ganz("bruttoSummeInCent", &A::bruttoSummeInCent);
+        f.zahl("mehrwertsteuerProzent", &A::mehrwertsteuerProzent, 19.0);
         f.ganz("netto19InCent", &A::netto19InCent);
         f.ganz("mwst19InCent", &A::mwst19InCent);
         f.ganz("netto7InCent", &A::netto7InCent);
@@ -118,7 +123,8 @@ const json::Schema<EingangsRechnungModel> &jsonSchema(const EingangsRechnungMode
         f.flag("mitSkontoGezahlt", &A::mitSkontoGezahlt);
         f.ganz("mahnstufeLieferant", &A::mahnstufeLieferant);
         f.optZeit("letzteMahnungAm", &A::letzteMahnungAm);
-        f.dateien();
+        f.text("pdfPfad", &A::pdfPfad);
+        f.text("xmlPfad", &A::xmlPfad);
         f.text("interneNotiz", &A::interneNotiz);
         f.text("mahnSperreGrund", &A::mahnSperreGrund);
         f.flag("mahnSperre", &A::mahnSperre);

@@ -180,7 +180,9 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
         f.text("anfrageNummer", &A::anfrageNummer);
         f.text("bestellungId", &A::bestellungId);
         f.text("bestellungNummer", &A::bestellungNummer);
-        f.lieferant();
+        f.text("lieferantId", &A::lieferantId);
+        f.text("lieferantenname", &A::lieferantenname);
+        f.text("lieferantenAdresse", &A::lieferantenAdresse);
         f.text("lieferantenAnsprechpartner", &A::lieferantenAnsprechpartner);
         f.text("lieferantenEmail", &A::lieferantenEmail);
         f.text("lieferantenKundennummer", &A::lieferantenKundennummer);
@@ -188,7 +190,10 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
         f.zeit("eingangsdatum", &A::eingangsdatum);
         f.optZeit("gueltigBis", &A::gueltigBis);
         f.optZeit("lieferterminVorschlag", &A::lieferterminVorschlag);
-        f.summen();
+        f.ganz("nettoSummeInCent", &A::nettoSummeInCent);
+        f.ganz("mwstInCent", &A::mwstInCent);
+        f.ganz("bruttoSummeInCent", &A::bruttoSummeInCent);
+        f.zahl("mehrwertsteuerProzent", &A::mehrwertsteuerProzent, 19.0);
         f.zahl("skontoProzent", &A::skontoProzent, 0.0);
         f.ganz("skontoFristTage", &A::skontoFristTage);
         f.text("incoterms", &A::incoterms);
@@ -198,7 +203,8 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
         s.feld<QList<LieferantAngebotPosition>, BelegListe<LieferantAngebotPosition>>(
              "positionen", &A::positionen)
             .sonst({});
-        f.dateien();
+        f.text("pdfPfad", &A::pdfPfad);
+        f.text("xmlPfad", &A::xmlPfad);
         f.text("einleitungsText", &A::einleitungsText);
         f.text("schlussText", &A::schlussText);
         f.text("interneNotiz", &A::interneNotiz);
