@@ -86,6 +86,29 @@ const RueckgabeArt<ReklamationModel, ReklamationPosition> &reklamationsArt()
 
 } // namespace
 
+template <typename E>
+void ReklamationDetailSeite::nachErledigung(QFuture<E> lauf,
+                                            QString fehlerText,
+                                            std::function<QString(const E &)> erfolgText)
+{
+    fortsetzung::wennFertig(
+        std::move(lauf),
+        this,
+        [this, fehlerText = std::move(fehlerText), erfolgText = std::move(erfolgText)](
+            const QFuture<E> &f) {
+            try {
+                const E e = f.result();
+                // the service stored the complaint: the page shows it as stored
+                kopieZumAendern() = e.reklamation;
+                setzeGeaendert(false);
+                aktualisiere();
+                erfolg(erfolgText(e));
+            } catch (...) {
+                fehler(fehlerText + fortsetzung::fehlerTextVon(std::current_exception()));
+            }
+        });
+}
+
 ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &dienste,
                                                QString id,
                                                Router *router,
@@ -334,23 +357,13 @@ void ReklamationDetailSeite::korrekturErstellen()
         pfad = ReklamationKorrekturPfad::positionStundung;
     else
         return;
-    fortsetzung::wennFertig(
+    nachErledigung<reklamationkorrektur::Ergebnis>(
         reklamationkorrektur::fuehreAus(
             pfad, *dienste().rechnungen, dienste().reklamationen, *kopie(), this),
-        this,
-        [this](const QFuture<reklamationkorrektur::Ergebnis> &f) {
-            try {
-                const reklamationkorrektur::Ergebnis e = f.result();
-                kopieZumAendern() = e.reklamation;
-                setzeGeaendert(false);
-                aktualisiere();
-                erfolg(u"✓ Reklamation erledigt. Storno: "_s
-                       + (e.storno ? e.storno->nummer : u"—"_s) + u", Korrektur: "_s
-                       + e.korrektur.nummer);
-            } catch (...) {
-                fehler(u"Fehler beim Erstellen der Korrektur-Rechnung: "_s
-                       + fortsetzung::fehlerTextVon(std::current_exception()));
-            }
+        u"Fehler beim Erstellen der Korrektur-Rechnung: "_s,
+        [](const reklamationkorrektur::Ergebnis &e) {
+            return u"✓ Reklamation erledigt. Storno: "_s + (e.storno ? e.storno->nummer : u"—"_s)
+                + u", Korrektur: "_s + e.korrektur.nummer;
         });
 }
 
@@ -378,21 +391,11 @@ void ReklamationDetailSeite::gutschriftErstellen()
     if (frage.clickedButton() != ja)
         return;
     const pdf::Absender a = dienste().absender ? dienste().absender() : pdf::Absender {};
-    fortsetzung::wennFertig(
+    nachErledigung<reklamationgutschrift::Ergebnis>(
         reklamationgutschrift::fuehreAus(
             a.firma, a.name, *dienste().rechnungen, dienste().reklamationen, r, this),
-        this,
-        [this](const QFuture<reklamationgutschrift::Ergebnis> &f) {
-            try {
-                const reklamationgutschrift::Ergebnis e = f.result();
-                // the service stored the complaint: the page shows it as stored
-                kopieZumAendern() = e.reklamation;
-                setzeGeaendert(false);
-                aktualisiere();
-                erfolg(u"✓ Reklamation erledigt. Gutschrift: "_s + e.gutschrift.nummer);
-            } catch (...) {
-                fehler(u"Fehler beim Erstellen der Gutschrift: "_s
-                       + fortsetzung::fehlerTextVon(std::current_exception()));
-            }
+        u"Fehler beim Erstellen der Gutschrift: "_s,
+        [](const reklamationgutschrift::Ergebnis &e) {
+            return u"✓ Reklamation erledigt. Gutschrift: "_s + e.gutschrift.nummer;
         });
 }

@@ -3,6 +3,10 @@
 #include "models/belege/ReklamationModel.h"
 #include "oberflaeche/seiten/reklamationen/RueckgabeSeite.h"
 
+#include <QFuture>
+#include <QString>
+
+#include <functional>
 #include <optional>
 
 class QPushButton;
@@ -35,6 +39,12 @@ private:
     void erledigen();
     void gutschriftErstellen();
     void korrekturErstellen();
+    // A settlement the service ran and stored: the page shows the complaint as stored and
+    // names what was made, or why it failed.
+    template <typename E>
+    void nachErledigung(QFuture<E> lauf,
+                        QString fehlerText,
+                        std::function<QString(const E &)> erfolgText);
 
     QPushButton *m_folge;
     QString m_folgeOrt;
