@@ -9,7 +9,8 @@ namespace rueckgabeschema {
 // a line's id and number, the line it came with and its article number
 template <typename P> void herkunft(const belegschema::Felder<P> &f)
 {
-    f.s.feld("id", &P::id).pflicht();
+    // the members stand in the line's frame: naming the type lets the pointer convert
+    f.s.template feld<QString>("id", &P::id).pflicht();
     f.ganz("positionsNummer", &P::positionsNummer);
     f.text("bezugPositionId", &P::bezugPositionId);
     f.text("artikelNummer", &P::artikelNummer);

@@ -120,7 +120,7 @@ protected:
         for (P &p : beleg.positionen)
             if (p.id.isEmpty())
                 p.id = ids::uuid();
-        beleg::nummeriere(beleg.positionen, &P::positionsNummer);
+        beleg::nummeriere<P>(beleg.positionen, &P::positionsNummer);
         return std::nullopt;
     }
 
