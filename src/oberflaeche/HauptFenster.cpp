@@ -49,6 +49,7 @@
 #include "plattform/BelegAblage.h"
 #include "plattform/QtHttpPruefer.h"
 #include "plattform/audio/Audiorekorder.h"
+#include "plattform/audio/Audiospieler.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/anfragen/AnfragenBereich.h"
@@ -275,7 +276,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                                   &kontext.dateien(),
                                                   &kontext.kamera(),
                                                   &kontext.leuchten().sync(),
-                                                  [k] { return k->neuerAudiorekorder(); }},
+                                                  [k] { return k->neuerAudiorekorder(); },
+                                                  [k] { return k->neuerAudiospieler(); }},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,
@@ -356,7 +358,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         return k->aufgaben().dienst().aufgabeHinzufuegen(aufgabe).then([](const TodoAufgabe &) {});
     };
     kundenseiten::registriereSeiten(*m_router, kundenDienste);
-    aufgabenseiten::registriereSeiten(*m_router, kontext);
+    aufgabenseiten::registriereSeiten(*m_router, kontext, urlOeffner);
     UngeleseneNachrichten *ungelesen = chatseiten::registriereSeiten(*m_router, kontext);
     forumseiten::registriereSeiten(*m_router, kontext);
     projektbesprechungen::registriereSeiten(*m_router,

@@ -11,6 +11,7 @@
 #include "plattform/GeheimnisspeicherFabrik.h"
 #include "plattform/SystemUhr.h"
 #include "plattform/audio/QtAudiorekorder.h"
+#include "plattform/audio/QtAudiospieler.h"
 #include "plattform/cloud/CloudStart.h"
 #include "plattform/cloud/Dateien.h"
 #include "plattform/cloud/heim/CloudHeim.h"
@@ -155,6 +156,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     , m_benachrichtiger(optionen.benachrichtiger ? std::move(optionen.benachrichtiger)
                                                  : std::make_unique<DbusBenachrichtiger>())
     , m_audiorekorder(std::move(optionen.audiorekorder))
+    , m_audiospieler(std::move(optionen.audiospieler))
     , m_kamera(optionen.kamera ? std::move(optionen.kamera) : std::make_unique<QtKamera>())
 {
     // the context is the application: its workers' arenas give their free tops back
@@ -353,6 +355,11 @@ StundensatzStore &AppKontext::stundensaetze() const
 std::unique_ptr<Audiorekorder> AppKontext::neuerAudiorekorder() const
 {
     return m_audiorekorder ? m_audiorekorder() : std::make_unique<QtAudiorekorder>(*m_uhr);
+}
+
+std::unique_ptr<Audiospieler> AppKontext::neuerAudiospieler() const
+{
+    return m_audiospieler ? m_audiospieler() : std::make_unique<QtAudiospieler>();
 }
 
 void AppKontext::starteCloud(std::function<void()> weiter)

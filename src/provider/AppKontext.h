@@ -20,6 +20,7 @@ class AnhaengeBereich;
 class AufgabenBereich;
 struct AppDienste;
 class Audiorekorder;
+class Audiospieler;
 class BackupBereich;
 class Benachrichtiger;
 class DatenpflegeBereich;
@@ -82,6 +83,8 @@ struct AppKontextOptionen
     std::function<std::unique_ptr<MitgliedschaftsQuelle>(Dokumente &)> mitgliedschaftsQuelle;
     // Makes the recorder of a page that records; Qt Multimedia when empty.
     std::function<std::unique_ptr<Audiorekorder>()> audiorekorder;
+    // Makes the player of a page that plays a recording back; Qt Multimedia when empty.
+    std::function<std::unique_ptr<Audiospieler>()> audiospieler;
     // The camera pages take pictures with; Qt Multimedia when empty.
     std::unique_ptr<Kamera> kamera;
     // Desktop notifications; D-Bus when empty.
@@ -126,6 +129,8 @@ public:
     [[nodiscard]] DebugFlags &debugFlags() const { return *m_debugFlags; }
     // A recorder of its own for a page; it goes with the page.
     [[nodiscard]] std::unique_ptr<Audiorekorder> neuerAudiorekorder() const;
+    // A player of its own for a page; it goes with the page.
+    [[nodiscard]] std::unique_ptr<Audiospieler> neuerAudiospieler() const;
     [[nodiscard]] Kamera &kamera() const { return *m_kamera; }
 
     [[nodiscard]] Anmeldung &anmeldung() const { return m_cloud->anmeldung(); }
@@ -236,6 +241,7 @@ private:
     std::unique_ptr<StempelNotifier> m_stempel;
     std::unique_ptr<ProjektStempel> m_projektStempel;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;
+    std::function<std::unique_ptr<Audiospieler>()> m_audiospieler;
     std::unique_ptr<Kamera> m_kamera;
     std::unique_ptr<VollSync> m_vollSync;
     std::unique_ptr<AusstehendUpload> m_ausstehend;

@@ -11,7 +11,7 @@
 #include <source_location>
 
 // A new account's sign-up answers before its own member record has been read: until then the
-// rights are unknown and every write is refused ("Ihre Berechtigungen werden noch geladen …").
+// rights are unknown and every write is refused ("Deine Berechtigungen werden noch geladen …").
 // A test that writes after signing up waits here first, or it fails whenever the read is slow.
 namespace cloudtest {
 

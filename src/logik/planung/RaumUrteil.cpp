@@ -84,9 +84,18 @@ Urteil beurteile(const RaumModel &r, const NormAufgabe *a)
                              std::isfinite(u.ugr->wert) && u.ugr->wert <= double(a->ugrMax)});
     if (r.raIst)
         mindestens(Groesse::ra, double(*r.raIst), double(a->raMin));
-    mindestens(Groesse::wand, r.wandEmMittel, double(a->emWand()));
-    mindestens(Groesse::decke, r.deckenEmMittel, double(a->emDecke()));
-    mindestens(Groesse::zylindrisch, r.zylindrischEm, double(a->emZylindrisch()));
+    const auto flaeche =
+        [&u, &mindestens](Groesse g, const std::optional<double> &ist, std::optional<qint64> soll) {
+            if (!ist)
+                return;
+            if (soll)
+                mindestens(g, ist, double(*soll));
+            else
+                u.nichtTabelliert.append(g);
+        };
+    flaeche(Groesse::wand, r.wandEmMittel, a->emWand());
+    flaeche(Groesse::decke, r.deckenEmMittel, a->emDecke());
+    flaeche(Groesse::zylindrisch, r.zylindrischEm, a->emZylindrisch());
     u.erfuellt = std::ranges::all_of(u.pruefungen, &Pruefung::erfuellt);
     return u;
 }
@@ -159,6 +168,8 @@ QList<Zeile> zeilen(const RaumModel &r, const Urteil &u)
         if (const Pruefung *p = u.pruefung(g)) {
             z.soll = (g == Groesse::ugr ? u"≤ "_s : u"≥ "_s) + sollFormat(p->soll);
             z.erfuellt = p->erfuellt;
+        } else if (u.nichtTabelliert.contains(g)) {
+            z.soll = nichtTabelliertText();
         }
         liste.append(z);
     };
@@ -183,6 +194,11 @@ QString verfehlt(const RaumModel &r, const Urteil &u)
         if (z.erfuellt == false)
             teile.append(z.label + u' ' + z.ist + u", Soll "_s + z.soll);
     return teile.join(u"; "_s);
+}
+
+QString nichtTabelliertText()
+{
+    return u"nicht tabelliert"_s;
 }
 
 QString label(Groesse g)

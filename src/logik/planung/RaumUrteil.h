@@ -57,6 +57,8 @@ struct Urteil
     std::optional<Ugr> ugr;
     // the task of the norm table; none for a target named only as "(500 lx)" in free text
     std::optional<NormAufgabe> aufgabe;
+    // values the room holds for which the task's table row gives no target: shown, not judged
+    QList<Groesse> nichtTabelliert;
 
     bool operator==(const Urteil &) const = default;
 
@@ -76,7 +78,8 @@ struct Urteil
 
 // Em, U₀, UGR, Ra and the wall, ceiling and cylindrical illuminance, each against the task's
 // target where the room holds a value; a missing value is not judged, one that is no number
-// fails, and so does a mean of 0 lx.
+// fails, and so does a mean of 0 lx. A surface value whose target the table does not give is
+// listed as not tabulated and leaves the verdict alone.
 [[nodiscard]] Urteil beurteile(const RaumModel &raum, const NormAufgabe *aufgabe);
 // Judged by the task the room's norm text names in the active norm table; a text that names
 // none but carries a target such as "Lager (200 lx)" judges the mean alone.
@@ -90,7 +93,7 @@ struct Zeile
     Groesse groesse = Groesse::em;
     QString label;
     QString ist;
-    // empty where not judged
+    // empty where not judged; `nichtTabelliertText` where the table gives no target
     QString soll;
     std::optional<bool> erfuellt;
 
@@ -107,6 +110,8 @@ struct Zeile
 
 // "Em", "U₀", "UGR", "Ra", "Wand", "Decke", "Zylindrisch"
 [[nodiscard]] QString label(Groesse g);
+// What stands as the target of a value the norm's table row gives none for.
+[[nodiscard]] QString nichtTabelliertText();
 // "Tabellenverfahren" or "Punktverfahren"
 [[nodiscard]] QString verfahrenText(UgrVerfahren v);
 // "UGR (Tabelle)" or "UGR (Punkt)": every place that shows a UGR says which one it is

@@ -159,16 +159,18 @@ QList<CheckPunkt> uebergabeCheckliste(const RaumModel &r)
                                : QString(),
                        verfehlt});
     }
-    const auto flaeche = [&](const QString &titel, std::optional<double> ist, qint64 soll) {
-        if (!ist || !aufgabe)
-            return;
-        const bool erreicht = *ist >= double(soll);
-        punkte.append({titel,
-                       erreicht,
-                       u"Ist: "_s + QString::number(std::llround(*ist)) + u" lx · Soll ≥ "_s
-                           + QString::number(soll) + u" lx"_s,
-                       !erreicht});
-    };
+    // a surface the norm's table row gives no target for is no point of the checklist
+    const auto flaeche =
+        [&](const QString &titel, std::optional<double> ist, std::optional<qint64> soll) {
+            if (!ist || !aufgabe || !soll)
+                return;
+            const bool erreicht = *ist >= double(*soll);
+            punkte.append({titel,
+                           erreicht,
+                           u"Ist: "_s + QString::number(std::llround(*ist)) + u" lx · Soll ≥ "_s
+                               + QString::number(*soll) + u" lx"_s,
+                           !erreicht});
+        };
     if (aufgabe) {
         flaeche(u"Wand-Beleuchtung (DIN 2021)"_s, r.wandEmMittel, aufgabe->emWand);
         flaeche(u"Decken-Beleuchtung (DIN 2021)"_s, r.deckenEmMittel, aufgabe->emDecke);

@@ -80,7 +80,7 @@ struct CheckPunkt
 // The checklist, 8 to 12 points: geometry, height, norm, reflectances, maintenance factor
 // (0.5 … 1.0), luminaires, calculation and Em against the target; then colour rendering when
 // Ra is known, and wall, ceiling and cylindrical illuminance when they were calculated and the
-// task is in the norm table.
+// task's row in the norm table gives their target.
 [[nodiscard]] QList<CheckPunkt> uebergabeCheckliste(const RaumModel &raum);
 
 // The lighting tasks of the norm table as the maintenance plan reads them.

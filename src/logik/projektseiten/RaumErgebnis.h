@@ -19,9 +19,10 @@ struct NormSoll
     double uoMin = 0;
     qint64 ugrMax = 0;
     qint64 raMin = 0;
-    qint64 emWand = 0;
-    qint64 emDecke = 0;
-    qint64 emZylindrisch = 0;
+    // none where the norm's table row gives no target
+    std::optional<qint64> emWand;
+    std::optional<qint64> emDecke;
+    std::optional<qint64> emZylindrisch;
 };
 
 // The task a room's stored norm text names (a bracketed note at its end ignored); none when the

@@ -8,8 +8,7 @@
 #include "kern/json/Tolerant.h"
 #include "models/belege/BelegListe.h"
 #include "models/belege/BelegZeiten.h"
-
-#include <cmath>
+#include "models/belege/BestellEinheit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -129,13 +128,7 @@ qint64 AngebotPosition::gesamtSummeInCent() const
 
 qint64 AngebotPosition::bestellMenge() const
 {
-    // A quantity typed as 2,2 is 2.2000000000000002 in binary; six decimals decide, as for money.
-    const auto aufwaerts = [](double x) {
-        return static_cast<qint64>(std::ceil(std::round(x * 1e6) / 1e6));
-    };
-    if (verpackungsmenge > 0.0 && verpackungsmenge != 1.0)
-        return aufwaerts(menge / verpackungsmenge);
-    return aufwaerts(menge);
+    return bestelleinheit::bestellMenge(menge, verpackungsmenge);
 }
 
 bool AngebotPosition::istLeerSkelett() const

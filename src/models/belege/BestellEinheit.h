@@ -110,4 +110,14 @@ verpackungsHinweis(BestellEinheit e, double verpackungsmenge, const QString &ein
     return QStringLiteral("1 ") + lang(e) + QStringLiteral(" = ") + menge + u' ' + basis;
 }
 
+// Whole order units for `menge` base units, `verpackungsmenge` to a unit (none or 1: the
+// quantity itself): 25 m in packs of 10 are 3. A quantity typed as 2,2 is 2.2000000000000002 in
+// binary; six decimals decide, as for money, so 2,2 in packs of 1,1 are 2.
+[[nodiscard]] inline qint64 bestellMenge(double menge, double verpackungsmenge)
+{
+    const double einheiten =
+        verpackungsmenge > 0.0 && verpackungsmenge != 1.0 ? menge / verpackungsmenge : menge;
+    return static_cast<qint64>(std::ceil(std::round(einheiten * 1e6) / 1e6));
+}
+
 } // namespace bestelleinheit

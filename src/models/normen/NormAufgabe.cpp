@@ -3,43 +3,7 @@
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
 
-#include <algorithm>
-#include <cmath>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr qint64 minimumWandLux = 50;
-constexpr qint64 minimumDeckeLux = 30;
-constexpr qint64 minimumZylindrischLux = 50;
-
-} // namespace
-
-namespace normen {
-
-qint64 flaechenSoll(qint64 emSoll, qint64 minimumLux)
-{
-    const auto drittel = static_cast<qint64>(std::lround(static_cast<double>(emSoll) / 3.0));
-    return std::max(drittel, minimumLux);
-}
-
-} // namespace normen
-
-qint64 NormAufgabe::emWand() const
-{
-    return emWandOverride.value_or(normen::flaechenSoll(emSoll, minimumWandLux));
-}
-
-qint64 NormAufgabe::emDecke() const
-{
-    return emDeckeOverride.value_or(normen::flaechenSoll(emSoll, minimumDeckeLux));
-}
-
-qint64 NormAufgabe::emZylindrisch() const
-{
-    return emZylindrischOverride.value_or(normen::flaechenSoll(emSoll, minimumZylindrischLux));
-}
 
 const json::Schema<NormAufgabe> &jsonSchema(const NormAufgabe *)
 {

@@ -42,16 +42,12 @@ struct NormAufgabe
     {
         return istEmpfehlung ? NormSystem::empfehlung : system;
     }
-    // Wall, ceiling and cylindrical targets in lx.
-    [[nodiscard]] qint64 emWand() const;
-    [[nodiscard]] qint64 emDecke() const;
-    [[nodiscard]] qint64 emZylindrisch() const;
+    // Wall, ceiling and cylindrical targets in lx, as the norm's table gives them for this
+    // task; none where the table row names none. A figure derived from the task's own target
+    // would be no norm value, and a room judged by it could fail a norm that asks nothing.
+    [[nodiscard]] std::optional<qint64> emWand() const { return emWandOverride; }
+    [[nodiscard]] std::optional<qint64> emDecke() const { return emDeckeOverride; }
+    [[nodiscard]] std::optional<qint64> emZylindrisch() const { return emZylindrischOverride; }
 };
 
 const json::Schema<NormAufgabe> &jsonSchema(const NormAufgabe *);
-
-namespace normen {
-// A third of the task's target, halves away from zero, raised to `minimumLux`: the surfaces
-// around a task need far less light than the task itself, but never next to none.
-[[nodiscard]] qint64 flaechenSoll(qint64 emSoll, qint64 minimumLux);
-} // namespace normen

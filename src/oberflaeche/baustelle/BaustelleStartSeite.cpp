@@ -119,7 +119,7 @@ QList<BaustelleStartSeite::Ziel> BaustelleStartSeite::weitere()
          u"info_outline"_s,
          u"/impressum"_s},
         {u"Datenschutz"_s,
-         u"Wie Quorvane mit Ihren Daten umgeht"_s,
+         u"Wie Quorvane mit deinen Daten umgeht"_s,
          u"privacy_tip"_s,
          u"/datenschutz"_s},
         {u"Allgemeine Geschäftsbedingungen"_s, {}, u"gavel"_s, u"/agb"_s},
@@ -345,11 +345,12 @@ QWidget *BaustelleStartSeite::baueProjekte()
     reihe->setContentsMargins(0, 0, 0, 0);
     reihe->addWidget(
         design::symbolBild(u"info_outline"_s, Ton::neutral, 16, zeile), 0, Qt::AlignTop);
-    reihe->addWidget(design::text(u"Projekt-Zuweisung kommt in Stufe 7. Aktuell stempelst du auf "
-                                  u"„Allgemeine Arbeit\"."_s,
-                                  TextStil::hinweis,
-                                  zeile),
-                     1);
+    auto *hinweis = design::text(u"Das Projekt wählst du beim Einstempeln; ohne Projekt stempelst "
+                                 u"du auf „Allgemeine Arbeit\"."_s,
+                                 TextStil::hinweis,
+                                 zeile);
+    hinweis->setObjectName(u"baustelleProjekteHinweis"_s);
+    reihe->addWidget(hinweis, 1);
     karte->fuegeHinzu(zeile);
     return karte;
 }

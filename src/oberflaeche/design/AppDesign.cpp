@@ -267,6 +267,9 @@ QString stilBlatt(bool dunkel)
     s += u"QMainWindow, QStackedWidget#seitenStapel { background: %1; }"_s.arg(css(w.seite));
     s += u"QFrame[karte=\"true\"] { background: %1; border-radius: 16px; border: 1px solid %2; }"_s
              .arg(css(w.flaeche), w.kartenRand);
+    // a line without its own article stands out in its document
+    s += u"QFrame[karte=\"true\"][ohneArtikel=\"true\"] { border: 1px solid %1; }"_s.arg(
+        css(farbe::fehler, 0.4));
     s += u"QWidget#appBar { background: %1; }"_s.arg(css(w.appBar));
     s +=
         u"QWidget#appBar QLabel, QWidget#appBar QToolButton { color: %1; background: transparent; }"_s

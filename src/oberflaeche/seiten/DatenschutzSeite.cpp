@@ -45,9 +45,9 @@ InfoKarte *karteCloud()
     auto *karte =
         new InfoKarte(u"Grundsatz: Cloud-Synchronisierung"_s, u"cloud_done"_s, Ton::erfolg);
     karte->fuegeLesetextHinzu(
-        u"Quorvane ist eine cloudbasierte Anwendung. Sobald Sie angemeldet sind, "
+        u"Quorvane ist eine cloudbasierte Anwendung. Sobald du angemeldet bist, "
         u"werden alle Geschäftsdaten, "
-        "die Sie in der App anlegen (Projekte, Kunden, Lieferanten, Aufgaben, "
+        "die du in der App anlegst (Projekte, Kunden, Lieferanten, Aufgaben, "
         "Belege und bei Firmen auch "
         "Personaldaten), im Hintergrund mit dem Cloud-Dienst (Firebase, Google "
         "LLC) synchronisiert. Die "
@@ -63,7 +63,7 @@ InfoKarte *karteKontakt()
 {
     auto *karte =
         new InfoKarte(u"Kontakt & Datenschutzanfragen"_s, u"mail_outline"_s, Ton::primaer);
-    karte->fuegeLesetextHinzu(u"Bei Fragen zum Datenschutz oder zur Löschung Ihrer Daten:\n\n"_s
+    karte->fuegeLesetextHinzu(u"Bei Fragen zum Datenschutz oder zur Löschung deiner Daten:\n\n"_s
                               + datenschutzText(betreiber::datenschutzEmail)
                               + u"\n\nWir antworten in der Regel innerhalb von 3–5 Werktagen."_s);
     return karte;
@@ -91,9 +91,8 @@ QWidget *DatenschutzSeite::karteVollstaendig()
         new InfoKarte(u"Vollständige Datenschutzerklärung"_s, u"open_in_new"_s, Ton::warnung);
     karte->fuegeLesetextHinzu(
         u"Die ausführliche Datenschutzerklärung mit allen Details zu Firebase-Diensten, KI-Scan, "
-        "HR-/Personaldaten, Berechtigungen und Ihren DSGVO-Rechten finden Sie auf unserer "
-        "Website. Dort "
-        "können Sie auch direkt einen DSGVO-Antrag stellen."_s);
+        "HR-/Personaldaten, Berechtigungen und deinen DSGVO-Rechten findest du auf unserer "
+        "Website. Dort kannst du auch direkt einen DSGVO-Antrag stellen."_s);
     auto *knopf = design::primaerKnopf(u"Im Browser öffnen"_s, karte, u"open_in_new"_s);
     knopf->setObjectName(u"imBrowserOeffnen"_s);
     connect(knopf, &QPushButton::clicked, this, &DatenschutzSeite::oeffneWeb);

@@ -13,6 +13,7 @@ const audio::Modul *audio::ladeModul(const QString &pfad)
 {
     static constexpr modullader::Angabe angabe {
         u"Audio", u"Audiomodul", modulEintritt, modulVersion};
-    return modullader::lade<Modul>(
-        pfad, angabe, [](const Modul &m) { return m.hatGeraet && m.kannAac && m.neueAufnahme; });
+    return modullader::lade<Modul>(pfad, angabe, [](const Modul &m) {
+        return m.hatGeraet && m.kannAac && m.neueAufnahme && m.hatAusgang && m.neueWiedergabe;
+    });
 }

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-// The recorder's media backend is a module of its own (`quorvane_audio.so` in the program's
-// folder), loaded at the first question about a microphone: Qt Multimedia brings a dozen audio
-// libraries (the sound server's client, its codecs) that every other start would load and
-// relocate for nothing. Only the types below cross between program and module. Both are built
-// together; the version guards against a module left over from another build.
+// The recorder's and the player's media backend is a module of its own (`quorvane_audio.so` in
+// the program's folder), loaded at the first question about a microphone or the first file
+// played: Qt Multimedia brings a dozen audio libraries (the sound server's client, its codecs)
+// that every other start would load and relocate for nothing. Only the types below cross between
+// program and module. Both are built together; the version guards against a module left over from
+// another build.
 namespace audio {
 
-inline constexpr int modulVersion = 1;
+inline constexpr int modulVersion = 2;
 inline constexpr auto modulDatei = u"quorvane_audio.so";
 // The one name the module exports.
 inline constexpr char modulEintritt[] = "quorvane_audiomodul";
@@ -49,6 +51,33 @@ public:
     [[nodiscard]] virtual QString ort() const = 0;
 };
 
+// What playing tells its owner, on the thread that made it.
+struct WiedergabeRueckrufe
+{
+    // The state, the position or the length changed.
+    std::function<void()> geaendert;
+    // The file cannot be played; the backend's own error text.
+    std::function<void(const QString &)> fehler;
+};
+
+// Plays one file to the default output device. Destroying it stops playing.
+class Wiedergabe
+{
+public:
+    virtual ~Wiedergabe() = default;
+    virtual void laden(const QString &datei) = 0;
+    virtual void spielen() = 0;
+    virtual void pausieren() = 0;
+    virtual void stoppen() = 0;
+    virtual void springeZu(qint64 positionMs) = 0;
+    [[nodiscard]] virtual bool spielt() const = 0;
+    [[nodiscard]] virtual bool pausiert() const = 0;
+    // Opening the file, or stalled for want of data.
+    [[nodiscard]] virtual bool laedt() const = 0;
+    [[nodiscard]] virtual qint64 positionMs() const = 0;
+    [[nodiscard]] virtual qint64 dauerMs() const = 0;
+};
+
 struct Modul
 {
     int version = 0;
@@ -56,6 +85,10 @@ struct Modul
     // Whether there is an encoder for AAC in MPEG-4 audio.
     bool (*kannAac)() = nullptr;
     std::unique_ptr<Aufnahme> (*neueAufnahme)(AufnahmeRueckrufe rueckrufe) = nullptr;
+    // Whether there is any output device to play to; without one the media backend may crash
+    // while it builds its pipeline.
+    bool (*hatAusgang)() = nullptr;
+    std::unique_ptr<Wiedergabe> (*neueWiedergabe)(WiedergabeRueckrufe rueckrufe) = nullptr;
 };
 
 using ModulEintritt = const Modul *(*)();

@@ -1,12 +1,15 @@
-// The media backend of the audio recorder, built as a module of its own: only it links Qt
-// Multimedia, so a program loads the sound server's libraries when it first records.
+// The media backend of the audio recorder and player, built as a module of its own: only it
+// links Qt Multimedia, so a program loads the sound server's libraries when it first records or
+// plays.
 #include "plattform/audio/AudioModul.h"
 
 #include <QAudioDevice>
 #include <QAudioInput>
+#include <QAudioOutput>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QMediaFormat>
+#include <QMediaPlayer>
 #include <QMediaRecorder>
 #include <QObject>
 #include <QUrl>
@@ -29,6 +32,11 @@ QMediaFormat aacFormat()
 bool hatGeraet()
 {
     return !QMediaDevices::audioInputs().isEmpty();
+}
+
+bool hatAusgang()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 bool kannAac()
@@ -114,10 +122,80 @@ std::unique_ptr<audio::Aufnahme> neueAufnahme(audio::AufnahmeRueckrufe rueckrufe
     return std::make_unique<QtAufnahme>(std::move(rueckrufe));
 }
 
+class QtWiedergabe final : public audio::Wiedergabe
+{
+public:
+    explicit QtWiedergabe(audio::WiedergabeRueckrufe rueckrufe)
+        : m_rueckrufe(std::move(rueckrufe))
+    {
+        m_spieler.setAudioOutput(&m_ausgang);
+        const auto melden = [this] {
+            if (m_rueckrufe.geaendert)
+                m_rueckrufe.geaendert();
+        };
+        QObject::connect(&m_spieler, &QMediaPlayer::playbackStateChanged, &m_empfaenger, melden);
+        QObject::connect(&m_spieler, &QMediaPlayer::positionChanged, &m_empfaenger, melden);
+        QObject::connect(&m_spieler, &QMediaPlayer::durationChanged, &m_empfaenger, melden);
+        QObject::connect(&m_spieler,
+                         &QMediaPlayer::mediaStatusChanged,
+                         &m_empfaenger,
+                         [this, melden](QMediaPlayer::MediaStatus status) {
+                             if (status == QMediaPlayer::InvalidMedia && m_rueckrufe.fehler)
+                                 m_rueckrufe.fehler(m_spieler.errorString());
+                             melden();
+                         });
+        QObject::connect(&m_spieler,
+                         &QMediaPlayer::errorOccurred,
+                         &m_empfaenger,
+                         [this](QMediaPlayer::Error, const QString &text) {
+                             if (m_rueckrufe.fehler)
+                                 m_rueckrufe.fehler(text);
+                         });
+    }
+
+    ~QtWiedergabe() override
+    {
+        QObject::disconnect(&m_spieler, nullptr, &m_empfaenger, nullptr);
+        m_spieler.stop();
+        m_spieler.setAudioOutput(nullptr);
+    }
+
+    void laden(const QString &datei) override { m_spieler.setSource(QUrl::fromLocalFile(datei)); }
+    void spielen() override { m_spieler.play(); }
+    void pausieren() override { m_spieler.pause(); }
+    void stoppen() override { m_spieler.stop(); }
+    void springeZu(qint64 positionMs) override { m_spieler.setPosition(positionMs); }
+
+    bool spielt() const override { return m_spieler.playbackState() == QMediaPlayer::PlayingState; }
+    bool pausiert() const override
+    {
+        return m_spieler.playbackState() == QMediaPlayer::PausedState;
+    }
+    bool laedt() const override
+    {
+        const auto status = m_spieler.mediaStatus();
+        return status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::StalledMedia;
+    }
+    qint64 positionMs() const override { return m_spieler.position(); }
+    qint64 dauerMs() const override { return m_spieler.duration(); }
+
+private:
+    audio::WiedergabeRueckrufe m_rueckrufe;
+    QAudioOutput m_ausgang;
+    QMediaPlayer m_spieler;
+    QObject m_empfaenger;
+};
+
+std::unique_ptr<audio::Wiedergabe> neueWiedergabe(audio::WiedergabeRueckrufe rueckrufe)
+{
+    return std::make_unique<QtWiedergabe>(std::move(rueckrufe));
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT const audio::Modul *quorvane_audiomodul()
 {
-    static const audio::Modul modul {audio::modulVersion, &hatGeraet, &kannAac, &neueAufnahme};
+    static const audio::Modul modul {
+        audio::modulVersion, &hatGeraet, &kannAac, &neueAufnahme, &hatAusgang, &neueWiedergabe};
     return &modul;
 }

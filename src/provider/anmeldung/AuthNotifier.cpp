@@ -49,8 +49,8 @@ QString AuthNotifier::fehlerText(const QString &code)
         return u"Dieses Passwort ist bereits verknüpft."_s;
     if (c == u"mail-unavailable"_s)
         return u"Von diesem Gerät werden keine E-Mails versendet, auch keine zum Zurücksetzen des "
-               u"Passworts. Ein neues Passwort vergibt der Administrator dieses Geräts oder Ihrer "
-               u"Firma – bitte wenden Sie sich an ihn."_s;
+               u"Passworts. Ein neues Passwort vergibt der Administrator dieses Geräts oder deiner "
+               u"Firma – bitte wende dich an ihn."_s;
     if (c == u"unknown-error"_s || c == u"unknown"_s)
         return u"Anmeldung fehlgeschlagen – E-Mail oder Passwort falsch.\nTipp: \"Passwort "
                u"vergessen?\" nutzen um ein neues Passwort per E-Mail zu setzen."_s;

@@ -11,6 +11,7 @@
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "provider/aufgaben/AnhangHochladen.h"
 #include "provider/aufgaben/AufgabenDatenbank.h"
 #include "provider/bereich/BereichsStore.h"
 #include "provider/sync/StorageService.h"
@@ -29,6 +30,7 @@ namespace {
 const QString aufgabenTag = u"TodoSync"_s;
 const QString nichtGefunden = u"Die Aufgabe gibt es nicht mehr."_s;
 const QString nurLesen = u"Keine Berechtigung: Diese Aufgabe ist nur zum Lesen geteilt."_s;
+const QString ohneAnmeldung = u"Bitte zuerst anmelden, um Dateien anzuhängen."_s;
 // the titles one notice for many due tasks names before "und … weitere"
 constexpr qsizetype erinnerungsTitel = 5;
 
@@ -183,9 +185,37 @@ QDateTime AufgabenStore::jetzt() const
 
 QFuture<void> AufgabenStore::hinzufuegen(AufgabeModel aufgabe)
 {
-    const AufgabenAkteur wer = akteur();
     if (aufgabe.titel.trimmed().isEmpty())
         return aufgabeFehlschlag(u"Bitte einen Titel eingeben."_s);
+    return mitDateien(aufgabe, {}, [this](AufgabeModel a) { return fuegeEin(std::move(a)); });
+}
+
+QFuture<void> AufgabenStore::mitDateien(const AufgabeModel &aufgabe,
+                                        const QList<AufgabenAnhangModel> &bisher,
+                                        std::function<QFuture<void>(AufgabeModel)> weiter)
+{
+    if (std::ranges::none_of(aufgabe.anhaenge, [&bisher](const AufgabenAnhangModel &x) {
+            return aufgabenanhaenge::mussHoch(x, bisher);
+        }))
+        return weiter(aufgabe);
+    // nothing goes up without an account to own it
+    if (akteur().uid.isEmpty())
+        return aufgabeFehlschlag(ohneAnmeldung);
+    return fortsetzung::wennFertig(
+               aufgabenanhaenge::hochladen(
+                   m_dienste.dateien, this, aufgabe.id, aufgabe.anhaenge, bisher),
+               this,
+               [aufgabe, weiter](const QFuture<QList<AufgabenAnhangModel>> &f) {
+                   AufgabeModel mit = aufgabe;
+                   mit.anhaenge = f.result();
+                   return weiter(std::move(mit));
+               })
+        .unwrap();
+}
+
+QFuture<void> AufgabenStore::fuegeEin(AufgabeModel aufgabe)
+{
+    const AufgabenAkteur wer = akteur();
     if (aufgabe.erstelltVonUid.isEmpty())
         aufgabe.erstelltVonUid = wer.uid;
     if (!aufgabe.erstelltVonName || aufgabe.erstelltVonName->isEmpty()) {
@@ -232,7 +262,30 @@ QFuture<void> AufgabenStore::speichern(const AufgabeModel &aufgabe)
 {
     if (aufgabe.titel.trimmed().isEmpty())
         return aufgabeFehlschlag(u"Bitte einen Titel eingeben."_s);
-    return aendere(aufgabe.id, [aufgabe](AufgabeModel &a) {
+    const auto alt = finde(aufgabe.id);
+    // nothing goes up for a task the user may not change
+    if (alt && !aufgabe::darfAendern(*alt, akteur().uid))
+        return aufgabeFehlschlag(nurLesen);
+    return mitDateien(aufgabe,
+                      alt ? alt->anhaenge : QList<AufgabenAnhangModel> {},
+                      [this](const AufgabeModel &a) { return uebernimm(a); });
+}
+
+QFuture<void> AufgabenStore::uebernimm(const AufgabeModel &aufgabe)
+{
+    const auto alt = finde(aufgabe.id);
+    QStringList vorher;
+    if (alt)
+        for (const AufgabenAnhangModel &x : alt->anhaenge)
+            if (x.storagePfad)
+                vorher << *x.storagePfad;
+    const QFuture<void> geaendert = aendere(aufgabe.id, [aufgabe](AufgabeModel &a) {
+        // an attachment the editor held without its cloud copy keeps the one stored meanwhile
+        QList<AufgabenAnhangModel> anhaenge = aufgabe.anhaenge;
+        for (AufgabenAnhangModel &x : anhaenge)
+            for (const AufgabenAnhangModel &b : a.anhaenge)
+                if (b.id == x.id && !x.storagePfad && b.storagePfad)
+                    x.storagePfad = b.storagePfad;
         a.titel = aufgabe.titel;
         a.beschreibung = aufgabe.beschreibung;
         a.faelligkeitDatum = aufgabe.faelligkeitDatum;
@@ -244,8 +297,17 @@ QFuture<void> AufgabenStore::speichern(const AufgabeModel &aufgabe)
         a.wiederholungEnde = aufgabe.wiederholungEnde;
         a.projektId = aufgabe.projektId;
         a.kundeId = aufgabe.kundeId;
-        a.anhaenge = aufgabe.anhaenge;
+        a.anhaenge = anhaenge;
         a.unterpunkte = aufgabe.unterpunkte;
+    });
+    if (vorher.isEmpty())
+        return geaendert;
+    // the cloud copies of attachments taken out go once no task names them any more
+    return fortsetzung::wennFertig(geaendert, this, [this, vorher](const QFuture<void> &f) {
+        QFuture<void>(f).waitForFinished();
+        for (const QString &pfad : vorher)
+            if (!dateiGenannt(pfad))
+                (void)m_dienste.dateien.loeschen(pfad);
     });
 }
 
@@ -289,7 +351,7 @@ QFuture<void> AufgabenStore::erledigenUmschalten(const QString &id)
                                            || m_dienste.datenbank.grabsteine(art().tabelle.tabelle)
                                                   .contains((*spawn)->id))
                                            return aufgabeFertig();
-                                       return hinzufuegen(**spawn);
+                                       return fuegeEin(**spawn);
                                    })
         .unwrap();
 }
@@ -404,7 +466,7 @@ AufgabenStore::teilen(const QString &id, const QString &email, bool aendern)
     if (adresse.isEmpty() || !adresse.contains(u'@'))
         return aufgabeSofort<Antwort>(u"Bitte eine gültige E-Mail-Adresse eingeben."_s);
     if (adresse == aufgabenteilen::normalisiert(wer.email))
-        return aufgabeSofort<Antwort>(u"Die Aufgabe gehört Ihnen bereits."_s);
+        return aufgabeSofort<Antwort>(u"Die Aufgabe gehört dir bereits."_s);
     if (m_dienste.mitglieder)
         if (auto grund = aufgabenteilen::gesperrtFuer(m_dienste.mitglieder(), adresse))
             return aufgabeSofort<Antwort>(std::move(grund));
@@ -553,7 +615,7 @@ QFuture<void> AufgabenStore::anhangHinzufuegen(const QString &aufgabeId,
     if (bytes.isEmpty())
         return anfuegen(anhang);
     if (akteur().uid.isEmpty())
-        return aufgabeFehlschlag(u"Bitte zuerst anmelden, um Dateien anzuhängen."_s);
+        return aufgabeFehlschlag(ohneAnmeldung);
     const QString pfad = dateiPfad(aufgabeId, anhang, anhang.pfadOderUrl);
     return fortsetzung::wennFertig(
                m_dienste.dateien.hochladenBytes(bytes, mimeTyp, pfad),
@@ -594,14 +656,23 @@ QFuture<void> AufgabenStore::anhangEntfernen(const QString &aufgabeId, const QSt
                                    this,
                                    [this, pfad](const QFuture<void> &f) {
                                        QFuture<void>(f).waitForFinished();
-                                       if (!pfad)
-                                           return;
-                                       for (const AufgabeModel &t : liste())
-                                           for (const AufgabenAnhangModel &x : t.anhaenge)
-                                               if (x.storagePfad == pfad)
-                                                   return;
-                                       (void)m_dienste.dateien.loeschen(*pfad);
+                                       if (pfad && !dateiGenannt(*pfad))
+                                           (void)m_dienste.dateien.loeschen(*pfad);
                                    });
+}
+
+bool AufgabenStore::dateiGenannt(const QString &storagePfad) const
+{
+    const auto nennt = [&storagePfad](const QList<AufgabenAnhangModel> &anhaenge) {
+        return std::ranges::any_of(anhaenge, [&storagePfad](const AufgabenAnhangModel &x) {
+            return x.storagePfad == storagePfad;
+        });
+    };
+    return std::ranges::any_of(liste(), [&nennt](const AufgabeModel &t) {
+        return nennt(t.anhaenge)
+            || std::ranges::any_of(
+                   t.unterpunkte, [&nennt](const UnterpunktModel &u) { return nennt(u.anhaenge); });
+    });
 }
 
 QFuture<std::optional<QByteArray>> AufgabenStore::anhangLaden(const AufgabenAnhangModel &anhang)

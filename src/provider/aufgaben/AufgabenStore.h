@@ -60,10 +60,14 @@ public:
     [[nodiscard]] QDateTime jetzt() const;
 
     // Stores a new task as the signed-in user's (creator stamped where missing) with its
-    // "Erstellt" event.
+    // "Erstellt" event. The files of its photos and voice memos are uploaded first; when one
+    // cannot be read or uploaded, nothing is stored and the German reason fails the future.
     QFuture<void> hinzufuegen(AufgabeModel aufgabe);
     // Takes over what the editor changes (title, description, due moment, priority, recurrence,
     // project, customer, attachments and sub-items) onto the task as stored, with its events.
+    // The attachments become exactly the editor's list: files of new photos and memos are
+    // uploaded first (as for a new task), the cloud copies of those taken out are deleted once
+    // no task names them; the local files stay.
     QFuture<void> speichern(const AufgabeModel &aufgabe);
     // Done becomes open and open done; a repeating task that becomes done brings its next one,
     // once however often it is completed.
@@ -124,6 +128,15 @@ signals:
     void hochladenAbgelehnt(const QString &meldung);
 
 private:
+    QFuture<void> fuegeEin(AufgabeModel aufgabe);
+    // `weiter` with the task whose new photo and memo files (those `bisher` does not name) are
+    // uploaded first
+    QFuture<void> mitDateien(const AufgabeModel &aufgabe,
+                             const QList<AufgabenAnhangModel> &bisher,
+                             std::function<QFuture<void>(AufgabeModel)> weiter);
+    QFuture<void> uebernimm(const AufgabeModel &aufgabe);
+    // whether a task or sub-item here still names that cloud file
+    [[nodiscard]] bool dateiGenannt(const QString &storagePfad) const;
     QFuture<void> aendere(const QString &id, std::function<void(AufgabeModel &)> aenderung);
     void entferneNichtMehrGeteilte();
     void merkeDateien(const AufgabeModel &weg);

@@ -262,8 +262,7 @@ QFuture<BackupCloudErgebnis> BackupCloudService::ladeHoch(const BackupCloudKonfi
                     return misslungen(u"Login abgelehnt (HTTP %1)."_s.arg(s), s);
                 if (s == 409)
                     return misslungen(
-                        u"Zielordner existiert nicht (HTTP 409). Bitte prüfen Sie den Unterordner-Pfad."_s,
-                        s);
+                        u"Zielordner existiert nicht (HTTP 409). Prüfe den Unterordner-Pfad."_s, s);
                 if (s == 507)
                     return misslungen(u"Kein Speicherplatz auf dem Server (HTTP 507)."_s, s);
                 return misslungen(u"Upload abgelehnt: HTTP %1"_s.arg(s), s);

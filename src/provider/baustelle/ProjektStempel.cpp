@@ -50,7 +50,7 @@ void StempelAnbindung::einstempeln(const std::optional<QString> &projektId,
                                    const QString &projektName)
 {
     if (!m_stempel.einstempeln(projektId, projektName))
-        throw Fehler(u"Stempeln geht erst, wenn Sie in einer Firma angemeldet sind."_s);
+        throw Fehler(u"Stempeln geht erst, wenn du in einer Firma angemeldet bist."_s);
 }
 
 void StempelAnbindung::ausstempeln()

@@ -53,8 +53,8 @@ void VerfuegbarkeitsPruefung::uebernimm(const QList<verfuegbarkeit::KatalogTreff
     m_treffer = verfuegbarkeit::treffer(
         katalog, m_artikel.quellen, m_quelle.zugaenge(), m_quelle.lieferanten());
     if (m_treffer.isEmpty() && !m_meldung)
-        m_meldung = u"Bei keinem Ihrer Großhändler-Kataloge gefunden. Importieren Sie "
-                    u"DATANORM-Kataloge oder pflegen Sie einen Lieferanten manuell."_s;
+        m_meldung = u"Bei keinem deiner Großhändler-Kataloge gefunden. Importiere "
+                    u"DATANORM-Kataloge oder pflege einen Lieferanten manuell."_s;
     m_laedt = false;
     emit geaendert();
 }

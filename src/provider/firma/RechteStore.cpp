@@ -53,8 +53,8 @@ std::optional<QString> RechteStore::verweigerung(Modul modul, Recht recht) const
         return u"Nicht angemeldet."_s;
     if (!m_grundlage.eintragBekannt) {
         if (m_eigenerEintrag.zustand().laedt() && !m_eigenerEintrag.zustand().fehler())
-            return u"Ihre Berechtigungen werden noch geladen – bitte gleich noch einmal versuchen."_s;
-        return u"Ihre Berechtigungen konnten nicht geladen werden (keine Verbindung?) – "
+            return u"Deine Berechtigungen werden noch geladen – bitte gleich noch einmal versuchen."_s;
+        return u"Deine Berechtigungen konnten nicht geladen werden (keine Verbindung?) – "
                "die Aktion ist deshalb nicht erlaubt. Es wird automatisch erneut versucht."_s;
     }
     return u"Keine Berechtigung zum "_s + firma::anzeige(recht) + u" im Bereich „"_s

@@ -24,6 +24,11 @@ QList<KundeKurz> KundenListeDienst::kunden() const
     return kurz;
 }
 
+QFuture<void> KundenListeDienst::nachladen()
+{
+    return m_liste.synchronisiere();
+}
+
 QFuture<std::optional<KundeKurz>> KundenListeDienst::findeNachKundennummer(const QString &nummer)
 {
     const std::optional<KundeModel> k = m_liste.findeNachKundennummer(nummer);
@@ -40,6 +45,14 @@ QFuture<KundeKurz> KundenListeDienst::kundeHinzufuegen(const KundeKurz &kunde)
         neu.ansprechpartner.append(a);
     }
     return m_liste.kundeHinzufuegen(neu).then([kurz = kurzVon(neu)] { return kurz; });
+}
+
+QFuture<void> KundenListeDienst::kundennummerGeben(const KundeKurz &kunde, const QString &nummer)
+{
+    return m_liste.kundeAktualisieren(kunde.id, [nummer](KundeModel &k) {
+        if (k.kundennummer.trimmed().isEmpty())
+            k.kundennummer = nummer;
+    });
 }
 
 QFuture<void> KundenListeDienst::kundeAktualisierenAusProjekt(const KundeKurz &kunde,

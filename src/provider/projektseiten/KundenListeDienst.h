@@ -15,9 +15,12 @@ public:
     {}
 
     [[nodiscard]] QList<KundeKurz> kunden() const override;
+    [[nodiscard]] QFuture<void> nachladen() override;
     [[nodiscard]] QFuture<std::optional<KundeKurz>>
     findeNachKundennummer(const QString &nummer) override;
     [[nodiscard]] QFuture<KundeKurz> kundeHinzufuegen(const KundeKurz &kunde) override;
+    [[nodiscard]] QFuture<void> kundennummerGeben(const KundeKurz &kunde,
+                                                  const QString &nummer) override;
     [[nodiscard]] QFuture<void> kundeAktualisierenAusProjekt(const KundeKurz &kunde,
                                                              const QString &email,
                                                              const QString &firma,

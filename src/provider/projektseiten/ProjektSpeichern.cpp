@@ -10,6 +10,7 @@
 #include "provider/projektseiten/ProjektUmfeld.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,26 @@ QString kundennummerFuer(const QList<KundeKurz> &kunden, const QString &name, in
 }
 
 } // namespace projektseiten
+
+namespace {
+
+// The not archived customer who alone bears `name` and has no number; none when two bear it.
+std::optional<KundeKurz> einzigerOhneNummer(const QList<KundeKurz> &kunden, const QString &name)
+{
+    const QString gesucht = name.trimmed();
+    if (gesucht.isEmpty())
+        return std::nullopt;
+    std::optional<KundeKurz> gefunden;
+    for (const KundeKurz &k : kunden)
+        if (!k.archiviert && k.firma.trimmed().compare(gesucht, Qt::CaseInsensitive) == 0) {
+            if (gefunden || !k.kundennummer.trimmed().isEmpty())
+                return std::nullopt;
+            gefunden = k;
+        }
+    return gefunden;
+}
+
+} // namespace
 
 ProjektSpeichern::ProjektSpeichern(Dienste dienste,
                                    std::optional<QString> projektId,
@@ -72,15 +93,34 @@ QFuture<std::optional<QString>> ProjektSpeichern::kundeAbgleichen(const ProjektS
     return fortsetzung::wennFertig(
                kunden->findeNachKundennummer(daten.kundennummer),
                this,
-               [kunden, daten](const std::optional<KundeKurz> &gefunden) {
-                   if (gefunden)
-                       return kunden
-                           ->kundeAktualisierenAusProjekt(*gefunden,
-                                                          daten.kundenEmail,
-                                                          daten.kundenname,
-                                                          daten.kundenTelefon,
-                                                          daten.kundenAnsprechpartner)
-                           .then([id = gefunden->id] { return std::optional(id); });
+               [this, kunden, daten](std::optional<KundeKurz> gefunden) {
+                   // the one stored customer of this name who has no number yet is the
+                   // project's customer: he gets the number, and no second one is made
+                   bool ohneNummer = false;
+                   if (!gefunden)
+                       if (const auto k = einzigerOhneNummer(kunden->kunden(), daten.kundenname)) {
+                           gefunden = k;
+                           ohneNummer = true;
+                       }
+                   if (gefunden) {
+                       const KundeKurz kunde = *gefunden;
+                       QFuture<void> nummer = ohneNummer
+                           ? kunden->kundennummerGeben(kunde, daten.kundennummer)
+                           : QtFuture::makeReadyFuture();
+                       return fortsetzung::wennFertig(
+                                  nummer,
+                                  this,
+                                  [kunden, kunde, daten] {
+                                      return kunden->kundeAktualisierenAusProjekt(
+                                          kunde,
+                                          daten.kundenEmail,
+                                          daten.kundenname,
+                                          daten.kundenTelefon,
+                                          daten.kundenAnsprechpartner);
+                                  })
+                           .unwrap()
+                           .then([id = kunde.id] { return std::optional(id); });
+                   }
                    KundeKurz neu;
                    neu.kundennummer = daten.kundennummer;
                    neu.firma = daten.kundenname.isEmpty() ? daten.kundennummer : daten.kundenname;

@@ -41,11 +41,16 @@ public:
     virtual ~KundenDienst() = default;
 
     [[nodiscard]] virtual QList<KundeKurz> kunden() const = 0;
+    // Pulls the cloud's customers into `kunden()`; fails when the cloud cannot be asked.
+    [[nodiscard]] virtual QFuture<void> nachladen() = 0;
     // Letter case does not matter; archived customers are never found.
     [[nodiscard]] virtual QFuture<std::optional<KundeKurz>>
     findeNachKundennummer(const QString &nummer) = 0;
     // The stored customer with its id.
     [[nodiscard]] virtual QFuture<KundeKurz> kundeHinzufuegen(const KundeKurz &kunde) = 0;
+    // Gives a stored customer who has no number yet `nummer`; one who has a number keeps it.
+    [[nodiscard]] virtual QFuture<void> kundennummerGeben(const KundeKurz &kunde,
+                                                          const QString &nummer) = 0;
     [[nodiscard]] virtual QFuture<void> kundeAktualisierenAusProjekt(const KundeKurz &kunde,
                                                                      const QString &email,
                                                                      const QString &firma,

@@ -125,7 +125,7 @@ QFuture<void> ReklamationListeNotifier::loeschen(const QString &id)
                              return std::optional<QString>(
                                  u"Reklamation "_s + r.nummer
                                  + u" kann nicht gelöscht werden — Aufbewahrungspflicht 6 "
-                                   "Jahre als Geschäftsbrief (§147 AO + §257 HGB). Archivieren "
-                                   "Sie sie stattdessen."_s);
+                                   "Jahre als Geschäftsbrief (§147 AO + §257 HGB). Archiviere "
+                                   "sie stattdessen."_s);
                          });
 }

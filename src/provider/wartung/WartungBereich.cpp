@@ -16,7 +16,7 @@ WartungBereich::WartungBereich(const AppDienste &dienste,
                                const KontoBereich &konto,
                                const FirmaBereich &firma,
                                RechnungsAussteller *aussteller,
-                               const KundenListeNotifier *kunden,
+                               KundenListeNotifier *kunden,
                                QObject *parent)
     : QObject(parent)
     , m_ersatzAussteller(std::make_unique<KeinRechnungsAussteller>())

@@ -25,7 +25,7 @@ public:
                    const KontoBereich &konto,
                    const FirmaBereich &firma,
                    RechnungsAussteller *aussteller = nullptr,
-                   const KundenListeNotifier *kunden = nullptr,
+                   KundenListeNotifier *kunden = nullptr,
                    QObject *parent = nullptr);
     ~WartungBereich() override;
 

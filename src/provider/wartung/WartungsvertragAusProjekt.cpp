@@ -5,6 +5,7 @@
 #include "models/kunden/KundeModel.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
@@ -31,5 +32,19 @@ WartungsvertragModel WartungsvertragAusProjekt::entwurf(const ProjektModel &proj
 
 QFuture<WartungsvertragModel> WartungsvertragAusProjekt::erstelle(const ProjektModel &projekt) const
 {
-    return m_dienste.vertraege.vertragSpeichern(entwurf(projekt));
+    const QString nummer = projekt.kundennummer.trimmed();
+    if (!m_dienste.kunden || nummer.isEmpty() || m_dienste.kunden->findeNachKundennummer(nummer))
+        return m_dienste.vertraege.vertragSpeichern(entwurf(projekt));
+    // The contract store is this object's sibling: once it is gone, so is this.
+    return fortsetzung::wennFertig(m_dienste.kunden->synchronisiere(),
+                                   &m_dienste.vertraege,
+                                   [this, projekt](QFuture<void> geholt) {
+                                       // offline: the contract names no stored customer
+                                       try {
+                                           geholt.waitForFinished();
+                                       } catch (...) {}
+                                       return m_dienste.vertraege.vertragSpeichern(
+                                           entwurf(projekt));
+                                   })
+        .unwrap();
 }

@@ -24,7 +24,7 @@ public:
         WartungsvertragNotifier &vertraege;
         Uhr &uhr;
         // may be missing while the customer area is not built
-        const KundenListeNotifier *kunden = nullptr;
+        KundenListeNotifier *kunden = nullptr;
         // the luminaires by id; an empty catalogue names every group "Unbekannte Leuchte"
         std::function<QHash<QString, LeuchteModel>()> katalog;
     };
@@ -37,7 +37,9 @@ public:
         m_dienste.katalog = std::move(katalog);
     }
 
-    // The proposal as stored, with its number; fails as the store's save does.
+    // The proposal as stored, with its number; fails as the store's save does. A customer
+    // number this device holds no customer for is looked up again after the customers' pull:
+    // the customer may have been made on another device after this one last pulled.
     [[nodiscard]] QFuture<WartungsvertragModel> erstelle(const ProjektModel &projekt) const;
     // The proposal before it is stored.
     [[nodiscard]] WartungsvertragModel entwurf(const ProjektModel &projekt) const;

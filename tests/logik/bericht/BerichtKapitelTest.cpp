@@ -346,16 +346,16 @@ TEST(ProjektBerichtGesamt, AfddAusDerPlanung)
 
 // The audit's two rooms: "Büro 0.02" with a tabular UGR of 18,6 and a point value of 19,6 is
 // judged by the tabular one and meets 19 on the project page and in the report alike; the
-// "Besprechung" misses its ceiling target (152 lx against 167 lx) and the report says so with
+// "Besprechung" misses its ceiling target (92 lx against 100 lx) and the report says so with
 // the wall, ceiling and cylindrical values it was judged on.
 TEST(ProjektBerichtGesamt, RaumseiteUrteiltWieDieApp)
 {
-    // the first task of 500 lx with a glare limit of 19: surfaces at 167 lx
+    // the first task of 500 lx with a glare limit of 19 and a ceiling target of 100 lx
     QString aufgabe;
     for (const NormBereich &b : DinNormenDaten::alleBereiche())
         for (const NormAufgabe &a : b.aufgaben)
             if (aufgabe.isEmpty() && a.emSoll == 500 && a.ugrMax == 19 && a.uoMin == 0.6
-                && a.raMin == 80 && a.emDecke() == 167)
+                && a.raMin == 80 && a.emDecke() == 100)
                 aufgabe = normen::label(b, a);
     ASSERT_FALSE(aufgabe.isEmpty());
     RaumModel bueroRaum = knxwelt::raum(u"Büro 0.02"_s);
@@ -371,7 +371,7 @@ TEST(ProjektBerichtGesamt, RaumseiteUrteiltWieDieApp)
     besprechung.id = u"m"_s;
     besprechung.bezeichnung = u"Besprechung"_s;
     besprechung.wandEmMittel = 210;
-    besprechung.deckenEmMittel = 152;
+    besprechung.deckenEmMittel = 92;
     besprechung.zylindrischEm = 175;
     EtageModel eg = knxwelt::etage(u"EG"_s, {bueroRaum, besprechung});
     ProjektModel p = knxwelt::projektMit({{knxwelt::gebaeude(u"Haus A"_s, {eg})}});
@@ -398,7 +398,7 @@ TEST(ProjektBerichtGesamt, RaumseiteUrteiltWieDieApp)
     EXPECT_FALSE(buero.contains(u"19,6"_s)) << "one UGR per room";
     EXPECT_TRUE(bespr.contains(u"Norm nicht erfüllt"_s)) << bespr.toStdString();
     const QString decke = kapitelZeileMit({bespr}, u"Decke"_s);
-    EXPECT_TRUE(decke.contains(u"152 lx"_s) && decke.contains(u"≥ 167 lx"_s)
+    EXPECT_TRUE(decke.contains(u"92 lx"_s) && decke.contains(u"≥ 100 lx"_s)
                 && decke.trimmed().endsWith(u"nicht erfüllt"_s))
         << decke.toStdString();
     EXPECT_TRUE(kapitelZeileMit({bespr}, u"Wand"_s).trimmed().endsWith(u"erfüllt"_s));

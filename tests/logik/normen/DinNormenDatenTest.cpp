@@ -112,8 +112,9 @@ TEST(DinNormenDaten, NotbeleuchtungUndAussenwerte)
             && e.aufgabe.bezeichnung.startsWith(u"Rettungsweg"_s)) {
             EXPECT_EQ(e.aufgabe.emSoll, 1);
             EXPECT_EQ(e.aufgabe.emHintergrund, 0);
-            EXPECT_EQ(e.aufgabe.emWand(), 50);
-            EXPECT_EQ(e.aufgabe.emDecke(), 30);
+            // the emergency lighting rows name no surface targets
+            EXPECT_FALSE(e.aufgabe.emWand());
+            EXPECT_FALSE(e.aufgabe.emDecke());
         }
         if (e.aufgabe.bezeichnung == u"Fußwege, geringes Verkehrsaufkommen (nur Fußgänger)"_s) {
             EXPECT_EQ(e.aufgabe.ugrMax, 55);
@@ -185,6 +186,37 @@ TEST(DinNormenDaten, VerkehrsflaechenWerteNachEn12464)
         EXPECT_EQ(e->aufgabe.emWand(), z.wand);
         EXPECT_EQ(e->aufgabe.emDecke(), z.decke);
     }
+}
+
+// Rows whose wall, ceiling and cylindrical values no trustworthy source gives here hold none:
+// nothing is made up from a third of the task target, so a room of such a task gets no verdict
+// on its surfaces (classrooms, shops, health care and workshops among them).
+TEST(DinNormenDaten, OhneTabellenwertKeinAbgeleitetesSoll)
+{
+    const QString ohne[] = {
+        u"Bildungseinrichtungen – Klassenräume, Seminarräume"_s,
+        u"Handel & Verkauf – Verkaufsraum (allgemein)"_s,
+        u"Gesundheitswesen – Krankenzimmer – Allgemein"_s,
+    };
+    for (const QString &label : ohne) {
+        SCOPED_TRACE(label.toStdString());
+        const auto e = DinNormenDaten::aufgabeMitLabel(label);
+        ASSERT_TRUE(e);
+        EXPECT_FALSE(e->aufgabe.emWand());
+        EXPECT_FALSE(e->aufgabe.emDecke());
+        EXPECT_FALSE(e->aufgabe.emZylindrisch());
+    }
+    int mitWerten = 0;
+    for (const NormEintrag &e : DinNormenDaten::alleAufgaben()) {
+        const NormAufgabe &a = e.aufgabe;
+        // a row gives all three or none
+        EXPECT_EQ(a.emWand().has_value(), a.emDecke().has_value()) << qPrintable(a.bezeichnung);
+        EXPECT_EQ(a.emWand().has_value(), a.emZylindrisch().has_value())
+            << qPrintable(a.bezeichnung);
+        mitWerten += a.emWand().has_value();
+    }
+    // the seven office tasks, corridors, stairs and the two entrance halls
+    EXPECT_EQ(mitWerten, 11);
 }
 
 TEST(DinNormenDaten, ErsatztabelleUndZurueck)

@@ -19,7 +19,8 @@ using raumurteil::UgrVerfahren;
 
 namespace {
 
-// 500 lx with its surfaces' targets at a third, as an office task of the norm table
+// Writing and reading in an office as EN 12464-1:2021 tabulates it: 500 lx, U₀ 0.60, UGR 19,
+// Ra 80, Ēm,wall 150 lx, Ēm,ceiling 100 lx, Ēz 150 lx.
 NormAufgabe buero()
 {
     NormAufgabe a;
@@ -28,6 +29,9 @@ NormAufgabe buero()
     a.uoMin = 0.6;
     a.ugrMax = 19;
     a.raMin = 80;
+    a.emWandOverride = 150;
+    a.emDeckeOverride = 100;
+    a.emZylindrischOverride = 150;
     return a;
 }
 
@@ -52,7 +56,7 @@ RaumModel berechnet()
 TEST(RaumUrteil, JedeGroesseEntscheidet)
 {
     const NormAufgabe a = buero();
-    ASSERT_EQ(a.emDecke(), 167);
+    ASSERT_EQ(a.emDecke(), 100);
     struct Fall
     {
         const char *name;
@@ -68,10 +72,10 @@ TEST(RaumUrteil, JedeGroesseEntscheidet)
         {"UGR gleich Grenze", [](RaumModel &r) { r.ugr = 19.0; }, std::nullopt},
         {"UGR darüber", [](RaumModel &r) { r.ugr = 19.1; }, Groesse::ugr},
         {"Ra darunter", [](RaumModel &r) { r.raIst = 79; }, Groesse::ra},
-        {"Wand darunter", [](RaumModel &r) { r.wandEmMittel = 166; }, Groesse::wand},
-        // the meeting room of the audit: 152 lx on the ceiling against 167 lx
-        {"Decke darunter", [](RaumModel &r) { r.deckenEmMittel = 152; }, Groesse::decke},
-        {"Zylindrisch darunter", [](RaumModel &r) { r.zylindrischEm = 100; }, Groesse::zylindrisch},
+        {"Wand darunter", [](RaumModel &r) { r.wandEmMittel = 149; }, Groesse::wand},
+        {"Decke darunter", [](RaumModel &r) { r.deckenEmMittel = 99; }, Groesse::decke},
+        {"Decke gleich Soll", [](RaumModel &r) { r.deckenEmMittel = 100; }, std::nullopt},
+        {"Zylindrisch darunter", [](RaumModel &r) { r.zylindrischEm = 140; }, Groesse::zylindrisch},
         {"Em keine Zahl",
          [](RaumModel &r) { r.emMittelwert = std::numeric_limits<double>::quiet_NaN(); },
          Groesse::em},
@@ -220,7 +224,7 @@ TEST(RaumUrteil, ZeilenWieAngezeigt)
 {
     const NormAufgabe a = buero();
     RaumModel r = berechnet();
-    r.deckenEmMittel = 152;
+    r.deckenEmMittel = 92;
     const auto u = raumurteil::beurteile(r, &a);
     using Z = raumurteil::Zeile;
     const QList<Z> erwartet {
@@ -228,9 +232,9 @@ TEST(RaumUrteil, ZeilenWieAngezeigt)
         {Groesse::uo, u"U₀"_s, u"0,65"_s, u"≥ 0,60"_s, true},
         {Groesse::ugr, u"UGR (Tabelle)"_s, u"18,6"_s, u"≤ 19"_s, true},
         {Groesse::ra, u"Ra"_s, u"82"_s, u"≥ 80"_s, true},
-        {Groesse::wand, u"Wand"_s, u"180 lx"_s, u"≥ 167 lx"_s, true},
-        {Groesse::decke, u"Decke"_s, u"152 lx"_s, u"≥ 167 lx"_s, false},
-        {Groesse::zylindrisch, u"Zylindrisch"_s, u"200 lx"_s, u"≥ 167 lx"_s, true},
+        {Groesse::wand, u"Wand"_s, u"180 lx"_s, u"≥ 150 lx"_s, true},
+        {Groesse::decke, u"Decke"_s, u"92 lx"_s, u"≥ 100 lx"_s, false},
+        {Groesse::zylindrisch, u"Zylindrisch"_s, u"200 lx"_s, u"≥ 150 lx"_s, true},
     };
     EXPECT_EQ(raumurteil::zeilen(r, u), erwartet);
     EXPECT_EQ(raumurteil::text(u), u"Norm nicht erfüllt"_s);
@@ -241,6 +245,42 @@ TEST(RaumUrteil, ZeilenWieAngezeigt)
     ASSERT_EQ(z.size(), 7);
     EXPECT_EQ(z[0], (Z {Groesse::em, u"Em"_s, u"– lx"_s, {}, std::nullopt}));
     EXPECT_TRUE(std::ranges::none_of(z, [](const Z &e) { return e.erfuellt.has_value(); }));
+}
+
+// A task whose table row gives no wall, ceiling or cylindrical target: the room's surface
+// values are shown as not tabulated and judged by nothing, so a dim ceiling fails no norm that
+// asks nothing of it, and the verdict rests on Em, U₀, UGR and Ra alone. A row that gives one of
+// them judges that one.
+TEST(RaumUrteil, NichtTabellierteFlaechenBleibenOhneUrteil)
+{
+    NormAufgabe a = buero();
+    a.emWandOverride.reset();
+    a.emDeckeOverride.reset();
+    a.emZylindrischOverride.reset();
+    RaumModel r = berechnet();
+    r.wandEmMittel = 5;
+    r.deckenEmMittel = 3;
+    r.zylindrischEm = 4;
+    auto u = raumurteil::beurteile(r, &a);
+    EXPECT_EQ(u.ok(), true);
+    EXPECT_EQ(u.pruefungen.size(), 4);
+    EXPECT_EQ(u.nichtTabelliert,
+              (QList<Groesse> {Groesse::wand, Groesse::decke, Groesse::zylindrisch}));
+    const auto z = raumurteil::zeilen(r, u);
+    ASSERT_EQ(z.size(), 7);
+    EXPECT_EQ(z[5],
+              (raumurteil::Zeile {
+                  Groesse::decke, u"Decke"_s, u"3 lx"_s, u"nicht tabelliert"_s, std::nullopt}));
+    EXPECT_TRUE(raumurteil::verfehlt(r, u).isEmpty());
+
+    a.emDeckeOverride = 100;
+    u = raumurteil::beurteile(r, &a);
+    EXPECT_EQ(u.ok(), false);
+    EXPECT_EQ(u.nichtTabelliert, (QList<Groesse> {Groesse::wand, Groesse::zylindrisch}));
+    EXPECT_EQ(raumurteil::verfehlt(r, u), u"Decke 3 lx, Soll ≥ 100 lx"_s);
+    // a value the room does not hold is neither judged nor listed
+    r.wandEmMittel = std::nullopt;
+    EXPECT_EQ(raumurteil::beurteile(r, &a).nichtTabelliert, QList<Groesse> {Groesse::zylindrisch});
 }
 
 } // namespace raumurteiltest

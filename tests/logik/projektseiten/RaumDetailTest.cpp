@@ -194,6 +194,12 @@ TEST(RaumDetail, UebergabeCheckliste)
     EXPECT_EQ(punkte[9].hinweis.left(20), u"Ist: 41 lx · Soll ≥ "_s);
     EXPECT_EQ(punkte[10].titel, u"Decken-Beleuchtung (DIN 2021)"_s);
     EXPECT_EQ(punkte[11].titel, u"Zylindrisch Ēz (DIN 2021)"_s);
+
+    // a classroom: the table row here gives no surface targets, so the checklist judges none
+    r.normBereich = u"Bildungseinrichtungen – Klassenräume, Seminarräume"_s;
+    punkte = projektseiten::uebergabeCheckliste(r);
+    ASSERT_EQ(punkte.size(), 9);
+    EXPECT_EQ(punkte[8].titel, u"Farbwiedergabe (Ra)"_s);
 }
 
 } // namespace raumdetailtest

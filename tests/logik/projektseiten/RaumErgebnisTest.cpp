@@ -112,6 +112,21 @@ TEST(RaumErgebnis, StandUndZeilen)
     EXPECT_FALSE(e.normOk);
     EXPECT_TRUE(projektseiten::raumErgebnis(raum(ablage, 300), false).normOk);
 
+    // a classroom: its task's table row here gives no surface targets, so a dim ceiling is shown
+    // as not tabulated and leaves the verdict to the values that have targets
+    RaumModel klasse = raum(u"Bildungseinrichtungen – Klassenräume, Seminarräume"_s, 320);
+    klasse.uniformitaet = 0.65;
+    klasse.deckenEmMittel = 12;
+    e = projektseiten::raumErgebnis(klasse, false);
+    EXPECT_TRUE(e.normOk);
+    ASSERT_TRUE(zeile(e, u"Decke"_s));
+    EXPECT_EQ(*zeile(e, u"Decke"_s),
+              (projektseiten::IstSollZeile {
+                  u"Decke"_s, u"12 lx"_s, u"nicht tabelliert"_s, false, false}));
+    const auto soll = projektseiten::normSollwerte(klasse.normBereich);
+    ASSERT_TRUE(soll);
+    EXPECT_FALSE(soll->emDecke);
+
     // zero lux with a task: never met
     EXPECT_FALSE(projektseiten::raumErgebnis(raum(ablage, 0), false).normOk);
 

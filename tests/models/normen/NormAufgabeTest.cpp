@@ -74,30 +74,24 @@ TEST(NormAufgabe, SchreibtOptionaleSchluesselNurWennGesetzt)
     EXPECT_TRUE(b.aufgaben.isEmpty());
 }
 
-TEST(NormAufgabe, AbgeleiteteZiele)
+// The surface targets are the table's own: a task without them has none, whatever its target,
+// and is never given a third of it.
+TEST(NormAufgabe, FlaechenZieleNurAusDerTabelle)
 {
-    struct Fall
-    {
-        qint64 em;
-        qint64 wand;
-        qint64 decke;
-        qint64 zylindrisch;
-    };
-    const Fall faelle[] = {
-        {500, 167, 167, 167},
-        {300, 100, 100, 100},
-        {200, 67, 67, 67},
-        {100, 50, 33, 50},
-        {75, 50, 30, 50},
-        {50, 50, 30, 50},
-        {1, 50, 30, 50},
-    };
-    for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.em);
+    for (const qint64 em : {500, 100, 1}) {
+        SCOPED_TRACE(em);
         NormAufgabe a;
-        a.emSoll = f.em;
-        EXPECT_EQ(a.emWand(), f.wand);
-        EXPECT_EQ(a.emDecke(), f.decke);
-        EXPECT_EQ(a.emZylindrisch(), f.zylindrisch);
+        a.emSoll = em;
+        EXPECT_FALSE(a.emWand());
+        EXPECT_FALSE(a.emDecke());
+        EXPECT_FALSE(a.emZylindrisch());
     }
+    NormAufgabe buero;
+    buero.emSoll = 500;
+    buero.emWandOverride = 150;
+    buero.emDeckeOverride = 100;
+    buero.emZylindrischOverride = 150;
+    EXPECT_EQ(buero.emWand(), 150);
+    EXPECT_EQ(buero.emDecke(), 100);
+    EXPECT_EQ(buero.emZylindrisch(), 150);
 }

@@ -452,6 +452,10 @@ TEST(BaustelleStartSeite, KopfUndTermine)
     EXPECT_EQ(b.text(u"baustelleName"_s), u"Max Muster"_s);
     EXPECT_EQ(b.text(u"baustelleFirma"_s), u"Lichtbau GmbH"_s);
     EXPECT_EQ(b.text(u"baustelleQualifikationText"_s), u"Geselle"_s);
+    // the project is chosen when clocking on, which the card says as it is
+    EXPECT_EQ(b.text(u"baustelleProjekteHinweis"_s),
+              u"Das Projekt wählst du beim Einstempeln; ohne Projekt stempelst du auf „Allgemeine "
+              u"Arbeit\"."_s);
     EXPECT_FALSE(b.finde(u"baustelleStunden"_s));
     EXPECT_EQ(b.text(u"baustelleTermineTitel"_s), u"Diese Woche: 4 Termine"_s);
     const auto zeilen = [&] {

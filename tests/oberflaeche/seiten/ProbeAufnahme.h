@@ -1,12 +1,16 @@
 #pragma once
 
 #include "plattform/audio/Audiorekorder.h"
+#include "plattform/audio/Audiospieler.h"
 #include "plattform/audio/Transkription.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -54,6 +58,65 @@ public:
 
 private:
     std::shared_ptr<RekorderProtokoll> m_p;
+};
+
+// What the players of one test were told; the test moves the player on through `aktiv`.
+struct SpielerProtokoll
+{
+    bool laedtGut = true;
+    qint64 dauerMs = 75'000;
+    qint64 positionMs = 0;
+    Audiospieler::Zustand zustand = Audiospieler::Zustand::gestoppt;
+    QStringList geladen;
+    QList<qint64> spruenge;
+    int stopps = 0;
+    QPointer<Audiospieler> aktiv;
+};
+
+class ProbeSpieler final : public Audiospieler
+{
+public:
+    explicit ProbeSpieler(std::shared_ptr<SpielerProtokoll> p)
+        : m_p(std::move(p))
+    {
+        m_p->aktiv = this;
+    }
+    bool laden(const QString &datei) override
+    {
+        if (!m_p->laedtGut)
+            return false;
+        m_p->geladen << datei;
+        m_p->positionMs = 0;
+        m_p->zustand = Zustand::gestoppt;
+        return true;
+    }
+    void spielen() override { setze(Zustand::spielt); }
+    void pausieren() override { setze(Zustand::pausiert); }
+    void stoppen() override
+    {
+        ++m_p->stopps;
+        setze(Zustand::gestoppt);
+    }
+    void springeZu(qint64 ms) override
+    {
+        m_p->spruenge << ms;
+        m_p->positionMs = ms;
+        emit geaendert();
+    }
+    Zustand zustand() const override { return m_p->zustand; }
+    qint64 positionMs() const override { return m_p->positionMs; }
+    qint64 dauerMs() const override { return m_p->dauerMs; }
+    // The test changed the protocol: tell the sheet as a real player would.
+    void melde() { emit geaendert(); }
+    void scheitere() { emit fehlgeschlagen(); }
+
+private:
+    void setze(Zustand z)
+    {
+        m_p->zustand = z;
+        emit geaendert();
+    }
+    std::shared_ptr<SpielerProtokoll> m_p;
 };
 
 // A transcription that answers at once with two speakers.

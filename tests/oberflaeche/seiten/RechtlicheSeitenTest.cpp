@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
@@ -99,6 +100,25 @@ TEST(RechtlicheSeiten, DatenschutzTextMitLesezeilenhoehe)
     karte.fuegeLesetextHinzu(u"A & B <GmbH>\nZeile 2"_s);
     auto *t = karte.findChild<QLabel *>(u"kartenText"_s);
     EXPECT_EQ(QTextDocumentFragment::fromHtml(t->text()).toPlainText(), u"A & B <GmbH>\nZeile 2"_s);
+}
+
+// The privacy page speaks to the reader as the rest of the application does, with "du": no
+// "Sie", "Ihr" or "Ihnen" in any of its texts.
+TEST(RechtlicheSeiten, DatenschutzDuzt)
+{
+    AufzeichnenderOeffner oeffner;
+    DatenschutzSeite seite(oeffner, [] {});
+    seite.resize(1000, 2400);
+    seite.show();
+    QApplication::processEvents();
+    static const QRegularExpression sie(u"\\b(Sie|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres|Ihnen)\\b"_s);
+    QString alles;
+    for (QLabel *l : seite.findChildren<QLabel *>())
+        alles += QTextDocumentFragment::fromHtml(l->text()).toPlainText() + u'\n';
+    EXPECT_FALSE(sie.match(alles).hasMatch()) << sie.match(alles).captured(0).toStdString();
+    EXPECT_TRUE(alles.contains(u"Bei Fragen zum Datenschutz oder zur Löschung deiner Daten:"_s));
+    EXPECT_TRUE(alles.contains(u"findest du auf unserer Website. Dort kannst du auch direkt "_s))
+        << alles.toStdString();
 }
 
 TEST(RechtlicheSeiten, ImpressumZeilenOhneLabelBleibenBuendig)

@@ -21,8 +21,10 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/sync/StorageService.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -573,6 +575,51 @@ TEST(AufgabenStore, AnhaengeGehenMitIhrerAufgabe)
     // the deletion spreads: Bernd's device, had it been shared, would not bring it back
     w.sync(w.anna);
     EXPECT_FALSE(w.anna.finde(t.id));
+}
+
+// Saved with the editor's list, a task's new photo or memo goes up with the save, so the device
+// it is shared with can fetch it; one already stored is not sent again (nor needs its file
+// here), one whose file cannot be read refuses the whole save, and one taken out loses its
+// cloud copy while the local file stays.
+TEST(AufgabenStore, SpeichernLaedtNeueDateienHoch)
+{
+    ZweiKonten w;
+    const QString memoDatei = w.tmp.filePath(u"memo.m4a"_s);
+    QFile f(memoDatei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("M4A-Aufnahme");
+    f.close();
+    AufgabeModel t = aufgabe::neu(u"Zähler tauschen"_s, w.anna.jetzt());
+    t.anhaenge << aufgabe::neuerAnhang(TodoAnhangTyp::sprachmemo, memoDatei)
+               << aufgabe::neuerAnhang(TodoAnhangTyp::link, u"https://licht.de"_s);
+    cloudtest::warte(w.anna.hinzufuegen(t));
+    const AufgabenAnhangModel memo = w.anna.finde(t.id)->anhaenge[0];
+    ASSERT_TRUE(memo.storagePfad);
+    EXPECT_EQ(*memo.storagePfad, AufgabenStore::dateiPfad(t.id, memo, memoDatei));
+    EXPECT_FALSE(w.anna.finde(t.id)->anhaenge[1].storagePfad) << "a link has no file";
+    ASSERT_TRUE(w.beideHaben(t.id));
+    EXPECT_EQ(cloudtest::warte(w.bernd.anhangLaden(w.bernd.finde(t.id)->anhaenge[0])),
+              QByteArray("M4A-Aufnahme"));
+
+    // Bernd has no file of the memo: his save keeps its cloud copy and sends nothing
+    AufgabeModel vonBernd = *w.bernd.finde(t.id);
+    vonBernd.titel = u"Zähler tauschen (Keller)"_s;
+    vonBernd.anhaenge[0].storagePfad.reset();
+    cloudtest::warte(w.bernd.speichern(vonBernd));
+    EXPECT_EQ(w.bernd.finde(t.id)->anhaenge[0].storagePfad, memo.storagePfad);
+
+    AufgabeModel mitFehlendem = *w.anna.finde(t.id);
+    mitFehlendem.anhaenge << aufgabe::neuerAnhang(TodoAnhangTyp::bild,
+                                                  w.tmp.filePath(u"weg.jpg"_s));
+    EXPECT_THROW(cloudtest::warte(w.anna.speichern(mitFehlendem)), std::exception);
+    EXPECT_EQ(w.anna.finde(t.id)->anhaenge.size(), 2) << "nothing stored";
+
+    AufgabeModel ohneMemo = *w.anna.finde(t.id);
+    ohneMemo.anhaenge.removeFirst();
+    cloudtest::warte(w.anna.speichern(ohneMemo));
+    EXPECT_EQ(w.anna.finde(t.id)->anhaenge.size(), 1);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !dateiDa(*w.a, *memo.storagePfad); }));
+    EXPECT_TRUE(QFile::exists(memoDatei));
 }
 
 // Deleted offline: the task is gone here at once, its voice memo stays in cloud storage while

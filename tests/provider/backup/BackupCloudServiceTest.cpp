@@ -185,7 +185,7 @@ TEST(BackupCloudService, HochladenMitUndOhneUnterordner)
     } faelle[] = {
         {204, {}},
         {403, u"Login abgelehnt (HTTP 403)."_s},
-        {409, u"Zielordner existiert nicht (HTTP 409). Bitte prüfen Sie den Unterordner-Pfad."_s},
+        {409, u"Zielordner existiert nicht (HTTP 409). Prüfe den Unterordner-Pfad."_s},
         {507, u"Kein Speicherplatz auf dem Server (HTTP 507)."_s},
         {500, u"Upload abgelehnt: HTTP 500"_s},
     };

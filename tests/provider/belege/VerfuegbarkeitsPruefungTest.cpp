@@ -93,8 +93,8 @@ TEST(VerfuegbarkeitsPruefung, AbfrageUndMeldung)
         qsizetype zeilen;
         std::optional<QString> meldung;
     };
-    const QString keinKatalog = u"Bei keinem Ihrer Großhändler-Kataloge gefunden. Importieren Sie "
-                                u"DATANORM-Kataloge oder pflegen Sie einen Lieferanten manuell."_s;
+    const QString keinKatalog = u"Bei keinem deiner Großhändler-Kataloge gefunden. Importiere "
+                                u"DATANORM-Kataloge oder pflege einen Lieferanten manuell."_s;
     const Fall faelle[] = {
         {"EAN vor Nummer", u"4001"_s, u"PX-1"_s, false, false, {u"ean 4001"_s}, 0, keinKatalog},
         {"Nummer", {}, u"PX-1"_s, true, false, {u"suche PX-1 100"_s}, 1, std::nullopt},

@@ -185,7 +185,7 @@ TEST(RechteStore, WaehrendDerEigeneEintragLaedtKeinRechtUndDerHinweisSagtWarum)
     EXPECT_FALSE(s.rechte.vollzugriff());
     EXPECT_FALSE(irgendeinRecht(s.rechte));
     EXPECT_EQ(s.rechte.verweigerung(Modul::kunden, Recht::anlegen),
-              u"Ihre Berechtigungen werden noch geladen – bitte gleich noch einmal versuchen."_s);
+              u"Deine Berechtigungen werden noch geladen – bitte gleich noch einmal versuchen."_s);
 
     u.dokumente.anhalten = false;
     u.dokumente.freigeben();

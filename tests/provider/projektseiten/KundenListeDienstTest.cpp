@@ -20,7 +20,8 @@ using namespace Qt::StringLiterals;
 
 // The project form's customer steps on the customer area: a customer created from a project
 // is in the customer list with its contact, found by its number in any letter case (never once
-// archived), and the project's contact data reach it.
+// archived), the project's contact data reach it, and a customer without a number takes the
+// project's.
 TEST(KundenListeDienst, ProjektformularUndKundenliste)
 {
     QTemporaryDir tmp;
@@ -52,6 +53,14 @@ TEST(KundenListeDienst, ProjektformularUndKundenliste)
     cloudtest::warte(dienst.kundeAktualisierenAusProjekt(
         neu, u"info@sw.de"_s, u"Stadtwerke Ulm GmbH"_s, u"0731 1"_s, u"Eva Huber"_s));
     EXPECT_EQ(liste.kunde(neu.id)->firma, u"Stadtwerke Ulm GmbH"_s);
+
+    // a number is given only to a customer who has none
+    cloudtest::warte(dienst.kundennummerGeben(neu, u"K-8"_s));
+    EXPECT_EQ(liste.kunde(neu.id)->kundennummer, u"K-7"_s);
+    const KundeKurz ohne =
+        cloudtest::warte(dienst.kundeHinzufuegen({{}, {}, u"Ohm KG"_s, false, {}}));
+    cloudtest::warte(dienst.kundennummerGeben(ohne, u"K-9"_s));
+    EXPECT_EQ(liste.kunde(ohne.id)->kundennummer, u"K-9"_s);
 
     cloudtest::warte(liste.kundeArchivieren(neu.id, u"erledigt"_s));
     EXPECT_FALSE(cloudtest::warte(dienst.findeNachKundennummer(u"K-7"_s)));

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 
 // A task list in memory; `scheitertBeim` makes the named call fail once.
 class FakeAufgaben final : public AufgabenDienst
@@ -96,8 +97,21 @@ class FakeKunden final : public KundenDienst
 {
 public:
     QList<KundeKurz> liste;
+    // what the cloud holds beyond `liste`; a pull brings it
+    QList<KundeKurz> inDerCloud;
+    bool cloudErreichbar = true;
+    int nachgeladen = 0;
 
     QList<KundeKurz> kunden() const override { return liste; }
+    QFuture<void> nachladen() override
+    {
+        ++nachgeladen;
+        if (!cloudErreichbar)
+            return QtFuture::makeExceptionalFuture(
+                std::make_exception_ptr(Fehler(QStringLiteral("Cloud nicht erreichbar"))));
+        liste += std::exchange(inDerCloud, {});
+        return QtFuture::makeReadyFuture();
+    }
     QFuture<std::optional<KundeKurz>> findeNachKundennummer(const QString &nummer) override
     {
         for (const KundeKurz &k : liste)
@@ -111,6 +125,13 @@ public:
         neu.id = QStringLiteral("k%1").arg(liste.size() + 1);
         liste.append(neu);
         return QtFuture::makeReadyFuture(neu);
+    }
+    QFuture<void> kundennummerGeben(const KundeKurz &kunde, const QString &nummer) override
+    {
+        for (KundeKurz &k : liste)
+            if (k.id == kunde.id && k.kundennummer.isEmpty())
+                k.kundennummer = nummer;
+        return QtFuture::makeReadyFuture();
     }
     QFuture<void> kundeAktualisierenAusProjekt(const KundeKurz &,
                                                const QString &,

@@ -4,6 +4,7 @@
 #include "hilfen/TestHilfen.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
+#include "provider/projektseiten/ProjektKunde.h"
 #include "provider/projektseiten/ProjektStatusAktionen.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,36 @@ TEST(ProjektSpeichern, KundeWirdAngelegtOderGefunden)
     ProjektSpeichern viertes(u.dienste(), std::nullopt);
     cloudtest::warte(viertes.speichern(nurName));
     EXPECT_EQ(u.kunden.liste.size(), 2);
+}
+
+// A customer typed by the name of a stored customer who has no number is that customer: he gets
+// the project's number and no namesake is made beside him, so the quote from the project finds
+// him alone. Two stored customers of that name leave both alone and make a new one.
+TEST(ProjektSpeichern, KundeOhneNummerBekommtDieNummerDesProjekts)
+{
+    ProjektFormUmgebung u;
+    u.kunden.liste = {{u"k1"_s, {}, u"Stadtwerke Ulm"_s, false, {}}};
+    ProjektStammdaten d = formDaten(u"Halle"_s);
+    d.kundenname = u"stadtwerke ulm"_s;
+    ProjektSpeichern speichern(u.dienste(), std::nullopt);
+    cloudtest::warte(speichern.speichern(d));
+    const QString nummer = u"K-"_s + QString::number(u.uhr->jetzt().date().year()) + u"-001"_s;
+    ASSERT_EQ(u.kunden.liste.size(), 1);
+    EXPECT_EQ(u.kunden.liste[0].kundennummer, nummer);
+    for (const ProjektModel &p : u.liste().liste())
+        if (p.name == u"Halle"_s) {
+            EXPECT_EQ(p.kundennummer, nummer);
+            EXPECT_EQ(projektkunde::kundeIdIn(p, u.kunden.liste), u"k1"_s);
+        }
+
+    u.kunden.liste = {{u"m1"_s, {}, u"Meier"_s, false, {}}, {u"m2"_s, {}, u"Meier"_s, false, {}}};
+    ProjektStammdaten zwei = formDaten(u"Werkstatt"_s);
+    zwei.kundenname = u"Meier"_s;
+    ProjektSpeichern zweites(u.dienste(), std::nullopt);
+    cloudtest::warte(zweites.speichern(zwei));
+    ASSERT_EQ(u.kunden.liste.size(), 3);
+    EXPECT_TRUE(u.kunden.liste[0].kundennummer.isEmpty());
+    EXPECT_TRUE(u.kunden.liste[1].kundennummer.isEmpty());
 }
 
 TEST(ProjektSpeichern, KundennummerFuerNamenOhneNummer)

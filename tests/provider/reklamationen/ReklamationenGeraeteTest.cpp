@@ -252,6 +252,6 @@ TEST_P(ReklamationenGeraete, ReklamationNummernUndFesteAngaben)
     EXPECT_EQ(neuGespeichert.status, ReklamationStatus::inBearbeitung);
     EXPECT_TRUE(neuGespeichert.bearbeitetAm);
     EXPECT_FALSE(reklamation::schritt(neuGespeichert, ReklamationStatus::inBearbeitung, {}));
-    EXPECT_TRUE(fehlerVon(l.loeschen(id)).contains(u"Archivieren Sie sie stattdessen"_s));
+    EXPECT_TRUE(fehlerVon(l.loeschen(id)).contains(u"Archiviere sie stattdessen"_s));
     EXPECT_TRUE(l.finde(id));
 }

@@ -114,9 +114,8 @@ void AnfrageWizardSeite::baue()
         m_zuordnung.reset();
     } else if (m_dienste.lieferanten.liste().isEmpty()) {
         m_banner->setText(u"Noch kein Lieferant angelegt."_s);
-        m_stand->setText(
-            u"Eine Anfrage geht immer an einen konkreten Großhändler. Legen Sie zuerst "
-            "mindestens einen Lieferanten an."_s);
+        m_stand->setText(u"Eine Anfrage geht immer an einen konkreten Großhändler. Lege zuerst "
+                         "mindestens einen Lieferanten an."_s);
         auto *k = design::primaerKnopf(u"Lieferanten anlegen"_s, m_massen);
         k->setObjectName(u"wizardLieferantenAnlegen"_s);
         m_massen->layout()->addWidget(k);

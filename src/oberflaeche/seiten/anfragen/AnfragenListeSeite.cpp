@@ -114,8 +114,8 @@ void afNeu(BelegListenSeite &seite, const AnfrageSeitenDienste &d)
     if (lieferanten.isEmpty()) {
         QMessageBox m(QMessageBox::Information,
                       u"Kein Großhändler angelegt"_s,
-                      u"Eine Anfrage geht immer an einen konkreten Großhändler. Legen Sie zuerst "
-                      "mindestens einen Lieferanten an, dann können Sie Anfragen erstellen."_s,
+                      u"Eine Anfrage geht immer an einen konkreten Großhändler. Lege zuerst "
+                      "mindestens einen Lieferanten an, dann kannst du Anfragen erstellen."_s,
                       QMessageBox::Cancel,
                       &seite);
         auto *anlegen = m.addButton(u"Lieferanten anlegen"_s, QMessageBox::AcceptRole);

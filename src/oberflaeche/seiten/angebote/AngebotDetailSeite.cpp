@@ -23,6 +23,7 @@
 #include "oberflaeche/seiten/angebote/AngebotKopfBogen.h"
 #include "oberflaeche/seiten/angebote/AngebotListeSeite.h"
 #include "oberflaeche/seiten/angebote/AngebotPapierArtikel.h"
+#include "oberflaeche/seiten/angebote/AngebotPositionsKachel.h"
 #include "oberflaeche/seiten/angebote/AngebotProjektWahl.h"
 #include "oberflaeche/seiten/angebote/AngebotWebsuche.h"
 #include "oberflaeche/seiten/angebote/NeuerArtikelDialog.h"
@@ -179,6 +180,8 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
         connect(m_positionen, &QTableWidget::currentCellChanged, m_artikelZeile, zeigeVerknuepfung);
     }
     positionen->fuegeHinzu(m_positionen);
+    positionen->fuegeHinzu(
+        angebotkachel::fuerTabelle(*m_positionen, m_dienste.artikel, m_dienste.datanorm));
     auto *zeilenKnoepfe = new design::UmbruchReihe(abstaende::normal);
     auto *ueberschrift = design::textKnopf(u"Überschrift"_s, positionen);
     ueberschrift->setObjectName(u"positionUeberschrift"_s);

@@ -151,6 +151,22 @@ void PositionsEditor::setzeBearbeitbar(bool bearbeitbar)
     zeige();
 }
 
+void PositionsEditor::ersetze(const AngebotPosition &position)
+{
+    if (!m_bearbeitbar)
+        return;
+    const auto gleich = [&](const AngebotPosition &p) { return p.id == position.id; };
+    const auto it = std::find_if(m_positionen.begin(), m_positionen.end(), gleich);
+    if (it == m_positionen.end() || *it == position)
+        return;
+    *it = position;
+    // the blank row, once written to, becomes a line and a new blank row waits below it
+    if (!m_positionen.last().istLeerSkelett())
+        m_positionen << AngebotPosition::neu({}, AngebotKategorie::sonstiges, 1);
+    zeige();
+    emit geaendert(m_positionen);
+}
+
 void PositionsEditor::fuegeHinzu(const AngebotPosition &position)
 {
     qsizetype bei = m_positionen.size();
@@ -264,6 +280,7 @@ void PositionsEditor::zeige()
         setItem(i, summe, zelle(geld::formatiereOhneZeichen(p.gesamtSummeInCent()), false, true));
     }
     m_zeigt = false;
+    emit gezeigt();
 }
 
 void PositionsEditor::uebernimm(int zeile, int spalte)

@@ -21,6 +21,9 @@ public:
     void setzePositionen(const QList<AngebotPosition> &positionen);
     [[nodiscard]] const QList<AngebotPosition> &positionen() const { return m_positionen; }
     void setzeBearbeitbar(bool bearbeitbar);
+    [[nodiscard]] bool bearbeitbar() const { return m_bearbeitbar; }
+    // the line of the same id as changed elsewhere (the chosen line's tile)
+    void ersetze(const AngebotPosition &position);
     // appends before the blank row kept ready at the end
     void fuegeHinzu(const AngebotPosition &position);
     void entferneAuswahl();
@@ -33,6 +36,8 @@ public:
 
 signals:
     void geaendert(const QList<AngebotPosition> &positionen);
+    // after the lines were shown anew, whether or not they changed
+    void gezeigt();
 
 private:
     void zeige();

@@ -1,6 +1,8 @@
 #include "oberflaeche/seiten/aufgaben/AufgabeDetailSeite.h"
 
 #include "kern/Datum.h"
+#include "kern/Fehler.h"
+#include "kern/Log.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -12,11 +14,16 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/aufgaben/AufgabeFormular.h"
 #include "oberflaeche/seiten/aufgaben/AufgabenListeSeite.h"
+#include "oberflaeche/seiten/aufgaben/TodoAnhangDateien.h"
+#include "oberflaeche/seiten/aufgaben/TodoAnhangDialoge.h"
+#include "oberflaeche/seiten/aufgaben/TodoAnhangKachel.h"
 #include "oberflaeche/seiten/aufgaben/TodoAufnahmeDialog.h"
 #include "oberflaeche/seiten/aufgaben/TodoUnterpunktDialog.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/UrlOeffner.h"
+#include "provider/aufgaben/AnhangHochladen.h"
 #include "provider/aufgaben/AufgabenStore.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -25,16 +32,19 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSizePolicy>
 #include <QTime>
+#include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <functional>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -46,9 +56,6 @@ constexpr int aufgabeMenueSymbol = 18;
 constexpr int untenHoehe = 52;
 // the bar's ring while busy, smaller than the page's loading ring
 constexpr int ringGroesse = 20;
-// a file beyond this is refused before it is read: attachments are photos, memos and letters
-constexpr qint64 aufgabeDateiGrenze = 25LL * 1024 * 1024;
-
 QWidget *reihe(QWidget *eltern, const QList<QWidget *> &teile)
 {
     auto *w = new QWidget(eltern);
@@ -59,34 +66,6 @@ QWidget *reihe(QWidget *eltern, const QList<QWidget *> &teile)
         r->addWidget(t);
     }
     return w;
-}
-
-TodoAnhangTyp typVonDatei(const QString &pfad)
-{
-    const QString e = QFileInfo(pfad).suffix().toLower();
-    if (QStringList {u"jpg"_s, u"jpeg"_s, u"png"_s, u"heic"_s, u"webp"_s}.contains(e))
-        return TodoAnhangTyp::bild;
-    if (QStringList {u"m4a"_s, u"aac"_s, u"ogg"_s, u"wav"_s, u"mp3"_s, u"opus"_s}.contains(e))
-        return TodoAnhangTyp::sprachmemo;
-    if (QStringList {u"eml"_s, u"msg"_s}.contains(e))
-        return TodoAnhangTyp::email;
-    return TodoAnhangTyp::link;
-}
-
-QString mimeVon(TodoAnhangTyp typ, const QString &pfad)
-{
-    const QString e = QFileInfo(pfad).suffix().toLower();
-    switch (typ) {
-    case TodoAnhangTyp::bild:
-        return e == u"png"_s ? u"image/png"_s : u"image/jpeg"_s;
-    case TodoAnhangTyp::sprachmemo:
-        return e == u"ogg"_s ? u"audio/ogg"_s : u"audio/mp4"_s;
-    case TodoAnhangTyp::email:
-        return u"message/rfc822"_s;
-    case TodoAnhangTyp::link:
-        break;
-    }
-    return u"application/octet-stream"_s;
 }
 
 } // namespace
@@ -217,10 +196,16 @@ void AufgabeDetailSeite::baueFormular(const AufgabeModel &a)
 
     zeigeKopf();
 
+    m_darf = darf;
+    m_anhaenge = a.anhaenge;
     m_abschnitte = new QWidget(koerper);
     m_abschnittSpalte = new QVBoxLayout(m_abschnitte);
     m_abschnittSpalte->setContentsMargins(0, 0, 0, 0);
     m_abschnittSpalte->setSpacing(abstaende::abschnitt);
+    m_anhangSektion = new QWidget(m_abschnitte);
+    auto *anhangSpalte = new QVBoxLayout(m_anhangSektion);
+    anhangSpalte->setContentsMargins(0, 0, 0, 0);
+    zeigeAnhaenge();
     m_spalte->addWidget(m_abschnitte);
     abschnitteNeu();
 
@@ -235,6 +220,8 @@ void AufgabeDetailSeite::baueFormular(const AufgabeModel &a)
     zeigeUntenText();
     if (m_id.isEmpty() && !m_vorgabe.titel.isEmpty())
         formularGeaendert();
+    if (m_id.isEmpty() && !m_vorgabe.bildPfad.isEmpty())
+        fotoAusIntentHinzufuegen(m_vorgabe.bildPfad);
 }
 
 void AufgabeDetailSeite::zeigeUntenText()
@@ -282,8 +269,8 @@ void AufgabeDetailSeite::speichern()
         schliessen();
     };
     if (m_id.isEmpty()) {
-        const AufgabeModel a =
-            m_formular->uebernimm(aufgabe::neu(QString(), m_dienste.aufgaben.jetzt()));
+        AufgabeModel a = m_formular->uebernimm(aufgabe::neu(QString(), m_dienste.aufgaben.jetzt()));
+        a.anhaenge = m_anhaenge;
         speichereKopie(
             Speicherung<void> {[this, a] { return m_dienste.aufgaben.hinzufuegen(a); },
                                [](const std::monostate &) { return u"Aufgabe erstellt"_s; },
@@ -309,15 +296,18 @@ void AufgabeDetailSeite::speichern()
     }
     // from the task as stored now: the sub-items, shares and done state the form does not
     // edit keep what they became meanwhile
-    speichereKopie(Speicherung<void> {
-        [this, a = m_formular->uebernimm(*alt)] { return m_dienste.aufgaben.speichern(a); },
-        [](const std::monostate &) { return u"Aufgabe aktualisiert"_s; },
-        u"Fehler: "_s,
-        [this, danach](const std::monostate *gespeichert) {
-            zeigeSpeichert();
-            if (gespeichert)
-                danach();
-        }});
+    AufgabeModel neu = m_formular->uebernimm(*alt);
+    // the store ends up with exactly the page's list, the new files uploaded with it
+    neu.anhaenge = m_anhaenge;
+    speichereKopie(
+        Speicherung<void> {[this, a = neu] { return m_dienste.aufgaben.speichern(a); },
+                           [](const std::monostate &) { return u"Aufgabe aktualisiert"_s; },
+                           u"Fehler: "_s,
+                           [this, danach](const std::monostate *gespeichert) {
+                               zeigeSpeichert();
+                               if (gespeichert)
+                                   danach();
+                           }});
 }
 
 void AufgabeDetailSeite::schliessen()
@@ -387,17 +377,20 @@ void AufgabeDetailSeite::abschnitteNeu()
     if (!m_abschnitte)
         return;
     while (QLayoutItem *teil = m_abschnittSpalte->takeAt(0)) {
-        if (QWidget *w = teil->widget())
+        // the attachments are the page's own until the save: only their place is taken anew
+        if (QWidget *w = teil->widget(); w && w != m_anhangSektion)
             w->deleteLater();
         delete teil;
     }
     const auto a = m_id.isEmpty() ? std::nullopt : m_dienste.aufgaben.finde(m_id);
     m_mehr->setVisible(a.has_value());
-    if (!a)
+    if (!a) {
+        m_abschnittSpalte->addWidget(m_anhangSektion);
         return;
+    }
     const bool darf = aufgabe::darfAendern(*a, m_dienste.aufgaben.akteur().uid);
     baueUnterpunkte(*a, darf);
-    baueAnhaenge(*a, darf);
+    m_abschnittSpalte->addWidget(m_anhangSektion);
     baueFreigaben(*a);
     baueVerlauf(*a);
 }
@@ -466,91 +459,115 @@ void AufgabeDetailSeite::baueUnterpunkte(const AufgabeModel &a, bool darf)
     m_abschnittSpalte->addWidget(karte);
 }
 
-void AufgabeDetailSeite::baueAnhaenge(const AufgabeModel &a, bool darf)
+void AufgabeDetailSeite::zeigeAnhaenge()
 {
+    if (!m_anhangSektion)
+        return;
+    if (m_anhangKarte) {
+        // its own cross may be the button being pressed: it leaves the page now and is
+        // deleted once that press is over
+        m_anhangKarte->hide();
+        m_anhangKarte->setParent(nullptr);
+        m_anhangKarte->deleteLater();
+    }
     auto *karte =
-        new Karte({u"Anhänge ("_s + QString::number(a.anhaenge.size()) + u")"_s, u"attach_file"_s},
-                  m_abschnitte);
+        new Karte({u"Anhänge ("_s + QString::number(m_anhaenge.size()) + u")"_s, u"attach_file"_s},
+                  m_anhangSektion);
+    m_anhangKarte = karte;
     karte->setObjectName(u"aufgabeAnhaenge"_s);
-    const QString id = a.id;
+    const TodoAnhangKachel::Dienste kachelDienste {
+        [store = &m_dienste.aufgaben](const AufgabenAnhangModel &x) {
+            return store->anhangLaden(x);
+        },
+        m_dienste.urlOeffner ? std::function<void(const QUrl &)>(
+            [o = m_dienste.urlOeffner](const QUrl &url) { (void)o->oeffne(url); })
+                             : std::function<void(const QUrl &)> {}};
     int n = 0;
-    for (const AufgabenAnhangModel &x : a.anhaenge) {
-        QString text = bezeichnung(x.typ) + u": "_s
-            + x.bezeichnung.value_or(QFileInfo(x.pfadOderUrl).fileName());
-        if (x.typ == TodoAnhangTyp::link)
-            text = u"Link: "_s + x.pfadOderUrl;
-        if (x.transkription && !x.transkription->isEmpty())
-            text += u" — „"_s + *x.transkription + u"“"_s;
-        auto *zeile = design::text(text, TextStil::koerper, karte);
-        zeile->setObjectName(u"anhang_"_s + QString::number(n));
-        auto *weg = design::textKnopf(u"Entfernen"_s, karte);
-        weg->setObjectName(u"anhangEntfernen_"_s + QString::number(n));
-        weg->setEnabled(darf);
-        connect(weg, &QPushButton::clicked, this, [this, id, aid = x.id] {
-            melde(m_dienste.aufgaben.anhangEntfernen(id, aid), {});
-        });
-        karte->fuegeHinzu(reihe(karte, {zeile, weg}));
+    for (const AufgabenAnhangModel &x : std::as_const(m_anhaenge)) {
+        // the file stays on disk; only the list forgets it
+        auto *kachel = new TodoAnhangKachel(
+            x,
+            kachelDienste,
+            [this, id = x.id] {
+                m_anhaenge.removeIf([&id](const AufgabenAnhangModel &y) { return y.id == id; });
+                formularGeaendert();
+                zeigeAnhaenge();
+            },
+            karte);
+        kachel->setObjectName(u"anhang_"_s + QString::number(n));
+        kachel->entfernenKnopf()->setObjectName(u"anhangEntfernen_"_s + QString::number(n));
+        kachel->entfernenKnopf()->setEnabled(m_darf);
+        karte->fuegeHinzu(kachel);
         ++n;
     }
-    auto *link = new QLineEdit(karte);
-    link->setObjectName(u"anhangLink"_s);
-    link->setPlaceholderText(u"https://…"_s);
-    auto *linkDazu = design::konturKnopf(u"Link hinzufügen"_s, karte, u"link"_s);
-    linkDazu->setObjectName(u"anhangLinkHinzufuegen"_s);
-    connect(linkDazu, &QPushButton::clicked, this, [this, id, link] {
-        const QString adresse = link->text().trimmed();
-        if (adresse.isEmpty())
-            return;
-        AufgabenAnhangModel x = aufgabe::neuerAnhang(TodoAnhangTyp::link, adresse);
-        melde(m_dienste.aufgaben.anhangHinzufuegen(id, std::nullopt, x, {}, {}), {});
-    });
-    auto *datei = design::konturKnopf(u"Datei anhängen"_s, karte, u"upload_file"_s);
-    datei->setObjectName(u"anhangDatei"_s);
-    datei->setVisible(m_dienste.dateiWahl != nullptr);
-    connect(datei, &QPushButton::clicked, this, &AufgabeDetailSeite::dateiAnhaengen);
-    auto *memo = design::konturKnopf(u"Sprachmemo"_s, karte, u"mic"_s);
-    memo->setObjectName(u"anhangSprachmemo"_s);
+    const auto knopf =
+        [&](const QString &symbol, const QString &text, TodoAnhangTyp typ, const QString &name) {
+            QPushButton *k = todoAnhangButton(symbol, text, anhangart::farbe(typ), karte);
+            k->setObjectName(name);
+            k->setEnabled(m_darf);
+            return k;
+        };
+    QPushButton *foto = knopf(u"image"_s, u"Foto"_s, TodoAnhangTyp::bild, u"anhangFoto"_s);
+    foto->setVisible(m_dienste.dateiWahl || m_dienste.kamera);
+    connect(foto, &QPushButton::clicked, this, &AufgabeDetailSeite::fotoHinzufuegen);
+    QPushButton *memo =
+        knopf(u"mic"_s, u"Sprachmemo"_s, TodoAnhangTyp::sprachmemo, u"anhangSprachmemo"_s);
     memo->setVisible(m_dienste.neuerRekorder && m_dienste.uhr);
     connect(memo, &QPushButton::clicked, this, &AufgabeDetailSeite::sprachmemoAufnehmen);
-    for (QWidget *w : {static_cast<QWidget *>(link),
-                       static_cast<QWidget *>(linkDazu),
-                       static_cast<QWidget *>(datei),
-                       static_cast<QWidget *>(memo)})
-        w->setEnabled(darf);
-    karte->fuegeHinzu(reihe(karte, {link, linkDazu, datei, memo}));
-    m_abschnittSpalte->addWidget(karte);
+    QPushButton *email = knopf(u"email"_s, u"E-Mail"_s, TodoAnhangTyp::email, u"anhangEmail"_s);
+    QPointer<AufgabeDetailSeite> selbst(this);
+    const auto dazu = [selbst](const AufgabenAnhangModel &x) {
+        if (selbst)
+            selbst->anhangDazu(x);
+    };
+    connect(email, &QPushButton::clicked, this, [this, dazu] {
+        TodoEmailAblageDialog::oeffne(
+            this, [this] { return m_dienste.aufgaben.jetzt().date(); }, dazu);
+    });
+    QPushButton *link = knopf(u"link"_s, u"Link"_s, TodoAnhangTyp::link, u"anhangLink"_s);
+    connect(
+        link, &QPushButton::clicked, this, [this, dazu] { TodoLinkDialog::oeffne(this, dazu); });
+    karte->fuegeHinzu(reihe(karte, {foto, memo, email, link}));
+    m_anhangSektion->layout()->addWidget(karte);
 }
 
-void AufgabeDetailSeite::dateiAnhaengen()
+void AufgabeDetailSeite::anhangDazu(const AufgabenAnhangModel &x)
 {
-    if (!m_dienste.dateiWahl)
-        return;
+    m_anhaenge << x;
+    formularGeaendert();
+    zeigeAnhaenge();
+}
+
+void AufgabeDetailSeite::fotoHinzufuegen()
+{
     QPointer<AufgabeDetailSeite> selbst(this);
-    m_dienste.dateiWahl->oeffnen(
+    todoanhang::fotoAuswaehlen(
         this,
-        u"Datei anhängen"_s,
-        u"Fotos, Sprachmemos und Dokumente (*.jpg *.jpeg *.png *.m4a *.ogg *.wav *.mp3 *.eml "
-        "*.pdf)"_s,
-        [selbst](const std::optional<QString> &pfad) {
-            if (!selbst || !pfad)
+        {m_dienste.dateiWahl.get(), m_dienste.kamera, m_dienste.dokumente},
+        [selbst](const QString &pfad) {
+            if (!selbst)
                 return;
-            QFile f(*pfad);
-            if (f.size() > aufgabeDateiGrenze) {
-                selbst->fehler(u"Die Datei ist größer als 25 MB."_s);
-                return;
-            }
-            if (!f.open(QIODevice::ReadOnly)) {
-                selbst->fehler(u"Die Datei konnte nicht gelesen werden."_s);
-                return;
-            }
-            const QByteArray bytes = f.readAll();
-            const TodoAnhangTyp typ = typVonDatei(*pfad);
-            AufgabenAnhangModel x = aufgabe::neuerAnhang(typ, *pfad);
-            x.bezeichnung = QFileInfo(*pfad).fileName();
-            selbst->melde(selbst->m_dienste.aufgaben.anhangHinzufuegen(
-                              selbst->m_id, std::nullopt, x, bytes, mimeVon(typ, *pfad)),
-                          u"Datei angehängt"_s);
+            AufgabenAnhangModel x = aufgabe::neuerAnhang(TodoAnhangTyp::bild, pfad);
+            x.bezeichnung = u"Foto"_s;
+            selbst->anhangDazu(x);
+        },
+        [selbst](const QString &grund) {
+            if (selbst)
+                selbst->fehler(grund);
         });
+}
+
+void AufgabeDetailSeite::fotoAusIntentHinzufuegen(const QString &pfad)
+{
+    try {
+        AufgabenAnhangModel x = aufgabe::neuerAnhang(
+            TodoAnhangTyp::bild, todoanhang::fotoKopieren(pfad, m_dienste.dokumente));
+        x.bezeichnung = u"Foto"_s;
+        anhangDazu(x);
+    } catch (const std::exception &e) {
+        logbuch::eintrag(u"TodoDetailSeite"_s,
+                         u"Foto aus Intent konnte nicht hinzugefügt werden: "_s + fehlerText(e));
+    }
 }
 
 void AufgabeDetailSeite::sprachmemoAufnehmen()
@@ -564,15 +581,13 @@ void AufgabeDetailSeite::sprachmemoAufnehmen()
         [selbst](const std::optional<QString> &pfad) {
             if (!selbst || !pfad)
                 return;
-            QFile f(*pfad);
-            if (f.size() > aufgabeDateiGrenze || !f.open(QIODevice::ReadOnly)) {
+            if (aufgabenanhaenge::dateiFehler(*pfad)) {
                 selbst->fehler(u"Das Sprachmemo ist zu lang oder nicht lesbar."_s);
                 return;
             }
-            const AufgabenAnhangModel x = aufgabe::neuerAnhang(TodoAnhangTyp::sprachmemo, *pfad);
-            selbst->melde(selbst->m_dienste.aufgaben.anhangHinzufuegen(
-                              selbst->m_id, std::nullopt, x, f.readAll(), u"audio/mp4"_s),
-                          u"Sprachmemo angehängt"_s);
+            AufgabenAnhangModel x = aufgabe::neuerAnhang(TodoAnhangTyp::sprachmemo, *pfad);
+            x.bezeichnung = u"Sprachmemo"_s;
+            selbst->anhangDazu(x);
         });
 }
 
@@ -599,13 +614,16 @@ void AufgabeDetailSeite::unterpunktDialog(const std::optional<UnterpunktModel> &
             // the store's queue takes them after the sub-item they belong to
             for (const AufgabenAnhangModel &x : e.neueAnhaenge) {
                 QFile f(x.pfadOderUrl);
-                if (f.size() > aufgabeDateiGrenze || !f.open(QIODevice::ReadOnly)) {
+                if (aufgabenanhaenge::dateiFehler(x.pfadOderUrl) || !f.open(QIODevice::ReadOnly)) {
                     selbst->fehler(u"Ein Anhang ist zu groß oder nicht lesbar."_s);
                     continue;
                 }
                 selbst->melde(
-                    store.anhangHinzufuegen(
-                        id, e.unterpunkt.id, x, f.readAll(), mimeVon(x.typ, x.pfadOderUrl)),
+                    store.anhangHinzufuegen(id,
+                                            e.unterpunkt.id,
+                                            x,
+                                            f.readAll(),
+                                            aufgabenanhaenge::mimeTyp(x.typ, x.pfadOderUrl)),
                     x.typ == TodoAnhangTyp::sprachmemo ? u"Sprachmemo angehängt"_s
                                                        : u"Foto angehängt"_s);
             }
@@ -620,7 +638,7 @@ void AufgabeDetailSeite::baueFreigaben(const AufgabeModel &a)
     if (aufgabe::istGeteiltErhalten(a, uid)) {
         karte->fuegeHinzu(design::text(u"Geteilt von "_s + aufgabe::geteiltVon(a)
                                            + (a.vollzugriffUids.contains(uid)
-                                                  ? u" — Sie dürfen die Aufgabe ändern."_s
+                                                  ? u" — du darfst die Aufgabe ändern."_s
                                                   : u" — nur zum Lesen."_s),
                                        TextStil::hinweis,
                                        karte));

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFuture>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -17,13 +18,13 @@ class QPushButton;
 class QVBoxLayout;
 class Router;
 
-// One task on the document frame: its form (AufgabeFormular), and once stored its sub-items,
-// attachments, sharing and history; done/undone and deleting sit in the bar's menu. The form
-// is built once from the task as it was found, so a change arriving meanwhile from the store
-// never overwrites what the user is typing; the lower sections follow the store. An edit of
-// the form stays marked until a save took it, and the back arrow asks "Änderungen
-// verwerfen?" before it is dropped. A save that the store took closes the page. Tasks take no
-// lock.
+// One task on the document frame: its form (AufgabeFormular) and attachments, and once stored
+// its sharing, sub-items and history; done/undone and deleting sit in the bar's menu. The form
+// and the attachment list are taken once from the task as it was found, so a change arriving
+// meanwhile from the store never overwrites what the user is doing; they reach the store only
+// with the save. The sharing, sub-items and history follow the store. An edit stays marked
+// until a save took it, and the back arrow asks "Änderungen verwerfen?" before it is dropped.
+// A save that the store took closes the page. Tasks take no lock.
 class AufgabeDetailSeite final : public BelegEditor
 {
 public:
@@ -36,6 +37,8 @@ public:
         QString titel;
         // due on that day at 09:00
         std::optional<QDate> datum;
+        // a picture another page hands over: copied into the photo folder as the first photo
+        QString bildPfad;
     };
 
     AufgabeDetailSeite(const AufgabenSeitenDienste &dienste,
@@ -64,10 +67,14 @@ private:
     void loeschen();
     void abschnitteNeu();
     void baueUnterpunkte(const AufgabeModel &a, bool darf);
-    void baueAnhaenge(const AufgabeModel &a, bool darf);
+    // the attachment section: one tile per attachment of the page's list and the four buttons
+    void zeigeAnhaenge();
+    void anhangDazu(const AufgabenAnhangModel &x);
     void baueFreigaben(const AufgabeModel &a);
     void baueVerlauf(const AufgabeModel &a);
-    void dateiAnhaengen();
+    void fotoHinzufuegen();
+    // a handed-over picture that cannot be taken leaves only a log line
+    void fotoAusIntentHinzufuegen(const QString &pfad);
     void sprachmemoAufnehmen();
     // the sub-item dialog for `vorhanden`, or for a new one; what it gives is stored and its
     // new files uploaded to the sub-item
@@ -79,6 +86,12 @@ private:
     Vorgabe m_vorgabe;
     // the task as the page found it; the form is built from it once
     std::optional<AufgabeModel> m_kopie;
+    // the attachments as the page holds them until the save
+    QList<AufgabenAnhangModel> m_anhaenge;
+    // kept across the rebuilds of the sections that follow the store
+    QWidget *m_anhangSektion = nullptr;
+    QWidget *m_anhangKarte = nullptr;
+    bool m_darf = false;
     // counts the form's edits, so one typed while a save runs stays marked after it
     int m_aenderungen = 0;
     QVBoxLayout *m_spalte = nullptr;

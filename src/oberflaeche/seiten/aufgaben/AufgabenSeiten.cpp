@@ -56,18 +56,19 @@ void registriereSeiten(Router &router, const AufgabenSeitenDienste &dienste)
             v.kundeId = a.treffer.abfrageParameter.value(u"kundeId"_s);
             v.titel = a.treffer.abfrageParameter.value(u"titel"_s).trimmed();
             v.datum = vorgabeTag(a.treffer.abfrageParameter.value(u"datum"_s));
+            v.bildPfad = a.treffer.abfrageParameter.value(u"bildPfad"_s);
         }
         return new AufgabeDetailSeite(dienste, id, v, a.router, a.eltern);
     };
     router.registriere(Route {u"/todo/neu"_s,
                               u"TodoDetailSeite"_s,
-                              {u"projektId"_s, u"kundeId"_s, u"titel"_s, u"datum"_s},
+                              {u"projektId"_s, u"kundeId"_s, u"titel"_s, u"datum"_s, u"bildPfad"_s},
                               {}},
                        detail);
     router.registriere(Route {u"/todo/:id"_s, u"TodoDetailSeite"_s, {}, {}}, detail);
 }
 
-void registriereSeiten(Router &router, AppKontext &kontext)
+void registriereSeiten(Router &router, AppKontext &kontext, UrlOeffner *urlOeffner)
 {
     AppKontext *k = &kontext;
     registriereSeiten(router,
@@ -75,11 +76,12 @@ void registriereSeiten(Router &router, AppKontext &kontext)
                                              &kontext.projekte().liste(),
                                              &kontext.kunden().liste(),
                                              std::make_shared<DialogDateiWahl>(),
-                                             nullptr,
+                                             urlOeffner,
                                              kontext.pfade().dokumente,
                                              &kontext.aufgaben().sammel(),
                                              [k] { return k->neuerAudiorekorder(); },
-                                             &kontext.uhr()});
+                                             &kontext.uhr(),
+                                             &kontext.kamera()});
 }
 
 } // namespace aufgabenseiten

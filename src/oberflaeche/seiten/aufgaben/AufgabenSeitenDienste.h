@@ -9,6 +9,7 @@ class AufgabenSammelAktionen;
 class Audiorekorder;
 class AufgabenStore;
 class DateiWahl;
+class Kamera;
 class KundenListeNotifier;
 class ProjektListeNotifier;
 class UrlOeffner;
@@ -21,7 +22,7 @@ struct AufgabenSeitenDienste
     // the project and customer pickers; without them the editor offers none
     const ProjektListeNotifier *projekte = nullptr;
     const KundenListeNotifier *kunden = nullptr;
-    // picking a photo, voice memo or document to attach
+    // picking a photo from the computer's pictures ("Galerie")
     std::shared_ptr<DateiWahl> dateiWahl = {};
     // opening a link attachment; none: links are shown only
     UrlOeffner *urlOeffner = nullptr;
@@ -32,4 +33,6 @@ struct AufgabenSeitenDienste
     // recording a voice memo into the documents folder; none: memos come as files only
     std::function<std::unique_ptr<Audiorekorder>()> neuerRekorder = {};
     Uhr *uhr = nullptr;
+    // taking a photo ("Kamera"); none: the photo is picked from the pictures only
+    Kamera *kamera = nullptr;
 };

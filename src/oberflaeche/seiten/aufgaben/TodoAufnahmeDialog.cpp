@@ -5,6 +5,7 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/aufgaben/TodoAnhangDateien.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "plattform/audio/AufnahmeHinweise.h"
 #include "plattform/audio/KurzAufnahme.h"
@@ -28,9 +29,7 @@ constexpr int hinweisMs = 4000;
 
 QString TodoAufnahmeDialog::ordner(const QString &dokumente)
 {
-    const QString pfad = QDir(dokumente).filePath(u"torvalumen_pro/anhaenge/sprachmemos"_s);
-    QDir().mkpath(pfad);
-    return pfad;
+    return todoanhang::ordner(dokumente, u"sprachmemos"_s);
 }
 
 TodoAufnahmeDialog::TodoAufnahmeDialog(std::unique_ptr<Audiorekorder> rekorder,

@@ -85,7 +85,7 @@ QWidget *keinZugriff(const QString &titel,
     seite->setzeSymbol(symbol, Ton::primaer);
     seite->inhalt()->addStretch();
     auto *text = design::text(u"Kein Zugriff auf "_s + bereich
-                                  + u".\n\nWenden Sie sich an Ihren Firmen-Admin, um die Rechte "
+                                  + u".\n\nWende dich an deinen Firmen-Admin, um die Rechte "
                                     u"freizuschalten."_s,
                               TextStil::hinweis,
                               seite);

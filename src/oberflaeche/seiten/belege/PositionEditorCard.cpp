@@ -14,10 +14,12 @@
 #include <QLineEdit>
 #include <QSizePolicy>
 #include <QStringList>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
-#include <cmath>
+#include <functional>
 #include <iterator>
 #include <utility>
 #include <variant>
@@ -91,8 +93,8 @@ QString packHinweis(BestellEinheit einheit,
         return {};
     const double m = zahl(menge);
     if (m > 0)
-        hinweis += u"  →  "_s + zahl::anzeige(std::ceil(m / verpackungsmenge), 0) + u"× "_s
-            + bestelleinheit::lang(einheit) + u" bestellen"_s;
+        hinweis += u"  →  "_s + QString::number(bestelleinheit::bestellMenge(m, verpackungsmenge))
+            + u"× "_s + bestelleinheit::lang(einheit) + u" bestellen"_s;
     return hinweis;
 }
 
@@ -106,7 +108,14 @@ QString summe(qint64 cent)
 } // namespace positioneditor
 
 PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel, QWidget *parent)
+    : PositionEditorCard(artikel, parent, Zuschnitt {})
+{}
+
+PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel,
+                                       QWidget *parent,
+                                       Zuschnitt zuschnitt)
     : QFrame(parent)
+    , m_zuschnitt(std::move(zuschnitt))
 {
     setObjectName(u"positionEditorCard"_s);
     setProperty("karte", true);
@@ -119,6 +128,7 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel, QWidget
     m_kopfZeile->setSpacing(abstaende::normal);
     m_suche = new ArtikelSuchZeile(artikel, this);
     m_kopfZeile->addWidget(m_suche, 1);
+    m_suche->setVisible(m_zuschnitt.suchZeile);
     m_entfernen = new QToolButton(this);
     m_entfernen->setObjectName(u"positionEntfernen"_s);
     m_entfernen->setAutoRaise(true);
@@ -132,7 +142,9 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel, QWidget
     m_zusatzLayout->setSpacing(abstaende::normal);
     spalte->addWidget(m_zusatzZeile);
 
-    auto *zahlen = new QHBoxLayout;
+    m_zahlen = new QWidget(this);
+    auto *zahlen = new QHBoxLayout(m_zahlen);
+    zahlen->setContentsMargins(0, 0, 0, 0);
     zahlen->setSpacing(abstaende::normal);
     m_menge = neuesFeld(u"positionMenge"_s, u"Menge"_s, schmal);
     zahlen->addWidget(m_menge->parentWidget());
@@ -145,6 +157,11 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel, QWidget
     zahlen->addWidget(m_ek->parentWidget());
     m_aufschlag = neuesFeld(u"positionAufschlag"_s, u"Aufschl. %"_s, schmal);
     zahlen->addWidget(m_aufschlag->parentWidget());
+    m_vkSperre = new QToolButton(this);
+    m_vkSperre->setObjectName(u"positionVkSperre"_s);
+    m_vkSperre->setAutoRaise(true);
+    m_vkSperre->setVisible(false);
+    zahlen->addWidget(m_vkSperre, 0, Qt::AlignBottom);
     m_vk = neuesFeld(u"positionVk"_s, u"VK €"_s, breit);
     zahlen->addWidget(m_vk->parentWidget());
     m_db = new QWidget(this);
@@ -160,10 +177,15 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel, QWidget
     zahlen->addWidget(m_db);
     m_ziel = neuesFeld(u"positionZiel"_s, u"Ziel €"_s, breit);
     zahlen->addWidget(m_ziel->parentWidget());
-    m_porto = neuesFeld(u"positionPorto"_s, u"Porto €"_s, breit);
+    m_porto = neuesFeld(u"positionPorto"_s, m_zuschnitt.portoLabel, breit);
     zahlen->addWidget(m_porto->parentWidget());
     zahlen->addStretch();
-    spalte->addLayout(zahlen);
+    spalte->addWidget(m_zahlen);
+    m_ohneZahlen = design::text(QString(), TextStil::hinweis, this);
+    m_ohneZahlen->setObjectName(u"positionOhneZahlen"_s);
+    m_ohneZahlen->setProperty("kasten", AppDesign::name(Ton::neutral));
+    m_ohneZahlen->setVisible(false);
+    spalte->addWidget(m_ohneZahlen, 0, Qt::AlignLeft);
 
     m_packHinweis = design::text(QString(), TextStil::hinweis, this);
     m_packHinweis->setObjectName(u"positionPackHinweis"_s);
@@ -213,6 +235,10 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel, QWidget
         if (rueckruf && i >= 0 && i < int(std::size(bestelleinheit::eintraege)))
             rueckruf(bestelleinheit::eintraege[i].einheit);
     });
+    connect(m_vkSperre, &QToolButton::clicked, this, [this] {
+        if (const auto rueckruf = m_angaben.onVkSperre)
+            rueckruf();
+    });
     connect(m_notizenKnopf, &QToolButton::clicked, this, [this] {
         m_notizenAuf = !m_notizenAuf;
         zeigeNotizen();
@@ -235,6 +261,28 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel, QWidget
     melde(m_vk, &Angaben::vk);
     melde(m_ziel, &Angaben::ziel);
     melde(m_porto, &Angaben::porto);
+    // what was typed is taken once the user leaves the field; a field only passed through
+    // keeps the line's value, however the field rounds it for showing
+    const auto fertig = [this](QLineEdit *feld, std::function<const Feld *()> angabe) {
+        connect(feld, &QLineEdit::editingFinished, this, [feld, angabe] {
+            if (!feld->isModified())
+                return;
+            feld->setModified(false);
+            const Feld *f = angabe();
+            if (const auto rueckruf = f ? f->fertig : TextRueckruf())
+                rueckruf(feld->text());
+        });
+    };
+    fertig(m_menge, [this] { return &m_angaben.menge; });
+    for (const auto &[feld, angabe] : {std::pair {m_ek, &Angaben::ek},
+                                       std::pair {m_aufschlag, &Angaben::aufschlag},
+                                       std::pair {m_vk, &Angaben::vk},
+                                       std::pair {m_ziel, &Angaben::ziel},
+                                       std::pair {m_porto, &Angaben::porto}})
+        fertig(feld, [this, angabe] {
+            const auto &f = m_angaben.*angabe;
+            return f ? &*f : nullptr;
+        });
 }
 
 QLineEdit *PositionEditorCard::neuesFeld(const QString &name, const QString &label, int breite)
@@ -254,8 +302,10 @@ void PositionEditorCard::zeigeFeld(QLineEdit *feld, const std::optional<Feld> &a
 {
     const bool zeigen = angabe && angabe->geaendert;
     feld->parentWidget()->setVisible(zeigen);
-    if (zeigen && feld->text() != angabe->text)
+    if (zeigen && feld->text() != angabe->text) {
         feld->setText(angabe->text);
+        feld->setModified(false);
+    }
 }
 
 void PositionEditorCard::setze(Angaben angaben)
@@ -288,8 +338,14 @@ void PositionEditorCard::setze(Angaben angaben)
     }
     m_zusatzZeile->setVisible(!m_angaben.zusatzFelder.isEmpty());
 
-    if (m_menge->text() != m_angaben.menge.text)
+    if (m_menge->text() != m_angaben.menge.text) {
         m_menge->setText(m_angaben.menge.text);
+        m_menge->setModified(false);
+    }
+    const bool ohneZahlen = !m_angaben.ohneZahlen.isEmpty();
+    m_zahlen->setVisible(!ohneZahlen);
+    m_ohneZahlen->setText(m_angaben.ohneZahlen);
+    m_ohneZahlen->setVisible(ohneZahlen);
     m_vpe->setCurrentIndex(static_cast<int>(m_angaben.bestellEinheit));
     zeigeFeld(m_ek, m_angaben.ek);
     zeigeFeld(m_aufschlag, m_angaben.aufschlag);
@@ -297,10 +353,22 @@ void PositionEditorCard::setze(Angaben angaben)
     zeigeFeld(m_ziel, m_angaben.ziel);
     m_ziel->setStyleSheet(farbStil(Ton::warnung, dunkel, false));
     zeigeFeld(m_porto, m_angaben.porto);
+    zeigeSperre(dunkel);
+    if (m_zuschnitt.rotOhneArtikel) {
+        const bool ohne = !m_angaben.appArtikelId || m_angaben.appArtikelId->isEmpty();
+        if (property("ohneArtikel").toBool() != ohne) {
+            setProperty("ohneArtikel", ohne);
+            style()->unpolish(this);
+            style()->polish(this);
+        }
+    }
+    if (!m_zuschnitt.suchZeile && m_kopf)
+        m_kopfZeile->setStretchFactor(m_kopf, 1);
 
     ersetze(m_zusatzAktion, m_angaben.zusatzAktion, m_fussZeile, 1);
     m_summe->setText(positioneditor::summe(m_angaben.summeInCent));
     m_summe->setVisible(m_angaben.summeInCent > 0);
+    m_notizenKnopf->setVisible(m_angaben.mitNotizen);
 
     if (m_notizenEditor != m_angaben.notizenEditor) {
         if (m_notizenEditor)
@@ -310,9 +378,11 @@ void PositionEditorCard::setze(Angaben angaben)
             m_notizenPlatz->addWidget(m_notizenEditor);
     }
     // the first note just added opens the notes; no other change of the count moves them
-    if (ersteMal)
-        m_notizenAuf = m_angaben.notizenAnzahl > 0;
-    else if (vorher == 0 && m_angaben.notizenAnzahl > 0)
+    if (!m_angaben.mitNotizen)
+        m_notizenAuf = false;
+    else if (ersteMal)
+        m_notizenAuf = m_zuschnitt.notizenOffen && m_angaben.notizenAnzahl > 0;
+    else if (m_zuschnitt.notizenOffen && vorher == 0 && m_angaben.notizenAnzahl > 0)
         m_notizenAuf = true;
     zeigeHinweise();
     zeigeNotizen();
@@ -335,8 +405,12 @@ void PositionEditorCard::zeigeHinweise()
                              ? Ton::erfolg
                              : Ton::neutral);
     }
-    const QString hinweis = positioneditor::packHinweis(
-        m_angaben.bestellEinheit, m_angaben.verpackungsmenge, m_angaben.einheit, m_menge->text());
+    const QString hinweis = !m_angaben.ohneZahlen.isEmpty()
+        ? QString()
+        : positioneditor::packHinweis(m_angaben.bestellEinheit,
+                                      m_angaben.verpackungsmenge,
+                                      m_angaben.einheit,
+                                      m_menge->text());
     m_packHinweis->setText(hinweis);
     m_packHinweis->setVisible(!hinweis.isEmpty());
     // What the line keeps is the last quantity and price that read; the field says why the
@@ -361,10 +435,31 @@ void PositionEditorCard::zeigeNotizen()
     const int n = m_angaben.notizenAnzahl;
     const QColor farbe = n > 0 ? AppDesign::tonFarbe(Ton::primaer, dunkel)
                                : AppDesign::textFarbe(TextStil::hinweis, dunkel);
-    m_notizenKnopf->setText((n < 1 ? u"Notizen"_s : u"Notizen (%1)"_s.arg(n))
+    m_notizenKnopf->setText((n < 1 ? m_zuschnitt.ohneNotizen : u"Notizen (%1)"_s.arg(n))
                             + (m_notizenAuf ? u"  ▴"_s : u"  ▾"_s));
     m_notizenKnopf->setIcon(symbol::icon(u"sticky_note_2"_s, farbe, 18));
     m_notizenKnopf->setStyleSheet(u"QToolButton { color: %1; }"_s.arg(farbe.name()));
     if (m_notizenEditor)
         m_notizenEditor->setVisible(m_notizenAuf);
+}
+
+// The sale price is fixed by hand while the lock is closed; only then does its field take typing.
+void PositionEditorCard::zeigeSperre(bool dunkel)
+{
+    const bool sperre = m_zuschnitt.vkSperre && m_angaben.vk && m_angaben.vk->geaendert;
+    m_vkSperre->setVisible(sperre);
+    if (!sperre) {
+        m_vk->setReadOnly(false);
+        return;
+    }
+    const bool fest = m_angaben.vkFest;
+    m_vk->setReadOnly(!fest);
+    m_vkSperre->setToolTip(fest ? u"VK manuell überschrieben (tippen zum Lösen)"_s
+                                : u"VK manuell setzen (Override aktivieren)"_s);
+    m_vkSperre->setAccessibleName(m_vkSperre->toolTip());
+    const QColor farbe = fest ? AppDesign::tonFarbe(Ton::primaer, dunkel)
+                              : AppDesign::textFarbe(TextStil::hinweis, dunkel);
+    m_vkSperre->setIcon(symbol::icon(fest ? u"lock"_s : u"lock_open"_s, farbe, 20));
+    m_vk->setStyleSheet(fest ? u"QLineEdit { color: %1; border: 1px solid %1; }"_s.arg(farbe.name())
+                             : QString());
 }

@@ -29,11 +29,30 @@ class PositionEditorCard final : public QFrame
 public:
     using TextRueckruf = std::function<void(const QString &)>;
 
-    // A number field: its text and where its edits go; shown only with both.
+    // A number field: its text and where its edits go; shown only with both. `fertig` gets
+    // the text when the user leaves the field or presses Return, and only when he typed into
+    // it since it was last filled: tabbing through a field changes nothing.
     struct Feld
     {
         QString text;
         TextRueckruf geaendert;
+        TextRueckruf fertig = {};
+    };
+
+    // What a kind of document adds to the card or leaves out; most take it as it stands.
+    struct Zuschnitt
+    {
+        // a lock before "VK €": the sale price is typed only while it is fixed by hand
+        bool vkSperre = false;
+        // the border turns red while the line links no own article
+        bool rotOhneArtikel = false;
+        // off where the page searches articles for the chosen line in a row of its own
+        bool suchZeile = true;
+        QString portoLabel = QStringLiteral("Porto €");
+        // the notes toggle of a line without notes
+        QString ohneNotizen = QStringLiteral("Notizen");
+        // a line with notes starts with them open; off: only the toggle opens them
+        bool notizenOffen = true;
     };
 
     struct Angaben
@@ -59,6 +78,13 @@ public:
         std::optional<Feld> vk;
         std::optional<Feld> ziel;
         std::optional<Feld> porto;
+        // with the cut's lock: whether the sale price is fixed, and the lock's tap
+        bool vkFest = false;
+        std::function<void()> onVkSperre;
+        // shown instead of the number row, the packing hint and the total (a heading says it
+        // carries no price)
+        QString ohneZahlen;
+        bool mitNotizen = true;
         // after the notes toggle (a supplier chip); the card takes it over
         QWidget *zusatzAktion = nullptr;
         // shown while the notes are open; the card takes it over
@@ -70,7 +96,8 @@ public:
         std::function<void()> onEntfernen;
     };
 
-    PositionEditorCard(const AppArtikelService *artikel, QWidget *parent = nullptr);
+    explicit PositionEditorCard(const AppArtikelService *artikel, QWidget *parent = nullptr);
+    PositionEditorCard(const AppArtikelService *artikel, QWidget *parent, Zuschnitt zuschnitt);
 
     // Shows the line as described. Field texts that did not change keep their cursor; controls
     // handed over before are replaced by the new ones.
@@ -80,6 +107,7 @@ public:
     [[nodiscard]] ArtikelSuchZeile *suchZeile() const { return m_suche; }
     [[nodiscard]] QLabel *verpackungsHinweis() const { return m_packHinweis; }
     [[nodiscard]] QToolButton *notizenKnopf() const { return m_notizenKnopf; }
+    [[nodiscard]] QToolButton *vkSperre() const { return m_vkSperre; }
 
 private:
     QLineEdit *neuesFeld(const QString &name, const QString &label, int breite);
@@ -87,6 +115,9 @@ private:
     void zeigeHinweise();
     void zeigeNotizen();
 
+    void zeigeSperre(bool dunkel);
+
+    Zuschnitt m_zuschnitt;
     Angaben m_angaben;
     bool m_gesetzt = false;
     bool m_notizenAuf = false;
@@ -102,6 +133,9 @@ private:
     QLineEdit *m_ek;
     QLineEdit *m_aufschlag;
     QLineEdit *m_vk;
+    QToolButton *m_vkSperre;
+    QWidget *m_zahlen;
+    QLabel *m_ohneZahlen;
     QWidget *m_db;
     QLabel *m_dbWert;
     QLineEdit *m_ziel;
@@ -131,7 +165,7 @@ namespace positioneditor {
                                   double verpackungsmenge,
                                   const std::optional<QString> &basis,
                                   const QString &menge);
-// "Σ 12.50 €"; empty for 0 or less.
+// "Σ 12,50 €"; empty for 0 or less.
 [[nodiscard]] QString summe(qint64 cent);
 
 } // namespace positioneditor

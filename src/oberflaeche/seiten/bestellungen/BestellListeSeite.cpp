@@ -159,8 +159,8 @@ QWidget *liste(const BestellungSeitenDienste &d, Router *router, QWidget *eltern
     // points to the orders
     o.leer = {u"warehouse"_s,
               u"Noch keine Bestellungen."_s,
-              u"Bestellungen entstehen aus einem Auftrag heraus — öffnen Sie einen Auftrag und "
-              "nutzen Sie „Bestellungen erzeugen\"."_s,
+              u"Bestellungen entstehen aus einem Auftrag heraus — öffne einen Auftrag und "
+              "nutze „Bestellungen erzeugen\"."_s,
               u"Zu den Aufträgen"_s};
     o.leerMitFilter = u"Keine Treffer mit aktuellem Filter."_s;
     o.ladeText = u"Bestellungen werden geladen …"_s;

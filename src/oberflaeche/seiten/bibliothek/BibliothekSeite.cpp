@@ -42,13 +42,13 @@ const TabArt &tabArt(int index)
         u"community_moebel"_s,
         u"chair"_s,
         u"Noch keine Möbel eingereicht"_s,
-        u"Laden Sie Ihr erstes 3D-Möbelmodell hoch — nach Prüfung steht es allen Nutzern zur Verfügung."_s,
+        u"Lade dein erstes 3D-Möbelmodell hoch — nach Prüfung steht es allen Nutzern zur Verfügung."_s,
         u"Möbel einreichen"_s};
     static const TabArt texturen {
         u"community_texturen"_s,
         u"texture"_s,
         u"Noch keine Texturen eingereicht"_s,
-        u"Laden Sie eine Textur hoch (Holz, Stoff, Stein, Metall …) — nach Prüfung steht sie allen Nutzern zur Verfügung."_s,
+        u"Lade eine Textur hoch (Holz, Stoff, Stein, Metall …) — nach Prüfung steht sie allen Nutzern zur Verfügung."_s,
         u"Textur einreichen"_s};
     return index == 1 ? moebel : texturen;
 }

@@ -38,7 +38,7 @@ MoebelEinreichenSeite::MoebelEinreichenSeite(const MoebelEinreichenDienste &dien
     setObjectName(u"moebelEinreichenSeite"_s);
     auto *hinweis = new InfoKarte(u"So funktioniert es"_s, u"lightbulb"_s, Ton::akzent, this);
     hinweis->fuegeTextHinzu(
-        u"Laden Sie ein 3D-Modell hoch (GLB/GLTF/OBJ/FBX/3DS/DAE) — entweder als ZIP-Bundle mit "
+        u"Lade ein 3D-Modell hoch (GLB/GLTF/OBJ/FBX/3DS/DAE) — entweder als ZIP-Bundle mit "
         "Texturen oder als Einzeldateien (OBJ+MTL+Texturen). Nach Prüfung wird das Möbelstück in "
         "die globale Bibliothek aufgenommen und steht allen Nutzern zur Verfügung."_s);
     inhalt()->addWidget(hinweis);

@@ -231,7 +231,7 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     m_zurueck->setToolTip(u"Zurück zur Kontaktliste"_s);
     chat->spalte()->addWidget(m_zurueck, 0, Qt::AlignLeft);
     connect(m_zurueck, &QPushButton::clicked, this, &ChatSeite::zurueckZurListe);
-    m_kopf = design::text(u"Wählen Sie einen Chat."_s, TextStil::hinweis, chat);
+    m_kopf = design::text(u"Wähle einen Chat."_s, TextStil::hinweis, chat);
     m_kopf->setObjectName(u"chatKopf"_s);
     chat->fuegeHinzu(m_kopf);
     m_nachrichtenFlaeche = new QWidget(chat);
@@ -343,7 +343,7 @@ void ChatSeite::zurueckZurListe()
     if (m_kontaktListe)
         m_kontaktListe->setzeGewaehlt(QString());
     leereChatSpalte(m_nachrichten);
-    m_kopf->setText(u"Wählen Sie einen Chat."_s);
+    m_kopf->setText(u"Wähle einen Chat."_s);
     zeigeBereiche();
 }
 

@@ -86,7 +86,7 @@ void ProjektLinkKarte::annehmen()
                 const bool ohneEinladung = !einladung && antwort->contains(u"permission-denied"_s);
                 Hinweisleiste::zeigeIn(this,
                                        ohneEinladung ? u"Das Projekt lässt sich erst öffnen, "
-                                                       u"wenn der Eigentümer Sie einlädt."_s
+                                                       u"wenn der Eigentümer dich einlädt."_s
                                                      : *antwort,
                                        Hinweisleiste::Art::fehler);
                 return;

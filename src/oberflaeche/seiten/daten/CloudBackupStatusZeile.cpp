@@ -61,7 +61,7 @@ void CloudBackupStatusZeile::setzeKonfig(const BackupCloudKonfig &konfig)
     m_reihe->insertWidget(0, m_symbol);
     if (!aktiv) {
         m_titel->setText(u"Nicht konfiguriert"_s);
-        m_zeile->setText(u"WebDAV-Server hinterlegen, um jedes Backup automatisch auf Ihren "
+        m_zeile->setText(u"WebDAV-Server hinterlegen, um jedes Backup automatisch auf deinen "
                          u"eigenen Server zu kopieren."_s);
         m_knopf->setText(u"Einrichten"_s);
         return;

@@ -39,9 +39,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString backupOeffnenUntertitel =
-    u"Wählen Sie eine .qvz-Datei. Neue Projekte werden hinzugefügt, "
-    u"bestehende bleiben erhalten."_s;
+const QString backupOeffnenUntertitel = u"Wähle eine .qvz-Datei. Neue Projekte werden hinzugefügt, "
+                                        u"bestehende bleiben erhalten."_s;
 
 QString backupLeseText(int erledigt, int gesamt)
 {
@@ -200,7 +199,7 @@ DatenaustauschSeite::DatenaustauschSeite(const DatenSeitenDienste &dienste,
     wieder->fuegeHinzu(m_oeffnen);
     m_ifc = new AktionsKachel({u"account_tree"_s,
                                u"IFC-Datei importieren (BIM)"_s,
-                               u"Wählen Sie eine .ifc-Datei (IFC2X3/IFC4). Räume, Wände, Türen und "
+                               u"Wähle eine .ifc-Datei (IFC2X3/IFC4). Räume, Wände, Türen und "
                                u"Fenster werden als neues Projekt angelegt."_s,
                                Ton::warnung},
                               wieder);
@@ -213,11 +212,10 @@ DatenaustauschSeite::DatenaustauschSeite(const DatenSeitenDienste &dienste,
     tippZeile->addWidget(
         design::symbolBild(u"info_outline"_s, Ton::akzent, zeilenSymbol, tipp), 0, Qt::AlignTop);
     tippZeile->addWidget(
-        design::text(
-            u"Tipp: Speichern Sie Backups in Ihrer Cloud (iCloud, Google Drive, OneDrive), "
-            u"um sie auf anderen Geräten verfügbar zu haben."_s,
-            TextStil::hinweis,
-            tipp),
+        design::text(u"Tipp: Speichere Backups in deiner Cloud (iCloud, Google Drive, OneDrive), "
+                     u"um sie auf anderen Geräten verfügbar zu haben."_s,
+                     TextStil::hinweis,
+                     tipp),
         1);
     tipp->spalte()->addLayout(tippZeile);
     wieder->fuegeHinzu(tipp);

@@ -39,7 +39,7 @@ KiSchluesselSektion::KiSchluesselSektion(Geheimnisspeicher &geheimnisse,
     spalte->addWidget(m_stand);
     FormularTextfeld::Optionen feld;
     feld.label = u"API-Schlüssel"_s;
-    feld.hinweis = u"Wird im Schlüsselbund des Systems (ohne ihn in einer nur für Sie lesbaren "
+    feld.hinweis = u"Wird im Schlüsselbund des Systems (ohne ihn in einer nur für dich lesbaren "
                    u"Datei) abgelegt und nicht wieder angezeigt."_s;
     m_feld = new FormularTextfeld(feld, this);
     m_feld->setObjectName(u"kiSchluesselFeld"_s);

@@ -77,10 +77,10 @@ EinladenDialog::EinladenDialog(EinladungStore &einladungen,
     b->setContentsMargins(0, abstaende::normal, 0, 0);
     b->setSpacing(abstaende::eng);
     b->addWidget(
-        design::text(u"Warten auf Ihre Bestätigung"_s, TextStil::abschnitt, m_bestaetigung));
+        design::text(u"Warten auf deine Bestätigung"_s, TextStil::abschnitt, m_bestaetigung));
     auto *erklaerung = design::text(
-        u"Diese Adressen wurden erst nach Ihrer Einladung registriert. Bestätigen Sie nur, "
-        "wenn das Konto Ihrem Kollegen gehört."_s,
+        u"Diese Adressen wurden erst nach deiner Einladung registriert. Bestätige nur, "
+        "wenn das Konto deinem Kollegen gehört."_s,
         TextStil::hinweis,
         m_bestaetigung);
     erklaerung->setWordWrap(true);

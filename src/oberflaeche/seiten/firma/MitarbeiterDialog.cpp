@@ -332,7 +332,7 @@ EinladungVersendenDialog::EinladungVersendenDialog(const QString &betreff,
     spalte->setSpacing(abstaende::weit);
     spalte->addWidget(design::text(u"Mitarbeiter angelegt"_s, TextStil::untertitel, this));
     spalte->addWidget(design::text(u"Der Zugang für "_s + empfaenger
-                                       + u" ist eingerichtet. Bitte senden Sie ihm die Einladung "
+                                       + u" ist eingerichtet. Bitte sende ihm die Einladung "
                                          "mit den Zugangsdaten für die erste Anmeldung von diesem "
                                          "Gerät."_s,
                                    TextStil::hinweis,

@@ -127,7 +127,7 @@ void RechteDialog::zeige()
     }
     m_hinweis->setText(e.rolle == Rolle::eigene
                            ? u"Eigene Rolle: stelle die Rechte unten frei zusammen."_s
-                           : u"Vorlage angewendet — Sie können einzelne Rechte unten anpassen."_s);
+                           : u"Vorlage angewendet — du kannst einzelne Rechte unten anpassen."_s);
     while (QLayoutItem *alt = m_matrix->takeAt(0)) {
         if (QWidget *w = alt->widget()) {
             w->hide();

@@ -75,9 +75,8 @@ DaliRechnerSeite::DaliRechnerSeite(Router *router, QWidget *parent)
         design::symbolBild(u"sensors"_s, Ton::neutral, 48, m_leer), 0, Qt::AlignHCenter);
     leer->addWidget(
         design::text(u"Noch keine Geräte"_s, TextStil::abschnitt, m_leer), 0, Qt::AlignHCenter);
-    QLabel *tipp = design::text(u"Klicken Sie auf „Gerät hinzufügen\",\num den Bus zu befüllen."_s,
-                                TextStil::hinweis,
-                                m_leer);
+    QLabel *tipp = design::text(
+        u"Klicke auf „Gerät hinzufügen\",\num den Bus zu befüllen."_s, TextStil::hinweis, m_leer);
     tipp->setAlignment(Qt::AlignHCenter);
     leer->addWidget(tipp);
     inhalt()->addWidget(m_leer);

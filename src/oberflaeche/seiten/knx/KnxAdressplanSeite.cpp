@@ -145,9 +145,8 @@ void KnxAdressplanSeite::zeigen(bool erzwingen)
         // full width, text centred: a centred item would get only its one-line width
         for (const auto &[t, stil] :
              {std::pair {u"Keine KNX-Räume im Projekt"_s, TextStil::abschnitt},
-              std::pair {
-                  u"Weisen Sie Räumen den Steuerungstyp KNX zu und legen Sie Schaltgruppen an."_s,
-                  TextStil::hinweis}}) {
+              std::pair {u"Weise Räumen den Steuerungstyp KNX zu und lege Schaltgruppen an."_s,
+                         TextStil::hinweis}}) {
             QLabel *l = design::text(t, stil, leer);
             l->setAlignment(Qt::AlignHCenter);
             spalte->addWidget(l);

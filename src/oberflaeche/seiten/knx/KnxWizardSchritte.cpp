@@ -148,11 +148,10 @@ QWidget *gebaeudeSchritt(const Kontext &k, QWidget *eltern)
     w->setObjectName(u"knxSchrittGebaeude"_s);
     auto *s = spalteIn(w);
     s->addWidget(design::text(u"Gebäude auswählen"_s, TextStil::titel, w));
-    s->addWidget(
-        design::text(u"Dieses Projekt hat mehrere Gebäude. Wählen Sie das Gebäude aus, für "
-                     u"das Sie die KNX/DALI-Konfiguration vornehmen möchten."_s,
-                     TextStil::hinweis,
-                     w));
+    s->addWidget(design::text(u"Dieses Projekt hat mehrere Gebäude. Wähle das Gebäude aus, für "
+                              u"das du die KNX/DALI-Konfiguration vornehmen möchtest."_s,
+                              TextStil::hinweis,
+                              w));
     for (const auto &gs : k.projekt.grundstuecke) {
         for (const auto &g : gs.gebaeude) {
             const bool gewaehlt = k.z.gebaeudeId == g.id;
@@ -187,7 +186,7 @@ QWidget *analyseSchritt(const Kontext &k, QWidget *eltern)
     const GebaeudeModel *g = gezeigtesGebaeude(k.projekt, k.z.gebaeudeId);
     s->addWidget(design::text(u"Kontext-Analyse"_s, TextStil::titel, w));
     if (!g) {
-        s->addWidget(design::text(u"Das Projekt hat noch kein Gebäude. Legen Sie im Projekt ein "
+        s->addWidget(design::text(u"Das Projekt hat noch kein Gebäude. Lege im Projekt ein "
                                   u"Gebäude mit Etagen und Räumen an."_s,
                                   TextStil::hinweis,
                                   w));
@@ -367,7 +366,7 @@ QWidget *analyseSchritt(const Kontext &k, QWidget *eltern)
         s->addWidget(box);
     }
     s->addWidget(design::text(
-        u"Im nächsten Schritt können Sie für jeden Raum die passende Hardware auswählen."_s,
+        u"Im nächsten Schritt kannst du für jeden Raum die passende Hardware auswählen."_s,
         TextStil::hinweis,
         w));
     s->addStretch();
@@ -380,10 +379,8 @@ QWidget *zusammenfassung(const Kontext &k, QWidget *eltern)
     w->setObjectName(u"knxSchrittZusammenfassung"_s);
     auto *s = spalteIn(w);
     s->addWidget(design::text(u"Zusammenfassung"_s, TextStil::titel, w));
-    s->addWidget(
-        design::text(u"Überprüfen Sie Ihre Eingaben und schließen Sie die Konfiguration ab."_s,
-                     TextStil::hinweis,
-                     w));
+    s->addWidget(design::text(
+        u"Überprüfe deine Eingaben und schließe die Konfiguration ab."_s, TextStil::hinweis, w));
     const GebaeudeModel *g = gezeigtesGebaeude(k.projekt, k.z.gebaeudeId);
     const auto raeume = g ? raeumeVon(*g) : QList<const RaumModel *>();
     const auto zeile =

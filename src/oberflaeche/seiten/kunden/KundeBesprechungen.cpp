@@ -211,7 +211,7 @@ void TextprotokollDialog::accept()
                 Hinweisleiste::zeigeIn(unten,
                                        u"Das Protokoll wurde nicht gespeichert: "_s
                                            + fehlerText(std::current_exception())
-                                           + u". Ihre Änderungen sind noch da; bitte erneut "
+                                           + u". Deine Änderungen sind noch da; bitte erneut "
                                              u"speichern."_s,
                                        Hinweisleiste::Art::fehler,
                                        8000);

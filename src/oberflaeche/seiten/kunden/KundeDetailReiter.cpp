@@ -147,9 +147,7 @@ QWidget *projekte(const KundenSeitenDienste &d, const KundeModel &k)
     }
     if (eigene.isEmpty())
         reiterLeer(
-            s,
-            u"Noch keine Projekte.\nLegen Sie ein neues Projekt mit dieser Kundennummer an."_s,
-            w);
+            s, u"Noch keine Projekte.\nLege ein neues Projekt mit dieser Kundennummer an."_s, w);
     for (const auto &p : eigene) {
         auto *z = new ListenZeile(
             {u"folder"_s, p.name, statusBezeichnung(p.status), Ton::primaer, true}, w);

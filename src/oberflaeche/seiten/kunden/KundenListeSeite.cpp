@@ -82,7 +82,7 @@ ListenAnsicht::Leer leerText(LeerGrund grund)
     }
     return {u"people"_s,
             u"Noch keine Kunden."_s,
-            u"Legen Sie einen Kunden an oder speichern Sie ein Projekt mit Kundennummer."_s};
+            u"Lege einen Kunden an oder speichere ein Projekt mit Kundennummer."_s};
 }
 
 } // namespace

@@ -209,9 +209,8 @@ void ArtikelKatalogSeite::zeige()
     }
     const QList<AppArtikel> liste = gefiltert();
     if (m_artikel.isEmpty())
-        m_leer->setText(
-            u"Noch keine eigenen Artikel. Klicken Sie auf „Neuer Artikel\" — die Nummer "
-            "wird automatisch fortlaufend vergeben (QV-00001, QV-00002, …)."_s);
+        m_leer->setText(u"Noch keine eigenen Artikel. Klicke auf „Neuer Artikel\" — die Nummer "
+                        "wird automatisch fortlaufend vergeben (QV-00001, QV-00002, …)."_s);
     else if (liste.isEmpty())
         m_leer->setText(u"Keine Treffer für „"_s + m_suche->text() + u"\"."_s);
     m_leer->setVisible(liste.isEmpty());
@@ -432,8 +431,8 @@ void ArtikelKatalogSeite::alleLoeschenBestaetigen()
     frage->setText(u"Artikelkatalog leeren?"_s);
     // "Artikel" reads the same for one and many; the verb and the article follow the count
     QString text = eigene == 1
-        ? u"Ihr selbst angelegter Artikel wird unwiderruflich gelöscht."_s
-        : u"Ihre %1 selbst angelegten Artikel werden unwiderruflich gelöscht."_s.arg(eigene);
+        ? u"Dein selbst angelegter Artikel wird unwiderruflich gelöscht."_s
+        : u"Deine %1 selbst angelegten Artikel werden unwiderruflich gelöscht."_s.arg(eigene);
     if (gelagert > 0)
         text += (gelagert == 1 ? u" 1 Artikel mit Lagerbestand bleibt"_s
                                : u" %1 Artikel mit Lagerbestand bleiben"_s.arg(gelagert))

@@ -168,8 +168,8 @@ LagerSeite::LagerSeite(const Dienste &dienste, Router *router, QWidget *parent)
     buchungsSpalte->addLayout(m_buchungsListe);
     buchungsSpalte->addStretch(1);
     m_reiter->addWidget(m_buchungen);
-    m_keinZugriff = design::text(u"Kein Zugriff auf Lager und Bestellungen.\n\nWenden Sie sich an "
-                                 "Ihren Firmen-Admin, um die Rechte freizuschalten."_s,
+    m_keinZugriff = design::text(u"Kein Zugriff auf Lager und Bestellungen.\n\nWende dich an "
+                                 "deinen Firmen-Admin um die Rechte freizuschalten."_s,
                                  TextStil::hinweis,
                                  this);
     m_keinZugriff->setObjectName(u"lagerKeinZugriff"_s);

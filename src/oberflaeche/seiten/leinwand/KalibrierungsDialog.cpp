@@ -265,12 +265,11 @@ void KalibrierungsDialog::tippe(QPointF flaechenPunkt)
 void KalibrierungsDialog::zeigen()
 {
     m_hinweis->setText(
-        !m_p1 ? u"Klicken Sie den ersten Kalibrierungspunkt im Bild an (z. B. eine Wandecke)."_s
-            : !m_p2
-            ? u"Klicken Sie den zweiten Punkt an — idealerweise eine bekannte Strecke wie eine "
-              u"Wandlänge."_s
-            : u"Geben Sie die reale Distanz zwischen den Punkten ein und passen Sie "
-              u"Drehung/Opazität an."_s);
+        !m_p1       ? u"Klicke den ersten Kalibrierungspunkt im Bild an (z. B. eine Wandecke)."_s
+            : !m_p2 ? u"Klicke den zweiten Punkt an — idealerweise eine bekannte Strecke wie eine "
+                      u"Wandlänge."_s
+                    : u"Gib die reale Distanz zwischen den Punkten ein und passe "
+                      u"Drehung/Opazität an."_s);
     m_drehungWert->setText(zahl::anzeige(m_drehung->value() / 2.0, 1) + u'°');
     m_opazitaetWert->setText(QString::number(m_opazitaet->value()) + u'%');
     m_zurueck->setVisible(m_p1.has_value());

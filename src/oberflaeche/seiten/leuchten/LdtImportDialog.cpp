@@ -361,7 +361,7 @@ QWidget *LdtImportDialog::baueMatrix()
     karte->fuegeHinzu(m_felder.value(u"ldtUgr"_s));
     karte->fuegeTextHinzu(
         u"Der UGR aus der LVK-Berechnung ist eine Näherung nach CIE 190 und kann vom "
-        u"Herstellerwert abweichen. Tragen Sie den UGR aus dem Datenblatt ein – dieser wird dann "
+        u"Herstellerwert abweichen. Trage den UGR aus dem Datenblatt ein – dieser wird dann "
         u"direkt für die Normprüfung verwendet."_s);
     return karte;
 }

@@ -400,10 +400,9 @@ QWidget *LeuchtenDatenbankSeite::baueInhalt()
     auto *titel = design::text(u"Noch keine Leuchten importiert"_s, TextStil::abschnitt, m_leer);
     titel->setAlignment(Qt::AlignCenter);
     leer->addWidget(titel);
-    auto *text =
-        design::text(u"Klicken Sie auf „LDT importieren\", um eine\nEULUMDAT-Datei zu laden."_s,
-                     TextStil::hinweis,
-                     m_leer);
+    auto *text = design::text(u"Klicke auf „LDT importieren\", um eine\nEULUMDAT-Datei zu laden."_s,
+                              TextStil::hinweis,
+                              m_leer);
     text->setAlignment(Qt::AlignCenter);
     leer->addWidget(text);
     leer->addStretch();
@@ -438,8 +437,8 @@ QWidget *LeuchtenDatenbankSeite::baueKatalogTeil(QWidget *eltern)
     bannerZeile->setContentsMargins(0, 0, 0, 0);
     bannerZeile->addWidget(design::symbolBild(u"cloud_off"_s, Ton::fehler, 22, bannerInhalt));
     auto *bannerText = design::text(
-        u"Der Online-Katalog ist gerade nicht erreichbar. Prüfen Sie die Internetverbindung "
-        "und laden Sie ihn neu; Ihre eigenen Leuchten bleiben nutzbar."_s,
+        u"Der Online-Katalog ist gerade nicht erreichbar. Prüfe die Internetverbindung "
+        "und lade ihn neu; deine eigenen Leuchten bleiben nutzbar."_s,
         TextStil::koerper,
         bannerInhalt);
     design::setzeTon(bannerText, Ton::fehler);

@@ -120,7 +120,7 @@ void LieferantDetailSeite::aktualisiere()
     if (!m_dienste.rechte.darf(Modul::lieferanten, Recht::ansehen)) {
         zeigeText(Zustand::keinRecht,
                   u"Kein Zugriff auf das Lieferantenmodul.\n"
-                  "Bitte wenden Sie sich an den Firmen-Admin."_s);
+                  "Bitte wende dich an den Firmen-Admin."_s);
         return;
     }
     const auto l = m_dienste.lieferanten.lieferant(m_id);

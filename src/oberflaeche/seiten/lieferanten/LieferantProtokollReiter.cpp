@@ -126,7 +126,7 @@ void LieferantAktivitaetenReiter::zeige()
     const auto liste = m_dienste.lieferanten.aktivitaetenFuerLieferant(m_id);
     if (liste.isEmpty()) {
         auto *leer = design::text(
-            u"Noch keine Aktivitäten erfasst.\nKlicken Sie auf das Plus, um eine hinzuzufügen."_s,
+            u"Noch keine Aktivitäten erfasst.\nKlicke auf das Plus, um eine hinzuzufügen."_s,
             TextStil::hinweis,
             this);
         leer->setObjectName(u"lieferantAktivitaetenLeer"_s);

@@ -156,7 +156,7 @@ QString ohneArtikelText(const LieferantModel &l, qint64 datanormArtikel)
         return u"Noch keine Artikel von diesem Lieferanten."_s;
     if (datanormArtikel <= 0)
         return u"Noch keine Artikel von diesem Lieferanten.\n"
-               "Importieren Sie DATANORM-Daten unter „Schnittstellen\"."_s;
+               "Importiere DATANORM-Daten unter „Schnittstellen\"."_s;
     return u"Noch keine kuratierten Artikel.\nIm DATANORM-Katalog liegen "_s
         + QLocale(QLocale::German).toString(datanormArtikel)
         + u" Artikel zur Suche im Anfrage-/Angebot-Editor."_s;

@@ -43,7 +43,7 @@ LieferantenListeSeite::LieferantenListeSeite(const LieferantenSeitenDienste &die
     if (!m_dienste.rechte.modulSichtbar(Modul::lieferanten)) {
         inhalt()->addStretch();
         auto *text = design::text(u"Kein Zugriff auf das Lieferantenmodul.\n"
-                                  "Bitte wenden Sie sich an den Firmen-Admin."_s,
+                                  "Bitte wende dich an den Firmen-Admin."_s,
                                   TextStil::hinweis,
                                   this);
         text->setObjectName(u"keinZugriff"_s);
@@ -102,7 +102,7 @@ LieferantenListeSeite::LieferantenListeSeite(const LieferantenSeitenDienste &die
     m_ansicht = new ListenAnsicht({u"lieferanten"_s,
                                    {u"local_shipping"_s,
                                     u"Noch keine Lieferanten."_s,
-                                    u"Legen Sie einen Großhändler oder Hersteller an."_s},
+                                    u"Lege einen Großhändler oder Hersteller an."_s},
                                    u"Lieferanten werden geladen …"_s,
                                    u"Name, Kundennummer, Ort, Branche …"_s,
                                    {{u"aktive"_s, u"Aktive"_s},
@@ -156,7 +156,7 @@ void LieferantenListeSeite::aktualisiere()
     else
         m_ansicht->setzeLeer({u"local_shipping"_s,
                               u"Noch keine Lieferanten."_s,
-                              u"Legen Sie einen Großhändler oder Hersteller an."_s});
+                              u"Lege einen Großhändler oder Hersteller an."_s});
     m_ansicht->setzeZustand(m_dienste.lieferanten.laedt(), m_dienste.lieferanten.ladeFehler());
 }
 

@@ -130,7 +130,7 @@ void MitarbeiterListeSeite::neuZeichnen()
         return a.slotNr < b.slotNr;
     });
     if (liste.isEmpty()) {
-        spalte->addWidget(zentriert(u"Noch keine Mitarbeiter eingeladen.\n\nMitarbeiter legen Sie "
+        spalte->addWidget(zentriert(u"Noch keine Mitarbeiter eingeladen.\n\nMitarbeiter legst du "
                                     u"in der Firmenverwaltung an."_s,
                                     m_koerper,
                                     u"mitarbeiterLeer"_s));

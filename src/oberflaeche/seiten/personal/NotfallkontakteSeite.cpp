@@ -340,8 +340,8 @@ void MeineNotfallkontakteSeite::neuZeichnen()
                                         this);
         if (ohneZuordnung)
             rahmen->inhalt()->addWidget(notfallseite::mittig(
-                u"Ihrem Konto ist kein Mitarbeitereintrag einer Firma zugeordnet. Bitte wenden "
-                u"Sie sich an den Inhaber Ihrer Firma."_s,
+                u"Deinem Konto ist kein Mitarbeitereintrag einer Firma zugeordnet. Bitte wende "
+                u"dich an den Inhaber deiner Firma."_s,
                 rahmen,
                 u"notfallOhneEintrag"_s));
         else

@@ -14,6 +14,7 @@
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/artikel/StuecklistenArtikel.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projektseiten/ProjektKunde.h"
 #include "provider/projektseiten/ProjektUmfeld.h"
 
 #include <QPointer>
@@ -113,60 +114,14 @@ void aapAnlegen(const std::shared_ptr<AapAuftrag> &a, QList<AngebotPosition> pos
         });
 }
 
-} // namespace
-
-std::optional<QString> kundeIdZu(const ProjektModel &projekt, const KundenDienst *kunden)
+void artikelHolen(const std::shared_ptr<AapAuftrag> &a,
+                  AppArtikelService *artikel,
+                  QObject *kontext)
 {
-    if (!kunden)
-        return std::nullopt;
-    const QList<KundeKurz> alle = kunden->kunden();
-    const QString nummer = projekt.kundennummer.trimmed();
-    if (!nummer.isEmpty())
-        for (const KundeKurz &k : alle)
-            if (!k.archiviert && k.kundennummer.trimmed().compare(nummer, Qt::CaseInsensitive) == 0)
-                return k.id;
-    // A project that names its customer without his number still has him when exactly one
-    // stored customer bears that name; with two of that name none is taken, so that the quote
-    // never goes to the wrong one.
-    const QString name = projekt.kundenname.trimmed();
-    if (name.isEmpty())
-        return std::nullopt;
-    std::optional<QString> gefunden;
-    for (const KundeKurz &k : alle)
-        if (!k.archiviert && k.firma.trimmed().compare(name, Qt::CaseInsensitive) == 0) {
-            if (gefunden)
-                return std::nullopt;
-            gefunden = k.id;
-        }
-    return gefunden;
-}
-
-void erstellen(QWidget *seite,
-               Router *router,
-               AngebotListeNotifier &angebote,
-               AppArtikelService *artikel,
-               const ProjektModel &projekt,
-               const QList<LeuchteModel> &katalog,
-               const NutzerprofilNotifier &profil,
-               const Uhr &uhr,
-               const std::optional<QString> &kundeId,
-               DatanormQuelle *datanorm)
-{
-    // The notice area and the router are the window's: they answer even if the page closed.
-    auto a = std::make_shared<AapAuftrag>(AapAuftrag {seite->window(),
-                                                      router,
-                                                      &angebote,
-                                                      projekt,
-                                                      katalog,
-                                                      profil.profil(),
-                                                      uhr.jetzt(),
-                                                      kundeId,
-                                                      datanorm});
     if (!artikel) {
         aapSpeichern(a, {});
         return;
     }
-    QObject *kontext = router ? static_cast<QObject *>(router) : static_cast<QObject *>(seite);
     (void)fortsetzung::wennFertig(
         artikel->alle(), kontext, [a](const QFuture<QList<AppArtikel>> &f) {
             QList<AppArtikel> liste;
@@ -183,6 +138,39 @@ void erstellen(QWidget *seite,
             }
             aapSpeichern(a, liste);
         });
+}
+
+} // namespace
+
+void erstellen(QWidget *seite,
+               Router *router,
+               AngebotListeNotifier &angebote,
+               AppArtikelService *artikel,
+               const ProjektModel &projekt,
+               const QList<LeuchteModel> &katalog,
+               const NutzerprofilNotifier &profil,
+               const Uhr &uhr,
+               KundenDienst *kunden,
+               DatanormQuelle *datanorm)
+{
+    // The notice area and the router are the window's: they answer even if the page closed.
+    auto a = std::make_shared<AapAuftrag>(AapAuftrag {seite->window(),
+                                                      router,
+                                                      &angebote,
+                                                      projekt,
+                                                      katalog,
+                                                      profil.profil(),
+                                                      uhr.jetzt(),
+                                                      std::nullopt,
+                                                      datanorm});
+    QObject *kontext = router ? static_cast<QObject *>(router) : static_cast<QObject *>(seite);
+    // the customer first: he may have to be fetched from the cloud
+    (void)fortsetzung::wennFertig(projektkunde::kundeIdSuchen(projekt, kunden, kontext),
+                                  kontext,
+                                  [a, artikel, kontext](const std::optional<QString> &kundeId) {
+                                      a->kundeId = kundeId;
+                                      artikelHolen(a, artikel, kontext);
+                                  });
 }
 
 } // namespace angebotausprojekt

@@ -3,8 +3,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 class AngebotListeNotifier;
 class AppArtikelService;
 class DatanormQuelle;
@@ -23,13 +21,9 @@ namespace angebotausprojekt {
 
 // `artikel` none: the lines stay unlinked. `datanorm`: the wholesalers' catalogue the lines
 // with a source article number are looked up in, with the progress on the page, before the
-// quote is stored. `kundeId`: the stored customer of the project's customer number, so that
-// the quote and the order and delivery note made from it name him.
-// The stored, not archived customer whose number the project names, else the one customer
-// who bears its customer name; none without either.
-[[nodiscard]] std::optional<QString> kundeIdZu(const ProjektModel &projekt,
-                                               const KundenDienst *kunden);
-
+// quote is stored. `kunden`: the stored customers the project's customer is looked up in
+// (projektkunde::kundeIdSuchen), so that the quote and the order and delivery note made from it
+// name him; none: the quote names no stored customer.
 void erstellen(QWidget *seite,
                Router *router,
                AngebotListeNotifier &angebote,
@@ -38,7 +32,7 @@ void erstellen(QWidget *seite,
                const QList<LeuchteModel> &katalog,
                const NutzerprofilNotifier &profil,
                const Uhr &uhr,
-               const std::optional<QString> &kundeId = std::nullopt,
+               KundenDienst *kunden = nullptr,
                DatanormQuelle *datanorm = nullptr);
 
 } // namespace angebotausprojekt

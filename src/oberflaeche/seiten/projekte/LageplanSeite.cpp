@@ -167,8 +167,8 @@ void LageplanSeite::zeigen()
     if (liste.isEmpty() || mit.isEmpty()) {
         m_leerNeu = liste.isEmpty();
         m_leerText->setText(m_leerNeu ? u"Noch keine Projekte vorhanden."_s
-                                      : u"Keine Projekte mit GPS-Koordinaten.\nÖffnen Sie ein "
-                                        u"Projekt und erfassen Sie den Standort."_s);
+                                      : u"Keine Projekte mit GPS-Koordinaten.\nÖffne ein "
+                                        u"Projekt und erfasse den Standort."_s);
         m_leerKnopf->setText(m_leerNeu ? u"Projekt anlegen"_s : u"Zu den Projekten"_s);
         m_stapel->setCurrentWidget(m_leer);
         return;

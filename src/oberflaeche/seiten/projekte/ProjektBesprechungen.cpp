@@ -382,7 +382,7 @@ void ProjektNotizDetailDialog::speichere()
                 parentWidget() ? parentWidget() : this,
                 u"Das Protokoll wurde nicht gespeichert"_s,
                 std::current_exception(),
-                u". Ihre Änderungen sind noch da; bitte erneut speichern."_s);
+                u". Deine Änderungen sind noch da; bitte erneut speichern."_s);
             return;
         }
         m_geaendert = false;
@@ -498,7 +498,7 @@ void BesprechungsNotizenSeite::aktualisiere()
     const auto notizen = projektnotizen::notizen(p->besprechungsNotizen, m_dienste.uhr.jetzt());
     if (notizen.isEmpty()) {
         auto *leer = design::text(
-            u"Noch keine Aufnahmen\nKlicken Sie auf „Neue Aufnahme\", um\neine Besprechung zu dokumentieren."_s,
+            u"Noch keine Aufnahmen\nKlicke auf „Neue Aufnahme\", um\neine Besprechung zu dokumentieren."_s,
             TextStil::hinweis,
             m_koerper);
         leer->setObjectName(u"notizenLeer"_s);

@@ -112,10 +112,10 @@ void BesprechungsNotizenUebersicht::aktualisiere()
         titel->setObjectName(u"uebersichtLeer"_s);
         titel->setAlignment(Qt::AlignCenter);
         spalte->addWidget(titel);
-        auto *hinweis = design::text(
-            u"Öffnen Sie ein Projekt und starten Sie dort\neine Besprechungsaufnahme."_s,
-            TextStil::hinweis,
-            m_koerper);
+        auto *hinweis =
+            design::text(u"Öffne ein Projekt und starte dort\neine Besprechungsaufnahme."_s,
+                         TextStil::hinweis,
+                         m_koerper);
         hinweis->setAlignment(Qt::AlignCenter);
         spalte->addWidget(hinweis);
         spalte->addStretch();

@@ -106,7 +106,7 @@ void ProjektDetailSeite::speedDialGewaehlt(const SpeedDialEintrag &eintrag)
                                                             : QList<LeuchteModel> {},
                                          m_dienste.profil,
                                          m_dienste.uhr,
-                                         angebotausprojekt::kundeIdZu(*p, m_dienste.kunden),
+                                         m_dienste.kunden,
                                          m_dienste.datanorm);
         return;
     }

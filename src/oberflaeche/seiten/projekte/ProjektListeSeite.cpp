@@ -53,7 +53,7 @@ ListenAnsicht::Leer leerText(bool gesucht)
                 u"Versuche einen anderen Suchbegriff."_s};
     return {u"folder_open"_s,
             u"Noch keine Projekte"_s,
-            u"Klicken Sie auf \"+ Neues Projekt\", um zu starten."_s,
+            u"Klicke auf \"+ Neues Projekt\", um zu starten."_s,
             u"Neues Projekt"_s};
 }
 
@@ -392,7 +392,7 @@ void ProjektListeSeite::verwaltungZeigen()
                                      &ProjektListeSeite::ausgewaehlteProjekteExportieren);
     export_->setObjectName(u"projekteExportieren"_s);
     export_->setToolTip(n > 0 ? u"Speichern als einzelne .qvz-Datei je Projekt"_s
-                              : u"Wählen Sie zuerst ein Projekt aus"_s);
+                              : u"Wähle zuerst ein Projekt aus"_s);
     export_->setEnabled(n > 0 && m_dienste.dateiWahl);
     if (n == 0) {
         auto *import = menue->addAction(symbol::icon(u"download"_s, text, 18),

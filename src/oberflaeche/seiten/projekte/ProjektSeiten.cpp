@@ -122,7 +122,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.dateien,
                               quellen.kamera,
                               quellen.leuchtenNachlader,
-                              quellen.neuerRekorder});
+                              quellen.neuerRekorder,
+                              quellen.neuerSpieler});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;

@@ -18,6 +18,7 @@ class DateiWahl;
 class Dateien;
 class Kamera;
 class Audiorekorder;
+class Audiospieler;
 class LeuchtenNachlader;
 class Einstellungen;
 class FirmaBereich;
@@ -100,6 +101,8 @@ public:
         LeuchtenNachlader *leuchtenNachlader = nullptr;
         // none: the quick documentation records nothing
         std::function<std::unique_ptr<Audiorekorder>()> neuerRekorder = {};
+        // none: the quick documentation plays no recording back
+        std::function<std::unique_ptr<Audiospieler>()> neuerSpieler = {};
     };
 
     // Preference keys of the outside services the pages use.

@@ -25,6 +25,7 @@ class KollaborationsBereich;
 class KachelSpeicher;
 class KundenDienst;
 class Audiorekorder;
+class Audiospieler;
 class LeuchtenNachlader;
 class LeuchtenStore;
 class MaterialBibliothek;
@@ -108,4 +109,6 @@ struct ProjektSeitenDienste
     LeuchtenNachlader *leuchtenNachlader = nullptr;
     // A new microphone recorder for the quick documentation; none: it takes text only.
     std::function<std::unique_ptr<Audiorekorder>()> neuerRekorder = {};
+    // A new player the quick documentation plays its recording back with; none: no player row.
+    std::function<std::unique_ptr<Audiospieler>()> neuerSpieler = {};
 };

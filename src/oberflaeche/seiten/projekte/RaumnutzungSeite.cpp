@@ -393,7 +393,7 @@ void RaumnutzungSeite::zeigen()
     m_listeRahmen->setMaximumWidth(m_breit ? nutzungListenBreite : QWIDGETSIZE_MAX);
     leeren(m_liste->layout());
     if (raeume.isEmpty()) {
-        auto *leer = design::text(u"Dieses Projekt hat noch keine Räume. Legen Sie erst Räume im "
+        auto *leer = design::text(u"Dieses Projekt hat noch keine Räume. Lege erst Räume im "
                                   u"Plan oder per Schnellplanung an."_s,
                                   TextStil::hinweis,
                                   m_liste);
@@ -476,7 +476,7 @@ void RaumnutzungSeite::editorZeigen(const QList<projektseiten::RaumMitKontext> &
     if (!raum) {
         auto *hinweis = design::text(
             raeume.isEmpty() || !m_gewaehlt
-                ? u"Wählen Sie einen Raum aus der Liste, um sein Nutzungsprofil zu bearbeiten."_s
+                ? u"Wähle einen Raum aus der Liste, um sein Nutzungsprofil zu bearbeiten."_s
                 : QString(),
             TextStil::hinweis,
             m_rechts);

@@ -253,8 +253,6 @@ void StuecklisteSeite::zuAngebot()
 {
     if (!m_projekt || !m_dienste.angebote)
         return;
-    const std::optional<QString> kundeId =
-        angebotausprojekt::kundeIdZu(*m_projekt, m_dienste.kunden);
     angebotausprojekt::erstellen(this,
                                  m_router,
                                  *m_dienste.angebote,
@@ -263,7 +261,7 @@ void StuecklisteSeite::zuAngebot()
                                  slsKatalogVon(m_dienste),
                                  m_dienste.profil,
                                  m_dienste.uhr,
-                                 kundeId,
+                                 m_dienste.kunden,
                                  m_dienste.datanorm);
 }
 

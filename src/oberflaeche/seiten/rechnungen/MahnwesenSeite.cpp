@@ -207,11 +207,10 @@ MahnwesenSeite::MahnwesenSeite(const RechnungsSeitenDienste &dienste,
     auto *ohne = new QWidget(m_zugriff);
     auto *ohneSpalte = new QVBoxLayout(ohne);
     ohneSpalte->addStretch();
-    auto *text =
-        design::text(u"Kein Zugriff auf Rechnungen / Mahnwesen.\n\n"
-                     "Wenden Sie sich an Ihren Firmen-Admin, um die Rechte freizuschalten."_s,
-                     TextStil::hinweis,
-                     ohne);
+    auto *text = design::text(u"Kein Zugriff auf Rechnungen / Mahnwesen.\n\n"
+                              "Wende dich an deinen Firmen-Admin, um die Rechte freizuschalten."_s,
+                              TextStil::hinweis,
+                              ohne);
     text->setObjectName(u"keinZugriff"_s);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);

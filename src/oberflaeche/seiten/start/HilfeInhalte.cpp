@@ -18,8 +18,9 @@ const QList<WissensAbschnitt> &normen()
         {u"DIN EN 12464-1:2021 – Wand, Decke, zylindrisch & Modelling"_s,
          u"Die Ausgabe 2021 ergänzt raumbezogene Größen, im System mit dem Zusatz „(2021)“ "
          "gekennzeichnet.\n\n"
-         "• Mittlere Wand-, Decken- und zylindrische Beleuchtungsstärke: etwa ein Drittel der "
-         "Bewertungsstärke, mindestens 50, 30 und 50 lx\n"
+         "• Mittlere Wand-, Decken- und zylindrische Beleuchtungsstärke: die Werte der "
+         "Normtabelle für die Sehaufgabe; wo sie keine nennt, steht „nicht tabelliert“ statt "
+         "eines Urteils\n"
          "• Gleichmäßigkeit dieser Flächen mindestens 0,10\n"
          "• Modelling: empfohlen 0,30 bis 0,60, nur zur Information"_s},
         {u"3-Zonen-Modell (DIN EN 12464-1 Clause 4.2, Table 2)"_s,

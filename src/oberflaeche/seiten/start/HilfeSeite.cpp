@@ -266,7 +266,7 @@ void HilfeSeite::fehlerMelden()
         Hinweisleiste::Art art = Hinweisleiste::Art::info;
         const QString an = betreiberText(betreiber::supportEmail);
         if (!an.isEmpty() && m_dienste.urlOeffner.oeffne(fehlerbericht::alsMail(bericht, an))) {
-            hinweis = u"Fehlermeldung an Ihr E-Mail-Programm übergeben – bitte dort absenden."_s;
+            hinweis = u"Fehlermeldung an dein E-Mail-Programm übergeben – bitte dort absenden."_s;
         } else if (const auto pfad = fehlerbericht::speichere(bericht, m_dienste.berichtOrdner)) {
             hinweis = u"Kein E-Mail-Programm gefunden. Fehlermeldung gespeichert unter %1 – "
                       u"bitte an %2 senden."_s.arg(*pfad, an.isEmpty() ? u"den Support"_s : an);

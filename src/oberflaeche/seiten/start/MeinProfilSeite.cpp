@@ -39,8 +39,8 @@ MeinProfilSeite::MeinProfilSeite(MeinProfilStore &store, Router *router, QWidget
     m_laedt = design::text(u"Mitgliedsdaten werden geladen …"_s, TextStil::hinweis, this);
     inhalt()->addWidget(m_laedt);
     m_ohneEintrag = design::text(
-        u"Ihrem Konto ist kein Mitgliedseintrag einer Firma zugeordnet. Als Firmeninhaber "
-        u"pflegen Sie Ihre eigenen Daten in der Firmenverwaltung."_s,
+        u"Deinem Konto ist kein Mitgliedseintrag einer Firma zugeordnet. Als Firmeninhaber "
+        u"pflegst du deine eigenen Daten in der Firmenverwaltung."_s,
         TextStil::hinweis,
         this);
     m_ohneEintrag->setObjectName(u"meinProfilOhneEintrag"_s);
@@ -61,7 +61,7 @@ QWidget *MeinProfilSeite::baueFormular()
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(abstaende::weit);
     m_offenerAntrag = design::text(
-        u"Sie haben einen offenen Änderungsantrag — wartet auf Freigabe durch HR-Admin."_s,
+        u"Du hast einen offenen Änderungsantrag — wartet auf Freigabe durch HR-Admin."_s,
         TextStil::koerper,
         formular);
     m_offenerAntrag->setObjectName(u"meinProfilOffenerAntrag"_s);

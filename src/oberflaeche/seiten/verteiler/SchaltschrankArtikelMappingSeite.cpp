@@ -103,9 +103,9 @@ SchaltschrankArtikelMappingSeite::SchaltschrankArtikelMappingSeite(NutzerprofilN
     m_filter->setClearButtonEnabled(true);
     inhalt()->addWidget(m_filter);
     m_keineArtikel = design::text(
-        u"Hinweis: Es sind noch keine App-Artikel angelegt. Legen Sie Artikel im "
+        u"Hinweis: Es sind noch keine App-Artikel angelegt. Lege Artikel im "
         u"App-Artikel-Katalog "
-        "an oder importieren Sie sie aus einem DATANORM-Katalog, um sie hier zuordnen zu können."_s,
+        "an oder importiere sie aus einem DATANORM-Katalog, um sie hier zuordnen zu können."_s,
         TextStil::hinweis,
         this);
     m_keineArtikel->setObjectName(u"keineArtikel"_s);

@@ -4,6 +4,7 @@
 #include "../../SeitenUmgebung.h"
 #include "../ProbeAufnahme.h"
 #include "../daten/FakeDateiWahl.h"
+#include "AufgabeSeitenHilfen.h"
 #include "AufgabenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/aufgaben/Wiederholung.h"
@@ -80,11 +81,10 @@ void waehleZeile(QListView *liste, int zeile)
 TEST(AufgabenSeiten, WiederkehrendeAufgabeAnlegenUndErledigen)
 {
     AufgabenUmgebung w;
-    QFile foto(w.u.tmp.filePath(u"zaehler.jpg"_s));
-    ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
-    foto.write("JPEG");
-    foto.close();
-    w.wahl->oeffnenAntwort = foto.fileName();
+    QImage foto(64, 48, QImage::Format_RGB32);
+    foto.fill(Qt::gray);
+    ASSERT_TRUE(foto.save(w.u.tmp.filePath(u"zaehler.jpg"_s), "JPEG"));
+    w.wahl->oeffnenAntwort = w.u.tmp.filePath(u"zaehler.jpg"_s);
 
     QWidget *seite = w.oeffne(u"/todo/neu"_s);
     // no title: nothing is stored
@@ -119,12 +119,15 @@ TEST(AufgabenSeiten, WiederkehrendeAufgabeAnlegenUndErledigen)
     fensterdruck::druecke(teil<QCheckBox>(seite, u"unterpunkt_0"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return w.store->finde(id)->unterpunkte.first().erledigt; }));
-    fensterdruck::druecke(teil<QPushButton>(seite, u"anhangDatei"_s));
+    // a photo from the pictures, stored with the save
+    fensterdruck::druecke(teil<QPushButton>(seite, u"anhangFoto"_s));
+    fensterdruck::druecke(imDialog<QPushButton>(u"todoFotoGalerie"_s));
+    w.u.foto(u"aufgabe_detail"_s);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"aufgabeUntenSpeichern"_s));
     ASSERT_TRUE(
         cloudtest::warteBisHoechstens([&] { return w.store->finde(id)->anhaenge.size() == 1; }));
     EXPECT_TRUE(w.store->finde(id)->anhaenge.first().storagePfad);
     EXPECT_EQ(w.offeneAmStart(), 1);
-    w.u.foto(u"aufgabe_detail"_s);
 
     QWidget *liste = w.oeffne(u"/todo"_s);
     auto *ansicht = liste->findChild<ListenAnsicht *>();
@@ -294,10 +297,14 @@ TEST(AufgabenSeiten, SprachmemoAufnehmen)
     fensterdruck::druecke(teil<QPushButton>(dialog, u"todoAufnahmeStopp"_s));
     EXPECT_EQ(w.aufnahme->stopps, 1);
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !offen || !offen->isVisible(); }));
+    // the memo is the page's until the save
+    EXPECT_TRUE(w.store->finde(t.id)->anhaenge.isEmpty());
+    fensterdruck::druecke(teil<QPushButton>(seite, u"aufgabeUntenSpeichern"_s));
     ASSERT_TRUE(
         cloudtest::warteBisHoechstens([&] { return w.store->finde(t.id)->anhaenge.size() == 1; }));
     const AufgabenAnhangModel memo = w.store->finde(t.id)->anhaenge.first();
     EXPECT_EQ(memo.typ, TodoAnhangTyp::sprachmemo);
+    EXPECT_EQ(memo.bezeichnung, u"Sprachmemo"_s);
     EXPECT_EQ(memo.pfadOderUrl, w.aufnahme->ziel);
     EXPECT_TRUE(memo.storagePfad);
 }

@@ -30,7 +30,8 @@ struct AufgabenUmgebung
     std::shared_ptr<FakeDateiWahl> wahl = std::make_shared<FakeDateiWahl>();
     AufgabenStore *store = nullptr;
 
-    AufgabenUmgebung()
+    // `kamera`: the pages offer "Kamera" for a photo
+    explicit AufgabenUmgebung(Kamera *kamera = nullptr)
     {
         using namespace Qt::StringLiterals;
         cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
@@ -45,7 +46,8 @@ struct AufgabenUmgebung
                                                                  u.kontext->pfade().dokumente,
                                                                  &u.kontext->aufgaben().sammel(),
                                                                  [this] { return rekorder(); },
-                                                                 &u.kontext->uhr()});
+                                                                 &u.kontext->uhr(),
+                                                                 kamera});
     }
     std::shared_ptr<probeaufnahme::RekorderProtokoll> aufnahme =
         std::make_shared<probeaufnahme::RekorderProtokoll>();

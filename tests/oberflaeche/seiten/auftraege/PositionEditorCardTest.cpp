@@ -134,6 +134,13 @@ TEST(PositionEditorCard, HinweiseAusDenFeldtexten)
          u"m"_s,
          u"6,1"_s,
          u"1 Rolle = 2,50 m  →  3× Rolle bestellen"_s},
+        // 2,2 ÷ 1,1 is 2.0000000000000004 in binary: the hint orders what the line's order
+        // quantity (`AngebotPosition::bestellMenge`) says, 2 rolls, not 3
+        {BestellEinheit::rolle,
+         1.1,
+         u"m"_s,
+         u"2,2"_s,
+         u"1 Rolle = 1,10 m  →  2× Rolle bestellen"_s},
         {BestellEinheit::karton, 1, u"Stk"_s, u"25"_s, {}},
         {BestellEinheit::karton, 0, u"Stk"_s, u"25"_s, {}},
         {BestellEinheit::karton, -4, u"Stk"_s, u"25"_s, {}},

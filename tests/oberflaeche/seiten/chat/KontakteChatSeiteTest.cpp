@@ -480,7 +480,7 @@ TEST(KontakteChatSeite, ProjektLinkEinladungAnnehmen)
     fensterdruck::druecke(annehmen);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return leiste->text()
-            == u"Das Projekt lässt sich erst öffnen, wenn der Eigentümer Sie einlädt."_s;
+            == u"Das Projekt lässt sich erst öffnen, wenn der Eigentümer dich einlädt."_s;
     })) << leiste->text().toStdString();
     EXPECT_TRUE(vollzugriff().isEmpty());
 

@@ -323,6 +323,13 @@ TEST(FirmenAdminSeite, RechteWerdenSofortGeschrieben)
     const MitgliedsEintrag max = liste.liste().first();
     RechteDialog dialog(max, liste, u.kontext->firma().admin());
     dialog.show();
+    // the role's template speaks to the owner with "du", as the whole application does
+    auto *hinweis = dialog.findChild<QLabel *>(u"rechteHinweis"_s);
+    ASSERT_TRUE(hinweis);
+    EXPECT_TRUE(hinweis->text()
+                    == u"Vorlage angewendet — du kannst einzelne Rechte unten anpassen."_s
+                || hinweis->text() == u"Eigene Rolle: stelle die Rechte unten frei zusammen."_s)
+        << hinweis->text().toStdString();
     auto *box = dialog.findChild<QCheckBox *>(u"recht_lager_loeschen"_s);
     ASSERT_TRUE(box);
     const bool vorher = box->isChecked();

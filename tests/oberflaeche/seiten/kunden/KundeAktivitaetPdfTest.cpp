@@ -222,7 +222,7 @@ TEST(KundeTextprotokoll, FehlgeschlagenesSpeichernVerliertNichts)
     EXPECT_EQ(kundedetailtest::kind<QPlainTextEdit>(d, "text")->toPlainText(),
               u"Abnahme Halle 3"_s);
     EXPECT_TRUE(
-        textprotokollsperre::gemeldet(u"Ihre Änderungen sind noch da; bitte erneut speichern."_s));
+        textprotokollsperre::gemeldet(u"Deine Änderungen sind noch da; bitte erneut speichern."_s));
     EXPECT_TRUE(e.kunde().besprechungsNotizen.isEmpty());
 
     fenstereingabe::klicke(d->primaerKnopf());

@@ -189,7 +189,7 @@ TEST(ArtikelKatalogSeite, AnlegenPreisAendernUndEigeneLeeren)
     auto *frage = artikelkatalogtest::offenesFenster<QMessageBox>(u"katalogLeerenFrage"_s);
     ASSERT_NE(frage, nullptr);
     EXPECT_TRUE(frage->informativeText().startsWith(
-        u"Ihr selbst angelegter Artikel wird unwiderruflich gelöscht. Der Artikel eines "
+        u"Dein selbst angelegter Artikel wird unwiderruflich gelöscht. Der Artikel eines "
         "anderen Nutzers bleibt."_s))
         << frage->informativeText().toStdString();
     fenstereingabe::klicke(frage->findChild<QPushButton *>(u"katalogLeerenJa"_s));

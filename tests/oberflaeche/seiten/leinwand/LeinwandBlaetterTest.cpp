@@ -265,7 +265,7 @@ TEST(LeinwandSeite, RaumnutzungWizard)
     auto *hinweis = seite->findChild<QLabel *>(u"raumnutzungHinweis"_s);
     ASSERT_TRUE(hinweis);
     EXPECT_EQ(hinweis->text(),
-              u"Wählen Sie einen Raum aus der Liste, um sein Nutzungsprofil zu bearbeiten."_s);
+              u"Wähle einen Raum aus der Liste, um sein Nutzungsprofil zu bearbeiten."_s);
 
     auto *zeile = seite->findChild<ListenZeile *>(u"nutzungRaum_buero2"_s);
     ASSERT_TRUE(zeile);

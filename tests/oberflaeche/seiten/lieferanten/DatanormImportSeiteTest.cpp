@@ -263,7 +263,7 @@ TEST(DatanormImportSeite, ArtikelReiterZaehltDieImportiertenArtikel)
     ASSERT_TRUE(artikel);
     EXPECT_TRUE(artikel->findChild<QWidget *>(u"lieferantArtikelReiter"_s));
     const QString ohne = u"Noch keine Artikel von diesem Lieferanten.\n"
-                         "Importieren Sie DATANORM-Daten unter „Schnittstellen\"."_s;
+                         "Importiere DATANORM-Daten unter „Schnittstellen\"."_s;
     EXPECT_EQ(leerText(), ohne);
 
     DatanormImportDialog *dialog = e.importiere(

@@ -147,7 +147,7 @@ TEST(LieferantReiter, KopfLinksUndLeererArtikelReiter)
     EXPECT_EQ(lieferantreiter::ohneArtikelText(mit(false, std::nullopt), 500),
               u"Noch keine Artikel von diesem Lieferanten."_s);
     EXPECT_TRUE(lieferantreiter::ohneArtikelText(mit(true, std::nullopt), 0)
-                    .endsWith(u"Importieren Sie DATANORM-Daten unter „Schnittstellen\"."_s));
+                    .endsWith(u"Importiere DATANORM-Daten unter „Schnittstellen\"."_s));
     EXPECT_EQ(lieferantreiter::ohneArtikelText(mit(true, std::nullopt), 12345),
               u"Noch keine kuratierten Artikel.\nIm DATANORM-Katalog liegen 12.345 Artikel zur "
               "Suche im Anfrage-/Angebot-Editor."_s);

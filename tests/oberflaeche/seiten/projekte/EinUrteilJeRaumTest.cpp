@@ -31,13 +31,14 @@ namespace einurteiljeraumtest {
 
 using namespace Qt::StringLiterals;
 
-// The first task of 500 lx with a glare limit of 19, U0 0.60, Ra 80 and surfaces at 167 lx.
+// The first task of 500 lx with a glare limit of 19, U0 0.60, Ra 80 and a ceiling target of
+// 100 lx (writing and reading in an office, EN 12464-1:2021).
 QString aufgabe500()
 {
     for (const NormBereich &b : DinNormenDaten::alleBereiche())
         for (const NormAufgabe &a : b.aufgaben)
             if (a.emSoll == 500 && a.ugrMax == 19 && a.uoMin == 0.6 && a.raMin == 80
-                && a.emDecke() == 167)
+                && a.emDecke() == 100)
                 return normen::label(b, a);
     return {};
 }
@@ -108,7 +109,7 @@ ProjektModel dreiEtagen()
     }
     haus.etagen[1].raeume[0].ugr = 18.6;
     haus.etagen[1].raeume[0].ugrBerechnet = 19.6;
-    haus.etagen[1].raeume[1].deckenEmMittel = 152;
+    haus.etagen[1].raeume[1].deckenEmMittel = 92;
     haus.etagen[2].raeume[2].emMittelwert = 380;
     GrundstueckModel gs;
     gs.id = u"gs"_s;

@@ -10,6 +10,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/audio/Audiorekorder.h"
+#include "plattform/audio/Audiospieler.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -328,4 +330,120 @@ TEST(BesprechungsNotizenUebersicht, SchnellnotizNimmtDasDiktatMit)
         ASSERT_EQ(notizen.size(), 1);
         EXPECT_EQ(json::textOder(notizen.front(), "audioPfad"), stoppen ? ziel : QString());
     }
+}
+
+// The quick note's player row: it appears once a recording is finished and loaded, plays and
+// pauses with its button, shows position and length as minutes and seconds (past an hour the
+// minutes run on), and seeks with its slider. A new recording, a file the player cannot open
+// and one it fails on later hide it again.
+TEST(BesprechungsNotizenUebersicht, SchnellnotizSpieltDieAufnahmeAb)
+{
+    uebersichttest::Umgebung e;
+    probeaufnahme::SpielerProtokoll &ls = *e.u.lautsprecher;
+    const QString schule = e.u.projekt(u"Schule Süd"_s);
+    e.u.zeigeSeite(u"/projekt/"_s + schule);
+    fenstereingabe::klicke(e.sichtbar<QAbstractButton>(u"fab_speed_dial"_s));
+    fenstereingabe::klicke(e.sichtbar<QAbstractButton>(u"fab_sd_schnelldoku"_s));
+    auto *dialog = e.sichtbar<QDialog>(u"schnelldoku"_s);
+    ASSERT_TRUE(dialog);
+    auto *zeile = dialog->findChild<QWidget *>(u"schnelldokuSpieler"_s);
+    auto *diktieren = dialog->findChild<QPushButton *>(u"schnelldokuDiktieren"_s);
+    auto *stopp = dialog->findChild<QPushButton *>(u"schnelldokuStopp"_s);
+    auto *spielen = dialog->findChild<QPushButton *>(u"schnelldokuAbspielen"_s);
+    auto *regler = dialog->findChild<QSlider *>(u"schnelldokuPosition"_s);
+    auto *position = dialog->findChild<QLabel *>(u"schnelldokuSpielerPosition"_s);
+    auto *dauer = dialog->findChild<QLabel *>(u"schnelldokuSpielerDauer"_s);
+    auto *laedt = dialog->findChild<QWidget *>(u"schnelldokuSpielerLaedt"_s);
+    ASSERT_TRUE(zeile && diktieren && stopp && spielen && regler && position && dauer && laedt);
+    EXPECT_FALSE(zeile->isVisible()) << "nothing recorded yet";
+
+    const auto aufnehmen = [&] {
+        fenstereingabe::klicke(diktieren);
+        ASSERT_TRUE(stopp->isVisible());
+        EXPECT_FALSE(zeile->isVisible()) << "a recording running has nothing to play";
+        fenstereingabe::klicke(stopp);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return diktieren->isVisible(); }));
+    };
+    const auto spieler = [&] {
+        auto *s = dynamic_cast<probeaufnahme::ProbeSpieler *>(ls.aktiv.data());
+        EXPECT_TRUE(s);
+        return s;
+    };
+    aufnehmen();
+    ASSERT_TRUE(zeile->isVisible());
+    EXPECT_EQ(ls.geladen, QStringList {e.u.mikrofon->ziel});
+    EXPECT_EQ(position->text(), u"00:00"_s);
+    EXPECT_EQ(dauer->text(), u"01:15"_s) << "75 s";
+    EXPECT_EQ(regler->value(), 0);
+    EXPECT_EQ(spielen->accessibleName(), u"Abspielen"_s);
+
+    fenstereingabe::klicke(spielen);
+    EXPECT_EQ(ls.zustand, Audiospieler::Zustand::spielt);
+    EXPECT_EQ(spielen->accessibleName(), u"Pause"_s);
+    ls.positionMs = 30'000;
+    spieler()->melde();
+    EXPECT_EQ(position->text(), u"00:30"_s);
+    EXPECT_EQ(regler->value(), regler->maximum() * 2 / 5);
+    fenstereingabe::klicke(spielen);
+    EXPECT_EQ(ls.zustand, Audiospieler::Zustand::pausiert);
+    EXPECT_EQ(spielen->accessibleName(), u"Abspielen"_s);
+
+    // the slider seeks to its share of the length
+    regler->setFocus();
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_End);
+    ASSERT_FALSE(ls.spruenge.isEmpty());
+    EXPECT_EQ(ls.spruenge.last(), 75'000);
+    EXPECT_EQ(position->text(), u"01:15"_s);
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Home);
+    EXPECT_EQ(ls.spruenge.last(), 0);
+
+    const struct
+    {
+        qint64 dauerMs;
+        qint64 positionMs;
+        QString dauer;
+        QString position;
+        int reglerTausendstel;
+    } faelle[] = {
+        {3'725'000, 3'725'000, u"62:05"_s, u"62:05"_s, 1000},
+        {3'725'000, 59'999, u"62:05"_s, u"00:59"_s, 16},
+        // a position past the length keeps the slider at its end
+        {10'000, 12'000, u"00:10"_s, u"00:12"_s, 1000},
+        // a length not known yet
+        {0, 5'000, u"00:00"_s, u"00:05"_s, 0},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.dauer.toStdString() + " " + f.position.toStdString());
+        ls.dauerMs = f.dauerMs;
+        ls.positionMs = f.positionMs;
+        spieler()->melde();
+        EXPECT_EQ(dauer->text(), f.dauer);
+        EXPECT_EQ(position->text(), f.position);
+        EXPECT_EQ(regler->value() * 1000 / regler->maximum(), f.reglerTausendstel);
+    }
+    EXPECT_EQ(ls.spruenge.size(), 2) << "the player's own progress seeks nothing";
+
+    // loading or stalled: a ring where the button was
+    ls.zustand = Audiospieler::Zustand::laedt;
+    spieler()->melde();
+    EXPECT_TRUE(laedt->isVisible());
+    EXPECT_FALSE(spielen->isVisible());
+    ls.zustand = Audiospieler::Zustand::gestoppt;
+    spieler()->melde();
+    EXPECT_FALSE(laedt->isVisible());
+    EXPECT_TRUE(spielen->isVisible());
+
+    // a new recording stops the player; the next one is loaded in its place
+    const int stoppsVorher = ls.stopps;
+    aufnehmen();
+    EXPECT_GT(ls.stopps, stoppsVorher);
+    EXPECT_EQ(ls.geladen.size(), 2);
+    EXPECT_TRUE(zeile->isVisible());
+
+    spieler()->scheitere();
+    EXPECT_FALSE(zeile->isVisible()) << "a file the player fails on hides the row";
+
+    ls.laedtGut = false;
+    aufnehmen();
+    EXPECT_FALSE(zeile->isVisible()) << "a file the player cannot open shows no row";
 }

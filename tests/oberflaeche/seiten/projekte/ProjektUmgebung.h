@@ -21,6 +21,7 @@
 #include "provider/datanorm/DatanormKatalogQuelle.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -126,8 +127,13 @@ struct ProjektUmgebung : SeitenUmgebung
     // what the quick documentation's recorders did
     std::shared_ptr<probeaufnahme::RekorderProtokoll> mikrofon =
         std::make_shared<probeaufnahme::RekorderProtokoll>();
+    // what the quick documentation's players did
+    std::shared_ptr<probeaufnahme::SpielerProtokoll> lautsprecher =
+        std::make_shared<probeaufnahme::SpielerProtokoll>();
 
-    ProjektUmgebung()
+    // `mitKunden`: the pages look the projects' customers up in the customer area, as the
+    // application's pages do
+    explicit ProjektUmgebung(bool mitKunden = false)
     {
         kontext->einstellungen().setzeText(
             QString::fromLatin1(ProjektSeitenModul::kachelServerSchluessel), kachelServer.basis());
@@ -158,7 +164,7 @@ struct ProjektUmgebung : SeitenUmgebung
             kontext->einstellungen(),
             kontext->uhr(),
             tmp.filePath(u"kacheln"_s),
-            nullptr,
+            mitKunden ? &kontext->kunden().liste() : nullptr,
             nullptr,
             &kontext->wartung().ausProjekt(),
             &kontext->leuchten().store(),
@@ -181,7 +187,8 @@ struct ProjektUmgebung : SeitenUmgebung
             nullptr,
             nullptr,
             &nachlader,
-            [p = mikrofon] { return std::make_unique<probeaufnahme::ProbeRekorder>(p); }});
+            [p = mikrofon] { return std::make_unique<probeaufnahme::ProbeRekorder>(p); },
+            [p = lautsprecher] { return std::make_unique<probeaufnahme::ProbeSpieler>(p); }});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~ProjektUmgebung()

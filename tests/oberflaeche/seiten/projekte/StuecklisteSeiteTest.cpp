@@ -4,14 +4,23 @@
 #include "ProjektUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "models/elemente/LeuchtenInstanz.h"
+#include "models/kunden/KundeModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "oberflaeche/seiten/projekte/AngebotAusProjekt.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/StuecklistenListe.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/AppKontext.h"
+#include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/artikel/AppArtikel.h"
 #include "provider/artikel/ArtikelBereich.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projektseiten/ProjektSeitenFakes.h"
 
@@ -316,41 +325,49 @@ TEST(StuecklisteSeite, CsvInDieZwischenablage)
     u.fotosInBeidenThemen(u"stueckliste_csv"_s);
 }
 
-// The quote from the project finds its stored customer by the project's number, else by its
-// name when exactly one stored customer bears it; so "Kein gespeicherter Kunde zum Projekt" is
-// said only when none is there or the name is not one customer's alone.
-TEST(AngebotAusProjekt, KundeNachNummerOderEinzigemNamen)
+// The quote from the project names the customer the office made on another computer after
+// this one last pulled the customers: "Projekt → Angebot" pulls them before it calls the
+// customer missing, and the stored quote carries his id.
+TEST(StuecklisteSeite, AngebotFindetDenKundenVomAnderenGeraet)
 {
-    FakeKunden kunden;
-    kunden.liste = {{u"k1"_s, u"K-7"_s, u"Huber GmbH"_s, false, {}},
-                    {u"k2"_s, {}, u"Stadtwerke Ulm"_s, false, {}},
-                    {u"k3"_s, {}, u"Meier"_s, false, {}},
-                    {u"k4"_s, {}, u"Meier"_s, false, {}},
-                    {u"k5"_s, u"K-9"_s, u"Alt AG"_s, true, {}}};
-    struct Fall
-    {
-        const char *was;
-        QString nummer;
-        QString name;
-        std::optional<QString> kunde;
-    };
-    const Fall faelle[] = {
-        {"Nummer, gleich geschrieben oder nicht", u" k-7 "_s, u"Irgendwer"_s, u"k1"_s},
-        {"kein Nummer, einziger Name", {}, u"  stadtwerke ulm"_s, u"k2"_s},
-        {"fremde Nummer, einziger Name", u"K-99"_s, u"Huber GmbH"_s, u"k1"_s},
-        {"zwei desselben Namens", {}, u"Meier"_s, std::nullopt},
-        {"archiviert", u"K-9"_s, u"Alt AG"_s, std::nullopt},
-        {"unbekannt", {}, u"Neu KG"_s, std::nullopt},
-        {"ohne Namen und Nummer", {}, {}, std::nullopt},
-    };
-    for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.was);
-        ProjektModel p;
-        p.kundennummer = f.nummer;
-        p.kundenname = f.name;
-        EXPECT_EQ(angebotausprojekt::kundeIdZu(p, &kunden), f.kunde);
-    }
-    EXPECT_EQ(angebotausprojekt::kundeIdZu(ProjektModel {}, nullptr), std::nullopt);
+    ProjektUmgebung u(true);
+    auto optionen = AppKontextOptionen::unter(
+        u.tmp.filePath(u"buero"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s));
+    AppKontext buero(std::move(optionen));
+    bool bereit = false;
+    buero.starteCloud([&] { bereit = true; });
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+    cloudtest::warte(buero.anmeldung().anmelden(u"anna@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] { return buero.firma().rechte().darf(Modul::kunden, Recht::anlegen); });
+    KundenListeNotifier &hier = u.kontext->kunden().liste();
+    cloudtest::warteBis([&] { return !hier.laedt() && !buero.kunden().liste().laedt(); });
+    cloudtest::warte(hier.synchronisiere());
+    const KundeModel kunde =
+        KundeModel::neu(u"K-2027-007"_s, u"Familie Ohm"_s, buero.uhr().jetzt());
+    cloudtest::warte(buero.kunden().liste().kundeHinzufuegen(kunde));
+    cloudtest::warte(buero.kunden().liste().synchronisiere());
+    ASSERT_FALSE(hier.kunde(kunde.id)) << "this computer has not pulled yet";
+
+    ProjektModel p = geplant(u);
+    p.kundennummer = u"K-2027-007"_s;
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id + u"/stueckliste"_s, 1000, 1400);
+    auto *seite = dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    auto *knopf = seite->findChild<QPushButton *>(u"projektZuAngebot"_s);
+    ASSERT_TRUE(knopf && knopf->isEnabled());
+    fenstereingabe::klicke(knopf);
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    cloudtest::warteBis([&] { return !angebote.fuerProjekt(p.id).isEmpty(); });
+    const QString id = angebote.fuerProjekt(p.id).first().id;
+    angebote.ladeJetzt();
+    cloudtest::warteBis([&] { return !angebote.laedt() && angebote.angebot(id).has_value(); });
+    EXPECT_EQ(angebote.angebot(id)->kundeId, kunde.id);
+    auto *hinweis = u.fenster.findChild<QLabel *>(u"hinweisText"_s);
+    ASSERT_TRUE(hinweis);
+    EXPECT_TRUE(hinweis->text().startsWith(u"✓ Angebot erstellt"_s))
+        << hinweis->text().toStdString();
+    EXPECT_FALSE(hinweis->text().contains(u"Kein gespeicherter Kunde"_s));
 }
 
 } // namespace stuecklisteseitetest

@@ -1,0 +1,118 @@
+#include "provider/aufgaben/AnhangHochladen.h"
+
+#include "kern/Fehler.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/aufgaben/AufgabenStore.h"
+#include "provider/sync/StorageService.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QObject>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace aufgabenanhaenge {
+
+namespace {
+
+struct Lauf
+{
+    StorageService &dateien;
+    QObject *kontext;
+    QString aufgabeId;
+    QList<AufgabenAnhangModel> anhaenge;
+    QList<AufgabenAnhangModel> bisher;
+};
+
+QString name(const AufgabenAnhangModel &x)
+{
+    return QFileInfo(x.pfadOderUrl).fileName();
+}
+
+// the next file from `ab` on, then the rest
+QFuture<QList<AufgabenAnhangModel>> weiter(const std::shared_ptr<Lauf> &lauf, qsizetype ab)
+{
+    qsizetype i = ab;
+    while (i < lauf->anhaenge.size() && !mussHoch(lauf->anhaenge.at(i), lauf->bisher))
+        ++i;
+    if (i == lauf->anhaenge.size())
+        return QtFuture::makeReadyFuture(lauf->anhaenge);
+    const AufgabenAnhangModel &x = lauf->anhaenge.at(i);
+    if (const auto fehler = dateiFehler(x.pfadOderUrl))
+        return QtFuture::makeExceptionalFuture<QList<AufgabenAnhangModel>>(
+            std::make_exception_ptr(Fehler(name(x) + u": "_s + *fehler)));
+    QFile f(x.pfadOderUrl);
+    if (!f.open(QIODevice::ReadOnly))
+        return QtFuture::makeExceptionalFuture<QList<AufgabenAnhangModel>>(
+            std::make_exception_ptr(Fehler(name(x) + u": Die Datei kann nicht gelesen werden."_s)));
+    const QString pfad = AufgabenStore::dateiPfad(lauf->aufgabeId, x, x.pfadOderUrl);
+    return fortsetzung::wennFertig(
+               lauf->dateien.hochladenBytes(f.readAll(), mimeTyp(x.typ, x.pfadOderUrl), pfad),
+               lauf->kontext,
+               [lauf, i, pfad](const QFuture<std::optional<QString>> &hoch) {
+                   if (!fortsetzung::wertOder<std::optional<QString>>(hoch, std::nullopt))
+                       throw Fehler(
+                           name(lauf->anhaenge.at(i))
+                           + u": Die Datei konnte nicht hochgeladen werden. Bitte später erneut "
+                             "versuchen."_s);
+                   lauf->anhaenge[i].storagePfad = pfad;
+                   return weiter(lauf, i + 1);
+               })
+        .unwrap();
+}
+
+} // namespace
+
+std::optional<QString> dateiFehler(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    if (!info.isFile() || !info.isReadable())
+        return u"Die Datei kann nicht gelesen werden."_s;
+    if (info.size() > dateiGrenze)
+        return u"Die Datei ist größer als 25 MB."_s;
+    return std::nullopt;
+}
+
+QString mimeTyp(TodoAnhangTyp typ, const QString &pfad)
+{
+    // what the bytes are, not what the name says: a picture handed over keeps its own format
+    const QString erkannt =
+        QMimeDatabase().mimeTypeForFile(pfad, QMimeDatabase::MatchContent).name();
+    switch (typ) {
+    case TodoAnhangTyp::bild:
+        return erkannt.startsWith(u"image/"_s) ? erkannt : u"image/jpeg"_s;
+    case TodoAnhangTyp::sprachmemo:
+        return erkannt.startsWith(u"audio/"_s) ? erkannt : u"audio/mp4"_s;
+    case TodoAnhangTyp::email:
+        return u"message/rfc822"_s;
+    case TodoAnhangTyp::link:
+        break;
+    }
+    return u"application/octet-stream"_s;
+}
+
+bool mussHoch(const AufgabenAnhangModel &x, const QList<AufgabenAnhangModel> &bisher)
+{
+    if (x.typ != TodoAnhangTyp::bild && x.typ != TodoAnhangTyp::sprachmemo)
+        return false;
+    if (x.storagePfad || x.pfadOderUrl.isEmpty())
+        return false;
+    return std::none_of(
+        bisher.begin(), bisher.end(), [&x](const AufgabenAnhangModel &b) { return b.id == x.id; });
+}
+
+QFuture<QList<AufgabenAnhangModel>> hochladen(StorageService &dateien,
+                                              QObject *kontext,
+                                              const QString &aufgabeId,
+                                              const QList<AufgabenAnhangModel> &anhaenge,
+                                              const QList<AufgabenAnhangModel> &bisher)
+{
+    return weiter(std::make_shared<Lauf>(Lauf {dateien, kontext, aufgabeId, anhaenge, bisher}), 0);
+}
+
+} // namespace aufgabenanhaenge
