@@ -6,6 +6,7 @@
 #include "models/firma/Recht.h"
 #include "provider/belege/BelegDefinition.h"
 #include "provider/belege/BelegListe.h"
+#include "provider/belege/BelegNotifierDienste.h"
 #include "provider/bereich/BereichsStore.h"
 
 #include <QDate>
@@ -26,18 +27,7 @@ template <typename T, typename P> class BelegNotifierKern
 {
 public:
     using Liste = BelegListe<T, P>;
-    // What the kind's notifier is made of: the list's file, folder, clock, user and store (the
-    // area module's; none: the list keeps its own), and the rights check.
-    struct Dienste
-    {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
-        // throws Fehler with the notice when the signed-in user may not act
-        std::function<void(Modul, Recht)> verlange;
-        BereichsStore<T> *store = nullptr;
-    };
+    using Dienste = BelegNotifierDienste<T>;
 
     [[nodiscard]] const QList<T> &liste() const { return m_liste->liste(); }
     [[nodiscard]] std::optional<T> finde(const QString &id) const { return m_liste->finde(id); }
