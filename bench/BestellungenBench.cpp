@@ -23,10 +23,13 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lager/LagerBereich.h"
+#include "provider/lager/LagerDatenbank.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -35,6 +38,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -474,6 +478,72 @@ BENCHMARK(BM_Bestellung500ZeilenPdfImKontext)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);
+
+// Where the memory of a start goes with the 10,000 orders above (150,000 lines, 20,000
+// receipts): the building device's context let go, a fresh one started on the kept session,
+// its order list loaded, then the list page shown in a window. Each step's growth of the heap
+// in use (malloc's count, freed memory handed back first) and of the resident memory that is no
+// mapped file ("heap_*_mb", "anonym_*_mb" for start, list and page; "anonym_liste_ungetrimmt_mb"
+// before freed memory is handed back, "dateiseiten_liste_mb" the mapped files' resident pages),
+// beside the size of the stock file that holds the orders ("datei_mb") and the list's load time
+// ("liste_ms"). Once per process, as the building context goes; the desktop's services and the
+// cloud's pull onto a new device are left out.
+// CI build, taskset 10,11, two runs: file 84 MB; start 16 MB heap, list 104 MB heap (105-111 MB
+// not mapped, nothing kept of what the load freed, the mapped pages 13 MB fewer), page 7 MB;
+// list loaded in 427-438 ms.
+void BM_BestellungenSpeicherJeSchritt(benchmark::State &state)
+{
+    BeKontext &k = beKontext();
+    const QString rechner = k.tmp.filePath(u"a"_s);
+    k.kontext.reset();
+    const auto heap = [] {
+        malloc_trim(0);
+        return double(mallinfo2().uordblks) / 1e6;
+    };
+    for (auto _ : state) {
+        const double h0 = heap();
+        const double a0 = benchmessung::speicherMb("RssAnon");
+        auto kontext = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+            rechner, std::make_unique<SystemUhr>(), k.tmp.filePath(u"heim"_s)));
+        bool bereit = false;
+        kontext->starteCloud([&] { bereit = true; });
+        beWarteBis([&] { return bereit; });
+        const double h1 = heap();
+        const double a1 = benchmessung::speicherMb("RssAnon");
+        const double d1 = benchmessung::speicherMb("RssFile");
+        QElapsedTimer laden;
+        laden.start();
+        beWarteBis([&] {
+            return !kontext->lager().bestellungen().laedt()
+                && kontext->lager().bestellungen().liste().size() == beAnzahl;
+        });
+        state.counters["liste_ms"] = double(laden.nsecsElapsed()) / 1e6;
+        beNachlauf(1000);
+        state.counters["dateiseiten_liste_mb"] = benchmessung::speicherMb("RssFile") - d1;
+        // what stays resident of what the load freed, until it is handed back
+        state.counters["anonym_liste_ungetrimmt_mb"] = benchmessung::speicherMb("RssAnon") - a1;
+        const double h2 = heap();
+        const double a2 = benchmessung::speicherMb("RssAnon");
+        {
+            const std::unique_ptr<QWidget> seite(
+                bestellungseiten::liste(beDienste(*kontext), nullptr, nullptr));
+            seite->resize(1400, 900);
+            seite->show();
+            (void)QTest::qWaitForWindowExposed(seite->windowHandle());
+            beNachlauf(1000);
+            state.counters["heap_seite_mb"] = heap() - h2;
+            state.counters["anonym_seite_mb"] = benchmessung::speicherMb("RssAnon") - a2;
+        }
+        state.counters["heap_start_mb"] = h1 - h0;
+        state.counters["anonym_start_mb"] = a1 - a0;
+        state.counters["heap_liste_mb"] = h2 - h1;
+        state.counters["anonym_liste_mb"] = a2 - a1;
+        state.counters["datei_mb"] =
+            double(QFileInfo(QDir(kontext->pfade().dokumente).filePath(lagerdb::dateiName)).size())
+            / 1e6;
+    }
+}
+BENCHMARK(BM_BestellungenSpeicherJeSchritt)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "models/arbeitszeit/ArbeitszeitForm.h"
 
+#include "kern/Fehler.h"
 #include "kern/json/Json.h"
 
 #include <array>
@@ -265,6 +266,26 @@ QString zelle(const QVariantMap &zeile, const QString &spalte)
 {
     const QVariant w = zeile.value(spalte);
     return w.isNull() ? QString() : w.toString();
+}
+
+void pflichtZeiten(const QVariantMap &zeile,
+                   const QTimeZone &zone,
+                   std::initializer_list<PflichtZeit> zeiten,
+                   const QString &art,
+                   const QString &id,
+                   bool idPflicht)
+{
+    const auto fehlt = [&] {
+        return Fehler(art + QStringLiteral(" ") + id + QStringLiteral(" hat keine lesbare Zeit."));
+    };
+    if (idPflicht && id.isEmpty())
+        throw fehlt();
+    for (const PflichtZeit &z : zeiten) {
+        const std::optional<QDateTime> zeit = liesZeit(zelle(zeile, z.spalte), zone);
+        if (!zeit)
+            throw fehlt();
+        *z.ziel = *zeit;
+    }
 }
 
 QVariant zeitOderNull(const std::optional<QDateTime> &zeit)

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <initializer_list>
 #include <optional>
 
 // The stored forms of an attendance day's parts: the JSON lists of the day's row and the
@@ -53,5 +54,21 @@ namespace arbeitszeitform {
 // A text cell of a staff row, "" for NULL, and a moment as a row stores it, NULL for none.
 [[nodiscard]] QString zelle(const QVariantMap &zeile, const QString &spalte);
 [[nodiscard]] QVariant zeitOderNull(const std::optional<QDateTime> &zeit);
+
+// A time a staff record cannot do without: its column and where it goes.
+struct PflichtZeit
+{
+    QString spalte;
+    QDateTime *ziel;
+};
+// Reads `zeiten` from their columns of `zeile` in `zone`. A row where one does not read, or
+// that has no id where `idPflicht`, throws Fehler "<art> <id> hat keine lesbare Zeit.", which
+// fails the load: a record is not shown with invented times.
+void pflichtZeiten(const QVariantMap &zeile,
+                   const QTimeZone &zone,
+                   std::initializer_list<PflichtZeit> zeiten,
+                   const QString &art,
+                   const QString &id,
+                   bool idPflicht = true);
 
 } // namespace arbeitszeitform

@@ -1,6 +1,5 @@
 #include "models/arbeitszeit/Bewerber.h"
 
-#include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/json/Json.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
@@ -161,17 +160,13 @@ Bewerber ausZeile(const QVariantMap &z, const QTimeZone &zone)
     b.notiz = arbeitszeitform::zelle(z, u"notiz"_s);
     b.anschreibenPfad = arbeitszeitform::zelle(z, u"anschreiben_pfad"_s);
     b.lebenslaufPfad = arbeitszeitform::zelle(z, u"lebenslauf_pfad"_s);
-    const auto eingang =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"eingangs_iso"_s), zone);
-    const auto erstellt =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"erstellt_iso"_s), zone);
-    const auto geaendert =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"geaendert_iso"_s), zone);
-    if (b.id.isEmpty() || !eingang || !erstellt || !geaendert)
-        throw Fehler(u"Bewerber "_s + b.id + u" hat keine lesbare Zeit."_s);
-    b.eingangAm = *eingang;
-    b.erstelltAm = *erstellt;
-    b.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(z,
+                                   zone,
+                                   {{u"eingangs_iso"_s, &b.eingangAm},
+                                    {u"erstellt_iso"_s, &b.erstelltAm},
+                                    {u"geaendert_iso"_s, &b.geaendertAm}},
+                                   u"Bewerber"_s,
+                                   b.id);
     return b;
 }
 

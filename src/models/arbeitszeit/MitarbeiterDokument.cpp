@@ -1,6 +1,5 @@
 #include "models/arbeitszeit/MitarbeiterDokument.h"
 
-#include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/json/Json.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
@@ -169,14 +168,12 @@ MitarbeiterDokument ausZeile(const QVariantMap &z, const QTimeZone &zone)
     d.storageUrl = arbeitszeitform::zelle(z, u"storage_url"_s);
     d.dateiname = arbeitszeitform::zelle(z, u"dateiname"_s);
     d.hochgeladenVon = arbeitszeitform::zelle(z, u"hochgeladen_von"_s);
-    const auto erstellt =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"erstellt_iso"_s), zone);
-    const auto geaendert =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"geaendert_iso"_s), zone);
-    if (d.id.isEmpty() || !erstellt || !geaendert)
-        throw Fehler(u"Dokument "_s + d.id + u" hat keine lesbare Zeit."_s);
-    d.erstelltAm = *erstellt;
-    d.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(
+        z,
+        zone,
+        {{u"erstellt_iso"_s, &d.erstelltAm}, {u"geaendert_iso"_s, &d.geaendertAm}},
+        u"Dokument"_s,
+        d.id);
     return d;
 }
 

@@ -1,6 +1,5 @@
 #include "models/arbeitszeit/Mitarbeitergespraech.h"
 
-#include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/json/Json.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
@@ -142,16 +141,13 @@ Mitarbeitergespraech ausZeile(const QVariantMap &z, const QTimeZone &zone)
         arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"naechste_runde_iso"_s), zone);
     // only 1 releases the talk to the employee
     g.fuerMitarbeiterSichtbar = z.value(u"fuer_mitarbeiter_sichtbar"_s).toInt() == 1;
-    const auto datum = arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"datum_iso"_s), zone);
-    const auto erstellt =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"erstellt_iso"_s), zone);
-    const auto geaendert =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"geaendert_iso"_s), zone);
-    if (g.id.isEmpty() || !datum || !erstellt || !geaendert)
-        throw Fehler(u"Gespräch "_s + g.id + u" hat keine lesbare Zeit."_s);
-    g.datum = *datum;
-    g.erstelltAm = *erstellt;
-    g.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(z,
+                                   zone,
+                                   {{u"datum_iso"_s, &g.datum},
+                                    {u"erstellt_iso"_s, &g.erstelltAm},
+                                    {u"geaendert_iso"_s, &g.geaendertAm}},
+                                   u"Gespräch"_s,
+                                   g.id);
     return g;
 }
 

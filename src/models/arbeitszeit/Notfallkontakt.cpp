@@ -1,6 +1,5 @@
 #include "models/arbeitszeit/Notfallkontakt.h"
 
-#include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/json/Json.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
@@ -151,14 +150,12 @@ Notfallkontakt ausZeile(const QVariantMap &z, const QTimeZone &zone)
     const QVariant prio = z.value(u"prioritaet"_s);
     k.prioritaet = prio.isNull() ? 1 : prio.toInt();
     k.notiz = arbeitszeitform::zelle(z, u"notiz"_s);
-    const auto erstellt =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"erstellt_iso"_s), zone);
-    const auto geaendert =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"geaendert_iso"_s), zone);
-    if (k.id.isEmpty() || !erstellt || !geaendert)
-        throw Fehler(u"Notfallkontakt "_s + k.id + u" hat keine lesbare Zeit."_s);
-    k.erstelltAm = *erstellt;
-    k.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(
+        z,
+        zone,
+        {{u"erstellt_iso"_s, &k.erstelltAm}, {u"geaendert_iso"_s, &k.geaendertAm}},
+        u"Notfallkontakt"_s,
+        k.id);
     return k;
 }
 

@@ -1,6 +1,5 @@
 #include "models/arbeitszeit/Schulung.h"
 
-#include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/json/Json.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
@@ -177,23 +176,19 @@ Schulung ausZeile(const QVariantMap &z, const QTimeZone &zone)
     s.mitarbeiterUid = arbeitszeitform::zelle(z, u"mitarbeiter_uid"_s);
     s.typ = typVon(arbeitszeitform::zelle(z, u"typ"_s));
     s.titel = arbeitszeitform::zelle(z, u"titel"_s);
-    const auto absolviert =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"absolviert_iso"_s), zone);
     s.gueltigBis = arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"gueltig_bis_iso"_s), zone);
     const QVariant dokument = z.value(u"zertifikat_dokument_id"_s);
     if (!dokument.isNull())
         s.zertifikatDokumentId = dokument.toString();
     s.anbieter = arbeitszeitform::zelle(z, u"anbieter"_s);
     s.notiz = arbeitszeitform::zelle(z, u"notiz"_s);
-    const auto erstellt =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"erstellt_iso"_s), zone);
-    const auto geaendert =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"geaendert_iso"_s), zone);
-    if (s.id.isEmpty() || !absolviert || !erstellt || !geaendert)
-        throw Fehler(u"Schulung "_s + s.id + u" hat keine lesbare Zeit."_s);
-    s.absolviertAm = *absolviert;
-    s.erstelltAm = *erstellt;
-    s.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(z,
+                                   zone,
+                                   {{u"absolviert_iso"_s, &s.absolviertAm},
+                                    {u"erstellt_iso"_s, &s.erstelltAm},
+                                    {u"geaendert_iso"_s, &s.geaendertAm}},
+                                   u"Schulung"_s,
+                                   s.id);
     return s;
 }
 

@@ -1,6 +1,5 @@
 #include "models/arbeitszeit/Zielvereinbarung.h"
 
-#include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/json/Json.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
@@ -128,14 +127,12 @@ Zielvereinbarung ausZeile(const QVariantMap &zeile, const QTimeZone &zone)
         arbeitszeitform::liesZeit(arbeitszeitform::zelle(zeile, u"faelligkeit_iso"_s), zone);
     z.status = statusVon(arbeitszeitform::zelle(zeile, u"status"_s));
     z.bewertungsNotiz = arbeitszeitform::zelle(zeile, u"bewertungs_notiz"_s);
-    const auto erstellt =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(zeile, u"erstellt_iso"_s), zone);
-    const auto geaendert =
-        arbeitszeitform::liesZeit(arbeitszeitform::zelle(zeile, u"geaendert_iso"_s), zone);
-    if (z.id.isEmpty() || !erstellt || !geaendert)
-        throw Fehler(u"Ziel "_s + z.id + u" hat keine lesbare Zeit."_s);
-    z.erstelltAm = *erstellt;
-    z.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(
+        zeile,
+        zone,
+        {{u"erstellt_iso"_s, &z.erstelltAm}, {u"geaendert_iso"_s, &z.geaendertAm}},
+        u"Ziel"_s,
+        z.id);
     return z;
 }
 

@@ -10,7 +10,6 @@
 #include "provider/sync/StorageService.h"
 
 #include <QFileInfo>
-#include <QPromise>
 #include <QTime>
 
 #include <algorithm>
@@ -48,10 +47,7 @@ Bewerber BewerberStore::hinzufuegen(const Eingabe &e)
         throw Fehler(u"Bitte einen Namen eingeben."_s);
     const Bewerber b =
         bewerber::neu(e.email, m_schluessel, e.name, e.position, e.quelle, e.telefon, jetzt());
-    schreibe(b);
-    m_alle.prepend(b);
-    emit geaendert();
-    return b;
+    return fuegeHinzu(b, Stelle::vorne);
 }
 
 template <typename F> void BewerberStore::aendere(const QString &id, F aendern)
@@ -154,13 +150,8 @@ BewerberStore::anhangSetzen(const QString &id, Anhang art, const QString &lokale
 QFuture<std::optional<QString>> BewerberStore::lokaleKopie(const Bewerber &b, Anhang art)
 {
     const QString &pfad = art == Anhang::anschreiben ? b.anschreibenPfad : b.lebenslaufPfad;
-    if (!m_speicher || pfad.isEmpty() || !darfSehen()) {
-        QPromise<std::optional<QString>> p;
-        p.start();
-        p.addResult(std::nullopt);
-        p.finish();
-        return p.future();
-    }
+    if (!m_speicher || pfad.isEmpty() || !darfSehen())
+        return eigenekopie::keine();
     return eigenekopie::ablegen(
         *m_speicher,
         this,

@@ -8,25 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QObject>
-#include <QPromise>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace eigenekopie {
 
-namespace {
-
 QFuture<std::optional<QString>> keine()
 {
-    QPromise<std::optional<QString>> p;
-    p.start();
-    p.addResult(std::nullopt);
-    p.finish();
-    return p.future();
+    return QtFuture::makeReadyFuture(std::optional<QString>());
 }
-
-} // namespace
 
 QFuture<std::optional<QString>> ablegen(StorageService &speicher,
                                         QObject *kontext,

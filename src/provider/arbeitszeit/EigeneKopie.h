@@ -22,4 +22,7 @@ namespace eigenekopie {
                                                       const QString &ordner,
                                                       const QString &name);
 
+// the answer when there is nothing to open
+[[nodiscard]] QFuture<std::optional<QString>> keine();
+
 } // namespace eigenekopie

@@ -45,51 +45,15 @@ EinsatzTermin ausZeile(const QVariantMap &z, const QTimeZone &zone)
     t.erstelltVonUid = textSpalte(z, u"erstellt_von_uid"_s);
     t.notiz = textSpalte(z, u"notiz"_s);
     t.synced = textSpalte(z, u"sync_status"_s) == u"synced"_s;
-    const auto beginn = arbeitszeitform::liesZeit(textSpalte(z, u"beginn_iso"_s), zone);
-    const auto ende = arbeitszeitform::liesZeit(textSpalte(z, u"ende_iso"_s), zone);
-    const auto erstellt = arbeitszeitform::liesZeit(textSpalte(z, u"erstellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(textSpalte(z, u"geaendert_iso"_s), zone);
-    if (t.id.isEmpty() || !beginn || !ende || !erstellt || !geaendert)
-        throw Fehler(u"Termin "_s + t.id + u" hat keine lesbare Zeit."_s);
-    t.beginn = *beginn;
-    t.ende = *ende;
-    t.erstelltAm = *erstellt;
-    t.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(z,
+                                   zone,
+                                   {{u"beginn_iso"_s, &t.beginn},
+                                    {u"ende_iso"_s, &t.ende},
+                                    {u"erstellt_iso"_s, &t.erstelltAm},
+                                    {u"geaendert_iso"_s, &t.geaendertAm}},
+                                   u"Termin"_s,
+                                   t.id);
     return t;
-}
-
-// The mirror's copy: keys in a fixed order, no sync marker. A removed project is written as
-// null: the mirror merges, and a key left out would keep the old project there.
-json::Json cloudForm(const EinsatzTermin &t)
-{
-    json::Json nummern = json::Json::array();
-    for (int s : t.slotIds)
-        nummern.push_back(s);
-    json::Json todos = json::Json::array();
-    for (const QString &id : t.todoIds)
-        todos.push_back(json::utf8(id));
-    json::Json j = {{"id", json::utf8(t.id)},
-                    {"lizenzSchluessel", json::utf8(t.lizenzSchluessel)},
-                    {"titel", json::utf8(t.titel)},
-                    {"ortText", json::utf8(t.ortText)},
-                    {"beginn", json::utf8(arbeitszeitform::zeitText(t.beginn))},
-                    {"ende", json::utf8(arbeitszeitform::zeitText(t.ende))},
-                    {"ganztaegig", t.ganztaegig},
-                    {"slotIds", nummern}};
-    j["projektId"] = t.projektId ? json::Json(json::utf8(*t.projektId)) : json::Json(nullptr);
-    j["projektName"] = json::utf8(t.projektName);
-    if (t.kundeId)
-        j["kundeId"] = json::utf8(*t.kundeId);
-    j["kundeName"] = json::utf8(t.kundeName);
-    j["todoIds"] = todos;
-    j["aufgabenText"] = json::utf8(t.aufgabenText);
-    j["status"] = json::utf8(einsatz::name(t.status));
-    j["farbeHex"] = json::utf8(t.farbeHex);
-    j["erstelltVonUid"] = json::utf8(t.erstelltVonUid);
-    j["notiz"] = json::utf8(t.notiz);
-    j["erstelltAm"] = json::utf8(arbeitszeitform::zeitText(t.erstelltAm));
-    j["geaendertAm"] = json::utf8(arbeitszeitform::zeitText(t.geaendertAm));
-    return j;
 }
 
 // the cloud's fields and the row's columns they are read into
@@ -152,6 +116,26 @@ QVariantMap alsZeile(const EinsatzTermin &t)
             {u"geaendert_iso"_s, arbeitszeitform::zeitText(t.geaendertAm)}};
 }
 
+// The mirror's copy: the row's fields under their cloud names, the two lists as arrays, no sync
+// marker. A removed project is written as null: the mirror merges, and a key left out would
+// keep the old project there.
+json::Json cloudForm(const EinsatzTermin &t)
+{
+    json::Json j = personalart::kopieAusZeile(alsZeile(t), kopieFelder);
+    j["ganztaegig"] = t.ganztaegig;
+    json::Json nummern = json::Json::array();
+    for (int s : t.slotIds)
+        nummern.push_back(s);
+    j["slotIds"] = nummern;
+    json::Json todos = json::Json::array();
+    for (const QString &id : t.todoIds)
+        todos.push_back(json::utf8(id));
+    j["todoIds"] = todos;
+    if (!t.projektId)
+        j["projektId"] = nullptr;
+    return j;
+}
+
 PersonalArt<EinsatzTermin> terminArt()
 {
     return {.art = u"einsatz_termine"_s,
@@ -174,7 +158,9 @@ PersonalArt<EinsatzTermin> terminArt()
             .abgleich = PersonalAbgleich::grabsteinSiegt,
             .nurInFirma = false,
             .ohneRecht =
-                u"Keine Berechtigung: Termine plant nur, wer im Einsatzplan anlegen darf."_s};
+                u"Keine Berechtigung: Termine plant nur, wer im Einsatzplan anlegen darf."_s,
+            .vorher = [](const EinsatzTermin &a,
+                         const EinsatzTermin &b) { return a.beginn < b.beginn; }};
 }
 
 QString titelOder(const QString &titel)
@@ -183,37 +169,28 @@ QString titelOder(const QString &titel)
     return t.isEmpty() ? u"Termin"_s : t;
 }
 
+// What the planner sets, from a new appointment's input or a changed appointment alike; a
+// project's name stays only with its project.
+template <typename Geplant> void uebernimmGeplantes(EinsatzTermin &t, const Geplant &q)
+{
+    t.titel = titelOder(q.titel);
+    t.ortText = q.ortText;
+    t.beginn = q.beginn;
+    t.ende = q.ende;
+    t.ganztaegig = q.ganztaegig;
+    t.slotIds = q.slotIds;
+    t.projektId = q.projektId;
+    t.projektName = q.projektId ? q.projektName : QString();
+    t.aufgabenText = q.aufgabenText;
+    t.notiz = q.notiz;
+}
+
 } // namespace terminstore
 
-EinsatzTermineStore::EinsatzTermineStore(Datenbank &db,
-                                         Dokumente &dokumente,
-                                         const Anmeldung &anmeldung,
-                                         Mitarbeiterkreis &kreis,
-                                         Uhr &uhr,
-                                         QTimeZone zone,
-                                         QObject *parent)
-    : PersonalStore(
-        terminstore::terminArt(), db, dokumente, &anmeldung, kreis, uhr, std::move(zone), parent)
+EinsatzTermineStore::EinsatzTermineStore(const PersonalGrundlage &grundlage, QObject *parent)
+    : PersonalStore(terminstore::terminArt(), grundlage, parent)
 {
     beginne();
-}
-
-void EinsatzTermineStore::nachLaden()
-{
-    m_alle.removeIf([this](const EinsatzTermin &t) {
-        if (!m_geloescht.contains(t.id))
-            return false;
-        (void)m_sync.loesche(t.id, t.lizenzSchluessel);
-        return true;
-    });
-    sortiere();
-}
-
-void EinsatzTermineStore::sortiere()
-{
-    std::stable_sort(m_alle.begin(), m_alle.end(), [](const auto &a, const auto &b) {
-        return a.beginn < b.beginn;
-    });
 }
 
 QList<EinsatzTermin> EinsatzTermineStore::imZeitraum(const TerminZeitraum &zeitraum) const
@@ -269,24 +246,11 @@ EinsatzTermin EinsatzTermineStore::anlegen(const Eingabe &e)
     EinsatzTermin t;
     t.id = ids::uuid();
     t.lizenzSchluessel = m_schluessel;
-    t.titel = terminstore::titelOder(e.titel);
-    t.ortText = e.ortText;
-    t.beginn = e.beginn;
-    t.ende = e.ende;
-    t.ganztaegig = e.ganztaegig;
-    t.slotIds = e.slotIds;
-    t.projektId = e.projektId;
-    t.projektName = e.projektId ? e.projektName : QString();
-    t.aufgabenText = e.aufgabenText;
+    terminstore::uebernimmGeplantes(t, e);
     t.erstelltVonUid = m_kreis.uid();
-    t.notiz = e.notiz;
     t.erstelltAm = jetzt;
     t.geaendertAm = jetzt;
-    schreibe(t);
-    m_alle.append(t);
-    sortiere();
-    emit geaendert();
-    return t;
+    return fuegeHinzu(t);
 }
 
 void EinsatzTermineStore::aktualisieren(const EinsatzTermin &termin)
@@ -296,28 +260,15 @@ void EinsatzTermineStore::aktualisieren(const EinsatzTermin &termin)
     if (!alt)
         return;
     EinsatzTermin neu = *alt;
-    neu.titel = terminstore::titelOder(termin.titel);
-    neu.ortText = termin.ortText;
-    neu.beginn = termin.beginn;
-    neu.ende = termin.ende;
-    neu.ganztaegig = termin.ganztaegig;
-    neu.slotIds = termin.slotIds;
-    neu.projektId = termin.projektId;
-    neu.projektName = termin.projektId ? termin.projektName : QString();
-    neu.aufgabenText = termin.aufgabenText;
+    terminstore::uebernimmGeplantes(neu, termin);
     neu.status = termin.status;
-    neu.notiz = termin.notiz;
     neu.geaendertAm = jetzt();
-    schreibe(neu);
-    *alt = neu;
-    sortiere();
-    emit geaendert();
+    ersetze(neu);
 }
 
 void EinsatzTermineStore::loeschen(const QString &id)
 {
     pruefePlanen();
-    m_geloescht.insert(id);
     entferneSatz(id, m_schluessel);
 }
 

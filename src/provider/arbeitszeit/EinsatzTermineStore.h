@@ -5,9 +5,7 @@
 
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
-#include <QTimeZone>
 
 #include <optional>
 
@@ -31,13 +29,7 @@ public:
         QString notiz;
     };
 
-    EinsatzTermineStore(Datenbank &db,
-                        Dokumente &dokumente,
-                        const Anmeldung &anmeldung,
-                        Mitarbeiterkreis &kreis,
-                        Uhr &uhr,
-                        QTimeZone zone = QTimeZone::systemTimeZone(),
-                        QObject *parent = nullptr);
+    explicit EinsatzTermineStore(const PersonalGrundlage &grundlage, QObject *parent = nullptr);
 
     // every appointment, cancelled ones included, by start
     [[nodiscard]] const QList<EinsatzTermin> &liste() const { return m_alle; }
@@ -60,9 +52,4 @@ public:
 
 private:
     void pruefePlanen() const;
-    // a deleted appointment stays gone for this run, and its copy is deleted again
-    void nachLaden() override;
-    void sortiere();
-
-    QSet<QString> m_geloescht;
 };

@@ -15,7 +15,6 @@
 #include "provider/sync/StorageService.h"
 
 #include <QFileInfo>
-#include <QPromise>
 
 #include <algorithm>
 #include <exception>
@@ -46,27 +45,13 @@ PersonalArt<MitarbeiterDokument> dokumentArt()
             .ohneRecht = u"Keine Berechtigung: Personalakten pflegt nur die Personalabteilung."_s};
 }
 
-QFuture<std::optional<QString>> ohneAdresse()
-{
-    QPromise<std::optional<QString>> p;
-    p.start();
-    p.addResult(std::nullopt);
-    p.finish();
-    return p.future();
-}
-
 } // namespace
 
-MitarbeiterDokumentStore::MitarbeiterDokumentStore(Datenbank &db,
-                                                   Dokumente &dokumente,
+MitarbeiterDokumentStore::MitarbeiterDokumentStore(const PersonalGrundlage &grundlage,
                                                    StorageService &speicher,
-                                                   const Anmeldung &anmeldung,
-                                                   Mitarbeiterkreis &kreis,
-                                                   Uhr &uhr,
-                                                   QTimeZone zone,
                                                    QObject *parent)
-    : PersonalStore(dokumentArt(), db, dokumente, &anmeldung, kreis, uhr, std::move(zone), parent)
-    , m_dokumente(dokumente)
+    : PersonalStore(dokumentArt(), grundlage, parent)
+    , m_dokumente(grundlage.dokumente)
     , m_speicher(speicher)
 {
     beginne();
@@ -182,7 +167,7 @@ MitarbeiterDokumentStore::lokaleKopie(const MitarbeiterDokument &dokument)
 {
     const std::optional<QString> pfad = StorageService::pfadAusDownloadAdresse(dokument.storageUrl);
     if (!pfad)
-        return ohneAdresse();
+        return eigenekopie::keine();
     return eigenekopie::ablegen(m_speicher, this, *pfad, m_ablage, dokument.id);
 }
 
@@ -202,7 +187,7 @@ QFuture<MitarbeiterDokument> MitarbeiterDokumentStore::hinzufuegen(int slotNr, c
         d.fuerMitarbeiterFreigegeben = true;
         d.geaendertAm = jetzt();
     }
-    QFuture<std::optional<QString>> hoch = ohneAdresse();
+    QFuture<std::optional<QString>> hoch = eigenekopie::keine();
     if (!e.dateiPfad.isEmpty() && QFileInfo(e.dateiPfad).isFile()) {
         const QString ziel = StorageService::personalaktePfad(
             m_schluessel, slotNr, d.id, StorageService::dateiendung(e.dateiPfad));

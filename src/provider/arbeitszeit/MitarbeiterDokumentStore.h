@@ -8,7 +8,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimeZone>
 
 #include <optional>
 
@@ -32,13 +31,8 @@ public:
         QString mitarbeiterUid;
     };
 
-    MitarbeiterDokumentStore(Datenbank &db,
-                             Dokumente &dokumente,
+    MitarbeiterDokumentStore(const PersonalGrundlage &grundlage,
                              StorageService &speicher,
-                             const Anmeldung &anmeldung,
-                             Mitarbeiterkreis &kreis,
-                             Uhr &uhr,
-                             QTimeZone zone = QTimeZone::systemTimeZone(),
                              QObject *parent = nullptr);
 
     // The member's documents, newest first; none for whom may not see them.

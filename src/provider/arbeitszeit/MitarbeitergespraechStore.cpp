@@ -29,21 +29,16 @@ PersonalArt<Mitarbeitergespraech> gespraechArt()
 
 } // namespace
 
-MitarbeitergespraechStore::MitarbeitergespraechStore(Datenbank &db,
-                                                     Dokumente &dokumente,
-                                                     const Anmeldung &anmeldung,
-                                                     Mitarbeiterkreis &kreis,
-                                                     Uhr &uhr,
-                                                     QTimeZone zone,
+MitarbeitergespraechStore::MitarbeitergespraechStore(const PersonalGrundlage &grundlage,
                                                      QObject *parent)
-    : PersonalStore(gespraechArt(), db, dokumente, &anmeldung, kreis, uhr, std::move(zone), parent)
-    , m_zielSync(dokumente,
-                 anmeldung,
+    : PersonalStore(gespraechArt(), grundlage, parent)
+    , m_zielSync(grundlage.dokumente,
+                 grundlage.anmeldung,
                  u"ziele"_s,
                  &ziel::cloudForm,
                  [](const Zielvereinbarung &z) { return z.id; })
     , m_zielAbgleich(
-          db,
+          grundlage.db,
           m_zielSync,
           u"mitarbeiter_ziele"_s,
           [this](const QVariantMap &z) { return ziel::ausZeile(z, m_zone); },
@@ -137,10 +132,7 @@ Mitarbeitergespraech MitarbeitergespraechStore::hinzufuegen(int slotNr,
                                                   slotNr,
                                                   typ,
                                                   jetzt());
-    schreibe(g);
-    m_alle.append(g);
-    emit geaendert();
-    return g;
+    return fuegeHinzu(g);
 }
 
 void MitarbeitergespraechStore::aktualisieren(const Mitarbeitergespraech &neu)

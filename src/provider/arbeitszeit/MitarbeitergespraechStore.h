@@ -12,7 +12,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimeZone>
 
 #include <optional>
 
@@ -24,13 +23,8 @@
 class MitarbeitergespraechStore final : public PersonalStore<Mitarbeitergespraech>
 {
 public:
-    MitarbeitergespraechStore(Datenbank &db,
-                              Dokumente &dokumente,
-                              const Anmeldung &anmeldung,
-                              Mitarbeiterkreis &kreis,
-                              Uhr &uhr,
-                              QTimeZone zone = QTimeZone::systemTimeZone(),
-                              QObject *parent = nullptr);
+    explicit MitarbeitergespraechStore(const PersonalGrundlage &grundlage,
+                                       QObject *parent = nullptr);
 
     // The member's talks, latest date first; none for whom may not see them.
     [[nodiscard]] QList<Mitarbeitergespraech> liste(int slotNr) const;

@@ -78,10 +78,7 @@ NotfallkontaktStore::hinzufuegen(int slotNr, const Eingabe &e, const QString &mi
                                     slotNr,
                                     e.telefon,
                                     jetzt());
-    schreibe(k);
-    m_alle.append(k);
-    emit geaendert();
-    return k;
+    return fuegeHinzu(k);
 }
 
 void NotfallkontaktStore::aktualisieren(const Notfallkontakt &kontakt)

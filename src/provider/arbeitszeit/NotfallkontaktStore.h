@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimeZone>
 
 #include <optional>
 #include <type_traits>

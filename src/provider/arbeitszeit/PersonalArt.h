@@ -72,6 +72,9 @@ template <typename T> struct PersonalArt
     QString ohneFirma {};
     QString ohneRecht {};
     // With `wartendeMarke`: which rows a tombstone of the cloud takes away here; without it
-    // the tombstones are not read.
+    // the tombstones are not read, and a removal is not kept in the file.
     std::function<bool(const T &)> wegMitGrabstein {};
+    // The order the list keeps after loading and `sortiere`, where the rows' text order is not
+    // the records' (times in different offsets); none: as read.
+    std::function<bool(const T &, const T &)> vorher {};
 };

@@ -15,6 +15,7 @@
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/NotfallkontaktStore.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
+#include "provider/arbeitszeit/PersonalStore.h"
 #include "provider/arbeitszeit/PersonalkostenStore.h"
 #include "provider/arbeitszeit/SchulungenStore.h"
 #include "provider/arbeitszeit/StempelNachtragStore.h"
@@ -127,6 +128,12 @@ private:
     FirmaBereich &m_firma;
 };
 
+// what each staff store of the area builds on
+PersonalGrundlage grundlage(const AppDienste &dienste, Datenbank &datei, Mitarbeiterkreis &kreis)
+{
+    return {datei, dienste.dokumente, &dienste.anmeldung, kreis, dienste.uhr};
+}
+
 } // namespace
 
 PersonalBereich::PersonalBereich(const AppDienste &dienste,
@@ -143,23 +150,19 @@ PersonalBereich::PersonalBereich(const AppDienste &dienste,
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
     , m_dienstwagen(std::make_unique<DienstwagenStore>(
           *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
-    , m_urlaub(std::make_unique<UrlaubStore>(
-          *m_datei, dienste.dokumente, *m_kreis, *m_arbeitszeit, dienste.uhr))
-    , m_nachtraege(std::make_unique<StempelNachtragStore>(
-          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, *m_arbeitszeit, dienste.uhr))
-    , m_termine(std::make_unique<EinsatzTermineStore>(
-          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
-    , m_notfall(std::make_unique<NotfallkontaktStore>(
-          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
-    , m_schulungen(std::make_unique<SchulungenStore>(
-          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
-    , m_gespraeche(std::make_unique<MitarbeitergespraechStore>(
-          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
+    , m_urlaub(
+          std::make_unique<UrlaubStore>(grundlage(dienste, *m_datei, *m_kreis), *m_arbeitszeit))
+    , m_nachtraege(std::make_unique<StempelNachtragStore>(grundlage(dienste, *m_datei, *m_kreis),
+                                                          *m_arbeitszeit))
+    , m_termine(std::make_unique<EinsatzTermineStore>(grundlage(dienste, *m_datei, *m_kreis)))
+    , m_notfall(std::make_unique<NotfallkontaktStore>(grundlage(dienste, *m_datei, *m_kreis)))
+    , m_schulungen(std::make_unique<SchulungenStore>(grundlage(dienste, *m_datei, *m_kreis)))
+    , m_gespraeche(
+          std::make_unique<MitarbeitergespraechStore>(grundlage(dienste, *m_datei, *m_kreis)))
     , m_speicher(std::make_unique<StorageService>(dienste.dateien, dienste.anmeldung))
-    , m_dokumente(std::make_unique<MitarbeiterDokumentStore>(
-          *m_datei, dienste.dokumente, *m_speicher, dienste.anmeldung, *m_kreis, dienste.uhr))
-    , m_bewerber(std::make_unique<BewerberStore>(
-          *m_datei, dienste.dokumente, dienste.anmeldung, *m_kreis, dienste.uhr))
+    , m_dokumente(std::make_unique<MitarbeiterDokumentStore>(grundlage(dienste, *m_datei, *m_kreis),
+                                                             *m_speicher))
+    , m_bewerber(std::make_unique<BewerberStore>(grundlage(dienste, *m_datei, *m_kreis)))
     , m_kosten(std::make_unique<PersonalkostenStore>(dienste.dokumente, *m_kreis, [f = &firma] {
         const auto &d = f->firmenDokument().dokument();
         return d ? d->adminEmail : QString();

@@ -427,6 +427,7 @@ const DatenbankSchema &schema()
                             u"gespraeche"_s,
                             u"notfallkontakte"_s,
                             u"schulungen"_s,
+                            u"stempel_nachtraege"_s,
                             u"ziele"_s};
         return s;
     }();

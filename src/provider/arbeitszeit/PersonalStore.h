@@ -65,7 +65,49 @@ ausKopie(const Dokument &d, std::span<const Feld> felder, Leser leser)
     }
 }
 
+// The cloud form of such a kind, from its row: each of `felder` under its cloud name with its
+// column's value; a null column (an optional field not set) is left out. `felder` so names
+// the cloud's fields once, for writing and for reading back.
+[[nodiscard]] inline json::Json kopieAusZeile(const QVariantMap &zeile,
+                                              std::span<const Feld> felder)
+{
+    json::Json j = json::Json::object();
+    for (const auto &[schluessel, spalte] : felder) {
+        const QVariant wert = zeile.value(spalte);
+        if (wert.isNull())
+            continue;
+        switch (wert.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            j[schluessel] = wert.toLongLong();
+            break;
+        case QMetaType::Double:
+            j[schluessel] = wert.toDouble();
+            break;
+        case QMetaType::Bool:
+            j[schluessel] = wert.toBool();
+            break;
+        default:
+            j[schluessel] = json::utf8(wert.toString());
+        }
+    }
+    return j;
+}
+
 } // namespace personalart
+
+// What every staff store builds on: the staff file, the company's cloud, the sign-in (none:
+// the mirror's service alone decides who may write), who works here, the clock and the zone
+// the records' times are read in.
+struct PersonalGrundlage
+{
+    Datenbank &db;
+    Dokumente &dokumente;
+    const Anmeldung *anmeldung;
+    Mitarbeiterkreis &kreis;
+    Uhr &uhr;
+    QTimeZone zone = QTimeZone::systemTimeZone();
+};
 
 // What every staff store signals, whatever its kind: its lists changed.
 class PersonalStoreBasis : public QObject
@@ -130,28 +172,20 @@ public:
     }
 
 protected:
-    // `anmeldung` none: the mirror's service alone decides who may write.
-    PersonalStore(PersonalArt<T> art,
-                  Datenbank &db,
-                  Dokumente &dokumente,
-                  const Anmeldung *anmeldung,
-                  Mitarbeiterkreis &kreis,
-                  Uhr &uhr,
-                  QTimeZone zone,
-                  QObject *parent)
+    PersonalStore(PersonalArt<T> art, const PersonalGrundlage &grundlage, QObject *parent)
         : PersonalStoreBasis(parent)
         , m_art(std::move(art))
-        , m_db(db)
-        , m_kreis(kreis)
-        , m_uhr(uhr)
-        , m_zone(std::move(zone))
-        , m_sync(dokumente,
-                 anmeldung,
+        , m_db(grundlage.db)
+        , m_kreis(grundlage.kreis)
+        , m_uhr(grundlage.uhr)
+        , m_zone(grundlage.zone)
+        , m_sync(grundlage.dokumente,
+                 grundlage.anmeldung,
                  m_art.art,
                  m_art.cloudForm,
                  [](const T &satz) { return satz.id; })
         , m_abgleich(
-              db,
+              grundlage.db,
               m_sync,
               m_art.tabelle,
               [this](const QVariantMap &z) { return m_art.ausZeile(z, m_zone); },
@@ -251,12 +285,28 @@ protected:
         }
         m_sync.unawaitedPush(satz, schluessel);
     }
+    // where a new record goes in the list before the kind's order is applied: in front for a
+    // list whose newest come first
+    enum class Stelle { hinten, vorne };
+    // `satz`, new, written and mirrored, then in the list
+    T fuegeHinzu(const T &satz, Stelle stelle = Stelle::hinten)
+    {
+        schreibe(satz);
+        if (stelle == Stelle::vorne)
+            m_alle.prepend(satz);
+        else
+            m_alle.append(satz);
+        sortiere();
+        emit geaendert();
+        return satz;
+    }
     // `satz` written and mirrored, then in the list in place of its stored self
     void ersetze(const T &satz)
     {
         schreibe(satz);
         if (T *alt = finde(satz.id))
             *alt = satz;
+        sortiere();
         emit geaendert();
     }
 
@@ -283,7 +333,8 @@ protected:
                                 + QStringLiteral(" WHERE id = ?"),
                             {id});
         };
-        if (m_art.abgleich == PersonalAbgleich::grabsteinSiegt) {
+        m_entfernt.insert(id);
+        if (behaeltGrabsteine()) {
             m_abgleich.entferne(id, schluessel, m_uhr.jetzt(), zeileLoeschen);
         } else {
             m_db.transaktion(zeileLoeschen);
@@ -320,11 +371,11 @@ protected:
         (void)staende;
         return false;
     }
-    // a copy that stays out in a round with the waiting mark
-    virtual bool bleibtWeg(const T &kopie) const
+    // the list in the kind's order, where it has one
+    void sortiere()
     {
-        (void)kopie;
-        return false;
+        if (m_art.vorher)
+            std::stable_sort(m_alle.begin(), m_alle.end(), m_art.vorher);
     }
 
     const PersonalArt<T> m_art;
@@ -340,8 +391,18 @@ protected:
     bool m_recht = false;
     QList<T> m_alle;
     std::optional<QString> m_ladeFehler;
+    // removed in this run
+    QSet<QString> m_entfernt;
 
 private:
+    // A kind removed with tombstones keeps a removal in the file until the cloud holds its
+    // own, so a copy a failed delete left behind never brings the record back.
+    [[nodiscard]] bool behaeltGrabsteine() const
+    {
+        return m_art.abgleich == PersonalAbgleich::grabsteinSiegt
+            || (m_art.abgleich == PersonalAbgleich::wartendeMarke && m_art.wegMitGrabstein);
+    }
+
     void ladeLokal()
     {
         m_uid = m_kreis.uid();
@@ -370,6 +431,14 @@ private:
                 m_ladeFehler = fehlerText(e);
             }
         }
+        // what was removed in this run stays gone, and a copy that came back is deleted again
+        m_alle.removeIf([this](const T &s) {
+            if (!m_entfernt.contains(s.id))
+                return false;
+            (void)m_sync.loesche(s.id, m_schluessel);
+            return true;
+        });
+        sortiere();
         nachLaden();
         emit geaendert();
     }
@@ -442,6 +511,10 @@ private:
                        const QSet<QString> &graeber,
                        bool alle)
     {
+        QSet<QString> hierGeloescht;
+        if (behaeltGrabsteine() && m_db.offen())
+            for (const QString &id : m_db.grabsteine(m_art.art).keys())
+                hierGeloescht.insert(id);
         const auto beide = hrabgleich::liesBeide<T>(
             m_db,
             m_art.tabelle,
@@ -456,7 +529,9 @@ private:
             schluessel,
             beide,
             [this](const T &s) { zeileSchreiben(s); },
-            [this](const T &kopie) { return bleibtWeg(kopie); },
+            [this, &hierGeloescht](const T &kopie) {
+                return m_entfernt.contains(kopie.id) || hierGeloescht.contains(kopie.id);
+            },
             [this, &graeber](const T &hier) {
                 if (!m_art.wegMitGrabstein || !graeber.contains(hier.id)
                     || !m_art.wegMitGrabstein(hier))
@@ -468,6 +543,18 @@ private:
             });
         for (const T &s : ergebnis.hoch)
             hochladen(s, schluessel);
+        // A removal whose copy is still there is erased again. The file forgets it once a
+        // round that read all of the company's copies no longer finds it: one that read only
+        // the user's own cannot tell another's withdrawal on this computer from a finished one.
+        QSet<QString> inDerWolke;
+        for (const Dokument &d : kopien)
+            inDerWolke.insert(d.id);
+        for (const QString &id : std::as_const(hierGeloescht)) {
+            if (inDerWolke.contains(id))
+                (void)m_sync.loesche(id, schluessel);
+            else if (alle)
+                m_db.entferneGrabstein(m_art.art, id);
+        }
         return ergebnis.geaendert;
     }
 
@@ -505,21 +592,8 @@ private:
 template <typename T> class SchlichterPersonalStore : public PersonalStore<T>
 {
 public:
-    SchlichterPersonalStore(Datenbank &db,
-                            Dokumente &dokumente,
-                            const Anmeldung &anmeldung,
-                            Mitarbeiterkreis &kreis,
-                            Uhr &uhr,
-                            QTimeZone zone = QTimeZone::systemTimeZone(),
-                            QObject *parent = nullptr)
-        : PersonalStore<T>(personalArt(std::type_identity<T>()),
-                           db,
-                           dokumente,
-                           &anmeldung,
-                           kreis,
-                           uhr,
-                           std::move(zone),
-                           parent)
+    explicit SchlichterPersonalStore(const PersonalGrundlage &grundlage, QObject *parent = nullptr)
+        : PersonalStore<T>(personalArt(std::type_identity<T>()), grundlage, parent)
     {
         this->beginne();
     }
@@ -539,5 +613,4 @@ private:
     {
         return PersonalStore<T>::nimmWeitereAuf(schluessel, staende);
     }
-    bool bleibtWeg(const T &kopie) const final { return PersonalStore<T>::bleibtWeg(kopie); }
 };

@@ -60,10 +60,7 @@ Schulung SchulungenStore::hinzufuegen(int slotNr, const Eingabe &e, const QStrin
                                      e.typ,
                                      jetzt(),
                                      m_zone);
-    schreibe(s);
-    m_alle.append(s);
-    emit geaendert();
-    return s;
+    return fuegeHinzu(s);
 }
 
 void SchulungenStore::entfernen(const QString &id)

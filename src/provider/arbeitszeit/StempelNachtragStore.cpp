@@ -56,44 +56,15 @@ StempelNachtrag ausZeile(const QVariantMap &z, const QTimeZone &firmenZone)
     if (!z.value(u"erzeugter_tag_id"_s).isNull())
         a.erzeugterTagId = textSpalte(z, u"erzeugter_tag_id"_s);
     a.synced = textSpalte(z, u"sync_status"_s) == u"synced"_s;
-    const auto kommen = arbeitszeitform::liesZeit(textSpalte(z, u"kommen_iso"_s), zone);
-    const auto gehen = arbeitszeitform::liesZeit(textSpalte(z, u"gehen_iso"_s), zone);
-    const auto erstellt = arbeitszeitform::liesZeit(textSpalte(z, u"erstellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(textSpalte(z, u"geaendert_iso"_s), zone);
-    if (a.id.isEmpty() || !kommen || !gehen || !erstellt || !geaendert)
-        throw Fehler(u"Nachtrag "_s + a.id + u" hat keine lesbare Zeit."_s);
-    a.kommen = *kommen;
-    a.gehen = *gehen;
-    a.erstelltAm = *erstellt;
-    a.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(z,
+                                   zone,
+                                   {{u"kommen_iso"_s, &a.kommen},
+                                    {u"gehen_iso"_s, &a.gehen},
+                                    {u"erstellt_iso"_s, &a.erstelltAm},
+                                    {u"geaendert_iso"_s, &a.geaendertAm}},
+                                   u"Nachtrag"_s,
+                                   a.id);
     return a;
-}
-
-// The mirror's copy: keys in a fixed order, optional ones only when set, no sync marker.
-json::Json cloudForm(const StempelNachtrag &a)
-{
-    json::Json j = {{"id", json::utf8(a.id)},
-                    {"mitarbeiterUid", json::utf8(a.mitarbeiterUid)},
-                    {"mitarbeiterEmail", json::utf8(a.mitarbeiterEmail)},
-                    {"lizenzSchluessel", json::utf8(a.lizenzSchluessel)},
-                    {"datum", json::utf8(a.datum)},
-                    {"zeitzone", json::utf8(a.zeitzone)},
-                    {"kommen", json::utf8(arbeitszeitform::zeitText(a.kommen))},
-                    {"gehen", json::utf8(arbeitszeitform::zeitText(a.gehen))},
-                    {"phaseTyp", json::utf8(arbeitszeitform::typText(a.phaseTyp))},
-                    {"begruendung", json::utf8(a.begruendung)},
-                    {"notiz", json::utf8(a.notiz)},
-                    {"status", json::utf8(nachtrag::name(a.status))},
-                    {"entscheiderUid", json::utf8(a.entscheiderUid)},
-                    {"entscheiderName", json::utf8(a.entscheiderName)}};
-    if (a.entschiedenAm)
-        j["entschiedenAm"] = json::utf8(arbeitszeitform::zeitText(*a.entschiedenAm));
-    j["ablehnungsBegruendung"] = json::utf8(a.ablehnungsBegruendung);
-    if (a.erzeugterTagId)
-        j["erzeugterTagId"] = json::utf8(*a.erzeugterTagId);
-    j["erstelltAm"] = json::utf8(arbeitszeitform::zeitText(a.erstelltAm));
-    j["geaendertAm"] = json::utf8(arbeitszeitform::zeitText(a.geaendertAm));
-    return j;
 }
 
 // the cloud's fields and the row's columns they are read into
@@ -151,6 +122,13 @@ QVariantMap alsZeile(const StempelNachtrag &a)
             {u"geaendert_iso"_s, arbeitszeitform::zeitText(a.geaendertAm)}};
 }
 
+// The mirror's copy: the row's fields under their cloud names, optional ones only when set, no
+// sync marker.
+json::Json cloudForm(const StempelNachtrag &a)
+{
+    return personalart::kopieAusZeile(alsZeile(a), kopieFelder);
+}
+
 PersonalArt<StempelNachtrag> nachtragArt()
 {
     return {.art = u"stempel_nachtraege"_s,
@@ -165,55 +143,38 @@ PersonalArt<StempelNachtrag> nachtragArt()
             .ohneRecht = u"Keine Berechtigung: Nachträge entscheidet nur, wer Stempelzeiten "
                          u"freigeben darf."_s,
             // withdrawn on the employee's device while it still waited
-            .wegMitGrabstein = [](const StempelNachtrag &hier) {
-                return hier.status == StempelNachtragStatus::eingereicht;
-            }};
+            .wegMitGrabstein =
+                [](const StempelNachtrag &hier) {
+                    return hier.status == StempelNachtragStatus::eingereicht;
+                },
+            .vorher = [](const StempelNachtrag &a,
+                         const StempelNachtrag &b) { return a.erstelltAm > b.erstelltAm; }};
+}
+
+// `a` decided by `uid`, named `name`, at `jetzt`
+StempelNachtrag entschieden(StempelNachtrag a,
+                            StempelNachtragStatus status,
+                            const QString &uid,
+                            const QString &name,
+                            const QDateTime &jetzt)
+{
+    a.status = status;
+    a.entscheiderUid = uid;
+    a.entscheiderName = name;
+    a.entschiedenAm = jetzt;
+    a.geaendertAm = jetzt;
+    return a;
 }
 
 } // namespace nachtragstore
 
-StempelNachtragStore::StempelNachtragStore(Datenbank &db,
-                                           Dokumente &dokumente,
-                                           const Anmeldung &anmeldung,
-                                           Mitarbeiterkreis &kreis,
+StempelNachtragStore::StempelNachtragStore(const PersonalGrundlage &grundlage,
                                            ArbeitszeitStore &arbeitszeit,
-                                           Uhr &uhr,
-                                           QTimeZone zone,
                                            QObject *parent)
-    : PersonalStore(nachtragstore::nachtragArt(),
-                    db,
-                    dokumente,
-                    &anmeldung,
-                    kreis,
-                    uhr,
-                    std::move(zone),
-                    parent)
+    : PersonalStore(nachtragstore::nachtragArt(), grundlage, parent)
     , m_arbeitszeit(arbeitszeit)
 {
     beginne();
-}
-
-void StempelNachtragStore::nachLaden()
-{
-    m_alle.removeIf([this](const StempelNachtrag &a) {
-        if (!m_zurueckgezogen.contains(a.id))
-            return false;
-        (void)m_sync.loesche(a.id, a.lizenzSchluessel);
-        return true;
-    });
-    sortiere();
-}
-
-bool StempelNachtragStore::bleibtWeg(const StempelNachtrag &kopie) const
-{
-    return m_zurueckgezogen.contains(kopie.id);
-}
-
-void StempelNachtragStore::sortiere()
-{
-    std::stable_sort(m_alle.begin(), m_alle.end(), [](const auto &a, const auto &b) {
-        return a.erstelltAm > b.erstelltAm;
-    });
 }
 
 QDate StempelNachtragStore::heute() const
@@ -315,10 +276,7 @@ StempelNachtrag StempelNachtragStore::einreichen(const QString &begruendung,
     a.notiz = notiz.trimmed();
     a.erstelltAm = jetzt;
     a.geaendertAm = jetzt;
-    schreibe(a);
-    m_alle.prepend(a);
-    emit geaendert();
-    return a;
+    return fuegeHinzu(a, Stelle::vorne);
 }
 
 std::optional<QString> StempelNachtragStore::genehmigen(const QString &id,
@@ -330,14 +288,9 @@ std::optional<QString> StempelNachtragStore::genehmigen(const QString &id,
     if (!alt || alt->status != StempelNachtragStatus::eingereicht)
         return std::nullopt;
     const ArbeitszeitTag tag = nachtrag::tagAusAntrag(*alt, uid, entscheiderName, m_uhr);
-    StempelNachtrag neu = *alt;
-    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
-    neu.status = StempelNachtragStatus::genehmigt;
-    neu.entscheiderUid = uid;
-    neu.entscheiderName = entscheiderName;
-    neu.entschiedenAm = jetzt;
+    StempelNachtrag neu = nachtragstore::entschieden(
+        *alt, StempelNachtragStatus::genehmigt, uid, entscheiderName, jetzt());
     neu.erzeugterTagId = tag.id;
-    neu.geaendertAm = jetzt;
     // the day, its booking and the decision stand or fall together
     m_arbeitszeit.tagNachtragen(
         tag, mitgliedFuer(neu.mitarbeiterUid, neu.mitarbeiterEmail), [&] { zeileSchreiben(neu); });
@@ -360,18 +313,10 @@ bool StempelNachtragStore::ablehnen(const QString &id,
     StempelNachtrag *alt = finde(id);
     if (!alt || alt->status != StempelNachtragStatus::eingereicht)
         return false;
-    StempelNachtrag neu = *alt;
-    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
-    neu.status = StempelNachtragStatus::abgelehnt;
-    neu.entscheiderUid = uid;
-    neu.entscheiderName = entscheiderName;
-    neu.entschiedenAm = jetzt;
+    StempelNachtrag neu = nachtragstore::entschieden(
+        *alt, StempelNachtragStatus::abgelehnt, uid, entscheiderName, jetzt());
     neu.ablehnungsBegruendung = begruendung.trimmed();
-    neu.geaendertAm = jetzt;
-    schreibe(neu);
-    *finde(id) = neu;
-    sortiere();
-    emit geaendert();
+    ersetze(neu);
     return true;
 }
 
@@ -382,10 +327,5 @@ void StempelNachtragStore::zurueckziehen(const QString &id)
     // only his own, and only while nobody decided it
     if (!alt || alt->status != StempelNachtragStatus::eingereicht || alt->mitarbeiterUid != uid)
         return;
-    const QString schluessel = alt->lizenzSchluessel;
-    m_db.ausfuehren(u"DELETE FROM stempel_nachtraege WHERE id = ?"_s, {id});
-    m_zurueckgezogen.insert(id);
-    (void)m_sync.loesche(id, schluessel);
-    m_alle.removeIf([&id](const StempelNachtrag &a) { return a.id == id; });
-    emit geaendert();
+    entferneSatz(id, alt->lizenzSchluessel);
 }

@@ -8,10 +8,8 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QTime>
-#include <QTimeZone>
 
 #include <optional>
 
@@ -26,13 +24,8 @@ class ArbeitszeitStore;
 class StempelNachtragStore final : public PersonalStore<StempelNachtrag>
 {
 public:
-    StempelNachtragStore(Datenbank &db,
-                         Dokumente &dokumente,
-                         const Anmeldung &anmeldung,
-                         Mitarbeiterkreis &kreis,
+    StempelNachtragStore(const PersonalGrundlage &grundlage,
                          ArbeitszeitStore &arbeitszeit,
-                         Uhr &uhr,
-                         QTimeZone zone = QTimeZone::systemTimeZone(),
                          QObject *parent = nullptr);
 
     // What the signed-in user may see, newest first: every request of the company for an
@@ -67,11 +60,6 @@ public:
 
 private:
     void pruefeEntscheiden() const;
-    // a withdrawn request stays gone for this run, and its copy is deleted again
-    void nachLaden() override;
-    bool bleibtWeg(const StempelNachtrag &kopie) const override;
-    void sortiere();
 
     ArbeitszeitStore &m_arbeitszeit;
-    QSet<QString> m_zurueckgezogen;
 };

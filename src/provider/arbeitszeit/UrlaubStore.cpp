@@ -45,12 +45,13 @@ UrlaubsAntrag antragAusZeile(const QVariantMap &z, const QTimeZone &zone)
     a.genehmigtAm = arbeitszeitform::liesZeit(textSpalte(z, u"genehmigt_iso"_s), zone);
     a.ablehnungsBegruendung = textSpalte(z, u"ablehnungs_begruendung"_s);
     a.synced = textSpalte(z, u"sync_status"_s) == u"synced"_s;
-    const auto eingereicht = arbeitszeitform::liesZeit(textSpalte(z, u"eingereicht_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(textSpalte(z, u"geaendert_iso"_s), zone);
-    if (!eingereicht || !geaendert)
-        throw Fehler(u"Urlaubsantrag "_s + a.id + u" hat keine lesbare Zeit."_s);
-    a.eingereichtAm = *eingereicht;
-    a.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(
+        z,
+        zone,
+        {{u"eingereicht_iso"_s, &a.eingereichtAm}, {u"geaendert_iso"_s, &a.geaendertAm}},
+        u"Urlaubsantrag"_s,
+        a.id,
+        false);
     return a;
 }
 
@@ -66,34 +67,9 @@ ResturlaubsKonto kontoAusZeile(const QVariantMap &z, const QTimeZone &zone)
     k.uebertragVorjahr = z.value(u"uebertrag_vorjahr"_s).toDouble();
     k.uebertragVerfaelltAm =
         arbeitszeitform::liesZeit(textSpalte(z, u"uebertrag_verfaellt_iso"_s), zone);
-    const auto geaendert = arbeitszeitform::liesZeit(textSpalte(z, u"geaendert_iso"_s), zone);
-    if (k.id.isEmpty() || !geaendert)
-        throw Fehler(u"Urlaubskonto "_s + k.id + u" hat keine lesbare Zeit."_s);
-    k.geaendertAm = *geaendert;
+    arbeitszeitform::pflichtZeiten(
+        z, zone, {{u"geaendert_iso"_s, &k.geaendertAm}}, u"Urlaubskonto"_s, k.id);
     return k;
-}
-
-CloudMap cloudForm(const UrlaubsAntrag &a)
-{
-    CloudMap m {{u"id"_s, a.id},
-                {u"mitarbeiterUid"_s, a.mitarbeiterUid},
-                {u"mitarbeiterEmail"_s, a.mitarbeiterEmail},
-                {u"lizenzSchluessel"_s, a.lizenzSchluessel},
-                {u"vonDatum"_s, a.vonDatum},
-                {u"bisDatum"_s, a.bisDatum},
-                {u"arbeitstage"_s, a.arbeitstage},
-                {u"art"_s, urlaub::name(a.art)},
-                {u"bemerkung"_s, a.bemerkung},
-                {u"status"_s, urlaub::name(a.status)},
-                {u"genehmigerName"_s, a.genehmigerName},
-                {u"ablehnungsBegruendung"_s, a.ablehnungsBegruendung},
-                {u"eingereichtAm"_s, arbeitszeitform::zeitText(a.eingereichtAm)},
-                {u"geaendertAm"_s, arbeitszeitform::zeitText(a.geaendertAm)}};
-    if (a.genehmigerUid)
-        m.insert(u"genehmigerUid"_s, *a.genehmigerUid);
-    if (a.genehmigtAm)
-        m.insert(u"genehmigtAm"_s, arbeitszeitform::zeitText(*a.genehmigtAm));
-    return m;
 }
 
 // the cloud's fields and the row's columns they are read into
@@ -159,13 +135,19 @@ PersonalArt<UrlaubsAntrag> urlaubArt()
             .ordnung = u"eingereicht_iso DESC"_s,
             .ausZeile = &antragAusZeile,
             .alsZeile = &alsZeile,
-            .cloudForm = [](const UrlaubsAntrag &a) { return cloud::zuJson(cloudForm(a)); },
+            // the row's fields under their cloud names, optional ones only when set
+            .cloudForm =
+                [](const UrlaubsAntrag &a) {
+                    return personalart::kopieAusZeile(alsZeile(a), kopieFelder);
+                },
             .ausKopie = &ausKopie,
             .recht = [](const Mitarbeiterkreis &kreis) { return kreis.urlaubFreigabe(); },
             .abgleich = PersonalAbgleich::wartendeMarke,
             .nurInFirma = false,
             .ohneRecht = u"Keine Berechtigung: Urlaub und Krankheit gibt nur frei, wer "
-                         u"Urlaubsanträge freigeben darf."_s};
+                         u"Urlaubsanträge freigeben darf."_s,
+            .vorher = [](const UrlaubsAntrag &a,
+                         const UrlaubsAntrag &b) { return a.eingereichtAm > b.eingereichtAm; }};
 }
 
 json::Json kontoCloudForm(const ResturlaubsKonto &k)
@@ -185,17 +167,20 @@ json::Json kontoCloudForm(const ResturlaubsKonto &k)
 
 } // namespace urlaubstore
 
-UrlaubStore::UrlaubStore(Datenbank &db,
-                         Dokumente &dokumente,
-                         Mitarbeiterkreis &kreis,
+UrlaubStore::UrlaubStore(const PersonalGrundlage &grundlage,
                          ArbeitszeitStore &arbeitszeit,
-                         Uhr &uhr,
-                         QTimeZone zone,
                          QObject *parent)
-    : PersonalStore(
-        urlaubstore::urlaubArt(), db, dokumente, nullptr, kreis, uhr, std::move(zone), parent)
+    // the mirror's service alone decides who may write leave
+    : PersonalStore(urlaubstore::urlaubArt(),
+                    {grundlage.db,
+                     grundlage.dokumente,
+                     nullptr,
+                     grundlage.kreis,
+                     grundlage.uhr,
+                     grundlage.zone},
+                    parent)
     , m_arbeitszeit(arbeitszeit)
-    , m_kontoSync(dokumente,
+    , m_kontoSync(grundlage.dokumente,
                   nullptr,
                   u"resturlaubs_konten"_s,
                   &urlaubstore::kontoCloudForm,
@@ -213,9 +198,6 @@ void UrlaubStore::liesWeitere()
 
 void UrlaubStore::nachLaden()
 {
-    std::stable_sort(m_alle.begin(), m_alle.end(), [](const auto &a, const auto &b) {
-        return a.eingereichtAm > b.eingereichtAm;
-    });
     kontoSichern();
 }
 
@@ -425,10 +407,7 @@ UrlaubsAntrag UrlaubStore::einreichen(UrlaubsArt art,
     a.bemerkung = bemerkung.trimmed();
     a.eingereichtAm = jetzt;
     a.geaendertAm = jetzt;
-    schreibe(a);
-    m_alle.prepend(a);
-    emit geaendert();
-    return a;
+    return fuegeHinzu(a, Stelle::vorne);
 }
 
 void UrlaubStore::aktualisieren(
@@ -554,8 +533,5 @@ UrlaubsAntrag UrlaubStore::krankheitEintragen(const QString &name,
     a.genehmigtAm = jetzt;
     a.eingereichtAm = jetzt;
     a.geaendertAm = jetzt;
-    schreibe(a);
-    m_alle.prepend(a);
-    emit geaendert();
-    return a;
+    return fuegeHinzu(a, Stelle::vorne);
 }

@@ -10,7 +10,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimeZone>
 
 #include <optional>
 
@@ -24,12 +23,8 @@ class ArbeitszeitStore;
 class UrlaubStore final : public PersonalStore<UrlaubsAntrag>
 {
 public:
-    UrlaubStore(Datenbank &db,
-                Dokumente &dokumente,
-                Mitarbeiterkreis &kreis,
+    UrlaubStore(const PersonalGrundlage &grundlage,
                 ArbeitszeitStore &arbeitszeit,
-                Uhr &uhr,
-                QTimeZone zone = QTimeZone::systemTimeZone(),
                 QObject *parent = nullptr);
 
     // every record this machine holds of the company, newest submission first; only for who

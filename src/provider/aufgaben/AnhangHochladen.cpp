@@ -25,8 +25,8 @@ struct Lauf
     StorageService &dateien;
     QObject *kontext;
     QString aufgabeId;
-    QList<AufgabenAnhangModel> anhaenge;
     QList<AufgabenAnhangModel> bisher;
+    Hochgeladen ergebnis;
 };
 
 QString name(const AufgabenAnhangModel &x)
@@ -35,32 +35,32 @@ QString name(const AufgabenAnhangModel &x)
 }
 
 // the next file from `ab` on, then the rest
-QFuture<QList<AufgabenAnhangModel>> weiter(const std::shared_ptr<Lauf> &lauf, qsizetype ab)
+QFuture<Hochgeladen> weiter(const std::shared_ptr<Lauf> &lauf, qsizetype ab)
 {
+    QList<AufgabenAnhangModel> &anhaenge = lauf->ergebnis.anhaenge;
     qsizetype i = ab;
-    while (i < lauf->anhaenge.size() && !mussHoch(lauf->anhaenge.at(i), lauf->bisher))
+    while (i < anhaenge.size() && !mussHoch(anhaenge.at(i), lauf->bisher))
         ++i;
-    if (i == lauf->anhaenge.size())
-        return QtFuture::makeReadyFuture(lauf->anhaenge);
-    const AufgabenAnhangModel &x = lauf->anhaenge.at(i);
+    if (i == anhaenge.size())
+        return QtFuture::makeReadyFuture(lauf->ergebnis);
+    const AufgabenAnhangModel &x = anhaenge.at(i);
     if (const auto fehler = dateiFehler(x.pfadOderUrl))
-        return QtFuture::makeExceptionalFuture<QList<AufgabenAnhangModel>>(
+        return QtFuture::makeExceptionalFuture<Hochgeladen>(
             std::make_exception_ptr(Fehler(name(x) + u": "_s + *fehler)));
     QFile f(x.pfadOderUrl);
     if (!f.open(QIODevice::ReadOnly))
-        return QtFuture::makeExceptionalFuture<QList<AufgabenAnhangModel>>(
+        return QtFuture::makeExceptionalFuture<Hochgeladen>(
             std::make_exception_ptr(Fehler(name(x) + u": Die Datei kann nicht gelesen werden."_s)));
     const QString pfad = AufgabenStore::dateiPfad(lauf->aufgabeId, x, x.pfadOderUrl);
     return fortsetzung::wennFertig(
                lauf->dateien.hochladenBytes(f.readAll(), mimeTyp(x.typ, x.pfadOderUrl), pfad),
                lauf->kontext,
                [lauf, i, pfad](const QFuture<std::optional<QString>> &hoch) {
-                   if (!fortsetzung::wertOder<std::optional<QString>>(hoch, std::nullopt))
-                       throw Fehler(
-                           name(lauf->anhaenge.at(i))
-                           + u": Die Datei konnte nicht hochgeladen werden. Bitte später erneut "
-                             "versuchen."_s);
-                   lauf->anhaenge[i].storagePfad = pfad;
+                   AufgabenAnhangModel &x = lauf->ergebnis.anhaenge[i];
+                   if (fortsetzung::wertOder<std::optional<QString>>(hoch, std::nullopt))
+                       x.storagePfad = pfad;
+                   else
+                       lauf->ergebnis.nichtHoch << name(x);
                    return weiter(lauf, i + 1);
                })
         .unwrap();
@@ -106,13 +106,14 @@ bool mussHoch(const AufgabenAnhangModel &x, const QList<AufgabenAnhangModel> &bi
         bisher.begin(), bisher.end(), [&x](const AufgabenAnhangModel &b) { return b.id == x.id; });
 }
 
-QFuture<QList<AufgabenAnhangModel>> hochladen(StorageService &dateien,
-                                              QObject *kontext,
-                                              const QString &aufgabeId,
-                                              const QList<AufgabenAnhangModel> &anhaenge,
-                                              const QList<AufgabenAnhangModel> &bisher)
+QFuture<Hochgeladen> hochladen(StorageService &dateien,
+                               QObject *kontext,
+                               const QString &aufgabeId,
+                               const QList<AufgabenAnhangModel> &anhaenge,
+                               const QList<AufgabenAnhangModel> &bisher)
 {
-    return weiter(std::make_shared<Lauf>(Lauf {dateien, kontext, aufgabeId, anhaenge, bisher}), 0);
+    return weiter(
+        std::make_shared<Lauf>(Lauf {dateien, kontext, aufgabeId, bisher, {anhaenge, {}}}), 0);
 }
 
 } // namespace aufgabenanhaenge

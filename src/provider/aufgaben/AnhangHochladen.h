@@ -5,6 +5,7 @@
 #include <QFuture>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,13 +26,22 @@ inline constexpr qint64 dateiGrenze = 25LL * 1024 * 1024;
 // and that holds no cloud copy yet.
 [[nodiscard]] bool mussHoch(const AufgabenAnhangModel &x, const QList<AufgabenAnhangModel> &bisher);
 
-// `anhaenge` with each file that must go up uploaded under the task's folder and its
-// `storagePfad` set, one after the other. Fails with a German message naming the file when
-// one cannot be read or uploaded; the caller stores nothing then.
-QFuture<QList<AufgabenAnhangModel>> hochladen(StorageService &dateien,
-                                              QObject *kontext,
-                                              const QString &aufgabeId,
-                                              const QList<AufgabenAnhangModel> &anhaenge,
-                                              const QList<AufgabenAnhangModel> &bisher);
+struct Hochgeladen
+{
+    // the list handed in, `storagePfad` set on each file that went up
+    QList<AufgabenAnhangModel> anhaenge;
+    // the names of the files the cloud did not take: they stay on this device for the next try
+    QStringList nichtHoch;
+};
+
+// `anhaenge` with each file that must go up uploaded under the task's folder, one after the
+// other. A file the cloud does not take (offline, refused) stays without its cloud copy, as
+// the storage's callers do; one that cannot be read fails with a German message naming it,
+// and the caller stores nothing then.
+QFuture<Hochgeladen> hochladen(StorageService &dateien,
+                               QObject *kontext,
+                               const QString &aufgabeId,
+                               const QList<AufgabenAnhangModel> &anhaenge,
+                               const QList<AufgabenAnhangModel> &bisher);
 
 } // namespace aufgabenanhaenge

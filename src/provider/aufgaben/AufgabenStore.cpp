@@ -194,21 +194,95 @@ QFuture<void> AufgabenStore::mitDateien(const AufgabeModel &aufgabe,
                                         const QList<AufgabenAnhangModel> &bisher,
                                         std::function<QFuture<void>(AufgabeModel)> weiter)
 {
-    if (std::ranges::none_of(aufgabe.anhaenge, [&bisher](const AufgabenAnhangModel &x) {
-            return aufgabenanhaenge::mussHoch(x, bisher);
-        }))
+    // Without an account the files stay on this device, and a sync after the next sign-in
+    // takes them up: the task itself is never held back by its files.
+    if (akteur().uid.isEmpty()
+        || std::ranges::none_of(aufgabe.anhaenge, [&bisher](const AufgabenAnhangModel &x) {
+               return aufgabenanhaenge::mussHoch(x, bisher);
+           }))
         return weiter(aufgabe);
-    // nothing goes up without an account to own it
-    if (akteur().uid.isEmpty())
-        return aufgabeFehlschlag(ohneAnmeldung);
     return fortsetzung::wennFertig(
                aufgabenanhaenge::hochladen(
                    m_dienste.dateien, this, aufgabe.id, aufgabe.anhaenge, bisher),
                this,
-               [aufgabe, weiter](const QFuture<QList<AufgabenAnhangModel>> &f) {
+               [this, aufgabe, weiter](const QFuture<aufgabenanhaenge::Hochgeladen> &f) {
+                   const aufgabenanhaenge::Hochgeladen h = f.result();
                    AufgabeModel mit = aufgabe;
-                   mit.anhaenge = f.result();
-                   return weiter(std::move(mit));
+                   mit.anhaenge = h.anhaenge;
+                   QFuture<void> gespeichert = weiter(std::move(mit));
+                   if (!h.nichtHoch.isEmpty())
+                       meldeNichtHochgeladen(aufgabe.titel, h.nichtHoch);
+                   return gespeichert;
+               })
+        .unwrap();
+}
+
+void AufgabenStore::meldeNichtHochgeladen(const QString &titel, const QStringList &namen)
+{
+    emit hochladenAbgelehnt(u"Die Aufgabe „"_s + titel + u"“ ist gespeichert, aber "_s
+                            + namen.join(u", "_s)
+                            + u" ging nicht in die Cloud. Die Datei bleibt auf diesem Gerät und "
+                              "wird beim nächsten Abgleich erneut gesendet."_s);
+}
+
+QFuture<void> AufgabenStore::dateienNachholen()
+{
+    const QString uid = akteur().uid;
+    if (uid.isEmpty())
+        return aufgabeFertig();
+    // what a save offline or before the sign-in left here; a file gone from this device is
+    // another device's, or lost, and is not asked for again
+    const auto offen = [](const AufgabenAnhangModel &x) {
+        return aufgabenanhaenge::mussHoch(x, {}) && !aufgabenanhaenge::dateiFehler(x.pfadOderUrl);
+    };
+    auto aufgaben = std::make_shared<QList<AufgabeModel>>();
+    for (AufgabeModel a : liste()) {
+        if (!aufgabe::darfAendern(a, uid))
+            continue;
+        a.anhaenge.removeIf([&offen](const AufgabenAnhangModel &x) { return !offen(x); });
+        if (!a.anhaenge.isEmpty())
+            aufgaben->append(std::move(a));
+    }
+    return holeDateienNach(aufgaben, 0);
+}
+
+QFuture<void> AufgabenStore::holeDateienNach(const std::shared_ptr<QList<AufgabeModel>> &aufgaben,
+                                             qsizetype ab)
+{
+    if (ab >= aufgaben->size())
+        return aufgabeFertig();
+    const AufgabeModel &a = aufgaben->at(ab);
+    return fortsetzung::wennFertig(
+               aufgabenanhaenge::hochladen(m_dienste.dateien, this, a.id, a.anhaenge, {}),
+               this,
+               [this, aufgaben, ab](const QFuture<aufgabenanhaenge::Hochgeladen> &f) {
+                   QHash<QString, QString> pfade;
+                   try {
+                       for (const AufgabenAnhangModel &x : f.result().anhaenge)
+                           if (x.storagePfad)
+                               pfade.insert(x.id, *x.storagePfad);
+                   } catch (const std::exception &e) {
+                       logbuch::eintrag(aufgabenTag, u"Datei nicht nachgeholt: "_s + fehlerText(e));
+                   }
+                   if (pfade.isEmpty())
+                       return holeDateienNach(aufgaben, ab + 1);
+                   const QFuture<void> eingetragen =
+                       aendere(aufgaben->at(ab).id, [pfade](AufgabeModel &t) {
+                           for (AufgabenAnhangModel &x : t.anhaenge)
+                               if (!x.storagePfad && pfade.contains(x.id))
+                                   x.storagePfad = pfade.value(x.id);
+                       });
+                   return fortsetzung::wennFertig(eingetragen,
+                                                  this,
+                                                  [this, aufgaben, ab](const QFuture<void> &e) {
+                                                      try {
+                                                          QFuture<void>(e).waitForFinished();
+                                                      } catch (const std::exception &) {
+                                                          // deleted or taken back meanwhile
+                                                      }
+                                                      return holeDateienNach(aufgaben, ab + 1);
+                                                  })
+                       .unwrap();
                })
         .unwrap();
 }
@@ -684,8 +758,16 @@ QFuture<std::optional<QByteArray>> AufgabenStore::anhangLaden(const AufgabenAnha
 
 QFuture<void> AufgabenStore::synchronisiere()
 {
-    return fortsetzung::wennFertig(
-        m_dienste.store.synchronisiere(), this, [this] { entferneNichtMehrGeteilte(); });
+    // the files first, so that the push carries their cloud paths
+    return fortsetzung::wennFertig(dateienNachholen(),
+                                   this,
+                                   [this] {
+                                       return fortsetzung::wennFertig(
+                                           m_dienste.store.synchronisiere(), this, [this] {
+                                               entferneNichtMehrGeteilte();
+                                           });
+                                   })
+        .unwrap();
 }
 
 void AufgabenStore::entferneNichtMehrGeteilte()

@@ -209,16 +209,43 @@ QFuture<QList<NachrichtModel>> ChatDienst::nachrichten(const QString &partnerUid
         return QtFuture::makeReadyFuture(QList<NachrichtModel> {});
     const QString pfad =
         sammlungen::chats + u'/' + chatId(ich, partnerUid) + u'/' + nachrichtenSammlung;
-    return m_dienste.dokumente.abfragen(Abfrage::auf(pfad).sortiertNach(u"gesendtAm"_s).letzte(100))
-        .then([](const QList<Dokument> &docs) {
-            QList<NachrichtModel> l;
-            for (const Dokument &d : docs)
-                if (const auto n = ausCloud(d))
-                    l << *n;
-                else
-                    logbuch::eintrag(chatTag, u"Nachricht übersprungen: "_s + d.id);
-            return l;
-        });
+    return lies(Abfrage::auf(pfad).sortiertNach(u"gesendtAm"_s).letzte(seitenGroesse), {});
+}
+
+QFuture<QList<NachrichtModel>>
+ChatDienst::aeltere(const QString &partnerUid, const QDateTime &vor, const QSet<QString> &gezeigt)
+{
+    const QString ich = uid();
+    if (ich.isEmpty() || !vor.isValid())
+        return QtFuture::makeReadyFuture(QList<NachrichtModel> {});
+    const QString pfad =
+        sammlungen::chats + u'/' + chatId(ich, partnerUid) + u'/' + nachrichtenSammlung;
+    // the instant of the oldest shown is read again: messages of one instant have no order, and
+    // those of it not shown yet belong to the page before
+    return lies(Abfrage::auf(pfad)
+                    .wo(u"gesendtAm"_s, Vergleich::kleinerGleich, datum::isoText(vor.toUTC()))
+                    .sortiertNach(u"gesendtAm"_s)
+                    .letzte(seitenGroesse + int(gezeigt.size())),
+                gezeigt);
+}
+
+QFuture<QList<NachrichtModel>> ChatDienst::lies(const Abfrage &abfrage, const QSet<QString> &ohne)
+{
+    return m_dienste.dokumente.abfragen(abfrage).then([ohne](const QList<Dokument> &docs) {
+        QList<NachrichtModel> l;
+        for (const Dokument &d : docs) {
+            if (ohne.contains(d.id))
+                continue;
+            if (const auto n = ausCloud(d))
+                l << *n;
+            else
+                logbuch::eintrag(chatTag, u"Nachricht übersprungen: "_s + d.id);
+        }
+        // at most a page, the newest of it
+        if (l.size() > seitenGroesse)
+            l.remove(0, l.size() - seitenGroesse);
+        return l;
+    });
 }
 
 QFuture<int> ChatDienst::ungelesen()

@@ -5,11 +5,13 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+struct Abfrage;
 class Anmeldung;
 class Dokumente;
 class StorageService;
@@ -75,8 +77,15 @@ public:
 
     // The user's chats, latest activity first, each with its unread count.
     QFuture<QList<ChatUebersicht>> chats();
+    // how many messages a chat shows at once, and how many more each look further back brings
+    static constexpr int seitenGroesse = 100;
+
     // The newest 100 messages of the chat with `partnerUid`, oldest first.
     QFuture<QList<NachrichtModel>> nachrichten(const QString &partnerUid);
+    // The 100 messages before those shown, oldest first: sent before `vor` (the oldest shown),
+    // or at that very instant and not in `gezeigt`.
+    QFuture<QList<NachrichtModel>>
+    aeltere(const QString &partnerUid, const QDateTime &vor, const QSet<QString> &gezeigt);
     // Unread messages over all chats of the user.
     QFuture<int> ungelesen();
     // The account of an address in the directory; none when none is registered under it.
@@ -97,6 +106,7 @@ signals:
 
 private:
     QFuture<void> senden(const QString &partnerUid, NachrichtModel n);
+    QFuture<QList<NachrichtModel>> lies(const Abfrage &abfrage, const QSet<QString> &ohne);
     QFuture<void> mitDatei(const QString &partnerUid,
                            NachrichtTyp typ,
                            const QByteArray &bytes,

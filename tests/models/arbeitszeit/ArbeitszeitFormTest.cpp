@@ -81,3 +81,53 @@ TEST(ArbeitszeitForm, CloudFormEinesLaufendenTagesOhneEnde)
     EXPECT_EQ(form["start"], "2026-03-02T06:00:00.000Z");
     EXPECT_EQ(form["zeitzone"], "Europe/Berlin");
 }
+
+// The times a staff record cannot do without: read into their fields, or the row is refused
+// with the record's name and id, also for a row without an id where the kind needs one.
+TEST(ArbeitszeitForm, PflichtZeitenOderKeinSatz)
+{
+    struct Fall
+    {
+        const char *was;
+        QVariantMap zeile;
+        QString id;
+        bool idPflicht;
+        QString fehler;
+    };
+    const QVariantMap gut {{u"beginn_iso"_s, u"2026-03-11T07:00:00.000Z"_s},
+                           {u"geaendert_iso"_s, u"2026-03-10T08:00:00.000Z"_s}};
+    QVariantMap kaputt = gut;
+    kaputt[u"geaendert_iso"_s] = u"gestern"_s;
+    QVariantMap ohne = gut;
+    ohne.remove(u"beginn_iso"_s);
+    const Fall faelle[] = {
+        {"lesbar", gut, u"t1"_s, true, {}},
+        {"unlesbar", kaputt, u"t1"_s, true, u"Termin t1 hat keine lesbare Zeit."_s},
+        {"fehlt", ohne, u"t1"_s, true, u"Termin t1 hat keine lesbare Zeit."_s},
+        {"ohne id", gut, {}, true, u"Termin  hat keine lesbare Zeit."_s},
+        {"ohne id erlaubt", gut, {}, false, {}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        QDateTime beginn;
+        QDateTime geaendert;
+        QString fehler;
+        try {
+            arbeitszeitform::pflichtZeiten(
+                f.zeile,
+                formZone,
+                {{u"beginn_iso"_s, &beginn}, {u"geaendert_iso"_s, &geaendert}},
+                u"Termin"_s,
+                f.id,
+                f.idPflicht);
+        } catch (const std::exception &e) {
+            fehler = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(fehler, f.fehler);
+        if (f.fehler.isEmpty()) {
+            EXPECT_EQ(beginn, QDateTime(QDate(2026, 3, 11), QTime(8, 0), formZone));
+            EXPECT_EQ(beginn.timeZone(), formZone);
+            EXPECT_EQ(geaendert, QDateTime(QDate(2026, 3, 10), QTime(9, 0), formZone));
+        }
+    }
+}

@@ -119,7 +119,7 @@ struct Baustelle
     std::unique_ptr<Datenbank> personal =
         Datenbank::oeffne(u.tmp.filePath(u"personal.db"_s), personaldb::schema());
     EinsatzTermineStore termine {
-        *personal, u.kontext->dokumente(), u.kontext->anmeldung(), kreis, uhr};
+        PersonalGrundlage {*personal, u.kontext->dokumente(), &u.kontext->anmeldung(), kreis, uhr}};
     QList<ProjektModel> projekte;
     BaustelleStartSeite *seite = nullptr;
 

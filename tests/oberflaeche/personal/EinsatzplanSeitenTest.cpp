@@ -66,8 +66,8 @@ struct EinsatzSeiten
     EinsatzKreis kreis;
     std::unique_ptr<Datenbank> db =
         Datenbank::oeffne(u.tmp.filePath(u"personal.db"_s), personaldb::schema());
-    EinsatzTermineStore store {
-        *db, u.kontext->dokumente(), u.kontext->anmeldung(), kreis, uhr, einsatzSeitenZone};
+    EinsatzTermineStore store {PersonalGrundlage {
+        *db, u.kontext->dokumente(), &u.kontext->anmeldung(), kreis, uhr, einsatzSeitenZone}};
 
     template <typename W = QWidget> W *finde(const QString &name)
     {

@@ -637,8 +637,8 @@ TEST(MitarbeiterSeiten, NotfallkontakteGesperrtOderEigene)
     } kreis;
     kreis.p = &p;
     const auto db = Datenbank::oeffne(p.u.tmp.filePath(u"anna.db"_s), personaldb::schema());
-    NotfallkontaktStore store(
-        *db, p.u.kontext->dokumente(), p.u.kontext->anmeldung(), kreis, p.u.kontext->uhr());
+    NotfallkontaktStore store(PersonalGrundlage {
+        *db, p.u.kontext->dokumente(), &p.u.kontext->anmeldung(), kreis, p.u.kontext->uhr()});
     // Anna's own list needs her member record, which the company's list brings later
     cloudtest::warteBis([&] { return store.eigenesMitglied().has_value(); });
     store.hinzufuegen(2, {NotfallBeziehung::kind, {}, {}, {}}, u"anna.k@lichtbau.de"_s);

@@ -437,7 +437,7 @@ TEST(PersonalAkteSeiten, OhneHrRechtGesperrt)
     kreis.schluessel = a.schluessel;
     AppKontext &k = *a.u.kontext;
     const auto db = Datenbank::oeffne(a.u.tmp.filePath(u"vera.db"_s), personaldb::schema());
-    BewerberStore bewerber(*db, k.dokumente(), k.anmeldung(), kreis, k.uhr());
+    BewerberStore bewerber(PersonalGrundlage {*db, k.dokumente(), &k.anmeldung(), kreis, k.uhr()});
     PersonalkostenStore kosten(k.dokumente(), kreis, [] { return QString(); });
     struct Fall
     {

@@ -257,7 +257,9 @@ TEST(PersonalakteSeiten, JahreBannerUndSperre)
     const auto db = Datenbank::oeffne(a.u.tmp.filePath(u"hr.db"_s), personaldb::schema());
     StorageService speicher(a.u.kontext->dateien(), a.u.kontext->anmeldung());
     MitarbeiterDokumentStore store(
-        *db, a.u.kontext->dokumente(), speicher, a.u.kontext->anmeldung(), kreis, uhr, berlin);
+        PersonalGrundlage {
+            *db, a.u.kontext->dokumente(), &a.u.kontext->anmeldung(), kreis, uhr, berlin},
+        speicher);
     const auto lege = [&](DokumentTyp typ, const QDate &tag) {
         uhr.vorspulen(uhr.jetzt().msecsTo(QDateTime(tag, QTime(9, 0), berlin)));
         auto f = store.hinzufuegen(3, {typ, {}, {}, {}, false, u"vera@lichtbau.de"_s});
@@ -331,7 +333,9 @@ TEST(PersonalakteSeiten, MeineAkteOeffnet)
     const auto db = Datenbank::oeffne(a.u.tmp.filePath(u"vera.db"_s), personaldb::schema());
     StorageService speicher(a.u.kontext->dateien(), a.u.kontext->anmeldung());
     MitarbeiterDokumentStore store(
-        *db, a.u.kontext->dokumente(), speicher, a.u.kontext->anmeldung(), kreis, uhr, berlin);
+        PersonalGrundlage {
+            *db, a.u.kontext->dokumente(), &a.u.kontext->anmeldung(), kreis, uhr, berlin},
+        speicher);
     a.u.zeige(new MeineAkteSeite(store, kreis, &a.oeffner, a.u.router.get()), 1100, 900);
     a.warteAuf(u"akteLeer"_s);
     a.u.foto(u"meine-akte-leer"_s);
@@ -468,12 +472,10 @@ TEST(PersonalakteSeiten, AbgelehnterUploadWirdGemeldet)
     VerweigerndeDateien dateien;
     StorageService speicher(dateien, a.u.kontext->anmeldung());
     const auto db = Datenbank::oeffne(a.u.tmp.filePath(u"hr.db"_s), personaldb::schema());
-    MitarbeiterDokumentStore store(*db,
-                                   a.u.kontext->dokumente(),
-                                   speicher,
-                                   a.u.kontext->anmeldung(),
-                                   kreis,
-                                   a.u.kontext->uhr());
+    MitarbeiterDokumentStore store(
+        PersonalGrundlage {
+            *db, a.u.kontext->dokumente(), &a.u.kontext->anmeldung(), kreis, a.u.kontext->uhr()},
+        speicher);
     a.u.zeige(
         new MitarbeiterDokumenteSeite(store, a.u.kontext->uhr(), &a.dateiWahl, 3, a.u.router.get()),
         1100,

@@ -223,11 +223,11 @@ TEST(PersonalakteSeiten, SchulungenAnlegenMarkierenUndLoeschen)
     // the next start reads what the page stored
     const auto datei = Datenbank::oeffne(a.u.kontext->pfade().bereichsDatenbank(u"personal"_s),
                                          personaldb::schema());
-    SchulungenStore wieder(*datei,
-                           a.u.kontext->dokumente(),
-                           a.u.kontext->anmeldung(),
-                           a.u.kontext->personal().kreis(),
-                           a.u.kontext->uhr());
+    SchulungenStore wieder(PersonalGrundlage {*datei,
+                                              a.u.kontext->dokumente(),
+                                              &a.u.kontext->anmeldung(),
+                                              a.u.kontext->personal().kreis(),
+                                              a.u.kontext->uhr()});
     EXPECT_EQ(wieder.liste(3), store.liste(3));
 }
 
@@ -261,8 +261,8 @@ TEST(PersonalakteSeiten, SchulungenOhneMitgliedOderGesperrt)
     } kreis;
     kreis.schluessel = a.schluessel;
     const auto db = Datenbank::oeffne(a.u.tmp.filePath(u"vera.db"_s), personaldb::schema());
-    SchulungenStore fremd(
-        *db, a.u.kontext->dokumente(), a.u.kontext->anmeldung(), kreis, a.u.kontext->uhr());
+    SchulungenStore fremd(PersonalGrundlage {
+        *db, a.u.kontext->dokumente(), &a.u.kontext->anmeldung(), kreis, a.u.kontext->uhr()});
     a.u.zeige(new SchulungenSeite(fremd, 3, a.u.router.get()), 1100, 900);
     a.warteAuf(u"hrGesperrt"_s);
     EXPECT_EQ(a.titel(), u"Schulungen"_s);
@@ -404,11 +404,11 @@ TEST(PersonalakteSeiten, GespraecheMitZielen)
     // the next start reads what the page stored
     const auto datei = Datenbank::oeffne(a.u.kontext->pfade().bereichsDatenbank(u"personal"_s),
                                          personaldb::schema());
-    MitarbeitergespraechStore wieder(*datei,
-                                     a.u.kontext->dokumente(),
-                                     a.u.kontext->anmeldung(),
-                                     a.u.kontext->personal().kreis(),
-                                     a.u.kontext->uhr());
+    MitarbeitergespraechStore wieder(PersonalGrundlage {*datei,
+                                                        a.u.kontext->dokumente(),
+                                                        &a.u.kontext->anmeldung(),
+                                                        a.u.kontext->personal().kreis(),
+                                                        a.u.kontext->uhr()});
     EXPECT_EQ(wieder.liste(3), store.liste(3));
     EXPECT_EQ(datei->eine(u"SELECT count(*) AS n FROM mitarbeiter_ziele"_s)->value(u"n"_s).toInt(),
               0);
@@ -434,8 +434,8 @@ TEST(PersonalakteSeiten, GespraecheGesperrt)
     } kreis;
     kreis.schluessel = a.schluessel;
     const auto db = Datenbank::oeffne(a.u.tmp.filePath(u"vera.db"_s), personaldb::schema());
-    MitarbeitergespraechStore fremd(
-        *db, a.u.kontext->dokumente(), a.u.kontext->anmeldung(), kreis, a.u.kontext->uhr());
+    MitarbeitergespraechStore fremd(PersonalGrundlage {
+        *db, a.u.kontext->dokumente(), &a.u.kontext->anmeldung(), kreis, a.u.kontext->uhr()});
     a.u.zeige(new MitarbeitergespraecheSeite(fremd, 3, a.u.router.get()), 1100, 900);
     a.warteAuf(u"hrGesperrt"_s);
     EXPECT_EQ(a.titel(), u"Mitarbeitergespräche"_s);

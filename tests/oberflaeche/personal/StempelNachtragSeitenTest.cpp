@@ -76,7 +76,9 @@ struct NachtragSeiten
         Datenbank::oeffne(u.tmp.filePath(u"personal.db"_s), personaldb::schema());
     ArbeitszeitStore zeit {*db, u.kontext->dokumente(), kreis, uhr, nachtragSeitenZone};
     StempelNachtragStore store {
-        *db, u.kontext->dokumente(), u.kontext->anmeldung(), kreis, zeit, uhr, nachtragSeitenZone};
+        PersonalGrundlage {
+            *db, u.kontext->dokumente(), &u.kontext->anmeldung(), kreis, uhr, nachtragSeitenZone},
+        zeit};
 
     template <typename W = QWidget> W *finde(const QString &name)
     {

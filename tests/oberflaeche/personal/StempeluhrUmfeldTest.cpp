@@ -51,7 +51,7 @@ struct Umfeld
         Datenbank::oeffne(u.tmp.filePath(u"personal.db"_s), personaldb::schema());
     ArbeitszeitStore zeit {*db, u.kontext->dokumente(), kreis, uhr, zone};
     EinsatzTermineStore termine {
-        *db, u.kontext->dokumente(), u.kontext->anmeldung(), kreis, uhr, zone};
+        PersonalGrundlage {*db, u.kontext->dokumente(), &u.kontext->anmeldung(), kreis, uhr, zone}};
     ReiseStore reisen {*db, u.kontext->dokumente(), u.kontext->anmeldung(), kreis, uhr};
     StempeluhrSeite *seite = nullptr;
 

@@ -84,7 +84,9 @@ struct UrlaubSeiten
     std::unique_ptr<Datenbank> db =
         Datenbank::oeffne(u.tmp.filePath(u"personal.db"_s), personaldb::schema());
     ArbeitszeitStore zeit {*db, u.kontext->dokumente(), kreis, uhr, urlaubSeitenZone};
-    UrlaubStore store {*db, u.kontext->dokumente(), kreis, zeit, uhr, urlaubSeitenZone};
+    UrlaubStore store {
+        PersonalGrundlage {*db, u.kontext->dokumente(), nullptr, kreis, uhr, urlaubSeitenZone},
+        zeit};
 
     template <typename W = QWidget> W *finde(const QString &name)
     {

@@ -12,6 +12,7 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
+#include "plattform/cloud/SchreibStapel.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
 
 #include <QFileInfo>
@@ -354,7 +355,12 @@ TEST_F(CloudHeimTest, AeltereHeimdateiFindetIhreFreigaben)
     }
     {
         auto datei = heimDatei(tmp.filePath(u"heim"_s));
-        for (const QString &sql : {u"DROP TRIGGER dokument_listen_neu"_s,
+        for (const QString &sql : {u"DROP INDEX dokumente_gesendt_am"_s,
+                                   u"DROP INDEX dokumente_gelesen"_s,
+                                   u"ALTER TABLE dokumente DROP COLUMN gesendt_am"_s,
+                                   u"ALTER TABLE dokumente DROP COLUMN gelesen"_s,
+                                   u"ALTER TABLE dokumente DROP COLUMN sender_uid"_s,
+                                   u"DROP TRIGGER dokument_listen_neu"_s,
                                    u"DROP TRIGGER dokument_listen_geaendert"_s,
                                    u"DROP TRIGGER dokument_listen_geloescht"_s,
                                    u"DROP TABLE dokument_listen"_s,
@@ -529,8 +535,12 @@ TEST_F(CloudHeimTest, BegrenzteAbfrageGibtDieselbenDokumenteWieDieGanzeSortierun
         const QString id = u"K%1"_s.arg(i, 2, 10, QChar(u'0'));
         CloudMap daten {
             {u"id"_s, id}, {u"eigentuemerId"_s, uid}, {u"n"_s, i % 4}, {u"zweit"_s, -(i % 3)}};
-        if (s)
+        // the chat's send time is kept in an index of its own, which none of these values
+        // may mislead: the query there orders as it does on any other field
+        if (s) {
             daten.insert(u"s"_s, *s);
+            daten.insert(u"gesendtAm"_s, *s);
+        }
         warte(d.setze(u"kunden/"_s + id, daten, Schreibart::ersetzen));
     };
     int i = 0;
@@ -547,24 +557,86 @@ TEST_F(CloudHeimTest, BegrenzteAbfrageGibtDieselbenDokumenteWieDieGanzeSortierun
         return l;
     };
     const auto basis = Abfrage::auf(u"kunden"_s).wo(u"eigentuemerId"_s, Vergleich::gleich, uid);
-    for (const Abfrage &gefiltert : {basis, basis.wo(u"n"_s, Vergleich::ungleich, 1)}) {
+    for (const QString &feld : {u"s"_s, u"gesendtAm"_s}) {
+        for (const Abfrage &gefiltert : {basis, basis.wo(u"n"_s, Vergleich::ungleich, 1)}) {
+            for (const bool absteigend : {false, true}) {
+                for (const bool zweitesFeld : {false, true}) {
+                    Abfrage geordnet = gefiltert.sortiertNach(feld, absteigend);
+                    if (zweitesFeld)
+                        geordnet = geordnet.sortiertNach(u"zweit"_s);
+                    const QStringList alle = ids(warte(d.abfragen(geordnet)));
+                    ASSERT_GE(alle.size(), 30);
+                    for (int k = 0; k <= alle.size() + 1; k += (k < 6 ? 1 : 5)) {
+                        SCOPED_TRACE(testing::Message()
+                                     << feld.toStdString() << " absteigend " << absteigend
+                                     << " zweites " << zweitesFeld << " k " << k);
+                        EXPECT_EQ(ids(warte(d.abfragen(geordnet.begrenzt(k)))), alle.mid(0, k));
+                        EXPECT_EQ(ids(warte(d.abfragen(geordnet.letzte(k)))),
+                                  alle.mid(std::max<qsizetype>(0, alle.size() - k)));
+                        QStringList texte;
+                        for (const DokumentText &t : warte(d.abfragenText(geordnet.letzte(k))))
+                            texte << t.id;
+                        EXPECT_EQ(texte, alle.mid(std::max<qsizetype>(0, alle.size() - k)));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A chat's messages, all with a send time in plain text, are ordered and cut through the index
+// of that time: runs of one instant decided by the next order field and the path, filters that
+// drop messages the index read first, and a range on the time itself (how older messages are
+// paged), each as the full sort cut to the limit answers.
+TEST_F(CloudHeimTest, BegrenzteAbfrageNachSendezeitGibtDieselbenWieDieGanzeSortierung)
+{
+    auto heim = neu();
+    const QString uid = registriere(*heim, u"sendezeit@y.de"_s);
+    auto &d = heim->dokumente();
+    const QString sammlung = u"chats/"_s + uid + u"_zz/notizen"_s;
+    SchreibStapel stapel;
+    for (int i = 0; i < 60; ++i)
+        stapel.setze(sammlung + u"/N%1"_s.arg(i, 2, 10, QChar(u'0')),
+                     {{u"senderUid"_s, uid},
+                      {u"von"_s, i % 3 ? u"a"_s : u"b"_s},
+                      {u"zweit"_s, i % 4},
+                      {u"gesendtAm"_s,
+                       u"2026-01-%1T10:00:00.000Z"_s.arg(1 + (i * 7) % 13, 2, 10, QChar(u'0'))}},
+                     Schreibart::ersetzen);
+    warte(d.schreibe(stapel));
+    const auto ids = [](const QList<Dokument> &dokumente) {
+        QStringList l;
+        for (const Dokument &dok : dokumente)
+            l << dok.id;
+        return l;
+    };
+    const Abfrage alle = Abfrage::auf(sammlung);
+    const QList<Abfrage> gefiltert {
+        alle,
+        alle.wo(u"von"_s, Vergleich::ungleich, u"b"_s),
+        alle.wo(u"gesendtAm"_s, Vergleich::kleiner, u"2026-01-08T10:00:00.000Z"_s),
+        alle.wo(u"gesendtAm"_s, Vergleich::kleinerGleich, u"2026-01-08T10:00:00.000Z"_s)
+            .wo(u"gesendtAm"_s, Vergleich::groesser, u"2026-01-03"_s),
+        alle.wo(u"gesendtAm"_s, Vergleich::groesserGleich, u"2026-01-12T10:00:00.000Z"_s)};
+    for (qsizetype f = 0; f < gefiltert.size(); ++f) {
         for (const bool absteigend : {false, true}) {
             for (const bool zweitesFeld : {false, true}) {
-                Abfrage geordnet = gefiltert.sortiertNach(u"s"_s, absteigend);
+                Abfrage geordnet = gefiltert[f].sortiertNach(u"gesendtAm"_s, absteigend);
                 if (zweitesFeld)
                     geordnet = geordnet.sortiertNach(u"zweit"_s);
-                const QStringList alle = ids(warte(d.abfragen(geordnet)));
-                ASSERT_GE(alle.size(), 30);
-                for (int k = 0; k <= alle.size() + 1; k += (k < 6 ? 1 : 5)) {
-                    SCOPED_TRACE(testing::Message() << "absteigend " << absteigend << " zweites "
-                                                    << zweitesFeld << " k " << k);
-                    EXPECT_EQ(ids(warte(d.abfragen(geordnet.begrenzt(k)))), alle.mid(0, k));
+                const QStringList ganz = ids(warte(d.abfragen(geordnet)));
+                ASSERT_FALSE(ganz.isEmpty());
+                for (int k = 0; k <= ganz.size() + 1; k += (k < 6 ? 1 : 4)) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "Filter " << f << " absteigend " << absteigend << " zweites "
+                                 << zweitesFeld << " k " << k);
+                    EXPECT_EQ(ids(warte(d.abfragen(geordnet.begrenzt(k)))), ganz.mid(0, k));
                     EXPECT_EQ(ids(warte(d.abfragen(geordnet.letzte(k)))),
-                              alle.mid(std::max<qsizetype>(0, alle.size() - k)));
+                              ganz.mid(std::max<qsizetype>(0, ganz.size() - k)));
                     QStringList texte;
                     for (const DokumentText &t : warte(d.abfragenText(geordnet.letzte(k))))
                         texte << t.id;
-                    EXPECT_EQ(texte, alle.mid(std::max<qsizetype>(0, alle.size() - k)));
+                    EXPECT_EQ(texte, ganz.mid(std::max<qsizetype>(0, ganz.size() - k)));
                 }
             }
         }
@@ -594,13 +666,18 @@ TEST_F(CloudHeimTest, FilterAufEinFlagGibtNurDiesesFlag)
             daten.insert(u"gelesen"_s, *wert);
         warte(d.setze(sammlung + u'/' + id, daten, Schreibart::ersetzen));
     }
-    const auto ids = [&](bool flag) {
+    const auto ids = [&](bool flag, std::optional<QString> nichtVon = std::nullopt) {
+        Abfrage a = Abfrage::auf(sammlung).wo(u"gelesen"_s, Vergleich::gleich, flag);
+        if (nichtVon)
+            a = a.wo(u"senderUid"_s, Vergleich::ungleich, *nichtVon);
         QStringList l;
-        for (const Dokument &dok :
-             warte(d.abfragen(Abfrage::auf(sammlung).wo(u"gelesen"_s, Vergleich::gleich, flag))))
+        for (const Dokument &dok : warte(d.abfragen(a)))
             l << dok.id;
         return l;
     };
     EXPECT_EQ(ids(false), QStringList {u"falsch"_s});
     EXPECT_EQ(ids(true), QStringList {u"wahr"_s});
+    // the unread ones from another sender, as a chat counts them: his own are left out
+    EXPECT_EQ(ids(false, u"jemand"_s), QStringList {u"falsch"_s});
+    EXPECT_EQ(ids(false, uid), QStringList {});
 }

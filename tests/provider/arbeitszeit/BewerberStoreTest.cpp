@@ -58,7 +58,8 @@ struct BewerberUmgebung
     }
     std::unique_ptr<BewerberStore> neu()
     {
-        return std::make_unique<BewerberStore>(*db, dokumente, anmeldung, kreis, uhr, bewerberZone);
+        return std::make_unique<BewerberStore>(
+            PersonalGrundlage {*db, dokumente, &anmeldung, kreis, uhr, bewerberZone});
     }
     Bewerber lege(const QString &name, const QString &position = {})
     {

@@ -73,7 +73,7 @@ struct TerminUmgebung
     std::unique_ptr<EinsatzTermineStore> neu()
     {
         return std::make_unique<EinsatzTermineStore>(
-            *db, dokumente, anmeldung, kreis, uhr, terminZone);
+            PersonalGrundlage {*db, dokumente, &anmeldung, kreis, uhr, terminZone});
     }
     EinsatzTermin lege(const QDateTime &von, const QDateTime &bis, QList<int> nummern = {3})
     {
@@ -94,6 +94,60 @@ struct TerminUmgebung
     std::unique_ptr<Datenbank> db;
     std::unique_ptr<EinsatzTermineStore> store;
 };
+
+// The company's copy that the fitters' devices read: every field under its name, the member
+// numbers and tasks as lists, the times as instants in UTC, a removed project as null and a
+// customer only when there is one.
+TEST(EinsatzTermineStore, KopieTraegtJedesFeldUnterSeinemNamen)
+{
+    TerminUmgebung u;
+    EinsatzTermineStore::Eingabe e;
+    e.titel = u"Zählerschrank"_s;
+    e.ortText = u"Hauptstraße 1"_s;
+    e.beginn = QDateTime(QDate(2026, 3, 11), QTime(8, 0), terminZone);
+    e.ende = QDateTime(QDate(2026, 3, 11), QTime(12, 0), terminZone);
+    e.ganztaegig = true;
+    e.slotIds = {3, 5};
+    e.projektId = u"p1"_s;
+    e.projektName = u"Halle Nord"_s;
+    e.aufgabenText = u"Zähler setzen"_s;
+    e.notiz = u"Schlüssel beim Hausmeister"_s;
+    const EinsatzTermin t = u.store->anlegen(e);
+    QCoreApplication::processEvents();
+    const QString pfad = u"lizenzen/K/hr_einsatz_termine/"_s + t.id;
+    CloudMap erwartet {{u"id"_s, t.id},
+                       {u"lizenzSchluessel"_s, u"K"_s},
+                       {u"titel"_s, u"Zählerschrank"_s},
+                       {u"ortText"_s, u"Hauptstraße 1"_s},
+                       {u"beginn"_s, u"2026-03-11T07:00:00.000Z"_s},
+                       {u"ende"_s, u"2026-03-11T11:00:00.000Z"_s},
+                       {u"ganztaegig"_s, true},
+                       {u"slotIds"_s, CloudListe {CloudWert(3), CloudWert(5)}},
+                       {u"projektId"_s, u"p1"_s},
+                       {u"projektName"_s, u"Halle Nord"_s},
+                       {u"kundeName"_s, u""_s},
+                       {u"todoIds"_s, CloudListe {}},
+                       {u"aufgabenText"_s, u"Zähler setzen"_s},
+                       {u"status"_s, u"geplant"_s},
+                       {u"farbeHex"_s, t.farbeHex},
+                       {u"erstelltVonUid"_s, u"u1"_s},
+                       {u"notiz"_s, u"Schlüssel beim Hausmeister"_s},
+                       {u"erstelltAm"_s, u"2026-03-10T08:00:00.000Z"_s},
+                       {u"geaendertAm"_s, u"2026-03-10T08:00:00.000Z"_s}};
+    EXPECT_EQ(u.dokumente.daten(pfad), erwartet);
+
+    EinsatzTermin ohne = t;
+    ohne.projektId.reset();
+    ohne.ganztaegig = false;
+    u.uhr.vorspulen(60'000);
+    u.store->aktualisieren(ohne);
+    QCoreApplication::processEvents();
+    erwartet[u"projektId"_s] = nullptr;
+    erwartet[u"projektName"_s] = u""_s;
+    erwartet[u"ganztaegig"_s] = false;
+    erwartet[u"geaendertAm"_s] = u"2026-03-10T08:01:00.000Z"_s;
+    EXPECT_EQ(u.dokumente.daten(pfad), erwartet);
+}
 
 // A week from Monday 00:00 to the next Monday 00:00 holds what overlaps it, both bounds
 // strict; a day runs from midnight to midnight also on the day the clocks go forward.
@@ -245,7 +299,8 @@ TEST(EinsatzTermineStore, PlanErreichtDenMonteurUndSeineBestaetigungDasBuero)
     maxKreis.alsMax();
     FakeAnmeldung maxAnmeldung;
     maxAnmeldung.setzeNutzer(FakeAnmeldung::nutzerMit(u"u2"_s, u"max@x.de"_s));
-    EinsatzTermineStore max(*db, buero.dokumente, maxAnmeldung, maxKreis, buero.uhr, terminZone);
+    EinsatzTermineStore max(
+        PersonalGrundlage {*db, buero.dokumente, &maxAnmeldung, maxKreis, buero.uhr, terminZone});
     ASSERT_TRUE(max.liste().isEmpty());
 
     const EinsatzTermin t = buero.lege(um(QDate(2026, 3, 11), 9), um(QDate(2026, 3, 11), 12), {3});

@@ -100,7 +100,7 @@ struct AkteUmgebung
     std::unique_ptr<MitarbeiterDokumentStore> neu()
     {
         return std::make_unique<MitarbeiterDokumentStore>(
-            *db, dokumente, speicher, anmeldung, kreis, uhr, dokumentZone);
+            PersonalGrundlage {*db, dokumente, &anmeldung, kreis, uhr, dokumentZone}, speicher);
     }
     QString datei(const QString &name)
     {
@@ -371,7 +371,8 @@ TEST(MitarbeiterDokumentStore, EigeneAkteAufZweitemGeraet)
     FakeAnmeldung anmeldungB;
     anmeldungB.setzeNutzer(FakeAnmeldung::nutzerMit(u"u-max"_s, u"max@lichtbau.de"_s));
     a.dokumente.protokollLeeren();
-    MitarbeiterDokumentStore b(*dbB, a.dokumente, a.speicher, anmeldungB, max, a.uhr, dokumentZone);
+    MitarbeiterDokumentStore b(
+        PersonalGrundlage {*dbB, a.dokumente, &anmeldungB, max, a.uhr, dokumentZone}, a.speicher);
     int meldungen = 0;
     QObject::connect(&b, &MitarbeiterDokumentStore::geaendert, [&meldungen] { ++meldungen; });
     for (int i = 0; i < 5; ++i)

@@ -56,7 +56,7 @@ struct Umgebung
     std::unique_ptr<MitarbeitergespraechStore> neu()
     {
         return std::make_unique<MitarbeitergespraechStore>(
-            *db, dokumente, anmeldung, kreis, uhr, zone);
+            PersonalGrundlage {*db, dokumente, &anmeldung, kreis, uhr, zone});
     }
     Mitarbeitergespraech lege(int slot, const QDateTime &datum)
     {

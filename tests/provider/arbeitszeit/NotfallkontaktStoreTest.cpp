@@ -62,7 +62,7 @@ struct NotfallUmgebung
     std::unique_ptr<NotfallkontaktStore> neu()
     {
         return std::make_unique<NotfallkontaktStore>(
-            *db, dokumente, anmeldung, kreis, uhr, notfallZone);
+            PersonalGrundlage {*db, dokumente, &anmeldung, kreis, uhr, notfallZone});
     }
     Notfallkontakt lege(int slot, const QString &name, const QString &telefon = {})
     {

@@ -171,7 +171,8 @@ struct Rechner
         kreis.hr = hr;
         anmeldung.setzeNutzer(FakeAnmeldung::nutzerMit(u"u-hr"_s, u"hr@lichtbau.de"_s));
         db = Datenbank::oeffne(ordner.filePath(u"personal.db"_s), schema());
-        store = std::make_unique<HinweisStore>(*db, dokumente, anmeldung, kreis, uhr, berlin);
+        store = std::make_unique<HinweisStore>(
+            PersonalGrundlage {*db, dokumente, &anmeldung, kreis, uhr, berlin});
     }
     void sync()
     {

@@ -64,7 +64,8 @@ struct Umgebung
     }
     std::unique_ptr<SchulungenStore> neu()
     {
-        return std::make_unique<SchulungenStore>(*db, dokumente, anmeldung, kreis, uhr, zone);
+        return std::make_unique<SchulungenStore>(
+            PersonalGrundlage {*db, dokumente, &anmeldung, kreis, uhr, zone});
     }
     Schulung lege(int slot,
                   SchulungsTyp typ,

@@ -6,6 +6,8 @@
 #include "models/arbeitszeit/ArbeitszeitForm.h"
 #include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudWarten.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
@@ -85,7 +87,7 @@ struct NachtragUmgebung
     std::unique_ptr<StempelNachtragStore> neu()
     {
         return std::make_unique<StempelNachtragStore>(
-            *db, dokumente, anmeldung, kreis, *zeit, uhr, nachtragZone);
+            PersonalGrundlage {*db, dokumente, &anmeldung, kreis, uhr, nachtragZone}, *zeit);
     }
     QString meldung(const std::function<void()> &schritt) { return fehlerMeldung(schritt); }
     StempelNachtrag einreichen(QTime kommen, QTime gehen, const QString &notiz = {})
@@ -366,6 +368,88 @@ TEST(StempelNachtragStore, ZurueckziehenBleibtZurueckgezogen)
                      werte);
     u.store->laden();
     EXPECT_TRUE(u.store->sichtbare().isEmpty());
+}
+
+// The company's copy that approvers' and employees' devices read: every field under its
+// name, the times as instants in UTC, the decision's fields only once decided.
+TEST(StempelNachtragStore, KopieTraegtJedesFeldUnterSeinemNamen)
+{
+    NachtragUmgebung u;
+    const StempelNachtrag a = u.einreichen(QTime(7, 30), QTime(16, 0), u"Bitte prüfen"_s);
+    QCoreApplication::processEvents();
+    const QString pfad = u"lizenzen/K/hr_stempel_nachtraege/"_s + a.id;
+    CloudMap erwartet {{u"id"_s, a.id},
+                       {u"mitarbeiterUid"_s, u"u1"_s},
+                       {u"mitarbeiterEmail"_s, u"anna@x.de"_s},
+                       {u"lizenzSchluessel"_s, u"K"_s},
+                       {u"datum"_s, u"2026-03-09"_s},
+                       {u"zeitzone"_s, u"Europe/Berlin"_s},
+                       {u"kommen"_s, u"2026-03-09T06:30:00.000Z"_s},
+                       {u"gehen"_s, u"2026-03-09T15:00:00.000Z"_s},
+                       {u"phaseTyp"_s, u"buero"_s},
+                       {u"begruendung"_s, u"Handy-Akku leer"_s},
+                       {u"notiz"_s, u"Bitte prüfen"_s},
+                       {u"status"_s, u"eingereicht"_s},
+                       {u"entscheiderUid"_s, u""_s},
+                       {u"entscheiderName"_s, u""_s},
+                       {u"ablehnungsBegruendung"_s, u""_s},
+                       {u"erstelltAm"_s, u"2026-03-10T08:00:00.000Z"_s},
+                       {u"geaendertAm"_s, u"2026-03-10T08:00:00.000Z"_s}};
+    EXPECT_EQ(u.dokumente.daten(pfad), erwartet);
+
+    u.alsHr();
+    u.uhr.vorspulen(3'600'000);
+    const std::optional<QString> tagId = u.store->genehmigen(a.id, u"Hanna Rat"_s);
+    ASSERT_TRUE(tagId);
+    QCoreApplication::processEvents();
+    erwartet[u"status"_s] = u"genehmigt"_s;
+    erwartet[u"entscheiderUid"_s] = u"uH"_s;
+    erwartet[u"entscheiderName"_s] = u"Hanna Rat"_s;
+    erwartet[u"entschiedenAm"_s] = u"2026-03-10T09:00:00.000Z"_s;
+    erwartet[u"erzeugterTagId"_s] = *tagId;
+    erwartet[u"geaendertAm"_s] = u"2026-03-10T09:00:00.000Z"_s;
+    EXPECT_EQ(u.dokumente.daten(pfad), erwartet);
+}
+
+// A withdrawal made while the mirror could not be reached is kept in the file: after a new
+// start the copy left behind does not bring the request back to the employee (nor on to an
+// approver), the next round erases it there, and the file forgets the withdrawal only once a
+// round over all of the company's copies finds it gone.
+TEST(StempelNachtragStore, ZurueckziehenOhneNetzUeberstehtDenNeustart)
+{
+    NachtragUmgebung u;
+    const StempelNachtrag a = u.einreichen(QTime(8, 0), QTime(12, 0));
+    QCoreApplication::processEvents();
+    const QString kopie = u"lizenzen/K/hr_stempel_nachtraege/"_s + a.id;
+    ASSERT_TRUE(u.dokumente.daten(kopie));
+    u.dokumente.stoerung = [](const QString &zeile) -> std::optional<CloudFehler> {
+        if (zeile.startsWith(u"setze"_s) || zeile.startsWith(u"loesche"_s))
+            return CloudFehler(u"unavailable"_s, u"offline"_s);
+        return std::nullopt;
+    };
+    u.store->zurueckziehen(a.id);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(u.dokumente.daten(kopie)) << "the delete did not go through";
+    EXPECT_TRUE(u.db->grabsteine(u"stempel_nachtraege"_s).contains(a.id));
+
+    u.dokumente.stoerung = {};
+    u.store = u.neu();
+    cloudtest::warte(u.store->synchronisiere());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(u.store->sichtbare().isEmpty());
+    EXPECT_FALSE(u.db->eine(u"SELECT 1 FROM stempel_nachtraege WHERE id = ?"_s, {a.id}));
+    EXPECT_FALSE(u.dokumente.daten(kopie)) << "the copy left behind is erased";
+    EXPECT_TRUE(u.dokumente.daten(u"lizenzen/K/hr_stempel_nachtraege_tombstones/"_s + a.id));
+
+    // another employee's round on this computer reads only his own copies: it cannot tell
+    // that the withdrawal went through, and a copy of it would still stay away
+    u.kreis.werde(u"u2"_s, u"ben@x.de"_s, false);
+    cloudtest::warte(u.store->synchronisiere());
+    EXPECT_TRUE(u.db->grabsteine(u"stempel_nachtraege"_s).contains(a.id));
+    u.alsHr();
+    cloudtest::warte(u.store->synchronisiere());
+    EXPECT_FALSE(u.db->grabsteine(u"stempel_nachtraege"_s).contains(a.id))
+        << "the file forgets the withdrawal once a round over all copies no longer finds it";
 }
 
 // Without a company the own requests stay in the file only; a damaged kind or status reads

@@ -87,11 +87,13 @@ struct UrlaubUmgebung
     {
         db = Datenbank::oeffne(ordner.filePath(u"torvalumen_personal.db"_s), personaldb::schema());
         zeit = std::make_unique<ArbeitszeitStore>(*db, dokumente, kreis, uhr, urlaubZone);
-        store = std::make_unique<UrlaubStore>(*db, dokumente, kreis, *zeit, uhr, urlaubZone);
+        store = std::make_unique<UrlaubStore>(
+            PersonalGrundlage {*db, dokumente, nullptr, kreis, uhr, urlaubZone}, *zeit);
     }
     std::unique_ptr<UrlaubStore> neuGelesen()
     {
-        return std::make_unique<UrlaubStore>(*db, dokumente, kreis, *zeit, uhr, urlaubZone);
+        return std::make_unique<UrlaubStore>(
+            PersonalGrundlage {*db, dokumente, nullptr, kreis, uhr, urlaubZone}, *zeit);
     }
     QString meldung(const std::function<void()> &schritt) { return fehlerMeldung(schritt); }
     qint64 saldoVon(const QString &uid)
@@ -113,6 +115,43 @@ struct UrlaubUmgebung
 
 const QDate montag5(2026, 1, 5);
 const QDate freitag9(2026, 1, 9);
+
+// The company's copy that approvers' and employees' devices read: every field under its
+// name, the times as instants in UTC, the approver only once decided.
+TEST(UrlaubStore, KopieTraegtJedesFeldUnterSeinemNamen)
+{
+    UrlaubUmgebung u;
+    const UrlaubsAntrag a =
+        u.store->einreichen(UrlaubsArt::erholung, u"Skiurlaub"_s, montag5, freitag9);
+    QCoreApplication::processEvents();
+    const QString pfad = u"lizenzen/K/hr_urlaub/"_s + a.id;
+    CloudMap erwartet {{u"id"_s, a.id},
+                       {u"mitarbeiterUid"_s, u"u1"_s},
+                       {u"mitarbeiterEmail"_s, a.mitarbeiterEmail},
+                       {u"lizenzSchluessel"_s, u"K"_s},
+                       {u"vonDatum"_s, u"2026-01-05"_s},
+                       {u"bisDatum"_s, u"2026-01-09"_s},
+                       {u"arbeitstage"_s, 4},
+                       {u"art"_s, u"erholung"_s},
+                       {u"bemerkung"_s, u"Skiurlaub"_s},
+                       {u"status"_s, u"eingereicht"_s},
+                       {u"genehmigerName"_s, u""_s},
+                       {u"ablehnungsBegruendung"_s, u""_s},
+                       {u"eingereichtAm"_s, u"2026-01-02T08:00:00.000Z"_s},
+                       {u"geaendertAm"_s, u"2026-01-02T08:00:00.000Z"_s}};
+    EXPECT_EQ(u.dokumente.daten(pfad), erwartet);
+
+    u.kreis.werde(u"uH"_s, u"hr@x.de"_s, true);
+    u.uhr.vorspulen(3'600'000);
+    u.store->genehmigen(a.id, u"Hanna Rat"_s);
+    QCoreApplication::processEvents();
+    erwartet[u"status"_s] = u"genehmigt"_s;
+    erwartet[u"genehmigerUid"_s] = u"uH"_s;
+    erwartet[u"genehmigerName"_s] = u"Hanna Rat"_s;
+    erwartet[u"genehmigtAm"_s] = u"2026-01-02T09:00:00.000Z"_s;
+    erwartet[u"geaendertAm"_s] = u"2026-01-02T09:00:00.000Z"_s;
+    EXPECT_EQ(u.dokumente.daten(pfad), erwartet);
+}
 
 // Submitted with the employee's state, kept across a restart and in the company's mirror;
 // changed and withdrawn only while it waits, and only by himself.
@@ -360,7 +399,8 @@ TEST(UrlaubStore, AbmeldungBehaeltDenAnspruchUndEinKontoJeJahr)
     QTemporaryDir anderes;
     auto db2 = Datenbank::oeffne(anderes.filePath(u"p.db"_s), personaldb::schema());
     ArbeitszeitStore zeit2(*db2, u.dokumente, u.kreis, u.uhr, urlaubZone);
-    UrlaubStore zweites(*db2, u.dokumente, u.kreis, zeit2, u.uhr, urlaubZone);
+    UrlaubStore zweites(PersonalGrundlage {*db2, u.dokumente, nullptr, u.kreis, u.uhr, urlaubZone},
+                        zeit2);
     EXPECT_EQ(zweites.saldo().anspruchTage, 30);
     QCoreApplication::processEvents();
     const auto id = [](Datenbank &db) {
@@ -403,9 +443,12 @@ TEST(UrlaubStore, AlteDateiBekommtDieUrlaubstabellen)
     ProtokollDokumente dokumente;
     UrlaubKreis kreis;
     ArbeitszeitStore zeit(*db, dokumente, kreis, uhr, urlaubZone);
-    UrlaubStore store(*db, dokumente, kreis, zeit, uhr, urlaubZone);
+    UrlaubStore store(PersonalGrundlage {*db, dokumente, nullptr, kreis, uhr, urlaubZone}, zeit);
     store.einreichen(UrlaubsArt::erholung, {}, montag5, freitag9);
-    EXPECT_EQ(UrlaubStore(*db, dokumente, kreis, zeit, uhr, urlaubZone).eigene().size(), 1);
+    EXPECT_EQ(UrlaubStore(PersonalGrundlage {*db, dokumente, nullptr, kreis, uhr, urlaubZone}, zeit)
+                  .eigene()
+                  .size(),
+              1);
 }
 
 // An approver's round reads every request of the company, an employee's only his own; once the

@@ -1,6 +1,7 @@
 #include "provider/aufgaben/AufgabenStore.h"
 
 #include "../TrennbareDokumente.h"
+#include "AufgabenGeraet.h"
 #include "../kollaboration/VersetzteUhr.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Datum.h"
@@ -35,25 +36,8 @@ using namespace Qt::StringLiterals;
 
 namespace aufgabenstoretest {
 
-std::unique_ptr<AppKontext> kontextUnter(const QString &wurzel, const QString &heim)
-{
-    auto kontext = std::make_unique<AppKontext>(
-        AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>(), heim));
-    bool bereit = false;
-    kontext->starteCloud([&] { bereit = true; });
-    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
-    return kontext;
-}
-
-bool dateiDa(AppKontext &k, const QString &pfad)
-{
-    try {
-        (void)cloudtest::warte(k.dateien().herunterladen(pfad));
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
-}
+using aufgabengeraet::dateiDa;
+using aufgabengeraet::kontextUnter;
 
 // Anna and Bernd, each on a device of his own, on one cloud.
 struct ZweiKonten
@@ -634,29 +618,10 @@ TEST(AufgabenStore, OfflineGeloeschtBehaeltDieDateiBisZurCloud)
     ASSERT_TRUE(QDir().mkpath(tmp.filePath(u"geraet"_s)));
     TrennbareDokumente netz(k->dokumente());
     StorageService dateien(k->dateien(), k->anmeldung());
-    // the device's task store on its own file, behind the switch
-    struct Geraet
-    {
-        std::unique_ptr<Datenbank> db;
-        std::unique_ptr<BereichsStore<AufgabeModel>> bereich;
-        std::unique_ptr<AufgabenStore> store;
-    };
     const auto starte = [&] {
-        Geraet g;
-        g.db = Datenbank::oeffne(dbPfad, aufgabendb::schema());
-        g.bereich = std::make_unique<BereichsStore<AufgabeModel>>(
-            AufgabenStore::art(),
-            BereichsStore<AufgabeModel>::Dienste {*g.db, netz, k->uhr(), [uid] {
-                                                      return BereichsNutzer {uid, {}, {}};
-                                                  }});
-        g.store = std::make_unique<AufgabenStore>(
-            AufgabenStore::Dienste {*g.bereich, *g.db, netz, k->uhr(), dateien, nullptr, [uid] {
-                                        return AufgabenAkteur {uid, u"Anna"_s, u"anna@licht.de"_s};
-                                    }});
-        g.bereich->ladeJetzt();
-        return g;
+        return aufgabengeraet::Geraet::starte(dbPfad, netz, k->uhr(), dateien, uid);
     };
-    auto g = std::make_unique<Geraet>(starte());
+    auto g = std::make_unique<aufgabengeraet::Geraet>(starte());
     const AufgabeModel t = aufgabe::neu(u"Kabel bestellen"_s, g->store->jetzt());
     cloudtest::warte(g->store->hinzufuegen(t));
     cloudtest::warte(
@@ -681,7 +646,7 @@ TEST(AufgabenStore, OfflineGeloeschtBehaeltDieDateiBisZurCloud)
 
     // closed and started again, still offline: nothing forgotten
     g.reset();
-    g = std::make_unique<Geraet>(starte());
+    g = std::make_unique<aufgabengeraet::Geraet>(starte());
     EXPECT_FALSE(g->store->finde(t.id));
     EXPECT_TRUE(dateiDa(*k, pfad));
 

@@ -13,6 +13,7 @@
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/aufgaben/AufgabeFormular.h"
+#include "oberflaeche/seiten/aufgaben/AufgabeSektion.h"
 #include "oberflaeche/seiten/aufgaben/AufgabenListeSeite.h"
 #include "oberflaeche/seiten/aufgaben/TodoAnhangDateien.h"
 #include "oberflaeche/seiten/aufgaben/TodoAnhangDialoge.h"
@@ -384,14 +385,14 @@ void AufgabeDetailSeite::abschnitteNeu()
     }
     const auto a = m_id.isEmpty() ? std::nullopt : m_dienste.aufgaben.finde(m_id);
     m_mehr->setVisible(a.has_value());
-    if (!a) {
-        m_abschnittSpalte->addWidget(m_anhangSektion);
+    // sharing, attachments, then the sub-items: the order the page's sections are read in
+    if (a)
+        baueFreigaben(*a);
+    m_abschnittSpalte->addWidget(m_anhangSektion);
+    if (!a)
         return;
-    }
     const bool darf = aufgabe::darfAendern(*a, m_dienste.aufgaben.akteur().uid);
     baueUnterpunkte(*a, darf);
-    m_abschnittSpalte->addWidget(m_anhangSektion);
-    baueFreigaben(*a);
     baueVerlauf(*a);
 }
 
@@ -400,10 +401,9 @@ void AufgabeDetailSeite::baueUnterpunkte(const AufgabeModel &a, bool darf)
     qsizetype fertig = 0;
     for (const UnterpunktModel &u : a.unterpunkte)
         fertig += u.erledigt ? 1 : 0;
-    auto *karte = new Karte(
-        {u"Unterpunkte "_s + QString::number(fertig) + u'/' + QString::number(a.unterpunkte.size()),
-         u"checklist"_s},
-        m_abschnitte);
+    auto *karte = new aufgabenseiten::Abschnitt(u"Unterpunkte "_s + QString::number(fertig) + u'/'
+                                                    + QString::number(a.unterpunkte.size()),
+                                                m_abschnitte);
     karte->setObjectName(u"aufgabeUnterpunkte"_s);
     const QString id = a.id;
     for (const UnterpunktModel &u : a.unterpunkte) {
@@ -470,9 +470,8 @@ void AufgabeDetailSeite::zeigeAnhaenge()
         m_anhangKarte->setParent(nullptr);
         m_anhangKarte->deleteLater();
     }
-    auto *karte =
-        new Karte({u"Anhänge ("_s + QString::number(m_anhaenge.size()) + u")"_s, u"attach_file"_s},
-                  m_anhangSektion);
+    auto *karte = new aufgabenseiten::Abschnitt(
+        u"Anhänge ("_s + QString::number(m_anhaenge.size()) + u")"_s, m_anhangSektion);
     m_anhangKarte = karte;
     karte->setObjectName(u"aufgabeAnhaenge"_s);
     const TodoAnhangKachel::Dienste kachelDienste {
@@ -633,7 +632,7 @@ void AufgabeDetailSeite::unterpunktDialog(const std::optional<UnterpunktModel> &
 void AufgabeDetailSeite::baueFreigaben(const AufgabeModel &a)
 {
     const QString uid = m_dienste.aufgaben.akteur().uid;
-    auto *karte = new Karte({u"Aufgabe teilen"_s, u"share"_s}, m_abschnitte);
+    auto *karte = new aufgabenseiten::Abschnitt(u"Aufgabe teilen"_s, m_abschnitte);
     karte->setObjectName(u"aufgabeTeilenKarte"_s);
     if (aufgabe::istGeteiltErhalten(a, uid)) {
         karte->fuegeHinzu(design::text(u"Geteilt von "_s + aufgabe::geteiltVon(a)

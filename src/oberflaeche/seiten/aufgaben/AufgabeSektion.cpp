@@ -19,13 +19,13 @@ constexpr qreal titelAbstand = 0.5;
 
 namespace aufgabenseiten {
 
-QWidget *sektion(const QString &titel, const QList<QWidget *> &teile, QWidget *parent)
+Abschnitt::Abschnitt(const QString &titel, QWidget *parent)
+    : QWidget(parent)
+    , m_spalte(new QVBoxLayout(this))
 {
-    auto *rahmen = new QWidget(parent);
-    auto *spalte = new QVBoxLayout(rahmen);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
-    auto *kopf = new QLabel(titel, rahmen);
+    m_spalte->setContentsMargins(0, 0, 0, 0);
+    m_spalte->setSpacing(abstaende::normal);
+    auto *kopf = new QLabel(titel, this);
     kopf->setObjectName(u"aufgabeSektionTitel"_s);
     QFont f = kopf->font();
     f.setPointSize(aufgabesektion::titelPunkt);
@@ -34,11 +34,20 @@ QWidget *sektion(const QString &titel, const QList<QWidget *> &teile, QWidget *p
     kopf->setFont(f);
     // grey in either theme, as the page's sheet draws small text
     kopf->setProperty("textStil", AppDesign::name(TextStil::klein));
-    spalte->addWidget(kopf, 0, Qt::AlignLeft);
-    for (QWidget *teil : teile) {
-        teil->setParent(rahmen);
-        spalte->addWidget(teil);
-    }
+    m_spalte->addWidget(kopf, 0, Qt::AlignLeft);
+}
+
+void Abschnitt::fuegeHinzu(QWidget *teil)
+{
+    teil->setParent(this);
+    m_spalte->addWidget(teil);
+}
+
+QWidget *sektion(const QString &titel, const QList<QWidget *> &teile, QWidget *parent)
+{
+    auto *rahmen = new Abschnitt(titel, parent);
+    for (QWidget *teil : teile)
+        rahmen->fuegeHinzu(teil);
     return rahmen;
 }
 

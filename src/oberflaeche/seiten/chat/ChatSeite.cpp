@@ -12,27 +12,17 @@
 #include "oberflaeche/seiten/chat/KontaktListePanel.h"
 #include "oberflaeche/seiten/chat/ProjektLinkKarte.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
-#include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "plattform/audio/AufnahmeHinweise.h"
 #include "plattform/audio/KurzAufnahme.h"
-#include "plattform/cloud/Anmeldung.h"
-#include "provider/AppKontext.h"
-#include "provider/anmeldung/KontoBereich.h"
 #include "provider/chat/ChatDienst.h"
 #include "provider/chat/KontaktDienst.h"
 #include "provider/chat/UngeleseneNachrichten.h"
 #include "provider/firma/EinladungStore.h"
-#include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmaMitgliederStore.h"
-#include "provider/firma/FirmenSlots.h"
-#include "provider/firma/FirmenSlotsStore.h"
-#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
-#include "provider/projekte/ProjekteBereich.h"
-#include "provider/sync/StorageService.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -43,8 +33,12 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +53,8 @@ const QString uploadFehlgeschlagen = u"Upload fehlgeschlagen. Bitte Internetverb
 constexpr int uploadHinweisMs = 4000;
 // an image message is seen at this width, its height as the image's sides keep it
 constexpr int chatBildBreite = 220;
+// the history's height: a screen of messages above the input
+constexpr int verlaufHoehe = 420;
 
 QWidget *chatReihe(QWidget *eltern, const QList<QWidget *> &teile)
 {
@@ -75,8 +71,11 @@ QWidget *chatReihe(QWidget *eltern, const QList<QWidget *> &teile)
 void leereChatSpalte(QVBoxLayout *spalte)
 {
     while (QLayoutItem *teil = spalte->takeAt(0)) {
-        if (QWidget *w = teil->widget())
+        if (QWidget *w = teil->widget()) {
+            // gone at once, not drawn once more where it stood until it is deleted
+            w->hide();
             w->deleteLater();
+        }
         delete teil;
     }
 }
@@ -234,10 +233,29 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
     m_kopf = design::text(u"Wähle einen Chat."_s, TextStil::hinweis, chat);
     m_kopf->setObjectName(u"chatKopf"_s);
     chat->fuegeHinzu(m_kopf);
-    m_nachrichtenFlaeche = new QWidget(chat);
+    // the history scrolls on its own, its newest message in view; at its top the messages
+    // before come in
+    m_verlauf = new QScrollArea(chat);
+    m_verlauf->setObjectName(u"chatVerlauf"_s);
+    m_verlauf->setWidgetResizable(true);
+    m_verlauf->setFrameShape(QFrame::NoFrame);
+    m_verlauf->setFixedHeight(verlaufHoehe);
+    m_verlauf->setFocusPolicy(Qt::StrongFocus);
+    m_nachrichtenFlaeche = new QWidget(m_verlauf);
     m_nachrichten = new QVBoxLayout(m_nachrichtenFlaeche);
     m_nachrichten->setContentsMargins(0, 0, 0, 0);
-    chat->fuegeHinzu(m_nachrichtenFlaeche);
+    m_nachrichten->addStretch();
+    m_verlauf->setWidget(m_nachrichtenFlaeche);
+    chat->fuegeHinzu(m_verlauf);
+    QScrollBar *leiste = m_verlauf->verticalScrollBar();
+    connect(leiste, &QScrollBar::rangeChanged, this, [this, leiste](int, int hoechstens) {
+        leiste->setValue(hoechstens - m_abstandVonUnten);
+    });
+    connect(leiste, &QScrollBar::valueChanged, this, [this, leiste](int wert) {
+        m_abstandVonUnten = leiste->maximum() - wert;
+        if (wert == leiste->minimum() && leiste->maximum() > 0)
+            ladeAeltere();
+    });
     m_mikrofon = design::konturKnopf(QString(), chat, u"mic_none"_s);
     m_mikrofon->setObjectName(u"chatMikrofon"_s);
     m_mikrofon->setToolTip(u"Gedrückt halten für eine Sprachnachricht"_s);
@@ -342,7 +360,7 @@ void ChatSeite::zurueckZurListe()
     m_partner.clear();
     if (m_kontaktListe)
         m_kontaktListe->setzeGewaehlt(QString());
-    leereChatSpalte(m_nachrichten);
+    leereVerlauf();
     m_kopf->setText(u"Wähle einen Chat."_s);
     zeigeBereiche();
 }
@@ -401,8 +419,9 @@ void ChatSeite::ladeChats()
         u"Chat"_s,
         [this] { return m_dienste.chat.chats(); },
         [this](const QList<ChatUebersicht> &chats) {
-            leereChatSpalte(m_chats);
             int ungelesen = 0;
+            QStringList partner;
+            QStringList texte;
             for (const ChatUebersicht &c : chats) {
                 ungelesen += c.ungelesen;
                 // who the chat is with first, then what was said last
@@ -412,17 +431,32 @@ void ChatSeite::ladeChats()
                     text += u" ("_s + QString::number(c.ungelesen) + u')';
                 if (!c.letzteNachricht.isEmpty())
                     text += u": "_s + c.letzteNachricht;
-                auto *k = design::textKnopf(text, m_chatFlaeche);
-                k->setObjectName(u"chat_"_s + c.partnerUid);
-                connect(k, &QPushButton::clicked, this, [this, p = c.partnerUid] { oeffne(p); });
+                partner << c.partnerUid;
+                texte << text;
+            }
+            m_ungelesen->setText(
+                QString::number(ungelesen)
+                + (ungelesen == 1 ? u" ungelesene Nachricht"_s : u" ungelesene Nachrichten"_s));
+            // the same chats in the same order keep their lines and change their texts: the
+            // read marks of an opened chat do not build the list anew
+            if (!partner.isEmpty() && partner == m_chatPartner) {
+                for (qsizetype i = 0; i < texte.size(); ++i)
+                    m_chatKnoepfe.at(i)->setText(texte.at(i));
+                return;
+            }
+            leereChatSpalte(m_chats);
+            m_chatPartner = partner;
+            m_chatKnoepfe.clear();
+            for (qsizetype i = 0; i < partner.size(); ++i) {
+                auto *k = design::textKnopf(texte.at(i), m_chatFlaeche);
+                k->setObjectName(u"chat_"_s + partner.at(i));
+                connect(k, &QPushButton::clicked, this, [this, p = partner.at(i)] { oeffne(p); });
                 m_chats->addWidget(k);
+                m_chatKnoepfe << k;
             }
             if (chats.isEmpty())
                 m_chats->addWidget(
                     design::text(u"Noch keine Chats."_s, TextStil::hinweis, m_chatFlaeche));
-            m_ungelesen->setText(
-                QString::number(ungelesen)
-                + (ungelesen == 1 ? u" ungelesene Nachricht"_s : u" ungelesene Nachrichten"_s));
         },
         [this](const QString &f) { m_ungelesen->setText(u"Chats nicht geladen: "_s + f); });
 }
@@ -467,54 +501,122 @@ QString ChatSeite::partnerName(const QList<NachrichtModel> &nachrichten) const
     return m_partner;
 }
 
+void ChatSeite::leereVerlauf()
+{
+    leereChatSpalte(m_nachrichten);
+    m_nachrichten->addStretch();
+    m_gezeigt.clear();
+    m_zeilen.clear();
+    m_mehrAeltere = false;
+    m_abstandVonUnten = 0;
+}
+
 void ChatSeite::ladeNachrichten()
 {
     if (m_partner.isEmpty())
         return;
+    const QString partner = m_partner;
     fortsetzung::frage(
         this,
         u"Chat"_s,
-        [this] { return m_dienste.chat.nachrichten(m_partner); },
-        [this](const QList<NachrichtModel> &liste) {
-            leereChatSpalte(m_nachrichten);
-            const QString ich = m_dienste.chat.uid();
+        [this, partner] { return m_dienste.chat.nachrichten(partner); },
+        [this, partner](const QList<NachrichtModel> &liste) {
+            // another chat opened meanwhile shows its own messages
+            if (partner != m_partner)
+                return;
+            leereVerlauf();
             m_kopf->setText(liste.isEmpty() ? u"Noch keine Nachrichten."_s
                                             : u"Chat mit "_s + partnerName(liste));
-            int n = 0;
-            for (const NachrichtModel &m : liste) {
-                const QString wer = m.senderUid == ich ? u"Ich"_s : m.senderName;
-                auto *zeile = design::text(datum::anzeigeMitUhrzeit(m.gesendtAm) + u"  "_s + wer
-                                               + u": "_s + ChatDienst::vorschau(m),
-                                           TextStil::koerper,
-                                           m_nachrichtenFlaeche);
-                zeile->setObjectName(u"nachricht_"_s + QString::number(n));
-                m_nachrichten->addWidget(zeile);
-                if (m.typ == NachrichtTyp::bild && m.mediaPfad)
-                    zeigeBild(m, n);
-                if (m.typ == NachrichtTyp::projektLink) {
-                    auto *karte = new ProjektLinkKarte(m.projektId.value_or(QString()),
-                                                       m.projektName.value_or(QString()),
-                                                       m.senderUid == ich,
-                                                       m_dienste.einladungen,
-                                                       m_nachrichtenFlaeche);
-                    karte->setObjectName(u"projektLink_"_s + QString::number(n));
-                    m_nachrichten->addWidget(karte);
-                }
-                ++n;
-            }
+            m_mehrAeltere = liste.size() >= ChatDienst::seitenGroesse;
+            int stelle = 1;
+            for (const NachrichtModel &m : liste)
+                stelle = fuegeEin(m, stelle);
+            m_gezeigt = liste;
+            nummeriere();
         },
         [this](const QString &f) { m_kopf->setText(u"Nachrichten nicht geladen: "_s + f); });
 }
 
-void ChatSeite::zeigeBild(const NachrichtModel &m, int nr)
+void ChatSeite::ladeAeltere()
+{
+    if (m_laedtAeltere || !m_mehrAeltere || m_gezeigt.isEmpty())
+        return;
+    m_laedtAeltere = true;
+    const QString partner = m_partner;
+    const QDateTime vor = m_gezeigt.first().gesendtAm;
+    QSet<QString> gleichzeitig;
+    for (const NachrichtModel &m : m_gezeigt)
+        if (m.gesendtAm == vor)
+            gleichzeitig.insert(m.id);
+    fortsetzung::frage(
+        this,
+        u"Chat"_s,
+        [this, partner, vor, gleichzeitig] {
+            return m_dienste.chat.aeltere(partner, vor, gleichzeitig);
+        },
+        [this, partner](const QList<NachrichtModel> &liste) {
+            m_laedtAeltere = false;
+            if (partner != m_partner)
+                return;
+            m_mehrAeltere = liste.size() >= ChatDienst::seitenGroesse;
+            // above those shown, which stay where they are on the screen
+            int stelle = 1;
+            const QList<QList<QWidget *>> spaeter = std::exchange(m_zeilen, {});
+            for (const NachrichtModel &m : liste)
+                stelle = fuegeEin(m, stelle);
+            m_zeilen += spaeter;
+            m_gezeigt = liste + m_gezeigt;
+            nummeriere();
+        },
+        [this](const QString &f) {
+            m_laedtAeltere = false;
+            Hinweisleiste::zeigeIn(
+                this, u"Ältere Nachrichten nicht geladen: "_s + f, Hinweisleiste::Art::fehler);
+        });
+}
+
+int ChatSeite::fuegeEin(const NachrichtModel &m, int stelle)
+{
+    const QString ich = m_dienste.chat.uid();
+    const QString wer = m.senderUid == ich ? u"Ich"_s : m.senderName;
+    QList<QWidget *> teile {design::text(datum::anzeigeMitUhrzeit(m.gesendtAm) + u"  "_s + wer
+                                             + u": "_s + ChatDienst::vorschau(m),
+                                         TextStil::koerper,
+                                         m_nachrichtenFlaeche)};
+    if (m.typ == NachrichtTyp::bild && m.mediaPfad)
+        teile << zeigeBild(m);
+    if (m.typ == NachrichtTyp::projektLink)
+        teile << new ProjektLinkKarte(m.projektId.value_or(QString()),
+                                      m.projektName.value_or(QString()),
+                                      m.senderUid == ich,
+                                      m_dienste.einladungen,
+                                      m_nachrichtenFlaeche);
+    for (QWidget *w : teile)
+        m_nachrichten->insertWidget(stelle++, w);
+    m_zeilen << teile;
+    return stelle;
+}
+
+void ChatSeite::nummeriere()
+{
+    for (qsizetype i = 0; i < m_zeilen.size() && i < m_gezeigt.size(); ++i) {
+        const QString nr = QString::number(i);
+        const NachrichtModel &m = m_gezeigt.at(i);
+        const QList<QWidget *> &teile = m_zeilen.at(i);
+        teile.first()->setObjectName(u"nachricht_"_s + nr);
+        if (teile.size() > 1)
+            teile.at(1)->setObjectName(
+                (m.typ == NachrichtTyp::bild ? u"nachrichtBild_"_s : u"projektLink_"_s) + nr);
+    }
+}
+
+QLabel *ChatSeite::zeigeBild(const NachrichtModel &m)
 {
     // The line says that an image came; the image itself is what the partner sent it for.
     // a plain label: a wrapping text label sizes itself by its text and would squeeze the image
     auto *bild = new QLabel(u"Bild wird geladen …"_s, m_nachrichtenFlaeche);
     bild->setFont(AppDesign::schrift(TextStil::hinweis, bild->font()));
     bild->setProperty("textStil", AppDesign::name(TextStil::hinweis));
-    bild->setObjectName(u"nachrichtBild_"_s + QString::number(nr));
-    m_nachrichten->addWidget(bild);
     QPointer<QLabel> ziel(bild);
     fortsetzung::frage(
         this,
@@ -534,6 +636,7 @@ void ChatSeite::zeigeBild(const NachrichtModel &m, int nr)
             if (ziel)
                 ziel->setText(u"Bild nicht verfügbar"_s);
         });
+    return bild;
 }
 
 void ChatSeite::sendeBild()
@@ -654,75 +757,3 @@ void ChatSeite::eingabeNeu()
                                      mikrofonSymbol));
     m_mikrofon->setProperty("aufnahme", aufnahme);
 }
-
-namespace chatseiten {
-
-namespace {
-
-// The chat's services for the pages: one per application.
-struct ChatTeile
-{
-    std::unique_ptr<StorageService> dateien;
-    std::unique_ptr<ChatDienst> chat;
-    std::unique_ptr<KontaktDienst> kontakte;
-};
-
-} // namespace
-
-UngeleseneNachrichten *registriereSeiten(Router &router, AppKontext &kontext)
-{
-    auto teile = std::make_shared<ChatTeile>();
-    teile->dateien = std::make_unique<StorageService>(kontext.dateien(), kontext.anmeldung());
-    AppKontext *k = &kontext;
-    teile->kontakte = std::make_unique<KontaktDienst>(KontaktDienst::Dienste {
-        kontext.dokumente(),
-        kontext.anmeldung(),
-        kontext.uhr(),
-        [k] {
-            KontaktPerson p;
-            if (const auto &profil = k->konto().nutzerprofil().profil()) {
-                p.name = profil->name;
-                p.firma = profil->firma;
-            }
-            return p;
-        },
-        [k] {
-            const QString schluessel = k->konto().firmenSchluessel();
-            return schluessel.isEmpty() ? QList<MitgliedsEintrag> {}
-                                        : k->firma().firmenSlots().fuer(schluessel).liste();
-        }});
-    teile->chat = std::make_unique<ChatDienst>(ChatDienst::Dienste {
-        kontext.dokumente(), kontext.anmeldung(), *teile->dateien, kontext.uhr(), [k] {
-            const auto &p = k->konto().nutzerprofil().profil();
-            if (p && !p->name.isEmpty())
-                return p->name;
-            const auto n = k->anmeldung().nutzer();
-            return n ? n->email.value_or(QString()) : QString();
-        }});
-    auto wahl = std::make_shared<DialogDateiWahl>();
-    const ProjektListeNotifier *projekte = &kontext.projekte().liste();
-    const FirmaMitgliederStore *kollegen = &kontext.firma().mitglieder();
-    Uhr *uhr = &kontext.uhr();
-    EinladungStore *einladungen = &kontext.firma().einladungen();
-    ChatDienst *chat = teile->chat.get();
-    auto *ungelesen = new UngeleseneNachrichten(
-        [teile, chat] { return chat->ungelesen(); }, kontext.anmeldung(), &router);
-    const auto fabrik = [teile, wahl, projekte, kollegen, k, uhr, einladungen, ungelesen](
-                            const SeitenAufruf &a) {
-        ChatSeitenDienste dienste {*teile->chat,
-                                   projekte,
-                                   wahl,
-                                   teile->kontakte.get(),
-                                   kollegen,
-                                   [k] { return k->neuerAudiorekorder(); },
-                                   uhr};
-        dienste.einladungen = einladungen;
-        dienste.ungelesen = ungelesen;
-        return new ChatSeite(dienste, a.treffer.pfadParameter.value(u"uid"_s), a.router, a.eltern);
-    };
-    router.registriere(Route {u"/kontakte-chat"_s, u"KontakteChatSeite"_s, {}, {}}, fabrik);
-    router.registriere(Route {u"/kontakte-chat/:uid"_s, u"KontakteChatSeite"_s, {}, {}}, fabrik);
-    return ungelesen;
-}
-
-} // namespace chatseiten

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "provider/chat/ChatDienst.h"
 
 #include <QFuture>
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -13,7 +15,6 @@
 
 class AppKontext;
 class Audiorekorder;
-class ChatDienst;
 class DateiWahl;
 class EinladungStore;
 class FirmaMitgliederStore;
@@ -22,10 +23,10 @@ class KontaktListePanel;
 class KurzAufnahme;
 class ProjektListeNotifier;
 class QComboBox;
-struct NachrichtModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class Router;
 class Uhr;
@@ -86,8 +87,16 @@ private:
     [[nodiscard]] QString nameZu(const QString &uid) const;
     // who the chat is with, as the header names him
     [[nodiscard]] QString partnerName(const QList<NachrichtModel> &nachrichten) const;
+    void leereVerlauf();
+    // the messages before those shown, once the history is scrolled to its top
+    void ladeAeltere();
+    // puts the line of a message and what it carries into the history at `stelle`; answers
+    // the place after them
+    int fuegeEin(const NachrichtModel &m, int stelle);
+    // names the messages' widgets by their place in the history, oldest first
+    void nummeriere();
     // the image of an image message below its line, once it is downloaded
-    void zeigeBild(const NachrichtModel &m, int nr);
+    [[nodiscard]] QLabel *zeigeBild(const NachrichtModel &m);
     void sendeBild();
     void melde(const QFuture<void> &zukunft);
     // whether the chosen contact's role opens the chat; if not, the reason is shown
@@ -107,10 +116,21 @@ private:
     // the route's contact, opened once the list has been read
     QString m_vorwahl;
     QVBoxLayout *m_chats = nullptr;
+    // the chats' lines, by their partners in the list's order
+    QStringList m_chatPartner;
+    QList<QPushButton *> m_chatKnoepfe;
     QWidget *m_chatFlaeche = nullptr;
     QLabel *m_kopf = nullptr;
     QVBoxLayout *m_nachrichten = nullptr;
     QWidget *m_nachrichtenFlaeche = nullptr;
+    QScrollArea *m_verlauf = nullptr;
+    // the messages shown, oldest first, and the widgets of each
+    QList<NachrichtModel> m_gezeigt;
+    QList<QList<QWidget *>> m_zeilen;
+    bool m_mehrAeltere = false;
+    bool m_laedtAeltere = false;
+    // how far the history is scrolled up from its end: at 0 it keeps its newest in view
+    int m_abstandVonUnten = 0;
     QLineEdit *m_email = nullptr;
     QLineEdit *m_text = nullptr;
     QComboBox *m_projekt = nullptr;

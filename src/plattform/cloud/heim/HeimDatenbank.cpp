@@ -51,6 +51,28 @@ void legeFeldSpaltenAn(Datenbank &db)
         eintraege.arg(u"d"_s).replace(u"FROM (SELECT"_s, u"FROM dokumente AS d, (SELECT"_s)));
 }
 
+// A chat of many thousand messages opens at its newest and counts its unread ones through an
+// index, not by reading every message: the send time as a column where it is plain ASCII text
+// (there text order is the order the answers compare in; any other value leaves it empty and
+// the query reads the documents), and the read flag as its JSON kind beside the sender, for the
+// unread messages from the other one. Only documents that have them are in the indexes.
+void legeChatSpaltenAn(Datenbank &db)
+{
+    db.ausfuehren(u"ALTER TABLE dokumente ADD COLUMN gesendt_am GENERATED ALWAYS AS "
+                  "(CASE WHEN json_valid(daten) THEN (CASE WHEN json_type(daten, '$.gesendtAm') "
+                  "= 'text' AND NOT (json_extract(daten, '$.gesendtAm') GLOB '*[^ -~]*') THEN "
+                  "json_extract(daten, '$.gesendtAm') END) END) VIRTUAL"_s);
+    db.ausfuehren(u"ALTER TABLE dokumente ADD COLUMN gelesen GENERATED ALWAYS AS "
+                  "(CASE WHEN json_valid(daten) THEN json_type(daten, '$.gelesen') END) VIRTUAL"_s);
+    db.ausfuehren(u"ALTER TABLE dokumente ADD COLUMN sender_uid GENERATED ALWAYS AS "
+                  "(CASE WHEN json_valid(daten) THEN (CASE WHEN json_type(daten, '$.senderUid') "
+                  "= 'text' THEN json_extract(daten, '$.senderUid') END) END) VIRTUAL"_s);
+    db.ausfuehren(u"CREATE INDEX dokumente_gesendt_am ON dokumente (sammlung, gesendt_am) "
+                  "WHERE gesendt_am IS NOT NULL"_s);
+    db.ausfuehren(u"CREATE INDEX dokumente_gelesen ON dokumente (sammlung, gelesen, sender_uid) "
+                  "WHERE gelesen IS NOT NULL"_s);
+}
+
 } // namespace
 
 void legeEigenenOrdnerAn(const QString &ordner)
@@ -72,7 +94,7 @@ std::unique_ptr<Datenbank> oeffneHeimDatenbank(const QString &ordner)
     QFile::setPermissions(pfad, nurEigentuemer);
 
     DatenbankSchema schema;
-    schema.version = 3;
+    schema.version = 4;
     schema.anlegen = [](Datenbank &db) {
         // `version` of a document is the number of the write that left it; transactions
         // compare it to see whether a document they read has changed.
@@ -93,6 +115,7 @@ std::unique_ptr<Datenbank> oeffneHeimDatenbank(const QString &ordner)
                       "token TEXT NOT NULL, inhaltstyp TEXT NOT NULL, groesse INTEGER NOT NULL, "
                       "hochgeladen_von TEXT NOT NULL DEFAULT '')"_s);
         legeFeldSpaltenAn(db);
+        legeChatSpaltenAn(db);
     };
     schema.schritte.insert(2, legeFeldSpaltenAn);
     // Earlier builds noted the addresses of removed members in their emptied place, where the
@@ -102,6 +125,7 @@ std::unique_ptr<Datenbank> oeffneHeimDatenbank(const QString &ordner)
                       "WHERE sammlung = 'mitgliedsEintraege' AND json_valid(daten) AND "
                       "json_type(daten, '$.letzteEntfernungen') IS NOT NULL"_s);
     });
+    schema.schritte.insert(4, legeChatSpaltenAn);
     // the uid that stored a file first; empty for files of the server and of older homes
     schema.pflichtSpalten = {
         {u"dateien"_s, {{u"hochgeladen_von"_s, u"TEXT NOT NULL DEFAULT ''"_s}}}};

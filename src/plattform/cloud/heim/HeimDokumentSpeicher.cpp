@@ -80,6 +80,28 @@ std::optional<QList<QByteArray>> teilFelder(const Abfrage &abfrage)
     return abfrageFelder(abfrage, *regelFelder);
 }
 
+// The SQL comparison of a filter that compares in order, empty for any other.
+QString sqlVergleich(Vergleich v)
+{
+    switch (v) {
+    case Vergleich::gleich:
+        return u"="_s;
+    case Vergleich::kleiner:
+        return u"<"_s;
+    case Vergleich::kleinerGleich:
+        return u"<="_s;
+    case Vergleich::groesser:
+        return u">"_s;
+    case Vergleich::groesserGleich:
+        return u">="_s;
+    case Vergleich::ungleich:
+    case Vergleich::enthaelt:
+    case Vergleich::in:
+        return {};
+    }
+    return {};
+}
+
 // Wraps the ever-running SQLite transaction of a write.
 class SchreibTransaktion
 {
@@ -425,8 +447,22 @@ void HeimDokumentSpeicher::durchsuche(
         for (const auto &b : abfrage.bedingungen) {
             if (const auto flag = b.wert.flag();
                 flag && b.vergleich == Vergleich::gleich && einfacherFeldname(b.feld)) {
-                wo += u" AND json_extract(daten, '$.%1') = ?"_s.arg(b.feld);
-                werte.append(int(*flag));
+                // the read flag of messages is kept as its JSON kind, in an index
+                if (b.feld == u"gelesen"_s) {
+                    wo += u" AND gelesen = ?"_s;
+                    werte.append(*flag ? u"true"_s : u"false"_s);
+                    // the unread messages from the other one, in the same index: a text sender
+                    // equal to the one excluded is all it leaves out
+                    for (const auto &u : abfrage.bedingungen)
+                        if (const auto von = u.wert.text();
+                            von && u.feld == u"senderUid"_s && u.vergleich == Vergleich::ungleich) {
+                            wo += u" AND (sender_uid IS NULL OR sender_uid <> ?)"_s;
+                            werte.append(*von);
+                        }
+                } else {
+                    wo += u" AND json_extract(daten, '$.%1') = ?"_s.arg(b.feld);
+                    werte.append(int(*flag));
+                }
                 break;
             }
         }
@@ -515,14 +551,11 @@ void HeimDokumentSpeicher::liesGeordnet(const QString &wo,
                                         const qsizetype &angenommen,
                                         const std::function<void(const ZeilenSicht &)> &zeile)
 {
-    struct Eintrag
-    {
-        qint64 zeile = 0;
-        CloudWert wert;
-    };
     const Sortierung &erste = abfrage.sortierungen.first();
+    if (liesGeordnetUeberSpalte(wo, werte, abfrage, angenommen, zeile))
+        return;
     const QString feld = u"'$.%1'"_s.arg(erste.feld);
-    std::vector<Eintrag> eintraege;
+    std::vector<OrdnungsEintrag> eintraege;
     PostgresDatenLeser leser;
     m_db.durchlaufe(
         u"SELECT rowid, json_type(daten, %1), json_extract(daten, %1), CASE WHEN "
@@ -547,12 +580,27 @@ void HeimDokumentSpeicher::liesGeordnet(const QString &wo,
             eintraege.push_back({z.ganz(0), std::move(wert)});
         });
     const bool aufsteigend = erste.absteigend == abfrage.grenzeVonHinten;
-    const auto zuerst = [&](const Eintrag &a, const Eintrag &b) {
+    std::sort(eintraege.begin(),
+              eintraege.end(),
+              [&](const OrdnungsEintrag &a, const OrdnungsEintrag &b) {
+                  const auto c = cloud::vergleiche(a.wert, b.wert);
+                  return aufsteigend ? c < 0 : c > 0;
+              });
+    liesInOrdnung(eintraege, abfrage, angenommen, zeile);
+}
+
+// Reads whole documents in the order of `eintraege` until the limit is reached, a run of equal
+// values always whole.
+void HeimDokumentSpeicher::liesInOrdnung(const std::vector<OrdnungsEintrag> &eintraege,
+                                         const Abfrage &abfrage,
+                                         const qsizetype &angenommen,
+                                         const std::function<void(const ZeilenSicht &)> &zeile)
+{
+    const bool aufsteigend = abfrage.sortierungen.first().absteigend == abfrage.grenzeVonHinten;
+    const auto zuerst = [&](const OrdnungsEintrag &a, const OrdnungsEintrag &b) {
         const auto c = cloud::vergleiche(a.wert, b.wert);
         return aufsteigend ? c < 0 : c > 0;
     };
-    std::sort(eintraege.begin(), eintraege.end(), zuerst);
-
     constexpr std::size_t hoechstensJeAnweisung = 500;
     const auto grenze = qsizetype(*abfrage.grenze);
     std::size_t pos = 0;
@@ -575,6 +623,85 @@ void HeimDokumentSpeicher::liesGeordnet(const QString &wo,
         }
         pos = ende;
     }
+}
+
+// The chat's order field is kept as a column in an index: when every candidate has it there,
+// the newest (or oldest) entries come from the index in runs a little longer than what the
+// limit still needs, each run completed by the values equal to its last, until the limit is
+// reached. A range filter on the field narrows the index read. Else nothing is read, and the
+// caller orders the candidates itself.
+bool HeimDokumentSpeicher::liesGeordnetUeberSpalte(
+    const QString &wo,
+    const QVariantList &werte,
+    const Abfrage &abfrage,
+    const qsizetype &angenommen,
+    const std::function<void(const ZeilenSicht &)> &zeile)
+{
+    const Sortierung &erste = abfrage.sortierungen.first();
+    // the index is kept per collection; a group's documents are ordered by the caller
+    if (erste.feld != u"gesendtAm"_s || abfrage.sammlungsGruppe)
+        return false;
+    const QString spalte = u"gesendt_am"_s;
+    const auto anzahl = [&](const QString &bedingung) {
+        return m_db
+            .eine(u"SELECT count(*) AS n FROM dokumente WHERE %1%2"_s.arg(wo, bedingung), werte)
+            ->value(u"n"_s)
+            .toLongLong();
+    };
+    const QString mitSpalte = u" AND %1 IS NOT NULL"_s.arg(spalte);
+    if (anzahl(QString()) != anzahl(mitSpalte))
+        return false;
+    // ASCII text bounds compare in SQL as the answer compares them
+    static const QRegularExpression ascii(u"^[ -~]*$"_s);
+    QString bereich = mitSpalte;
+    QVariantList bereichsWerte = werte;
+    for (const Bedingung &b : abfrage.bedingungen) {
+        const auto text = b.wert.text();
+        if (b.feld != erste.feld || !text || !ascii.match(*text).hasMatch())
+            continue;
+        if (const QString zeichen = sqlVergleich(b.vergleich); !zeichen.isEmpty()) {
+            bereich += u" AND %1 %2 ?"_s.arg(spalte, zeichen);
+            bereichsWerte.append(*text);
+        }
+    }
+    const bool aufsteigend = erste.absteigend == abfrage.grenzeVonHinten;
+    const auto grenze = qsizetype(*abfrage.grenze);
+    std::optional<QString> letzter;
+    while (angenommen < grenze) {
+        QVariantList w = bereichsWerte;
+        QString weiter;
+        if (letzter) {
+            weiter = u" AND %1 %2 ?"_s.arg(spalte, aufsteigend ? u">"_s : u"<"_s);
+            w.append(*letzter);
+        }
+        w.append(qint64(grenze - angenommen + 16));
+        std::vector<OrdnungsEintrag> eintraege;
+        const auto sammle = [&](const ZeilenSicht &z) {
+            const std::string_view t = z.text(1);
+            eintraege.push_back(
+                {z.ganz(0), CloudWert(QString::fromUtf8(t.data(), qsizetype(t.size())))});
+        };
+        m_db.durchlaufe(
+            u"SELECT rowid, %1 FROM dokumente WHERE %2%3%4 ORDER BY %1 %5 LIMIT ?"_s.arg(
+                spalte, wo, bereich, weiter, aufsteigend ? u"ASC"_s : u"DESC"_s),
+            w,
+            sammle);
+        if (eintraege.empty())
+            break;
+        // the run of the last value whole: the rest of the order decides within it
+        const QString letzterWert = eintraege.back().wert.textOder();
+        std::erase_if(eintraege,
+                      [&](const OrdnungsEintrag &e) { return e.wert.textOder() == letzterWert; });
+        QVariantList lauf = bereichsWerte;
+        lauf.append(letzterWert);
+        m_db.durchlaufe(
+            u"SELECT rowid, %1 FROM dokumente WHERE %2%3 AND %1 = ?"_s.arg(spalte, wo, bereich),
+            lauf,
+            sammle);
+        letzter = letzterWert;
+        liesInOrdnung(eintraege, abfrage, angenommen, zeile);
+    }
+    return true;
 }
 
 void HeimDokumentSpeicher::wendeAn(const heim::Aufrufer &wer,

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <vector>
 
 class Datenbank;
 
@@ -69,6 +70,23 @@ private:
                       const Abfrage &abfrage,
                       const qsizetype &angenommen,
                       const std::function<void(const ZeilenSicht &)> &zeile);
+    struct OrdnungsEintrag
+    {
+        qint64 zeile = 0;
+        CloudWert wert;
+    };
+    void liesInOrdnung(const std::vector<OrdnungsEintrag> &eintraege,
+                       const Abfrage &abfrage,
+                       const qsizetype &angenommen,
+                       const std::function<void(const ZeilenSicht &)> &zeile);
+    // The same through the index of an order field kept as a column; false when the query
+    // cannot go that way and nothing was read.
+    [[nodiscard]] bool
+    liesGeordnetUeberSpalte(const QString &wo,
+                            const QVariantList &werte,
+                            const Abfrage &abfrage,
+                            const qsizetype &angenommen,
+                            const std::function<void(const ZeilenSicht &)> &zeile);
     void pruefe(const heim::RegelFall &fall, const QString &operation) const;
     // Applies the writes inside an open SQLite transaction.
     void

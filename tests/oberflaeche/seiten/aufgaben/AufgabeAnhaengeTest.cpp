@@ -65,7 +65,7 @@ QString fotoOrdner(AufgabenUmgebung &w)
 QString kartenTitel(QWidget *seite)
 {
     return teil<QWidget>(seite, u"aufgabeAnhaenge"_s)
-        ->findChild<QLabel *>(u"kartenTitel"_s)
+        ->findChild<QLabel *>(u"aufgabeSektionTitel"_s)
         ->text();
 }
 

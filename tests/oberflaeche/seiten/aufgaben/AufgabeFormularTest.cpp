@@ -203,12 +203,13 @@ TEST(AufgabenSeiten, AbschnitteUndRingBeimSpeichern)
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return seite->findChild<QWidget *>(u"aufgabeTeilenKarte"_s) != nullptr; }));
     EXPECT_EQ(teil<QWidget>(seite, u"aufgabeTeilenKarte"_s)
-                  ->findChild<QLabel *>(u"kartenTitel"_s)
+                  ->findChild<QLabel *>(u"aufgabeSektionTitel"_s)
                   ->text(),
               u"Aufgabe teilen"_s);
-    EXPECT_EQ(
-        teil<QWidget>(seite, u"aufgabeAnhaenge"_s)->findChild<QLabel *>(u"kartenTitel"_s)->text(),
-        u"Anhänge (1)"_s);
+    EXPECT_EQ(teil<QWidget>(seite, u"aufgabeAnhaenge"_s)
+                  ->findChild<QLabel *>(u"aufgabeSektionTitel"_s)
+                  ->text(),
+              u"Anhänge (1)"_s);
 }
 
 // A project picked for a new task brings the customer whose number it names, in any letter

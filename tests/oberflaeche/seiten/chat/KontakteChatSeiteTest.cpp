@@ -4,14 +4,18 @@
 #include "../../TestThema.h"
 #include "../ProbeAufnahme.h"
 #include "hilfen/TestHilfen.h"
+#include "kern/Datum.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/chat/ChatSeite.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
+#include "plattform/cloud/SchreibStapel.h"
 #include "provider/NeuesKonto.h"
 #include "provider/chat/ChatDienst.h"
 #include "provider/chat/KontaktDienst.h"
@@ -31,8 +35,13 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -552,6 +561,124 @@ TEST(KontakteChatSeite, StartKnopfZaehltUngelesene)
     knopf = teil<QToolButton>(start, u"startChat"_s);
     ASSERT_TRUE(knopf);
     EXPECT_FALSE(knopf->text().contains(u"("_s)) << knopf->text().toStdString();
+}
+
+// A chat of 251 messages, all of them Bernd's and unread, 21 sent in one instant across the
+// edge of the newest 100: opened, it shows its newest message in view at the foot of the
+// history, and the count above, Anna's cloud count and Bernd's own device find none unread;
+// scrolling the history up with the keyboard brings the messages before in their order, each
+// once, down to the first, and nothing more after it.
+TEST(KontakteChatSeite, LangerChatZeigtDasNeuesteUndLaedtAeltereBeimHochscrollen)
+{
+    ZweiAmChat w;
+    QWidget *seite = w.oeffne(u"/kontakte-chat"_s);
+    EXPECT_EQ(cloudtest::warte(w.bernd->anfragen({w.annaUid, u"anna@licht.de"_s, {}, u"Anna"_s})),
+              std::nullopt);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"chatAktualisieren"_s));
+    fensterdruck::druecke(teil<QPushButton>(seite, u"annehmen_"_s + w.berndUid));
+    ASSERT_TRUE(teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid));
+    const QString pfad =
+        sammlungen::chats + u'/' + ChatDienst::chatId(w.annaUid, w.berndUid) + u"/nachrichten"_s;
+    const QDateTime beginn = w.b->uhr().jetzt().addDays(-1);
+    SchreibStapel stapel;
+    for (int i = 0; i < 250; ++i) {
+        const int minute = i >= 140 && i <= 160 ? 140 : i;
+        stapel.setze(pfad + u"/N%1"_s.arg(i, 3, 10, QChar(u'0')),
+                     {{u"senderUid"_s, w.berndUid},
+                      {u"senderName"_s, u"Bernd"_s},
+                      {u"typ"_s, u"text"_s},
+                      {u"text"_s, u"Nachricht %1"_s.arg(i)},
+                      {u"gesendtAm"_s, datum::isoText(beginn.addSecs(60LL * minute).toUTC())},
+                      {u"gelesen"_s, false}},
+                     Schreibart::ersetzen);
+    }
+    cloudtest::warte(w.b->dokumente().schreibe(stapel));
+    StorageService dateien(w.b->dateien(), w.b->anmeldung());
+    ChatDienst berndsChat(
+        {w.b->dokumente(), w.b->anmeldung(), dateien, w.b->uhr(), [] { return u"Bernd"_s; }});
+    cloudtest::warte(berndsChat.text(w.annaUid, u"Nachricht 250"_s));
+
+    fensterdruck::druecke(teil<QPushButton>(seite, u"chatAktualisieren"_s));
+    auto *ungelesen = teil<QLabel>(seite, u"chatUngelesen"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return ungelesen->text() == u"251 ungelesene Nachrichten"_s;
+    })) << ungelesen->text().toStdString();
+    fensterdruck::druecke(teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid));
+    auto *verlauf = teil<QScrollArea>(seite, u"chatVerlauf"_s);
+    ASSERT_TRUE(verlauf);
+    QLabel *neueste = nullptr;
+    const auto imBlick = [&](QWidget *zeile) {
+        const QRect r(zeile->mapTo(verlauf->viewport(), QPoint()), zeile->size());
+        return zeile->isVisible() && verlauf->viewport()->rect().contains(r);
+    };
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        neueste = seite->findChild<QLabel *>(u"nachricht_99"_s);
+        return neueste && neueste->text().endsWith(u"Nachricht 250"_s) && imBlick(neueste);
+    }));
+    EXPECT_FALSE(imBlick(teil<QLabel>(seite, u"nachricht_0"_s)));
+    EXPECT_FALSE(seite->findChild<QLabel *>(u"nachricht_100"_s));
+    w.u.foto(u"kontakte_chat_lang"_s);
+
+    // read: on the page, in Anna's cloud count and as Bernd's device sees his messages
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return ungelesen->text() == u"0 ungelesene Nachrichten"_s;
+    })) << ungelesen->text().toStdString();
+    StorageService annasDateien(w.u.kontext->dateien(), w.u.kontext->anmeldung());
+    ChatDienst annasChat(
+        {w.u.kontext->dokumente(), w.u.kontext->anmeldung(), annasDateien, w.u.kontext->uhr(), [] {
+             return u"Anna"_s;
+         }});
+    EXPECT_EQ(cloudtest::warte(annasChat.ungelesen()), 0);
+    EXPECT_TRUE(cloudtest::warte(w.b->dokumente().abfragen(
+                                     Abfrage::auf(pfad).wo(u"gelesen"_s, Vergleich::gleich, false)))
+                    .isEmpty());
+
+    // the history scrolled up page by page from its newest message
+    fensterdruck::druecke(neueste);
+    QWindow *fenster = seite->window()->windowHandle();
+    const auto hochBis = [&](const QString &name) {
+        for (int i = 0; i < 300 && !seite->findChild<QLabel *>(name); ++i) {
+            QTest::keyClick(fenster, Qt::Key_PageUp);
+            QApplication::processEvents();
+        }
+        return cloudtest::warteBisHoechstens(
+            [&] { return seite->findChild<QLabel *>(name) != nullptr; });
+    };
+    const auto gezeigt = [&] {
+        QList<int> nummern;
+        static const QRegularExpression nummer(u"Nachricht (\\d+)$"_s);
+        for (int i = 0;; ++i) {
+            auto *zeile = seite->findChild<QLabel *>(u"nachricht_"_s + QString::number(i));
+            if (!zeile)
+                return nummern;
+            const auto treffer = nummer.match(zeile->text());
+            nummern << (treffer.hasMatch() ? treffer.captured(1).toInt() : -1);
+        }
+    };
+    ASSERT_TRUE(hochBis(u"nachricht_199"_s));
+    QList<int> nummern = gezeigt();
+    ASSERT_EQ(nummern.size(), 200);
+    // each once, in order but within the instant of the 21, which has none
+    const auto geordnet = [](QList<int> n) {
+        QList<int> sortiert = n;
+        std::sort(sortiert.begin(), sortiert.end());
+        for (int &x : n)
+            x = x >= 140 && x <= 160 ? 140 : x;
+        return std::is_sorted(n.cbegin(), n.cend())
+            && std::adjacent_find(sortiert.cbegin(), sortiert.cend()) == sortiert.cend();
+    };
+    EXPECT_TRUE(geordnet(nummern));
+    EXPECT_EQ(nummern.first(), 51);
+    EXPECT_EQ(nummern.last(), 250);
+    ASSERT_TRUE(hochBis(u"nachricht_250"_s));
+    nummern = gezeigt();
+    ASSERT_EQ(nummern.size(), 251);
+    EXPECT_TRUE(geordnet(nummern));
+    EXPECT_EQ(nummern.first(), 0);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(fenster, Qt::Key_PageUp);
+    (void)cloudtest::warteBisHoechstens([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(gezeigt().size(), 251);
 }
 
 } // namespace kontaktechatseitetest
