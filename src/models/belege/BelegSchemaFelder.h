@@ -121,7 +121,8 @@ template <typename A> struct Felder
     void mengeUndEinheit() const
     {
         zahl("menge", &A::menge, 1.0);
-        s.feld("einheit", &A::einheit).sonst(QStringLiteral("Stk"));
+        // the type named, so that a member of the line's base converts as well
+        s.template feld<QString>("einheit", &A::einheit).sonst(QStringLiteral("Stk"));
         s.template feld<BestellEinheit, EinheitForm>("bestellEinheit", &A::bestellEinheit)
             .sonst(BestellEinheit::stueck);
         zahl("verpackungsmenge", &A::verpackungsmenge, 1.0);

@@ -6,6 +6,7 @@
 #include "kern/json/Schema.h"
 #include "models/belege/BelegListe.h"
 #include "models/belege/BelegSchemaFelder.h"
+#include "models/belege/RueckgabeSchema.h"
 
 #include <algorithm>
 
@@ -190,15 +191,8 @@ const json::Schema<ReklamationPosition> &jsonSchema(const ReklamationPosition *)
     static const json::Schema<P> s = [] {
         json::Schema<P> s;
         const belegschema::Felder<P> f {s};
-        s.feld("id", &P::id).pflicht();
-        f.ganz("positionsNummer", &P::positionsNummer);
-        f.text("bezugPositionId", &P::bezugPositionId);
-        f.text("artikelNummer", &P::artikelNummer);
-        f.text("bezeichnung", &P::bezeichnung);
-        f.text("beschreibung", &P::beschreibung);
-        f.mengeUndEinheit();
-        f.text("appArtikelId", &P::appArtikelId);
-        f.ganz("ekProEinheitInCent", &P::ekProEinheitInCent);
+        rueckgabeschema::herkunft(f);
+        rueckgabeschema::ware(f);
         f.ganz("vkProEinheitInCent", &P::vkProEinheitInCent);
         s.feld("grund", &P::grund).sonst(ReklamationGrund::sonstiges);
         s.feld("loesung", &P::loesung).sonst(ReklamationLoesung::offen);
@@ -240,9 +234,7 @@ const json::Schema<ReklamationModel> &jsonSchema(const ReklamationModel *)
         s.feld("korrekturPfad", &A::korrekturPfad).sonst(ReklamationKorrekturPfad::offen);
         // true only for the integer 1 or true: a text "1" is no stored flag
         f.flag("bezugRechnungBezahltSnapshot", &A::bezugRechnungBezahltSnapshot);
-        f.kopf("einleitungsText", "schlussText");
-        f.kopf("interneNotiz", "interneNotiz");
-        f.notizen("kopfNotizen", &A::kopfNotizen);
+        rueckgabeschema::texte(f);
         f.text("folgeGutschriftId", &A::folgeGutschriftId);
         f.text("folgeStornoRechnungId", &A::folgeStornoRechnungId);
         f.text("folgeKorrekturRechnungId", &A::folgeKorrekturRechnungId);

@@ -5,6 +5,7 @@
 #include "models/belege/BelegKopf.h"
 #include "models/belege/BelegNotiz.h"
 #include "models/belege/BestellEinheit.h"
+#include "models/belege/RueckgabeZeile.h"
 
 #include <QDateTime>
 #include <QList>
@@ -36,30 +37,14 @@ enum class ReklamationKorrekturPfad { offen, kompletStorno, positionStundung };
 using ReklamationNotiz = BelegNotiz;
 
 // One complained line: which line of the order, how many, why and how it is settled.
-struct ReklamationPosition
+struct ReklamationPosition : RueckgabeZeile
 {
-    QString id;
-    qint64 positionsNummer = 0;
-    // the order line complained about; empty for a line typed in on the complaint
-    QString bezugPositionId;
-    QString artikelNummer;
-    QString bezeichnung;
-    QString beschreibung;
-    double menge = 1.0;
-    QString einheit = QStringLiteral("Stk");
-    BestellEinheit bestellEinheit = BestellEinheit::stueck;
-    double verpackungsmenge = 1.0;
-    QString appArtikelId;
-    qint64 ekProEinheitInCent = 0;
     // every credit is counted from the selling price
     qint64 vkProEinheitInCent = 0;
     ReklamationGrund grund = ReklamationGrund::sonstiges;
     ReklamationLoesung loesung = ReklamationLoesung::offen;
-    bool erledigt = false;
     // carried, never filled here
     std::optional<double> ersatzMenge;
-    QList<ReklamationNotiz> notizen;
-    json::Rest extras;
 
     bool operator==(const ReklamationPosition &) const = default;
 

@@ -7,9 +7,9 @@
 #include "models/belege/BelegListe.h"
 #include "models/belege/BelegSchemaFelder.h"
 #include "models/belege/ReklamationModel.h"
+#include "models/belege/RueckgabeSchema.h"
 
 #include <algorithm>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -152,19 +152,11 @@ const json::Schema<RetourePosition> &jsonSchema(const RetourePosition *)
     static const json::Schema<P> s = [] {
         json::Schema<P> s;
         const belegschema::Felder<P> f {s};
-        s.feld("id", &P::id).pflicht();
-        f.ganz("positionsNummer", &P::positionsNummer);
-        for (const auto &[name, feld] : {std::pair {"bezugPositionId", &P::bezugPositionId},
-                                         {"artikelNummer", &P::artikelNummer},
-                                         {"herstellerArtNr", &P::herstellerArtNr},
-                                         {"ean", &P::ean},
-                                         {"lieferantenArtikelnummer", &P::lieferantenArtikelnummer},
-                                         {"bezeichnung", &P::bezeichnung},
-                                         {"beschreibung", &P::beschreibung}})
-            f.text(name, feld);
-        f.mengeUndEinheit();
-        f.text("appArtikelId", &P::appArtikelId);
-        f.ganz("ekProEinheitInCent", &P::ekProEinheitInCent);
+        rueckgabeschema::herkunft(f);
+        f.text("herstellerArtNr", &P::herstellerArtNr);
+        f.text("ean", &P::ean);
+        f.text("lieferantenArtikelnummer", &P::lieferantenArtikelnummer);
+        rueckgabeschema::ware(f);
         s.feld("grund", &P::grund).sonst(RetoureGrund::sonstiges);
         f.flag("erledigt", &P::erledigt);
         f.notizen("notizen", &P::notizen);
@@ -204,9 +196,7 @@ const json::Schema<RetoureModel> &jsonSchema(const RetoureModel *)
         s.feld("hauptgrund", &A::hauptgrund).sonst(RetoureGrund::sonstiges);
         f.text("erhalteneGutschriftNummer", &A::erhalteneGutschriftNummer);
         f.ganz("erhaltenerGutschriftBetragInCent", &A::erhaltenerGutschriftBetragInCent);
-        f.kopf("einleitungsText", "schlussText");
-        f.kopf("interneNotiz", "interneNotiz");
-        f.notizen("kopfNotizen", &A::kopfNotizen);
+        rueckgabeschema::texte(f);
         f.kopf("eigentuemerId", "lizenzSchluessel");
         s.feld<QList<RetourePosition>, BelegListe<RetourePosition>>("positionen", &A::positionen)
             .sonst({});

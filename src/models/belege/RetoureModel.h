@@ -5,6 +5,7 @@
 #include "models/belege/BelegKopf.h"
 #include "models/belege/BelegNotiz.h"
 #include "models/belege/BestellEinheit.h"
+#include "models/belege/RueckgabeZeile.h"
 
 #include <QDateTime>
 #include <QList>
@@ -39,29 +40,13 @@ enum class RetoureGrund {
 
 using RetoureNotiz = BelegNotiz;
 
-struct RetourePosition
+// One returned line; an own article's line leaves the stock when the return is sent.
+struct RetourePosition : RueckgabeZeile
 {
-    QString id;
-    qint64 positionsNummer = 0;
-    // the line of the purchase order or complaint the goods came with
-    QString bezugPositionId;
-    QString artikelNummer;
     QString herstellerArtNr;
     QString ean;
     QString lieferantenArtikelnummer;
-    QString bezeichnung;
-    QString beschreibung;
-    double menge = 1.0;
-    QString einheit = QStringLiteral("Stk");
-    BestellEinheit bestellEinheit = BestellEinheit::stueck;
-    double verpackungsmenge = 1.0;
-    // an own article's line leaves the stock when the return is sent
-    QString appArtikelId;
-    qint64 ekProEinheitInCent = 0;
     RetoureGrund grund = RetoureGrund::sonstiges;
-    bool erledigt = false;
-    QList<RetoureNotiz> notizen;
-    json::Rest extras;
 
     bool operator==(const RetourePosition &) const = default;
 

@@ -3,6 +3,7 @@
 #include "models/belege/AnfrageModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "provider/belege/BelegNotifierDienste.h"
 #include "provider/bereich/BereichsStore.h"
 
 #include <QFuture>
@@ -24,16 +25,7 @@ class AnfrageListeNotifier : public QObject
     Q_OBJECT
 
 public:
-    struct Dienste
-    {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
-        // throws Fehler with the notice when the signed-in user may not act
-        std::function<void(Modul, Recht)> verlange;
-        BereichsStore<AnfrageModel> *store = nullptr;
-    };
+    using Dienste = BelegNotifierDienste<AnfrageModel>;
     using Liste = BelegListe<AnfrageModel, AnfragePosition>;
 
     [[nodiscard]] static BereichsArt<AnfrageModel> art();

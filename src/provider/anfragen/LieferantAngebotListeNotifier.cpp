@@ -25,11 +25,7 @@ QString mitAblehnung(const QString &notiz, const QDate &tag, const QString &grun
 LieferantAngebotListeNotifier::LieferantAngebotListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , BelegNotifierKern(
-          lieferantangebot::definition(),
-          Modul::anfragen,
-          u"Das Lieferanten-Angebot"_s,
-          {dienste.datenbank, dienste.dokumente, dienste.uhr, dienste.nutzer, dienste.store},
-          dienste.verlange)
+          lieferantangebot::definition(), Modul::anfragen, u"Das Lieferanten-Angebot"_s, dienste)
 {
     connect(
         &store(), &BereichsStoreBasis::geaendert, this, &LieferantAngebotListeNotifier::geaendert);
@@ -40,21 +36,16 @@ LieferantAngebotListeNotifier::~LieferantAngebotListeNotifier() = default;
 QFuture<LieferantAngebotModel>
 LieferantAngebotListeNotifier::angebotAnlegen(LieferantAngebotModel a)
 {
-    if (const auto nein = neuVerweigert(a))
-        return beleg::fehlschlag<LieferantAngebotModel>(*nein);
-    if (a.status == LieferantAngebotStatus::abgelehnt)
-        a.status = LieferantAngebotStatus::empfangen;
-    if (!a.erstelltAm.isValid())
-        a.erstelltAm = jetzt();
-    return speichere(std::move(a));
+    return speichereEingang(std::move(a),
+                            &LieferantAngebotModel::status,
+                            LieferantAngebotStatus::abgelehnt,
+                            LieferantAngebotStatus::empfangen);
 }
 
 QFuture<LieferantAngebotModel>
 LieferantAngebotListeNotifier::angebotAktualisieren(LieferantAngebotModel a)
 {
-    if (const auto nein = aenderungVerweigert(a.id))
-        return beleg::fehlschlag<LieferantAngebotModel>(*nein);
-    return speichere(std::move(a));
+    return speichereAenderung(std::move(a));
 }
 
 QFuture<void> LieferantAngebotListeNotifier::angebotAblehnen(const QString &id,

@@ -26,17 +26,6 @@ class LieferantAngebotListeNotifier final
     Q_OBJECT
 
 public:
-    struct Dienste
-    {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
-        // throws Fehler with the notice when the signed-in user may not act
-        std::function<void(Modul, Recht)> verlange;
-        BereichsStore<LieferantAngebotModel> *store = nullptr;
-    };
-
     explicit LieferantAngebotListeNotifier(Dienste dienste, QObject *parent = nullptr);
     ~LieferantAngebotListeNotifier() override;
 

@@ -6,6 +6,7 @@
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "provider/angebote/AuftragsAblage.h"
+#include "provider/belege/BelegNotifierDienste.h"
 #include "provider/bereich/BereichsStore.h"
 
 #include <QFuture>
@@ -28,17 +29,7 @@ class AuftragListeNotifier : public QObject, public AuftragsAblage
     Q_OBJECT
 
 public:
-    struct Dienste
-    {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
-        // throws Fehler with the notice when the signed-in user may not act
-        std::function<void(Modul, Recht)> verlange;
-        // the area module's store; without one the object keeps a store of its own
-        BereichsStore<AuftragModel> *store = nullptr;
-    };
+    using Dienste = BelegNotifierDienste<AuftragModel>;
 
     inline static const QString praefix = QStringLiteral("AB");
     using Belege = BelegStore<AuftragModel, AuftragPosition>;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "kern/Fehler.h"
+#include "kern/Id.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "provider/belege/BelegDefinition.h"
 #include "provider/belege/BelegListe.h"
+#include "provider/belege/BelegNotifierDienste.h"
 #include "provider/bereich/BereichsStore.h"
 
 #include <QDate>
@@ -25,6 +27,7 @@ template <typename T, typename P> class BelegNotifierKern
 {
 public:
     using Liste = BelegListe<T, P>;
+    using Dienste = BelegNotifierDienste<T>;
 
     [[nodiscard]] const QList<T> &liste() const { return m_liste->liste(); }
     [[nodiscard]] std::optional<T> finde(const QString &id) const { return m_liste->finde(id); }
@@ -43,12 +46,16 @@ protected:
     BelegNotifierKern(const BelegDefinition<T, P> &definition,
                       Modul modul,
                       QString name,
-                      typename Liste::Dienste dienste,
-                      std::function<void(Modul, Recht)> verlange)
+                      const Dienste &dienste)
         : m_modul(modul)
         , m_name(std::move(name))
-        , m_verlange(std::move(verlange))
-        , m_liste(std::make_unique<Liste>(definition, std::move(dienste)))
+        , m_verlange(dienste.verlange)
+        , m_liste(std::make_unique<Liste>(definition,
+                                          typename Liste::Dienste {dienste.datenbank,
+                                                                   dienste.dokumente,
+                                                                   dienste.uhr,
+                                                                   dienste.nutzer,
+                                                                   dienste.store}))
     {}
     ~BelegNotifierKern() = default;
     BelegNotifierKern(const BelegNotifierKern &) = delete;
@@ -86,6 +93,62 @@ protected:
             return m_name
                 + QStringLiteral(" ist nicht (mehr) gespeichert — Änderungen nicht übernommen.");
         return std::nullopt;
+    }
+
+    // A new document as it comes in now: a fresh id where it has none, no number until the
+    // counter gives one, made and changed now, its lines numbered 10, 20, 30 … with an id
+    // each. Why it may not be stored, where it may not.
+    [[nodiscard]] std::optional<QString> legeNeuAn(T &beleg) const
+    {
+        if (beleg.id.isEmpty())
+            beleg.id = ids::uuid();
+        if (auto nein = neuVerweigert(beleg))
+            return nein;
+        beleg.nummer.clear();
+        beleg.erstelltAm = jetzt();
+        beleg.geaendertAm = beleg.erstelltAm;
+        for (P &p : beleg.positionen)
+            if (p.id.isEmpty())
+                p.id = ids::uuid();
+        beleg::nummeriere<P>(beleg.positionen, &P::positionsNummer);
+        return std::nullopt;
+    }
+
+    // A document a supplier sent, as it comes in: `ende` (a rejection, a cancellation) is
+    // reached only by its own step with a reason, so one handed in at it starts at `anfang`;
+    // it was made now unless it says when.
+    template <typename S> QFuture<T> speichereEingang(T b, S T::*status, S ende, S anfang)
+    {
+        if (const auto nein = neuVerweigert(b))
+            return beleg::fehlschlag<T>(*nein);
+        if (b.*status == ende)
+            b.*status = anfang;
+        if (!b.erstelltAm.isValid())
+            b.erstelltAm = jetzt();
+        return speichere(std::move(b));
+    }
+    // The page's copy laid onto the stored document, where it may be.
+    QFuture<T> speichereAenderung(T b)
+    {
+        if (const auto nein = aenderungVerweigert(b.id))
+            return beleg::fehlschlag<T>(*nein);
+        return speichere(std::move(b));
+    }
+
+    // Deletes the stored document `id` unless `aufbewahrt` names why it must be kept; the
+    // right to delete first, `nichtGefunden` for a document the store does not hold.
+    QFuture<void> loescheAusser(const QString &id,
+                                const QString &nichtGefunden,
+                                const std::function<std::optional<QString>(const T &)> &aufbewahrt)
+    {
+        if (const auto fehlt = rechtFehlt(Recht::loeschen))
+            return beleg::fehlschlag<void>(*fehlt);
+        const std::optional<T> b = m_liste->finde(id);
+        if (!b)
+            return beleg::fehlschlag<void>(nichtGefunden);
+        if (const std::optional<QString> grund = aufbewahrt(*b))
+            return beleg::fehlschlag<void>(*grund);
+        return m_liste->store().entferne(id);
     }
 
     // Stores through the document frame and answers with the document as stored.

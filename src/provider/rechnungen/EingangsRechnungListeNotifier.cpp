@@ -27,11 +27,7 @@ bool darfStorniertWerden(EingangsRechnungStatus s)
 EingangsRechnungListeNotifier::EingangsRechnungListeNotifier(Dienste dienste, QObject *parent)
     : EingangsRechnungQuelle(parent)
     , BelegNotifierKern(
-          eingangsrechnung::definition(),
-          Modul::rechnungen,
-          u"Die Eingangsrechnung"_s,
-          {dienste.datenbank, dienste.dokumente, dienste.uhr, dienste.nutzer, dienste.store},
-          dienste.verlange)
+          eingangsrechnung::definition(), Modul::rechnungen, u"Die Eingangsrechnung"_s, dienste)
 {
     connect(
         &store(), &BereichsStoreBasis::geaendert, this, &EingangsRechnungListeNotifier::geaendert);
@@ -75,26 +71,21 @@ EingangsRechnungListeNotifier::ueberfaellig(const QDateTime &jetzt) const
 QFuture<EingangsRechnungModel>
 EingangsRechnungListeNotifier::rechnungAnlegen(EingangsRechnungModel r)
 {
-    if (const auto nein = neuVerweigert(r))
-        return beleg::fehlschlag<EingangsRechnungModel>(*nein);
     // cancelled only with a reason, through the store
-    if (r.status == EingangsRechnungStatus::storniert)
-        r.status = EingangsRechnungStatus::entwurf;
-    if (!r.erstelltAm.isValid())
-        r.erstelltAm = jetzt();
-    return speichere(std::move(r));
+    return speichereEingang(std::move(r),
+                            &EingangsRechnungModel::status,
+                            EingangsRechnungStatus::storniert,
+                            EingangsRechnungStatus::entwurf);
 }
 
 QFuture<EingangsRechnungModel>
 EingangsRechnungListeNotifier::rechnungAktualisieren(EingangsRechnungModel r)
 {
-    if (const auto nein = aenderungVerweigert(r.id))
-        return beleg::fehlschlag<EingangsRechnungModel>(*nein);
     // the day a status marks the invoice paid, taken by the store only on that step
     if (r.status == EingangsRechnungStatus::bezahlt
         || r.status == EingangsRechnungStatus::mitSkonto)
         r.bezahltAm = jetzt();
-    return speichere(std::move(r));
+    return speichereAenderung(std::move(r));
 }
 
 QFuture<void> EingangsRechnungListeNotifier::rechnungStornieren(const QString &id,

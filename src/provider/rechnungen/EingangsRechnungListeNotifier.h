@@ -28,17 +28,6 @@ class EingangsRechnungListeNotifier final
     Q_OBJECT
 
 public:
-    struct Dienste
-    {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
-        // throws Fehler with the notice when the signed-in user may not act
-        std::function<void(Modul, Recht)> verlange;
-        BereichsStore<EingangsRechnungModel> *store = nullptr;
-    };
-
     explicit EingangsRechnungListeNotifier(Dienste dienste, QObject *parent = nullptr);
     ~EingangsRechnungListeNotifier() override;
 

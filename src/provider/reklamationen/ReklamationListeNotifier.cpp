@@ -1,6 +1,5 @@
 #include "provider/reklamationen/ReklamationListeNotifier.h"
 
-#include "kern/Id.h"
 #include "logik/reklamation/ReklamationRegeln.h"
 #include "provider/belege/BelegListe.h"
 #include "provider/reklamationen/ReklamationDefinition.h"
@@ -49,12 +48,7 @@ BereichsArt<ReklamationModel> ReklamationListeNotifier::art()
 
 ReklamationListeNotifier::ReklamationListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
-    , BelegNotifierKern(
-          reklamation::definition(),
-          Modul::auftraege,
-          u"Die Reklamation"_s,
-          {dienste.datenbank, dienste.dokumente, dienste.uhr, dienste.nutzer, dienste.store},
-          dienste.verlange)
+    , BelegNotifierKern(reklamation::definition(), Modul::auftraege, u"Die Reklamation"_s, dienste)
 {
     connect(&store(), &BereichsStoreBasis::geaendert, this, &ReklamationListeNotifier::geaendert);
 }
@@ -105,22 +99,10 @@ QList<ReklamationModel> ReklamationListeNotifier::fuerProjekt(const QString &pro
 
 QFuture<ReklamationModel> ReklamationListeNotifier::erstellen(ReklamationModel r)
 {
-    if (r.id.isEmpty())
-        r.id = ids::uuid();
-    if (const auto nein = neuVerweigert(r))
+    if (const auto nein = legeNeuAn(r))
         return beleg::fehlschlag<ReklamationModel>(*nein);
-    const QDateTime jetzt = this->jetzt();
-    r.nummer.clear();
-    r.erstelltAm = jetzt;
-    r.geaendertAm = jetzt;
-    r.eingegangenAm = jetzt;
+    r.eingegangenAm = r.erstelltAm;
     r.status = ReklamationStatus::eingegangen;
-    qint64 n = 0;
-    for (ReklamationPosition &p : r.positionen) {
-        if (p.id.isEmpty())
-            p.id = ids::uuid();
-        p.positionsNummer = (n += 10);
-    }
     if (const QString zuViel = mengeFehler(r); !zuViel.isEmpty())
         return beleg::fehlschlag<ReklamationModel>(zuViel);
     return speichere(std::move(r));
@@ -137,13 +119,13 @@ QFuture<ReklamationModel> ReklamationListeNotifier::aktualisieren(ReklamationMod
 
 QFuture<void> ReklamationListeNotifier::loeschen(const QString &id)
 {
-    if (const auto fehlt = rechtFehlt(Recht::loeschen))
-        return beleg::fehlschlag<void>(*fehlt);
-    const auto r = finde(id);
-    if (!r)
-        return beleg::fehlschlag<void>(u"Reklamation nicht gefunden — es wurde nichts gelöscht."_s);
-    return beleg::fehlschlag<void>(u"Reklamation "_s + r->nummer
-                                   + u" kann nicht gelöscht werden — Aufbewahrungspflicht 6 "
-                                     "Jahre als Geschäftsbrief (§147 AO + §257 HGB). Archiviere "
-                                     "sie stattdessen."_s);
+    return loescheAusser(id,
+                         u"Reklamation nicht gefunden — es wurde nichts gelöscht."_s,
+                         [](const ReklamationModel &r) {
+                             return std::optional<QString>(
+                                 u"Reklamation "_s + r.nummer
+                                 + u" kann nicht gelöscht werden — Aufbewahrungspflicht 6 "
+                                   "Jahre als Geschäftsbrief (§147 AO + §257 HGB). Archiviere "
+                                   "sie stattdessen."_s);
+                         });
 }

@@ -25,16 +25,6 @@ class ReklamationListeNotifier : public QObject,
     Q_OBJECT
 
 public:
-    struct Dienste
-    {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
-        // throws Fehler with the notice when the signed-in user may not act
-        std::function<void(Modul, Recht)> verlange;
-        BereichsStore<ReklamationModel> *store = nullptr;
-    };
     using AuftragsQuelle = std::function<std::optional<AuftragModel>(const QString &id)>;
 
     [[nodiscard]] static BereichsArt<ReklamationModel> art();

@@ -35,15 +35,16 @@ ReklamationenBereich::ReklamationenBereich(const AppDienste &dienste,
         verlange,
         &m_reklamationModul->store(),
     });
-    m_retouren = std::make_unique<RetoureListeNotifier>(RetoureListeNotifier::Dienste {
-        m_retoureModul->datenbank(),
-        dienste.dokumente,
-        dienste.uhr,
-        m_retoureModul->nutzer(),
-        verlange,
-        &m_retoureModul->store(),
-        lager,
-    });
+    m_retouren = std::make_unique<RetoureListeNotifier>(
+        RetoureListeNotifier::Dienste {
+            m_retoureModul->datenbank(),
+            dienste.dokumente,
+            dienste.uhr,
+            m_retoureModul->nutzer(),
+            verlange,
+            &m_retoureModul->store(),
+        },
+        lager);
     m_reklamationModul->folgeNutzer();
     m_retoureModul->folgeNutzer();
 

@@ -1,6 +1,5 @@
 #include "provider/reklamationen/RetoureListeNotifier.h"
 
-#include "kern/Id.h"
 #include "kern/Log.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/belege/BelegListe.h"
@@ -32,15 +31,10 @@ BereichsArt<RetoureModel> RetoureListeNotifier::art()
     return retoure::definition().bereich;
 }
 
-RetoureListeNotifier::RetoureListeNotifier(Dienste dienste, QObject *parent)
+RetoureListeNotifier::RetoureListeNotifier(Dienste dienste, LagerBereich *lager, QObject *parent)
     : QObject(parent)
-    , BelegNotifierKern(
-          retoure::definition(),
-          Modul::bestellungen,
-          u"Die Retoure"_s,
-          {dienste.datenbank, dienste.dokumente, dienste.uhr, dienste.nutzer, dienste.store},
-          dienste.verlange)
-    , m_dienste(std::move(dienste))
+    , BelegNotifierKern(retoure::definition(), Modul::bestellungen, u"Die Retoure"_s, dienste)
+    , m_lager(lager)
 {
     connect(&store(), &BereichsStoreBasis::geaendert, this, &RetoureListeNotifier::geaendert);
 }
@@ -58,26 +52,14 @@ QList<RetoureModel> RetoureListeNotifier::offene() const
 
 QFuture<RetoureModel> RetoureListeNotifier::erstellen(RetoureModel r)
 {
-    if (r.id.isEmpty())
-        r.id = ids::uuid();
-    if (const auto nein = neuVerweigert(r))
+    if (const auto nein = legeNeuAn(r))
         return beleg::fehlschlag<RetoureModel>(*nein);
-    const QDateTime jetzt = this->jetzt();
-    r.nummer.clear();
-    r.erstelltAm = jetzt;
-    r.geaendertAm = jetzt;
     r.status = RetoureStatus::entwurf;
     r.versendetAm.reset();
     r.bestaetigtAm.reset();
     r.gutschriftErhaltenAm.reset();
     r.erledigtAm.reset();
     r.gebuchtePositionIds.clear();
-    qint64 n = 0;
-    for (RetourePosition &p : r.positionen) {
-        if (p.id.isEmpty())
-            p.id = ids::uuid();
-        p.positionsNummer = (n += 10);
-    }
     return speichere(std::move(r));
 }
 
@@ -117,7 +99,7 @@ QFuture<RetoureModel> RetoureListeNotifier::speichereUndBuche(RetoureModel r)
                this,
                [this](const QFuture<RetoureModel> &f) {
                    const RetoureModel r = f.result();
-                   if (!bucht(r.status) || !m_dienste.lager)
+                   if (!bucht(r.status) || !m_lager)
                        return QtFuture::makeReadyFuture(r);
                    // the save stands whatever becomes of the bookings; a failed one is tried again
                    // at the next save
@@ -131,16 +113,14 @@ QFuture<RetoureModel> RetoureListeNotifier::speichereUndBuche(RetoureModel r)
 
 QFuture<void> RetoureListeNotifier::loeschen(const QString &id)
 {
-    if (const auto fehlt = rechtFehlt(Recht::loeschen))
-        return beleg::fehlschlag<void>(*fehlt);
-    const auto r = finde(id);
-    if (!r)
-        return beleg::fehlschlag<void>(u"Retoure nicht gefunden — es wurde nichts gelöscht."_s);
-    if (r->status != RetoureStatus::entwurf)
-        return beleg::fehlschlag<void>(u"Retoure "_s + r->nummer
-                                       + u" kann nicht gelöscht werden — Aufbewahrungspflicht 6 "
-                                         "Jahre als Geschäftsbrief (§147 AO + §257 HGB)."_s);
-    return store().entferne(id);
+    return loescheAusser(
+        id, u"Retoure nicht gefunden — es wurde nichts gelöscht."_s, [](const RetoureModel &r) {
+            return r.status == RetoureStatus::entwurf
+                ? std::nullopt
+                : std::optional<QString>(u"Retoure "_s + r.nummer
+                                         + u" kann nicht gelöscht werden — Aufbewahrungspflicht "
+                                           "6 Jahre als Geschäftsbrief (§147 AO + §257 HGB)."_s);
+        });
 }
 
 QFuture<int> RetoureListeNotifier::lagerAbgangBuchen(const QString &id)
@@ -158,7 +138,7 @@ QFuture<int> RetoureListeNotifier::bucheRetoure(const QString &id)
 {
     // the return as stored now, not as some caller last held it
     const std::optional<RetoureModel> r = finde(id);
-    if (!r || !bucht(r->status) || !m_dienste.lager)
+    if (!r || !bucht(r->status) || !m_lager)
         return QtFuture::makeReadyFuture(0);
     const QSet<QString> schon(r->gebuchtePositionIds.cbegin(), r->gebuchtePositionIds.cend());
     QList<LagerAbgang> abgaenge;
@@ -176,13 +156,10 @@ QFuture<int> RetoureListeNotifier::bucheRetoure(const QString &id)
         abgaenge << a;
     }
     const QString retoureId = r->id;
-    return lagerabgaenge::buche(this,
-                                *m_dienste.lager,
-                                abgaenge,
-                                retoureBuchungsTag,
-                                [this, retoureId](const QList<QString> &neu) {
-                                    return store().aendere(retoureId, [neu](RetoureModel &x) {
-                                        lagerabgaenge::vermerke(x.gebuchtePositionIds, neu);
-                                    });
-                                });
+    return lagerabgaenge::buche(
+        this, *m_lager, abgaenge, retoureBuchungsTag, [this, retoureId](const QList<QString> &neu) {
+            return store().aendere(retoureId, [neu](RetoureModel &x) {
+                lagerabgaenge::vermerke(x.gebuchtePositionIds, neu);
+            });
+        });
 }

@@ -26,21 +26,9 @@ class RetoureListeNotifier : public QObject, public BelegNotifierKern<RetoureMod
     Q_OBJECT
 
 public:
-    struct Dienste
-    {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
-        // throws Fehler with the notice when the signed-in user may not act
-        std::function<void(Modul, Recht)> verlange;
-        BereichsStore<RetoureModel> *store = nullptr;
-        // the stock the returned goods leave; none: nothing is booked
-        LagerBereich *lager = nullptr;
-    };
-
     [[nodiscard]] static BereichsArt<RetoureModel> art();
-    explicit RetoureListeNotifier(Dienste dienste, QObject *parent = nullptr);
+    // `lager`: the stock the returned goods leave; none: nothing is booked
+    RetoureListeNotifier(Dienste dienste, LagerBereich *lager, QObject *parent = nullptr);
     ~RetoureListeNotifier() override;
 
     // neither settled, archived nor refused, in the list's order
@@ -66,7 +54,7 @@ private:
     QFuture<RetoureModel> speichereUndBuche(RetoureModel retoure);
     QFuture<int> bucheRetoure(const QString &id);
 
-    Dienste m_dienste;
+    LagerBereich *m_lager;
     // one return's bookings one after another
     QHash<QString, QFuture<int>> m_buchungen;
 };

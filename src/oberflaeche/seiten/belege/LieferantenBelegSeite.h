@@ -1,12 +1,16 @@
 #pragma once
 
+#include "kern/Geld.h"
 #include "logik/belege/EingangsBetraege.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "models/lieferanten/LieferantModel.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
 #include "oberflaeche/seiten/belege/BelegEditorTeile.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
+#include "oberflaeche/seiten/belege/StatusAussehen.h"
 #include "plattform/Uhr.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/lieferanten/LieferantenStore.h"
@@ -17,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -136,6 +141,58 @@ protected:
                 return (m_art.notifier.*(m_id.isEmpty() ? m_art.anlegen : m_art.aktualisieren))(k);
             },
             m_art.gespeichert);
+    }
+
+    // The menu's entries of the kind's states `alle` in their tone and symbol, the copy's
+    // `status` marked; a choice marks the page changed. `nurAnders` and `gesperrt` as
+    // `belegeditor::statusEintraege` takes them.
+    template <typename S>
+    void statusEintraege(const QString &name,
+                         const QString &ueberschrift,
+                         const QList<S> &alle,
+                         S T::*status,
+                         S nurAnders,
+                         bool gesperrt)
+    {
+        const bool dunkel = AppDesign::istDunkel(this);
+        belegeditor::statusEintraege<S>(
+            m_menue,
+            name,
+            ueberschrift,
+            alle,
+            (*m_kopie).*status,
+            nurAnders,
+            [dunkel](S s) { return AppDesign::tonFarbe(statusTon(s), dunkel); },
+            [](S s) { return statusSymbol(s); },
+            gesperrt,
+            [this, status](S s) {
+                if (!m_kopie)
+                    return;
+                (*m_kopie).*status = s;
+                bearbeitet();
+            });
+    }
+    // The status head: the state in its look, the facts, the gross sum and `hinweis`; the bar
+    // above names the kind and number, so a narrow window keeps its room for the state.
+    template <typename S>
+    void zeigeStatus(S status,
+                     const QStringList &fakten,
+                     qint64 bruttoInCent,
+                     const QString &hinweis,
+                     const QString &ueberBetrag)
+    {
+        // shown as amounts are read, with the thousands point; the fields keep the typed form
+        statusKopf()->setze({QString(),
+                             QString(),
+                             bezeichnung(status),
+                             statusTon(status),
+                             fakten,
+                             bruttoInCent > 0
+                                 ? geld::formatiere(bruttoInCent) + QStringLiteral(" Brutto")
+                                 : QString(),
+                             hinweis,
+                             statusSymbol(status)});
+        statusKopf()->setzeUeberBetrag(ueberBetrag);
     }
 
     [[nodiscard]] N &notifier() const { return m_art.notifier; }

@@ -172,27 +172,14 @@ void EingangsRechnungEditorSeite::baueMenue()
     if (!m_kopie)
         return;
     const EingangsRechnungModel &r = *m_kopie;
-    const bool dunkel = AppDesign::istDunkel(this);
     if (darfBearbeiten()) {
         // a cancelled invoice keeps its state
-        belegeditor::statusEintraege<EingangsRechnungStatus>(
-            m_menue,
-            u"eingangMenueStatus"_s,
-            u"Status setzen"_s,
-            eingangsrechnung::alleStatus(),
-            r.status,
-            EingangsRechnungStatus::storniert,
-            [dunkel](auto s) {
-                return AppDesign::tonFarbe(eingangsrechnungseiten::ton(s), dunkel);
-            },
-            [](auto s) { return eingangsrechnungseiten::symbol(s); },
-            r.status == EingangsRechnungStatus::storniert,
-            [this](EingangsRechnungStatus s) {
-                if (!m_kopie)
-                    return;
-                m_kopie->status = s;
-                bearbeitet();
-            });
+        statusEintraege(u"eingangMenueStatus"_s,
+                        u"Status setzen"_s,
+                        eingangsrechnung::alleStatus(),
+                        &EingangsRechnungModel::status,
+                        EingangsRechnungStatus::storniert,
+                        r.status == EingangsRechnungStatus::storniert);
         m_menue->addSeparator();
     }
     belegflussEintrag(m_menue, r.projektId);
@@ -203,7 +190,8 @@ void EingangsRechnungEditorSeite::baueMenue()
             u"eingangMenueStornieren"_s,
             true,
             [this] { stornieren(); },
-            symbol::icon(u"cancel"_s, AppDesign::tonFarbe(Ton::fehler, dunkel), 18));
+            symbol::icon(
+                u"cancel"_s, AppDesign::tonFarbe(Ton::fehler, AppDesign::istDunkel(this)), 18));
 }
 
 KopfBogenRahmen *EingangsRechnungEditorSeite::kopfBearbeiten()
@@ -320,18 +308,12 @@ void EingangsRechnungEditorSeite::aktualisiere()
     if (r.skontoFristAm && r.skontoBetragInCent > 0)
         info << u"Skonto bis "_s + datum::anzeige(*r.skontoFristAm) + u" ("_s
                 + geld::formatiere(r.skontoBetragInCent) + u")"_s;
-    statusKopf()->setze(
-        {QString(),
-         QString(),
-         bezeichnung(r.status),
-         eingangsrechnungseiten::ton(r.status),
-         info,
-         // shown as amounts are read, with the thousands point; the fields keep the typed form
-         r.bruttoSummeInCent > 0 ? geld::formatiere(r.bruttoSummeInCent) + u" Brutto"_s : QString(),
-         QString(),
-         eingangsrechnungseiten::symbol(r.status)});
-    statusKopf()->setzeUeberBetrag(
-        r.eingangsdatum.isValid() ? u"Eingang "_s + datum::anzeige(r.eingangsdatum) : QString());
+    zeigeStatus(r.status,
+                info,
+                r.bruttoSummeInCent,
+                QString(),
+                r.eingangsdatum.isValid() ? u"Eingang "_s + datum::anzeige(r.eingangsdatum)
+                                          : QString());
 
     QStringList lieferant = belegeditor::lieferantenZeilen(r);
     if (r.lieferantId.isEmpty())

@@ -34,45 +34,23 @@ void registriereSeiten(Router &router, const EingangsRechnungSeitenDienste &dien
         router, u"/eingangsrechnung"_s, u"EingangsRechnungEditorSeite"_s, dienste);
 }
 
-namespace {
-
-// a state's tone and symbol, in one place for the head, the menu and the tile
-std::pair<Ton, QString> aussehen(EingangsRechnungStatus s)
-{
-    switch (s) {
-    case EingangsRechnungStatus::entwurf:
-        return {Ton::neutral, u"edit_note"_s};
-    case EingangsRechnungStatus::erfasst:
-        return {Ton::akzent, u"inbox"_s};
-    case EingangsRechnungStatus::freigegeben:
-        return {Ton::warnung, u"assignment_turned_in"_s};
-    case EingangsRechnungStatus::teilbezahlt:
-        return {Ton::warnung, u"timelapse"_s};
-    case EingangsRechnungStatus::bezahlt:
-        return {Ton::erfolg, u"check_circle"_s};
-    case EingangsRechnungStatus::mitSkonto:
-        return {Ton::erfolg, u"savings"_s};
-    case EingangsRechnungStatus::mahnstufe1:
-    case EingangsRechnungStatus::mahnstufe2:
-        return {Ton::fehler, u"notifications_active"_s};
-    case EingangsRechnungStatus::mahnstufe3:
-        return {Ton::fehler, u"warning"_s};
-    case EingangsRechnungStatus::storniert:
-        break;
-    }
-    return {Ton::fehler, u"do_not_disturb_on"_s};
-}
-
-} // namespace
-
-Ton ton(EingangsRechnungStatus s)
-{
-    return aussehen(s).first;
-}
-
-QString symbol(EingangsRechnungStatus s)
-{
-    return aussehen(s).second;
-}
-
 } // namespace eingangsrechnungseiten
+
+// a state's tone and symbol, in one place for the head, the menu and the list's tile
+template <> const StatusAussehen<EingangsRechnungStatus> &statusAussehen<EingangsRechnungStatus>()
+{
+    using S = EingangsRechnungStatus;
+    static const StatusAussehen<S> t {
+        {S::entwurf, Ton::neutral, u"edit_note"_s},
+        {S::erfasst, Ton::akzent, u"inbox"_s},
+        {S::freigegeben, Ton::warnung, u"assignment_turned_in"_s},
+        {S::teilbezahlt, Ton::warnung, u"timelapse"_s},
+        {S::bezahlt, Ton::erfolg, u"check_circle"_s},
+        {S::mitSkonto, Ton::erfolg, u"savings"_s},
+        {S::mahnstufe1, Ton::fehler, u"notifications_active"_s},
+        {S::mahnstufe2, Ton::fehler, u"notifications_active"_s},
+        {S::mahnstufe3, Ton::fehler, u"warning"_s},
+        {S::storniert, Ton::fehler, u"do_not_disturb_on"_s},
+    };
+    return t;
+}

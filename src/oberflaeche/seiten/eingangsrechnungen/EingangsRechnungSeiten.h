@@ -2,6 +2,7 @@
 
 #include "models/belege/EingangsRechnungModel.h"
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/seiten/belege/StatusAussehen.h"
 
 #include <QString>
 
@@ -46,11 +47,11 @@ namespace eingangsrechnungseiten {
 // "/eingangsrechnungen", "/eingangsrechnung/neu" and "/eingangsrechnung/:id".
 void registriereSeiten(Router &router, const EingangsRechnungSeitenDienste &dienste);
 
-// The tone and icon of a state on the editor's head.
-[[nodiscard]] Ton ton(EingangsRechnungStatus s);
-[[nodiscard]] QString symbol(EingangsRechnungStatus s);
 // The editor's one-line summary of the invoice's data: "RG-Datum 05.03.2026 · Leistung
 // 28.02.2026 · Kreditor 70001", the service date and the creditor account only when set.
 [[nodiscard]] QString kopfZeile(const EingangsRechnungModel &r);
 
 } // namespace eingangsrechnungseiten
+
+// The tone and icon of a state on the editor's head and the list's tiles.
+template <> const StatusAussehen<EingangsRechnungStatus> &statusAussehen<EingangsRechnungStatus>();

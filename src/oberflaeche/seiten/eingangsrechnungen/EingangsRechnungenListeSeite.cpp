@@ -46,7 +46,7 @@ BelegListenModell::Kachel elKachel(const EingangsRechnungModel &r, const QDateTi
     BelegListenModell::Kachel k;
     k.nummer = r.nummer.isEmpty() ? u"ohne Nummer"_s : r.nummer;
     k.status = bezeichnung(r.status);
-    k.ton = eingangsrechnungseiten::ton(r.status);
+    k.ton = statusTon(r.status);
     k.partner = r.lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : r.lieferantenname;
     k.betrag = geld::formatiere(r.bruttoSummeInCent);
     k.datum = elDatum(r.rechnungsdatum);

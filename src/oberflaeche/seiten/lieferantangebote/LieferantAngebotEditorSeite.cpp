@@ -137,23 +137,12 @@ void LieferantAngebotEditorSeite::baueMenue()
         (void)kopfBearbeiten();
     });
     menue->addSeparator();
-    const bool dunkel = AppDesign::istDunkel(this);
-    belegeditor::statusEintraege<LieferantAngebotStatus>(
-        menue,
-        u"laMenueStatus"_s,
-        QString(),
-        lieferantangebot::alleStatus(),
-        m_kopie->status,
-        LieferantAngebotStatus::abgelehnt,
-        [dunkel](auto s) { return AppDesign::tonFarbe(lieferantangebotseiten::ton(s), dunkel); },
-        [](auto s) { return lieferantangebotseiten::symbol(s); },
-        false,
-        [this](LieferantAngebotStatus s) {
-            if (!m_kopie)
-                return;
-            m_kopie->status = s;
-            bearbeitet();
-        });
+    statusEintraege(u"laMenueStatus"_s,
+                    QString(),
+                    lieferantangebot::alleStatus(),
+                    &LieferantAngebotModel::status,
+                    LieferantAngebotStatus::abgelehnt,
+                    false);
     const bool fluss = !m_kopie->projektId.isEmpty();
     // a quote never stored has nothing the store could reject
     const bool ablehnbar =
@@ -309,18 +298,11 @@ void LieferantAngebotEditorSeite::zeigeStatusKopf()
             && !lieferantangebot::istNochGueltig(a, m_dienste.uhr.jetzt())
         ? u"Gültigkeit abgelaufen seit "_s + datum::anzeige(*a.gueltigBis)
         : QString();
-    // the bar above names kind and number; a narrow window keeps its room for the state
-    statusKopf()->setze(
-        {QString(),
-         QString(),
-         bezeichnung(a.status),
-         lieferantangebotseiten::ton(a.status),
-         fakten,
-         a.bruttoSummeInCent > 0 ? geld::formatiere(a.bruttoSummeInCent) + u" Brutto"_s : QString(),
-         abgelaufen,
-         lieferantangebotseiten::symbol(a.status)});
-    statusKopf()->setzeUeberBetrag(
-        zahl::anzahl(a.positionen.size(), u"Position"_s, u"Positionen"_s));
+    zeigeStatus(a.status,
+                fakten,
+                a.bruttoSummeInCent,
+                abgelaufen,
+                zahl::anzahl(a.positionen.size(), u"Position"_s, u"Positionen"_s));
     m_anfrageVerweis->setVisible(!a.anfrageNummer.isEmpty());
     m_anfrageVerweis->setText(u"→ Anfrage "_s + a.anfrageNummer + u" öffnen"_s);
 }

@@ -45,7 +45,7 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
         BelegListenModell::Kachel k;
         k.nummer = a.nummer;
         k.status = bezeichnung(a.status);
-        k.ton = ton(a.status);
+        k.ton = statusTon(a.status);
         k.partner = a.lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : a.lieferantenname;
         k.betrag = geld::formatiere(a.bruttoSummeInCent);
         k.datum = datum::anzeige(a.angebotsdatum);
@@ -95,38 +95,6 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
 
 } // namespace
 
-namespace {
-
-// a state's tone and symbol, in one place for the head, the menu and the tile
-std::pair<Ton, QString> aussehen(LieferantAngebotStatus s)
-{
-    switch (s) {
-    case LieferantAngebotStatus::empfangen:
-        return {Ton::akzent, u"inbox"_s};
-    case LieferantAngebotStatus::angenommen:
-        return {Ton::erfolg, u"check_circle"_s};
-    case LieferantAngebotStatus::abgelehnt:
-        return {Ton::fehler, u"cancel"_s};
-    case LieferantAngebotStatus::abgelaufen:
-        return {Ton::warnung, u"timer_off"_s};
-    case LieferantAngebotStatus::archiviert:
-        break;
-    }
-    return {Ton::neutral, u"archive"_s};
-}
-
-} // namespace
-
-Ton ton(LieferantAngebotStatus s)
-{
-    return aussehen(s).first;
-}
-
-QString symbol(LieferantAngebotStatus s)
-{
-    return aussehen(s).second;
-}
-
 void registriereSeiten(Router &router, const LieferantAngebotSeitenDienste &dienste)
 {
     router.registriere(
@@ -137,3 +105,17 @@ void registriereSeiten(Router &router, const LieferantAngebotSeitenDienste &dien
 }
 
 } // namespace lieferantangebotseiten
+
+// a state's tone and symbol, in one place for the head, the menu and the list's tile
+template <> const StatusAussehen<LieferantAngebotStatus> &statusAussehen<LieferantAngebotStatus>()
+{
+    using S = LieferantAngebotStatus;
+    static const StatusAussehen<S> t {
+        {S::empfangen, Ton::akzent, u"inbox"_s},
+        {S::angenommen, Ton::erfolg, u"check_circle"_s},
+        {S::abgelehnt, Ton::fehler, u"cancel"_s},
+        {S::abgelaufen, Ton::warnung, u"timer_off"_s},
+        {S::archiviert, Ton::neutral, u"archive"_s},
+    };
+    return t;
+}

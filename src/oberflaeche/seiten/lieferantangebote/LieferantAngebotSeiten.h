@@ -2,6 +2,7 @@
 
 #include "models/belege/LieferantAngebotModel.h"
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/seiten/belege/StatusAussehen.h"
 
 #include <QString>
 
@@ -40,8 +41,7 @@ namespace lieferantangebotseiten {
 // "/lieferant-angebote", "/lieferant-angebot/neu" and "/lieferant-angebot/:id".
 void registriereSeiten(Router &router, const LieferantAngebotSeitenDienste &dienste);
 
-// A state's tone and symbol on the page's head and the list's tiles.
-[[nodiscard]] Ton ton(LieferantAngebotStatus s);
-[[nodiscard]] QString symbol(LieferantAngebotStatus s);
-
 } // namespace lieferantangebotseiten
+
+// A state's tone and symbol on the page's head and the list's tiles.
+template <> const StatusAussehen<LieferantAngebotStatus> &statusAussehen<LieferantAngebotStatus>();

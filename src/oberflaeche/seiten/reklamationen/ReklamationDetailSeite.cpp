@@ -3,15 +3,12 @@
 #include "kern/Zahl.h"
 #include "logik/reklamation/ReklamationPdf.h"
 #include "logik/reklamation/ReklamationRegeln.h"
-#include "models/belege/KopfUebernahme.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/OeffnendeKarte.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/reklamationen/RekPositionsZeile.h"
 #include "oberflaeche/seiten/reklamationen/ReklamationDialoge.h"
 #include "oberflaeche/seiten/reklamationen/ReklamationKopfBogen.h"
@@ -89,6 +86,29 @@ const RueckgabeArt<ReklamationModel, ReklamationPosition> &reklamationsArt()
 
 } // namespace
 
+template <typename E>
+void ReklamationDetailSeite::nachErledigung(QFuture<E> lauf,
+                                            QString fehlerText,
+                                            std::function<QString(const E &)> erfolgText)
+{
+    fortsetzung::wennFertig(
+        std::move(lauf),
+        this,
+        [this, fehlerText = std::move(fehlerText), erfolgText = std::move(erfolgText)](
+            const QFuture<E> &f) {
+            try {
+                const E e = f.result();
+                // the service stored the complaint: the page shows it as stored
+                kopieZumAendern() = e.reklamation;
+                setzeGeaendert(false);
+                aktualisiere();
+                erfolg(erfolgText(e));
+            } catch (...) {
+                fehler(fehlerText + fortsetzung::fehlerTextVon(std::current_exception()));
+            }
+        });
+}
+
 ReklamationDetailSeite::ReklamationDetailSeite(const ReklamationSeitenDienste &dienste,
                                                QString id,
                                                Router *router,
@@ -132,10 +152,6 @@ void ReklamationDetailSeite::baueMenue()
     const ReklamationModel &r = *kopie();
     const bool frei = !fremdGesperrt();
     const bool bearbeiten = darf(Recht::bearbeiten) && frei;
-    const auto eintrag =
-        [this](const QString &text, const QString &name, bool aktiv, std::function<void()> tun) {
-            design::menueEintrag(menue(), text, name, aktiv, std::move(tun));
-        };
     eintrag(u"Kopfdaten bearbeiten …"_s, u"bearbeiten"_s, bearbeiten, [this] { kopfBearbeiten(); });
     menue()->addSeparator();
     if (r.status == ReklamationStatus::eingegangen)
@@ -175,71 +191,48 @@ void ReklamationDetailSeite::baueMenue()
     eintrag(u"Löschen"_s, u"loeschen"_s, darf(Recht::loeschen) && frei, [this] { loeschen(); });
 }
 
-// The sheet edits the head of the page's copy; every change marks the page changed, nothing
-// is stored before the page saves.
-void ReklamationDetailSeite::kopfBearbeiten()
+QDialog *ReklamationDetailSeite::neuerKopfBogen()
 {
-    if (!kopie() || m_kopfBogen || !darf(Recht::bearbeiten) || meldeFremdGesperrt())
-        return;
-    auto *bogen = new ReklamationKopfBogen(
-        {[this] { return kopie().value_or(ReklamationModel {}); },
-         [this](const ReklamationModel &k) {
-             aendere([&k](ReklamationModel &r) {
-                 r.hauptgrund = k.hauptgrund;
-                 r.hauptloesung = k.hauptloesung;
-                 r.auszahlungArt = k.auszahlungArt;
-                 belegkopf::uebernimm(r, k, belegkopf::Teil::texte | belegkopf::Teil::notizen);
-             });
-         },
-         einleitung(),
-         schluss()},
-        this);
-    bogen->setAttribute(Qt::WA_DeleteOnClose);
-    m_kopfBogen = bogen;
-    bogen->open();
+    return new ReklamationKopfBogen({kopfStand(), kopfZurueck(), einleitung(), schluss()}, this);
+}
+
+void ReklamationDetailSeite::uebernimmKopf(ReklamationModel &r, const ReklamationModel &k) const
+{
+    r.hauptgrund = k.hauptgrund;
+    r.hauptloesung = k.hauptloesung;
+    r.auszahlungArt = k.auszahlungArt;
 }
 
 void ReklamationDetailSeite::zeigeKopf(const ReklamationModel &r)
 {
     setzeTitel(r.nummer.isEmpty() ? u"Reklamation"_s : r.nummer);
     setzeUntertitel(r.kundenname.isEmpty() ? u"— ohne Kunde —"_s : r.kundenname);
-    QStringList fakten;
-    if (r.eingegangenAm)
-        fakten << u"Eingegangen: "_s + reklamation::datumText(*r.eingegangenAm);
-    if (r.bearbeitetAm)
-        fakten << u"Bearbeitung gestartet: "_s + reklamation::datumText(*r.bearbeitetAm);
-    if (r.erledigtAm)
-        fakten << u"Erledigt: "_s + reklamation::datumText(*r.erledigtAm);
     const qint64 wert = r.gesamtGutschriftInCent();
-    statusKopf()->setze({u"Reklamation"_s,
-                         r.nummer.isEmpty() ? u"(ohne Nummer)"_s : r.nummer,
-                         bezeichnung(r.status),
-                         reklamationseiten::ton(r.status),
-                         fakten,
-                         wert > 0 ? reklamation::betragText(wert) : QString(),
-                         {},
-                         reklamationseiten::symbol(r.status)});
-    statusKopf()->setzeUeberBetrag(QString::number(r.positionen.size()) + u" Pos."_s);
-
-    const QStringList kunde = r.kundenname.isEmpty()
-        ? QStringList {u"— ohne Kunde — (über Bezugs-Beleg)"_s}
-        : partnerZeilen(r.kundenname, r.kundenAdresse, r.kundenAnsprechpartner, r.kundenEmail);
-    QStringList bezug;
-    if (!r.bezugAuftragsnummer.isEmpty())
-        bezug << u"Auftr. "_s + r.bezugAuftragsnummer;
-    if (!r.bezugLieferscheinnummer.isEmpty())
-        bezug << u"LS "_s + r.bezugLieferscheinnummer;
-    if (!r.bezugRechnungsnummer.isEmpty())
-        bezug << u"RE "_s + r.bezugRechnungsnummer
-                + (r.bezugRechnungBezahltSnapshot ? u" (bezahlt)"_s : u" (offen)"_s);
+    zeigeStatus(bezeichnung(r.status),
+                statusTon(r.status),
+                statusSymbol(r.status),
+                datumsFakten({{u"Eingegangen"_s, r.eingegangenAm},
+                              {u"Bearbeitung gestartet"_s, r.bearbeitetAm},
+                              {u"Erledigt"_s, r.erledigtAm}}),
+                wert > 0 ? reklamation::betragText(wert) : QString(),
+                QString::number(r.positionen.size()) + u" Pos."_s);
+    const QStringList bezug = bezugsNummern(
+        {{u"Auftr."_s, r.bezugAuftragsnummer},
+         {u"LS"_s, r.bezugLieferscheinnummer},
+         {u"RE"_s,
+          r.bezugRechnungsnummer.isEmpty() ? QString()
+                                           : r.bezugRechnungsnummer
+                  + (r.bezugRechnungBezahltSnapshot ? u" (bezahlt)"_s : u" (offen)"_s)}});
     QString leiste = bezeichnung(r.hauptgrund) + u" · "_s + bezeichnung(r.hauptloesung);
     if (!bezug.isEmpty())
         leiste += u"   🔗 "_s + bezug.join(u" · "_s);
     kopfLeiste()->setText(leiste);
-    partnerText()->setText(kunde.join(u'\n'));
-    design::setzeTon(partnerText(), r.kundenname.isEmpty() ? Ton::fehler : Ton::neutral);
     // a complaint without customer reaches him only through its reference document
-    kopfKarte()->toene(r.kundenname.isEmpty() ? std::optional<Ton>(Ton::fehler) : std::nullopt);
+    zeigePartner(
+        r.kundenname.isEmpty()
+            ? QStringList {u"— ohne Kunde — (über Bezugs-Beleg)"_s}
+            : partnerZeilen(r.kundenname, r.kundenAdresse, r.kundenAnsprechpartner, r.kundenEmail),
+        r.kundenname.isEmpty());
     // the first follow-up document made, opened from here
     const std::pair<QString, QString> folge = !r.folgeGutschriftId.isEmpty()
         ? std::pair {u"→ Gutschrift öffnen"_s, u"/rechnung/"_s + r.folgeGutschriftId}
@@ -266,12 +259,7 @@ void ReklamationDetailSeite::zeigeKopf(const ReklamationModel &r)
 
 void ReklamationDetailSeite::schritt(ReklamationStatus nach)
 {
-    // a press while a save is under way takes its step once the save is done
-    if (speichert()) {
-        nachSpeichern([this, nach] { schritt(nach); });
-        return;
-    }
-    if (!kopie() || meldeFremdGesperrt())
+    if (!schrittBereit([this, nach] { schritt(nach); }))
         return;
     const std::optional<ReklamationModel> n =
         reklamation::schritt(*kopie(), nach, dienste().uhr.jetzt());
@@ -369,23 +357,13 @@ void ReklamationDetailSeite::korrekturErstellen()
         pfad = ReklamationKorrekturPfad::positionStundung;
     else
         return;
-    fortsetzung::wennFertig(
+    nachErledigung<reklamationkorrektur::Ergebnis>(
         reklamationkorrektur::fuehreAus(
             pfad, *dienste().rechnungen, dienste().reklamationen, *kopie(), this),
-        this,
-        [this](const QFuture<reklamationkorrektur::Ergebnis> &f) {
-            try {
-                const reklamationkorrektur::Ergebnis e = f.result();
-                kopieZumAendern() = e.reklamation;
-                setzeGeaendert(false);
-                aktualisiere();
-                erfolg(u"✓ Reklamation erledigt. Storno: "_s
-                       + (e.storno ? e.storno->nummer : u"—"_s) + u", Korrektur: "_s
-                       + e.korrektur.nummer);
-            } catch (...) {
-                fehler(u"Fehler beim Erstellen der Korrektur-Rechnung: "_s
-                       + fortsetzung::fehlerTextVon(std::current_exception()));
-            }
+        u"Fehler beim Erstellen der Korrektur-Rechnung: "_s,
+        [](const reklamationkorrektur::Ergebnis &e) {
+            return u"✓ Reklamation erledigt. Storno: "_s + (e.storno ? e.storno->nummer : u"—"_s)
+                + u", Korrektur: "_s + e.korrektur.nummer;
         });
 }
 
@@ -413,21 +391,11 @@ void ReklamationDetailSeite::gutschriftErstellen()
     if (frage.clickedButton() != ja)
         return;
     const pdf::Absender a = dienste().absender ? dienste().absender() : pdf::Absender {};
-    fortsetzung::wennFertig(
+    nachErledigung<reklamationgutschrift::Ergebnis>(
         reklamationgutschrift::fuehreAus(
             a.firma, a.name, *dienste().rechnungen, dienste().reklamationen, r, this),
-        this,
-        [this](const QFuture<reklamationgutschrift::Ergebnis> &f) {
-            try {
-                const reklamationgutschrift::Ergebnis e = f.result();
-                // the service stored the complaint: the page shows it as stored
-                kopieZumAendern() = e.reklamation;
-                setzeGeaendert(false);
-                aktualisiere();
-                erfolg(u"✓ Reklamation erledigt. Gutschrift: "_s + e.gutschrift.nummer);
-            } catch (...) {
-                fehler(u"Fehler beim Erstellen der Gutschrift: "_s
-                       + fortsetzung::fehlerTextVon(std::current_exception()));
-            }
+        u"Fehler beim Erstellen der Gutschrift: "_s,
+        [](const reklamationgutschrift::Ergebnis &e) {
+            return u"✓ Reklamation erledigt. Gutschrift: "_s + e.gutschrift.nummer;
         });
 }

@@ -3,12 +3,13 @@
 #include "models/belege/ReklamationModel.h"
 #include "oberflaeche/seiten/reklamationen/RueckgabeSeite.h"
 
-#include <QPointer>
+#include <QFuture>
+#include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPushButton;
-class ReklamationKopfBogen;
 class ReklamationListeNotifier;
 
 // "/reklamation/:id": one complaint on a working copy. The lines are edited in place, the head
@@ -28,7 +29,8 @@ public:
 
 private:
     void baueMenue() override;
-    void kopfBearbeiten() override;
+    [[nodiscard]] QDialog *neuerKopfBogen() override;
+    void uebernimmKopf(ReklamationModel &r, const ReklamationModel &bogen) const override;
     void zeigeKopf(const ReklamationModel &r) override;
     [[nodiscard]] std::optional<QString> speichernVerweigert() const override;
     void aktualisiere() override;
@@ -37,10 +39,15 @@ private:
     void erledigen();
     void gutschriftErstellen();
     void korrekturErstellen();
+    // A settlement the service ran and stored: the page shows the complaint as stored and
+    // names what was made, or why it failed.
+    template <typename E>
+    void nachErledigung(QFuture<E> lauf,
+                        QString fehlerText,
+                        std::function<QString(const E &)> erfolgText);
 
     QPushButton *m_folge;
     QString m_folgeOrt;
-    QPointer<ReklamationKopfBogen> m_kopfBogen;
     // the quantity notice shown last, so an edit names a new excess once
     QString m_mengeFehler;
 };

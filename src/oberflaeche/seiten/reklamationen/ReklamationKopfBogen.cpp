@@ -4,7 +4,6 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Karte.h"
-#include "oberflaeche/seiten/reklamationen/RueckgabeKopfTeile.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -135,31 +134,19 @@ ReklamationKopfBogen::ReklamationKopfBogen(Anbindung anbindung, QWidget *parent)
         aendere([](ReklamationModel &k) { k.auszahlungArt = ReklamationAuszahlungArt::intern; });
     });
 
-    rueckgabekopf::texteUndNotizen(*this,
-                                   {u"reklamation"_s,
-                                    m_an.einleitung,
-                                    m_an.schluss,
-                                    r.kopfNotizen,
-                                    {BelegNotizZielgruppe::kundeReklamation},
-                                    [this](const QString &einleitung, const QString &schluss) {
-                                        aendere([&](ReklamationModel &k) {
-                                            k.einleitungsText = einleitung;
-                                            k.schlussText = schluss;
-                                        });
-                                    },
-                                    [this](const QList<BelegNotiz> &n) {
-                                        aendere([&n](ReklamationModel &k) { k.kopfNotizen = n; });
-                                    }});
+    rueckgabekopf::texteUndNotizen<ReklamationModel>(
+        *this,
+        u"reklamation"_s,
+        m_an,
+        {BelegNotizZielgruppe::kundeReklamation},
+        [this](const std::function<void(ReklamationModel &)> &f) { aendere(f); });
     zeigeAuszahlung();
     fertig(parent);
 }
 
 void ReklamationKopfBogen::aendere(const std::function<void(ReklamationModel &)> &aenderung)
 {
-    ReklamationModel k = m_an.aktuell();
-    aenderung(k);
-    if (m_an.aendern)
-        m_an.aendern(k);
+    m_an.aendere(aenderung);
     zeigeAuszahlung();
 }
 

@@ -2,6 +2,7 @@
 
 #include "models/belege/ReklamationModel.h"
 #include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
+#include "oberflaeche/seiten/reklamationen/RueckgabeKopfTeile.h"
 
 #include <QString>
 #include <QTimer>
@@ -19,16 +20,7 @@ class QPushButton;
 class ReklamationKopfBogen final : public KopfBogenRahmen
 {
 public:
-    struct Anbindung
-    {
-        // the complaint a change starts from: the page's copy as it is now
-        std::function<ReklamationModel()> aktuell;
-        // the changed complaint back to the page, which marks itself changed
-        std::function<void(const ReklamationModel &)> aendern;
-        // the page's two texts: they keep what was typed between openings of the sheet
-        QString &einleitung;
-        QString &schluss;
-    };
+    using Anbindung = rueckgabekopf::Anbindung<ReklamationModel>;
 
     ReklamationKopfBogen(Anbindung anbindung, QWidget *parent);
 

@@ -18,7 +18,12 @@
 #include "provider/reklamationen/ReklamationListeNotifier.h"
 #include "provider/reklamationen/RetoureListeNotifier.h"
 
+#include <QList>
+#include <QString>
+
+#include <functional>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +70,79 @@ void rekAnlegen(BelegListenSeite &seite,
                                        Hinweisleiste::Art::fehler);
             }
         });
+}
+
+// The list of complaints or returns from the kind's notifier: each tile with its number,
+// state, partner (`partner` of the document, "— ohne <ohne> —" without one), lines and what
+// `angaben` adds; searched by number, partner and state, opened at `route` and the id.
+template <typename A, typename N>
+BelegListenTabelle<A>
+rekTabelle(N *store,
+           QString A::*partner,
+           const QString &ohne,
+           const QString &route,
+           std::function<void(const A &, BelegListenModell::Kachel &)> angaben)
+{
+    BelegListenTabelle<A> t;
+    t.alle = [store]() -> const QList<A> & { return store->liste(); };
+    t.kachel = [partner, ohne, angaben](const A &r) {
+        BelegListenModell::Kachel k;
+        k.nummer = r.nummer.isEmpty() ? u"(ohne Nummer)"_s : r.nummer;
+        k.status = bezeichnung(r.status);
+        k.ton = statusTon(r.status);
+        k.partner = (r.*partner).isEmpty() ? u"— ohne "_s + ohne + u" —"_s : r.*partner;
+        k.betrag = rekListenPositionen(r.positionen.size());
+        angaben(r, k);
+        return k;
+    };
+    t.text = [partner](const A &r) {
+        return r.nummer + u" "_s + r.*partner + u" "_s + bezeichnung(r.status);
+    };
+    t.route = [route](const A &r) { return route + r.id; };
+    t.laedt = [store](const auto &) { return store->laedt(); };
+    t.fehler = [store](const auto &) { return store->ladeFehler(); };
+    return t;
+}
+
+// What both lists' options share: the title in red beside `symbol`, the empty list's notices
+// by the kind's plural `mehrzahl`, a chip per state of `alle`, and "Neue …" asking the right to
+// create in `modul`.
+template <typename S>
+BelegListenSeite::Optionen rekOptionen(const QString &titel,
+                                       const QString &symbol,
+                                       const QString &liste,
+                                       const QString &mehrzahl,
+                                       const QList<S> &alle,
+                                       const RechteStore *rechte,
+                                       Modul modul)
+{
+    BelegListenSeite::Optionen o;
+    o.titel = titel;
+    o.symbol = symbol;
+    o.ton = Ton::fehler;
+    o.name = liste + u"ListeSeite"_s;
+    o.liste = liste;
+    o.leer = {symbol, u"Noch keine "_s + mehrzahl + u'.', {}};
+    o.leerMitFilter = u"Keine "_s + mehrzahl + u" mit diesem Filter."_s;
+    o.filter = rekChips(alle);
+    o.neu.inLeiste = false;
+    o.neu.darf = [rechte, modul] { return !rechte || rechte->darf(modul, Recht::anlegen); };
+    return o;
+}
+
+// The list page on `t` and `o`, redrawn as the kind's notifier or the rights change.
+template <typename A, typename N>
+QWidget *rekSeite(const BelegListenSeite::Optionen &o,
+                  BelegListenTabelle<A> t,
+                  N *store,
+                  const RechteStore *rechte,
+                  Router *router,
+                  QWidget *eltern)
+{
+    auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
+    seite->beobachte(store, &N::geaendert);
+    seite->beobachte(rechte, &RechteStore::geaendert);
+    return seite;
 }
 
 void neueReklamation(BelegListenSeite &seite, const ReklamationSeitenDienste &d)
@@ -118,102 +196,64 @@ void neueRetoure(BelegListenSeite &seite, const ReklamationSeitenDienste &d)
 QWidget *reklamationenListe(const ReklamationSeitenDienste &d, Router *router, QWidget *eltern)
 {
     ReklamationListeNotifier *store = &d.reklamationen;
-    BelegListenTabelle<ReklamationModel> t;
-    t.alle = [store]() -> const QList<ReklamationModel> & { return store->liste(); };
+    BelegListenTabelle<ReklamationModel> t = rekTabelle<ReklamationModel>(
+        store,
+        &ReklamationModel::kundenname,
+        u"Kunde"_s,
+        u"/reklamation/"_s,
+        [](const ReklamationModel &r, BelegListenModell::Kachel &k) {
+            k.datum = reklamation::datumText(r.eingegangenAm.value_or(r.erstelltAm));
+            k.angaben << bezeichnung(r.hauptgrund);
+            if (const QString bezug = reklamation::bezugText(r); !bezug.isEmpty())
+                k.angaben << bezug;
+        });
     t.waehle = [](const QList<ReklamationModel> &alle, const QString &filter, const QString &q) {
         return reklamation::filtere(alle, rekStatus(filter, ReklamationStatus::eingegangen), q);
     };
-    t.kachel = [](const ReklamationModel &r) {
-        BelegListenModell::Kachel k;
-        k.nummer = r.nummer.isEmpty() ? u"(ohne Nummer)"_s : r.nummer;
-        k.status = bezeichnung(r.status);
-        k.ton = ton(r.status);
-        k.partner = r.kundenname.isEmpty() ? u"— ohne Kunde —"_s : r.kundenname;
-        k.betrag = rekListenPositionen(r.positionen.size());
-        k.datum = reklamation::datumText(r.eingegangenAm.value_or(r.erstelltAm));
-        k.angaben << bezeichnung(r.hauptgrund);
-        if (const QString bezug = reklamation::bezugText(r); !bezug.isEmpty())
-            k.angaben << bezug;
-        return k;
-    };
-    t.text = [](const ReklamationModel &r) {
-        return r.nummer + u" "_s + r.kundenname + u" "_s + bezeichnung(r.status);
-    };
-    t.route = [](const ReklamationModel &r) { return u"/reklamation/"_s + r.id; };
-    t.laedt = [store](const auto &) { return store->laedt(); };
-    t.fehler = [store](const auto &) { return store->ladeFehler(); };
-    BelegListenSeite::Optionen o;
-    o.titel = u"Reklamationen"_s;
-    o.symbol = u"report_problem"_s;
-    o.ton = Ton::fehler;
-    o.name = u"reklamationenListeSeite"_s;
-    o.liste = u"reklamationen"_s;
-    o.leer = {u"report_problem"_s, u"Noch keine Reklamationen."_s, {}};
-    o.leerMitFilter = u"Keine Reklamationen mit diesem Filter."_s;
+    BelegListenSeite::Optionen o = rekOptionen(u"Reklamationen"_s,
+                                               u"report_problem"_s,
+                                               u"reklamationen"_s,
+                                               u"Reklamationen"_s,
+                                               reklamation::alleStatus(),
+                                               d.rechte,
+                                               Modul::auftraege);
     o.suchHinweis = u"Suche (Reklamations-Nr, Kunde, Bezug) …"_s;
-    o.filter = rekChips(reklamation::alleStatus());
-    const RechteStore *rechte = d.rechte;
-    o.neu = {u"Neue Reklamation"_s,
-             u"neueReklamation"_s,
-             u"add"_s,
-             false,
-             [rechte] { return !rechte || rechte->darf(Modul::auftraege, Recht::anlegen); },
-             [d](BelegListenSeite &s) { neueReklamation(s, d); }};
-    auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
-    seite->beobachte(store, &ReklamationListeNotifier::geaendert);
-    seite->beobachte(rechte, &RechteStore::geaendert);
-    return seite;
+    o.neu.text = u"Neue Reklamation"_s;
+    o.neu.name = u"neueReklamation"_s;
+    o.neu.aktion = [d](BelegListenSeite &s) { neueReklamation(s, d); };
+    return rekSeite(o, std::move(t), store, d.rechte, router, eltern);
 }
 
 QWidget *retourenListe(const ReklamationSeitenDienste &d, Router *router, QWidget *eltern)
 {
     RetoureListeNotifier *store = &d.retouren;
-    BelegListenTabelle<RetoureModel> t;
-    t.alle = [store]() -> const QList<RetoureModel> & { return store->liste(); };
+    BelegListenTabelle<RetoureModel> t = rekTabelle<RetoureModel>(
+        store,
+        &RetoureModel::lieferantenname,
+        u"Lieferant"_s,
+        u"/retoure/"_s,
+        [](const RetoureModel &r, BelegListenModell::Kachel &k) {
+            if (const qint64 erwartet = r.erwarteteGutschriftInCent(); erwartet > 0)
+                k.betragZusatz = reklamation::betragText(erwartet) + u" erwartet"_s;
+            k.datum = reklamation::datumText(r.erstelltAm);
+            if (!r.bezugBestellnummer.isEmpty())
+                k.angaben << u"BE: "_s + r.bezugBestellnummer;
+        });
     t.waehle = [](const QList<RetoureModel> &alle, const QString &filter, const QString &q) {
         return retoure::filtere(alle, rekStatus(filter, RetoureStatus::entwurf), q);
     };
-    t.kachel = [](const RetoureModel &r) {
-        BelegListenModell::Kachel k;
-        k.nummer = r.nummer.isEmpty() ? u"(ohne Nummer)"_s : r.nummer;
-        k.status = bezeichnung(r.status);
-        k.ton = ton(r.status);
-        k.partner = r.lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : r.lieferantenname;
-        k.betrag = rekListenPositionen(r.positionen.size());
-        if (const qint64 erwartet = r.erwarteteGutschriftInCent(); erwartet > 0)
-            k.betragZusatz = reklamation::betragText(erwartet) + u" erwartet"_s;
-        k.datum = reklamation::datumText(r.erstelltAm);
-        if (!r.bezugBestellnummer.isEmpty())
-            k.angaben << u"BE: "_s + r.bezugBestellnummer;
-        return k;
-    };
-    t.text = [](const RetoureModel &r) {
-        return r.nummer + u" "_s + r.lieferantenname + u" "_s + bezeichnung(r.status);
-    };
-    t.route = [](const RetoureModel &r) { return u"/retoure/"_s + r.id; };
-    t.laedt = [store](const auto &) { return store->laedt(); };
-    t.fehler = [store](const auto &) { return store->ladeFehler(); };
-    BelegListenSeite::Optionen o;
-    o.titel = u"Retouren an Lieferant"_s;
-    o.symbol = u"assignment_return"_s;
-    o.ton = Ton::fehler;
-    o.name = u"retourenListeSeite"_s;
-    o.liste = u"retouren"_s;
-    o.leer = {u"assignment_return"_s, u"Noch keine Retouren."_s, {}};
-    o.leerMitFilter = u"Keine Retouren mit diesem Filter."_s;
+    BelegListenSeite::Optionen o = rekOptionen(u"Retouren an Lieferant"_s,
+                                               u"assignment_return"_s,
+                                               u"retouren"_s,
+                                               u"Retouren"_s,
+                                               retoure::alleStatus(),
+                                               d.rechte,
+                                               Modul::bestellungen);
     o.suchHinweis = u"Suche (Retoure-Nr, Lieferant, Bezug) …"_s;
-    o.filter = rekChips(retoure::alleStatus());
-    const RechteStore *rechte = d.rechte;
-    o.neu = {u"Neue Retoure"_s,
-             u"neueRetoure"_s,
-             u"add"_s,
-             false,
-             [rechte] { return !rechte || rechte->darf(Modul::bestellungen, Recht::anlegen); },
-             [d](BelegListenSeite &s) { neueRetoure(s, d); }};
-    auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
-    seite->beobachte(store, &RetoureListeNotifier::geaendert);
-    seite->beobachte(rechte, &RechteStore::geaendert);
-    return seite;
+    o.neu.text = u"Neue Retoure"_s;
+    o.neu.name = u"neueRetoure"_s;
+    o.neu.aktion = [d](BelegListenSeite &s) { neueRetoure(s, d); };
+    return rekSeite(o, std::move(t), store, d.rechte, router, eltern);
 }
 
 } // namespace reklamationseiten

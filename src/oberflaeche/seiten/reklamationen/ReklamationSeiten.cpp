@@ -11,78 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace reklamationseiten {
 
-Ton ton(ReklamationStatus s)
-{
-    switch (s) {
-    case ReklamationStatus::eingegangen:
-        return Ton::fehler;
-    case ReklamationStatus::inBearbeitung:
-        return Ton::warnung;
-    case ReklamationStatus::erledigt:
-        return Ton::erfolg;
-    case ReklamationStatus::abgelehnt:
-    case ReklamationStatus::archiviert:
-        return Ton::neutral;
-    }
-    return Ton::neutral;
-}
-
-Ton ton(RetoureStatus s)
-{
-    switch (s) {
-    case RetoureStatus::versendet:
-        return Ton::primaer;
-    case RetoureStatus::akzeptiert:
-    case RetoureStatus::gutschriftErhalten:
-    case RetoureStatus::erledigt:
-        return Ton::erfolg;
-    case RetoureStatus::abgelehnt:
-        return Ton::fehler;
-    case RetoureStatus::entwurf:
-    case RetoureStatus::archiviert:
-        return Ton::neutral;
-    }
-    return Ton::neutral;
-}
-
-QString symbol(ReklamationStatus s)
-{
-    switch (s) {
-    case ReklamationStatus::eingegangen:
-        return u"warning"_s;
-    case ReklamationStatus::inBearbeitung:
-        return u"hourglass_empty"_s;
-    case ReklamationStatus::erledigt:
-        return u"check_circle"_s;
-    case ReklamationStatus::abgelehnt:
-        return u"do_not_disturb_on"_s;
-    case ReklamationStatus::archiviert:
-        break;
-    }
-    return u"archive"_s;
-}
-
-QString symbol(RetoureStatus s)
-{
-    switch (s) {
-    case RetoureStatus::entwurf:
-        return u"edit"_s;
-    case RetoureStatus::versendet:
-        return u"send"_s;
-    case RetoureStatus::akzeptiert:
-        return u"thumb_up"_s;
-    case RetoureStatus::abgelehnt:
-        return u"thumb_down"_s;
-    case RetoureStatus::gutschriftErhalten:
-        return u"payments"_s;
-    case RetoureStatus::erledigt:
-        return u"check_circle"_s;
-    case RetoureStatus::archiviert:
-        break;
-    }
-    return u"archive"_s;
-}
-
 void registriereSeiten(Router &router, const ReklamationSeitenDienste &dienste)
 {
     router.registriere(Route {u"/reklamationen"_s, u"ReklamationenListeSeite"_s, {}, {}},
@@ -105,3 +33,32 @@ void registriereSeiten(Router &router, const ReklamationSeitenDienste &dienste)
 }
 
 } // namespace reklamationseiten
+
+// a state's tone and symbol, in one place for the head, the menu and the list's tile
+template <> const StatusAussehen<ReklamationStatus> &statusAussehen<ReklamationStatus>()
+{
+    using S = ReklamationStatus;
+    static const StatusAussehen<S> t {
+        {S::eingegangen, Ton::fehler, u"warning"_s},
+        {S::inBearbeitung, Ton::warnung, u"hourglass_empty"_s},
+        {S::erledigt, Ton::erfolg, u"check_circle"_s},
+        {S::abgelehnt, Ton::neutral, u"do_not_disturb_on"_s},
+        {S::archiviert, Ton::neutral, u"archive"_s},
+    };
+    return t;
+}
+
+template <> const StatusAussehen<RetoureStatus> &statusAussehen<RetoureStatus>()
+{
+    using S = RetoureStatus;
+    static const StatusAussehen<S> t {
+        {S::entwurf, Ton::neutral, u"edit"_s},
+        {S::versendet, Ton::primaer, u"send"_s},
+        {S::akzeptiert, Ton::erfolg, u"thumb_up"_s},
+        {S::abgelehnt, Ton::fehler, u"thumb_down"_s},
+        {S::gutschriftErhalten, Ton::erfolg, u"payments"_s},
+        {S::erledigt, Ton::erfolg, u"check_circle"_s},
+        {S::archiviert, Ton::neutral, u"archive"_s},
+    };
+    return t;
+}

@@ -2,6 +2,7 @@
 
 #include "logik/pdf/Absender.h"
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/seiten/belege/StatusAussehen.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,11 +53,8 @@ namespace reklamationseiten {
 // "/reklamationen", "/reklamation/:id", "/retouren" and "/retoure/:id".
 void registriereSeiten(Router &router, const ReklamationSeitenDienste &dienste);
 
-// The tone of a state, alike on the list's tile and the page's head.
-[[nodiscard]] Ton ton(ReklamationStatus s);
-[[nodiscard]] Ton ton(RetoureStatus s);
-// The icon of a state beside its tone on the page's head.
-[[nodiscard]] QString symbol(ReklamationStatus s);
-[[nodiscard]] QString symbol(RetoureStatus s);
-
 } // namespace reklamationseiten
+
+// The tone of a state, alike on the list's tile and the page's head, and its icon beside it.
+template <> const StatusAussehen<ReklamationStatus> &statusAussehen<ReklamationStatus>();
+template <> const StatusAussehen<RetoureStatus> &statusAussehen<RetoureStatus>();

@@ -4,17 +4,14 @@
 #include "kern/Zahl.h"
 #include "logik/reklamation/ReklamationPdf.h"
 #include "logik/reklamation/ReklamationRegeln.h"
-#include "models/belege/KopfUebernahme.h"
 #include "models/firma/Modul.h"
 #include "models/kunden/PartnerFelder.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/Menue.h"
 #include "oberflaeche/design/OeffnendeKarte.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/reklamationen/RekPositionsZeile.h"
 #include "oberflaeche/seiten/reklamationen/RetoureKopfBogen.h"
 #include "plattform/Fortsetzung.h"
@@ -100,10 +97,6 @@ void RetoureDetailSeite::baueMenue()
 {
     const bool frei = !fremdGesperrt();
     const bool bearbeiten = darf(Recht::bearbeiten) && frei;
-    const auto eintrag =
-        [this](const QString &text, const QString &name, bool aktiv, std::function<void()> tun) {
-            design::menueEintrag(menue(), text, name, aktiv, std::move(tun));
-        };
     eintrag(u"Status ändern"_s, u"status"_s, bearbeiten, [this] { statusAendern(); });
     eintrag(u"Archivieren"_s, u"archivieren"_s, bearbeiten, [this] {
         schritt(RetoureStatus::archiviert);
@@ -137,7 +130,7 @@ void RetoureDetailSeite::statusAendern()
     for (const RetoureSchritt &s : schritte) {
         auto *k = design::konturKnopf(s.label, blatt, s.symbol);
         k->setObjectName(u"retoureSchritt_"_s + namensTabelle(s.nach).name(s.nach));
-        design::setzeTon(k, reklamationseiten::ton(s.nach));
+        design::setzeTon(k, statusTon(s.nach));
         spalte->addWidget(k);
         const RetoureStatus nach = s.nach;
         connect(k, &QPushButton::clicked, this, [this, blatt, nach] {
@@ -149,30 +142,19 @@ void RetoureDetailSeite::statusAendern()
     blatt->open();
 }
 
-// The sheet edits the head of the page's copy; every change marks the page changed, nothing
-// is stored before the page saves.
-void RetoureDetailSeite::kopfBearbeiten()
+QDialog *RetoureDetailSeite::neuerKopfBogen()
 {
-    if (!kopie() || m_kopfBogen || !darf(Recht::bearbeiten) || meldeFremdGesperrt())
-        return;
-    auto *bogen = new RetoureKopfBogen(
-        {[this] { return kopie().value_or(RetoureModel {}); },
-         [this](const RetoureModel &k) {
-             aendere([&k](RetoureModel &r) {
-                 r.hauptgrund = k.hauptgrund;
-                 r.erhalteneGutschriftNummer = k.erhalteneGutschriftNummer;
-                 r.erhaltenerGutschriftBetragInCent = k.erhaltenerGutschriftBetragInCent;
-                 belegkopf::uebernimm(r, k, belegkopf::Teil::texte | belegkopf::Teil::notizen);
-             });
-         },
-         einleitung(),
-         schluss(),
-         m_unlesbarerBetrag,
-         [this] { zeigeBetragFehler(); }},
-        this);
-    bogen->setAttribute(Qt::WA_DeleteOnClose);
-    m_kopfBogen = bogen;
-    bogen->open();
+    return new RetoureKopfBogen({{kopfStand(), kopfZurueck(), einleitung(), schluss()},
+                                 m_unlesbarerBetrag,
+                                 [this] { zeigeBetragFehler(); }},
+                                this);
+}
+
+void RetoureDetailSeite::uebernimmKopf(RetoureModel &r, const RetoureModel &k) const
+{
+    r.hauptgrund = k.hauptgrund;
+    r.erhalteneGutschriftNummer = k.erhalteneGutschriftNummer;
+    r.erhaltenerGutschriftBetragInCent = k.erhaltenerGutschriftBetragInCent;
 }
 
 // An amount typed in the sheet that does not read stays named on the page until it is mended,
@@ -192,52 +174,36 @@ void RetoureDetailSeite::zeigeBetragFehler()
 void RetoureDetailSeite::zeigeKopf(const RetoureModel &r)
 {
     setzeUntertitel(r.lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : r.lieferantenname);
-    QStringList fakten;
-    if (r.versendetAm)
-        fakten << u"Versendet: "_s + reklamation::datumText(*r.versendetAm);
-    if (r.bestaetigtAm)
-        fakten << u"Bestätigt: "_s + reklamation::datumText(*r.bestaetigtAm);
-    if (r.gutschriftErhaltenAm)
-        fakten << u"Gutschrift erhalten: "_s + reklamation::datumText(*r.gutschriftErhaltenAm);
+    QStringList fakten = datumsFakten({{u"Versendet"_s, r.versendetAm},
+                                       {u"Bestätigt"_s, r.bestaetigtAm},
+                                       {u"Gutschrift erhalten"_s, r.gutschriftErhaltenAm}});
     if (!r.gebuchtePositionIds.isEmpty())
         fakten << u"Lager: "_s
                 + zahl::anzahl(r.gebuchtePositionIds.size(), u"Position"_s, u"Positionen"_s)
                 + u" gebucht"_s;
     const qint64 erwartet = r.erwarteteGutschriftInCent();
-    statusKopf()->setze(
-        {u"Retoure"_s,
-         r.nummer.isEmpty() ? u"(ohne Nummer)"_s : r.nummer,
-         bezeichnung(r.status),
-         reklamationseiten::ton(r.status),
-         fakten,
-         erwartet > 0 ? reklamation::betragText(erwartet) + u" erwartet"_s : QString(),
-         {},
-         reklamationseiten::symbol(r.status)});
-    statusKopf()->setzeUeberBetrag(
-        zahl::anzahl(r.positionen.size(), u"Position"_s, u"Positionen"_s));
-
-    const QStringList text = r.lieferantenname.isEmpty()
-        ? QStringList {u"Kein Lieferant hinterlegt"_s}
-        : partnerZeilen(r.lieferantenname,
-                        partner::anschriftUnterNamen(r.lieferantenAdresse, r.lieferantenname),
-                        r.lieferantenAnsprechpartner,
-                        r.lieferantenEmail);
-    QStringList bezug;
-    if (!r.bezugBestellnummer.isEmpty())
-        bezug << u"Best. "_s + r.bezugBestellnummer;
-    if (!r.bezugWareneingangsnummer.isEmpty())
-        bezug << u"WE "_s + r.bezugWareneingangsnummer;
-    if (!r.bezugReklamationsnummer.isEmpty())
-        bezug << u"Rekla "_s + r.bezugReklamationsnummer;
+    zeigeStatus(bezeichnung(r.status),
+                statusTon(r.status),
+                statusSymbol(r.status),
+                fakten,
+                erwartet > 0 ? reklamation::betragText(erwartet) + u" erwartet"_s : QString(),
+                zahl::anzahl(r.positionen.size(), u"Position"_s, u"Positionen"_s));
+    const QStringList bezug = bezugsNummern({{u"Best."_s, r.bezugBestellnummer},
+                                             {u"WE"_s, r.bezugWareneingangsnummer},
+                                             {u"Rekla"_s, r.bezugReklamationsnummer}});
     QString zeile = u"Erstellt: "_s + reklamation::datumText(r.erstelltAm) + u" · "_s
         + bezeichnung(r.hauptgrund);
     if (!bezug.isEmpty())
         zeile += u" · "_s + bezug.join(u" · "_s);
     kopfLeiste()->setText(zeile);
-    partnerText()->setText(text.join(u'\n'));
-    kopfKarte()->toene(r.lieferantenname.isEmpty() ? std::optional<Ton>(Ton::fehler)
-                                                   : std::nullopt);
-    design::setzeTon(partnerText(), r.lieferantenname.isEmpty() ? Ton::fehler : Ton::neutral);
+    zeigePartner(
+        r.lieferantenname.isEmpty()
+            ? QStringList {u"Kein Lieferant hinterlegt"_s}
+            : partnerZeilen(r.lieferantenname,
+                            partner::anschriftUnterNamen(r.lieferantenAdresse, r.lieferantenname),
+                            r.lieferantenAnsprechpartner,
+                            r.lieferantenEmail),
+        r.lieferantenname.isEmpty());
     QString summenText = u"Erwartete Gutschrift: "_s + reklamation::betragText(erwartet);
     if (r.erhaltenerGutschriftBetragInCent > 0)
         summenText +=
@@ -248,12 +214,7 @@ void RetoureDetailSeite::zeigeKopf(const RetoureModel &r)
 
 void RetoureDetailSeite::schritt(RetoureStatus nach)
 {
-    // a press while a save is under way takes its step once the save is done
-    if (speichert()) {
-        nachSpeichern([this, nach] { schritt(nach); });
-        return;
-    }
-    if (!kopie() || meldeFremdGesperrt())
+    if (!schrittBereit([this, nach] { schritt(nach); }))
         return;
     if (!pruefeRecht(darf(Recht::bearbeiten), u"Retouren"_s, u"bearbeiten"_s))
         return;

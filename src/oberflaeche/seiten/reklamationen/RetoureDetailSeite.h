@@ -3,12 +3,9 @@
 #include "models/belege/RetoureModel.h"
 #include "oberflaeche/seiten/reklamationen/RueckgabeSeite.h"
 
-#include <QPointer>
-
 #include <optional>
 
 class QLabel;
-class RetoureKopfBogen;
 class RetoureListeNotifier;
 
 // "/retoure/:id": one return to a supplier on a working copy: supplier and references, the
@@ -28,7 +25,8 @@ public:
 
 private:
     void baueMenue() override;
-    void kopfBearbeiten() override;
+    [[nodiscard]] QDialog *neuerKopfBogen() override;
+    void uebernimmKopf(RetoureModel &r, const RetoureModel &bogen) const override;
     void zeigeKopf(const RetoureModel &r) override;
     [[nodiscard]] std::optional<QString> speichernVerweigert() const override;
     void statusAendern();
@@ -36,7 +34,6 @@ private:
     void schritt(RetoureStatus nach);
 
     QLabel *m_betragFehler;
-    QPointer<RetoureKopfBogen> m_kopfBogen;
     // an amount typed in the sheet that does not read
     std::optional<QString> m_unlesbarerBetrag;
 };

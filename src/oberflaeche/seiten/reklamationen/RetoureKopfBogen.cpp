@@ -4,7 +4,6 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Karte.h"
-#include "oberflaeche/seiten/reklamationen/RueckgabeKopfTeile.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -119,28 +118,16 @@ RetoureKopfBogen::RetoureKopfBogen(Anbindung anbindung, QWidget *parent)
         });
     });
 
-    rueckgabekopf::texteUndNotizen(*this,
-                                   {u"retoure"_s,
-                                    m_an.einleitung,
-                                    m_an.schluss,
-                                    r.kopfNotizen,
-                                    {BelegNotizZielgruppe::lieferantReklamation},
-                                    [this](const QString &einleitung, const QString &schluss) {
-                                        aendere([&](RetoureModel &k) {
-                                            k.einleitungsText = einleitung;
-                                            k.schlussText = schluss;
-                                        });
-                                    },
-                                    [this](const QList<BelegNotiz> &n) {
-                                        aendere([&n](RetoureModel &k) { k.kopfNotizen = n; });
-                                    }});
+    rueckgabekopf::texteUndNotizen<RetoureModel>(
+        *this,
+        u"retoure"_s,
+        m_an,
+        {BelegNotizZielgruppe::lieferantReklamation},
+        [this](const std::function<void(RetoureModel &)> &f) { aendere(f); });
     fertig(parent);
 }
 
 void RetoureKopfBogen::aendere(const std::function<void(RetoureModel &)> &aenderung)
 {
-    RetoureModel k = m_an.aktuell();
-    aenderung(k);
-    if (m_an.aendern)
-        m_an.aendern(k);
+    m_an.aendere(aenderung);
 }

@@ -2,6 +2,7 @@
 
 #include "models/belege/RetoureModel.h"
 #include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
+#include "oberflaeche/seiten/reklamationen/RueckgabeKopfTeile.h"
 
 #include <QString>
 
@@ -17,14 +18,8 @@ class QLabel;
 class RetoureKopfBogen final : public KopfBogenRahmen
 {
 public:
-    struct Anbindung
+    struct Anbindung : rueckgabekopf::Anbindung<RetoureModel>
     {
-        // the return a change starts from: the page's copy as it is now
-        std::function<RetoureModel()> aktuell;
-        std::function<void(const RetoureModel &)> aendern;
-        // the page's two texts, kept between openings of the sheet
-        QString &einleitung;
-        QString &schluss;
         // an amount typed that does not read: kept by the page, which saves nothing meanwhile
         std::optional<QString> &unlesbarerBetrag;
         // the page shows or clears the amount's complaint

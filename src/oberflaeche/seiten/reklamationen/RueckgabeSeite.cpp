@@ -1,6 +1,8 @@
 #include "oberflaeche/seiten/reklamationen/RueckgabeSeite.h"
 
+#include "logik/reklamation/ReklamationRegeln.h"
 #include "models/belege/BelegSchemaFelder.h"
+#include "models/belege/KopfUebernahme.h"
 #include "models/belege/ReklamationModel.h"
 #include "models/belege/RetoureModel.h"
 #include "oberflaeche/design/Abstaende.h"
@@ -184,6 +186,80 @@ template <typename A, typename P, typename N> void RueckgabeSeite<A, P, N>::lade
         m_texteGefuellt = true;
     }
     aktualisiere();
+}
+
+template <typename A, typename P, typename N> void RueckgabeSeite<A, P, N>::kopfBearbeiten()
+{
+    if (!m_kopie || m_kopfBogen || !darf(Recht::bearbeiten) || meldeFremdGesperrt())
+        return;
+    QDialog *bogen = neuerKopfBogen();
+    bogen->setAttribute(Qt::WA_DeleteOnClose);
+    m_kopfBogen = bogen;
+    bogen->open();
+}
+
+template <typename A, typename P, typename N>
+std::function<A()> RueckgabeSeite<A, P, N>::kopfStand() const
+{
+    return [this] { return m_kopie.value_or(A {}); };
+}
+
+template <typename A, typename P, typename N>
+std::function<void(const A &)> RueckgabeSeite<A, P, N>::kopfZurueck()
+{
+    return [this](const A &bogen) {
+        aendere([this, &bogen](A &r) {
+            uebernimmKopf(r, bogen);
+            belegkopf::uebernimm(r, bogen, belegkopf::Teil::texte | belegkopf::Teil::notizen);
+        });
+    };
+}
+
+template <typename A, typename P, typename N>
+void RueckgabeSeite<A, P, N>::eintrag(const QString &text,
+                                      const QString &name,
+                                      bool aktiv,
+                                      std::function<void()> tun)
+{
+    design::menueEintrag(m_menue, text, name, aktiv, std::move(tun));
+}
+
+template <typename A, typename P, typename N>
+bool RueckgabeSeite<A, P, N>::schrittBereit(std::function<void()> nochmal)
+{
+    if (speichert()) {
+        nachSpeichern(std::move(nochmal));
+        return false;
+    }
+    return m_kopie && !meldeFremdGesperrt();
+}
+
+template <typename A, typename P, typename N>
+void RueckgabeSeite<A, P, N>::zeigeStatus(const QString &status,
+                                          Ton ton,
+                                          const QString &symbol,
+                                          const QStringList &fakten,
+                                          const QString &betrag,
+                                          const QString &ueberBetrag)
+{
+    const QString nummer = m_kopie ? m_kopie->nummer : QString();
+    statusKopf()->setze({m_art.titel,
+                         nummer.isEmpty() ? u"(ohne Nummer)"_s : nummer,
+                         status,
+                         ton,
+                         fakten,
+                         betrag,
+                         {},
+                         symbol});
+    statusKopf()->setzeUeberBetrag(ueberBetrag);
+}
+
+template <typename A, typename P, typename N>
+void RueckgabeSeite<A, P, N>::zeigePartner(const QStringList &zeilen, bool fehlt)
+{
+    m_partner->setText(zeilen.join(u'\n'));
+    design::setzeTon(m_partner, fehlt ? Ton::fehler : Ton::neutral);
+    m_kopfKarte->toene(fehlt ? std::optional<Ton>(Ton::fehler) : std::nullopt);
 }
 
 template <typename A, typename P, typename N> void RueckgabeSeite<A, P, N>::loeschen()
@@ -376,6 +452,28 @@ QStringList RueckgabeSeite<A, P, N>::partnerZeilen(const QString &name,
         l << u"z.Hd. "_s + an;
     if (!mail.isEmpty())
         l << mail;
+    return l;
+}
+
+template <typename A, typename P, typename N>
+QStringList RueckgabeSeite<A, P, N>::datumsFakten(
+    std::initializer_list<std::pair<QString, std::optional<QDateTime>>> daten)
+{
+    QStringList l;
+    for (const auto &[label, datum] : daten)
+        if (datum)
+            l << label + u": "_s + reklamation::datumText(*datum);
+    return l;
+}
+
+template <typename A, typename P, typename N>
+QStringList
+RueckgabeSeite<A, P, N>::bezugsNummern(std::initializer_list<std::pair<QString, QString>> bezuege)
+{
+    QStringList l;
+    for (const auto &[kurz, nummer] : bezuege)
+        if (!nummer.isEmpty())
+            l << kurz + u' ' + nummer;
     return l;
 }
 

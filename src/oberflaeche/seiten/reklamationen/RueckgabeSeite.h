@@ -4,19 +4,24 @@
 #include "logik/pdf/Absender.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
 #include "oberflaeche/seiten/reklamationen/RekPositionsZeile.h"
 #include "oberflaeche/seiten/reklamationen/ReklamationSeiten.h"
 #include "provider/kollaboration/Sperren.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QDialog>
 #include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 class OeffnendeKarte;
 class QLabel;
@@ -74,8 +79,11 @@ protected:
 
     // the kind's menu, filled as it opens
     virtual void baueMenue() = 0;
-    // the kind's head sheet, opened from the card and the menu
-    virtual void kopfBearbeiten() = 0;
+    // The kind's head sheet on `kopfStand()`, handing its changes to `kopfZurueck()`; the page
+    // opens it from the card and the menu, one at a time.
+    [[nodiscard]] virtual QDialog *neuerKopfBogen() = 0;
+    // what the kind takes from the sheet's copy `bogen` into `r` besides its texts and notes
+    virtual void uebernimmKopf(A &r, const A &bogen) const = 0;
     // the kind's part of the page drawn from `r`: the status head, the card's texts, the sum
     virtual void zeigeKopf(const A &r) = 0;
     // why the copy may not be stored now; none: it may
@@ -86,6 +94,25 @@ protected:
 
     // The stored document, until the first edit; the kind calls it once it is built.
     void laden();
+    // The sheet edits the head of the page's copy; every change marks the page changed,
+    // nothing is stored before the page saves.
+    void kopfBearbeiten();
+    [[nodiscard]] std::function<A()> kopfStand() const;
+    [[nodiscard]] std::function<void(const A &)> kopfZurueck();
+    // an entry of the menu, greyed where `aktiv` is not
+    void eintrag(const QString &text, const QString &name, bool aktiv, std::function<void()> tun);
+    // Whether a status step may run now: a press while a save is under way runs `nochmal` once
+    // the save is done, and a copy another user locks takes none.
+    [[nodiscard]] bool schrittBereit(std::function<void()> nochmal);
+    // the status head: the kind's title, the number, the state and what the kind says of it
+    void zeigeStatus(const QString &status,
+                     Ton ton,
+                     const QString &symbol,
+                     const QStringList &fakten,
+                     const QString &betrag,
+                     const QString &ueberBetrag);
+    // the partner's lines on the card; a document without partner is marked on the card
+    void zeigePartner(const QStringList &zeilen, bool fehlt);
     void aendere(const std::function<void(A &)> &aenderung);
     void loeschen();
     [[nodiscard]] bool darf(Recht recht) const;
@@ -111,6 +138,12 @@ protected:
                                                    const QString &anschrift,
                                                    const QString &an,
                                                    const QString &mail);
+    // "Versendet: 01.06.2026" for each date that is set, in the given order
+    [[nodiscard]] static QStringList
+    datumsFakten(std::initializer_list<std::pair<QString, std::optional<QDateTime>>> daten);
+    // "Best. B-1" for each reference with a number, in the given order
+    [[nodiscard]] static QStringList
+    bezugsNummern(std::initializer_list<std::pair<QString, QString>> bezuege);
 
 private:
     void zeigeZeilen();
@@ -127,6 +160,7 @@ private:
     QLabel *m_partner;
     QLabel *m_kopfLeiste;
     QPushButton *m_kopfBearbeiten;
+    QPointer<QDialog> m_kopfBogen;
     QString m_einleitung;
     QString m_schluss;
     bool m_texteGefuellt = false;
