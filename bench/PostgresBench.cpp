@@ -293,6 +293,19 @@ void BM_LangerChatNeuesteAufDemServerOhneSeite(benchmark::State &state)
             return;
         }
     }
+    // the marks themselves, once: afterwards nothing is unread
+    SchreibStapel stapel;
+    for (const Dokument &m : warte(anna->dokumente().abfragen(ungelesen)))
+        stapel.aktualisiere(sammlung + u'/' + m.id, {{u"gelesen"_s, true}});
+    QElapsedTimer t;
+    t.start();
+    warte(anna->dokumente().schreibe(stapel));
+    state.counters["LesemarkenGeschrieben_ms"] = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    const qint64 rest = warte(anna->dokumente().zaehle(ungelesen));
+    state.counters["UngeleseneNachDenMarken_ms"] = double(t.nsecsElapsed()) / 1e6;
+    if (rest != 0)
+        state.SkipWithError("Nach den Lesemarken ist noch etwas ungelesen");
     const auto n = double(state.iterations());
     state.counters["Neueste100_ms"] = neueste / n;
     state.counters["Neueste100AusGanzerSortierung_ms"] = ganz / n;
