@@ -89,4 +89,104 @@ BEGIN
 END
 $$;
 
+-- A query that leaves out the documents whose top-level field holds a value ("ohne": a list of
+-- one-field objects) leaves them out before each row's read rule is asked, so that the unread
+-- messages from the other one cost only those: the one of qv.abfragen above, with that filter.
+CREATE FUNCTION qv.abfragen_unverdeckt(gesucht text, als_gruppe boolean, alle jsonb, eines jsonb,
+                                       ohne jsonb)
+RETURNS TABLE (pfad text, daten jsonb)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    uid text := qv.ich_uid();
+    email text := qv.ich_email();
+    firmen jsonb;
+    teile text[] := string_to_array(gesucht, '/');
+    modul text;
+    bereich text;
+    spiegel_lesbar boolean := false;
+    lesbare_schluessel jsonb[];
+    grund text;
+    filter text := '';
+    a jsonb;
+    k text;
+    v jsonb;
+BEGIN
+    grund := qv.abfrage_verweigert(uid, email, gesucht, als_gruppe, alle, eines, qv.jetzt_us());
+    IF grund IS NOT NULL THEN
+        RAISE EXCEPTION '%', grund USING ERRCODE = '42501';
+    END IF;
+    FOR a IN SELECT y FROM jsonb_array_elements(coalesce(alle, '[]')) y LOOP
+        filter := filter || format(' AND d.daten @> %L::jsonb', a);
+    END LOOP;
+    FOR a IN SELECT y FROM jsonb_array_elements(coalesce(eines, '[]')) y LOOP
+        filter := filter || format(' AND d.daten @> ANY (%L::jsonb[])',
+                                   ARRAY(SELECT x FROM jsonb_array_elements(a) x));
+    END LOOP;
+    FOR k, v IN SELECT e.key, e.value FROM jsonb_array_elements(coalesce(ohne, '[]')) o,
+                                           jsonb_each(o) e LOOP
+        filter := filter || format(' AND d.daten -> %L IS DISTINCT FROM %L::jsonb', k, v);
+    END LOOP;
+    -- The area whose read rule the fast path states: a top-level area collection, or a
+    -- company's mirror of one (readable by the company as a whole).
+    IF uid <> '' AND NOT als_gruppe AND cardinality(teile) = 1 THEN
+        bereich := teile[1];
+    ELSIF uid <> '' AND NOT als_gruppe AND cardinality(teile) = 3 AND teile[1] = 'firmen' THEN
+        bereich := teile[3];
+    END IF;
+    SELECT b.modul INTO modul FROM qv.bereiche b WHERE b.sammlung = bereich;
+    IF NOT FOUND THEN
+        bereich := NULL;
+    ELSE
+        IF cardinality(teile) = 3 THEN
+            spiegel_lesbar := qv.ueber_firma(qv.schluessel_von_firma(teile[2]), bereich, 'ansehen',
+                                             uid, email, false);
+        END IF;
+        firmen := qv.meine_firmen(uid, email);
+        SELECT coalesce(array_agg(to_jsonb(f.key)), '{}') INTO lesbare_schluessel
+        FROM jsonb_each(firmen) f
+        WHERE modul = '' OR f.value = '"alle"' OR f.value -> modul -> 'ansehen' = 'true';
+    END IF;
+    -- The collection's column by name, so that its index serves the query; the fast path
+    -- grants only on rows whose path lies in the collection it states the rule of.
+    RETURN QUERY EXECUTE format($q$
+        SELECT d.pfad, d.daten FROM qv.dokumente d
+        WHERE d.%I = $1 %s
+          AND (($2 IS NOT NULL
+                AND left(d.pfad, length($1) + 1) = $1 || '/'
+                AND position('/' IN substr(d.pfad, length($1) + 2)) = 0
+                AND ($3 OR d.daten -> 'eigentuemerId' = $7
+                     OR d.daten -> 'freigegebeneUids' @> $8
+                     OR d.daten -> 'vollzugriffUids' @> $8
+                     OR d.daten -> 'lizenzSchluessel' = ANY ($5)))
+               OR qv.regel_verweigert($4, $6, false, 'lesen', d.pfad, d.daten, NULL) IS NULL)
+        $q$, CASE WHEN als_gruppe THEN 'gruppe' ELSE 'sammlung' END, filter)
+    USING gesucht, bereich, spiegel_lesbar, uid, lesbare_schluessel, email, to_jsonb(uid),
+          jsonb_build_array(uid);
+END
+$$;
+
+CREATE OR REPLACE FUNCTION qv.abfragen_unverdeckt(gesucht text, als_gruppe boolean, alle jsonb,
+                                                  eines jsonb)
+RETURNS TABLE (pfad text, daten jsonb)
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    SELECT * FROM qv.abfragen_unverdeckt(gesucht, als_gruppe, alle, eines, NULL)
+$$;
+
+-- What qv.abfragen hands over, narrowed by "ohne" on the server.
+CREATE FUNCTION qv.abfragen(gesucht text, als_gruppe boolean, alle jsonb, eines jsonb, ohne jsonb)
+RETURNS TABLE (pfad text, daten jsonb)
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    SELECT r.pfad, v.daten
+    FROM qv.abfragen_unverdeckt(gesucht, als_gruppe, alle, eines, ohne) r
+    CROSS JOIN LATERAL (SELECT qv.verdeckt(qv.ich_uid(), qv.ich_email(), r.pfad, r.daten)
+                        AS daten) v
+    WHERE v.daten = r.daten
+       OR (NOT EXISTS (SELECT FROM jsonb_array_elements(coalesce(alle, '[]')) a
+                       WHERE NOT v.daten @> a)
+           AND NOT EXISTS (SELECT FROM jsonb_array_elements(coalesce(eines, '[]')) e
+                           WHERE NOT EXISTS (SELECT FROM jsonb_array_elements(e) x
+                                             WHERE v.daten @> x)))
+$$;
+
 RESET ROLE;
+REVOKE EXECUTE ON FUNCTION qv.abfragen_unverdeckt(text, boolean, jsonb, jsonb, jsonb) FROM PUBLIC;

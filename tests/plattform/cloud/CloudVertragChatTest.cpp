@@ -4,6 +4,7 @@
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/CloudZugang.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/heim/AbfrageAuswertung.h"
 
 #include <QList>
 #include <QString>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using cloudtest::CloudVertrag;
@@ -195,6 +198,59 @@ TEST_P(ChatVertrag, UngeleseneUndLesemarken)
         if (m.daten.value(u"senderUid"_s).textOder() == c.uidB) {
             EXPECT_EQ(m.daten.value(u"gelesen"_s).flag(), true) << m.id.toStdString();
         }
+}
+
+// "Not equal" to a text or a flag leaves out exactly the documents whose field holds that value:
+// a list holding it, the same text in another case, a number, another kind or a missing field
+// are judged as the filter's own comparison judges them.
+TEST_P(ChatVertrag, UngleichLaesstNurDenGleichenWertAus)
+{
+    const ChatPaar c = chat();
+    auto &d = c.a->dokumente();
+    const QList<std::pair<QString, std::optional<CloudWert>>> werte {
+        {u"gleich"_s, CloudWert(c.uidA)},
+        {u"anderer"_s, CloudWert(c.uidB)},
+        {u"gross"_s, CloudWert(c.uidA.toUpper())},
+        {u"liste"_s, CloudListe {c.uidA}},
+        {u"zahl"_s, 5},
+        {u"wahr"_s, true},
+        {u"falsch"_s, false},
+        {u"textWahr"_s, u"true"_s},
+        {u"eins"_s, 1},
+        {u"leer"_s, CloudWert()},
+        {u"fehlt"_s, std::nullopt}};
+    SchreibStapel stapel;
+    for (const auto &[id, wert] : werte) {
+        CloudMap daten {{u"senderUid"_s, c.uidA}, {u"gesendtAm"_s, u"2026-01-01T10:00:00.000Z"_s}};
+        if (wert) {
+            daten.insert(u"von"_s, *wert);
+            daten.insert(u"gelesen"_s, *wert);
+        }
+        stapel.setze(c.sammlung + u'/' + id, daten, Schreibart::ersetzen);
+    }
+    warte(d.schreibe(stapel));
+    const QList<Dokument> alle = warte(d.abfragen(Abfrage::auf(c.sammlung)));
+    ASSERT_EQ(alle.size(), werte.size());
+    const QList<Abfrage> faelle {
+        Abfrage::auf(c.sammlung).wo(u"von"_s, Vergleich::ungleich, c.uidA),
+        Abfrage::auf(c.sammlung).wo(u"gelesen"_s, Vergleich::ungleich, true),
+        Abfrage::auf(c.sammlung)
+            .wo(u"gelesen"_s, Vergleich::ungleich, false)
+            .wo(u"von"_s, Vergleich::ungleich, c.uidB)
+            .wo(u"senderUid"_s, Vergleich::ungleich, c.uidB)};
+    for (qsizetype f = 0; f < faelle.size(); ++f) {
+        SCOPED_TRACE(testing::Message() << "Fall " << f);
+        QStringList erwartet;
+        for (const Dokument &dok : alle)
+            if (heim::passt(dok.daten, faelle[f]))
+                erwartet << dok.id;
+        erwartet.sort();
+        QStringList bekommen = chatIds(warte(d.abfragen(faelle[f])));
+        bekommen.sort();
+        EXPECT_EQ(bekommen, erwartet);
+        EXPECT_EQ(warte(d.zaehle(faelle[f])), erwartet.size());
+        EXPECT_LT(erwartet.size(), werte.size());
+    }
 }
 
 // Someone outside the chat gets none of its messages, the newest page, its text or its count.

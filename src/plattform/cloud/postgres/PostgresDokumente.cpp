@@ -258,8 +258,22 @@ PgErgebnis PostgresDokumente::abfrageAntwort(PostgresVerbindung &db, const Abfra
     heim::pruefeAbfrage(abfrage);
     // The server refuses a query that could find a document the caller may not read, and
     // narrows down by collection and by what the equality, array-contains and "in" filters pin.
-    return db.ergebnis(u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s,
-                       abfrageParameter(abfrage));
+    // A top-level field that must not hold a text or a flag leaves out, before the rows' read
+    // rules, the documents holding exactly that (the unread messages from the other one).
+    json::Json ohne = json::Json::array();
+    for (const Bedingung &b : abfrage.bedingungen)
+        if (b.vergleich == Vergleich::ungleich && (b.wert.text() || b.wert.flag())
+            && !b.feld.contains(u'.') && !b.feld.startsWith(u'$'))
+            ohne.push_back(json::Json {{json::utf8(b.feld), cloud::zuJson(b.wert, pgSchreibForm)}});
+    if (ohne.empty())
+        return db.ergebnis(
+            u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s,
+            abfrageParameter(abfrage));
+    QList<PgWert> parameter = abfrageParameter(abfrage);
+    parameter.append(pgJson(ohne));
+    return db.ergebnis(
+        u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb, $5::jsonb)"_s,
+        parameter);
 }
 
 QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrage &abfrage)
