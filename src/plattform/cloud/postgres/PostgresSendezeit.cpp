@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -85,10 +86,12 @@ bool lies(PostgresVerbindung &db,
     };
     const auto grenze = qint64(*abfrage.grenze);
     qint64 angenommen = 0;
+    qint64 verlangt = 0;
     std::optional<QString> letzter;
     while (angenommen < grenze) {
-        // a few more than needed, as the filters may drop some
-        const qint64 verlangt = grenze - angenommen + 16;
+        // a few more than needed, as the filters may drop some; where they drop many, each run
+        // twice the last, so that a chat read to its start takes a few calls, not thousands
+        verlangt = std::max(grenze - angenommen + 16, 2 * verlangt);
         const PgErgebnis lauf = rufe(ab, bis, letzter, verlangt);
         if (umleiten(lauf))
             return false;
