@@ -9,6 +9,7 @@
 #include "BenchProgramm.h"
 #include "kern/json/Json.h"
 #include "plattform/SystemUhr.h"
+#include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
@@ -24,6 +25,7 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace bench_postgres {
@@ -235,12 +237,91 @@ void fuenfzigClients(benchmark::State &state)
     state.counters["Operationen_pro_s"] = operationen / sekunden;
 }
 
+// A chat of 100,000 messages on the company server, from the client's query to the documents
+// in hand, without the page: its newest 100 as the chat opens them, against the same 100 cut
+// from every message sorted on the device (how the server answered before its index), and the
+// unread messages the read marks look for.
+void BM_LangerChatNeuesteAufDemServerOhneSeite(benchmark::State &state)
+{
+    if (!cloudtest::pgTestServer()) {
+        state.SkipWithError("QV_PG_TEST fehlt");
+        return;
+    }
+    constexpr int nachrichten = 100000;
+    SystemUhr uhr;
+    const QString datenbank = cloudtest::pgNeueDatenbank();
+    auto anna = pgClient(datenbank, uhr);
+    auto bernd = pgClient(datenbank, uhr);
+    const QString a = warte(anna->anmeldung().registrieren(u"anna@x.de"_s, u"geheim123"_s)).uid;
+    const QString b = warte(bernd->anmeldung().registrieren(u"bernd@x.de"_s, u"geheim123"_s)).uid;
+    const QString sammlung = u"chats/%1_%2/nachrichten"_s.arg(std::min(a, b), std::max(a, b));
+    // written past the rules' triggers: the rules decide the reads measured here
+    PostgresVerbindung pruefer(cloudtest::pgAlsPruefer(datenbank));
+    pruefer.ausfuehren(u"SET session_replication_role = replica"_s);
+    pruefer.ausfuehren(
+        u"INSERT INTO qv.dokumente (pfad, daten) SELECT $1 || '/N' || i, jsonb_build_object("
+        "'senderUid', CASE WHEN i % 2 = 0 THEN $2 ELSE $3 END, 'text', 'Nachricht ' || i, "
+        "'gelesen', false, 'gesendtAm', to_char(timestamp '2026-01-01' + i * interval '1 second', "
+        "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')) FROM generate_series(1, $4::integer) i"_s,
+        {PgWert::text(sammlung),
+         PgWert::text(a),
+         PgWert::text(b),
+         PgWert::text(QString::number(nachrichten))});
+    pruefer.ausfuehren(u"ANALYZE qv.dokumente"_s);
+    const Abfrage geordnet = Abfrage::auf(sammlung).sortiertNach(u"gesendtAm"_s);
+    const Abfrage ungelesen = Abfrage::auf(sammlung)
+                                  .wo(u"senderUid"_s, Vergleich::ungleich, a)
+                                  .wo(u"gelesen"_s, Vergleich::gleich, false);
+    double neueste = 0;
+    double ganz = 0;
+    double marken = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const QList<Dokument> seite = warte(anna->dokumente().abfragen(geordnet.letzte(100)));
+        neueste += t.nsecsElapsed() / 1e6;
+        t.restart();
+        QList<Dokument> alle = warte(anna->dokumente().abfragen(geordnet));
+        alle.remove(0, alle.size() - 100);
+        ganz += t.nsecsElapsed() / 1e6;
+        t.restart();
+        const QList<Dokument> offen = warte(anna->dokumente().abfragen(ungelesen));
+        marken += t.nsecsElapsed() / 1e6;
+        if (seite.size() != 100 || alle.size() != 100 || seite.last().id != alle.last().id
+            || offen.size() != nachrichten / 2) {
+            state.SkipWithError("Die Antworten stimmen nicht");
+            return;
+        }
+    }
+    // the marks themselves, once: afterwards nothing is unread
+    SchreibStapel stapel;
+    for (const Dokument &m : warte(anna->dokumente().abfragen(ungelesen)))
+        stapel.aktualisiere(sammlung + u'/' + m.id, {{u"gelesen"_s, true}});
+    QElapsedTimer t;
+    t.start();
+    warte(anna->dokumente().schreibe(stapel));
+    state.counters["LesemarkenGeschrieben_ms"] = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    const qint64 rest = warte(anna->dokumente().zaehle(ungelesen));
+    state.counters["UngeleseneNachDenMarken_ms"] = double(t.nsecsElapsed()) / 1e6;
+    if (rest != 0)
+        state.SkipWithError("Nach den Lesemarken ist noch etwas ungelesen");
+    const auto n = double(state.iterations());
+    state.counters["Neueste100_ms"] = neueste / n;
+    state.counters["Neueste100AusGanzerSortierung_ms"] = ganz / n;
+    state.counters["UngeleseneFuerLesemarken_ms"] = marken / n;
+}
+
 } // namespace
 
 BENCHMARK(pullUndMergeAlsMitglied)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(fuenfzigClients)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(dokumenteLesen)->Unit(benchmark::kMillisecond);
 BENCHMARK(dokumenteLesenUeberJsonBaum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LangerChatNeuesteAufDemServerOhneSeite)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 int haupt(int argc, char **argv)
 {

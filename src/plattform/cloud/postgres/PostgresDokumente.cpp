@@ -10,7 +10,9 @@
 #include "plattform/cloud/postgres/PostgresAnmeldung.h"
 #include "plattform/cloud/postgres/PostgresArbeiter.h"
 #include "plattform/cloud/postgres/PostgresDatenLeser.h"
+#include "plattform/cloud/postgres/PostgresSendezeit.h"
 
+#include <QByteArrayView>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -256,8 +258,22 @@ PgErgebnis PostgresDokumente::abfrageAntwort(PostgresVerbindung &db, const Abfra
     heim::pruefeAbfrage(abfrage);
     // The server refuses a query that could find a document the caller may not read, and
     // narrows down by collection and by what the equality, array-contains and "in" filters pin.
-    return db.ergebnis(u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s,
-                       abfrageParameter(abfrage));
+    // A top-level field that must not hold a text or a flag leaves out, before the rows' read
+    // rules, the documents holding exactly that (the unread messages from the other one).
+    json::Json ohne = json::Json::array();
+    for (const Bedingung &b : abfrage.bedingungen)
+        if (b.vergleich == Vergleich::ungleich && (b.wert.text() || b.wert.flag())
+            && !b.feld.contains(u'.') && !b.feld.startsWith(u'$'))
+            ohne.push_back(json::Json {{json::utf8(b.feld), cloud::zuJson(b.wert, pgSchreibForm)}});
+    if (ohne.empty())
+        return db.ergebnis(
+            u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s,
+            abfrageParameter(abfrage));
+    QList<PgWert> parameter = abfrageParameter(abfrage);
+    parameter.append(pgJson(ohne));
+    return db.ergebnis(
+        u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb, $5::jsonb)"_s,
+        parameter);
 }
 
 QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrage &abfrage)
@@ -305,33 +321,44 @@ QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db,
 {
     // The exact comparison, the order and the limit follow here, by the same rules the embedded
     // home applies.
-    const PgErgebnis ergebnis = abfrageAntwort(db, abfrage);
-    const int anzahl = ergebnis.anzahl();
     QList<Dokument> dokumente;
-    dokumente.reserve(anzahl);
     // One reader for the whole answer, so that its documents share their field names.
     PostgresDatenLeser leser;
     // For an answer as text only the fields of the filters and the order are read; a document
     // is read whole only where its text needs the plain spelling.
     const auto felder = texte ? abfrageFelder(abfrage) : std::nullopt;
     DokumentFelderLeser felderLeser;
-    for (int i = 0; i < anzahl; ++i) {
+    const auto nimm = [&](QByteArrayView pfad, QByteArrayView text) {
         Dokument d;
-        d.pfad = QString::fromUtf8(ergebnis.wert(i, 0));
+        d.pfad = QString::fromUtf8(pfad);
         d.id = heim::idVon(d.pfad);
         d.existiert = true;
-        const QByteArrayView text = ergebnis.wert(i, 1);
         std::optional<CloudMap> teil = felder ? felderLeser.lies(text, *felder) : std::nullopt;
         const bool ganz = !teil;
         d.daten = teil ? *std::move(teil) : leser.lies(text);
         if (!heim::passt(d.daten, abfrage))
-            continue;
+            return false;
         if (texte)
             texte->append(!heim::brauchtKlartext(text) ? text.toByteArray()
                               : ganz                   ? heim::klartext(text, d.daten)
                                                        : heim::klartext(text, leser.lies(text)));
         dokumente.append(std::move(d));
+        return true;
+    };
+    if (pgsendezeit::geeignet(abfrage)) {
+        heim::pruefeAbfrage(abfrage);
+        const qsizetype vorher = texte ? texte->size() : 0;
+        if (pgsendezeit::lies(db, abfrage, nimm))
+            return dokumente;
+        dokumente.clear();
+        if (texte)
+            texte->resize(vorher);
     }
+    const PgErgebnis ergebnis = abfrageAntwort(db, abfrage);
+    const int anzahl = ergebnis.anzahl();
+    dokumente.reserve(anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        nimm(ergebnis.wert(i, 0), ergebnis.wert(i, 1));
     return dokumente;
 }
 
