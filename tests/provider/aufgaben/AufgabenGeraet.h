@@ -18,7 +18,6 @@
 #include <QString>
 
 #include <exception>
-
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -63,12 +62,14 @@ struct Geraet
         g.db = Datenbank::oeffne(dbPfad, aufgabendb::schema());
         g.bereich = std::make_unique<BereichsStore<AufgabeModel>>(
             AufgabenStore::art(),
-            BereichsStore<AufgabeModel>::Dienste {
-                *g.db, dokumente, uhr, [uid] { return BereichsNutzer {uid, {}, {}}; }});
-        g.store = std::make_unique<AufgabenStore>(
-            AufgabenStore::Dienste {*g.bereich, *g.db, dokumente, uhr, dateien, nullptr, [uid] {
-                                        return AufgabenAkteur {uid, QStringLiteral("Anna"), QStringLiteral("anna@licht.de")};
-                                    }});
+            BereichsStore<AufgabeModel>::Dienste {*g.db, dokumente, uhr, [uid] {
+                                                      return BereichsNutzer {uid, {}, {}};
+                                                  }});
+        g.store = std::make_unique<AufgabenStore>(AufgabenStore::Dienste {
+            *g.bereich, *g.db, dokumente, uhr, dateien, nullptr, [uid] {
+                return AufgabenAkteur {
+                    uid, QStringLiteral("Anna"), QStringLiteral("anna@licht.de")};
+            }});
         g.bereich->ladeJetzt();
         return g;
     }

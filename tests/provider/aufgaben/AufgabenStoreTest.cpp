@@ -1,8 +1,8 @@
 #include "provider/aufgaben/AufgabenStore.h"
 
 #include "../TrennbareDokumente.h"
-#include "AufgabenGeraet.h"
 #include "../kollaboration/VersetzteUhr.h"
+#include "AufgabenGeraet.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Datum.h"
 #include "logik/aufgaben/Wiederholung.h"
