@@ -11,7 +11,6 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/personal/AkteTeile.h"
-#include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/MitarbeiterDokumentStore.h"
@@ -276,73 +275,39 @@ MitarbeiterDokumenteSeite::MitarbeiterDokumenteSeite(MitarbeiterDokumentStore &s
                                                      int slotNr,
                                                      Router *router,
                                                      QWidget *parent)
-    : SeitenRahmen({u"Personalakte"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : PersonalSatzSeite({u"Personalakte"_s,
+                         u"folder_shared"_s,
+                         u"mitarbeiterDokumenteSeite"_s,
+                         u"akteFehler"_s,
+                         u"Noch keine Dokumente.\n\nTippe unten auf „Hochladen\" um "
+                         u"Arbeitsvertrag, Lohnabrechnungen oder andere Unterlagen anzulegen."_s,
+                         u"akteLeer"_s,
+                         {u"Hochladen"_s, u"akteHochladen"_s, u"upload"_s, Ton::fehler, false},
+                         {},
+                         abstaende::fussFreiraum,
+                         false,
+                         true},
+                        quelle(store, slotNr),
+                        router,
+                        parent)
     , m_store(store)
     , m_uhr(uhr)
     , m_dateiWahl(dateiWahl)
     , m_slotNr(slotNr)
 {
-    setObjectName(u"mitarbeiterDokumenteSeite"_s);
-    setzeSymbol(u"folder_shared"_s, Ton::primaer);
-    m_hochladen = design::primaerKnopf(u"Hochladen"_s, this, u"upload"_s, Ton::fehler);
-    m_hochladen->setObjectName(u"akteHochladen"_s);
-    connect(m_hochladen, &QPushButton::clicked, this, &MitarbeiterDokumenteSeite::zeigeUpload);
-    connect(&m_store,
-            &MitarbeiterDokumentStore::geaendert,
-            this,
-            &MitarbeiterDokumenteSeite::neuZeichnen);
     neuZeichnen();
 }
 
-void MitarbeiterDokumenteSeite::neuZeichnen()
+bool MitarbeiterDokumenteSeite::zeichneSaetze(QVBoxLayout *spalte, QWidget *koerper)
 {
-    entferneKoerper(m_koerper);
-    inhalt()->removeWidget(m_hochladen);
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, abstaende::fussFreiraum);
-    spalte->setSpacing(abstaende::normal);
-    inhalt()->addWidget(m_koerper);
-    if (!m_store.darfSehen()) {
-        setzeUntertitel({});
-        m_hochladen->hide();
-        spalte->addWidget(personalseiten::hrGesperrt(m_koerper));
-        return;
-    }
     const std::optional<MitgliedsEintrag> mitglied = m_store.mitglied(m_slotNr);
-    QString wer = u"Mitarbeiter"_s;
-    if (mitglied)
-        wer = !mitglied->anzeigeName().isEmpty() ? mitglied->anzeigeName()
-            : !mitglied->email.isEmpty()         ? mitglied->email
-                                                 : wer;
-    setzeUntertitel(wer);
-    inhalt()->addWidget(m_hochladen, 0, Qt::AlignRight);
-    m_hochladen->setVisible(mitglied.has_value());
-    if (const auto &fehler = m_store.ladeFehler()) {
-        spalte->addWidget(akteteile::mittig(u"Fehler: "_s + *fehler, m_koerper, u"akteFehler"_s));
-        return;
-    }
     const QList<MitarbeiterDokument> liste = m_store.liste(m_slotNr);
     const QDateTime jetzt = m_uhr.jetzt().toLocalTime();
     if (mitglied)
         spalte->addWidget(dokumenteseite::banner(
-            personalakte::pflichtDokumente(*mitglied, liste, jetzt), m_koerper));
-    if (liste.isEmpty()) {
-        spalte->addWidget(akteteile::mittig(
-            u"Noch keine Dokumente.\n\nTippe unten auf „Hochladen\" um Arbeitsvertrag, "
-            u"Lohnabrechnungen oder andere Unterlagen anzulegen."_s,
-            m_koerper,
-            u"akteLeer"_s));
-        spalte->addStretch(1);
-        return;
-    }
+            personalakte::pflichtDokumente(*mitglied, liste, jetzt), koerper));
+    if (liste.isEmpty())
+        return false;
     const auto karte = [this](const MitarbeiterDokument &d, QWidget *eltern) {
         QString unter = akteteile::typUndDatum(d);
         if (d.fuerMitarbeiterFreigegeben)
@@ -390,7 +355,7 @@ void MitarbeiterDokumenteSeite::neuZeichnen()
         auto *g = new KlappKarte(dokument::symbol(typ),
                                  dokument::label(typ),
                                  personalakte::anzahlText(gruppe.size()),
-                                 m_koerper);
+                                 koerper);
         const QString typName = dokument::name(typ);
         g->setObjectName(u"akteGruppe_"_s + typName);
         merke(g, g->objectName(), false);
@@ -415,7 +380,7 @@ void MitarbeiterDokumenteSeite::neuZeichnen()
         }
         spalte->addWidget(g);
     }
-    spalte->addStretch(1);
+    return true;
 }
 
 void MitarbeiterDokumenteSeite::merke(KlappKarte *karte, const QString &schluessel, bool anfangs)
@@ -426,7 +391,7 @@ void MitarbeiterDokumenteSeite::merke(KlappKarte *karte, const QString &schluess
     });
 }
 
-void MitarbeiterDokumenteSeite::zeigeUpload()
+void MitarbeiterDokumenteSeite::neu()
 {
     const std::optional<MitgliedsEintrag> mitglied = m_store.mitglied(m_slotNr);
     if (!mitglied)

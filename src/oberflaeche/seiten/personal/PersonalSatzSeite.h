@@ -1,0 +1,118 @@
+#pragma once
+
+#include "models/firma/MitgliedsEintrag.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class DialogRahmen;
+class PersonalStoreBasis;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class Router;
+
+// The frame of a page of staff records: the title with its symbol, whose records they are
+// below it, the add button, and the records drawn again whenever the store changes — HR's lock
+// without the kind's right, the load's failure, the empty text or the kind's cards. A kind
+// gives its texts, names and store questions (`Optionen`) and draws its cards; it calls
+// `neuZeichnen` at the end of its constructor, once its own members stand.
+class PersonalSatzSeite : public SeitenRahmen
+{
+public:
+    // The add button: above the records or below them, right-aligned.
+    struct Neu
+    {
+        QString text;
+        QString name;
+        QString symbol = QStringLiteral("add");
+        Ton ton = Ton::primaer;
+        bool oben = true;
+    };
+    // How the page asks the kind's store.
+    struct Quelle
+    {
+        const PersonalStoreBasis *store = nullptr;
+        std::function<bool()> darfSehen;
+        std::function<std::optional<QString>()> ladeFehler;
+        // whose records they are; unset on a page of the whole company, whose add button
+        // then always shows
+        std::function<std::optional<MitgliedsEintrag>()> mitglied = {};
+    };
+    struct Optionen
+    {
+        QString titel;
+        QString symbol;
+        // the page's object name
+        QString name;
+        QString fehlerName;
+        QString leer;
+        QString leerName;
+        Neu neu;
+        // the subtitle of a page of the whole company
+        QString untertitel = {};
+        // the space below the last record
+        int fussAbstand = 0;
+        // the records take the height the page has (a list with tabs)
+        bool fuellt = false;
+        // a short list stays at the top instead of spreading over the page
+        bool obenHalten = false;
+    };
+
+    // The quelle of a store of one member's records (`darfSehen()` or `darfSehen(slotNr)`).
+    template <typename Store> [[nodiscard]] static Quelle quelle(const Store &store, int slotNr)
+    {
+        Quelle q;
+        q.store = &store;
+        if constexpr (requires { store.darfSehen(slotNr); })
+            q.darfSehen = [&store, slotNr] { return store.darfSehen(slotNr); };
+        else
+            q.darfSehen = [&store] { return store.darfSehen(); };
+        q.ladeFehler = [&store] { return store.ladeFehler(); };
+        q.mitglied = [&store, slotNr] { return store.mitglied(slotNr); };
+        return q;
+    }
+
+    void neuZeichnen();
+    [[nodiscard]] QPushButton *neuKnopf() const { return m_neu; }
+
+protected:
+    PersonalSatzSeite(Optionen optionen, Quelle quelle, Router *router, QWidget *parent);
+
+    // The column of the records; a kind that keeps its cards over a redraw puts them here, in
+    // front of what is drawn anew.
+    [[nodiscard]] QVBoxLayout *feld() const { return m_feldSpalte; }
+    // Draws the records into `spalte` of `koerper`; false when there are none, for the empty
+    // text.
+    virtual bool zeichneSaetze(QVBoxLayout *spalte, QWidget *koerper) = 0;
+    // before every drawing, whatever it shows
+    virtual void vorZeichnen() {}
+    // the add button's action
+    virtual void neu() = 0;
+
+private:
+    const Optionen m_optionen;
+    const Quelle m_quelle;
+    QPushButton *m_neu;
+    QWidget *m_feld;
+    QVBoxLayout *m_feldSpalte;
+    QWidget *m_koerper = nullptr;
+};
+
+// Parts the staff pages' cards and sheets share.
+namespace personalseiten {
+
+// "Anna Muster", else her address, else "Mitarbeiter"
+[[nodiscard]] QString wer(const std::optional<MitgliedsEintrag> &mitglied);
+// a flat symbol button of a card's row
+[[nodiscard]] QToolButton *
+symbolKnopf(const QString &symbolName, const QString &tipp, const QString &name, QWidget *eltern);
+// a labelled line of input in a sheet's body
+[[nodiscard]] QLineEdit *
+eingabe(DialogRahmen &dialog, const QString &beschriftung, const QString &name);
+
+} // namespace personalseiten
