@@ -11,6 +11,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 
@@ -92,14 +93,7 @@ ArbeitszeitKontoSeite::ArbeitszeitKontoSeite(ArbeitszeitStore &store,
                                              Mitarbeiterkreis &kreis,
                                              Router *router,
                                              QWidget *parent)
-    : SeitenRahmen({u"Arbeitszeitkonto"_s,
-                    1500,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Arbeitszeitkonto"_s, 1500, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_kreis(kreis)
 {

@@ -7,13 +7,13 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/elemente/TerminEditor.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/TerminWoche.h"
 #include "provider/arbeitszeit/EinsatzTermineStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 
 #include <QLabel>
 #include <QMap>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,14 +31,7 @@ EinsatzplanSeite::EinsatzplanSeite(EinsatzTermineStore &store,
                                    ProjektListeNotifier *projekte,
                                    Router *router,
                                    QWidget *parent)
-    : SeitenRahmen({u"Einsatzplan"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Einsatzplan"_s, 1500, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_kreis(kreis)
     , m_projekte(projekte)

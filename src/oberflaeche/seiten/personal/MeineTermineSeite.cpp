@@ -7,12 +7,12 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/elemente/TerminEditor.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/TerminWoche.h"
 #include "provider/arbeitszeit/EinsatzTermineStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,14 +23,7 @@ MeineTermineSeite::MeineTermineSeite(EinsatzTermineStore &store,
                                      ProjektListeNotifier *projekte,
                                      Router *router,
                                      QWidget *parent)
-    : SeitenRahmen({u"Meine Termine"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Meine Termine"_s, 1500, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_kreis(kreis)
     , m_projekte(projekte)

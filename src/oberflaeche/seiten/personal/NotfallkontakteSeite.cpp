@@ -9,6 +9,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/AkteTeile.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -268,14 +268,8 @@ void MeineNotfallkontakteSeite::neuZeichnen()
     if (ich && !ohneZuordnung) {
         m_inhalt = new NotfallkontakteSeite(m_store, m_kreis, m_oeffner, slot, m_router, this);
     } else {
-        auto *rahmen = new SeitenRahmen({u"Notfallkontakte"_s,
-                                         1500,
-                                         [r = QPointer<Router>(m_router)] {
-                                             if (r)
-                                                 r->pop();
-                                         },
-                                         true},
-                                        this);
+        auto *rahmen =
+            new SeitenRahmen({u"Notfallkontakte"_s, 1500, zurueckPer(m_router), true}, this);
         if (ohneZuordnung)
             rahmen->inhalt()->addWidget(akteteile::mittig(
                 u"Deinem Konto ist kein Mitarbeitereintrag einer Firma zugeordnet. Bitte wende "

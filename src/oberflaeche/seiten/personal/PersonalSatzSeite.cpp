@@ -5,13 +5,13 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/AkteTeile.h"
 #include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "provider/arbeitszeit/PersonalStore.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,14 +22,7 @@ PersonalSatzSeite::PersonalSatzSeite(Optionen optionen,
                                      Quelle quelle,
                                      Router *router,
                                      QWidget *parent)
-    : SeitenRahmen({optionen.titel,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({optionen.titel, 1500, zurueckPer(router), true}, parent)
     , m_optionen(std::move(optionen))
     , m_quelle(std::move(quelle))
 {

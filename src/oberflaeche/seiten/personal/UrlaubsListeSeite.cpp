@@ -8,6 +8,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
 
@@ -160,14 +161,7 @@ UrlaubsListeSeite::UrlaubsListeSeite(UrlaubStore &store,
                                      Mitarbeiterkreis &kreis,
                                      Router *router,
                                      QWidget *parent)
-    : SeitenRahmen({u"Urlaub"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Urlaub"_s, 1500, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_kreis(kreis)
     , m_router(router)

@@ -6,6 +6,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,14 +46,7 @@ ZeugnisGeneratorSeite::ZeugnisGeneratorSeite(Mitarbeiterkreis &kreis,
                                              int slotNr,
                                              Router *router,
                                              QWidget *parent)
-    : SeitenRahmen({u"Arbeitszeugnis"_s,
-                    1100,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Arbeitszeugnis"_s, 1100, zurueckPer(router), true}, parent)
     , m_kreis(kreis)
     , m_slotNr(slotNr)
 {
