@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTime>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,18 +49,16 @@ public:
         m_datumKnopf->setObjectName(u"gespraechDialogDatum"_s);
         koerper()->addWidget(m_datumKnopf);
         connect(m_datumKnopf, &QPushButton::clicked, this, [this] {
-            personalseiten::waehleDatum(this,
-                                        u"Datum"_s,
-                                        QDate(2020, 1, 1),
-                                        QDate(2099, 1, 1),
-                                        m_datum.date(),
-                                        [d = QPointer<GespraechDialog>(this)](const QDate &tag) {
-                                            if (!d)
-                                                return;
-                                            d->m_datum =
-                                                QDateTime(tag, QTime(0, 0), d->m_store.zone());
-                                            d->beschriften();
-                                        });
+            personalseiten::waehleTag(this,
+                                      u"Datum"_s,
+                                      QDate(2020, 1, 1),
+                                      QDate(2099, 1, 1),
+                                      m_datum.date(),
+                                      m_store.zone(),
+                                      [this](const QDateTime &zeit) {
+                                          m_datum = zeit;
+                                          beschriften();
+                                      });
         });
         beschriften();
     }

@@ -17,9 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -71,33 +69,29 @@ public:
             beschriften();
         });
         connect(m_absolviertKnopf, &QPushButton::clicked, this, [this] {
-            personalseiten::waehleDatum(this,
-                                        u"Absolviert"_s,
-                                        ersterTag,
-                                        letzterTag,
-                                        m_absolviert.date(),
-                                        [d = QPointer<SchulungDialog>(this)](const QDate &tag) {
-                                            if (!d)
-                                                return;
-                                            d->m_absolviert =
-                                                QDateTime(tag, QTime(0, 0), d->m_store.zone());
-                                            d->beschriften();
-                                        });
+            personalseiten::waehleTag(this,
+                                      u"Absolviert"_s,
+                                      ersterTag,
+                                      letzterTag,
+                                      m_absolviert.date(),
+                                      m_store.zone(),
+                                      [this](const QDateTime &zeit) {
+                                          m_absolviert = zeit;
+                                          beschriften();
+                                      });
         });
         connect(m_gueltigKnopf, &QPushButton::clicked, this, [this] {
             const QDate start = m_gueltig ? m_gueltig->date() : m_absolviert.date().addYears(1);
-            personalseiten::waehleDatum(this,
-                                        u"Gültig bis"_s,
-                                        m_absolviert.date(),
-                                        letzterTag,
-                                        start,
-                                        [d = QPointer<SchulungDialog>(this)](const QDate &tag) {
-                                            if (!d)
-                                                return;
-                                            d->m_gueltig =
-                                                QDateTime(tag, QTime(0, 0), d->m_store.zone());
-                                            d->beschriften();
-                                        });
+            personalseiten::waehleTag(this,
+                                      u"Gültig bis"_s,
+                                      m_absolviert.date(),
+                                      letzterTag,
+                                      start,
+                                      m_store.zone(),
+                                      [this](const QDateTime &zeit) {
+                                          m_gueltig = zeit;
+                                          beschriften();
+                                      });
         });
         beschriften();
     }
