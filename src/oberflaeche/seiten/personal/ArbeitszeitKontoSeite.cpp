@@ -107,11 +107,7 @@ ArbeitszeitKontoSeite::ArbeitszeitKontoSeite(ArbeitszeitStore &store,
 
 void ArbeitszeitKontoSeite::neuZeichnen()
 {
-    entferneKoerper(m_koerper);
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::abschnitt);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::abschnitt);
 
     const qint64 saldo = m_store.konto() ? m_store.konto()->saldoMinuten : 0;
     const Ton ton = saldo >= 0 ? Ton::erfolg : Ton::fehler;
@@ -175,7 +171,6 @@ void ArbeitszeitKontoSeite::neuZeichnen()
         abschnitt->fuegeHinzu(bkarte);
     }
     spalte->addWidget(abschnitt);
-    inhalt()->addWidget(m_koerper);
 }
 
 void ArbeitszeitKontoSeite::auszahlungFragen()

@@ -82,11 +82,7 @@ void EinsatzplanSeite::neuZeichnen()
 {
     m_modus->setIcon(symbol::icon(m_baum ? u"view_week"_s : u"account_tree"_s, Qt::white, 20));
     m_modus->setToolTip(m_baum ? u"Wochenansicht"_s : u"Baumansicht (nach Projekt)"_s);
-    entferneKoerper(m_koerper);
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::normal);
     spalte->addWidget(terminwoche::navigator(
         m_montag,
         m_store.jetzt().date(),
@@ -105,7 +101,6 @@ void EinsatzplanSeite::neuZeichnen()
         spalte->addWidget(neu, 0, Qt::AlignRight);
     }
     spalte->addStretch(1);
-    inhalt()->addWidget(m_koerper);
 }
 
 QWidget *EinsatzplanSeite::wochenAnsicht(QWidget *eltern)

@@ -42,16 +42,7 @@ MeineAkteSeite::MeineAkteSeite(MitarbeiterDokumentStore &store,
 
 void MeineAkteSeite::neuZeichnen()
 {
-    if (m_koerper) {
-        inhalt()->removeWidget(m_koerper);
-        m_koerper->hide();
-        m_koerper->deleteLater();
-    }
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
-    inhalt()->addWidget(m_koerper);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::normal);
     QList<MitarbeiterDokument> akte;
     try {
         akte = m_store.eigeneAkte();

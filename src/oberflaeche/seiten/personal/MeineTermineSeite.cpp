@@ -38,11 +38,7 @@ MeineTermineSeite::MeineTermineSeite(EinsatzTermineStore &store,
 
 void MeineTermineSeite::neuZeichnen()
 {
-    entferneKoerper(m_koerper);
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::normal);
     const QDate heute = m_store.jetzt().date();
     spalte->addWidget(terminwoche::navigator(
         m_montag,
@@ -118,5 +114,4 @@ void MeineTermineSeite::neuZeichnen()
         spalte->addWidget(neu, 0, Qt::AlignRight);
     }
     spalte->addStretch(1);
-    inhalt()->addWidget(m_koerper);
 }

@@ -173,11 +173,7 @@ void MitarbeiterStammdatenSeite::neuerKoerper(Zustand zustand)
     m_schichtPlan.reset();
     m_onboarding.reset();
     m_zustand = zustand;
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::weit);
-    inhalt()->addWidget(m_koerper);
+    (void)SeitenRahmen::neuerKoerper(m_koerper, abstaende::weit);
 }
 
 void MitarbeiterStammdatenSeite::neuZeichnen()

@@ -138,16 +138,7 @@ PersonalkostenSeite::PersonalkostenSeite(PersonalkostenStore &store,
 
 void PersonalkostenSeite::neuZeichnen()
 {
-    if (m_koerper) {
-        inhalt()->removeWidget(m_koerper);
-        m_koerper->hide();
-        m_koerper->deleteLater();
-    }
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
-    inhalt()->addWidget(m_koerper);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::normal);
     if (!m_store.darfSehen()) {
         setzeUntertitel({});
         spalte->addWidget(personalseiten::hrGesperrt(m_koerper));

@@ -188,10 +188,7 @@ void UrlaubsListeSeite::neuZeichnen()
     entferneKoerper(m_koerper);
     const bool freigeben = m_store.darfFreigeben();
     m_krankKnopf->setVisible(freigeben && !m_kreis.lizenzSchluessel().isEmpty());
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::abschnitt);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::abschnitt);
 
     const ResturlaubsSaldo s = m_store.saldo();
     auto *saldo = new Karte(m_koerper);
@@ -235,7 +232,6 @@ void UrlaubsListeSeite::neuZeichnen()
             r->push(u"/urlaub/neu"_s);
     });
     spalte->addWidget(neu, 0, Qt::AlignRight);
-    inhalt()->addWidget(m_koerper);
 }
 
 QWidget *UrlaubsListeSeite::liste(const QList<UrlaubsAntrag> &antraege,

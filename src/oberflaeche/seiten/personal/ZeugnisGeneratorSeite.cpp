@@ -72,19 +72,10 @@ void ZeugnisGeneratorSeite::neuZeichnen()
     if (m_koerper && gesperrt == m_gesperrt)
         return;
     m_gesperrt = gesperrt;
-    if (m_koerper) {
-        if (m_text)
-            m_entwurf = m_text->toPlainText();
-        inhalt()->removeWidget(m_koerper);
-        m_koerper->hide();
-        m_koerper->deleteLater();
-        m_text = nullptr;
-    }
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::weit);
-    inhalt()->addWidget(m_koerper);
+    if (m_text)
+        m_entwurf = m_text->toPlainText();
+    m_text = nullptr;
+    auto *spalte = neuerKoerper(m_koerper, abstaende::weit);
     if (gesperrt) {
         spalte->addWidget(personalseiten::hrGesperrt(m_koerper));
         return;
