@@ -124,16 +124,13 @@ protected:
         const QString name = m_name->text().trimmed();
         if (name.isEmpty())
             return QString();
-        try {
+        return personalseiten::versuche([&] {
             m_store.hinzufuegen({name,
                                  m_email->text().trimmed(),
                                  m_telefon->text().trimmed(),
                                  m_position->text().trimmed(),
                                  m_quelle->text().trimmed()});
-        } catch (const std::exception &e) {
-            return fehlerText(e);
-        }
-        return std::nullopt;
+        });
     }
 
 private:

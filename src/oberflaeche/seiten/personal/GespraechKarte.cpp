@@ -8,6 +8,7 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/personal/DatumWahl.h"
+#include "oberflaeche/seiten/personal/PersonalSatzSeite.h"
 #include "provider/arbeitszeit/MitarbeitergespraechStore.h"
 
 #include <QCheckBox>
@@ -115,13 +116,10 @@ protected:
         const QString titel = m_titel->text().trimmed();
         if (titel.isEmpty())
             return QString();
-        try {
+        return personalseiten::versuche([&] {
             m_store.zielHinzufuegen(
                 m_gespraechId, titel, m_beschreibung->toPlainText().trimmed(), m_faelligkeit);
-        } catch (const std::exception &e) {
-            return fehlerText(e);
-        }
-        return std::nullopt;
+        });
     }
 
 private:

@@ -107,17 +107,13 @@ public:
         , m_mitglied(std::move(mitglied))
     {
         setObjectName(u"akteUpload"_s);
-        koerper()->addWidget(design::text(u"Typ"_s, TextStil::hinweis, this));
-        m_typ = new QComboBox(this);
-        m_typ->setObjectName(u"uploadTyp"_s);
-        for (DokumentTyp t : dokument::typen())
-            m_typ->addItem(dokument::label(t), static_cast<int>(t));
-        m_typ->setCurrentIndex(m_typ->findData(static_cast<int>(DokumentTyp::sonstiges)));
-        koerper()->addWidget(m_typ);
-        koerper()->addWidget(design::text(u"Titel (optional)"_s, TextStil::hinweis, this));
-        m_titel = new QLineEdit(this);
-        m_titel->setObjectName(u"uploadTitel"_s);
-        koerper()->addWidget(m_titel);
+        m_typ = personalseiten::auswahl(*this,
+                                        u"Typ"_s,
+                                        u"uploadTyp"_s,
+                                        dokument::typen(),
+                                        dokument::label,
+                                        std::optional(DokumentTyp::sonstiges));
+        m_titel = personalseiten::eingabe(*this, u"Titel (optional)"_s, u"uploadTitel"_s);
         koerper()->addWidget(design::text(u"Beschreibung (optional)"_s, TextStil::hinweis, this));
         m_beschreibung = new QPlainTextEdit(this);
         m_beschreibung->setObjectName(u"uploadBeschreibung"_s);
@@ -193,7 +189,7 @@ protected:
         if (m_laeuft || m_pfad.isEmpty())
             return QString();
         MitarbeiterDokumentStore::Eingabe e;
-        e.typ = static_cast<DokumentTyp>(m_typ->currentData().toInt());
+        e.typ = personalseiten::gewaehlt<DokumentTyp>(m_typ);
         e.titel = m_titel->text().trimmed();
         e.beschreibung = m_beschreibung->toPlainText().trimmed();
         e.dateiPfad = m_pfad;

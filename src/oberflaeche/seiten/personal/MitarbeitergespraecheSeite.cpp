@@ -39,12 +39,8 @@ public:
         , m_datum(store.jetzt())
     {
         setObjectName(u"gespraechDialog"_s);
-        koerper()->addWidget(design::text(u"Typ"_s, TextStil::hinweis, this));
-        m_typ = new QComboBox(this);
-        m_typ->setObjectName(u"gespraechDialogTyp"_s);
-        for (GespraechsTyp t : gespraech::typen())
-            m_typ->addItem(gespraech::label(t), static_cast<int>(t));
-        koerper()->addWidget(m_typ);
+        m_typ = personalseiten::auswahl(
+            *this, u"Typ"_s, u"gespraechDialogTyp"_s, gespraech::typen(), gespraech::label);
         m_datumKnopf = design::konturKnopf({}, this, u"calendar_today"_s);
         m_datumKnopf->setObjectName(u"gespraechDialogDatum"_s);
         koerper()->addWidget(m_datumKnopf);
@@ -66,15 +62,12 @@ public:
 protected:
     std::optional<QString> pruefen() override
     {
-        try {
+        return personalseiten::versuche([this] {
             m_store.hinzufuegen(m_slotNr,
                                 m_datum,
-                                static_cast<GespraechsTyp>(m_typ->currentData().toInt()),
+                                personalseiten::gewaehlt<GespraechsTyp>(m_typ),
                                 m_mitglied.email);
-        } catch (const std::exception &e) {
-            return fehlerText(e);
-        }
-        return std::nullopt;
+        });
     }
 
 private:

@@ -60,19 +60,17 @@ public:
     {
         setObjectName(u"notfallEditor"_s);
         m_name = personalseiten::eingabe(*this, u"Name *"_s, u"notfallName"_s);
-        koerper()->addWidget(design::text(u"Beziehung"_s, TextStil::hinweis, this));
-        m_beziehung = new QComboBox(this);
-        m_beziehung->setObjectName(u"notfallBeziehung"_s);
-        for (NotfallBeziehung b : notfall::beziehungen())
-            m_beziehung->addItem(notfall::label(b), static_cast<int>(b));
-        koerper()->addWidget(m_beziehung);
+        m_beziehung = personalseiten::auswahl(
+            *this,
+            u"Beziehung"_s,
+            u"notfallBeziehung"_s,
+            notfall::beziehungen(),
+            notfall::label,
+            std::optional(m_kontakt ? m_kontakt->beziehung : NotfallBeziehung::sonstiges));
         m_telefon = personalseiten::eingabe(*this, u"Telefon"_s, u"notfallTelefon"_s);
         m_telefon->setInputMethodHints(Qt::ImhDialableCharactersOnly);
         m_email = personalseiten::eingabe(*this, u"E-Mail (optional)"_s, u"notfallEmail"_s);
         m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-        const NotfallBeziehung start =
-            m_kontakt ? m_kontakt->beziehung : NotfallBeziehung::sonstiges;
-        m_beziehung->setCurrentIndex(m_beziehung->findData(static_cast<int>(start)));
         if (m_kontakt) {
             m_name->setText(m_kontakt->name);
             m_telefon->setText(m_kontakt->telefon);
@@ -92,8 +90,10 @@ protected:
         const QString name = m_name->text().trimmed();
         if (name.isEmpty())
             return QString();
-        const auto beziehung = static_cast<NotfallBeziehung>(m_beziehung->currentData().toInt());
-        try {
+        const auto beziehung = personalseiten::gewaehlt<NotfallBeziehung>(m_beziehung);
+        if (!m_kontakt && !m_mitglied)
+            return u"Der Mitarbeiter ist nicht mehr in der Firma."_s;
+        return personalseiten::versuche([&] {
             if (m_kontakt) {
                 Notfallkontakt k = *m_kontakt;
                 k.name = name;
@@ -102,17 +102,12 @@ protected:
                 k.email = m_email->text().trimmed();
                 m_store.aktualisieren(k);
             } else {
-                if (!m_mitglied)
-                    return u"Der Mitarbeiter ist nicht mehr in der Firma."_s;
                 m_store.hinzufuegen(
                     m_slotNr,
                     {beziehung, m_email->text().trimmed(), name, m_telefon->text().trimmed()},
                     m_mitglied->email);
             }
-        } catch (const std::exception &e) {
-            return fehlerText(e);
-        }
-        return std::nullopt;
+        });
     }
 
 private:

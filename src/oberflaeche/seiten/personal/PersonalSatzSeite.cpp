@@ -10,6 +10,7 @@
 #include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "provider/arbeitszeit/PersonalStore.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +118,15 @@ QLineEdit *eingabe(DialogRahmen &dialog, const QString &beschriftung, const QStr
     feld->setObjectName(name);
     dialog.koerper()->addWidget(feld);
     return feld;
+}
+
+QComboBox *wahlFeld(DialogRahmen &dialog, const QString &beschriftung, const QString &name)
+{
+    dialog.koerper()->addWidget(design::text(beschriftung, TextStil::hinweis, &dialog));
+    auto *wahl = new QComboBox(&dialog);
+    wahl->setObjectName(name);
+    dialog.koerper()->addWidget(wahl);
+    return wahl;
 }
 
 } // namespace personalseiten

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "kern/Fehler.h"
 #include "models/firma/MitgliedsEintrag.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 
+#include <QComboBox>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -114,5 +117,42 @@ symbolKnopf(const QString &symbolName, const QString &tipp, const QString &name,
 // a labelled line of input in a sheet's body
 [[nodiscard]] QLineEdit *
 eingabe(DialogRahmen &dialog, const QString &beschriftung, const QString &name);
+// a labelled, empty choice in a sheet's body; `auswahl` fills it
+[[nodiscard]] QComboBox *
+wahlFeld(DialogRahmen &dialog, const QString &beschriftung, const QString &name);
+
+// A labelled choice of a record's kinds (`werte`, each shown by `label`) in a sheet's body,
+// `start` chosen where given; `gewaehlt` reads it back.
+template <typename E, typename Label>
+[[nodiscard]] QComboBox *auswahl(DialogRahmen &dialog,
+                                 const QString &beschriftung,
+                                 const QString &name,
+                                 const QList<E> &werte,
+                                 Label label,
+                                 std::optional<E> start = std::nullopt)
+{
+    QComboBox *wahl = wahlFeld(dialog, beschriftung, name);
+    for (E wert : werte)
+        wahl->addItem(label(wert), static_cast<int>(wert));
+    if (start)
+        wahl->setCurrentIndex(wahl->findData(static_cast<int>(*start)));
+    return wahl;
+}
+template <typename E> [[nodiscard]] E gewaehlt(const QComboBox *wahl)
+{
+    return static_cast<E>(wahl->currentData().toInt());
+}
+
+// A sheet's step on its store: the refusal as the sheet shows it over the input, or nothing
+// when the step went through.
+template <typename F> [[nodiscard]] std::optional<QString> versuche(F schritt)
+{
+    try {
+        schritt();
+    } catch (const std::exception &e) {
+        return fehlerText(e);
+    }
+    return std::nullopt;
+}
 
 } // namespace personalseiten

@@ -49,12 +49,8 @@ public:
     {
         setObjectName(u"schulungDialog"_s);
         design::setzeTon(primaerKnopf(), Ton::erfolg);
-        koerper()->addWidget(design::text(u"Typ"_s, TextStil::hinweis, this));
-        m_typ = new QComboBox(this);
-        m_typ->setObjectName(u"schulungTyp"_s);
-        for (SchulungsTyp t : schulung::typen())
-            m_typ->addItem(schulung::label(t), static_cast<int>(t));
-        koerper()->addWidget(m_typ);
+        m_typ = personalseiten::auswahl(
+            *this, u"Typ"_s, u"schulungTyp"_s, schulung::typen(), schulung::label);
         m_titel = personalseiten::eingabe(*this, u"Titel (optional)"_s, u"schulungTitel"_s);
         m_anbieter = personalseiten::eingabe(
             *this, u"Anbieter / Schule (optional)"_s, u"schulungAnbieter"_s);
@@ -99,7 +95,7 @@ public:
 protected:
     std::optional<QString> pruefen() override
     {
-        try {
+        return personalseiten::versuche([this] {
             m_store.hinzufuegen(m_slotNr,
                                 {m_absolviert,
                                  m_anbieter->text().trimmed(),
@@ -107,14 +103,11 @@ protected:
                                  m_titel->text().trimmed(),
                                  typ()},
                                 m_mitglied.email);
-        } catch (const std::exception &e) {
-            return fehlerText(e);
-        }
-        return std::nullopt;
+        });
     }
 
 private:
-    SchulungsTyp typ() const { return static_cast<SchulungsTyp>(m_typ->currentData().toInt()); }
+    SchulungsTyp typ() const { return personalseiten::gewaehlt<SchulungsTyp>(m_typ); }
     void beschriften()
     {
         m_absolviertKnopf->setText(u"Absolviert: "_s + datum(m_absolviert));
