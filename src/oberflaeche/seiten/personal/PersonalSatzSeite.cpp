@@ -111,22 +111,28 @@ symbolKnopf(const QString &symbolName, const QString &tipp, const QString &name,
     return knopf;
 }
 
-QLineEdit *eingabe(DialogRahmen &dialog, const QString &beschriftung, const QString &name)
+namespace {
+
+// `feld` under its label at the end of the sheet's body
+template <typename W>
+W *beschriftet(DialogRahmen &dialog, const QString &beschriftung, const QString &name, W *feld)
 {
     dialog.koerper()->addWidget(design::text(beschriftung, TextStil::hinweis, &dialog));
-    auto *feld = new QLineEdit(&dialog);
     feld->setObjectName(name);
     dialog.koerper()->addWidget(feld);
     return feld;
 }
 
+} // namespace
+
+QLineEdit *eingabe(DialogRahmen &dialog, const QString &beschriftung, const QString &name)
+{
+    return beschriftet(dialog, beschriftung, name, new QLineEdit(&dialog));
+}
+
 QComboBox *wahlFeld(DialogRahmen &dialog, const QString &beschriftung, const QString &name)
 {
-    dialog.koerper()->addWidget(design::text(beschriftung, TextStil::hinweis, &dialog));
-    auto *wahl = new QComboBox(&dialog);
-    wahl->setObjectName(name);
-    dialog.koerper()->addWidget(wahl);
-    return wahl;
+    return beschriftet(dialog, beschriftung, name, new QComboBox(&dialog));
 }
 
 } // namespace personalseiten
