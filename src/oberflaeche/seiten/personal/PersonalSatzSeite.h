@@ -66,7 +66,7 @@ public:
         bool obenHalten = false;
     };
 
-    // The quelle of a store of one member's records (`darfSehen()` or `darfSehen(slotNr)`).
+    // What the page asks a store of one member's records (`darfSehen()` or `darfSehen(slotNr)`).
     template <typename Store> [[nodiscard]] static Quelle quelle(const Store &store, int slotNr)
     {
         Quelle q;
