@@ -2,6 +2,8 @@
 #include "../../provider/NeuesKonto.h"
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
+#include "models/arbeitszeit/Mitarbeitergespraech.h"
+#include "models/arbeitszeit/Schulung.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/personal/MitarbeitergespraecheSeite.h"
 #include "oberflaeche/seiten/personal/PersonalSeiten.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -441,4 +444,72 @@ TEST(PersonalakteSeiten, GespraecheGesperrt)
     EXPECT_EQ(a.titel(), u"Mitarbeitergespräche"_s);
     EXPECT_FALSE(a.finde(u"gespraechNeu"_s));
     EXPECT_FALSE(a.finde(u"gespraechLeer"_s));
+}
+
+// A staff file whose row does not read shows the failure with its reason in place of the
+// records, under the same title and with the add button still there, for a kind whose cards
+// are drawn anew and for one whose cards stay over a redraw; once the row reads again the
+// record is back and the failure gone.
+TEST(PersonalakteSeiten, LadefehlerStattDerSaetze)
+{
+    using schulungsakte::Akte;
+    Akte a;
+    PersonalBereich &personal = a.u.kontext->personal();
+    const Schulung s = personal.schulungen().hinzufuegen(
+        3, {a.um(QDate(2025, 3, 1)), {}, std::nullopt, {}, SchulungsTyp::dsgvo}, u"v@l.de"_s);
+    const Mitarbeitergespraech g = personal.gespraeche().hinzufuegen(
+        3, a.um(QDate(2025, 4, 1)), GespraechsTyp::feedback, u"v@l.de"_s);
+    const auto datei = Datenbank::oeffne(a.u.kontext->pfade().bereichsDatenbank(u"personal"_s),
+                                         personaldb::schema());
+    struct Fall
+    {
+        QString route, tabelle, spalte, id, karte, fehler, leer, neu;
+        std::function<void()> laden;
+    };
+    const Fall faelle[] = {
+        {u"/personal/mitarbeiter/3/schulungen"_s,
+         u"schulungen"_s,
+         u"absolviert_iso"_s,
+         s.id,
+         u"schulungKarte"_s,
+         u"schulungFehler"_s,
+         u"schulungLeer"_s,
+         u"schulungNeu"_s,
+         [&] { personal.schulungen().laden(); }},
+        {u"/personal/mitarbeiter/3/gespraeche"_s,
+         u"mitarbeiter_gespraeche"_s,
+         u"datum_iso"_s,
+         g.id,
+         u"gespraechKarte"_s,
+         u"gespraechFehler"_s,
+         u"gespraechLeer"_s,
+         u"gespraechNeu"_s,
+         [&] { personal.gespraeche().laden(); }},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.route.toStdString());
+        a.u.router->gehe(f.route);
+        a.warteAuf(f.karte);
+        ASSERT_EQ(a.alle(f.karte).size(), 1);
+        const QString auswahl =
+            u"SELECT "_s + f.spalte + u" AS w FROM "_s + f.tabelle + u" WHERE id = ?"_s;
+        const QString setzen =
+            u"UPDATE "_s + f.tabelle + u" SET "_s + f.spalte + u" = ? WHERE id = ?"_s;
+        const QString gut = datei->eine(auswahl, {f.id})->value(u"w"_s).toString();
+        datei->ausfuehren(setzen, {u"gestern"_s, f.id});
+        f.laden();
+        const QString text = a.text(f.fehler);
+        EXPECT_TRUE(text.startsWith(u"Fehler: "_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(f.id)) << text.toStdString();
+        EXPECT_TRUE(a.alle(f.karte).isEmpty());
+        EXPECT_FALSE(a.finde(f.leer));
+        EXPECT_TRUE(a.finde(f.neu)) << "the add button stays";
+
+        datei->ausfuehren(setzen, {gut, f.id});
+        f.laden();
+        a.warteAuf(f.karte);
+        EXPECT_EQ(a.alle(f.karte).size(), 1);
+        EXPECT_FALSE(a.finde(f.fehler));
+        EXPECT_FALSE(a.finde(f.leer));
+    }
 }

@@ -10,6 +10,7 @@
 #include "oberflaeche/seiten/kunden/KundeAnlegenDialog.h"
 #include "oberflaeche/seiten/kunden/KundenKachel.h"
 #include "oberflaeche/seiten/kunden/KundenListenModell.h"
+#include "oberflaeche/seiten/partner/ArchivFrage.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/firma/RechteStore.h"
@@ -17,11 +18,8 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QActionGroup>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -287,39 +285,17 @@ void KundenListeSeite::zeigeMenue(const QPoint &wo)
 
 void KundenListeSeite::archiviere(const KundeModel &kunde)
 {
-    auto *dialog = new QDialog(this);
-    dialog->setObjectName(u"archivierenDialog"_s);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(u"Kunde archivieren?"_s);
-    auto *spalte = new QVBoxLayout(dialog);
-    spalte->addWidget(design::text(kunde.firma + u" ("_s + kunde.kundennummer
-                                       + u") wird archiviert und nicht mehr in der aktiven Liste "
-                                         "angezeigt. Die Daten bleiben erhalten."_s,
-                                   TextStil::koerper,
-                                   dialog));
-    auto *grund = new QLineEdit(dialog);
-    grund->setObjectName(u"archivGrund"_s);
-    grund->setPlaceholderText(u"Grund * – z.B. kein Bedarf, Insolvenz, …"_s);
-    spalte->addWidget(grund);
-    auto *knoepfe = new QDialogButtonBox(dialog);
-    knoepfe->addButton(u"Abbrechen"_s, QDialogButtonBox::RejectRole);
-    QPushButton *ok = knoepfe->addButton(u"Archivieren"_s, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(u"archivieren"_s);
-    ok->setEnabled(false);
-    spalte->addWidget(knoepfe);
-    connect(grund, &QLineEdit::textChanged, ok, [ok](const QString &t) {
-        ok->setEnabled(!t.trimmed().isEmpty());
-    });
-    connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    connect(knoepfe, &QDialogButtonBox::accepted, dialog, [this, dialog, grund, id = kunde.id] {
-        fortsetzung::beiFehler(m_dienste.kunden.kundeArchivieren(id, grund->text().trimmed()),
-                               this,
-                               [this](const Fehler &f) {
-                                   Hinweisleiste::zeigeIn(this,
-                                                          u"Fehler: "_s + f.meldung(),
-                                                          Hinweisleiste::Art::fehler);
-                               });
-        dialog->accept();
-    });
-    dialog->open();
+    frageArchivGrund(
+        this,
+        {u"archivierenDialog"_s,
+         u"Kunde archivieren?"_s,
+         kunde.firma + u" ("_s + kunde.kundennummer + u")"_s,
+         u"Grund * – z.B. kein Bedarf, Insolvenz, …"_s},
+        [this, id = kunde.id](const QString &grund) {
+            fortsetzung::beiFehler(
+                m_dienste.kunden.kundeArchivieren(id, grund), this, [this](const Fehler &f) {
+                    Hinweisleiste::zeigeIn(
+                        this, u"Fehler: "_s + f.meldung(), Hinweisleiste::Art::fehler);
+                });
+        });
 }

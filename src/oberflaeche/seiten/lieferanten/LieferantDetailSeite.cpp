@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/lieferanten/LieferantProtokollReiter.h"
 #include "oberflaeche/seiten/lieferanten/LieferantSchnittstellenReiter.h"
 #include "oberflaeche/seiten/lieferanten/LieferantStammdatenReiter.h"
+#include "oberflaeche/seiten/partner/ArchivFrage.h"
 #include "oberflaeche/seiten/partner/PartnerDetailRahmen.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -24,11 +25,9 @@
 #include "provider/lieferanten/LieferantenRegeln.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -283,40 +282,15 @@ void LieferantDetailSeite::archivieren()
         return;
     if (l->archiviert)
         return;
-    auto *dialog = new QDialog(this);
-    dialog->setObjectName(u"lieferantArchivDialog"_s);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(u"Lieferant archivieren?"_s);
-    auto *spalte = new QVBoxLayout(dialog);
-    spalte->addWidget(design::text(l->name
-                                       + u" wird archiviert und nicht mehr in der aktiven Liste "
-                                         "angezeigt. Die Daten bleiben erhalten."_s,
-                                   TextStil::koerper,
-                                   dialog));
-    auto *grund = new QLineEdit(dialog);
-    grund->setObjectName(u"archivGrund"_s);
-    grund->setPlaceholderText(u"Grund *"_s);
-    spalte->addWidget(grund);
-    auto *knoepfe = new QDialogButtonBox(dialog);
-    knoepfe->addButton(u"Abbrechen"_s, QDialogButtonBox::RejectRole);
-    QPushButton *ok = knoepfe->addButton(u"Archivieren"_s, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(u"archivieren"_s);
-    ok->setEnabled(false);
-    spalte->addWidget(knoepfe);
-    connect(grund, &QLineEdit::textChanged, ok, [ok](const QString &t) {
-        ok->setEnabled(!t.trimmed().isEmpty());
-    });
-    connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    connect(knoepfe, &QDialogButtonBox::accepted, dialog, [this, dialog, grund] {
-        const QString text = grund->text().trimmed();
-        const QString name = m_dienste.lieferanten.lieferant(m_id).value_or(LieferantModel {}).name;
-        dialog->accept();
-        if (text.isEmpty())
-            return;
-        meldeFehler(m_dienste.lieferanten.archivieren(m_id, text),
-                    this,
-                    u"\""_s + name + u"\" archiviert."_s,
-                    Hinweisleiste::Art::fehler);
-    });
-    dialog->open();
+    frageArchivGrund(
+        this,
+        {u"lieferantArchivDialog"_s, u"Lieferant archivieren?"_s, l->name, u"Grund *"_s},
+        [this](const QString &grund) {
+            const QString name =
+                m_dienste.lieferanten.lieferant(m_id).value_or(LieferantModel {}).name;
+            meldeFehler(m_dienste.lieferanten.archivieren(m_id, grund),
+                        this,
+                        u"\""_s + name + u"\" archiviert."_s,
+                        Hinweisleiste::Art::fehler);
+        });
 }

@@ -11,6 +11,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 
@@ -92,14 +93,7 @@ ArbeitszeitKontoSeite::ArbeitszeitKontoSeite(ArbeitszeitStore &store,
                                              Mitarbeiterkreis &kreis,
                                              Router *router,
                                              QWidget *parent)
-    : SeitenRahmen({u"Arbeitszeitkonto"_s,
-                    1500,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Arbeitszeitkonto"_s, 1500, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_kreis(kreis)
 {
@@ -113,11 +107,7 @@ ArbeitszeitKontoSeite::ArbeitszeitKontoSeite(ArbeitszeitStore &store,
 
 void ArbeitszeitKontoSeite::neuZeichnen()
 {
-    entferneKoerper(m_koerper);
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::abschnitt);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::abschnitt);
 
     const qint64 saldo = m_store.konto() ? m_store.konto()->saldoMinuten : 0;
     const Ton ton = saldo >= 0 ? Ton::erfolg : Ton::fehler;
@@ -181,7 +171,6 @@ void ArbeitszeitKontoSeite::neuZeichnen()
         abschnitt->fuegeHinzu(bkarte);
     }
     spalte->addWidget(abschnitt);
-    inhalt()->addWidget(m_koerper);
 }
 
 void ArbeitszeitKontoSeite::auszahlungFragen()

@@ -10,7 +10,6 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
-#include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
@@ -73,17 +72,6 @@ QString zweiteZeile(const Bewerber &b)
     return teile.join(u" · "_s);
 }
 
-QToolButton *
-symbolKnopf(const QString &symbolName, const QString &tipp, const QString &name, QWidget *eltern)
-{
-    auto *knopf = new QToolButton(eltern);
-    knopf->setObjectName(name);
-    knopf->setIcon(symbol::icon(symbolName, AppDesign::textPrimaer(eltern), 20));
-    knopf->setToolTip(tipp);
-    knopf->setAutoRaise(true);
-    return knopf;
-}
-
 // The card's head: a click anywhere on it opens or closes the card.
 class KartenKopf final : public QWidget
 {
@@ -118,11 +106,7 @@ public:
     {
         setObjectName(u"bewerberNeuDialog"_s);
         const auto feld = [this](const QString &beschriftung, const QString &name) {
-            koerper()->addWidget(design::text(beschriftung, TextStil::hinweis, this));
-            auto *eingabe = new QLineEdit(this);
-            eingabe->setObjectName(name);
-            koerper()->addWidget(eingabe);
-            return eingabe;
+            return personalseiten::eingabe(*this, beschriftung, name);
         };
         m_name = feld(u"Name *"_s, u"bewerberName"_s);
         m_position = feld(u"Position"_s, u"bewerberPosition"_s);
@@ -140,16 +124,13 @@ protected:
         const QString name = m_name->text().trimmed();
         if (name.isEmpty())
             return QString();
-        try {
+        return personalseiten::versuche([&] {
             m_store.hinzufuegen({name,
                                  m_email->text().trimmed(),
                                  m_telefon->text().trimmed(),
                                  m_position->text().trimmed(),
                                  m_quelle->text().trimmed()});
-        } catch (const std::exception &e) {
-            return fehlerText(e);
-        }
-        return std::nullopt;
+        });
     }
 
 private:
@@ -169,25 +150,25 @@ BewerberSeite::BewerberSeite(BewerberStore &store,
                              Uhr &uhr,
                              Router *router,
                              QWidget *parent)
-    : SeitenRahmen({u"Bewerber"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : PersonalSatzSeite(
+        {u"Bewerber"_s,
+         u"person_search"_s,
+         u"bewerberSeite"_s,
+         u"bewerberFehler"_s,
+         {},
+         {},
+         {u"Neuer Bewerber"_s, u"bewerberNeu"_s, u"person_add"_s, Ton::erfolg, false},
+         u"Recruiting · Pipeline"_s,
+         0,
+         true},
+        {&store, [&store] { return store.darfSehen(); }, [&store] { return store.ladeFehler(); }},
+        router,
+        parent)
     , m_store(store)
     , m_oeffner(oeffner)
     , m_dateiWahl(dateiWahl)
     , m_uhr(uhr)
 {
-    setObjectName(u"bewerberSeite"_s);
-    setzeSymbol(u"person_search"_s, Ton::primaer);
-    m_neu = design::primaerKnopf(u"Neuer Bewerber"_s, this, u"person_add"_s, Ton::erfolg);
-    m_neu->setObjectName(u"bewerberNeu"_s);
-    connect(m_neu, &QPushButton::clicked, this, &BewerberSeite::zeigeNeuDialog);
-    connect(&m_store, &BewerberStore::geaendert, this, &BewerberSeite::neuZeichnen);
     neuZeichnen();
 }
 
@@ -200,42 +181,21 @@ template <typename F> void BewerberSeite::schritt(F f)
     }
 }
 
-void BewerberSeite::neuZeichnen()
+bool BewerberSeite::zeichneSaetze(QVBoxLayout *spalte, QWidget *koerper)
 {
-    entferneKoerper(m_koerper);
-    inhalt()->removeWidget(m_neu);
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
-    inhalt()->addWidget(m_koerper, 1);
-    if (!m_store.darfSehen()) {
-        setzeUntertitel({});
-        m_neu->hide();
-        spalte->addWidget(personalseiten::hrGesperrt(m_koerper));
-        return;
-    }
-    setzeUntertitel(u"Recruiting · Pipeline"_s);
-    m_neu->show();
-    if (const auto &fehler = m_store.ladeFehler()) {
-        auto *text = design::text(u"Fehler: "_s + *fehler, TextStil::hinweis, m_koerper);
-        text->setObjectName(u"bewerberFehler"_s);
-        text->setAlignment(Qt::AlignCenter);
-        spalte->addWidget(text);
-    } else {
-        std::array<QList<Bewerber>, 3> teile;
-        for (const Bewerber &b : m_store.liste())
-            teile[static_cast<int>(bewerber::listeVon(b.status))].append(b);
-        auto *reiter = new QTabWidget(m_koerper);
-        reiter->setObjectName(u"bewerberReiter"_s);
-        reiter->addTab(liste(teile[0]), u"Aktiv"_s);
-        reiter->addTab(liste(teile[1]), u"Eingestellt"_s);
-        reiter->addTab(liste(teile[2]), u"Abgesagt"_s);
-        reiter->setCurrentIndex(m_reiter);
-        connect(reiter, &QTabWidget::currentChanged, this, [this](int i) { m_reiter = i; });
-        spalte->addWidget(reiter, 1);
-    }
-    inhalt()->addWidget(m_neu, 0, Qt::AlignRight);
+    std::array<QList<Bewerber>, 3> teile;
+    for (const Bewerber &b : m_store.liste())
+        teile[static_cast<int>(bewerber::listeVon(b.status))].append(b);
+    auto *reiter = new QTabWidget(koerper);
+    reiter->setObjectName(u"bewerberReiter"_s);
+    reiter->addTab(liste(teile[0]), u"Aktiv"_s);
+    reiter->addTab(liste(teile[1]), u"Eingestellt"_s);
+    reiter->addTab(liste(teile[2]), u"Abgesagt"_s);
+    reiter->setCurrentIndex(m_reiter);
+    connect(reiter, &QTabWidget::currentChanged, this, [this](int i) { m_reiter = i; });
+    spalte->addWidget(reiter, 1);
+    // each tab says itself when it is empty
+    return true;
 }
 
 QWidget *BewerberSeite::liste(const QList<Bewerber> &bewerber)
@@ -293,10 +253,10 @@ QWidget *BewerberSeite::karte(const Bewerber &b, QWidget *eltern)
     marke->setObjectName(u"bewerberStatusMarke"_s);
     design::setzeTon(marke, ton);
     reihe->addWidget(durchlassend(marke), 0, Qt::AlignTop);
-    auto *pfeil = bewerberseite::symbolKnopf(offen ? u"expand_less"_s : u"expand_more"_s,
-                                             offen ? u"Zuklappen"_s : u"Aufklappen"_s,
-                                             u"bewerberAufklappen"_s,
-                                             kopf);
+    auto *pfeil = personalseiten::symbolKnopf(offen ? u"expand_less"_s : u"expand_more"_s,
+                                              offen ? u"Zuklappen"_s : u"Aufklappen"_s,
+                                              u"bewerberAufklappen"_s,
+                                              kopf);
     connect(pfeil, &QToolButton::clicked, this, [this, id = b.id] {
         if (!m_offen.remove(id))
             m_offen.insert(id);
@@ -326,7 +286,7 @@ QWidget *BewerberSeite::details(const Bewerber &b, QWidget *eltern)
         zeile->addWidget(design::symbolBild(symbolName, Ton::neutral, 18, w));
         zeile->addWidget(design::text(wert, TextStil::koerper, w), 1);
         if (m_oeffner) {
-            auto *knopf = bewerberseite::symbolKnopf(
+            auto *knopf = personalseiten::symbolKnopf(
                 schema == u"mailto"_s ? u"send"_s : u"call"_s, tipp, name, w);
             connect(knopf, &QToolButton::clicked, this, [this, schema, wert] {
                 QUrl adresse;
@@ -374,7 +334,7 @@ QWidget *BewerberSeite::details(const Bewerber &b, QWidget *eltern)
     reihe->addWidget(termin);
     reihe->addStretch(1);
     auto *loeschen =
-        bewerberseite::symbolKnopf(u"delete"_s, u"Entfernen"_s, u"bewerberEntfernen"_s, w);
+        personalseiten::symbolKnopf(u"delete"_s, u"Entfernen"_s, u"bewerberEntfernen"_s, w);
     loeschen->setIcon(
         symbol::icon(u"delete"_s, AppDesign::tonFarbe(Ton::fehler, AppDesign::istDunkel(w)), 20));
     connect(loeschen, &QToolButton::clicked, this, [this, id = b.id] {
@@ -510,7 +470,7 @@ void BewerberSeite::terminWaehlen(const Bewerber &b)
     dialog->open();
 }
 
-void BewerberSeite::zeigeNeuDialog()
+void BewerberSeite::neu()
 {
     auto *dialog = new bewerberseite::NeuDialog(m_store, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

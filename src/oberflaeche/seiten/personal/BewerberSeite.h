@@ -1,13 +1,12 @@
 #pragma once
 
-#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/personal/PersonalSatzSeite.h"
 #include "provider/arbeitszeit/BewerberStore.h"
 
 #include <QSet>
 #include <QString>
 
 class DateiWahl;
-class QPushButton;
 class QVBoxLayout;
 class QTabWidget;
 class Router;
@@ -19,7 +18,7 @@ struct Bewerber;
 // opens to the contact, the cover letter and CV (attached through the file dialog, opened from
 // an owner-only copy), the status, the next appointment and removal; a dialog records a new
 // applicant. Locked for who may not approve time records.
-class BewerberSeite final : public SeitenRahmen
+class BewerberSeite final : public PersonalSatzSeite
 {
 public:
     // `oeffner` starts mail and phone for the contact buttons and opens the attached files;
@@ -32,7 +31,8 @@ public:
                   QWidget *parent = nullptr);
 
 private:
-    void neuZeichnen();
+    bool zeichneSaetze(QVBoxLayout *spalte, QWidget *koerper) override;
+    void neu() override;
     [[nodiscard]] QWidget *liste(const QList<Bewerber> &bewerber);
     [[nodiscard]] QWidget *karte(const Bewerber &b, QWidget *eltern);
     [[nodiscard]] QWidget *details(const Bewerber &b, QWidget *eltern);
@@ -41,7 +41,6 @@ private:
     void anhangWaehlen(const QString &id, BewerberStore::Anhang art);
     void anhangOeffnen(const Bewerber &b, BewerberStore::Anhang art);
     void terminWaehlen(const Bewerber &b);
-    void zeigeNeuDialog();
     // runs a step of the store; a refusal is shown as a notice
     template <typename F> void schritt(F f);
 
@@ -49,8 +48,6 @@ private:
     UrlOeffner *m_oeffner;
     DateiWahl *m_dateiWahl;
     Uhr &m_uhr;
-    QWidget *m_koerper = nullptr;
-    QPushButton *m_neu = nullptr;
     int m_reiter = 0;
     QSet<QString> m_offen;
 };

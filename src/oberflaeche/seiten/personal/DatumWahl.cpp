@@ -5,7 +5,9 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTime>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -47,6 +49,25 @@ void waehleDatum(QWidget *eltern,
         gewaehlt(tag);
     });
     dialog->open();
+}
+
+void waehleTag(QWidget *eltern,
+               const QString &titel,
+               const QDate &erster,
+               const QDate &letzter,
+               const QDate &start,
+               const QTimeZone &zone,
+               std::function<void(const QDateTime &)> gewaehlt)
+{
+    waehleDatum(eltern,
+                titel,
+                erster,
+                letzter,
+                start,
+                [e = QPointer<QWidget>(eltern), zone, g = std::move(gewaehlt)](const QDate &tag) {
+                    if (e)
+                        g(QDateTime(tag, QTime(0, 0), zone));
+                });
 }
 
 } // namespace personalseiten

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 #include <functional>
 
@@ -19,5 +21,14 @@ void waehleDatum(QWidget *eltern,
                  const QDate &letzter,
                  const QDate &start,
                  std::function<void(const QDate &)> gewaehlt);
+// The same for a time of a record kept in `zone`: the picked day's midnight there goes to
+// `gewaehlt`, and only while `eltern` lives.
+void waehleTag(QWidget *eltern,
+               const QString &titel,
+               const QDate &erster,
+               const QDate &letzter,
+               const QDate &start,
+               const QTimeZone &zone,
+               std::function<void(const QDateTime &)> gewaehlt);
 
 } // namespace personalseiten

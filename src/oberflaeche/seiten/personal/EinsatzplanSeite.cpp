@@ -7,13 +7,13 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/elemente/TerminEditor.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/TerminWoche.h"
 #include "provider/arbeitszeit/EinsatzTermineStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 
 #include <QLabel>
 #include <QMap>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,14 +31,7 @@ EinsatzplanSeite::EinsatzplanSeite(EinsatzTermineStore &store,
                                    ProjektListeNotifier *projekte,
                                    Router *router,
                                    QWidget *parent)
-    : SeitenRahmen({u"Einsatzplan"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Einsatzplan"_s, 1500, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_kreis(kreis)
     , m_projekte(projekte)
@@ -89,11 +82,7 @@ void EinsatzplanSeite::neuZeichnen()
 {
     m_modus->setIcon(symbol::icon(m_baum ? u"view_week"_s : u"account_tree"_s, Qt::white, 20));
     m_modus->setToolTip(m_baum ? u"Wochenansicht"_s : u"Baumansicht (nach Projekt)"_s);
-    entferneKoerper(m_koerper);
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::normal);
     spalte->addWidget(terminwoche::navigator(
         m_montag,
         m_store.jetzt().date(),
@@ -112,7 +101,6 @@ void EinsatzplanSeite::neuZeichnen()
         spalte->addWidget(neu, 0, Qt::AlignRight);
     }
     spalte->addStretch(1);
-    inhalt()->addWidget(m_koerper);
 }
 
 QWidget *EinsatzplanSeite::wochenAnsicht(QWidget *eltern)

@@ -8,6 +8,7 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/personal/DatumWahl.h"
+#include "oberflaeche/seiten/personal/PersonalSatzSeite.h"
 #include "provider/arbeitszeit/MitarbeitergespraechStore.h"
 
 #include <QCheckBox>
@@ -20,9 +21,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,18 +96,16 @@ public:
         m_faellig->setObjectName(u"zielFaelligkeit"_s);
         koerper()->addWidget(m_faellig);
         connect(m_faellig, &QPushButton::clicked, this, [this] {
-            personalseiten::waehleDatum(
-                this,
-                u"Fälligkeit"_s,
-                ersterTag,
-                letzterTag,
-                m_store.jetzt().date(),
-                [d = QPointer<ZielDialog>(this)](const QDate &tag) {
-                    if (!d)
-                        return;
-                    d->m_faelligkeit = QDateTime(tag, QTime(0, 0), d->m_store.zone());
-                    d->m_faellig->setText(u"Fällig: "_s + datum(*d->m_faelligkeit));
-                });
+            personalseiten::waehleTag(this,
+                                      u"Fälligkeit"_s,
+                                      ersterTag,
+                                      letzterTag,
+                                      m_store.jetzt().date(),
+                                      m_store.zone(),
+                                      [this](const QDateTime &zeit) {
+                                          m_faelligkeit = zeit;
+                                          m_faellig->setText(u"Fällig: "_s + datum(zeit));
+                                      });
         });
         m_titel->setFocus();
     }
@@ -119,13 +116,10 @@ protected:
         const QString titel = m_titel->text().trimmed();
         if (titel.isEmpty())
             return QString();
-        try {
+        return personalseiten::versuche([&] {
             m_store.zielHinzufuegen(
                 m_gespraechId, titel, m_beschreibung->toPlainText().trimmed(), m_faelligkeit);
-        } catch (const std::exception &e) {
-            return fehlerText(e);
-        }
-        return std::nullopt;
+        });
     }
 
 private:
@@ -208,18 +202,16 @@ GespraechKarte::GespraechKarte(MitarbeitergespraechStore &store,
         const auto g = m_store.gespraech(m_id);
         if (!g)
             return;
-        personalseiten::waehleDatum(this,
-                                    u"Folge-Termin"_s,
-                                    gespraechskarte::ersterTag,
-                                    gespraechskarte::letzterTag,
-                                    (g->naechsteRunde ? *g->naechsteRunde : m_store.jetzt()).date(),
-                                    [k = QPointer<GespraechKarte>(this)](const QDate &tag) {
-                                        if (k)
-                                            k->speichere([&](Mitarbeitergespraech &neu) {
-                                                neu.naechsteRunde =
-                                                    QDateTime(tag, QTime(0, 0), k->m_store.zone());
-                                            });
-                                    });
+        personalseiten::waehleTag(
+            this,
+            u"Folge-Termin"_s,
+            gespraechskarte::ersterTag,
+            gespraechskarte::letzterTag,
+            (g->naechsteRunde ? *g->naechsteRunde : m_store.jetzt()).date(),
+            m_store.zone(),
+            [this](const QDateTime &zeit) {
+                speichere([&zeit](Mitarbeitergespraech &neu) { neu.naechsteRunde = zeit; });
+            });
     });
     connect(loeschen, &QToolButton::clicked, this, [this] {
         try {

@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/OeffnendeKarte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/AkteTeile.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/UrlOeffner.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -27,14 +27,7 @@ MeineAkteSeite::MeineAkteSeite(MitarbeiterDokumentStore &store,
                                UrlOeffner *oeffner,
                                Router *router,
                                QWidget *parent)
-    : SeitenRahmen({u"Meine Akte"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Meine Akte"_s, 1500, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_oeffner(oeffner)
 {
@@ -49,16 +42,7 @@ MeineAkteSeite::MeineAkteSeite(MitarbeiterDokumentStore &store,
 
 void MeineAkteSeite::neuZeichnen()
 {
-    if (m_koerper) {
-        inhalt()->removeWidget(m_koerper);
-        m_koerper->hide();
-        m_koerper->deleteLater();
-    }
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
-    inhalt()->addWidget(m_koerper);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::normal);
     QList<MitarbeiterDokument> akte;
     try {
         akte = m_store.eigeneAkte();

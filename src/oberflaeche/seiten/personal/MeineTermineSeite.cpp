@@ -7,12 +7,12 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/elemente/TerminEditor.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/TerminWoche.h"
 #include "provider/arbeitszeit/EinsatzTermineStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,14 +23,7 @@ MeineTermineSeite::MeineTermineSeite(EinsatzTermineStore &store,
                                      ProjektListeNotifier *projekte,
                                      Router *router,
                                      QWidget *parent)
-    : SeitenRahmen({u"Meine Termine"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Meine Termine"_s, 1500, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_kreis(kreis)
     , m_projekte(projekte)
@@ -45,11 +38,7 @@ MeineTermineSeite::MeineTermineSeite(EinsatzTermineStore &store,
 
 void MeineTermineSeite::neuZeichnen()
 {
-    entferneKoerper(m_koerper);
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::normal);
     const QDate heute = m_store.jetzt().date();
     spalte->addWidget(terminwoche::navigator(
         m_montag,
@@ -125,5 +114,4 @@ void MeineTermineSeite::neuZeichnen()
         spalte->addWidget(neu, 0, Qt::AlignRight);
     }
     spalte->addStretch(1);
-    inhalt()->addWidget(m_koerper);
 }

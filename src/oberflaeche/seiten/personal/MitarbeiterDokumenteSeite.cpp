@@ -11,7 +11,6 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/personal/AkteTeile.h"
-#include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/MitarbeiterDokumentStore.h"
@@ -108,17 +107,13 @@ public:
         , m_mitglied(std::move(mitglied))
     {
         setObjectName(u"akteUpload"_s);
-        koerper()->addWidget(design::text(u"Typ"_s, TextStil::hinweis, this));
-        m_typ = new QComboBox(this);
-        m_typ->setObjectName(u"uploadTyp"_s);
-        for (DokumentTyp t : dokument::typen())
-            m_typ->addItem(dokument::label(t), static_cast<int>(t));
-        m_typ->setCurrentIndex(m_typ->findData(static_cast<int>(DokumentTyp::sonstiges)));
-        koerper()->addWidget(m_typ);
-        koerper()->addWidget(design::text(u"Titel (optional)"_s, TextStil::hinweis, this));
-        m_titel = new QLineEdit(this);
-        m_titel->setObjectName(u"uploadTitel"_s);
-        koerper()->addWidget(m_titel);
+        m_typ = personalseiten::auswahl(*this,
+                                        u"Typ"_s,
+                                        u"uploadTyp"_s,
+                                        dokument::typen(),
+                                        dokument::label,
+                                        std::optional(DokumentTyp::sonstiges));
+        m_titel = personalseiten::eingabe(*this, u"Titel (optional)"_s, u"uploadTitel"_s);
         koerper()->addWidget(design::text(u"Beschreibung (optional)"_s, TextStil::hinweis, this));
         m_beschreibung = new QPlainTextEdit(this);
         m_beschreibung->setObjectName(u"uploadBeschreibung"_s);
@@ -194,7 +189,7 @@ protected:
         if (m_laeuft || m_pfad.isEmpty())
             return QString();
         MitarbeiterDokumentStore::Eingabe e;
-        e.typ = static_cast<DokumentTyp>(m_typ->currentData().toInt());
+        e.typ = personalseiten::gewaehlt<DokumentTyp>(m_typ);
         e.titel = m_titel->text().trimmed();
         e.beschreibung = m_beschreibung->toPlainText().trimmed();
         e.dateiPfad = m_pfad;
@@ -276,73 +271,39 @@ MitarbeiterDokumenteSeite::MitarbeiterDokumenteSeite(MitarbeiterDokumentStore &s
                                                      int slotNr,
                                                      Router *router,
                                                      QWidget *parent)
-    : SeitenRahmen({u"Personalakte"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : PersonalSatzSeite({u"Personalakte"_s,
+                         u"folder_shared"_s,
+                         u"mitarbeiterDokumenteSeite"_s,
+                         u"akteFehler"_s,
+                         u"Noch keine Dokumente.\n\nTippe unten auf „Hochladen\" um "
+                         u"Arbeitsvertrag, Lohnabrechnungen oder andere Unterlagen anzulegen."_s,
+                         u"akteLeer"_s,
+                         {u"Hochladen"_s, u"akteHochladen"_s, u"upload"_s, Ton::fehler, false},
+                         {},
+                         abstaende::fussFreiraum,
+                         false,
+                         true},
+                        quelle(store, slotNr),
+                        router,
+                        parent)
     , m_store(store)
     , m_uhr(uhr)
     , m_dateiWahl(dateiWahl)
     , m_slotNr(slotNr)
 {
-    setObjectName(u"mitarbeiterDokumenteSeite"_s);
-    setzeSymbol(u"folder_shared"_s, Ton::primaer);
-    m_hochladen = design::primaerKnopf(u"Hochladen"_s, this, u"upload"_s, Ton::fehler);
-    m_hochladen->setObjectName(u"akteHochladen"_s);
-    connect(m_hochladen, &QPushButton::clicked, this, &MitarbeiterDokumenteSeite::zeigeUpload);
-    connect(&m_store,
-            &MitarbeiterDokumentStore::geaendert,
-            this,
-            &MitarbeiterDokumenteSeite::neuZeichnen);
     neuZeichnen();
 }
 
-void MitarbeiterDokumenteSeite::neuZeichnen()
+bool MitarbeiterDokumenteSeite::zeichneSaetze(QVBoxLayout *spalte, QWidget *koerper)
 {
-    entferneKoerper(m_koerper);
-    inhalt()->removeWidget(m_hochladen);
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, abstaende::fussFreiraum);
-    spalte->setSpacing(abstaende::normal);
-    inhalt()->addWidget(m_koerper);
-    if (!m_store.darfSehen()) {
-        setzeUntertitel({});
-        m_hochladen->hide();
-        spalte->addWidget(personalseiten::hrGesperrt(m_koerper));
-        return;
-    }
     const std::optional<MitgliedsEintrag> mitglied = m_store.mitglied(m_slotNr);
-    QString wer = u"Mitarbeiter"_s;
-    if (mitglied)
-        wer = !mitglied->anzeigeName().isEmpty() ? mitglied->anzeigeName()
-            : !mitglied->email.isEmpty()         ? mitglied->email
-                                                 : wer;
-    setzeUntertitel(wer);
-    inhalt()->addWidget(m_hochladen, 0, Qt::AlignRight);
-    m_hochladen->setVisible(mitglied.has_value());
-    if (const auto &fehler = m_store.ladeFehler()) {
-        spalte->addWidget(akteteile::mittig(u"Fehler: "_s + *fehler, m_koerper, u"akteFehler"_s));
-        return;
-    }
     const QList<MitarbeiterDokument> liste = m_store.liste(m_slotNr);
     const QDateTime jetzt = m_uhr.jetzt().toLocalTime();
     if (mitglied)
         spalte->addWidget(dokumenteseite::banner(
-            personalakte::pflichtDokumente(*mitglied, liste, jetzt), m_koerper));
-    if (liste.isEmpty()) {
-        spalte->addWidget(akteteile::mittig(
-            u"Noch keine Dokumente.\n\nTippe unten auf „Hochladen\" um Arbeitsvertrag, "
-            u"Lohnabrechnungen oder andere Unterlagen anzulegen."_s,
-            m_koerper,
-            u"akteLeer"_s));
-        spalte->addStretch(1);
-        return;
-    }
+            personalakte::pflichtDokumente(*mitglied, liste, jetzt), koerper));
+    if (liste.isEmpty())
+        return false;
     const auto karte = [this](const MitarbeiterDokument &d, QWidget *eltern) {
         QString unter = akteteile::typUndDatum(d);
         if (d.fuerMitarbeiterFreigegeben)
@@ -390,7 +351,7 @@ void MitarbeiterDokumenteSeite::neuZeichnen()
         auto *g = new KlappKarte(dokument::symbol(typ),
                                  dokument::label(typ),
                                  personalakte::anzahlText(gruppe.size()),
-                                 m_koerper);
+                                 koerper);
         const QString typName = dokument::name(typ);
         g->setObjectName(u"akteGruppe_"_s + typName);
         merke(g, g->objectName(), false);
@@ -415,7 +376,7 @@ void MitarbeiterDokumenteSeite::neuZeichnen()
         }
         spalte->addWidget(g);
     }
-    spalte->addStretch(1);
+    return true;
 }
 
 void MitarbeiterDokumenteSeite::merke(KlappKarte *karte, const QString &schluessel, bool anfangs)
@@ -426,7 +387,7 @@ void MitarbeiterDokumenteSeite::merke(KlappKarte *karte, const QString &schluess
     });
 }
 
-void MitarbeiterDokumenteSeite::zeigeUpload()
+void MitarbeiterDokumenteSeite::neu()
 {
     const std::optional<MitgliedsEintrag> mitglied = m_store.mitglied(m_slotNr);
     if (!mitglied)

@@ -8,6 +8,7 @@
 #include "oberflaeche/design/OeffnendeKarte.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/firma/FirmenSlots.h"
@@ -66,14 +67,7 @@ MitarbeiterListeSeite::MitarbeiterListeSeite(Mitarbeiterkreis &kreis,
                                              FirmenSlots &mitglieder,
                                              Router *router,
                                              QWidget *parent)
-    : SeitenRahmen({u"Mitarbeiter"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Mitarbeiter"_s, 1500, zurueckPer(router), true}, parent)
     , m_kreis(kreis)
     , m_mitglieder(mitglieder)
     , m_router(router)

@@ -12,6 +12,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "oberflaeche/seiten/personal/StammdatenKarten.h"
 #include "plattform/Uhr.h"
@@ -129,14 +130,7 @@ MitarbeiterStammdatenSeite::MitarbeiterStammdatenSeite(Mitarbeiterkreis &kreis,
                                                        int slotNr,
                                                        Router *router,
                                                        QWidget *parent)
-    : SeitenRahmen({u"Mitarbeiter"_s,
-                    1100,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Mitarbeiter"_s, 1100, zurueckPer(router), true}, parent)
     , m_kreis(kreis)
     , m_mitglieder(mitglieder)
     , m_admin(admin)
@@ -179,11 +173,7 @@ void MitarbeiterStammdatenSeite::neuerKoerper(Zustand zustand)
     m_schichtPlan.reset();
     m_onboarding.reset();
     m_zustand = zustand;
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::weit);
-    inhalt()->addWidget(m_koerper);
+    (void)SeitenRahmen::neuerKoerper(m_koerper, abstaende::weit);
 }
 
 void MitarbeiterStammdatenSeite::neuZeichnen()

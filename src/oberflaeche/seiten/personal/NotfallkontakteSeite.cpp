@@ -9,7 +9,8 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/personal/HrGesperrt.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
+#include "oberflaeche/seiten/personal/AkteTeile.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/NotfallkontaktStore.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -32,15 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace notfallseite {
 
-QWidget *mittig(const QString &text, QWidget *eltern, const QString &name)
-{
-    auto *zeile = design::text(text, TextStil::hinweis, eltern);
-    zeile->setObjectName(name);
-    zeile->setAlignment(Qt::AlignCenter);
-    zeile->setWordWrap(true);
-    return zeile;
-}
-
 QProgressBar *warten(QWidget *eltern, const QString &name)
 {
     auto *balken = new QProgressBar(eltern);
@@ -49,17 +40,6 @@ QProgressBar *warten(QWidget *eltern, const QString &name)
     balken->setTextVisible(false);
     balken->setMaximumWidth(240);
     return balken;
-}
-
-QToolButton *
-symbolKnopf(const QString &symbolName, const QString &tipp, const QString &name, QWidget *eltern)
-{
-    auto *knopf = new QToolButton(eltern);
-    knopf->setObjectName(name);
-    knopf->setIcon(symbol::icon(symbolName, AppDesign::textPrimaer(eltern), 20));
-    knopf->setToolTip(tipp);
-    knopf->setAutoRaise(true);
-    return knopf;
 }
 
 // A new contact, or the change of one: "Speichern" stays off while the name is blank, and a
@@ -79,27 +59,18 @@ public:
         , m_kontakt(std::move(kontakt))
     {
         setObjectName(u"notfallEditor"_s);
-        const auto feld = [this](const QString &beschriftung, const QString &name) {
-            koerper()->addWidget(design::text(beschriftung, TextStil::hinweis, this));
-            auto *eingabe = new QLineEdit(this);
-            eingabe->setObjectName(name);
-            koerper()->addWidget(eingabe);
-            return eingabe;
-        };
-        m_name = feld(u"Name *"_s, u"notfallName"_s);
-        koerper()->addWidget(design::text(u"Beziehung"_s, TextStil::hinweis, this));
-        m_beziehung = new QComboBox(this);
-        m_beziehung->setObjectName(u"notfallBeziehung"_s);
-        for (NotfallBeziehung b : notfall::beziehungen())
-            m_beziehung->addItem(notfall::label(b), static_cast<int>(b));
-        koerper()->addWidget(m_beziehung);
-        m_telefon = feld(u"Telefon"_s, u"notfallTelefon"_s);
+        m_name = personalseiten::eingabe(*this, u"Name *"_s, u"notfallName"_s);
+        m_beziehung = personalseiten::auswahl(
+            *this,
+            u"Beziehung"_s,
+            u"notfallBeziehung"_s,
+            notfall::beziehungen(),
+            notfall::label,
+            std::optional(m_kontakt ? m_kontakt->beziehung : NotfallBeziehung::sonstiges));
+        m_telefon = personalseiten::eingabe(*this, u"Telefon"_s, u"notfallTelefon"_s);
         m_telefon->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-        m_email = feld(u"E-Mail (optional)"_s, u"notfallEmail"_s);
+        m_email = personalseiten::eingabe(*this, u"E-Mail (optional)"_s, u"notfallEmail"_s);
         m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-        const NotfallBeziehung start =
-            m_kontakt ? m_kontakt->beziehung : NotfallBeziehung::sonstiges;
-        m_beziehung->setCurrentIndex(m_beziehung->findData(static_cast<int>(start)));
         if (m_kontakt) {
             m_name->setText(m_kontakt->name);
             m_telefon->setText(m_kontakt->telefon);
@@ -119,8 +90,10 @@ protected:
         const QString name = m_name->text().trimmed();
         if (name.isEmpty())
             return QString();
-        const auto beziehung = static_cast<NotfallBeziehung>(m_beziehung->currentData().toInt());
-        try {
+        const auto beziehung = personalseiten::gewaehlt<NotfallBeziehung>(m_beziehung);
+        if (!m_kontakt && !m_mitglied)
+            return u"Der Mitarbeiter ist nicht mehr in der Firma."_s;
+        return personalseiten::versuche([&] {
             if (m_kontakt) {
                 Notfallkontakt k = *m_kontakt;
                 k.name = name;
@@ -129,17 +102,12 @@ protected:
                 k.email = m_email->text().trimmed();
                 m_store.aktualisieren(k);
             } else {
-                if (!m_mitglied)
-                    return u"Der Mitarbeiter ist nicht mehr in der Firma."_s;
                 m_store.hinzufuegen(
                     m_slotNr,
                     {beziehung, m_email->text().trimmed(), name, m_telefon->text().trimmed()},
                     m_mitglied->email);
             }
-        } catch (const std::exception &e) {
-            return fehlerText(e);
-        }
-        return std::nullopt;
+        });
     }
 
 private:
@@ -161,66 +129,30 @@ NotfallkontakteSeite::NotfallkontakteSeite(NotfallkontaktStore &store,
                                            int slotNr,
                                            Router *router,
                                            QWidget *parent)
-    : SeitenRahmen({u"Notfallkontakte"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : PersonalSatzSeite({u"Notfallkontakte"_s,
+                         u"contact_emergency"_s,
+                         u"notfallkontakteSeite"_s,
+                         u"notfallFehler"_s,
+                         u"Keine Notfallkontakte hinterlegt.\n\nFAB unten: Ehepartner / Eltern / "
+                         u"sonstige Ansprechpartner anlegen."_s,
+                         u"notfallLeer"_s,
+                         {u"Neuer Kontakt"_s, u"notfallNeu"_s, u"add"_s, Ton::primaer, false}},
+                        quelle(store, slotNr),
+                        router,
+                        parent)
     , m_store(store)
-    , m_kreis(kreis)
     , m_oeffner(oeffner)
     , m_slotNr(slotNr)
 {
-    setObjectName(u"notfallkontakteSeite"_s);
-    setzeSymbol(u"contact_emergency"_s, Ton::primaer);
-    m_neu = design::primaerKnopf(u"Neuer Kontakt"_s, this, u"add"_s);
-    m_neu->setObjectName(u"notfallNeu"_s);
-    connect(m_neu, &QPushButton::clicked, this, [this] { zeigeEditor(QString()); });
-    connect(&m_store, &NotfallkontaktStore::geaendert, this, &NotfallkontakteSeite::neuZeichnen);
+    (void)kreis;
     neuZeichnen();
 }
 
-void NotfallkontakteSeite::neuZeichnen()
+bool NotfallkontakteSeite::zeichneSaetze(QVBoxLayout *spalte, QWidget *koerper)
 {
-    entferneKoerper(m_koerper);
-    inhalt()->removeWidget(m_neu);
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
-    inhalt()->addWidget(m_koerper);
-    const std::optional<MitgliedsEintrag> mitglied = m_store.mitglied(m_slotNr);
-    if (!m_store.darfSehen(m_slotNr)) {
-        setzeUntertitel({});
-        m_neu->hide();
-        spalte->addWidget(personalseiten::hrGesperrt(m_koerper));
-        return;
-    }
-    QString wer = u"Mitarbeiter"_s;
-    if (mitglied)
-        wer = mitglied->anzeigeName().isEmpty() ? mitglied->email : mitglied->anzeigeName();
-    setzeUntertitel(wer);
-    inhalt()->addWidget(m_neu, 0, Qt::AlignRight);
-    m_neu->setVisible(mitglied.has_value());
-    if (const auto &fehler = m_store.ladeFehler()) {
-        spalte->addWidget(
-            notfallseite::mittig(u"Fehler: "_s + *fehler, m_koerper, u"notfallFehler"_s));
-        return;
-    }
     const QList<Notfallkontakt> liste = m_store.liste(m_slotNr);
-    if (liste.isEmpty()) {
-        spalte->addWidget(
-            notfallseite::mittig(u"Keine Notfallkontakte hinterlegt.\n\nFAB unten: Ehepartner / "
-                                 u"Eltern / sonstige Ansprechpartner anlegen."_s,
-                                 m_koerper,
-                                 u"notfallLeer"_s));
-        return;
-    }
     for (const Notfallkontakt &k : liste) {
-        auto *karte = new Karte(m_koerper);
+        auto *karte = new Karte(koerper);
         karte->setObjectName(u"notfallKarte"_s);
         auto *zeile = new QWidget(karte);
         auto *reihe = new QHBoxLayout(zeile);
@@ -251,7 +183,7 @@ void NotfallkontakteSeite::neuZeichnen()
         reihe->addWidget(text, 1);
         if (!k.telefon.isEmpty() && m_oeffner) {
             auto *anrufen =
-                notfallseite::symbolKnopf(u"call"_s, u"Anrufen"_s, u"notfallAnrufen"_s, zeile);
+                personalseiten::symbolKnopf(u"call"_s, u"Anrufen"_s, u"notfallAnrufen"_s, zeile);
             connect(anrufen, &QToolButton::clicked, this, [this, telefon = k.telefon] {
                 QUrl adresse;
                 adresse.setScheme(u"tel"_s);
@@ -261,11 +193,11 @@ void NotfallkontakteSeite::neuZeichnen()
             reihe->addWidget(anrufen, 0, Qt::AlignTop);
         }
         auto *bearbeiten =
-            notfallseite::symbolKnopf(u"edit"_s, u"Bearbeiten"_s, u"notfallBearbeiten"_s, zeile);
+            personalseiten::symbolKnopf(u"edit"_s, u"Bearbeiten"_s, u"notfallBearbeiten"_s, zeile);
         connect(bearbeiten, &QToolButton::clicked, this, [this, id = k.id] { zeigeEditor(id); });
         reihe->addWidget(bearbeiten, 0, Qt::AlignTop);
         auto *loeschen =
-            notfallseite::symbolKnopf(u"delete"_s, u"Entfernen"_s, u"notfallEntfernen"_s, zeile);
+            personalseiten::symbolKnopf(u"delete"_s, u"Entfernen"_s, u"notfallEntfernen"_s, zeile);
         connect(loeschen, &QToolButton::clicked, this, [this, id = k.id] {
             try {
                 m_store.entfernen(id);
@@ -277,6 +209,7 @@ void NotfallkontakteSeite::neuZeichnen()
         karte->fuegeHinzu(zeile);
         spalte->addWidget(karte);
     }
+    return !liste.isEmpty();
 }
 
 void NotfallkontakteSeite::zeigeEditor(const QString &id)
@@ -330,16 +263,10 @@ void MeineNotfallkontakteSeite::neuZeichnen()
     if (ich && !ohneZuordnung) {
         m_inhalt = new NotfallkontakteSeite(m_store, m_kreis, m_oeffner, slot, m_router, this);
     } else {
-        auto *rahmen = new SeitenRahmen({u"Notfallkontakte"_s,
-                                         1500,
-                                         [r = QPointer<Router>(m_router)] {
-                                             if (r)
-                                                 r->pop();
-                                         },
-                                         true},
-                                        this);
+        auto *rahmen =
+            new SeitenRahmen({u"Notfallkontakte"_s, 1500, zurueckPer(m_router), true}, this);
         if (ohneZuordnung)
-            rahmen->inhalt()->addWidget(notfallseite::mittig(
+            rahmen->inhalt()->addWidget(akteteile::mittig(
                 u"Deinem Konto ist kein Mitarbeitereintrag einer Firma zugeordnet. Bitte wende "
                 u"dich an den Inhaber deiner Firma."_s,
                 rahmen,

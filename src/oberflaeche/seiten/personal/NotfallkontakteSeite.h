@@ -1,17 +1,16 @@
 #pragma once
 
-#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/personal/PersonalSatzSeite.h"
 
 class Mitarbeiterkreis;
 class NotfallkontaktStore;
-class QPushButton;
 class Router;
 class UrlOeffner;
 
 // One member's emergency contacts, a card each in the order of their priority, with an editor
 // for a new or a changed one. The member himself keeps his list; for any other member the page
 // needs HR's approval right and is locked without it.
-class NotfallkontakteSeite final : public SeitenRahmen
+class NotfallkontakteSeite final : public PersonalSatzSeite
 {
 public:
     // `oeffner` starts the phone for the call buttons; without one there are none.
@@ -23,15 +22,13 @@ public:
                          QWidget *parent = nullptr);
 
 private:
-    void neuZeichnen();
+    bool zeichneSaetze(QVBoxLayout *spalte, QWidget *koerper) override;
+    void neu() override { zeigeEditor(QString()); }
     void zeigeEditor(const QString &id);
 
     NotfallkontaktStore &m_store;
-    Mitarbeiterkreis &m_kreis;
     UrlOeffner *m_oeffner;
     int m_slotNr;
-    QWidget *m_koerper = nullptr;
-    QPushButton *m_neu = nullptr;
 };
 
 // The signed-in employee's own list: the page above for his member record, once it is found.

@@ -12,6 +12,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "oberflaeche/seiten/reisen/ReisekostenSammelKarte.h"
@@ -63,14 +64,7 @@ PersonalAuswertungSeite::PersonalAuswertungSeite(PersonalBereich &personal,
                                                  QWidget *parent,
                                                  DateiWahl *dateiWahl,
                                                  std::function<const NutzerprofilModel *()> profil)
-    : SeitenRahmen({u"Personal-Auswertung"_s,
-                    1500,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Personal-Auswertung"_s, 1500, zurueckPer(router), true}, parent)
     , m_personal(personal)
     , m_mitglieder(mitglieder)
     , m_uhr(uhr)

@@ -8,6 +8,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "provider/arbeitszeit/PersonalkostenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -123,14 +123,7 @@ PersonalkostenSeite::PersonalkostenSeite(PersonalkostenStore &store,
                                          ProjektListeNotifier &projekte,
                                          Router *router,
                                          QWidget *parent)
-    : SeitenRahmen({u"Personalkosten"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Personalkosten"_s, 1500, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_projekte(projekte)
 {
@@ -145,16 +138,7 @@ PersonalkostenSeite::PersonalkostenSeite(PersonalkostenStore &store,
 
 void PersonalkostenSeite::neuZeichnen()
 {
-    if (m_koerper) {
-        inhalt()->removeWidget(m_koerper);
-        m_koerper->hide();
-        m_koerper->deleteLater();
-    }
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::normal);
-    inhalt()->addWidget(m_koerper);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::normal);
     if (!m_store.darfSehen()) {
         setzeUntertitel({});
         spalte->addWidget(personalseiten::hrGesperrt(m_koerper));

@@ -10,7 +10,6 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/personal/DatumWahl.h"
-#include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "provider/arbeitszeit/SchulungenStore.h"
 
 #include <QComboBox>
@@ -18,9 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -52,21 +49,11 @@ public:
     {
         setObjectName(u"schulungDialog"_s);
         design::setzeTon(primaerKnopf(), Ton::erfolg);
-        koerper()->addWidget(design::text(u"Typ"_s, TextStil::hinweis, this));
-        m_typ = new QComboBox(this);
-        m_typ->setObjectName(u"schulungTyp"_s);
-        for (SchulungsTyp t : schulung::typen())
-            m_typ->addItem(schulung::label(t), static_cast<int>(t));
-        koerper()->addWidget(m_typ);
-        const auto feld = [this](const QString &beschriftung, const QString &name) {
-            koerper()->addWidget(design::text(beschriftung, TextStil::hinweis, this));
-            auto *eingabe = new QLineEdit(this);
-            eingabe->setObjectName(name);
-            koerper()->addWidget(eingabe);
-            return eingabe;
-        };
-        m_titel = feld(u"Titel (optional)"_s, u"schulungTitel"_s);
-        m_anbieter = feld(u"Anbieter / Schule (optional)"_s, u"schulungAnbieter"_s);
+        m_typ = personalseiten::auswahl(
+            *this, u"Typ"_s, u"schulungTyp"_s, schulung::typen(), schulung::label);
+        m_titel = personalseiten::eingabe(*this, u"Titel (optional)"_s, u"schulungTitel"_s);
+        m_anbieter = personalseiten::eingabe(
+            *this, u"Anbieter / Schule (optional)"_s, u"schulungAnbieter"_s);
         m_absolviertKnopf = design::konturKnopf({}, this, u"calendar_today"_s);
         m_absolviertKnopf->setObjectName(u"schulungAbsolviert"_s);
         koerper()->addWidget(m_absolviertKnopf);
@@ -78,33 +65,29 @@ public:
             beschriften();
         });
         connect(m_absolviertKnopf, &QPushButton::clicked, this, [this] {
-            personalseiten::waehleDatum(this,
-                                        u"Absolviert"_s,
-                                        ersterTag,
-                                        letzterTag,
-                                        m_absolviert.date(),
-                                        [d = QPointer<SchulungDialog>(this)](const QDate &tag) {
-                                            if (!d)
-                                                return;
-                                            d->m_absolviert =
-                                                QDateTime(tag, QTime(0, 0), d->m_store.zone());
-                                            d->beschriften();
-                                        });
+            personalseiten::waehleTag(this,
+                                      u"Absolviert"_s,
+                                      ersterTag,
+                                      letzterTag,
+                                      m_absolviert.date(),
+                                      m_store.zone(),
+                                      [this](const QDateTime &zeit) {
+                                          m_absolviert = zeit;
+                                          beschriften();
+                                      });
         });
         connect(m_gueltigKnopf, &QPushButton::clicked, this, [this] {
             const QDate start = m_gueltig ? m_gueltig->date() : m_absolviert.date().addYears(1);
-            personalseiten::waehleDatum(this,
-                                        u"Gültig bis"_s,
-                                        m_absolviert.date(),
-                                        letzterTag,
-                                        start,
-                                        [d = QPointer<SchulungDialog>(this)](const QDate &tag) {
-                                            if (!d)
-                                                return;
-                                            d->m_gueltig =
-                                                QDateTime(tag, QTime(0, 0), d->m_store.zone());
-                                            d->beschriften();
-                                        });
+            personalseiten::waehleTag(this,
+                                      u"Gültig bis"_s,
+                                      m_absolviert.date(),
+                                      letzterTag,
+                                      start,
+                                      m_store.zone(),
+                                      [this](const QDateTime &zeit) {
+                                          m_gueltig = zeit;
+                                          beschriften();
+                                      });
         });
         beschriften();
     }
@@ -112,7 +95,7 @@ public:
 protected:
     std::optional<QString> pruefen() override
     {
-        try {
+        return personalseiten::versuche([this] {
             m_store.hinzufuegen(m_slotNr,
                                 {m_absolviert,
                                  m_anbieter->text().trimmed(),
@@ -120,14 +103,11 @@ protected:
                                  m_titel->text().trimmed(),
                                  typ()},
                                 m_mitglied.email);
-        } catch (const std::exception &e) {
-            return fehlerText(e);
-        }
-        return std::nullopt;
+        });
     }
 
 private:
-    SchulungsTyp typ() const { return static_cast<SchulungsTyp>(m_typ->currentData().toInt()); }
+    SchulungsTyp typ() const { return personalseiten::gewaehlt<SchulungsTyp>(m_typ); }
     void beschriften()
     {
         m_absolviertKnopf->setText(u"Absolviert: "_s + datum(m_absolviert));
@@ -153,68 +133,29 @@ SchulungenSeite::SchulungenSeite(SchulungenStore &store,
                                  int slotNr,
                                  Router *router,
                                  QWidget *parent)
-    : SeitenRahmen({u"Schulungen"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : PersonalSatzSeite({u"Schulungen"_s,
+                         u"school"_s,
+                         u"schulungenSeite"_s,
+                         u"schulungFehler"_s,
+                         u"Noch keine Schulungen erfasst.\n\nTippe unten auf „Schulung "
+                         u"hinzufügen\" um z.B. Brandschutz, Erste-Hilfe oder Elektrofachkraft "
+                         u"einzutragen."_s,
+                         u"schulungLeer"_s,
+                         {u"Schulung hinzufügen"_s, u"schulungNeu"_s, u"add"_s, Ton::erfolg},
+                         {},
+                         abstaende::fussFreiraum},
+                        quelle(store, slotNr),
+                        router,
+                        parent)
     , m_store(store)
     , m_slotNr(slotNr)
 {
-    setObjectName(u"schulungenSeite"_s);
-    setzeSymbol(u"school"_s, Ton::primaer);
-    m_neu = design::primaerKnopf(u"Schulung hinzufügen"_s, this, u"add"_s, Ton::erfolg);
-    m_neu->setObjectName(u"schulungNeu"_s);
-    connect(m_neu, &QPushButton::clicked, this, &SchulungenSeite::zeigeDialog);
-    connect(&m_store, &SchulungenStore::geaendert, this, &SchulungenSeite::neuZeichnen);
     neuZeichnen();
 }
 
-void SchulungenSeite::neuZeichnen()
+bool SchulungenSeite::zeichneSaetze(QVBoxLayout *spalte, QWidget *koerper)
 {
-    entferneKoerper(m_koerper);
-    inhalt()->removeWidget(m_neu);
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, abstaende::fussFreiraum);
-    spalte->setSpacing(abstaende::normal);
-    inhalt()->addWidget(m_koerper);
-    if (!m_store.darfSehen()) {
-        setzeUntertitel({});
-        m_neu->hide();
-        spalte->addWidget(personalseiten::hrGesperrt(m_koerper));
-        return;
-    }
-    const std::optional<MitgliedsEintrag> mitglied = m_store.mitglied(m_slotNr);
-    QString wer = u"Mitarbeiter"_s;
-    if (mitglied)
-        wer = !mitglied->anzeigeName().isEmpty() ? mitglied->anzeigeName()
-            : !mitglied->email.isEmpty()         ? mitglied->email
-                                                 : wer;
-    setzeUntertitel(wer);
-    inhalt()->insertWidget(0, m_neu, 0, Qt::AlignRight);
-    m_neu->setVisible(mitglied.has_value());
-    const auto mittig = [this, spalte](const QString &text, const QString &name) {
-        auto *zeile = design::text(text, TextStil::hinweis, m_koerper);
-        zeile->setObjectName(name);
-        zeile->setAlignment(Qt::AlignCenter);
-        zeile->setWordWrap(true);
-        spalte->addWidget(zeile);
-    };
-    if (const auto &fehler = m_store.ladeFehler()) {
-        mittig(u"Fehler: "_s + *fehler, u"schulungFehler"_s);
-        return;
-    }
     const QList<Schulung> liste = m_store.liste(m_slotNr);
-    if (liste.isEmpty()) {
-        mittig(u"Noch keine Schulungen erfasst.\n\nTippe unten auf „Schulung hinzufügen\" um "
-               u"z.B. Brandschutz, Erste-Hilfe oder Elektrofachkraft einzutragen."_s,
-               u"schulungLeer"_s);
-        return;
-    }
     const QDateTime jetzt = m_store.jetzt();
     const bool dunkel = AppDesign::istDunkel(this);
     for (const Schulung &s : liste) {
@@ -223,7 +164,7 @@ void SchulungenSeite::neuZeichnen()
         const Ton ton = abgelaufen ? Ton::fehler : bald ? Ton::warnung : Ton::erfolg;
         QColor rahmen = AppDesign::tonFarbe(ton, dunkel);
         rahmen.setAlphaF(0.4f);
-        auto *karte = new Karte(m_koerper);
+        auto *karte = new Karte(koerper);
         karte->setObjectName(u"schulungKarte"_s);
         karte->setProperty("zustand", AppDesign::name(ton));
         karte->setStyleSheet(
@@ -283,9 +224,10 @@ void SchulungenSeite::neuZeichnen()
         karte->fuegeHinzu(zeile);
         spalte->addWidget(karte);
     }
+    return !liste.isEmpty();
 }
 
-void SchulungenSeite::zeigeDialog()
+void SchulungenSeite::neu()
 {
     const std::optional<MitgliedsEintrag> mitglied = m_store.mitglied(m_slotNr);
     if (!mitglied)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/personal/PersonalSatzSeite.h"
 
-class QPushButton;
 class Router;
 class SchulungenStore;
 
@@ -10,17 +9,15 @@ class SchulungenStore;
 // orange running out within 30 days, green valid), latest completion first; a dialog adds one
 // with the validity its type proposes, the bin deletes one at once. HR's page: locked without
 // the approval right.
-class SchulungenSeite final : public SeitenRahmen
+class SchulungenSeite final : public PersonalSatzSeite
 {
 public:
     SchulungenSeite(SchulungenStore &store, int slotNr, Router *router, QWidget *parent = nullptr);
 
 private:
-    void neuZeichnen();
-    void zeigeDialog();
+    bool zeichneSaetze(QVBoxLayout *spalte, QWidget *koerper) override;
+    void neu() override;
 
     SchulungenStore &m_store;
     int m_slotNr;
-    QWidget *m_koerper = nullptr;
-    QPushButton *m_neu = nullptr;
 };

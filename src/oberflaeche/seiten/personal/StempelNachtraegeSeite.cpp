@@ -14,6 +14,7 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/StempelNachtragStore.h"
 
@@ -343,14 +344,7 @@ public:
                     Mitarbeiterkreis &kreis,
                     Router *router,
                     QWidget *eltern)
-        : SeitenRahmen({u"Stempel-Nachträge"_s,
-                        1500,
-                        [r = QPointer<Router>(router)] {
-                            if (r)
-                                r->pop();
-                        },
-                        true},
-                       eltern)
+        : SeitenRahmen({u"Stempel-Nachträge"_s, 1500, zurueckPer(router), true}, eltern)
         , m_stand(std::make_shared<Stand>(Stand {&store, &kreis}))
     {
         setObjectName(u"stempelNachtraegeSeite"_s);

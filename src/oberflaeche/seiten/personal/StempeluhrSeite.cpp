@@ -13,6 +13,7 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/elemente/StempelNachtragSheet.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/EinsatzTermineStore.h"
@@ -97,14 +98,7 @@ StempeluhrSeite::StempeluhrSeite(ArbeitszeitStore &store,
                                  Router *router,
                                  StempeluhrUmfeld umfeld,
                                  QWidget *parent)
-    : SeitenRahmen({u"Stempeluhr"_s,
-                    1100,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Stempeluhr"_s, 1100, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_nachtraege(nachtraege)
     , m_uhr(uhr)

@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
 
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,14 +45,7 @@ UrlaubsAntragEditorSeite::UrlaubsAntragEditorSeite(UrlaubStore &store,
                                                    std::optional<QString> id,
                                                    Router *router,
                                                    QWidget *parent)
-    : SeitenRahmen({u"Neuer Antrag"_s,
-                    1100,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Neuer Antrag"_s, 1100, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_id(std::move(id))
     , m_router(router)

@@ -8,6 +8,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/UrlaubStore.h"
 
@@ -160,14 +161,7 @@ UrlaubsListeSeite::UrlaubsListeSeite(UrlaubStore &store,
                                      Mitarbeiterkreis &kreis,
                                      Router *router,
                                      QWidget *parent)
-    : SeitenRahmen({u"Urlaub"_s,
-                    1500,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Urlaub"_s, 1500, zurueckPer(router), true}, parent)
     , m_store(store)
     , m_kreis(kreis)
     , m_router(router)
@@ -194,10 +188,7 @@ void UrlaubsListeSeite::neuZeichnen()
     entferneKoerper(m_koerper);
     const bool freigeben = m_store.darfFreigeben();
     m_krankKnopf->setVisible(freigeben && !m_kreis.lizenzSchluessel().isEmpty());
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::abschnitt);
+    auto *spalte = neuerKoerper(m_koerper, abstaende::abschnitt);
 
     const ResturlaubsSaldo s = m_store.saldo();
     auto *saldo = new Karte(m_koerper);
@@ -241,7 +232,6 @@ void UrlaubsListeSeite::neuZeichnen()
             r->push(u"/urlaub/neu"_s);
     });
     spalte->addWidget(neu, 0, Qt::AlignRight);
-    inhalt()->addWidget(m_koerper);
 }
 
 QWidget *UrlaubsListeSeite::liste(const QList<UrlaubsAntrag> &antraege,

@@ -6,6 +6,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/router/ZurueckPfeil.h"
 #include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,14 +46,7 @@ ZeugnisGeneratorSeite::ZeugnisGeneratorSeite(Mitarbeiterkreis &kreis,
                                              int slotNr,
                                              Router *router,
                                              QWidget *parent)
-    : SeitenRahmen({u"Arbeitszeugnis"_s,
-                    1100,
-                    [r = QPointer<Router>(router)] {
-                        if (r)
-                            r->pop();
-                    },
-                    true},
-                   parent)
+    : SeitenRahmen({u"Arbeitszeugnis"_s, 1100, zurueckPer(router), true}, parent)
     , m_kreis(kreis)
     , m_slotNr(slotNr)
 {
@@ -79,19 +72,10 @@ void ZeugnisGeneratorSeite::neuZeichnen()
     if (m_koerper && gesperrt == m_gesperrt)
         return;
     m_gesperrt = gesperrt;
-    if (m_koerper) {
-        if (m_text)
-            m_entwurf = m_text->toPlainText();
-        inhalt()->removeWidget(m_koerper);
-        m_koerper->hide();
-        m_koerper->deleteLater();
-        m_text = nullptr;
-    }
-    m_koerper = new QWidget(inhaltsWidget());
-    auto *spalte = new QVBoxLayout(m_koerper);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstaende::weit);
-    inhalt()->addWidget(m_koerper);
+    if (m_text)
+        m_entwurf = m_text->toPlainText();
+    m_text = nullptr;
+    auto *spalte = neuerKoerper(m_koerper, abstaende::weit);
     if (gesperrt) {
         spalte->addWidget(personalseiten::hrGesperrt(m_koerper));
         return;
