@@ -4,7 +4,6 @@
 #include "kern/Geld.h"
 #include "kern/Id.h"
 #include "kern/json/Schema.h"
-#include "models/belege/BelegListe.h"
 #include "models/belege/BelegSchemaFelder.h"
 
 #include <algorithm>
@@ -190,7 +189,7 @@ const json::Schema<ReklamationPosition> &jsonSchema(const ReklamationPosition *)
     static const json::Schema<P> s = [] {
         json::Schema<P> s;
         const belegschema::Felder<P> f {s};
-        s.feld("id", &P::id).pflicht();
+        f.id();
         f.ganz("positionsNummer", &P::positionsNummer);
         f.text("bezugPositionId", &P::bezugPositionId);
         f.text("artikelNummer", &P::artikelNummer);
@@ -217,7 +216,7 @@ const json::Schema<ReklamationModel> &jsonSchema(const ReklamationModel *)
     static const json::Schema<A> s = [] {
         json::Schema<A> s;
         const belegschema::Felder<A> f {s};
-        s.feld("id", &A::id).pflicht();
+        f.id();
         f.text("nummer", &A::nummer);
         f.text("bezugAuftragId", &A::bezugAuftragId);
         f.text("bezugAuftragsnummer", &A::bezugAuftragsnummer);
@@ -249,9 +248,7 @@ const json::Schema<ReklamationModel> &jsonSchema(const ReklamationModel *)
         f.text("folgeLieferscheinId", &A::folgeLieferscheinId);
         f.text("folgeRetoureId", &A::folgeRetoureId);
         f.kopf("eigentuemerId", "lizenzSchluessel");
-        s.feld<QList<ReklamationPosition>, BelegListe<ReklamationPosition>>("positionen",
-                                                                            &A::positionen)
-            .sonst({});
+        f.positionen("positionen", &A::positionen);
         f.rest();
         return s;
     }();

@@ -4,7 +4,6 @@
 #include "kern/Geld.h"
 #include "kern/Id.h"
 #include "kern/json/Schema.h"
-#include "models/belege/BelegListe.h"
 #include "models/belege/BelegSchemaFelder.h"
 #include "models/belege/ReklamationModel.h"
 
@@ -152,7 +151,7 @@ const json::Schema<RetourePosition> &jsonSchema(const RetourePosition *)
     static const json::Schema<P> s = [] {
         json::Schema<P> s;
         const belegschema::Felder<P> f {s};
-        s.feld("id", &P::id).pflicht();
+        f.id();
         f.ganz("positionsNummer", &P::positionsNummer);
         for (const auto &[name, feld] : {std::pair {"bezugPositionId", &P::bezugPositionId},
                                          {"artikelNummer", &P::artikelNummer},
@@ -180,7 +179,7 @@ const json::Schema<RetoureModel> &jsonSchema(const RetoureModel *)
     static const json::Schema<A> s = [] {
         json::Schema<A> s;
         const belegschema::Felder<A> f {s};
-        s.feld("id", &A::id).pflicht();
+        f.id();
         f.text("nummer", &A::nummer);
         f.text("bezugBestellungId", &A::bezugBestellungId);
         f.text("bezugBestellnummer", &A::bezugBestellnummer);
@@ -188,12 +187,7 @@ const json::Schema<RetoureModel> &jsonSchema(const RetoureModel *)
         f.text("bezugWareneingangsnummer", &A::bezugWareneingangsnummer);
         f.text("bezugReklamationId", &A::bezugReklamationId);
         f.text("bezugReklamationsnummer", &A::bezugReklamationsnummer);
-        s.feld("lieferantId", &A::lieferantId).sonst({});
-        f.text("lieferantenname", &A::lieferantenname);
-        f.text("lieferantenAdresse", &A::lieferantenAdresse);
-        f.text("lieferantenAnsprechpartner", &A::lieferantenAnsprechpartner);
-        f.text("lieferantenEmail", &A::lieferantenEmail);
-        f.text("lieferantenKundennummer", &A::lieferantenKundennummer);
+        f.lieferant();
         s.feld("projektId", &A::projektId).sonst({});
         f.zeiten();
         f.optZeit("versendetAm", &A::versendetAm);
@@ -208,8 +202,7 @@ const json::Schema<RetoureModel> &jsonSchema(const RetoureModel *)
         f.kopf("interneNotiz", "interneNotiz");
         f.notizen("kopfNotizen", &A::kopfNotizen);
         f.kopf("eigentuemerId", "lizenzSchluessel");
-        s.feld<QList<RetourePosition>, BelegListe<RetourePosition>>("positionen", &A::positionen)
-            .sonst({});
+        f.positionen("positionen", &A::positionen);
         s.feld("gebuchtePositionIds", &A::gebuchtePositionIds).sonst({});
         f.rest();
         return s;
