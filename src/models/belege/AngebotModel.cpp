@@ -7,7 +7,6 @@
 #include "kern/json/Tolerant.h"
 #include "models/belege/BelegSchemaFelder.h"
 #include "models/belege/BestellEinheit.h"
-#include "models/belege/Zwischensummen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -139,16 +138,6 @@ AngebotModel::entwurf(bool kleinunternehmer, bool reverseCharge, const QDateTime
     a.geaendertAm = jetzt;
     a.gueltigBis = jetzt.addDays(angebot::gueltigkeitTage);
     return a;
-}
-
-qint64 AngebotModel::nettoSummeInCent() const
-{
-    return zwischensummen::netto(positionen);
-}
-
-qint64 AngebotModel::mwstInCent() const
-{
-    return mwstAuf(nettoSummeInCent());
 }
 
 qint64 AngebotModel::anzahlOffenerZuordnungen() const

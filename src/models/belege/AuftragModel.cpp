@@ -4,7 +4,6 @@
 #include "kern/Geld.h"
 #include "kern/json/Schema.h"
 #include "models/belege/BelegSchemaFelder.h"
-#include "models/belege/Zwischensummen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -137,11 +136,6 @@ qint64 AuftragPosition::gesamtSummeInCent() const
     return geld::mal(vkProEinheitInCent, menge) + portoFrachtInCent;
 }
 
-qint64 AuftragModel::nettoSummeInCent() const
-{
-    return zwischensummen::netto(positionen);
-}
-
 int AuftragModel::anzahlOffenerZuordnungen() const
 {
     int n = 0;
@@ -150,11 +144,6 @@ int AuftragModel::anzahlOffenerZuordnungen() const
             && (!p.appArtikelId || p.appArtikelId->isEmpty()) && p.ekProEinheitInCent == 0)
             ++n;
     return n;
-}
-
-qint64 AuftragModel::mwstInCent() const
-{
-    return mwstAuf(nettoSummeInCent());
 }
 
 const json::Schema<AuftragPosition> &jsonSchema(const AuftragPosition *)

@@ -9,6 +9,7 @@
 #include "models/belege/BelegKopf.h"
 #include "models/belege/BelegListe.h"
 #include "models/belege/BelegNotiz.h"
+#include "models/belege/BelegWare.h"
 #include "models/belege/BestellEinheit.h"
 
 #include <QDateTime>
@@ -56,7 +57,7 @@ template <typename A> struct Felder
     json::Schema<A> &s;
 
     // the key every stored record carries
-    void id() const { s.feld("id", &A::id).pflicht(); }
+    void id() const { s.feld("id", static_cast<QString A::*>(&A::id)).pflicht(); }
     void text(const char *name, QString A::*feld) const { s.feld(name, feld).sonst({}); }
     // a text that may be absent, such as the id of a project not chosen yet
     void optText(const char *name, std::optional<QString> A::*feld) const
@@ -93,9 +94,9 @@ template <typename A> struct Felder
         s.template feld<QList<BelegNotiz>, NotizenForm<alt>>(name, feld).sonst({});
     }
     // a list of lines; one line that does not read is passed over alone
-    template <typename P> void positionen(const char *name, QList<P> A::*feld) const
+    template <typename P, typename B> void positionen(const char *name, QList<P> B::*feld) const
     {
-        s.template feld<QList<P>, BelegListe<P>>(name, feld).sonst({});
+        s.template feld<QList<P>, BelegListe<P>>(name, static_cast<QList<P> A::*>(feld)).sonst({});
     }
     // the head's keys from `erster` to `letzter` at this place, flat in the document
     void kopf(const char *erster, const char *letzter) const
@@ -109,8 +110,8 @@ template <typename A> struct Felder
     {
         id();
         text("nummer", &A::nummer);
-        s.feld("projektId", &A::projektId).sonst({});
-        s.feld("kundeId", &A::kundeId).sonst({});
+        optText("projektId", &A::projektId);
+        optText("kundeId", &A::kundeId);
         kopf("kundenname", letzter);
         zeiten();
     }
@@ -169,7 +170,10 @@ template <typename A> struct Felder
         einheit();
         verpackung();
     }
-    void einheit() const { s.feld("einheit", &A::einheit).sonst(QStringLiteral("Stk")); }
+    void einheit() const
+    {
+        s.feld("einheit", static_cast<QString A::*>(&A::einheit)).sonst(QStringLiteral("Stk"));
+    }
     // The order unit and pack size of a line. The kinds that keep the unit as its stored name
     // write back whatever name they read; the others read a name they do not know as a piece.
     void verpackung() const
@@ -181,15 +185,15 @@ template <typename A> struct Felder
                 .sonst(BestellEinheit::stueck);
         zahl("verpackungsmenge", &A::verpackungsmenge, 1.0);
     }
-    // A line's text, description, quantity, unit text and own article, which every line that
-    // names goods stores in this order.
+    // the goods of a line, which every kind stores in this order
     void ware() const
     {
-        text("bezeichnung", &A::bezeichnung);
-        text("beschreibung", &A::beschreibung);
-        zahl("menge", &A::menge, 1.0);
+        static_assert(std::is_base_of_v<BelegWare, A>);
+        text("bezeichnung", &BelegWare::bezeichnung);
+        text("beschreibung", &BelegWare::beschreibung);
+        zahl("menge", &BelegWare::menge, 1.0);
         einheit();
-        s.feld("appArtikelId", &A::appArtikelId).sonst({});
+        optText("appArtikelId", &BelegWare::appArtikelId);
     }
 };
 

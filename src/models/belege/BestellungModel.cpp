@@ -208,12 +208,12 @@ const json::Schema<BestellPositionModel> &jsonSchema(const BestellPositionModel 
         const belegschema::Felder<P> f {s};
         f.id();
         f.ganz("positionsNummer", &P::positionsNummer);
-        f.text("bezeichnung", &P::bezeichnung);
-        f.text("beschreibung", &P::beschreibung);
-        f.zahl("menge", &P::menge, 1.0);
+        f.text("bezeichnung", &BelegWare::bezeichnung);
+        f.text("beschreibung", &BelegWare::beschreibung);
+        f.zahl("menge", &BelegWare::menge, 1.0);
         f.zahl("gelieferteMenge", &P::gelieferteMenge, 0.0);
         f.einheit();
-        f.optText("appArtikelId", &P::appArtikelId);
+        f.optText("appArtikelId", &BelegWare::appArtikelId);
         f.text("herstellerArtNr", &P::herstellerArtNr);
         f.text("ean", &P::ean);
         f.text("lieferantenArtikelnummer", &P::lieferantenArtikelnummer);
