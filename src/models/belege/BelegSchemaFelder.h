@@ -96,7 +96,8 @@ template <typename A> struct Felder
     // a list of lines; one line that does not read is passed over alone
     template <typename P, typename B> void positionen(const char *name, QList<P> B::*feld) const
     {
-        s.template feld<QList<P>, BelegListe<P>>(name, static_cast<QList<P> A::*>(feld)).sonst({});
+        s.template feld<QList<P>, belegliste::Form<P>>(name, static_cast<QList<P> A::*>(feld))
+            .sonst({});
     }
     // the head's keys from `erster` to `letzter` at this place, flat in the document
     void kopf(const char *erster, const char *letzter) const

@@ -128,8 +128,8 @@ const json::Schema<WartungsvertragModel> &jsonSchema(const WartungsvertragModel 
         s.feld<qint64, json::GanzzahlTolerant>("generierteRechnungenAnzahl",
                                                &V::generierteRechnungenAnzahl)
             .sonst(0);
-        s.feld<QList<RechnungPosition>, BelegListe<RechnungPosition>>("vorlagePositionen",
-                                                                      &V::vorlagePositionen)
+        s.feld<QList<RechnungPosition>, belegliste::Form<RechnungPosition>>("vorlagePositionen",
+                                                                            &V::vorlagePositionen)
             .alias(u"vorlagePositionenJson"_s)
             .sonst({});
         s.flach(kopf,
