@@ -3,18 +3,13 @@
 #include "kern/EnumTabelle.h"
 #include "kern/Geld.h"
 #include "kern/Id.h"
-#include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
-#include "models/belege/BelegListe.h"
+#include "models/belege/BelegSchemaFelder.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr unsigned anfrageZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
-using AnfrageZeit = json::IsoZeitForm<anfrageZeitform>;
-using AnfrageOptZeit = json::OptionaleIsoZeit<anfrageZeitform>;
 
 const EnumTabelle<AnfrageStatus> &anfrageStatusTabelle()
 {
@@ -61,31 +56,6 @@ const EnumTabelle<AnfrageKategorie> &anfrageKategorieTabelle()
         {enumWert<T::sonstiges>},
     };
     return t;
-}
-
-BestellEinheit anfrageEinheitLesen(const json::Json &j, const json::LeseKontext &)
-{
-    return bestelleinheit::vonKey(j.is_string() ? json::text(j.get<std::string>()).trimmed()
-                                                : QString());
-}
-
-json::Json anfrageEinheitSchreiben(const BestellEinheit &e)
-{
-    return json::utf8(bestelleinheit::key(e));
-}
-
-using AnfrageEinheitForm =
-    json::FormAus<BestellEinheit, &anfrageEinheitLesen, &anfrageEinheitSchreiben>;
-using AnfrageNotizenForm = json::FormAus<QList<BelegNotiz>,
-                                         belegnotiz::listeLesenAls<BelegNotizAltform::anfrage>,
-                                         belegnotiz::listeSchreiben>;
-
-template <typename E> QList<E> anfrageWerte(const EnumTabelle<E> &t)
-{
-    QList<E> l;
-    for (const auto &z : t.zeilen())
-        l << z.wert;
-    return l;
 }
 
 } // namespace
@@ -165,19 +135,19 @@ bool istBearbeitbar(AnfrageStatus s)
 
 const QList<AnfrageStatus> &alleStatus()
 {
-    static const QList<AnfrageStatus> l = anfrageWerte(anfrageStatusTabelle());
+    static const QList<AnfrageStatus> l = belegschema::werteVon(anfrageStatusTabelle());
     return l;
 }
 
 const QList<AnfrageKategorie> &alleKategorien()
 {
-    static const QList<AnfrageKategorie> l = anfrageWerte(anfrageKategorieTabelle());
+    static const QList<AnfrageKategorie> l = belegschema::werteVon(anfrageKategorieTabelle());
     return l;
 }
 
 const QList<AnfragePositionsTyp> &alleTypen()
 {
-    static const QList<AnfragePositionsTyp> l = anfrageWerte(anfrageTypTabelle());
+    static const QList<AnfragePositionsTyp> l = belegschema::werteVon(anfrageTypTabelle());
     return l;
 }
 
@@ -193,31 +163,20 @@ const json::Schema<AnfragePosition> &jsonSchema(const AnfragePosition *)
     using P = AnfragePosition;
     static const json::Schema<P> s = [] {
         json::Schema<P> s;
-        const auto text = [&s](const char *name, QString P::*feld) {
-            s.feld(name, feld).sonst({});
-        };
-        const auto cent = [&s](const char *name, qint64 P::*feld) {
-            s.feld<qint64, json::GanzzahlTolerant>(name, feld).sonst(0);
-        };
-        s.feld("id", &P::id).pflicht();
+        const belegschema::Felder<P> f {s};
+        f.id();
         s.feld("typ", &P::typ).sonst(AnfragePositionsTyp::stueckliste);
         s.feld("kategorie", &P::kategorie).sonst(AnfrageKategorie::sonstiges);
-        cent("positionsNummer", &P::positionsNummer);
-        text("bezeichnung", &P::bezeichnung);
-        text("beschreibung", &P::beschreibung);
-        s.feld<double, json::RealTolerant>("menge", &P::menge).sonst(1.0);
-        s.feld("einheit", &P::einheit).sonst(u"Stk"_s);
-        s.feld("appArtikelId", &P::appArtikelId).sonst({});
-        text("quellArtikelnummer", &P::quellArtikelnummer);
-        text("ean", &P::ean);
-        text("lieferantenArtikelnummer", &P::lieferantenArtikelnummer);
-        s.feld<BestellEinheit, AnfrageEinheitForm>("bestellEinheit", &P::bestellEinheit)
-            .sonst(BestellEinheit::stueck);
-        s.feld<double, json::RealTolerant>("verpackungsmenge", &P::verpackungsmenge).sonst(1.0);
-        text("mengenstaffelHinweis", &P::mengenstaffelHinweis);
-        cent("ekProEinheitInCent", &P::ekProEinheitInCent);
-        cent("wunschZielpreisInCent", &P::wunschZielpreisInCent);
-        s.feld<QList<BelegNotiz>, AnfrageNotizenForm>("notizen", &P::notizen).sonst({});
+        f.ganz("positionsNummer", &P::positionsNummer);
+        f.ware();
+        f.text("quellArtikelnummer", &P::quellArtikelnummer);
+        f.text("ean", &P::ean);
+        f.text("lieferantenArtikelnummer", &P::lieferantenArtikelnummer);
+        f.verpackung();
+        f.text("mengenstaffelHinweis", &P::mengenstaffelHinweis);
+        f.ganz("ekProEinheitInCent", &P::ekProEinheitInCent);
+        f.ganz("wunschZielpreisInCent", &P::wunschZielpreisInCent);
+        f.notizen<BelegNotizAltform::anfrage>("notizen", &P::notizen);
         // rows stored before the flag existed were all asked for
         s.feld<bool, json::FlagEinsOderWahr>("wirdAngefragt", &P::wirdAngefragt).sonst(true);
         s.extras(&P::extras);
@@ -231,62 +190,38 @@ const json::Schema<AnfrageModel> &jsonSchema(const AnfrageModel *)
     using A = AnfrageModel;
     static const json::Schema<A> s = [] {
         json::Schema<A> s;
-        const auto &kopf = jsonSchema(static_cast<const BelegKopf *>(nullptr));
-        const auto text = [&s](const char *name, QString A::*feld) {
-            s.feld(name, feld).sonst({});
-        };
-        const auto optZeit = [&s](const char *name, std::optional<QDateTime> A::*feld) {
-            s.feld<std::optional<QDateTime>, AnfrageOptZeit>(name, feld);
-        };
-        const auto kopfFeld = [&s, &kopf](const char *erster, const char *letzter) {
-            s.flach(kopf, belegkopf::schluessel(erster, letzter));
-        };
-        s.feld("id", &A::id).pflicht();
-        text("nummer", &A::nummer);
-        s.feld("projektId", &A::projektId).sonst({});
-        text("lieferantId", &A::lieferantId);
-        text("lieferantenname", &A::lieferantenname);
-        text("lieferantenAdresse", &A::lieferantenAdresse);
-        text("lieferantenAnsprechpartner", &A::lieferantenAnsprechpartner);
-        text("lieferantenEmail", &A::lieferantenEmail);
-        text("lieferantenKundennummer", &A::lieferantenKundennummer);
-        s.feld<QDateTime, AnfrageZeit>("erstelltAm", &A::erstelltAm).pflicht();
-        s.feld<QDateTime, AnfrageZeit>("geaendertAm", &A::geaendertAm).pflicht();
-        optZeit("versendetAm", &A::versendetAm);
-        optZeit("antwortAm", &A::antwortAm);
-        kopfFeld("wunschtermin", "liefertermin");
-        optZeit("gueltigBis", &A::gueltigBis);
+        const belegschema::Felder<A> f {s};
+        f.id();
+        f.text("nummer", &A::nummer);
+        f.optText("projektId", &A::projektId);
+        f.lieferant();
+        f.zeiten();
+        f.optZeit("versendetAm", &A::versendetAm);
+        f.optZeit("antwortAm", &A::antwortAm);
+        f.kopf("wunschtermin", "liefertermin");
+        f.optZeit("gueltigBis", &A::gueltigBis);
         s.feld("status", &A::status).sonst(AnfrageStatus::entwurf);
-        s.feld<QList<AnfragePosition>, BelegListe<AnfragePosition>>("positionen", &A::positionen)
-            .sonst({});
-        kopfFeld("einleitungsText", "schlussText");
-        kopfFeld("kommission", "verkaeuferIntern");
-        kopfFeld("versandArt", "incoterms");
-        kopfFeld("lieferadresseAbweichend", "interneNotiz");
-        s.feld<QList<BelegNotiz>, AnfrageNotizenForm>("kopfNotizen", &A::kopfNotizen).sonst({});
-        text("uglExportPfad", &A::uglExportPfad);
-        optZeit("uglExportiertAm", &A::uglExportiertAm);
-        text("uglAntwortPfad", &A::uglAntwortPfad);
-        optZeit("uglAntwortImportiertAm", &A::uglAntwortImportiertAm);
-        text("uglFehler", &A::uglFehler);
-        text("angebotId", &A::angebotId);
-        text("bestellungId", &A::bestellungId);
-        text("lieferantAngebotId", &A::lieferantAngebotId);
-        text("kundeId", &A::kundeId);
-        text("kundennummer", &A::kundennummer);
-        kopfFeld("kundenname", "kundenTelefon");
-        kopfFeld("eigentuemerId", "lizenzSchluessel");
-        s.extras(&A::extras);
+        f.positionen("positionen", &A::positionen);
+        f.kopf("einleitungsText", "schlussText");
+        f.kopf("kommission", "verkaeuferIntern");
+        f.kopf("versandArt", "incoterms");
+        f.kopf("lieferadresseAbweichend", "interneNotiz");
+        f.notizen<BelegNotizAltform::anfrage>("kopfNotizen", &A::kopfNotizen);
+        f.text("uglExportPfad", &A::uglExportPfad);
+        f.optZeit("uglExportiertAm", &A::uglExportiertAm);
+        f.text("uglAntwortPfad", &A::uglAntwortPfad);
+        f.optZeit("uglAntwortImportiertAm", &A::uglAntwortImportiertAm);
+        f.text("uglFehler", &A::uglFehler);
+        f.text("angebotId", &A::angebotId);
+        f.text("bestellungId", &A::bestellungId);
+        f.text("lieferantAngebotId", &A::lieferantAngebotId);
+        f.text("kundeId", &A::kundeId);
+        f.text("kundennummer", &A::kundennummer);
+        f.kopf("kundenname", "kundenTelefon");
+        f.kopf("eigentuemerId", "lizenzSchluessel");
         // The repairs read no key of their own: the record is read on the tape, not from a
         // value tree of it.
-        s.eigeneSchluessel({});
-        s.nachLesen([](A &a, const json::Json &, const json::LeseKontext &) {
-            // An unreadable change time must never win a merge.
-            if (!a.geaendertAm.isValid())
-                a.geaendertAm = QDateTime::fromMSecsSinceEpoch(0);
-            if (!a.erstelltAm.isValid())
-                a.erstelltAm = a.geaendertAm;
-        });
+        f.rest();
         return s;
     }();
     return s;

@@ -4,6 +4,7 @@
 #include "kern/json/Rest.h"
 #include "models/belege/BelegKopf.h"
 #include "models/belege/BelegNotiz.h"
+#include "models/belege/BelegWare.h"
 #include "models/belege/BestellEinheit.h"
 
 #include <QDateTime>
@@ -52,17 +53,12 @@ using AnfrageNotiz = BelegNotiz;
 
 // One line of a supplier inquiry. A price of 0 or less is still open; a line the inquiry does
 // not ask for stays on it but counts nowhere.
-struct AnfragePosition
+struct AnfragePosition : BelegWare
 {
     QString id;
     AnfragePositionsTyp typ = AnfragePositionsTyp::stueckliste;
     AnfrageKategorie kategorie = AnfrageKategorie::sonstiges;
     qint64 positionsNummer = 0;
-    QString bezeichnung;
-    QString beschreibung;
-    double menge = 1.0;
-    QString einheit = QStringLiteral("Stk");
-    std::optional<QString> appArtikelId;
     QString quellArtikelnummer;
     QString ean;
     QString lieferantenArtikelnummer;

@@ -3,20 +3,14 @@
 #include "kern/EnumTabelle.h"
 #include "kern/Geld.h"
 #include "kern/Id.h"
-#include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
-#include "models/belege/BelegListe.h"
-#include "models/belege/BelegZeiten.h"
+#include "models/belege/BelegSchemaFelder.h"
 #include "models/belege/BestellEinheit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr unsigned angebotZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
-using AngebotZeit = json::IsoZeitForm<angebotZeitform>;
-using AngebotOptZeit = json::OptionaleIsoZeit<angebotZeitform>;
 
 const EnumTabelle<AngebotStatus> &angebotStatusTabelle()
 {
@@ -63,10 +57,6 @@ const EnumTabelle<AngebotKategorie> &angebotsKategorieTabelle()
     };
     return t;
 }
-
-using AngebotsNotizenForm = json::FormAus<QList<BelegNotiz>,
-                                          belegnotiz::listeLesenAls<BelegNotizAltform::angebot>,
-                                          belegnotiz::listeSchreiben>;
 
 } // namespace
 
@@ -150,20 +140,6 @@ AngebotModel::entwurf(bool kleinunternehmer, bool reverseCharge, const QDateTime
     return a;
 }
 
-qint64 AngebotModel::nettoSummeInCent() const
-{
-    qint64 summe = 0;
-    for (const AngebotPosition &p : positionen)
-        if (p.traegtBetrag() && !p.istLeerSkelett())
-            summe += p.gesamtSummeInCent();
-    return summe;
-}
-
-qint64 AngebotModel::mwstInCent() const
-{
-    return mwstAuf(nettoSummeInCent());
-}
-
 qint64 AngebotModel::anzahlOffenerZuordnungen() const
 {
     qint64 n = 0;
@@ -179,32 +155,24 @@ const json::Schema<AngebotPosition> &jsonSchema(const AngebotPosition *)
     using P = AngebotPosition;
     static const json::Schema<P> s = [] {
         json::Schema<P> s;
-        const auto text = [&s](const char *name, QString P::*feld) {
-            s.feld(name, feld).sonst({});
-        };
-        s.feld("id", &P::id).pflicht();
+        const belegschema::Felder<P> f {s};
+        f.id();
         s.feld("typ", &P::typ).sonst(AngebotPositionsTyp::stueckliste);
         s.feld("kategorie", &P::kategorie).sonst(AngebotKategorie::sonstiges);
-        s.feld<qint64, json::GanzzahlTolerant>("positionsNummer", &P::positionsNummer).sonst(0);
-        text("bezeichnung", &P::bezeichnung);
-        text("beschreibung", &P::beschreibung);
-        s.feld<double, json::RealTolerant>("menge", &P::menge).sonst(1.0);
-        s.feld("einheit", &P::einheit).sonst(u"Stk"_s);
-        s.feld("appArtikelId", &P::appArtikelId).sonst({});
-        s.feld<qint64, json::GanzzahlTolerant>("ekProEinheitInCent", &P::ekProEinheitInCent)
-            .sonst(0);
-        s.feld<double, json::RealTolerant>("aufschlagProzent", &P::aufschlagProzent).sonst(0.0);
+        f.ganz("positionsNummer", &P::positionsNummer);
+        f.ware();
+        f.ganz("ekProEinheitInCent", &P::ekProEinheitInCent);
+        f.zahl("aufschlagProzent", &P::aufschlagProzent, 0.0);
         s.feld<std::optional<qint64>, json::Optional<qint64, json::GanzzahlTolerant>>(
              "vkProEinheitInCentOverride", &P::vkProEinheitInCentOverride)
             .sonst({});
-        text("notiz", &P::notiz);
-        s.feld<QList<BelegNotiz>, AngebotsNotizenForm>("notizen", &P::notizen).sonst({});
-        s.feld<qint64, json::GanzzahlTolerant>("portoFrachtInCent", &P::portoFrachtInCent).sonst(0);
-        text("quellArtikelnummer", &P::quellArtikelnummer);
-        text("bevorzugterZugangId", &P::bevorzugterZugangId);
-        text("lieferantId", &P::lieferantId);
-        s.feld("bestellEinheit", &P::bestellEinheit).sonst(u"stueck"_s);
-        s.feld<double, json::RealTolerant>("verpackungsmenge", &P::verpackungsmenge).sonst(1.0);
+        f.text("notiz", &P::notiz);
+        f.notizen<BelegNotizAltform::angebot>("notizen", &P::notizen);
+        f.ganz("portoFrachtInCent", &P::portoFrachtInCent);
+        f.text("quellArtikelnummer", &P::quellArtikelnummer);
+        f.text("bevorzugterZugangId", &P::bevorzugterZugangId);
+        f.text("lieferantId", &P::lieferantId);
+        f.verpackung();
         s.extras(&P::extras);
         return s;
     }();
@@ -216,36 +184,19 @@ const json::Schema<AngebotModel> &jsonSchema(const AngebotModel *)
     using A = AngebotModel;
     static const json::Schema<A> s = [] {
         json::Schema<A> s;
-        // the head every document shares, its keys where this kind has always stored them
-        const auto &kopf = jsonSchema(static_cast<const BelegKopf *>(nullptr));
-        const auto text = [&s](const char *name, QString A::*feld) {
-            s.feld(name, feld).sonst({});
-        };
-        const auto optZeit = [&s](const char *name, std::optional<QDateTime> A::*feld) {
-            s.feld<std::optional<QDateTime>, AngebotOptZeit>(name, feld);
-        };
-        s.feld("id", &A::id).pflicht();
-        text("nummer", &A::nummer);
-        s.feld("projektId", &A::projektId).sonst({});
-        s.feld("kundeId", &A::kundeId).sonst({});
-        s.flach(kopf, belegkopf::schluessel("kundenname", "kundenEmail"));
-        s.feld<QDateTime, AngebotZeit>("erstelltAm", &A::erstelltAm).pflicht();
-        s.feld<QDateTime, AngebotZeit>("geaendertAm", &A::geaendertAm).pflicht();
-        optZeit("versendetAm", &A::versendetAm);
-        optZeit("gueltigBis", &A::gueltigBis);
+        const belegschema::Felder<A> f {s};
+        f.kundenKopf("kundenEmail");
+        f.optZeit("versendetAm", &A::versendetAm);
+        f.optZeit("gueltigBis", &A::gueltigBis);
         s.feld("status", &A::status).sonst(AngebotStatus::entwurf);
-        s.feld<QList<AngebotPosition>, BelegListe<AngebotPosition>>("positionen", &A::positionen)
-            .sonst({});
-        s.flach(kopf, belegkopf::schluessel("einleitungsText", "interneNotiz"));
-        s.feld<QList<BelegNotiz>, AngebotsNotizenForm>("kopfNotizen", &A::kopfNotizen).sonst({});
-        text("sapAngebotsnummer", &A::sapAngebotsnummer);
-        s.flach(kopf, belegkopf::schluessel("eigentuemerId", "lizenzSchluessel"));
-        s.extras(&A::extras);
+        f.positionen("positionen", &A::positionen);
+        f.kopf("einleitungsText", "interneNotiz");
+        f.notizen<BelegNotizAltform::angebot>("kopfNotizen", &A::kopfNotizen);
+        f.text("sapAngebotsnummer", &A::sapAngebotsnummer);
+        f.kopf("eigentuemerId", "lizenzSchluessel");
         // The repairs read no key of their own: the record is read on the tape, not from a
         // value tree of it.
-        s.eigeneSchluessel({});
-        s.nachLesen(
-            [](A &a, const json::Json &, const json::LeseKontext &) { belegzeiten::repariere(a); });
+        f.rest();
         return s;
     }();
     return s;
@@ -255,12 +206,7 @@ namespace angebot {
 
 const QList<AngebotStatus> &alleStatus()
 {
-    static const QList<AngebotStatus> werte = [] {
-        QList<AngebotStatus> w;
-        for (const auto &z : angebotStatusTabelle().zeilen())
-            w << z.wert;
-        return w;
-    }();
+    static const QList<AngebotStatus> werte = belegschema::werteVon(angebotStatusTabelle());
     return werte;
 }
 

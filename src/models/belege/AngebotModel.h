@@ -4,6 +4,8 @@
 #include "kern/json/Rest.h"
 #include "models/belege/BelegKopf.h"
 #include "models/belege/BelegNotiz.h"
+#include "models/belege/BelegWare.h"
+#include "models/belege/Verkaufsbeleg.h"
 
 #include <QDateTime>
 #include <QList>
@@ -41,17 +43,12 @@ enum class AngebotKategorie {
 
 // The one line type of every priced article list (quotes, orders taken from quotes, bills of
 // materials). Prices in cents; quantity, markup and packing quantity as typed decimals.
-struct AngebotPosition
+struct AngebotPosition : BelegWare
 {
     QString id;
     AngebotPositionsTyp typ = AngebotPositionsTyp::stueckliste;
     AngebotKategorie kategorie = AngebotKategorie::sonstiges;
     qint64 positionsNummer = 0;
-    QString bezeichnung;
-    QString beschreibung;
-    double menge = 1.0;
-    QString einheit = QStringLiteral("Stk");
-    std::optional<QString> appArtikelId;
     qint64 ekProEinheitInCent = 0;
     double aufschlagProzent = 0.0;
     // a sale price typed by hand; replaces the calculated one, also when it is 0
@@ -94,22 +91,13 @@ struct AngebotPosition
 };
 
 // A customer quote: header, positions in document order, notes with audience tags. Dates are
-// local times.
-struct AngebotModel : BelegKopf
+// local times; the number reads "AN-2026-0000042".
+struct AngebotModel : Verkaufsbeleg<AngebotPosition>
 {
-    QString id;
-    // "AN-2026-0000042"; empty until the company counter gave one
-    QString nummer;
-    std::optional<QString> projektId;
-    std::optional<QString> kundeId;
-    QDateTime erstelltAm;
-    QDateTime geaendertAm;
     std::optional<QDateTime> versendetAm;
     std::optional<QDateTime> gueltigBis;
     AngebotStatus status = AngebotStatus::entwurf;
-    QList<AngebotPosition> positionen;
     QString sapAngebotsnummer;
-    json::Rest extras;
 
     bool operator==(const AngebotModel &) const = default;
 
@@ -117,10 +105,6 @@ struct AngebotModel : BelegKopf
     [[nodiscard]] static AngebotModel
     entwurf(bool kleinunternehmer, bool reverseCharge, const QDateTime &jetzt);
 
-    [[nodiscard]] qint64 nettoSummeInCent() const;
-    // one rate on the net total; none for small businesses and reverse charge
-    [[nodiscard]] qint64 mwstInCent() const;
-    [[nodiscard]] qint64 bruttoSummeInCent() const { return nettoSummeInCent() + mwstInCent(); }
     // lines that still need an article or a price
     [[nodiscard]] qint64 anzahlOffenerZuordnungen() const;
 };

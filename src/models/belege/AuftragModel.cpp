@@ -2,19 +2,12 @@
 
 #include "kern/EnumTabelle.h"
 #include "kern/Geld.h"
-#include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
-#include "kern/json/Tolerant.h"
-#include "models/belege/BelegListe.h"
-#include "models/belege/BelegZeiten.h"
+#include "models/belege/BelegSchemaFelder.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr unsigned auftragZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
-using AuftragZeit = json::IsoZeitForm<auftragZeitform>;
-using AuftragOptZeit = json::OptionaleIsoZeit<auftragZeitform>;
 
 const EnumTabelle<AuftragStatus> &auftragStatusTabelle()
 {
@@ -55,10 +48,6 @@ const EnumTabelle<AuftragBestelltyp> &bestelltypTabelle()
     };
     return t;
 }
-
-using AuftragsNotizenForm = json::FormAus<QList<BelegNotiz>,
-                                          belegnotiz::listeLesenAls<BelegNotizAltform::auftrag>,
-                                          belegnotiz::listeSchreiben>;
 
 } // namespace
 
@@ -147,14 +136,6 @@ qint64 AuftragPosition::gesamtSummeInCent() const
     return geld::mal(vkProEinheitInCent, menge) + portoFrachtInCent;
 }
 
-qint64 AuftragModel::nettoSummeInCent() const
-{
-    qint64 summe = 0;
-    for (const AuftragPosition &p : positionen)
-        summe += p.gesamtSummeInCent();
-    return summe;
-}
-
 int AuftragModel::anzahlOffenerZuordnungen() const
 {
     int n = 0;
@@ -165,45 +146,30 @@ int AuftragModel::anzahlOffenerZuordnungen() const
     return n;
 }
 
-qint64 AuftragModel::mwstInCent() const
-{
-    return mwstAuf(nettoSummeInCent());
-}
-
 const json::Schema<AuftragPosition> &jsonSchema(const AuftragPosition *)
 {
     using P = AuftragPosition;
     static const json::Schema<P> s = [] {
         json::Schema<P> s;
-        const auto text = [&s](const char *name, QString P::*feld) {
-            s.feld(name, feld).sonst({});
-        };
-        const auto cent = [&s](const char *name, qint64 P::*feld) {
-            s.feld<qint64, json::GanzzahlTolerant>(name, feld).sonst(0);
-        };
-        s.feld("id", &P::id).pflicht();
+        const belegschema::Felder<P> f {s};
+        f.id();
         s.feld("typ", &P::typ).sonst(AuftragPositionsTyp::uebernommen);
         s.feld("kategorie", &P::kategorie).sonst(AngebotKategorie::sonstiges);
-        cent("positionsNummer", &P::positionsNummer);
-        text("artikelNummer", &P::artikelNummer);
-        text("bezeichnung", &P::bezeichnung);
-        text("beschreibung", &P::beschreibung);
-        s.feld<double, json::RealTolerant>("menge", &P::menge).sonst(1.0);
-        s.feld("einheit", &P::einheit).sonst(u"Stk"_s);
-        s.feld("appArtikelId", &P::appArtikelId).sonst({});
-        cent("ekProEinheitInCent", &P::ekProEinheitInCent);
-        cent("vkProEinheitInCent", &P::vkProEinheitInCent);
-        s.feld<double, json::RealTolerant>("aufschlagProzent", &P::aufschlagProzent).sonst(0.0);
-        cent("portoFrachtInCent", &P::portoFrachtInCent);
-        text("quellArtikelnummer", &P::quellArtikelnummer);
-        s.feld<bool, json::FlagEinsOderWahr>("istNaturalrabatt", &P::istNaturalrabatt);
-        s.feld<QList<BelegNotiz>, AuftragsNotizenForm>("notizen", &P::notizen).sonst({});
-        text("lieferantId", &P::lieferantId);
-        text("bevorzugterZugangId", &P::bevorzugterZugangId);
-        s.feld("bestellEinheit", &P::bestellEinheit).sonst(u"stueck"_s);
-        s.feld<double, json::RealTolerant>("verpackungsmenge", &P::verpackungsmenge).sonst(1.0);
-        s.feld<bool, json::FlagEinsOderWahr>("storniert", &P::storniert);
-        text("stornoGrund", &P::stornoGrund);
+        f.ganz("positionsNummer", &P::positionsNummer);
+        f.text("artikelNummer", &P::artikelNummer);
+        f.ware();
+        f.ganz("ekProEinheitInCent", &P::ekProEinheitInCent);
+        f.ganz("vkProEinheitInCent", &P::vkProEinheitInCent);
+        f.zahl("aufschlagProzent", &P::aufschlagProzent, 0.0);
+        f.ganz("portoFrachtInCent", &P::portoFrachtInCent);
+        f.text("quellArtikelnummer", &P::quellArtikelnummer);
+        f.flag("istNaturalrabatt", &P::istNaturalrabatt);
+        f.notizen<BelegNotizAltform::auftrag>("notizen", &P::notizen);
+        f.text("lieferantId", &P::lieferantId);
+        f.text("bevorzugterZugangId", &P::bevorzugterZugangId);
+        f.verpackung();
+        f.flag("storniert", &P::storniert);
+        f.text("stornoGrund", &P::stornoGrund);
         s.extras(&P::extras);
         return s;
     }();
@@ -215,39 +181,22 @@ const json::Schema<AuftragModel> &jsonSchema(const AuftragModel *)
     using A = AuftragModel;
     static const json::Schema<A> s = [] {
         json::Schema<A> s;
-        // the head every document shares, its keys where this kind has always stored them
-        const auto &kopf = jsonSchema(static_cast<const BelegKopf *>(nullptr));
-        const auto text = [&s](const char *name, QString A::*feld) {
-            s.feld(name, feld).sonst({});
-        };
-        const auto optZeit = [&s](const char *name, std::optional<QDateTime> A::*feld) {
-            s.feld<std::optional<QDateTime>, AuftragOptZeit>(name, feld);
-        };
-        s.feld("id", &A::id).pflicht();
-        text("nummer", &A::nummer);
-        s.feld("projektId", &A::projektId).sonst({});
-        s.feld("kundeId", &A::kundeId).sonst({});
-        s.flach(kopf, belegkopf::schluessel("kundenname", "kundenTelefon"));
-        s.feld<QDateTime, AuftragZeit>("erstelltAm", &A::erstelltAm).pflicht();
-        s.feld<QDateTime, AuftragZeit>("geaendertAm", &A::geaendertAm).pflicht();
-        optZeit("bestaetigtAm", &A::bestaetigtAm);
+        const belegschema::Felder<A> f {s};
+        f.kundenKopf("kundenTelefon");
+        f.optZeit("bestaetigtAm", &A::bestaetigtAm);
         s.feld("status", &A::status).sonst(AuftragStatus::entwurf);
         s.feld("bestelltyp", &A::bestelltyp).sonst(AuftragBestelltyp::standard);
-        s.feld<QList<AuftragPosition>, BelegListe<AuftragPosition>>("positionen", &A::positionen)
-            .sonst({});
-        text("referenzAngebotId", &A::referenzAngebotId);
-        text("referenzAngebotsnummer", &A::referenzAngebotsnummer);
-        s.flach(kopf, belegkopf::schluessel("einleitungsText", "liefertermin"));
-        optZeit("geliefertAm", &A::geliefertAm);
-        s.flach(kopf, belegkopf::schluessel("zahlungszielTage", "interneNotiz"));
-        s.feld<QList<BelegNotiz>, AuftragsNotizenForm>("kopfNotizen", &A::kopfNotizen).sonst({});
-        s.flach(kopf, belegkopf::schluessel("eigentuemerId", "lizenzSchluessel"));
-        s.extras(&A::extras);
+        f.positionen("positionen", &A::positionen);
+        f.text("referenzAngebotId", &A::referenzAngebotId);
+        f.text("referenzAngebotsnummer", &A::referenzAngebotsnummer);
+        f.kopf("einleitungsText", "liefertermin");
+        f.optZeit("geliefertAm", &A::geliefertAm);
+        f.kopf("zahlungszielTage", "interneNotiz");
+        f.notizen<BelegNotizAltform::auftrag>("kopfNotizen", &A::kopfNotizen);
+        f.kopf("eigentuemerId", "lizenzSchluessel");
         // The repairs read no key of their own: the record is read on the tape, not from a
         // value tree of it.
-        s.eigeneSchluessel({});
-        s.nachLesen(
-            [](A &a, const json::Json &, const json::LeseKontext &) { belegzeiten::repariere(a); });
+        f.rest();
         return s;
     }();
     return s;

@@ -5,6 +5,8 @@
 #include "models/belege/AngebotModel.h"
 #include "models/belege/BelegKopf.h"
 #include "models/belege/BelegNotiz.h"
+#include "models/belege/BelegWare.h"
+#include "models/belege/Verkaufsbeleg.h"
 
 #include <QDateTime>
 #include <QList>
@@ -39,18 +41,13 @@ enum class AuftragBestelltyp { standard, nurLieferung, nurDienstleistung, baulei
 // One line of a customer order. The sale price per unit is a fixed number, frozen when the
 // order was confirmed; a cancelled line and free goods stay on the order for the record but
 // carry no amount.
-struct AuftragPosition
+struct AuftragPosition : BelegWare
 {
     QString id;
     AuftragPositionsTyp typ = AuftragPositionsTyp::uebernommen;
     AngebotKategorie kategorie = AngebotKategorie::sonstiges;
     qint64 positionsNummer = 0;
     QString artikelNummer;
-    QString bezeichnung;
-    QString beschreibung;
-    double menge = 1.0;
-    QString einheit = QStringLiteral("Stk");
-    std::optional<QString> appArtikelId;
     qint64 ekProEinheitInCent = 0;
     qint64 vkProEinheitInCent = 0;
     double aufschlagProzent = 0.0;
@@ -82,33 +79,19 @@ struct AuftragPosition
 };
 
 // A confirmed customer order: header and addresses as in the quote it came from, its lines
-// with frozen sale prices, and the notes meant for the order confirmation and the invoice.
-struct AuftragModel : BelegKopf
+// with frozen sale prices, and the notes meant for the order confirmation and the invoice. The
+// number reads "AB-2026-0000042"; cancelled lines and free goods add nothing to its sums.
+struct AuftragModel : Verkaufsbeleg<AuftragPosition>
 {
-    QString id;
-    // "AB-2026-0000042"; empty until the company counter gave one
-    QString nummer;
-    std::optional<QString> projektId;
-    std::optional<QString> kundeId;
-    QDateTime erstelltAm;
-    QDateTime geaendertAm;
     std::optional<QDateTime> bestaetigtAm;
     AuftragStatus status = AuftragStatus::entwurf;
     AuftragBestelltyp bestelltyp = AuftragBestelltyp::standard;
-    QList<AuftragPosition> positionen;
     QString referenzAngebotId;
     QString referenzAngebotsnummer;
     std::optional<QDateTime> geliefertAm;
-    json::Rest extras;
 
     bool operator==(const AuftragModel &) const = default;
 
-    // Headings, subtotals, the empty quick-entry row, cancelled lines and free goods carry
-    // nothing.
-    [[nodiscard]] qint64 nettoSummeInCent() const;
-    // one rate on the net total; none for small businesses and reverse charge
-    [[nodiscard]] qint64 mwstInCent() const;
-    [[nodiscard]] qint64 bruttoSummeInCent() const { return nettoSummeInCent() + mwstInCent(); }
     // Lines for which neither an own article nor a purchase price is known yet; the blank row
     // kept ready for typing and cancelled lines are no such lines.
     [[nodiscard]] int anzahlOffenerZuordnungen() const;

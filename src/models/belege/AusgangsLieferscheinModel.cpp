@@ -2,10 +2,9 @@
 
 #include "kern/EnumTabelle.h"
 #include "kern/Zahl.h"
-#include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
-#include "models/belege/BelegListe.h"
+#include "models/belege/BelegSchemaFelder.h"
 
 #include <QHash>
 #include <QStringList>
@@ -15,10 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr unsigned lieferscheinZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
-using LieferscheinZeit = json::IsoZeitForm<lieferscheinZeitform>;
-using LieferscheinOptZeit = json::OptionaleIsoZeit<lieferscheinZeitform>;
 
 const EnumTabelle<AusgangsLieferscheinStatus> &lieferscheinStatusTabelle()
 {
@@ -108,24 +103,17 @@ const json::Schema<AusgangsLieferscheinPosition> &jsonSchema(const AusgangsLiefe
     using P = AusgangsLieferscheinPosition;
     static const json::Schema<P> s = [] {
         json::Schema<P> s;
-        const auto text = [&s](const char *name, QString P::*feld) {
-            s.feld(name, feld).sonst({});
-        };
-        s.feld("id", &P::id).pflicht();
-        s.feld<qint64, json::GanzzahlTolerant>("positionsNummer", &P::positionsNummer).sonst(0);
-        text("bezeichnung", &P::bezeichnung);
-        text("beschreibung", &P::beschreibung);
-        s.feld<double, json::RealTolerant>("menge", &P::menge).sonst(1.0);
-        s.feld("einheit", &P::einheit).sonst(u"Stk"_s);
-        s.feld("appArtikelId", &P::appArtikelId).sonst({});
-        text("herstellerArtNr", &P::herstellerArtNr);
-        text("ean", &P::ean);
-        s.feld("bestellEinheit", &P::bestellEinheit).sonst(u"stueck"_s);
-        s.feld<double, json::RealTolerant>("verpackungsmenge", &P::verpackungsmenge).sonst(1.0);
-        text("quellAuftragPositionId", &P::quellAuftragPositionId);
-        text("quellBestellPositionId", &P::quellBestellPositionId);
-        text("chargenNummer", &P::chargenNummer);
-        text("notiz", &P::notiz);
+        const belegschema::Felder<P> f {s};
+        f.id();
+        f.ganz("positionsNummer", &P::positionsNummer);
+        f.ware();
+        f.text("herstellerArtNr", &P::herstellerArtNr);
+        f.text("ean", &P::ean);
+        f.verpackung();
+        f.text("quellAuftragPositionId", &P::quellAuftragPositionId);
+        f.text("quellBestellPositionId", &P::quellBestellPositionId);
+        f.text("chargenNummer", &P::chargenNummer);
+        f.text("notiz", &P::notiz);
         s.extras(&P::extras);
         return s;
     }();
@@ -137,65 +125,43 @@ const json::Schema<AusgangsLieferscheinModel> &jsonSchema(const AusgangsLiefersc
     using A = AusgangsLieferscheinModel;
     static const json::Schema<A> s = [] {
         json::Schema<A> s;
-        const auto &kopf = jsonSchema(static_cast<const BelegKopf *>(nullptr));
-        const auto text = [&s](const char *name, QString A::*feld) {
-            s.feld(name, feld).sonst({});
-        };
-        const auto zeit = [&s](const char *name, QDateTime A::*feld) {
-            s.feld<QDateTime, LieferscheinZeit>(name, feld).pflicht();
-        };
-        const auto optZeit = [&s](const char *name, std::optional<QDateTime> A::*feld) {
-            s.feld<std::optional<QDateTime>, LieferscheinOptZeit>(name, feld);
-        };
-        const auto kopfFeld = [&s, &kopf](const char *erster, const char *letzter) {
-            s.flach(kopf, belegkopf::schluessel(erster, letzter));
-        };
-        s.feld("id", &A::id).pflicht();
-        text("nummer", &A::nummer);
-        text("kundeId", &A::kundeId);
-        text("kundennummer", &A::kundennummer);
-        kopfFeld("kundenname", "kundenTelefon");
-        text("projektId", &A::projektId);
-        text("auftragId", &A::auftragId);
-        text("auftragNummer", &A::auftragNummer);
-        text("bestellungId", &A::bestellungId);
-        text("bestellungNummer", &A::bestellungNummer);
-        text("rechnungId", &A::rechnungId);
-        text("rechnungsnummer", &A::rechnungsnummer);
-        s.feld<QDateTime, LieferscheinZeit>("lieferdatum", &A::lieferdatum).sonst(QDateTime());
-        zeit("erstelltAm", &A::erstelltAm);
-        zeit("geaendertAm", &A::geaendertAm);
-        optZeit("versendetAm", &A::versendetAm);
-        optZeit("zugestelltAm", &A::zugestelltAm);
+        const belegschema::Felder<A> f {s};
+        f.id();
+        f.text("nummer", &A::nummer);
+        f.text("kundeId", &A::kundeId);
+        f.text("kundennummer", &A::kundennummer);
+        f.kopf("kundenname", "kundenTelefon");
+        f.text("projektId", &A::projektId);
+        f.text("auftragId", &A::auftragId);
+        f.text("auftragNummer", &A::auftragNummer);
+        f.text("bestellungId", &A::bestellungId);
+        f.text("bestellungNummer", &A::bestellungNummer);
+        f.text("rechnungId", &A::rechnungId);
+        f.text("rechnungsnummer", &A::rechnungsnummer);
+        f.zeit("lieferdatum", &A::lieferdatum);
+        f.zeiten();
+        f.optZeit("versendetAm", &A::versendetAm);
+        f.optZeit("zugestelltAm", &A::zugestelltAm);
         s.feld("versandart", &A::versandart).sonst(AusgangsVersandart::paket);
-        text("versandTrackingNummer", &A::versandTrackingNummer);
-        text("versandDienstleister", &A::versandDienstleister);
-        kopfFeld("lieferadresseAbweichend", "lieferadresseHinweis");
+        f.text("versandTrackingNummer", &A::versandTrackingNummer);
+        f.text("versandDienstleister", &A::versandDienstleister);
+        f.kopf("lieferadresseAbweichend", "lieferadresseHinweis");
         s.feld("status", &A::status).sonst(AusgangsLieferscheinStatus::entwurf);
-        s.feld<QList<AusgangsLieferscheinPosition>, BelegListe<AusgangsLieferscheinPosition>>(
-             "positionen", &A::positionen)
-            .sonst({});
-        text("bearbeiterName", &A::bearbeiterName);
-        text("bearbeiterFirma", &A::bearbeiterFirma);
-        kopfFeld("einleitungsText", "schlussText");
-        kopfFeld("interneNotiz", "interneNotiz");
-        kopfFeld("kommission", "kommission");
-        text("pdfPfad", &A::pdfPfad);
+        f.positionen("positionen", &A::positionen);
+        f.text("bearbeiterName", &A::bearbeiterName);
+        f.text("bearbeiterFirma", &A::bearbeiterFirma);
+        f.kopf("einleitungsText", "schlussText");
+        f.kopf("interneNotiz", "interneNotiz");
+        f.kopf("kommission", "kommission");
+        f.text("pdfPfad", &A::pdfPfad);
         s.feld<QList<QString>, json::TextListeTolerant>("gebuchtePositionIds",
                                                         &A::gebuchtePositionIds);
-        kopfFeld("eigentuemerId", "eigentuemerId");
-        kopfFeld("lizenzSchluessel", "lizenzSchluessel");
-        kopfFeld("freigegebeneUids", "vollzugriffUids");
-        s.extras(&A::extras);
+        f.kopf("eigentuemerId", "eigentuemerId");
+        f.kopf("lizenzSchluessel", "lizenzSchluessel");
+        f.kopf("freigegebeneUids", "vollzugriffUids");
         // The repairs read no key of their own: the record is read on the tape, not from a
         // value tree of it.
-        s.eigeneSchluessel({});
-        s.nachLesen([](A &a, const json::Json &, const json::LeseKontext &) {
-            // An unreadable change time must never win a merge.
-            if (!a.geaendertAm.isValid())
-                a.geaendertAm = QDateTime::fromMSecsSinceEpoch(0);
-            if (!a.erstelltAm.isValid())
-                a.erstelltAm = a.geaendertAm;
+        f.rest([](A &a) {
             if (!a.lieferdatum.isValid())
                 a.lieferdatum = a.erstelltAm;
         });

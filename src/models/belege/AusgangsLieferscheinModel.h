@@ -3,6 +3,7 @@
 #include "kern/NamensTabelle.h"
 #include "kern/json/Rest.h"
 #include "models/belege/BelegKopf.h"
+#include "models/belege/BelegWare.h"
 
 #include <QDateTime>
 #include <QList>
@@ -18,17 +19,12 @@ enum class AusgangsLieferscheinStatus { entwurf, kommissioniert, versendet, zuge
 enum class AusgangsVersandart { paket, spedition, selbstabholung, direktlieferung };
 
 // One delivered line. It names the order line it came from and the own article whose stock it
-// takes; a line is booked out of stock once, under its note and order line.
-struct AusgangsLieferscheinPosition
+// takes (without one nothing leaves the stock); a line is booked out of stock once, under its
+// note and order line.
+struct AusgangsLieferscheinPosition : BelegWare
 {
     QString id;
     qint64 positionsNummer = 0;
-    QString bezeichnung;
-    QString beschreibung;
-    double menge = 1.0;
-    QString einheit = QStringLiteral("Stk");
-    // empty or absent: nothing leaves the stock
-    std::optional<QString> appArtikelId;
     QString herstellerArtNr;
     QString ean;
     QString bestellEinheit = QStringLiteral("stueck");

@@ -68,9 +68,9 @@ template <typename T> json::Json schreibe(const QList<T> &werte)
     return json::ListeVon<T>::schreibe(werte);
 }
 
-} // namespace belegliste
-
-template <typename T> struct BelegListe
+// The stored form of such a list for a schema's field. Not `BelegListe`: that name is the
+// provider's list of a kind's records, and a page may see both.
+template <typename T> struct Form
 {
     static QList<T> lese(const json::Json &j, const json::LeseKontext &k)
     {
@@ -87,3 +87,5 @@ template <typename T> struct BelegListe
     }
     static QVariant zelle(const QList<T> &w) { return json::ListeVon<T>::zelle(w); }
 };
+
+} // namespace belegliste

@@ -7,7 +7,9 @@
 #include "kern/json/SchemaArten.h"
 #include "kern/json/Tolerant.h"
 #include "models/belege/BelegKopf.h"
+#include "models/belege/BelegListe.h"
 #include "models/belege/BelegNotiz.h"
+#include "models/belege/BelegWare.h"
 #include "models/belege/BestellEinheit.h"
 
 #include <QDateTime>
@@ -16,9 +18,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
-// What the stored forms of the purchase and after-sales documents share: their times, the
-// order unit and notes of a line, and the plain members with their stored defaults. A kind's
+// What the stored forms of the documents share: their times, the order unit and notes of a
+// line, the blocks of head and line every kind stores alike, and the plain members with their
+// stored defaults. A kind's
 // schema names its keys in its own order; only how a member of a type is read lives here.
 namespace belegschema {
 
@@ -31,9 +35,10 @@ using OptZeit = json::OptionaleIsoZeit<zeitform>;
 [[nodiscard]] BestellEinheit einheitLesen(const json::Json &j, const json::LeseKontext &);
 [[nodiscard]] json::Json einheitSchreiben(const BestellEinheit &e);
 using EinheitForm = json::FormAus<BestellEinheit, &einheitLesen, &einheitSchreiben>;
-using NotizenForm = json::FormAus<QList<BelegNotiz>,
-                                  belegnotiz::listeLesenAls<BelegNotizAltform::keine>,
-                                  belegnotiz::listeSchreiben>;
+// notes, and the older layout a kind stored them in before they were tagged
+template <BelegNotizAltform alt = BelegNotizAltform::keine>
+using NotizenForm =
+    json::FormAus<QList<BelegNotiz>, belegnotiz::listeLesenAls<alt>, belegnotiz::listeSchreiben>;
 
 // An unreadable change time must never win a merge; an unreadable creation time is the
 // change time.
@@ -51,7 +56,14 @@ template <typename A> struct Felder
 {
     json::Schema<A> &s;
 
+    // the key every stored record carries
+    void id() const { s.feld("id", static_cast<QString A::*>(&A::id)).pflicht(); }
     void text(const char *name, QString A::*feld) const { s.feld(name, feld).sonst({}); }
+    // a text that may be absent, such as the id of a project not chosen yet
+    void optText(const char *name, std::optional<QString> A::*feld) const
+    {
+        s.feld(name, feld).sonst({});
+    }
     void ganz(const char *name, qint64 A::*feld) const
     {
         s.template feld<qint64, json::GanzzahlTolerant>(name, feld).sonst(0);
@@ -76,15 +88,43 @@ template <typename A> struct Felder
     {
         s.template feld<QList<QString>, json::TextListeTolerant>(name, feld).sonst({});
     }
+    template <BelegNotizAltform alt = BelegNotizAltform::keine>
     void notizen(const char *name, QList<BelegNotiz> A::*feld) const
     {
-        s.template feld<QList<BelegNotiz>, NotizenForm>(name, feld).sonst({});
+        s.template feld<QList<BelegNotiz>, NotizenForm<alt>>(name, feld).sonst({});
+    }
+    // a list of lines; one line that does not read is passed over alone
+    template <typename P, typename B> void positionen(const char *name, QList<P> B::*feld) const
+    {
+        s.template feld<QList<P>, belegliste::Form<P>>(name, static_cast<QList<P> A::*>(feld))
+            .sonst({});
     }
     // the head's keys from `erster` to `letzter` at this place, flat in the document
     void kopf(const char *erster, const char *letzter) const
     {
         s.flach(jsonSchema(static_cast<const BelegKopf *>(nullptr)),
                 belegkopf::schluessel(erster, letzter));
+    }
+    // What a customer's document starts with: its id and number, project and customer, the
+    // customer block of the head from its name to `letzter`, and its creation and change time.
+    void kundenKopf(const char *letzter) const
+    {
+        id();
+        text("nummer", &A::nummer);
+        optText("projektId", &A::projektId);
+        optText("kundeId", &A::kundeId);
+        kopf("kundenname", letzter);
+        zeiten();
+    }
+    // the supplier's id and the block of name, address, contact, mail and our number there
+    void lieferant() const
+    {
+        s.feld("lieferantId", &A::lieferantId).sonst({});
+        text("lieferantenname", &A::lieferantenname);
+        text("lieferantenAdresse", &A::lieferantenAdresse);
+        text("lieferantenAnsprechpartner", &A::lieferantenAnsprechpartner);
+        text("lieferantenEmail", &A::lieferantenEmail);
+        text("lieferantenKundennummer", &A::lieferantenKundennummer);
     }
     // creation and change time, which every stored copy carries
     void zeiten() const
@@ -96,10 +136,17 @@ template <typename A> struct Felder
     // and the times mended after reading.
     void rest() const
     {
+        rest([](A &) {});
+    }
+    // the same, with the kind's own repairs after the times', which they may rely on
+    template <typename Reparatur> void rest(Reparatur danach) const
+    {
         s.extras(&A::extras);
         s.eigeneSchluessel({});
-        s.nachLesen(
-            [](A &a, const json::Json &, const json::LeseKontext &) { zeitenNachLesen(a); });
+        s.nachLesen([danach](A &a, const json::Json &, const json::LeseKontext &) {
+            zeitenNachLesen(a);
+            danach(a);
+        });
     }
     // The same for a document a supplier sent: an unreadable change time never wins a merge;
     // an unreadable creation, document (`datum`) or arrival date counts as the moment of
@@ -121,11 +168,33 @@ template <typename A> struct Felder
     void mengeUndEinheit() const
     {
         zahl("menge", &A::menge, 1.0);
-        // the type named, so that a member of the line's base converts as well
-        s.template feld<QString>("einheit", &A::einheit).sonst(QStringLiteral("Stk"));
-        s.template feld<BestellEinheit, EinheitForm>("bestellEinheit", &A::bestellEinheit)
-            .sonst(BestellEinheit::stueck);
+        einheit();
+        verpackung();
+    }
+    void einheit() const
+    {
+        s.feld("einheit", static_cast<QString A::*>(&A::einheit)).sonst(QStringLiteral("Stk"));
+    }
+    // The order unit and pack size of a line. The kinds that keep the unit as its stored name
+    // write back whatever name they read; the others read a name they do not know as a piece.
+    void verpackung() const
+    {
+        if constexpr (std::is_same_v<decltype(A::bestellEinheit), QString>)
+            s.feld("bestellEinheit", &A::bestellEinheit).sonst(QStringLiteral("stueck"));
+        else
+            s.template feld<BestellEinheit, EinheitForm>("bestellEinheit", &A::bestellEinheit)
+                .sonst(BestellEinheit::stueck);
         zahl("verpackungsmenge", &A::verpackungsmenge, 1.0);
+    }
+    // the goods of a line, which every kind stores in this order
+    void ware() const
+    {
+        static_assert(std::is_base_of_v<BelegWare, A>);
+        text("bezeichnung", &BelegWare::bezeichnung);
+        text("beschreibung", &BelegWare::beschreibung);
+        zahl("menge", &BelegWare::menge, 1.0);
+        einheit();
+        optText("appArtikelId", &BelegWare::appArtikelId);
     }
 };
 

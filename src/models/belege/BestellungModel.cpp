@@ -3,10 +3,9 @@
 #include "kern/EnumTabelle.h"
 #include "kern/Geld.h"
 #include "kern/Id.h"
-#include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
-#include "kern/json/Tolerant.h"
-#include "models/belege/BelegListe.h"
+#include "models/belege/BelegSchemaFelder.h"
+#include "models/belege/Zwischensummen.h"
 
 #include <QSet>
 
@@ -15,10 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr unsigned bestellZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
-using BestellZeit = json::IsoZeitForm<bestellZeitform>;
-using BestellOptZeit = json::OptionaleIsoZeit<bestellZeitform>;
 
 const EnumTabelle<BestellungStatus> &bestellStatusTabelle()
 {
@@ -46,23 +41,6 @@ const EnumTabelle<BestellKanal> &bestellKanalTabelle()
     };
     return t;
 }
-
-BestellEinheit bestellEinheitLesen(const json::Json &j, const json::LeseKontext &)
-{
-    return bestelleinheit::vonKey(j.is_string() ? json::text(j.get<std::string>()).trimmed()
-                                                : QString());
-}
-
-json::Json bestellEinheitSchreiben(const BestellEinheit &e)
-{
-    return json::utf8(bestelleinheit::key(e));
-}
-
-using BestellEinheitForm =
-    json::FormAus<BestellEinheit, &bestellEinheitLesen, &bestellEinheitSchreiben>;
-using BestellNotizenForm = json::FormAus<QList<BelegNotiz>,
-                                         belegnotiz::listeLesenAls<BelegNotizAltform::bestellung>,
-                                         belegnotiz::listeSchreiben>;
 
 } // namespace
 
@@ -123,10 +101,7 @@ BestellungModel BestellungModel::entwurf(const QString &lieferantId,
 
 qint64 BestellungModel::nettoSummeInCent() const
 {
-    qint64 summe = 0;
-    for (const BestellPositionModel &p : positionen)
-        summe += p.gesamtSummeInCent();
-    return summe;
+    return zwischensummen::netto(positionen);
 }
 
 qsizetype BestellungModel::anzahlOffenePositionen() const
@@ -171,12 +146,7 @@ namespace bestellung {
 
 const QList<BestellungStatus> &alleStatus()
 {
-    static const QList<BestellungStatus> l = [] {
-        QList<BestellungStatus> w;
-        for (const auto &z : bestellStatusTabelle().zeilen())
-            w << z.wert;
-        return w;
-    }();
+    static const QList<BestellungStatus> l = belegschema::werteVon(bestellStatusTabelle());
     return l;
 }
 
@@ -235,34 +205,26 @@ const json::Schema<BestellPositionModel> &jsonSchema(const BestellPositionModel 
     using P = BestellPositionModel;
     static const json::Schema<P> s = [] {
         json::Schema<P> s;
-        const auto text = [&s](const char *name, QString P::*feld) {
-            s.feld(name, feld).sonst({});
-        };
-        const auto flag = [&s](const char *name, bool P::*feld) {
-            s.feld<bool, json::FlagEinsOderWahr>(name, feld).sonst(false);
-        };
-        s.feld("id", &P::id).pflicht();
-        s.feld<qint64, json::GanzzahlTolerant>("positionsNummer", &P::positionsNummer).sonst(0);
-        text("bezeichnung", &P::bezeichnung);
-        text("beschreibung", &P::beschreibung);
-        s.feld<double, json::RealTolerant>("menge", &P::menge).sonst(1.0);
-        s.feld<double, json::RealTolerant>("gelieferteMenge", &P::gelieferteMenge).sonst(0.0);
-        s.feld("einheit", &P::einheit).sonst(u"Stk"_s);
-        s.feld("appArtikelId", &P::appArtikelId).sonst({});
-        text("herstellerArtNr", &P::herstellerArtNr);
-        text("ean", &P::ean);
-        text("lieferantenArtikelnummer", &P::lieferantenArtikelnummer);
-        s.feld<BestellEinheit, BestellEinheitForm>("bestellEinheit", &P::bestellEinheit)
-            .sonst(BestellEinheit::stueck);
-        s.feld<double, json::RealTolerant>("verpackungsmenge", &P::verpackungsmenge).sonst(1.0);
-        s.feld<qint64, json::GanzzahlTolerant>("ekProEinheitInCent", &P::ekProEinheitInCent)
-            .sonst(0);
-        flag("istNaturalrabatt", &P::istNaturalrabatt);
-        text("quellAuftragPositionId", &P::quellAuftragPositionId);
-        text("notiz", &P::notiz);
-        s.feld<QList<BelegNotiz>, BestellNotizenForm>("notizen", &P::notizen).sonst({});
-        flag("storniert", &P::storniert);
-        text("stornoGrund", &P::stornoGrund);
+        const belegschema::Felder<P> f {s};
+        f.id();
+        f.ganz("positionsNummer", &P::positionsNummer);
+        f.text("bezeichnung", &BelegWare::bezeichnung);
+        f.text("beschreibung", &BelegWare::beschreibung);
+        f.zahl("menge", &BelegWare::menge, 1.0);
+        f.zahl("gelieferteMenge", &P::gelieferteMenge, 0.0);
+        f.einheit();
+        f.optText("appArtikelId", &BelegWare::appArtikelId);
+        f.text("herstellerArtNr", &P::herstellerArtNr);
+        f.text("ean", &P::ean);
+        f.text("lieferantenArtikelnummer", &P::lieferantenArtikelnummer);
+        f.verpackung();
+        f.ganz("ekProEinheitInCent", &P::ekProEinheitInCent);
+        f.flag("istNaturalrabatt", &P::istNaturalrabatt);
+        f.text("quellAuftragPositionId", &P::quellAuftragPositionId);
+        f.text("notiz", &P::notiz);
+        f.notizen<BelegNotizAltform::bestellung>("notizen", &P::notizen);
+        f.flag("storniert", &P::storniert);
+        f.text("stornoGrund", &P::stornoGrund);
         s.extras(&P::extras);
         return s;
     }();
@@ -274,10 +236,11 @@ const json::Schema<BestellLieferungPosition> &jsonSchema(const BestellLieferungP
     using P = BestellLieferungPosition;
     static const json::Schema<P> s = [] {
         json::Schema<P> s;
-        s.feld("id", &P::id).pflicht();
-        s.feld("bestellPositionId", &P::bestellPositionId).sonst({});
-        s.feld<double, json::RealTolerant>("menge", &P::menge).sonst(0.0);
-        s.feld("notiz", &P::notiz).sonst({});
+        const belegschema::Felder<P> f {s};
+        f.id();
+        f.text("bestellPositionId", &P::bestellPositionId);
+        f.zahl("menge", &P::menge, 0.0);
+        f.text("notiz", &P::notiz);
         s.extras(&P::extras);
         return s;
     }();
@@ -289,17 +252,16 @@ const json::Schema<BestellLieferungModel> &jsonSchema(const BestellLieferungMode
     using L = BestellLieferungModel;
     static const json::Schema<L> s = [] {
         json::Schema<L> s;
-        s.feld("id", &L::id).pflicht();
-        s.feld("bestellungId", &L::bestellungId).sonst({});
-        s.feld<QDateTime, BestellZeit>("lieferdatum", &L::lieferdatum).sonst(QDateTime());
-        s.feld("lieferscheinNummer", &L::lieferscheinNummer).sonst({});
-        s.feld("lieferscheinPdfPfad", &L::lieferscheinPdfPfad).sonst({});
-        s.feld<QList<BestellLieferungPosition>, BelegListe<BestellLieferungPosition>>(
-             "positionen", &L::positionen)
-            .sonst({});
-        s.feld("notiz", &L::notiz).sonst({});
-        s.feld<QDateTime, BestellZeit>("erstelltAm", &L::erstelltAm).sonst(QDateTime());
-        s.feld<QDateTime, BestellZeit>("geaendertAm", &L::geaendertAm).sonst(QDateTime());
+        const belegschema::Felder<L> f {s};
+        f.id();
+        f.text("bestellungId", &L::bestellungId);
+        f.zeit("lieferdatum", &L::lieferdatum);
+        f.text("lieferscheinNummer", &L::lieferscheinNummer);
+        f.text("lieferscheinPdfPfad", &L::lieferscheinPdfPfad);
+        f.positionen("positionen", &L::positionen);
+        f.text("notiz", &L::notiz);
+        f.zeit("erstelltAm", &L::erstelltAm);
+        f.zeit("geaendertAm", &L::geaendertAm);
         s.extras(&L::extras);
         return s;
     }();
@@ -311,70 +273,41 @@ const json::Schema<BestellungModel> &jsonSchema(const BestellungModel *)
     using A = BestellungModel;
     static const json::Schema<A> s = [] {
         json::Schema<A> s;
-        const auto &kopf = jsonSchema(static_cast<const BelegKopf *>(nullptr));
-        const auto text = [&s](const char *name, QString A::*feld) {
-            s.feld(name, feld).sonst({});
-        };
-        const auto optZeit = [&s](const char *name, std::optional<QDateTime> A::*feld) {
-            s.feld<std::optional<QDateTime>, BestellOptZeit>(name, feld);
-        };
-        const auto flag = [&s](const char *name, bool A::*feld) {
-            s.feld<bool, json::FlagEinsOderWahr>(name, feld).sonst(false);
-        };
-        const auto kopfFeld = [&s, &kopf](const char *erster, const char *letzter) {
-            s.flach(kopf, belegkopf::schluessel(erster, letzter));
-        };
-        s.feld("id", &A::id).pflicht();
-        text("nummer", &A::nummer);
-        text("lieferantId", &A::lieferantId);
-        text("lieferantenname", &A::lieferantenname);
-        text("lieferantenAdresse", &A::lieferantenAdresse);
-        text("lieferantenAnsprechpartner", &A::lieferantenAnsprechpartner);
-        text("lieferantenEmail", &A::lieferantenEmail);
-        text("lieferantenKundennummer", &A::lieferantenKundennummer);
-        s.feld("projektId", &A::projektId).sonst({});
-        text("quellAnfrageId", &A::quellAnfrageId);
-        text("auftragId", &A::auftragId);
-        text("auftragNummer", &A::auftragNummer);
-        s.feld<QDateTime, BestellZeit>("datum", &A::datum).pflicht();
-        kopfFeld("wunschtermin", "liefertermin");
+        const belegschema::Felder<A> f {s};
+        f.id();
+        f.text("nummer", &A::nummer);
+        f.lieferant();
+        f.optText("projektId", &A::projektId);
+        f.text("quellAnfrageId", &A::quellAnfrageId);
+        f.text("auftragId", &A::auftragId);
+        f.text("auftragNummer", &A::auftragNummer);
+        s.feld<QDateTime, belegschema::Zeit>("datum", &A::datum).pflicht();
+        f.kopf("wunschtermin", "liefertermin");
         s.feld("status", &A::status).sonst(BestellungStatus::entwurf);
-        text("abNummerLieferant", &A::abNummerLieferant);
-        optZeit("abDatum", &A::abDatum);
-        text("abPdfPfad", &A::abPdfPfad);
-        kopfFeld("kommission", "unsereReferenz");
-        kopfFeld("lieferadresseAbweichend", "interneNotiz");
-        s.feld<QList<BelegNotiz>, BestellNotizenForm>("kopfNotizen", &A::kopfNotizen).sonst({});
-        s.feld<QDateTime, BestellZeit>("erstelltAm", &A::erstelltAm).pflicht();
-        s.feld<QDateTime, BestellZeit>("geaendertAm", &A::geaendertAm).pflicht();
-        text("ediOrdersReferenz", &A::ediOrdersReferenz);
-        flag("ediOrdrspEingegangen", &A::ediOrdrspEingegangen);
+        f.text("abNummerLieferant", &A::abNummerLieferant);
+        f.optZeit("abDatum", &A::abDatum);
+        f.text("abPdfPfad", &A::abPdfPfad);
+        f.kopf("kommission", "unsereReferenz");
+        f.kopf("lieferadresseAbweichend", "interneNotiz");
+        f.notizen<BelegNotizAltform::bestellung>("kopfNotizen", &A::kopfNotizen);
+        f.zeiten();
+        f.text("ediOrdersReferenz", &A::ediOrdersReferenz);
+        f.flag("ediOrdrspEingegangen", &A::ediOrdrspEingegangen);
         s.feld("ediOrdrspStatus", &A::ediOrdrspStatus).sonst(u"offen"_s);
-        optZeit("ediOrdrspAm", &A::ediOrdrspAm);
-        flag("ediDesadvEingegangen", &A::ediDesadvEingegangen);
-        optZeit("ediDesadvAm", &A::ediDesadvAm);
-        flag("ediInvoicEingegangen", &A::ediInvoicEingegangen);
-        optZeit("ediInvoicAm", &A::ediInvoicAm);
+        f.optZeit("ediOrdrspAm", &A::ediOrdrspAm);
+        f.flag("ediDesadvEingegangen", &A::ediDesadvEingegangen);
+        f.optZeit("ediDesadvAm", &A::ediDesadvAm);
+        f.flag("ediInvoicEingegangen", &A::ediInvoicEingegangen);
+        f.optZeit("ediInvoicAm", &A::ediInvoicAm);
         s.feld("ediMatchStatus", &A::ediMatchStatus).sonst(u"offen"_s);
-        kopfFeld("eigentuemerId", "eigentuemerId");
-        kopfFeld("lizenzSchluessel", "lizenzSchluessel");
-        kopfFeld("freigegebeneUids", "vollzugriffUids");
-        s.feld<QList<BestellPositionModel>, BelegListe<BestellPositionModel>>("positionen",
-                                                                              &A::positionen)
-            .sonst({});
-        s.feld<QList<BestellLieferungModel>, BelegListe<BestellLieferungModel>>("lieferungen",
-                                                                                &A::lieferungen)
-            .sonst({});
-        s.extras(&A::extras);
+        f.kopf("eigentuemerId", "eigentuemerId");
+        f.kopf("lizenzSchluessel", "lizenzSchluessel");
+        f.kopf("freigegebeneUids", "vollzugriffUids");
+        f.positionen("positionen", &A::positionen);
+        f.positionen("lieferungen", &A::lieferungen);
         // The repairs read no key of their own: the record is read on the tape, not from a
         // value tree of it.
-        s.eigeneSchluessel({});
-        s.nachLesen([](A &a, const json::Json &, const json::LeseKontext &) {
-            // An unreadable change time must never win a merge.
-            if (!a.geaendertAm.isValid())
-                a.geaendertAm = QDateTime::fromMSecsSinceEpoch(0);
-            if (!a.erstelltAm.isValid())
-                a.erstelltAm = a.geaendertAm;
+        f.rest([](A &a) {
             if (!a.datum.isValid())
                 a.datum = a.erstelltAm;
             for (BestellLieferungModel &l : a.lieferungen) {

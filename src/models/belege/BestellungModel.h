@@ -4,6 +4,7 @@
 #include "kern/json/Rest.h"
 #include "models/belege/BelegKopf.h"
 #include "models/belege/BelegNotiz.h"
+#include "models/belege/BelegWare.h"
 #include "models/belege/BestellEinheit.h"
 
 #include <QDateTime>
@@ -36,16 +37,11 @@ using BestellNotiz = BelegNotiz;
 
 // One ordered line. Its received quantity is the sum over the receipts; a line with an own
 // article books what arrives into stock.
-struct BestellPositionModel
+struct BestellPositionModel : BelegWare
 {
     QString id;
     qint64 positionsNummer = 0;
-    QString bezeichnung;
-    QString beschreibung;
-    double menge = 1.0;
     double gelieferteMenge = 0.0;
-    QString einheit = QStringLiteral("Stk");
-    std::optional<QString> appArtikelId;
     QString herstellerArtNr;
     QString ean;
     QString lieferantenArtikelnummer;

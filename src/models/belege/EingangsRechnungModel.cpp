@@ -87,7 +87,7 @@ const json::Schema<EingangsRechnungModel> &jsonSchema(const EingangsRechnungMode
         const auto buchungsZeit = [&s](const char *name, std::optional<QDateTime> A::*feld) {
             s.feld<std::optional<QDateTime>, EingangBuchungsZeit>(name, feld);
         };
-        s.feld("id", &A::id).pflicht();
+        f.id();
         f.text("nummer", &A::nummer);
         f.text("lieferantenRechnungsnummer", &A::lieferantenRechnungsnummer);
         f.text("lieferantId", &A::lieferantId);

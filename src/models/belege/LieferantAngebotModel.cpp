@@ -4,9 +4,7 @@
 #include "kern/Id.h"
 #include "kern/Zahl.h"
 #include "kern/json/Schema.h"
-#include "kern/json/Tolerant.h"
 #include "models/belege/AnfrageModel.h"
-#include "models/belege/BelegListe.h"
 #include "models/belege/BelegSchemaFelder.h"
 
 #include <QStringList>
@@ -27,19 +25,6 @@ const EnumTabelle<LieferantAngebotStatus, quint32> &laStatusTabelle()
     };
     return t;
 }
-
-BestellEinheit laEinheitLesen(const json::Json &j, const json::LeseKontext &)
-{
-    return bestelleinheit::vonKey(j.is_string() ? json::text(j.get<std::string>()).trimmed()
-                                                : QString());
-}
-
-json::Json laEinheitSchreiben(const BestellEinheit &e)
-{
-    return json::utf8(bestelleinheit::key(e));
-}
-
-using LaEinheitForm = json::FormAus<BestellEinheit, &laEinheitLesen, &laEinheitSchreiben>;
 
 } // namespace
 
@@ -140,27 +125,18 @@ const json::Schema<LieferantAngebotPosition> &jsonSchema(const LieferantAngebotP
     using P = LieferantAngebotPosition;
     static const json::Schema<P> s = [] {
         json::Schema<P> s;
-        const auto text = [&s](const char *name, QString P::*feld) {
-            s.feld(name, feld).sonst({});
-        };
-        s.feld("id", &P::id).pflicht();
-        s.feld<qint64, json::GanzzahlTolerant>("positionsNummer", &P::positionsNummer).sonst(0);
-        text("bezeichnung", &P::bezeichnung);
-        text("beschreibung", &P::beschreibung);
-        s.feld<double, json::RealTolerant>("menge", &P::menge).sonst(1.0);
-        s.feld("einheit", &P::einheit).sonst(u"Stk"_s);
-        s.feld("appArtikelId", &P::appArtikelId).sonst({});
-        text("herstellerArtNr", &P::herstellerArtNr);
-        text("ean", &P::ean);
-        text("lieferantenArtikelnummer", &P::lieferantenArtikelnummer);
-        s.feld<BestellEinheit, LaEinheitForm>("bestellEinheit", &P::bestellEinheit)
-            .sonst(BestellEinheit::stueck);
-        s.feld<double, json::RealTolerant>("verpackungsmenge", &P::verpackungsmenge).sonst(1.0);
-        text("mengenstaffelHinweis", &P::mengenstaffelHinweis);
-        s.feld<qint64, json::GanzzahlTolerant>("ekProEinheitInCent", &P::ekProEinheitInCent)
-            .sonst(0);
-        text("quellAnfragePositionId", &P::quellAnfragePositionId);
-        text("notiz", &P::notiz);
+        const belegschema::Felder<P> f {s};
+        f.id();
+        f.ganz("positionsNummer", &P::positionsNummer);
+        f.ware();
+        f.text("herstellerArtNr", &P::herstellerArtNr);
+        f.text("ean", &P::ean);
+        f.text("lieferantenArtikelnummer", &P::lieferantenArtikelnummer);
+        f.verpackung();
+        f.text("mengenstaffelHinweis", &P::mengenstaffelHinweis);
+        f.ganz("ekProEinheitInCent", &P::ekProEinheitInCent);
+        f.text("quellAnfragePositionId", &P::quellAnfragePositionId);
+        f.text("notiz", &P::notiz);
         s.extras(&P::extras);
         return s;
     }();
@@ -173,19 +149,14 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
     static const json::Schema<A> s = [] {
         json::Schema<A> s;
         const belegschema::Felder<A> f {s};
-        s.feld("id", &A::id).pflicht();
+        f.id();
         f.text("nummer", &A::nummer);
         f.text("lieferantenAngebotsnummer", &A::lieferantenAngebotsnummer);
         f.text("anfrageId", &A::anfrageId);
         f.text("anfrageNummer", &A::anfrageNummer);
         f.text("bestellungId", &A::bestellungId);
         f.text("bestellungNummer", &A::bestellungNummer);
-        f.text("lieferantId", &A::lieferantId);
-        f.text("lieferantenname", &A::lieferantenname);
-        f.text("lieferantenAdresse", &A::lieferantenAdresse);
-        f.text("lieferantenAnsprechpartner", &A::lieferantenAnsprechpartner);
-        f.text("lieferantenEmail", &A::lieferantenEmail);
-        f.text("lieferantenKundennummer", &A::lieferantenKundennummer);
+        f.lieferant();
         f.zeit("angebotsdatum", &A::angebotsdatum);
         f.zeit("eingangsdatum", &A::eingangsdatum);
         f.optZeit("gueltigBis", &A::gueltigBis);
@@ -200,9 +171,7 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
         f.text("versandArt", &A::versandArt);
         f.text("zahlungsbedingungen", &A::zahlungsbedingungen);
         s.feld("status", &A::status).sonst(LieferantAngebotStatus::empfangen);
-        s.feld<QList<LieferantAngebotPosition>, BelegListe<LieferantAngebotPosition>>(
-             "positionen", &A::positionen)
-            .sonst({});
+        f.positionen("positionen", &A::positionen);
         f.text("pdfPfad", &A::pdfPfad);
         f.text("xmlPfad", &A::xmlPfad);
         f.text("einleitungsText", &A::einleitungsText);

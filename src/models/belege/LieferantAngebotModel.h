@@ -2,6 +2,7 @@
 
 #include "kern/NamensTabelle.h"
 #include "kern/json/Rest.h"
+#include "models/belege/BelegWare.h"
 #include "models/belege/BestellEinheit.h"
 
 #include <QDateTime>
@@ -20,15 +21,10 @@ struct AnfrageModel;
 enum class LieferantAngebotStatus { empfangen, angenommen, abgelehnt, abgelaufen, archiviert };
 
 // One quoted line with the supplier's purchase price; taken over from an inquiry's line.
-struct LieferantAngebotPosition
+struct LieferantAngebotPosition : BelegWare
 {
     QString id;
     qint64 positionsNummer = 0;
-    QString bezeichnung;
-    QString beschreibung;
-    double menge = 1.0;
-    QString einheit = QStringLiteral("Stk");
-    std::optional<QString> appArtikelId;
     QString herstellerArtNr;
     QString ean;
     QString lieferantenArtikelnummer;

@@ -247,9 +247,11 @@ const json::Schema<RechnungModel> &jsonSchema(const RechnungModel *)
         optZeit("leistungsdatumBis", &V::leistungsdatumBis);
         // the shown state of an overdue invoice is never stored; read back it is the plain one
         s.feld("status", &V::status).sonst(RechnungStatus::entwurf);
-        s.feld<QList<RechnungPosition>, BelegListe<RechnungPosition>>("positionen", &V::positionen)
+        s.feld<QList<RechnungPosition>, belegliste::Form<RechnungPosition>>("positionen",
+                                                                            &V::positionen)
             .sonst({});
-        s.feld<QList<MwstAusgleich>, BelegListe<MwstAusgleich>>("mwstAusgleich", &V::mwstAusgleich)
+        s.feld<QList<MwstAusgleich>, belegliste::Form<MwstAusgleich>>("mwstAusgleich",
+                                                                      &V::mwstAusgleich)
             .sonst({})
             .nurWenn([](const QList<MwstAusgleich> &a) { return !a.isEmpty(); });
         s.flach(kopf, belegkopf::schluessel("mehrwertsteuerProzent", "reverseCharge"));
@@ -260,14 +262,16 @@ const json::Schema<RechnungModel> &jsonSchema(const RechnungModel *)
         flag("istAusfuhrLieferung", &V::istAusfuhrLieferung);
         s.feld<qint64, json::GanzzahlTolerant>("bezahlterBetragInCent", &V::bezahlterBetragInCent)
             .sonst(0);
-        s.feld<QList<RechnungZahlung>, BelegListe<RechnungZahlung>>("zahlungen", &V::zahlungen)
+        s.feld<QList<RechnungZahlung>, belegliste::Form<RechnungZahlung>>("zahlungen",
+                                                                          &V::zahlungen)
             .sonst({});
         s.flach(kopf, {"skontoProzent", "skontoTage"});
         flag("mahnSperre", &V::mahnSperre);
         text("mahnSperreGrund", &V::mahnSperreGrund);
         s.feld<qint64, json::GanzzahlTolerant>("mahnstufe", &V::mahnstufe).sonst(0);
         optZeit("letzteMahnungAm", &V::letzteMahnungAm);
-        s.feld<QList<MahnungModel>, BelegListe<MahnungModel>>("mahnungen", &V::mahnungen).sonst({});
+        s.feld<QList<MahnungModel>, belegliste::Form<MahnungModel>>("mahnungen", &V::mahnungen)
+            .sonst({});
         s.flach(kopf, {"einleitungsText", "schlussText", "interneNotiz"});
         s.feld<QList<BelegNotiz>, RechnungNotizen>("kopfNotizen", &V::kopfNotizen).sonst({});
         text("wartungsvertragId", &V::wartungsvertragId);

@@ -4,7 +4,6 @@
 #include "kern/Geld.h"
 #include "kern/Id.h"
 #include "kern/json/Schema.h"
-#include "models/belege/BelegListe.h"
 #include "models/belege/BelegSchemaFelder.h"
 #include "models/belege/RueckgabeSchema.h"
 
@@ -211,7 +210,7 @@ const json::Schema<ReklamationModel> &jsonSchema(const ReklamationModel *)
     static const json::Schema<A> s = [] {
         json::Schema<A> s;
         const belegschema::Felder<A> f {s};
-        s.feld("id", &A::id).pflicht();
+        f.id();
         f.text("nummer", &A::nummer);
         f.text("bezugAuftragId", &A::bezugAuftragId);
         f.text("bezugAuftragsnummer", &A::bezugAuftragsnummer);
@@ -241,9 +240,7 @@ const json::Schema<ReklamationModel> &jsonSchema(const ReklamationModel *)
         f.text("folgeLieferscheinId", &A::folgeLieferscheinId);
         f.text("folgeRetoureId", &A::folgeRetoureId);
         f.kopf("eigentuemerId", "lizenzSchluessel");
-        s.feld<QList<ReklamationPosition>, BelegListe<ReklamationPosition>>("positionen",
-                                                                            &A::positionen)
-            .sonst({});
+        f.positionen("positionen", &A::positionen);
         f.rest();
         return s;
     }();

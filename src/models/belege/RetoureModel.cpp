@@ -4,7 +4,6 @@
 #include "kern/Geld.h"
 #include "kern/Id.h"
 #include "kern/json/Schema.h"
-#include "models/belege/BelegListe.h"
 #include "models/belege/BelegSchemaFelder.h"
 #include "models/belege/ReklamationModel.h"
 #include "models/belege/RueckgabeSchema.h"
@@ -172,7 +171,7 @@ const json::Schema<RetoureModel> &jsonSchema(const RetoureModel *)
     static const json::Schema<A> s = [] {
         json::Schema<A> s;
         const belegschema::Felder<A> f {s};
-        s.feld("id", &A::id).pflicht();
+        f.id();
         f.text("nummer", &A::nummer);
         f.text("bezugBestellungId", &A::bezugBestellungId);
         f.text("bezugBestellnummer", &A::bezugBestellnummer);
@@ -180,12 +179,7 @@ const json::Schema<RetoureModel> &jsonSchema(const RetoureModel *)
         f.text("bezugWareneingangsnummer", &A::bezugWareneingangsnummer);
         f.text("bezugReklamationId", &A::bezugReklamationId);
         f.text("bezugReklamationsnummer", &A::bezugReklamationsnummer);
-        s.feld("lieferantId", &A::lieferantId).sonst({});
-        f.text("lieferantenname", &A::lieferantenname);
-        f.text("lieferantenAdresse", &A::lieferantenAdresse);
-        f.text("lieferantenAnsprechpartner", &A::lieferantenAnsprechpartner);
-        f.text("lieferantenEmail", &A::lieferantenEmail);
-        f.text("lieferantenKundennummer", &A::lieferantenKundennummer);
+        f.lieferant();
         s.feld("projektId", &A::projektId).sonst({});
         f.zeiten();
         f.optZeit("versendetAm", &A::versendetAm);
@@ -198,8 +192,7 @@ const json::Schema<RetoureModel> &jsonSchema(const RetoureModel *)
         f.ganz("erhaltenerGutschriftBetragInCent", &A::erhaltenerGutschriftBetragInCent);
         rueckgabeschema::texte(f);
         f.kopf("eigentuemerId", "lizenzSchluessel");
-        s.feld<QList<RetourePosition>, BelegListe<RetourePosition>>("positionen", &A::positionen)
-            .sonst({});
+        f.positionen("positionen", &A::positionen);
         s.feld("gebuchtePositionIds", &A::gebuchtePositionIds).sonst({});
         f.rest();
         return s;

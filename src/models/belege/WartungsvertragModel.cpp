@@ -6,6 +6,7 @@
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
 #include "models/belege/BelegListe.h"
+#include "models/belege/BelegSchemaFelder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,14 +42,6 @@ const EnumTabelle<VertragsIntervall, IntervallSchritt> &vertragsIntervallTabelle
         {enumWert<T::jaehrlich>, u"jährlich"_s, {12}},
     };
     return t;
-}
-
-template <typename Tab> auto vertragsWerte(const Tab &tabelle)
-{
-    QList<decltype(tabelle.zeilen().front().wert)> werte;
-    for (const auto &z : tabelle.zeilen())
-        werte << z.wert;
-    return werte;
 }
 
 } // namespace
@@ -135,8 +128,8 @@ const json::Schema<WartungsvertragModel> &jsonSchema(const WartungsvertragModel 
         s.feld<qint64, json::GanzzahlTolerant>("generierteRechnungenAnzahl",
                                                &V::generierteRechnungenAnzahl)
             .sonst(0);
-        s.feld<QList<RechnungPosition>, BelegListe<RechnungPosition>>("vorlagePositionen",
-                                                                      &V::vorlagePositionen)
+        s.feld<QList<RechnungPosition>, belegliste::Form<RechnungPosition>>("vorlagePositionen",
+                                                                            &V::vorlagePositionen)
             .alias(u"vorlagePositionenJson"_s)
             .sonst({});
         s.flach(kopf,
@@ -167,13 +160,13 @@ namespace wartungsvertrag {
 
 const QList<VertragsStatus> &alleStatus()
 {
-    static const QList<VertragsStatus> werte = vertragsWerte(vertragsStatusTabelle());
+    static const QList<VertragsStatus> werte = belegschema::werteVon(vertragsStatusTabelle());
     return werte;
 }
 
 const QList<VertragsIntervall> &alleIntervalle()
 {
-    static const QList<VertragsIntervall> werte = vertragsWerte(vertragsIntervallTabelle());
+    static const QList<VertragsIntervall> werte = belegschema::werteVon(vertragsIntervallTabelle());
     return werte;
 }
 

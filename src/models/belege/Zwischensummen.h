@@ -28,4 +28,18 @@ template <typename P> [[nodiscard]] QList<qint64> je(const QList<P> &positionen)
     return betraege;
 }
 
+// The net sum of a line list: each line's own amount. Headings, subtotals and the blank row
+// kept ready add nothing, whatever a line of theirs holds; a kind without such lines adds all.
+template <typename P> [[nodiscard]] qint64 netto(const QList<P> &positionen)
+{
+    qint64 summe = 0;
+    for (const P &p : positionen) {
+        if constexpr (requires { p.traegtBetrag(); })
+            if (!p.traegtBetrag() || p.istLeerSkelett())
+                continue;
+        summe += p.gesamtSummeInCent();
+    }
+    return summe;
+}
+
 } // namespace zwischensummen

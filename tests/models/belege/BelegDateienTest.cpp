@@ -5,8 +5,11 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
+#include "models/belege/AnfrageModel.h"
 #include "models/belege/AngebotModel.h"
 #include "models/belege/AuftragModel.h"
+#include "models/belege/AusgangsLieferscheinModel.h"
+#include "models/belege/BestellungModel.h"
 #include "models/belege/EingangsRechnungModel.h"
 #include "models/belege/LieferantAngebotModel.h"
 #include "models/belege/RechnungModel.h"
@@ -78,6 +81,9 @@ const QList<Fall> &nurVolle()
         fall<RetoureModel>(u"retoure"_s),
         fall<LieferantAngebotModel>(u"lieferantangebot"_s),
         fall<EingangsRechnungModel>(u"eingangsrechnung"_s),
+        fall<AnfrageModel>(u"anfrage"_s),
+        fall<BestellungModel>(u"bestellung"_s),
+        fall<AusgangsLieferscheinModel>(u"ausgangslieferschein"_s),
     };
     return f;
 }

@@ -4,6 +4,10 @@
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -124,6 +128,34 @@ TEST(BestellungModel, NachsichtigGelesen)
     EXPECT_EQ(b.status, BestellungStatus::bestaetigt);
     EXPECT_TRUE(b.lieferadresseAbweichend);
     EXPECT_EQ(b.geaendertAm, QDateTime(QDate(2026, 3, 5), QTime(14, 5, 0, 123)));
+}
+
+// Times that do not read are mended in a chain: the change time first (the epoch, so that it
+// wins no merge), the creation from it, then the order date from the creation, and a receipt's
+// date from its own creation or else the order's; a receipt without its order's id gets it.
+TEST(BestellungModel, UnlesbareZeitenWerdenDerReiheNachErsetzt)
+{
+    using bestellungmodeltest::lies;
+    const QDateTime epoche = QDateTime::fromMSecsSinceEpoch(0);
+    const BestellungModel a = lies(R"({"id":"B","datum":"kaputt","erstelltAm":"kaputt",
+        "geaendertAm":"auch","lieferungen":[
+            {"id":"L1","lieferdatum":"nie","erstelltAm":"2026-03-06T08:00:00"},
+            {"id":"L2","bestellungId":"andere"}]})");
+    EXPECT_EQ(a.geaendertAm, epoche);
+    EXPECT_EQ(a.erstelltAm, epoche);
+    EXPECT_EQ(a.datum, epoche);
+    ASSERT_EQ(a.lieferungen.size(), 2);
+    EXPECT_EQ(a.lieferungen[0].lieferdatum, QDateTime(QDate(2026, 3, 6), QTime(8, 0)));
+    EXPECT_EQ(a.lieferungen[0].bestellungId, u"B"_s);
+    EXPECT_EQ(a.lieferungen[1].lieferdatum, epoche);
+    EXPECT_EQ(a.lieferungen[1].bestellungId, u"andere"_s);
+
+    const BestellungModel b = lies(R"({"id":"B","datum":"kaputt","erstelltAm":"kaputt",
+        "geaendertAm":"2026-03-05T14:00:00","lieferungen":[{"id":"L"}]})");
+    const QDateTime geaendert(QDate(2026, 3, 5), QTime(14, 0));
+    EXPECT_EQ(b.erstelltAm, geaendert);
+    EXPECT_EQ(b.datum, geaendert);
+    EXPECT_EQ(b.lieferungen[0].lieferdatum, geaendert);
 }
 
 // The cloud form embeds lines and receipts, and writes flags as booleans; read back it is the
