@@ -1,6 +1,7 @@
 #include "provider/aufgaben/AnhangHochladen.h"
 
 #include "kern/Fehler.h"
+#include "kern/Log.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/aufgaben/AufgabenStore.h"
 #include "provider/sync/StorageService.h"
@@ -66,7 +67,78 @@ QFuture<Hochgeladen> weiter(const std::shared_ptr<Lauf> &lauf, qsizetype ab)
         .unwrap();
 }
 
+struct Nachholen
+{
+    StorageService &dateien;
+    QObject *kontext;
+    QList<AufgabeModel> aufgaben;
+    std::function<QFuture<void>(const QString &, const QHash<QString, QString> &)> eintragen;
+};
+
+QFuture<void> holeNach(const std::shared_ptr<Nachholen> &lauf, qsizetype ab)
+{
+    if (ab >= lauf->aufgaben.size())
+        return QtFuture::makeReadyFuture();
+    const AufgabeModel &a = lauf->aufgaben.at(ab);
+    return fortsetzung::wennFertig(
+               hochladen(lauf->dateien, lauf->kontext, a.id, a.anhaenge, {}),
+               lauf->kontext,
+               [lauf, ab](const QFuture<Hochgeladen> &f) {
+                   QHash<QString, QString> pfade;
+                   try {
+                       for (const AufgabenAnhangModel &x : f.result().anhaenge)
+                           if (x.storagePfad)
+                               pfade.insert(x.id, *x.storagePfad);
+                   } catch (const std::exception &e) {
+                       logbuch::eintrag(u"TodoSync"_s,
+                                        u"Datei nicht nachgeholt: "_s + fehlerText(e));
+                   }
+                   if (pfade.isEmpty())
+                       return holeNach(lauf, ab + 1);
+                   return fortsetzung::wennFertig(lauf->eintragen(lauf->aufgaben.at(ab).id, pfade),
+                                                  lauf->kontext,
+                                                  [lauf, ab](const QFuture<void> &e) {
+                                                      try {
+                                                          QFuture<void>(e).waitForFinished();
+                                                      } catch (const std::exception &) {
+                                                          // deleted or taken back meanwhile
+                                                      }
+                                                      return holeNach(lauf, ab + 1);
+                                                  })
+                       .unwrap();
+               })
+        .unwrap();
+}
+
 } // namespace
+
+QFuture<void> nachholen(
+    StorageService &dateien,
+    QObject *kontext,
+    const QList<AufgabeModel> &aufgaben,
+    const QString &uid,
+    std::function<QFuture<void>(const QString &aufgabeId, const QHash<QString, QString> &pfade)>
+        eintragen)
+{
+    auto lauf = std::make_shared<Nachholen>(Nachholen {dateien, kontext, {}, std::move(eintragen)});
+    for (AufgabeModel a : aufgaben) {
+        if (!aufgabe::darfAendern(a, uid))
+            continue;
+        a.anhaenge.removeIf([](const AufgabenAnhangModel &x) {
+            return !mussHoch(x, {}) || dateiFehler(x.pfadOderUrl);
+        });
+        if (!a.anhaenge.isEmpty())
+            lauf->aufgaben.append(std::move(a));
+    }
+    return holeNach(lauf, 0);
+}
+
+QString nichtHochgeladen(const QString &titel, const QStringList &namen)
+{
+    return u"Die Aufgabe „"_s + titel + u"“ ist gespeichert, aber "_s + namen.join(u", "_s)
+        + u" ging nicht in die Cloud. Die Datei bleibt auf diesem Gerät und wird beim nächsten "
+          "Abgleich erneut gesendet."_s;
+}
 
 std::optional<QString> dateiFehler(const QString &pfad)
 {

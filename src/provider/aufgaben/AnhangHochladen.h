@@ -3,10 +3,12 @@
 #include "models/aufgaben/AufgabeModel.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QObject;
@@ -43,5 +45,21 @@ QFuture<Hochgeladen> hochladen(StorageService &dateien,
                                const QString &aufgabeId,
                                const QList<AufgabenAnhangModel> &anhaenge,
                                const QList<AufgabenAnhangModel> &bisher);
+
+// What the user is told when a task is stored but `namen` did not reach the cloud.
+[[nodiscard]] QString nichtHochgeladen(const QString &titel, const QStringList &namen);
+
+// What a save offline or before the sign-in left on this device: the photo and memo files of
+// the `aufgaben` that `uid` may change, without their cloud copy whose file is still here (one gone
+// is another device's, or lost, and is not asked for again), uploaded one task after the other.
+// `eintragen` names the cloud paths that went up, by attachment id, in its task. Never fails: what
+// does not go up waits for the next call.
+QFuture<void> nachholen(
+    StorageService &dateien,
+    QObject *kontext,
+    const QList<AufgabeModel> &aufgaben,
+    const QString &uid,
+    std::function<QFuture<void>(const QString &aufgabeId, const QHash<QString, QString> &pfade)>
+        eintragen);
 
 } // namespace aufgabenanhaenge

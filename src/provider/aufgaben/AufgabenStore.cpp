@@ -51,28 +51,6 @@ QFuture<void> aufgabeFehlschlag(const QString &meldung)
 
 } // namespace
 
-namespace aufgabenteilen {
-
-QString normalisiert(const QString &email)
-{
-    return email.trimmed().toLower();
-}
-
-std::optional<QString> gesperrtFuer(const QList<MitgliedsEintrag> &mitglieder,
-                                    const QString &adresse)
-{
-    const QString gesucht = normalisiert(adresse);
-    for (const MitgliedsEintrag &m : mitglieder)
-        if (normalisiert(m.email) == gesucht && m.rolle == Rolle::monteur)
-            return u"„"_s + adresse.trimmed() + u"“ ist in der Firma als "_s
-                + firma::anzeige(m.rolle)
-                + u" eingetragen; diese Rolle öffnet keine Aufgaben. Die Aufgabe ist nicht "
-                  "geteilt."_s;
-    return std::nullopt;
-}
-
-} // namespace aufgabenteilen
-
 const BereichsArt<AufgabeModel> &AufgabenStore::art()
 {
     static const BereichsArt<AufgabeModel> a = [] {
@@ -211,18 +189,11 @@ QFuture<void> AufgabenStore::mitDateien(const AufgabeModel &aufgabe,
                    mit.anhaenge = h.anhaenge;
                    QFuture<void> gespeichert = weiter(std::move(mit));
                    if (!h.nichtHoch.isEmpty())
-                       meldeNichtHochgeladen(aufgabe.titel, h.nichtHoch);
+                       emit hochladenAbgelehnt(
+                           aufgabenanhaenge::nichtHochgeladen(aufgabe.titel, h.nichtHoch));
                    return gespeichert;
                })
         .unwrap();
-}
-
-void AufgabenStore::meldeNichtHochgeladen(const QString &titel, const QStringList &namen)
-{
-    emit hochladenAbgelehnt(u"Die Aufgabe „"_s + titel + u"“ ist gespeichert, aber "_s
-                            + namen.join(u", "_s)
-                            + u" ging nicht in die Cloud. Die Datei bleibt auf diesem Gerät und "
-                              "wird beim nächsten Abgleich erneut gesendet."_s);
 }
 
 QFuture<void> AufgabenStore::dateienNachholen()
@@ -230,61 +201,18 @@ QFuture<void> AufgabenStore::dateienNachholen()
     const QString uid = akteur().uid;
     if (uid.isEmpty())
         return aufgabeFertig();
-    // what a save offline or before the sign-in left here; a file gone from this device is
-    // another device's, or lost, and is not asked for again
-    const auto offen = [](const AufgabenAnhangModel &x) {
-        return aufgabenanhaenge::mussHoch(x, {}) && !aufgabenanhaenge::dateiFehler(x.pfadOderUrl);
-    };
-    auto aufgaben = std::make_shared<QList<AufgabeModel>>();
-    for (AufgabeModel a : liste()) {
-        if (!aufgabe::darfAendern(a, uid))
-            continue;
-        a.anhaenge.removeIf([&offen](const AufgabenAnhangModel &x) { return !offen(x); });
-        if (!a.anhaenge.isEmpty())
-            aufgaben->append(std::move(a));
-    }
-    return holeDateienNach(aufgaben, 0);
-}
-
-QFuture<void> AufgabenStore::holeDateienNach(const std::shared_ptr<QList<AufgabeModel>> &aufgaben,
-                                             qsizetype ab)
-{
-    if (ab >= aufgaben->size())
-        return aufgabeFertig();
-    const AufgabeModel &a = aufgaben->at(ab);
-    return fortsetzung::wennFertig(
-               aufgabenanhaenge::hochladen(m_dienste.dateien, this, a.id, a.anhaenge, {}),
-               this,
-               [this, aufgaben, ab](const QFuture<aufgabenanhaenge::Hochgeladen> &f) {
-                   QHash<QString, QString> pfade;
-                   try {
-                       for (const AufgabenAnhangModel &x : f.result().anhaenge)
-                           if (x.storagePfad)
-                               pfade.insert(x.id, *x.storagePfad);
-                   } catch (const std::exception &e) {
-                       logbuch::eintrag(aufgabenTag, u"Datei nicht nachgeholt: "_s + fehlerText(e));
-                   }
-                   if (pfade.isEmpty())
-                       return holeDateienNach(aufgaben, ab + 1);
-                   const QFuture<void> eingetragen =
-                       aendere(aufgaben->at(ab).id, [pfade](AufgabeModel &t) {
-                           for (AufgabenAnhangModel &x : t.anhaenge)
-                               if (!x.storagePfad && pfade.contains(x.id))
-                                   x.storagePfad = pfade.value(x.id);
-                       });
-                   return fortsetzung::wennFertig(eingetragen,
-                                                  this,
-                                                  [this, aufgaben, ab](const QFuture<void> &e) {
-                                                      try {
-                                                          QFuture<void>(e).waitForFinished();
-                                                      } catch (const std::exception &) {
-                                                          // deleted or taken back meanwhile
-                                                      }
-                                                      return holeDateienNach(aufgaben, ab + 1);
-                                                  })
-                       .unwrap();
-               })
-        .unwrap();
+    return aufgabenanhaenge::nachholen(
+        m_dienste.dateien,
+        this,
+        liste(),
+        uid,
+        [this](const QString &aufgabeId, const QHash<QString, QString> &pfade) {
+            return aendere(aufgabeId, [pfade](AufgabeModel &t) {
+                for (AufgabenAnhangModel &x : t.anhaenge)
+                    if (!x.storagePfad && pfade.contains(x.id))
+                        x.storagePfad = pfade.value(x.id);
+            });
+        });
 }
 
 QFuture<void> AufgabenStore::fuegeEin(AufgabeModel aufgabe)

@@ -134,11 +134,8 @@ private:
     QFuture<void> mitDateien(const AufgabeModel &aufgabe,
                              const QList<AufgabenAnhangModel> &bisher,
                              std::function<QFuture<void>(AufgabeModel)> weiter);
-    void meldeNichtHochgeladen(const QString &titel, const QStringList &namen);
     // uploads the photo and memo files that are still only here, then names their cloud paths
     QFuture<void> dateienNachholen();
-    QFuture<void> holeDateienNach(const std::shared_ptr<QList<AufgabeModel>> &aufgaben,
-                                  qsizetype ab);
     QFuture<void> uebernimm(const AufgabeModel &aufgabe);
     // whether a task or sub-item here still names that cloud file
     [[nodiscard]] bool dateiGenannt(const QString &storagePfad) const;

@@ -2,6 +2,7 @@
 #include "oberflaeche/seiten/chat/ChatSeite.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "plattform/Uhr.h"
+#include "plattform/audio/Audiorekorder.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
