@@ -6,9 +6,11 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <linux/magic.h>
 #include <memory>
 #include <string>
 #include <sys/mman.h>
+#include <sys/vfs.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -114,8 +116,15 @@ struct Abbildung
 // mappings keep their pages: a file that is no database, and a writable one (the journal index).
 TEST(Speicher, GeleseneSeitenEinerDatenbankDateiGehenZurueck)
 {
-    char ordner[] = "/tmp/qvspeicherXXXXXX";
+    // in the working folder: pages of a file in memory (tmpfs) go only to swap, if at all
+    char ordner[] = "qvspeicherXXXXXX";
     ASSERT_NE(::mkdtemp(ordner), nullptr);
+    struct statfs art
+    {};
+    if (::statfs(ordner, &art) == 0 && art.f_type == TMPFS_MAGIC) {
+        ::rmdir(ordner);
+        GTEST_SKIP() << "der Arbeitsordner liegt im Speicher";
+    }
     const std::size_t bytes = std::size_t(8) << 20;
     const Abbildung db(std::string(ordner) + "/lager.db", bytes, PROT_READ);
     const Abbildung anderes(std::string(ordner) + "/bild.dat", bytes, PROT_READ);
