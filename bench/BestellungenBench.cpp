@@ -612,6 +612,9 @@ int beNeuesGeraetMessen(const QString &ordner)
 // 153 MB), with the page 210 MB: 2.50×, peak 480-485 MB. Before the pages of the files read
 // through their mapping went back (the cloud's file alone 84 MB) and the pull handed freed
 // memory back: 277-278 MB after the pull, 292-293 MB with the page (3.49×), once 426 MB (5.1×).
+// The application itself under Xvfb, signed in by keyboard on a copy of this home, settled 30 s
+// after the sign-in's pull, two runs each: 295 MB (file pages 145 MB) → 208-212 MB (59 MB),
+// 3.51× → 2.49-2.52×; started again on that device: 283 MB → 197 MB, 3.37× → 2.34×.
 void BM_BestellungenResidentNeuesGeraetImProzess(benchmark::State &state)
 {
     BeKontext &k = beKontext();
