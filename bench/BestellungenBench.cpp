@@ -31,6 +31,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <malloc.h>
 #include <memory>
 #include <vector>
@@ -545,12 +548,124 @@ void BM_BestellungenSpeicherJeSchritt(benchmark::State &state)
 }
 BENCHMARK(BM_BestellungenSpeicherJeSchritt)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The program's own path, for the run in a process of its own below
+QByteArray beProgramm;
+
+// In a process of its own started by the benchmark below: a device that has never held the
+// account's data opens the home at `ordner`/heim, signs in and pulls every order, as the
+// application on a new computer; once it settled, the list page is shown in a window. Writes
+// one line of figures for the parent to stdout.
+int beNeuesGeraetMessen(const QString &ordner)
+{
+    const auto status = [] {
+        return QByteArray::number(benchmessung::speicherMb("VmRSS"), 'f', 1) + ' '
+            + QByteArray::number(benchmessung::speicherMb("RssAnon"), 'f', 1) + ' '
+            + QByteArray::number(benchmessung::speicherMb("RssFile"), 'f', 1);
+    };
+    QByteArray zeile = "speicher";
+    const auto b =
+        std::make_unique<AppKontext>(AppKontextOptionen::unter(QDir(ordner).filePath(u"neu"_s),
+                                                               std::make_unique<SystemUhr>(),
+                                                               QDir(ordner).filePath(u"heim"_s)));
+    bool bereit = false;
+    b->starteCloud([&] { bereit = true; });
+    beWarteBis([&] { return bereit; }, 30'000);
+    beNachlauf(1500);
+    zeile += ' ' + status();
+    benchmessung::warte(b->anmeldung().anmelden(u"einkauf@licht.de"_s, u"geheim123"_s));
+    beWarteBis([&] { return beBereit(*b); }, 30'000);
+    BestellungListeNotifier &liste = b->lager().bestellungen();
+    benchmessung::warte(liste.synchronisiere());
+    beWarteBis([&] { return liste.liste().size() >= beAnzahl && !liste.laedt(); }, 60'000);
+    // the application hands freed memory back a second after the last write
+    beNachlauf(3000);
+    zeile += ' ' + status() + ' ' + QByteArray::number(liste.liste().size());
+    {
+        const std::unique_ptr<QWidget> seite(
+            bestellungseiten::liste(beDienste(*b), nullptr, nullptr));
+        seite->resize(1400, 900);
+        seite->show();
+        (void)QTest::qWaitForWindowExposed(seite->windowHandle());
+        beNachlauf(3000);
+        zeile +=
+            ' ' + status() + ' ' + QByteArray::number(benchmessung::speicherMb("VmHWM"), 'f', 1);
+    }
+    zeile +=
+        ' '
+        + QByteArray::number(
+            double(QFileInfo(QDir(b->pfade().dokumente).filePath(lagerdb::dateiName)).size()) / 1e6,
+            'f',
+            1);
+    std::printf("%s\n", zeile.constData());
+    std::fflush(stdout);
+    return 0;
+}
+
+// A new device of the account, in a process of its own as the application's, signs in on the
+// home that holds the 10,000 orders above (84 MB in the stock file) and pulls them all. The
+// process's resident memory once the pull settled and then with the list page shown in a
+// window ("resident_mb", "resident_seite_mb", of which "anonym_*_mb" not mapped from a file),
+// what it held before the sign-in ("resident_start_mb"), its peak ("spitze_mb") and the
+// settled figure over the stock file's size ("faktor_seite"). The desktop's services and the
+// main window's other pages are left out. Goal 3×.
+// CI build, taskset 2,3, load 8-11, two runs: start 43.5 MB, after the pull 194-195 MB (anonymous
+// 153 MB), with the page 210 MB: 2.50×, peak 480-485 MB. Before the pages of the files read
+// through their mapping went back (the cloud's file alone 84 MB) and the pull handed freed
+// memory back: 277-278 MB after the pull, 292-293 MB with the page (3.49×), once 426 MB (5.1×).
+// The application itself under Xvfb, signed in by keyboard on a copy of this home, settled 30 s
+// after the sign-in's pull, two runs each: 295 MB (file pages 145 MB) → 208-212 MB (59 MB),
+// 3.51× → 2.49-2.52×; started again on that device: 283 MB → 197 MB, 3.37× → 2.34×.
+void BM_BestellungenResidentNeuesGeraetImProzess(benchmark::State &state)
+{
+    BeKontext &k = beKontext();
+    // the home's files are the child's alone while it runs
+    k.kontext.reset();
+    beNachlauf(500);
+    for (auto _ : state) {
+        QDir(k.tmp.filePath(u"neu"_s)).removeRecursively();
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(u"QV_BESTELL_NEUES_GERAET"_s, k.tmp.path());
+        kind.setProcessEnvironment(umgebung);
+        kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        kind.start(QString::fromLocal8Bit(beProgramm), {});
+        if (!kind.waitForFinished(180'000)) {
+            kind.kill();
+            state.SkipWithError("der Prozess des neuen Geräts endete nicht");
+            return;
+        }
+        QList<QByteArray> werte;
+        for (const QByteArray &z : kind.readAllStandardOutput().split('\n'))
+            if (z.startsWith("speicher "))
+                werte = z.split(' ');
+        if (werte.size() != 13 || werte[7].toInt() < beAnzahl) {
+            state.SkipWithError("keine Messung des neuen Geräts");
+            return;
+        }
+        const double datei = werte[12].toDouble();
+        state.counters["resident_start_mb"] = werte[1].toDouble();
+        state.counters["resident_mb"] = werte[4].toDouble();
+        state.counters["anonym_mb"] = werte[5].toDouble();
+        state.counters["resident_seite_mb"] = werte[8].toDouble();
+        state.counters["anonym_seite_mb"] = werte[9].toDouble();
+        state.counters["spitze_mb"] = werte[11].toDouble();
+        state.counters["datei_mb"] = datei;
+        state.counters["faktor_seite"] = datei > 0 ? werte[8].toDouble() / datei : 0;
+    }
+}
+BENCHMARK(BM_BestellungenResidentNeuesGeraetImProzess)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 } // namespace
 
 int haupt(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    beProgramm = argv[0];
     QApplication app(argc, argv);
+    if (const QByteArray ordner = qgetenv("QV_BESTELL_NEUES_GERAET"); !ordner.isEmpty())
+        return beNeuesGeraetMessen(QString::fromLocal8Bit(ordner));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,12 +3,16 @@
 #include "kern/Nachrang.h"
 #include "kern/json/Knoten.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QList>
 #include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
 #include <chrono>
 #include <malloc.h>
+#include <sys/mman.h>
 
 namespace speicher {
 
@@ -30,6 +34,35 @@ QThreadPool &faden()
         return p;
     }();
     return *pool;
+}
+
+// The pages of the database files that SQLite reads through its read-only mapping count as
+// the process's own memory as long as they stay mapped: after a pull the whole cloud file was
+// resident beside the list read from it, as large as the list itself. They are handed back to
+// the system's cache of the files. MADV_PAGEOUT and not MADV_DONTNEED: a mapping that SQLite
+// gives up between the look at the map and the call may be replaced by heap at the same place,
+// which MADV_DONTNEED would clear, while paging out never loses what a page holds.
+void abgebildeteDateienZurueckgeben()
+{
+#ifdef MADV_PAGEOUT
+    QFile karte(QStringLiteral("/proc/self/maps"));
+    if (!karte.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &zeile : karte.readAll().split('\n')) {
+        const QList<QByteArray> teile = zeile.simplified().split(' ');
+        if (teile.size() < 6 || teile[1] != "r--s" || !teile.last().endsWith(".db"))
+            continue;
+        const QList<QByteArray> bereich = teile[0].split('-');
+        bool ok1 = false;
+        bool ok2 = false;
+        const auto von = bereich.value(0).toULongLong(&ok1, 16);
+        const auto bis = bereich.value(1).toULongLong(&ok2, 16);
+        if (ok1 && ok2 && bis > von)
+            // refused (an older kernel, a file of another owner): the pages simply stay
+            (void)madvise(
+                reinterpret_cast<void *>(von), static_cast<size_t>(bis - von), MADV_PAGEOUT);
+    }
+#endif
 }
 
 } // namespace
@@ -63,6 +96,7 @@ void freiesZurueckgeben()
         // each or one large project's, for a next read that may not come for a long time
         json::leereDokumenteFreigeben();
         malloc_trim(0);
+        abgebildeteDateienZurueckgeben();
     });
 }
 

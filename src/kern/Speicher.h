@@ -16,7 +16,8 @@ void einrichten();
 // Hands every free page of every arena back once a second has passed without another request,
 // in a thread of its own behind the UI thread: the steps of one change (the row's save, the
 // upload, the save of the cloud's version) each need the buffers of the one before, and pages
-// given back between them would only be faulted in again. Callable from any thread.
+// given back between them would only be faulted in again. The pages of the database files read
+// through their mapping go back to the system's file cache with them. Callable from any thread.
 void freiesZurueckgeben();
 
 } // namespace speicher

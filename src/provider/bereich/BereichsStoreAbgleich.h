@@ -6,6 +6,7 @@
 #include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "kern/Speicher.h"
 #include "kern/json/Json.h"
 #include "kern/json/Knoten.h"
 #include "plattform/Fortsetzung.h"
@@ -648,6 +649,11 @@ auto BereichsStore<T>::starteAbgleich(
                 (void)laden();
             else if (lauf.ladung)
                 uebernimmAbgleich(std::move(*lauf.ladung));
+            // A pull onto a new device read every copy the cloud holds and wrote it here: what
+            // its workers freed and the pages of both files read stayed resident, several
+            // times the list they left.
+            if (lauf.geschrieben)
+                speicher::freiesZurueckgeben();
             for (const T &satz : std::as_const(lauf.abgleich.hochladen))
                 schreibeCloud(satz, n);
             for (auto it = lauf.geloeschtAm.cbegin(); it != lauf.geloeschtAm.cend(); ++it)

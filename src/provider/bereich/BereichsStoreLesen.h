@@ -7,6 +7,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/Nachrang.h"
+#include "kern/Speicher.h"
 #include "kern/json/Json.h"
 #include "kern/json/Knoten.h"
 #include "plattform/Fortsetzung.h"
@@ -407,6 +408,9 @@ template <typename T> auto BereichsStore<T>::uebernimm(const BereichsLadung<T> &
     m_laedt = false;
     if (ladung.fehler.isEmpty()) {
         m_liste = ladung.liste;
+        // the workers' buffers of the read and the file's pages are not needed once the list
+        // holds the records
+        speicher::freiesZurueckgeben();
         // Writes made while the worker read must not be lost to its older picture.
         for (auto it = waehrend.cbegin(); it != waehrend.cend(); ++it) {
             if (it.value())

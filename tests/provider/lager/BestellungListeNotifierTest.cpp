@@ -18,6 +18,7 @@
 #include "provider/lager/LagerBereich.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -542,4 +543,44 @@ TEST_P(BestellungGeraete, VieleBestellungenZusammengefuehrtWieGespeichert)
         EXPECT_EQ(zeileB->value(u"positionen"_s), json::zelleAus(json::schreibe(x.positionen)));
         EXPECT_EQ(zeileB->value(u"lieferungen"_s), json::zelleAus(json::schreibe(x.lieferungen)));
     }
+}
+
+// After a pull the device hands freed memory and the pages of the files it read back once it is
+// quiet; the list read from the stock file again afterwards, and a further sync that reads the
+// cloud's copies anew, show every order as before, in the same order.
+TEST_P(BestellungGeraete, NachAbholungFreigegebeneSeitenLiefernDieselbeListe)
+{
+    using namespace bestellunglistetest;
+    auto a = geraet(u"a"_s);
+    auto b = geraet(u"b"_s);
+    anmelden(*a, b.get());
+    const QString uid = a->anmeldung().nutzer()->uid;
+    QList<BestellungModel> alle;
+    for (int i = 0; i < 1200; ++i) {
+        BestellungModel x = entwurf(*a, {zeile(u"%1-1"_s.arg(i), u"QV-1"_s, 1 + i % 7)});
+        x.id = u"BE%1"_s.arg(i);
+        x.nummer = u"BE-2026-%1"_s.arg(qint64(i + 1), 7, 10, QChar(u'0'));
+        x.eigentuemerId = uid;
+        x.positionen[0].bezeichnung = QString(400, QChar(u'a' + i % 26));
+        x.erstelltAm = x.datum.addSecs(-i * 60);
+        x.geaendertAm = x.erstelltAm;
+        alle << x;
+    }
+    cloudtest::warte(a->lager().bestellungStore().fuegeAlleHinzu(alle));
+    cloudtest::warte(a->lager().bestellungen().synchronisiere());
+    BereichsStore<BestellungModel> &sb = b->lager().bestellungStore();
+    cloudtest::warte(b->lager().bestellungen().synchronisiere());
+    const QList<BestellungModel> erwartet = a->lager().bestellungen().liste();
+    ASSERT_EQ(b->lager().bestellungen().liste().size(), 1200);
+    EXPECT_EQ(b->lager().bestellungen().liste(), erwartet);
+
+    // given back a second after the last request, in a thread of its own
+    QElapsedTimer ruhe;
+    ruhe.start();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return ruhe.elapsed() > 1500; }));
+
+    cloudtest::warte(sb.laden());
+    EXPECT_EQ(b->lager().bestellungen().liste(), erwartet);
+    cloudtest::warte(b->lager().bestellungen().synchronisiere());
+    EXPECT_EQ(b->lager().bestellungen().liste(), erwartet);
 }
