@@ -48,6 +48,7 @@
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/BelegAblage.h"
 #include "plattform/QtHttpPruefer.h"
+#include "plattform/Uhr.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "plattform/audio/Audiospieler.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -325,10 +326,11 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         &kontext.konto().nutzerprofil(),
         nullptr,
         &kontext.wartung().vertraege(),
-        [k] {
+        [k, &uhr = kontext.uhr()] {
             return datenpflege::belegeFuerAuskunft(k->angebote().angebote().liste(),
                                                    k->auftraege().liste().liste(),
-                                                   k->rechnungen().liste().liste());
+                                                   k->rechnungen().liste().liste(),
+                                                   uhr.jetzt());
         },
         [k] { return k->neuerAudiorekorder(); },
         nullptr,

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,8 +43,15 @@ protected:
                     && zeichen.isPunct())
                 || QObject::eventFilter(ziel, ereignis);
         }
-        if (zeile->hasSelectedText())
+        if (zeile->hasSelectedText()) {
+            // All marked (Ctrl+A) and a date typed over it: the field would refuse the first
+            // digit and keep its day; the typed date starts at the first section instead.
+            const QString markiert = zeile->selectedText();
+            if (std::any_of(
+                    markiert.cbegin(), markiert.cend(), [](QChar c) { return !c.isDigit(); }))
+                feld->setSelectedSection(feld->sectionAt(0));
             return QObject::eventFilter(ziel, ereignis);
+        }
         const QDateTimeEdit::Section teil = feld->currentSection();
         // the digits a section of the shown forms holds when full: "yyyy", "zzz", else two
         const qsizetype voll = teil == QDateTimeEdit::YearSection ? 4

@@ -56,6 +56,9 @@ struct DsgvoBeleg
     json::Json zeile;
     // the customer record the document names; where it names one, that alone decides
     std::optional<QString> kundeId = std::nullopt;
+    // the state as the document's own page names it ("Angenommen", "Gutgeschrieben"); the row
+    // keeps the stored one
+    QString zustand = {};
 };
 
 namespace datenpflege {

@@ -197,7 +197,8 @@ TEST(DsgvoAuskunft, ExportEnthaeltGenauDieBelegeDesKunden)
                                          angebot("A3", u"Bau"_s, {}),
                                          angebot("A4", u"Bauer GmbH"_s, u"KBAUER"_s)},
                                         {auftragFremd, auftragEigen},
-                                        {rechnungEigen, rechnungFremd});
+                                        {rechnungEigen, rechnungFremd},
+                                        auskunftStand);
     const DsgvoAuskunft a = datenpflege::sammleFuerKunde(bau, {}, {}, belege, auskunftStand);
 
     QTemporaryDir tmp;

@@ -79,6 +79,8 @@ QString reiterName(const DsgvoBeleg &b)
 // the state as the document's own pages name it
 QString reiterStatus(const DsgvoBeleg &b)
 {
+    if (!b.zustand.isEmpty())
+        return b.zustand;
     const QString status = json::textOder(b.zeile, "status", QString());
     if (b.gruppe != u"rechnungen"_s)
         return status;

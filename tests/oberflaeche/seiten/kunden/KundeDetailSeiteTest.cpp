@@ -9,6 +9,8 @@
 #include "kern/json/Json.h"
 #include "logik/kunden/Besprechungen.h"
 #include "logik/kunden/KundenAufgaben.h"
+#include "models/belege/AngebotModel.h"
+#include "models/belege/RechnungModel.h"
 #include "models/kunden/BesprechungsNotiz.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -19,6 +21,7 @@
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "plattform/geo/Geokodierung.h"
 #include "provider/datenpflege/DsgvoAuskunft.h"
+#include "provider/datenpflege/DsgvoBelege.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
@@ -176,6 +179,67 @@ TEST(KundeDetailSeite, BelegeUndDatenauskunft)
         for (const auto &z : daten[gruppe].toArray())
             nummern << z.toObject()[u"nummer"_s].toString();
     EXPECT_EQ(nummern, (QStringList {u"A-1"_s, u"AU-2"_s, u"R-3"_s, u"GU-6"_s, u"SR-7"_s, {}}));
+}
+
+// The tab names the documents the stores hold as their pages do: the credit note that closed
+// an invoice as "Gutschrift", the closed invoice as "Gutgeschrieben" (nothing was paid), one
+// past its due date as "Überfällig", a quote by its shown state.
+TEST(KundeDetailSeite, BelegeWieIhreSeiten)
+{
+    kundedetailtest::Umgebung e;
+    const QDateTime jetzt = e.uhr().jetzt();
+    const auto rechnung = [&](const char *id, const char *nummer, RechnungBelegart art) {
+        RechnungModel r;
+        r.id = QString::fromLatin1(id);
+        r.nummer = QString::fromLatin1(nummer);
+        r.belegArt = art;
+        r.status = RechnungStatus::erstellt;
+        r.kundenname = u"Bau"_s;
+        r.erstelltAm = jetzt.addDays(-30);
+        r.faelligAm = jetzt.addDays(-16);
+        RechnungPosition p = RechnungPosition::neu(u"Montage"_s, 1.0, u"Stk"_s, 100000);
+        p.gesamtInCent = art == RechnungBelegart::gutschrift ? -100000 : 100000;
+        p.mwstSatzProzent = 19.0;
+        r.positionen = {p};
+        return r;
+    };
+    RechnungModel gutgeschrieben = rechnung("R1", "RE-1", RechnungBelegart::rechnung);
+    RechnungZahlung gutschrift;
+    gutschrift.id = u"Z1"_s;
+    gutschrift.betragInCent = 119000;
+    gutschrift.gutschriftId = u"G1"_s;
+    gutgeschrieben.zahlungen = {gutschrift};
+    // the closing credit set the stored state to paid, as the store does
+    gutgeschrieben.status = RechnungStatus::bezahlt;
+    AngebotModel angebot;
+    angebot.id = u"A1"_s;
+    angebot.nummer = u"AN-1"_s;
+    angebot.status = AngebotStatus::angenommen;
+    angebot.kundenname = u"Bau"_s;
+    angebot.kundeId = e.kundeId;
+    angebot.erstelltAm = jetzt;
+    e.belege =
+        datenpflege::belegeFuerAuskunft({angebot},
+                                        {},
+                                        {gutgeschrieben,
+                                         rechnung("G1", "GU-1", RechnungBelegart::gutschrift),
+                                         rechnung("R2", "RE-2", RechnungBelegart::rechnung)},
+                                        jetzt);
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Belege"_s);
+    const auto zeile = [&](const char *nummer) {
+        auto *z = seite->findChild<ListenZeile *>(u"kundeBeleg_"_s + QString::fromLatin1(nummer));
+        QStringList t = z ? kundedetailtest::texteIn(z) : QStringList {};
+        t.removeAll(QString());
+        return t;
+    };
+    const QString tag = jetzt.addDays(-30).toString(u"dd.MM.yyyy"_s);
+    EXPECT_EQ(
+        zeile("AN-1"),
+        (QStringList {u"Angebot AN-1"_s, jetzt.toString(u"dd.MM.yyyy"_s) + u" · Angenommen"_s}));
+    EXPECT_EQ(zeile("RE-1"), (QStringList {u"Rechnung RE-1"_s, tag + u" · Gutgeschrieben"_s}));
+    EXPECT_EQ(zeile("GU-1"), (QStringList {u"Gutschrift GU-1"_s, tag + u" · Erstellt"_s}));
+    EXPECT_EQ(zeile("RE-2"), (QStringList {u"Rechnung RE-2"_s, tag + u" · Überfällig"_s}));
 }
 
 // The timeline lists the change just made and the activity, a day heading first; the filter

@@ -157,8 +157,8 @@ TEST(AusstellenDialog, GetipptesDatumZaehlt)
 }
 
 // A date is taken as typed however the user went into the field: clicked at its day and typed
-// in full, or Home and the day or the whole date; the field held today (03.12.2026) and gives
-// the day typed, not the one it held.
+// in full, Home and the day or the whole date, or everything marked with Ctrl+A and typed over;
+// the field held today (03.12.2026) and gives the day typed, not the one it held.
 TEST(AusstellenDialog, DatumWieGetippt)
 {
     SeitenUmgebung u;
@@ -169,11 +169,14 @@ TEST(AusstellenDialog, DatumWieGetippt)
         bool pos1;
         const char *getippt;
         QDate datum;
+        bool allesMarkiert = false;
     } faelle[] = {
         {"ganz getippt", false, "01.12.2026", QDate(2026, 12, 1)},
         {"ganz getippt, anderer Monat", false, "05.11.2026", QDate(2026, 11, 5)},
         {"Pos1 und Tag", true, "01", QDate(2026, 12, 1)},
         {"Pos1 und ganz", true, "28.11.2026", QDate(2026, 11, 28)},
+        {"Strg+A und ganz", false, "01.12.2026", QDate(2026, 12, 1), true},
+        {"Strg+A, anderer Monat", false, "15.06.2026", QDate(2026, 6, 15), true},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.wie);
@@ -190,6 +193,8 @@ TEST(AusstellenDialog, DatumWieGetippt)
                           datum->mapTo(&dialog, QPoint(10, datum->height() / 2)));
         if (f.pos1)
             QTest::keyClick(dialog.windowHandle(), Qt::Key_Home);
+        if (f.allesMarkiert)
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_A, Qt::ControlModifier);
         tippeIn(&dialog, QString::fromLatin1(f.getippt));
         QApplication::processEvents();
         EXPECT_EQ(datum->date(), f.datum) << datum->text().toStdString();
