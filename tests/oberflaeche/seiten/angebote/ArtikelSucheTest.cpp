@@ -5,6 +5,7 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "ArtikelImSpeicher.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
 #include "oberflaeche/design/Formular.h"
@@ -49,90 +50,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The own-article catalogue in memory; counts the searches that reach it.
-class FakeArtikel final : public AppArtikelService
-{
-public:
-    QList<AppArtikel> artikelListe;
-    QStringList abfragen;
-
-    QFuture<QList<AppArtikel>> suche(const QString &text, int grenze) const override
-    {
-        const_cast<FakeArtikel *>(this)->abfragen << text;
-        QList<AppArtikel> treffer;
-        for (const AppArtikel &a : artikelListe)
-            if (treffer.size() < grenze
-                && (a.bezeichnung.contains(text, Qt::CaseInsensitive)
-                    || a.artikelnummer.contains(text, Qt::CaseInsensitive)))
-                treffer << a;
-        return QtFuture::makeReadyFuture(treffer);
-    }
-    QFuture<std::optional<AppArtikel>> artikel(const QString &id) const override
-    {
-        for (const AppArtikel &a : artikelListe)
-            if (a.id == id)
-                return QtFuture::makeReadyFuture(std::optional(a));
-        return QtFuture::makeReadyFuture(std::optional<AppArtikel>());
-    }
-    QFuture<QList<AppArtikel>> artikelMit(const QStringList &ids) const override
-    {
-        QList<AppArtikel> treffer;
-        for (const AppArtikel &a : artikelListe)
-            if (ids.contains(a.id))
-                treffer << a;
-        return QtFuture::makeReadyFuture(treffer);
-    }
-    QFuture<QList<AppArtikel>> alle() const override
-    {
-        QList<AppArtikel> kopie = artikelListe;
-        return QtFuture::makeReadyFuture(std::move(kopie));
-    }
-    QFuture<AppArtikel> aktualisiere(const AppArtikel &artikel) override
-    {
-        return QtFuture::makeReadyFuture(artikel);
-    }
-    QFuture<void> loesche(const QString &, const QSet<QString> &) override
-    {
-        return QtFuture::makeReadyFuture();
-    }
-    QFuture<int> alleLoeschen(const QString &, const QSet<QString> &) override
-    {
-        return QtFuture::makeReadyFuture(0);
-    }
-    QFuture<PreislistenErgebnis> preislisteUebernehmen(const PreislistenUebernahme &) override
-    {
-        return QtFuture::makeReadyFuture(PreislistenErgebnis {});
-    }
-    QFuture<QList<ArtikelBezugsquelle>> quellen(const QString &) const override
-    {
-        return QtFuture::makeReadyFuture(QList<ArtikelBezugsquelle> {});
-    }
-    QFuture<AppArtikel> findeOderErstelleAusDatanorm(const DatanormArtikel &,
-                                                     const QString &) override
-    {
-        return QtFuture::makeReadyFuture(AppArtikel {});
-    }
-    QFuture<std::optional<AppArtikel>>
-    manuelleQuelleSetzen(const QString &, qint64, const QString &, qint64, const QString &) override
-    {
-        return QtFuture::makeReadyFuture(std::optional<AppArtikel>());
-    }
-    QFuture<AppArtikel> erstelleManuell(const NeuerAppArtikel &neu) override
-    {
-        AppArtikel a;
-        a.id = u"neu-%1"_s.arg(artikelListe.size() + 1);
-        a.artikelnummer = appartikel::naechsteNummer(artikelListe.size());
-        a.bezeichnung = neu.bezeichnung;
-        a.ean = neu.ean;
-        a.hersteller = neu.hersteller;
-        a.herstellerArtNr = neu.herstellerArtNr;
-        a.manuellerEkInCent = neu.manuellerEkInCent;
-        a.notiz = neu.notiz;
-        artikelListe << a;
-        return QtFuture::makeReadyFuture(a);
-    }
-};
-
 AppArtikel artikel(const QString &nummer, const QString &bezeichnung, const QString &ean = {})
 {
     AppArtikel a;
@@ -164,7 +81,7 @@ void warteSuche(const ArtikelInlineSuche *suche)
 TEST(ArtikelSuche, TippenPauseZwischenspeicherUndWahl)
 {
     SeitenUmgebung u;
-    FakeArtikel katalog;
+    angebotstest::ArtikelImSpeicher katalog;
     for (int i = 1; i <= 40; ++i)
         katalog.artikelListe << artikel(u"QV-%1"_s.arg(i, 5, 10, QChar(u'0')),
                                         u"Kabel %1"_s.arg(i),
@@ -220,7 +137,7 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
     SeitenUmgebung u;
     cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
-    FakeArtikel katalog;
+    angebotstest::ArtikelImSpeicher katalog;
     katalog.artikelListe << artikel(u"QV-00001"_s, u"Abzweigdose AP"_s, u"4012345678901"_s);
     AngebotSeitenDienste dienste {angebote,
                                   u.kontext->firma().rechte(),
@@ -332,7 +249,7 @@ TEST(ArtikelSuche, VerfuegbarkeitNurFuerVerknuepftePosition)
     SeitenUmgebung u;
     cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
-    FakeArtikel katalog;
+    angebotstest::ArtikelImSpeicher katalog;
     katalog.artikelListe << artikel(u"QV-00001"_s, u"Abzweigdose AP"_s, u"4012345678901"_s);
     AppVerfuegbarkeitsQuelle quelle(
         u.kontext->lieferanten().zugaenge(), u.kontext->lieferanten().liste(), katalog, &u.fenster);
@@ -403,7 +320,7 @@ TEST(ArtikelSuche, GefuellteZeileWirdNichtErsetzt)
     SeitenUmgebung u;
     cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
-    FakeArtikel katalog;
+    angebotstest::ArtikelImSpeicher katalog;
     katalog.artikelListe << artikel(u"QV-00001"_s, u"Abzweigdose AP"_s);
     AngebotSeitenDienste dienste {angebote,
                                   u.kontext->firma().rechte(),
@@ -461,7 +378,7 @@ namespace artikelsuchetest {
 // way to purchase price and markup.
 TEST(ArtikelSuche, SucheJePositionImDialog)
 {
-    FakeArtikel katalog;
+    angebotstest::ArtikelImSpeicher katalog;
     AppArtikel dose = artikel(u"QV-00001"_s, u"Abzweigdose AP"_s);
     dose.mengenEinheit = u"Stk"_s;
     katalog.artikelListe << dose;

@@ -1,5 +1,6 @@
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
+#include "ArtikelImSpeicher.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Geld.h"
 #include "logik/pdf/Absender.h"
@@ -47,66 +48,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The own articles the tile reads; the rest of the catalogue is not asked for here.
-class PkArtikel final : public AppArtikelService
-{
-public:
-    QHash<QString, AppArtikel> artikelNachId;
-
-    QFuture<QList<AppArtikel>> suche(const QString &, int) const override
-    {
-        return QtFuture::makeReadyFuture(QList<AppArtikel> {});
-    }
-    QFuture<std::optional<AppArtikel>> artikel(const QString &id) const override
-    {
-        return QtFuture::makeReadyFuture(artikelNachId.contains(id)
-                                             ? std::optional<AppArtikel>(artikelNachId.value(id))
-                                             : std::nullopt);
-    }
-    QFuture<QList<AppArtikel>> artikelMit(const QStringList &) const override
-    {
-        return QtFuture::makeReadyFuture(QList<AppArtikel> {});
-    }
-    QFuture<AppArtikel> erstelleManuell(const NeuerAppArtikel &) override
-    {
-        return QtFuture::makeReadyFuture(AppArtikel {});
-    }
-    QFuture<QList<AppArtikel>> alle() const override
-    {
-        return QtFuture::makeReadyFuture(artikelNachId.values());
-    }
-    QFuture<AppArtikel> aktualisiere(const AppArtikel &a) override
-    {
-        return QtFuture::makeReadyFuture(a);
-    }
-    QFuture<void> loesche(const QString &, const QSet<QString> &) override
-    {
-        return QtFuture::makeReadyFuture();
-    }
-    QFuture<int> alleLoeschen(const QString &, const QSet<QString> &) override
-    {
-        return QtFuture::makeReadyFuture(0);
-    }
-    QFuture<PreislistenErgebnis> preislisteUebernehmen(const PreislistenUebernahme &) override
-    {
-        return QtFuture::makeReadyFuture(PreislistenErgebnis {});
-    }
-    QFuture<QList<ArtikelBezugsquelle>> quellen(const QString &) const override
-    {
-        return QtFuture::makeReadyFuture(QList<ArtikelBezugsquelle> {});
-    }
-    QFuture<AppArtikel> findeOderErstelleAusDatanorm(const DatanormArtikel &,
-                                                     const QString &) override
-    {
-        return QtFuture::makeReadyFuture(AppArtikel {});
-    }
-    QFuture<std::optional<AppArtikel>>
-    manuelleQuelleSetzen(const QString &, qint64, const QString &, qint64, const QString &) override
-    {
-        return QtFuture::makeReadyFuture(std::optional<AppArtikel>());
-    }
-};
-
 // Names the wholesaler accesses; nothing is searched here.
 class PkDatanorm final : public DatanormQuelle
 {
@@ -129,7 +70,7 @@ struct PkSeite
 {
     SeitenUmgebung u;
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
-    PkArtikel artikel;
+    angebotstest::ArtikelImSpeicher artikel;
     PkDatanorm datanorm;
     AngebotModel angebot;
     AngebotPositionsListe *liste = nullptr;
@@ -378,7 +319,7 @@ TEST(PositionsKachel, GrosshaendlerMarkerUndWahl)
     eins.id = u"a-eins"_s;
     eins.artikelnummer = u"E-0002"_s;
     eins.quellen = {quelle(u"z1"_s, 500, u"N-3"_s, 2)};
-    s.artikel.artikelNachId = {{zwei.id, zwei}, {eins.id, eins}};
+    s.artikel.artikelListe = {zwei, eins};
     AngebotPosition panel = AngebotPosition::neu(u"Panel"_s, AngebotKategorie::sonstiges, 2);
     panel.appArtikelId = zwei.id;
     AngebotPosition dose = AngebotPosition::neu(u"Dose"_s, AngebotKategorie::sonstiges, 4);
@@ -434,7 +375,7 @@ TEST(PositionsKachel, ArtikelWahlAusDerKachel)
     AppArtikel panel;
     panel.id = u"a-panel"_s;
     panel.artikelnummer = u"E-0007"_s;
-    s.artikel.artikelNachId = {{panel.id, panel}};
+    s.artikel.artikelListe = {panel};
     AngebotPosition verknuepft = AngebotPosition::neu(u"Panel"_s, AngebotKategorie::sonstiges, 2);
     verknuepft.appArtikelId = panel.id;
     ASSERT_NO_FATAL_FAILURE(s.oeffne(
