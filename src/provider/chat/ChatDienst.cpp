@@ -9,6 +9,7 @@
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/Sammlungen.h"
@@ -108,7 +109,13 @@ QFuture<void> chatFehlschlag(const QString &meldung)
 ChatDienst::ChatDienst(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
-{}
+{
+    // another user's marks are none of this one's to send
+    connect(&m_dienste.anmeldung, &Anmeldung::nutzerGeaendert, this, [this] {
+        m_markenOffen.clear();
+        m_markiertAls.clear();
+    });
+}
 
 QString ChatDienst::chatId(const QString &a, const QString &b)
 {
@@ -144,7 +151,13 @@ QFuture<QList<ChatUebersicht>> ChatDienst::chats()
     using Liste = QList<ChatUebersicht>;
     auto halt = std::make_shared<fortsetzung::GehaltenesVersprechen<Liste>>();
     QFuture<Liste> ergebnis = halt->versprechen.future();
-    const auto fertig = [halt](Liste l) {
+    const quint64 markiertVorher = m_markierungen;
+    const auto fertig = [this, halt, markiertVorher](Liste l) {
+        // a chat marked on this device is read, whatever the cloud counted before it took
+        // the marks
+        for (ChatUebersicht &c : l)
+            if (m_markenOffen.contains(c.chatId) || m_markiertAls.value(c.chatId) > markiertVorher)
+                c.ungelesen = 0;
         std::sort(l.begin(), l.end(), [](const ChatUebersicht &a, const ChatUebersicht &b) {
             return a.letzteAktivitaet > b.letzteAktivitaet;
         });
@@ -386,14 +399,62 @@ ChatDienst::projektLink(const QString &partnerUid, const QString &projektId, con
 QFuture<void> ChatDienst::alsGelesen(const QString &partnerUid)
 {
     const QString ich = uid();
-    if (ich.isEmpty())
+    if (ich.isEmpty() || partnerUid.isEmpty())
         return QtFuture::makeReadyFuture();
+    const QString chat = chatId(ich, partnerUid);
+    m_markenOffen.insert(chat);
+    m_markiertAls.insert(chat, ++m_markierungen);
+    return markiere(ich, chat, false);
+}
+
+bool ChatDienst::lesemarkenOffen(const QString &partnerUid) const
+{
+    const QString ich = uid();
+    return !ich.isEmpty() && m_markenOffen.contains(chatId(ich, partnerUid));
+}
+
+void ChatDienst::lesemarkenNachholen()
+{
+    const QString ich = uid();
+    if (ich.isEmpty())
+        return;
+    for (const QString &chat : QSet<QString>(m_markenOffen))
+        (void)markiere(ich, chat, true);
+}
+
+QFuture<void> ChatDienst::markiere(const QString &ich, const QString &chat, bool nachgeholt)
+{
     // A long unread chat gives many thousand marks: the cloud decides the reader's right once
     // for the chat and sets them all itself, instead of the device fetching each message and
     // writing it back.
-    return m_dienste.funktionen
-        .aufrufen(u"chatGelesen"_s, {{"chatId", json::utf8(chatId(ich, partnerUid))}})
-        .then([](const json::Json &) {});
+    const quint64 markierung = m_markiertAls.value(chat);
+    return fortsetzung::wennFertig(
+        m_dienste.funktionen.aufrufen(u"chatGelesen"_s, {{"chatId", json::utf8(chat)}}),
+        this,
+        [this, ich, chat, nachgeholt, markierung](const QFuture<json::Json> &f) {
+            try {
+                QFuture<json::Json>(f).waitForFinished();
+            } catch (const std::exception &e) {
+                const auto *cloud = dynamic_cast<const CloudFehler *>(&e);
+                // a refusal stays one: the chat counts what the cloud counts
+                const bool endgueltig = cloud
+                    && (cloud->code() == u"permission-denied"_s
+                        || cloud->code() == u"invalid-argument"_s
+                        || cloud->code() == u"not-found"_s);
+                if (endgueltig && uid() == ich)
+                    m_markenOffen.remove(chat);
+                logbuch::eintrag(chatTag, u"alsGelesenMarkieren Fehler: "_s + fehlerText(e));
+                // the first failure is the line's; one that persists is the user's to know
+                if (nachgeholt && !endgueltig)
+                    emit lesemarkenFehlgeschlagen(
+                        u"Die Lesebestätigungen konnten nicht übertragen werden: "_s
+                        + fehlerText(e));
+                throw;
+            }
+            // a later marking of the same chat still waits for its own answer
+            if (uid() == ich && m_markiertAls.value(chat) == markierung)
+                m_markenOffen.remove(chat);
+        });
 }
 
 QFuture<std::optional<QByteArray>> ChatDienst::datei(const NachrichtModel &n)

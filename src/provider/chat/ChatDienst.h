@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -100,12 +101,20 @@ public:
     QFuture<void> sprachnachricht(const QString &partnerUid, const QByteArray &m4a);
     QFuture<void>
     projektLink(const QString &partnerUid, const QString &projektId, const QString &name);
-    // Marks the partner's unread messages of the chat as read, in one call to the cloud.
+    // Marks the partner's unread messages of the chat as read, in one call to the cloud. The
+    // chat counts none unread on this device at once (`chats()` says so while the call runs);
+    // a call that fails for want of the line is kept and sent again by `lesemarkenNachholen()`.
     QFuture<void> alsGelesen(const QString &partnerUid);
+    // whether the chat's marks are set on this device and not yet in the cloud
+    [[nodiscard]] bool lesemarkenOffen(const QString &partnerUid) const;
+    // Sends the marks the cloud has not taken yet again; the short sync runs it.
+    void lesemarkenNachholen();
     QFuture<std::optional<QByteArray>> datei(const NachrichtModel &n);
 
 signals:
     void gesendet(const QString &chatId);
+    // the marks of a chat failed again when they were sent once more; they stay set here
+    void lesemarkenFehlgeschlagen(const QString &meldung);
 
 private:
     QFuture<void> senden(const QString &partnerUid, NachrichtModel n);
@@ -116,5 +125,13 @@ private:
                            const QString &endung,
                            const QString &mime);
 
+    QFuture<void> markiere(const QString &ich, const QString &chat, bool nachgeholt);
+
     Dienste m_dienste;
+    // The read marks of this device: the chats whose call has not succeeded, and for each chat
+    // marked the number of its last marking, so that a count asked before it cannot bring
+    // back what the user has already seen read.
+    QSet<QString> m_markenOffen;
+    QHash<QString, quint64> m_markiertAls;
+    quint64 m_markierungen = 0;
 };

@@ -19,6 +19,7 @@ inline constexpr int profil = 40;
 inline constexpr int aufgaben = 50;
 inline constexpr int reisen = 55;
 inline constexpr int planerDoku = 60;
+inline constexpr int chat = 70;
 } // namespace syncRang
 
 // The display names of the full sync's modules in the order its result lists them.

@@ -90,6 +90,13 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
             m_router->push(u"/forum"_s);
     });
     fuegeAktionHinzu(forum);
+    // marks that the cloud refused again once sent anew; they stay read on this device
+    connect(&m_dienste.chat,
+            &ChatDienst::lesemarkenFehlgeschlagen,
+            this,
+            [this](const QString &meldung) {
+                Hinweisleiste::zeigeIn(this, meldung, Hinweisleiste::Art::fehler);
+            });
     m_ungelesen = design::text(QString(), TextStil::hinweis, this);
     m_ungelesen->setObjectName(u"chatUngelesen"_s);
     inhalt()->addWidget(m_ungelesen);
@@ -389,47 +396,50 @@ void ChatSeite::ladeChats()
         this,
         u"Chat"_s,
         [this] { return m_dienste.chat.chats(); },
-        [this](const QList<ChatUebersicht> &chats) {
-            int ungelesen = 0;
-            QStringList partner;
-            QStringList texte;
-            for (const ChatUebersicht &c : chats) {
-                ungelesen += c.ungelesen;
-                // who the chat is with first, then what was said last
-                const QString wer = nameZu(c.partnerUid);
-                QString text = wer.isEmpty() ? u"Unbekannter Kontakt"_s : wer;
-                if (c.ungelesen > 0)
-                    text += u" ("_s + QString::number(c.ungelesen) + u')';
-                if (!c.letzteNachricht.isEmpty())
-                    text += u": "_s + c.letzteNachricht;
-                partner << c.partnerUid;
-                texte << text;
-            }
-            m_ungelesen->setText(
-                QString::number(ungelesen)
-                + (ungelesen == 1 ? u" ungelesene Nachricht"_s : u" ungelesene Nachrichten"_s));
-            // the same chats in the same order keep their lines and change their texts: the
-            // read marks of an opened chat do not build the list anew
-            if (!partner.isEmpty() && partner == m_chatPartner) {
-                for (qsizetype i = 0; i < texte.size(); ++i)
-                    m_chatKnoepfe.at(i)->setText(texte.at(i));
-                return;
-            }
-            leereChatSpalte(m_chats);
-            m_chatPartner = partner;
-            m_chatKnoepfe.clear();
-            for (qsizetype i = 0; i < partner.size(); ++i) {
-                auto *k = design::textKnopf(texte.at(i), m_chatFlaeche);
-                k->setObjectName(u"chat_"_s + partner.at(i));
-                connect(k, &QPushButton::clicked, this, [this, p = partner.at(i)] { oeffne(p); });
-                m_chats->addWidget(k);
-                m_chatKnoepfe << k;
-            }
-            if (chats.isEmpty())
-                m_chats->addWidget(
-                    design::text(u"Noch keine Chats."_s, TextStil::hinweis, m_chatFlaeche));
-        },
+        [this](const QList<ChatUebersicht> &chats) { zeigeChats(chats); },
         [this](const QString &f) { m_ungelesen->setText(u"Chats nicht geladen: "_s + f); });
+}
+
+void ChatSeite::zeigeChats(const QList<ChatUebersicht> &chats)
+{
+    m_chatListe = chats;
+    int ungelesen = 0;
+    QStringList partner;
+    QStringList texte;
+    for (const ChatUebersicht &c : chats) {
+        ungelesen += c.ungelesen;
+        // who the chat is with first, then what was said last
+        const QString wer = nameZu(c.partnerUid);
+        QString text = wer.isEmpty() ? u"Unbekannter Kontakt"_s : wer;
+        if (c.ungelesen > 0)
+            text += u" ("_s + QString::number(c.ungelesen) + u')';
+        if (!c.letzteNachricht.isEmpty())
+            text += u": "_s + c.letzteNachricht;
+        partner << c.partnerUid;
+        texte << text;
+    }
+    m_ungelesen->setText(
+        QString::number(ungelesen)
+        + (ungelesen == 1 ? u" ungelesene Nachricht"_s : u" ungelesene Nachrichten"_s));
+    // the same chats in the same order keep their lines and change their texts: the read
+    // marks of an opened chat do not build the list anew
+    if (!partner.isEmpty() && partner == m_chatPartner) {
+        for (qsizetype i = 0; i < texte.size(); ++i)
+            m_chatKnoepfe.at(i)->setText(texte.at(i));
+        return;
+    }
+    leereChatSpalte(m_chats);
+    m_chatPartner = partner;
+    m_chatKnoepfe.clear();
+    for (qsizetype i = 0; i < partner.size(); ++i) {
+        auto *k = design::textKnopf(texte.at(i), m_chatFlaeche);
+        k->setObjectName(u"chat_"_s + partner.at(i));
+        connect(k, &QPushButton::clicked, this, [this, p = partner.at(i)] { oeffne(p); });
+        m_chats->addWidget(k);
+        m_chatKnoepfe << k;
+    }
+    if (chats.isEmpty())
+        m_chats->addWidget(design::text(u"Noch keine Chats."_s, TextStil::hinweis, m_chatFlaeche));
 }
 
 void ChatSeite::oeffne(const QString &partnerUid)
@@ -439,6 +449,17 @@ void ChatSeite::oeffne(const QString &partnerUid)
         m_kontaktListe->setzeGewaehlt(partnerUid);
     zeigeBereiche();
     ladeNachrichten();
+    // Read as soon as it is open: the counts say so now, from what the page holds, and the
+    // cloud takes the marks behind them. Its answer only reads the counts anew.
+    QList<ChatUebersicht> gelesen = m_chatListe;
+    bool geaendert = false;
+    for (ChatUebersicht &c : gelesen)
+        if (c.partnerUid == partnerUid && c.ungelesen != 0) {
+            c.ungelesen = 0;
+            geaendert = true;
+        }
+    if (geaendert)
+        zeigeChats(gelesen);
     fortsetzung::frage(
         this,
         u"Chat"_s,
@@ -503,6 +524,10 @@ void ChatSeite::ladeNachrichten()
             for (const NachrichtModel &m : liste)
                 stelle = fuegeEin(m, stelle);
             m_gezeigt = liste;
+            // the open chat is read, also before the cloud has taken its marks
+            for (NachrichtModel &m : m_gezeigt)
+                if (m.senderUid == partner)
+                    m.gelesen = true;
             nummeriere();
         },
         [this](const QString &f) { m_kopf->setText(u"Nachrichten nicht geladen: "_s + f); });

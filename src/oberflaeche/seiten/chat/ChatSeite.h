@@ -79,6 +79,8 @@ private:
     void zeigeBereiche();
     void zurueckZurListe();
     void ladeChats();
+    // the chats' lines and the count above them
+    void zeigeChats(const QList<ChatUebersicht> &chats);
     void aktualisieren();
     void anfragenNeu();
     void oeffne(const QString &partnerUid);
@@ -116,7 +118,8 @@ private:
     // the route's contact, opened once the list has been read
     QString m_vorwahl;
     QVBoxLayout *m_chats = nullptr;
-    // the chats' lines, by their partners in the list's order
+    // the chats as last shown, and their lines, by their partners in the list's order
+    QList<ChatUebersicht> m_chatListe;
     QStringList m_chatPartner;
     QList<QPushButton *> m_chatKnoepfe;
     QWidget *m_chatFlaeche = nullptr;

@@ -18,6 +18,7 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/StorageService.h"
+#include "provider/sync/SyncRegister.h"
 
 #include <memory>
 
@@ -72,6 +73,12 @@ UngeleseneNachrichten *registriereSeiten(Router &router, AppKontext &kontext)
                                  const auto n = k->anmeldung().nutzer();
                                  return n ? n->email.value_or(QString()) : QString();
                              }});
+    // read marks that did not reach the cloud go again with the other areas' short sync
+    kontext.syncs().registriereKurzSync(
+        syncRang::chat, u"Chat"_s, [teile = std::weak_ptr<ChatTeile>(teile)](const QString &) {
+            if (const auto t = teile.lock())
+                t->chat->lesemarkenNachholen();
+        });
     auto wahl = std::make_shared<DialogDateiWahl>();
     const ProjektListeNotifier *projekte = &kontext.projekte().liste();
     const FirmaMitgliederStore *kollegen = &kontext.firma().mitglieder();
