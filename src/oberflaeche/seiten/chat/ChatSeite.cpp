@@ -139,8 +139,11 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
         m_vorwahl = partnerUid;
         m_kontaktListe->beiGeladen([this] {
             anfragenNeu();
-            // the chats' lines name their partners from the list
-            ladeChats();
+            // the chats' lines name their partners from the list: those read already are named
+            // anew, without reading them and their counts again (a count of a long unread chat
+            // would hold the cloud's line while the user opens it)
+            if (!m_chatPartner.isEmpty())
+                zeigeChats(m_chatListe);
             // the route's contact, once the list is there (not while it loads)
             if (m_vorwahl.isEmpty())
                 return;

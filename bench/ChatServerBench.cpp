@@ -1,0 +1,358 @@
+// A long chat opened on the chat page as the application shows it, through `AppKontext` on the
+// company server (the throw-away cluster, QV_PG_TEST): the contact is clicked through the window
+// system, and the wait ends at the painted newest message and the cleared counts; the read
+// marks the server writes behind them are timed apart, and so is the server's call alone.
+#include "BenchMessung.h"
+#include "BenchProgramm.h"
+#include "kern/Datum.h"
+#include "kern/json/Json.h"
+#include "oberflaeche/seiten/chat/ChatSeite.h"
+#include "plattform/SystemUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Funktionen.h"
+#include "plattform/cloud/PostgresTestServer.h"
+#include "plattform/cloud/Sammlungen.h"
+#include "plattform/cloud/postgres/PostgresCloudOptionen.h"
+#include "plattform/cloud/postgres/PostgresVerbindung.h"
+#include "provider/AppKontext.h"
+#include "provider/chat/ChatDienst.h"
+#include "provider/chat/KontaktDienst.h"
+#include "provider/sync/StorageService.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <optional>
+
+namespace bench_chat_server {
+QV_BENCH_DATEI(bench_chat_server)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int chatNachrichten = 100'000;
+const QString letzterText = u"Bis morgen"_s;
+
+// Anna and Bernd, contacts of each other on one server database, with a chat of 100,000
+// messages, every second one Bernd's; before each round all of his are unread again.
+struct ServerChat
+{
+    QTemporaryDir tmp;
+    QString datenbank = cloudtest::pgNeueDatenbank();
+    std::unique_ptr<AppKontext> anna;
+    std::unique_ptr<AppKontext> bernd;
+    QString annaUid;
+    QString berndUid;
+    QString sammlung;
+
+    std::unique_ptr<AppKontext> geraet(const QString &name)
+    {
+        auto optionen = AppKontextOptionen::unter(
+            tmp.filePath(name), std::make_unique<SystemUhr>(), tmp.filePath(u"heim"_s));
+        PostgresCloudOptionen server;
+        server.verbindung = datenbank;
+        server.anmeldedienst = cloudtest::pgAnmeldeDienst(datenbank);
+        server.passwortRunden = cloudtest::pgTestRunden;
+        optionen.server = server;
+        auto k = std::make_unique<AppKontext>(std::move(optionen));
+        bool bereit = false;
+        k->starteCloud([&] { bereit = true; });
+        benchmessung::warteSchlafend([&] { return bereit; });
+        return k;
+    }
+
+    ServerChat()
+    {
+        anna = geraet(u"a"_s);
+        bernd = geraet(u"b"_s);
+        annaUid =
+            benchmessung::warte(anna->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s))
+                .uid;
+        berndUid = benchmessung::warte(
+                       bernd->anmeldung().registrieren(u"bernd@licht.de"_s, u"geheim123"_s))
+                       .uid;
+        const auto kontakte = [](AppKontext &k, const QString &name) {
+            return std::make_unique<KontaktDienst>(
+                KontaktDienst::Dienste {k.dokumente(), k.anmeldung(), k.uhr(), [name] {
+                                            return KontaktPerson {{}, {}, u"Licht GmbH"_s, name};
+                                        }});
+        };
+        auto ka = kontakte(*anna, u"Anna"_s);
+        auto kb = kontakte(*bernd, u"Bernd"_s);
+        benchmessung::warte(ka->verzeichnisEintragen());
+        benchmessung::warte(kb->verzeichnisEintragen());
+        if (const auto f =
+                benchmessung::warte(ka->anfragen({berndUid, u"bernd@licht.de"_s, {}, u"Bernd"_s})))
+            qFatal("Anfrage: %s", qPrintable(*f));
+        benchmessung::warte(kb->annehmen(annaUid));
+        sammlung =
+            sammlungen::chats + u'/' + ChatDienst::chatId(annaUid, berndUid) + u"/nachrichten"_s;
+        // written past the rules' triggers, in the form the devices write
+        PostgresVerbindung pruefer(cloudtest::pgAlsPruefer(datenbank));
+        pruefer.ausfuehren(u"SET session_replication_role = replica"_s);
+        pruefer.ausfuehren(
+            u"INSERT INTO qv.dokumente (pfad, daten) SELECT $1 || '/N' || i, jsonb_build_object("
+            "'senderUid', CASE WHEN i % 2 = 0 THEN $2 ELSE $3 END, 'senderName', CASE WHEN i % 2 "
+            "= 0 THEN 'Anna' ELSE 'Bernd' END, 'typ', 'text', 'text', 'Nachricht ' || i || ': "
+            "Verteiler im Keller geprüft', 'gelesen', false, 'gesendtAm', to_char(timestamp "
+            "'2026-01-01' + i * interval '1 second', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')) FROM "
+            "generate_series(1, $4::integer) i"_s,
+            {PgWert::text(sammlung),
+             PgWert::text(annaUid),
+             PgWert::text(berndUid),
+             PgWert::text(QString::number(chatNachrichten))});
+        pruefer.ausfuehren(u"ANALYZE qv.dokumente"_s);
+        // the chat's own document and both previews, as the page lists them
+        StorageService dateien(bernd->dateien(), bernd->anmeldung());
+        ChatDienst chat({bernd->dokumente(),
+                         bernd->funktionen(),
+                         bernd->anmeldung(),
+                         dateien,
+                         bernd->uhr(),
+                         [] { return u"Bernd"_s; }});
+        benchmessung::warte(chat.text(annaUid, letzterText));
+    }
+
+    // Bernd's 50,001 messages unread again, past the triggers
+    void ungelesen()
+    {
+        PostgresVerbindung pruefer(cloudtest::pgAlsPruefer(datenbank));
+        pruefer.ausfuehren(u"SET session_replication_role = replica"_s);
+        pruefer.ausfuehren(
+            u"UPDATE qv.dokumente SET daten = daten || '{\"gelesen\": false}' WHERE sammlung = $1 "
+            "AND daten ->> 'senderUid' = $2"_s,
+            {PgWert::text(sammlung), PgWert::text(berndUid)});
+        pruefer.ausfuehren(u"VACUUM ANALYZE qv.dokumente"_s);
+    }
+};
+
+// The device's functions, noting when the call that marks a chat read has its answer.
+class MarkenUhr final : public Funktionen
+{
+public:
+    explicit MarkenUhr(Funktionen &echt)
+        : m_echt(echt)
+    {}
+    QFuture<json::Json> aufrufen(const QString &name, const json::Json &argumente) override
+    {
+        QFuture<json::Json> f = m_echt.aufrufen(name, argumente);
+        if (name != u"chatGelesen"_s)
+            return f;
+        return f.then([this](const json::Json &antwort) {
+            beantwortet = true;
+            return antwort;
+        });
+    }
+    std::atomic<bool> beantwortet = false;
+
+private:
+    Funktionen &m_echt;
+};
+
+// Sees the line of the newest message painted.
+class LetzteGemalt final : public QObject
+{
+public:
+    explicit LetzteGemalt(const QElapsedTimer &uhr)
+        : m_uhr(uhr)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~LetzteGemalt() override { qApp->removeEventFilter(this); }
+    double gemalt = -1;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (gemalt < 0 && e->type() == QEvent::Paint)
+            if (auto *l = qobject_cast<QLabel *>(o);
+                l && l->objectName().startsWith(u"nachricht_"_s) && l->text().endsWith(letzterText))
+                gemalt = double(m_uhr.nsecsElapsed()) / 1e6;
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    const QElapsedTimer &m_uhr;
+};
+
+double median(QList<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte.isEmpty() ? 0.0 : werte[werte.size() / 2];
+}
+
+// Anna's chat page shown with her contacts, then her chat with Bernd opened by a click on him:
+// 100,001 messages, his 50,001 unread. The desktop's services and the cloud's sync of other
+// areas are left out. Medians of 3 rounds: "gemalt_ms" from the click until the newest message
+// is painted, "geleert_ms" until the page counts none unread (its count and the chat's line),
+// "markiert_ms" until the server has taken the marks (behind the page), "max_stockung_ms" the
+// UI thread's longest gap between two ticks of a 5-ms timer from the click until 500 ms after
+// the marks, "cpu_ms" the process's CPU from the click to the marks (the server is another
+// process), "spitze_mb"/"danach_mb" peak and settled resident memory.
+void BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste(benchmark::State &state)
+{
+    if (!cloudtest::pgTestServer()) {
+        state.SkipWithError("QV_PG_TEST fehlt");
+        return;
+    }
+    static ServerChat chat;
+    QList<double> neueste, gemalt, geleert, markiert, stockung, cpu, spitze, danach;
+    for (auto _ : state) {
+        state.PauseTiming();
+        chat.ungelesen();
+        StorageService dateien(chat.anna->dateien(), chat.anna->anmeldung());
+        MarkenUhr funktionen(chat.anna->funktionen());
+        ChatDienst dienst({chat.anna->dokumente(),
+                           funktionen,
+                           chat.anna->anmeldung(),
+                           dateien,
+                           chat.anna->uhr(),
+                           [] { return u"Anna"_s; }});
+        KontaktDienst kontakte(
+            {chat.anna->dokumente(), chat.anna->anmeldung(), chat.anna->uhr(), [] {
+                 return KontaktPerson {{}, {}, u"Licht GmbH"_s, u"Anna"_s};
+             }});
+        ChatSeitenDienste dienste {dienst, nullptr, nullptr, &kontakte};
+        auto fenster = std::make_unique<QWidget>();
+        fenster->resize(1280, 900);
+        auto *spalte = new QVBoxLayout(fenster.get());
+        spalte->addWidget(new ChatSeite(dienste, QString(), nullptr, fenster.get()));
+        fenster->show();
+        (void)QTest::qWaitForWindowExposed(fenster->windowHandle());
+        QPushButton *knopf = nullptr;
+        QPushButton *zeile = nullptr;
+        auto *zaehler = fenster->findChild<QLabel *>(u"chatUngelesen"_s);
+        if (!zaehler || !benchmessung::warteSchlafend([&] {
+                knopf = fenster->findChild<QPushButton *>(u"oeffne_"_s + chat.berndUid);
+                zeile = fenster->findChild<QPushButton *>(u"chat_"_s + chat.berndUid);
+                return knopf && knopf->isVisible() && zeile
+                    && zaehler->text().startsWith(u"50001 "_s);
+            })) {
+            state.SkipWithError("die Seite zeigt Bernd und seine 50001 ungelesenen nicht");
+            break;
+        }
+        benchmessung::warteSchlafend([] { return false; }, 300);
+        QElapsedTimer abfrage;
+        abfrage.start();
+        if (benchmessung::warte(dienst.nachrichten(chat.berndUid)).size() != ChatDienst::seitenGroesse) {
+            state.SkipWithError("die neuesten 100 kamen nicht");
+            break;
+        }
+        neueste.append(double(abfrage.nsecsElapsed()) / 1e6);
+        QElapsedTimer uhr;
+        LetzteGemalt sonde(uhr);
+        benchmessung::spitzeZuruecksetzen();
+        state.ResumeTiming();
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        std::optional<benchmessung::UiStockung> stockt;
+        stockt.emplace();
+        uhr.start();
+        double leer = -1;
+        const auto gelesen = [&] {
+            if (leer < 0 && zaehler->text().startsWith(u"0 "_s)
+                && !zeile->text().contains(u"(50001)"_s))
+                leer = double(uhr.nsecsElapsed()) / 1e6;
+            return leer >= 0;
+        };
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          knopf->mapTo(fenster.get(), knopf->rect().center()));
+        (void)gelesen();
+        if (!benchmessung::warteSchlafend([&] { return gelesen() && sonde.gemalt >= 0; }, 60'000)) {
+            state.SkipWithError("die letzte Nachricht oder die gelesenen Zähler kamen nicht");
+            break;
+        }
+        if (!benchmessung::warteSchlafend([&] { return bool(funktionen.beantwortet); }, 60'000)) {
+            state.SkipWithError("der Server nahm die Lesemarken nicht");
+            break;
+        }
+        markiert.append(double(uhr.nsecsElapsed()) / 1e6);
+        cpu.append(double(benchmessung::cpuNs() - cpuVorher) / 1e6);
+        gemalt.append(sonde.gemalt);
+        geleert.append(leer);
+        benchmessung::warteSchlafend([] { return false; }, 500);
+        stockung.append(stockt->laengsteMs());
+        stockt.reset();
+        spitze.append(benchmessung::speicherMb("VmHWM"));
+        danach.append(benchmessung::speicherMb("VmRSS"));
+        state.PauseTiming();
+        fenster.reset();
+        benchmessung::warteSchlafend([] { return false; }, 200);
+        state.ResumeTiming();
+    }
+    state.counters["neueste100_ms"] = median(neueste);
+    state.counters["gemalt_ms"] = median(gemalt);
+    state.counters["geleert_ms"] = median(geleert);
+    state.counters["markiert_ms"] = median(markiert);
+    state.counters["max_stockung_ms"] = median(stockung);
+    state.counters["cpu_ms"] = median(cpu);
+    state.counters["spitze_mb"] = median(spitze);
+    state.counters["danach_mb"] = median(danach);
+}
+BENCHMARK(BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// The server's call alone, without the page: the 50,001 unread messages of the chat marked in
+// one call from Anna's device, from the call to its answer. Median of 3.
+void BM_LesemarkenAufDemServerOhneSeite(benchmark::State &state)
+{
+    if (!cloudtest::pgTestServer()) {
+        state.SkipWithError("QV_PG_TEST fehlt");
+        return;
+    }
+    static ServerChat chat;
+    QList<double> dauer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        chat.ungelesen();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        const json::Json antwort = benchmessung::warte(chat.anna->funktionen().aufrufen(
+            u"chatGelesen"_s, {{"chatId", json::utf8(chat.sammlung.section(u'/', 1, 1))}}));
+        dauer.append(double(t.nsecsElapsed()) / 1e6);
+        if (json::ganzOder(antwort, "markiert", 0) != chatNachrichten / 2 + 1) {
+            state.SkipWithError("nicht jede ungelesene Nachricht wurde markiert");
+            break;
+        }
+    }
+    state.counters["Lesemarken_ms"] = median(dauer);
+}
+BENCHMARK(BM_LesemarkenAufDemServerOhneSeite)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+} // namespace
+
+int haupt(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    lokaleZeitzoneFesthalten();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+QV_BENCH_HAUPT(haupt)
+
+} // namespace bench_chat_server
