@@ -6,9 +6,11 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dateien.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/AppKontext.h"
 #include "provider/NeuesKonto.h"
@@ -356,6 +358,74 @@ TEST_P(ChatAufBeidenClouds, LesemarkenErreichenJedesGeraet)
     // nothing left to mark: the second call changes nothing
     cloudtest::warte(berndZwei.chat->alsGelesen(anna.uid));
     EXPECT_EQ(cloudtest::warte(anna.chat->ungelesen()), 1);
+}
+
+// The cloud's functions, the marking call answered with a failure of `code` while one is set.
+class ScheiterndeFunktionen final : public Funktionen
+{
+public:
+    explicit ScheiterndeFunktionen(Funktionen &echt)
+        : m_echt(echt)
+    {}
+    QFuture<json::Json> aufrufen(const QString &name, const json::Json &argumente) override
+    {
+        if (name != u"chatGelesen"_s || !code)
+            return m_echt.aufrufen(name, argumente);
+        return QtFuture::makeExceptionalFuture<json::Json>(
+            std::make_exception_ptr(CloudFehler(*code, u"nein"_s)));
+    }
+    std::optional<QString> code;
+
+private:
+    Funktionen &m_echt;
+};
+
+// Bernd's marks of Anna's two messages: refused, they are no marks, and his device counts what
+// the cloud counts; failed for want of the line, his device counts them read and keeps them
+// until the short sync sends them again, after which the cloud counts none unread either.
+TEST(ChatDienst, LesemarkenOhneLeitungBleibenBisSieDurchSind)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    ChatGeraet anna(tmp.filePath(u"a"_s), heim, u"anna@licht.de"_s);
+    ChatGeraet bernd(tmp.filePath(u"b"_s), heim, u"bernd@licht.de"_s);
+    EXPECT_EQ(cloudtest::warte(anna.kontakte->anfragen({bernd.uid, u"bernd@licht.de"_s, {}, {}})),
+              std::nullopt);
+    cloudtest::warte(bernd.kontakte->annehmen(anna.uid));
+    auto &uhr = static_cast<TestUhr &>(anna.kontext->uhr());
+    for (const QString &t : {u"Verteiler"_s, u"Halle B"_s}) {
+        cloudtest::warte(anna.chat->text(bernd.uid, t));
+        uhr.vorspulen(1000);
+    }
+    ScheiterndeFunktionen funktionen(bernd.kontext->funktionen());
+    ChatDienst chat({bernd.kontext->dokumente(),
+                     funktionen,
+                     bernd.kontext->anmeldung(),
+                     *bernd.dateien,
+                     bernd.kontext->uhr(),
+                     [] { return u"Bernd"_s; }});
+
+    struct Fall
+    {
+        QString code;
+        bool offen;
+        int aufDemGeraet;
+    };
+    for (const Fall &f :
+         {Fall {u"permission-denied"_s, false, 2}, Fall {u"unavailable"_s, true, 0}}) {
+        funktionen.code = f.code;
+        EXPECT_THROW(cloudtest::warte(chat.alsGelesen(anna.uid)), std::exception)
+            << f.code.toStdString();
+        EXPECT_EQ(chat.lesemarkenOffen(anna.uid), f.offen) << f.code.toStdString();
+        EXPECT_EQ(cloudtest::warte(chat.ungelesen()), f.aufDemGeraet) << f.code.toStdString();
+        EXPECT_EQ(cloudtest::warte(bernd.chat->ungelesen()), 2) << "the cloud marked nothing";
+    }
+
+    funktionen.code.reset();
+    chat.lesemarkenNachholen();
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !chat.lesemarkenOffen(anna.uid); }));
+    EXPECT_EQ(cloudtest::warte(bernd.chat->ungelesen()), 0);
+    EXPECT_EQ(cloudtest::warte(chat.ungelesen()), 0);
 }
 
 } // namespace chatdiensttest
