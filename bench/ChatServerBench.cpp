@@ -202,7 +202,16 @@ double median(QList<double> werte)
 // "markiert_ms" until the server has taken the marks (behind the page), "max_stockung_ms" the
 // UI thread's longest gap between two ticks of a 5-ms timer from the click until 500 ms after
 // the marks, "cpu_ms" the process's CPU from the click to the marks (the server is another
-// process), "spitze_mb"/"danach_mb" peak and settled resident memory.
+// process), "spitze_mb"/"danach_mb" peak and settled resident memory, "neueste100_ms" the
+// page's query of the newest 100 alone once the line is free. The click comes 300 ms after the
+// page shows the chat's count, as a user clicks once he sees it.
+// The page read the chats and their counts a second time once the contacts were there (the
+// count ships every unread message over the one line to the server, 2.4 s for 50,001), so the
+// newest 100 waited behind it, and the counts stayed until the server had marked. CI build,
+// taskset 12,13, old and new binaries alternately on one cluster, three runs each: painted
+// 2276-2296 → 15-17 ms, counts cleared 3612-3687 → 1.6-2.3 ms, marks taken by the server
+// 3612-3687 → 1318-1415 ms, CPU 281-294 → 17-21 ms, longest gap 10-11 → 9-12 ms, settled
+// 156-159 → 65-70 MB; the newest 100 alone 7.2-7.4 ms in both.
 void BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste(benchmark::State &state)
 {
     if (!cloudtest::pgTestServer()) {
@@ -246,13 +255,6 @@ void BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste(benchmark::State &stat
             break;
         }
         benchmessung::warteSchlafend([] { return false; }, 300);
-        QElapsedTimer abfrage;
-        abfrage.start();
-        if (benchmessung::warte(dienst.nachrichten(chat.berndUid)).size() != ChatDienst::seitenGroesse) {
-            state.SkipWithError("die neuesten 100 kamen nicht");
-            break;
-        }
-        neueste.append(double(abfrage.nsecsElapsed()) / 1e6);
         QElapsedTimer uhr;
         LetzteGemalt sonde(uhr);
         benchmessung::spitzeZuruecksetzen();
@@ -291,6 +293,15 @@ void BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste(benchmark::State &stat
         spitze.append(benchmessung::speicherMb("VmHWM"));
         danach.append(benchmessung::speicherMb("VmRSS"));
         state.PauseTiming();
+        // the page's query alone, once the line is free
+        QElapsedTimer abfrage;
+        abfrage.start();
+        if (benchmessung::warte(dienst.nachrichten(chat.berndUid)).size()
+            != ChatDienst::seitenGroesse) {
+            state.SkipWithError("die neuesten 100 kamen nicht");
+            break;
+        }
+        neueste.append(double(abfrage.nsecsElapsed()) / 1e6);
         fenster.reset();
         benchmessung::warteSchlafend([] { return false; }, 200);
         state.ResumeTiming();
@@ -310,7 +321,9 @@ BENCHMARK(BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste)
     ->Iterations(3);
 
 // The server's call alone, without the page: the 50,001 unread messages of the chat marked in
-// one call from Anna's device, from the call to its answer. Median of 3.
+// one call from Anna's device, from the call to its answer. Median of 3. 1271-1333 ms in the
+// runs above: each mark is a new row version through the table's seven indexes (the document
+// column is indexed whole, so no update of it stays on its page); the triggers cost 40-60 ms.
 void BM_LesemarkenAufDemServerOhneSeite(benchmark::State &state)
 {
     if (!cloudtest::pgTestServer()) {
