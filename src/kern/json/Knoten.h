@@ -234,6 +234,9 @@ public:
     [[nodiscard]] std::size_t kapazitaet() const;
 
 private:
+    // A large text parsed in parts on several threads, where it splits; false when it does not.
+    [[nodiscard]] bool liesGeteilt(const QByteArray &text);
+
     struct Daten;
     std::unique_ptr<Daten> d;
 };
