@@ -95,6 +95,8 @@ struct Dokument::Daten
         bool gelesen = false;
     };
     std::vector<std::unique_ptr<Teil>> teile;
+    // of them, those the last text was parsed in
+    std::size_t genutzt = 0;
     std::string rahmen;
     std::vector<Knoten> ziele;
 };
@@ -108,6 +110,7 @@ Dokument::~Dokument() = default;
 bool Dokument::lies(const QByteArray &text)
 {
     d->gelesen = false;
+    d->genutzt = 0;
     if (text.size() >= teilenAb && liesGeteilt(text)) {
         d->gelesen = true;
         return true;
@@ -223,6 +226,7 @@ bool Dokument::liesGeteilt(const QByteArray &text)
             || (ort & ~simdjson::internal::JSON_VALUE_MASK) != 0)
             return false;
     }
+    d.genutzt = anzahl;
     for (std::size_t g = 0; g < glieder; ++g)
         woerter[i + 1 + g] =
             (band::umgeleitet << 56) | reinterpret_cast<std::uintptr_t>(&d.ziele[g]);
@@ -235,6 +239,11 @@ std::size_t Dokument::kapazitaet() const
     for (const std::unique_ptr<Daten::Teil> &t : d->teile)
         summe += t->parser.kapazitaet;
     return summe;
+}
+
+std::size_t Dokument::teile() const
+{
+    return d->genutzt;
 }
 
 Knoten Dokument::wurzel() const
