@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -157,9 +158,14 @@ void ErgebnisUebersichtPanel::berechne(qsizetype raeume,
         fortsetzung::wennFertig(QtConcurrent::run(std::move(rechnung)),
                                 this,
                                 [this](const projektseiten::Uebersicht &u) {
-                                    zeige(u);
-                                    // the worker's judging of thousands of rooms is freed now
-                                    speicher::freiesZurueckgeben();
+                                    // In a timer's turn, after the page's first paint: judged
+                                    // within a few milliseconds, the rows came in the same pass
+                                    // as that paint and made the opening's stall 8 ms longer.
+                                    QTimer::singleShot(0, this, [this, u] {
+                                        zeige(u);
+                                        // the worker's judging of thousands of rooms is freed
+                                        speicher::freiesZurueckgeben();
+                                    });
                                 }),
         this,
         [this] { zeigeFehler(); });
