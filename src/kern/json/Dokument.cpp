@@ -89,7 +89,6 @@ struct Dokument::Daten
     struct Teil
     {
         Parser parser;
-        std::string text;
         std::size_t von = 0;
         std::size_t bis = 0;
         bool gelesen = false;
@@ -165,13 +164,16 @@ bool Dokument::liesGeteilt(const QByteArray &text)
         Daten::Teil &t = *d.teile[std::size_t(nr)];
         t.gelesen = false;
         try {
+            // The part's copy goes once it is parsed (the tape keeps its strings): kept, the
+            // copies held another 30 MB for a large project until the process went quiet.
             const char *von = text.constData() + a->glieder[t.von].von;
             const char *bis = text.constData() + a->glieder[t.bis - 1].bis + 1;
-            t.text.reserve(std::size_t(bis - von) + 2 + simdjson::SIMDJSON_PADDING);
-            t.text.assign(1, '[');
-            t.text.append(von, bis);
-            t.text.push_back(']');
-            t.gelesen = t.parser.parse(t.text.data(), t.text.size(), true, tiefe);
+            std::string teil;
+            teil.reserve(std::size_t(bis - von) + 2 + simdjson::SIMDJSON_PADDING);
+            teil.assign(1, '[');
+            teil.append(von, bis);
+            teil.push_back(']');
+            t.gelesen = t.parser.parse(teil.data(), teil.size(), true, tiefe);
         } catch (...) {
             // no memory for the part's text: the whole is parsed as one
         }
