@@ -149,6 +149,12 @@ BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
 // 2.54-2.71. Still above 2: the parse (29 ms) runs alone before the floors are read side by side,
 // and this text, without room past its end, is copied into the parser's buffer first, as the
 // reused parser's is; a project read from the database comes with that room and skips the copy.
+// Now a text of a megabyte or more is parsed in parts: a scan of its brackets and strings finds
+// the floors (3 ms for 30 MB), runs of them are parsed side by side, the rest as a small frame.
+// Cores 2-3, load 6-8.5 on 15 shared cores, three rounds in turns with the former program:
+// lesen_ms 62-64 → 49-52, verhaeltnis_warm 2.11-2.13 → 1.64-1.77, cpu_lesen_ms 91-94 → 91-95;
+// with a test run of six jobs on the other cores beside (load 7-12): lesen_ms 67-171 → 53-62,
+// verhaeltnis_warm 2.20-4.69 → 1.76-2.03. 3 MB: lesen_ms 7.5-7.6 → 6.2-6.3.
 void grossesProjektOeffnen(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(
@@ -226,7 +232,9 @@ BENCHMARK(grossesProjektOeffnen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)
 // 1.7 times: packing and putting aside cost the rest. The running application on the 30 MB
 // home stays at 85 MB resident, 2.84 times the project's data (84.3 MB before).
 // With the grids packed straight from the tape (see above), cores 12-13, load 8-10: 2.68-3.34 →
-// 2.20-2.51 times.
+// 2.20-2.51 times. With a large text parsed in parts (see above), cores 2-3, load 6-8.5: frisch_ms
+// 72-78 → 56-60, 2.45-2.63 → 1.89-2.06 times; with a test run beside: 2.20-2.50 → 1.97-2.05. The
+// rest above the warm thread is still the new thread's first allocations.
 void grossesProjektOeffnenFrischerFaden(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(

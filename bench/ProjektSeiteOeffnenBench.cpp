@@ -88,6 +88,17 @@ struct BildFilter : QObject
 // tree now opens with 8 rows. Cores 2-3, load 8-9, three rounds in turns with the former
 // program, 30 MB: longest gap 38-47 → 33-40 ms, the worst opening 45-58 → 44-46 ms. With all 15
 // cores busy (load 18-20) both programs stall 160-270 ms: preempted, not working.
+// Timed turn by turn (not kept): the navigation's turn builds the page in 14-20 ms (its widgets
+// 4 ms before the content, the content 4.5 ms, showing it 5 ms), and the results, judged on a
+// worker within those milliseconds, were shown in the same pass as the first paint (8.5 ms of
+// rows), so the first gap was 33-37 ms; the next gaps are the tree's later rows, each laid out
+// with the page (12-16 ms, two of them and the results' layout 26-35 ms). The results now come
+// queued after that paint (in a timer's turn of their own they fell together with the tree's
+// next rows: 44 ms). Cores 2-3, load 6-8.5, three rounds in turns with the former program,
+// 30 MB: painted 23-29 → 15-17 ms, longest gap 28-32 → 28 ms, the worst opening 31-34 → 28-30
+// ms; with a test run of six jobs on the other cores beside, longest gap 31-35 → 27-34 ms, the
+// worst opening 33-117 → 28-34 ms (once 348 ms with 380 MB resident in a round where the
+// machine's load rose from 7 to 12; not seen again in three further rounds).
 void ProjektSeiteOeffnenOhneKlick(benchmark::State &state)
 {
     QTemporaryDir tmp;

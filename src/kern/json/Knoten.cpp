@@ -1,20 +1,15 @@
 #include "kern/json/Knoten.h"
 
-#include "kern/Speicher.h"
+#include "kern/json/Band.h"
 #include "kern/json/Json.h"
-#include "kern/json/LeseReserve.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <memory>
-#include <mutex>
 #include <simdjson.h>
 #include <span>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -24,13 +19,9 @@ namespace json {
 
 namespace {
 
-using Band = simdjson::internal::tape_ref;
-using BandTyp = simdjson::internal::tape_type;
-
-const simdjson::dom::document *dokumentVon(const void *dok)
-{
-    return static_cast<const simdjson::dom::document *>(dok);
-}
+using Band = band::Ref;
+using BandTyp = band::Typ;
+using band::dokumentVon;
 
 } // namespace
 
@@ -138,6 +129,13 @@ bool Knoten::Laeufer::naechstes(Knoten &wert)
 {
     if (m_index >= m_ende)
         return false;
+    // a member of a large list, parsed apart from the frame this list is part of
+    if (const std::uint64_t wort = dokumentVon(m_dok)->tape[m_index];
+        (wort >> 56) == band::umgeleitet) {
+        wert = *reinterpret_cast<const Knoten *>(wort & simdjson::internal::JSON_VALUE_MASK);
+        ++m_index;
+        return true;
+    }
     wert.m_dok = m_dok;
     wert.m_index = m_index;
     wert.m_einzeln = nullptr;
@@ -454,178 +452,6 @@ EinzelWert EinzelWert::leeresObjekt()
     EinzelWert w;
     w.m_typ = Knoten::Typ::objekt;
     return w;
-}
-
-namespace {
-
-// Above this, a text's tape and structure fill thousands of pages of 4 KB, each faulted in on its
-// own: a new parser read a 30 MB project in 140 ms, a reused one in 57.
-constexpr std::size_t grosseSeitenAb = std::size_t(4) << 20;
-
-// Asks the kernel to back the pages of `ort` not yet touched with pages of 2 MB where it can.
-void grosseSeiten(void *ort, std::size_t bytes)
-{
-    const auto seite = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto anfang = (reinterpret_cast<std::uintptr_t>(ort) + seite - 1) / seite * seite;
-    const auto ende = (reinterpret_cast<std::uintptr_t>(ort) + bytes) / seite * seite;
-    if (ende > anfang)
-        // only a wish: without it the pages are as before
-        (void)::madvise(reinterpret_cast<void *>(anfang), ende - anfang, MADV_HUGEPAGE);
-}
-
-} // namespace
-
-struct Dokument::Daten
-{
-    simdjson::dom::parser parser;
-    // the largest text the parser's buffers were allocated for
-    std::size_t kapazitaet = 0;
-    bool gelesen = false;
-};
-
-Dokument::Dokument()
-    : d(std::make_unique<Daten>())
-{}
-
-Dokument::~Dokument() = default;
-
-bool Dokument::lies(const QByteArray &text)
-{
-    d->gelesen = false;
-    // The parser's own depth limit stands for the tree reader's: deeper text is refused here
-    // and so gets the tree reader's error. A document read again and again (one per row of a
-    // table) keeps its buffers while they are large enough.
-    const auto laenge = static_cast<size_t>(text.size());
-    if (d->kapazitaet == 0 || laenge > d->kapazitaet) {
-        // Grown by half at least: texts a little longer one after the other (a pull's records,
-        // their numbers counting up) made a new buffer for nearly every one.
-        constexpr size_t seite = 4096;
-        const size_t neu =
-            (std::max(laenge, d->kapazitaet + d->kapazitaet / 2) + seite - 1) / seite * seite;
-        if (d->parser.allocate(neu, static_cast<size_t>(maxTiefe)) != simdjson::SUCCESS) {
-            d->kapazitaet = 0;
-            return false;
-        }
-        d->kapazitaet = neu;
-        if (neu >= grosseSeitenAb) {
-            grosseSeiten(d->parser.doc.tape.get(), SIMDJSON_ROUNDUP_N(neu + 3, 64) * 8);
-            grosseSeiten(d->parser.implementation->structural_indexes.get(),
-                         (SIMDJSON_ROUNDUP_N(neu, 64) + 2 + 7) * 4);
-        }
-    }
-    // The parser reads up to SIMDJSON_PADDING bytes past the end; a text with that much room
-    // in its buffer is read in place instead of copied.
-    static_assert(leseReserve >= qsizetype(simdjson::SIMDJSON_PADDING));
-    const bool platz = text.capacity() - text.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
-    // What the tape parser refuses (a byte-order mark, a NUL byte after the value, integers
-    // beyond 64 bits) the tree reader may still read or report with its position.
-    auto ergebnis = d->parser.parse(text.constData(), laenge, !platz);
-    if (ergebnis.error() != simdjson::SUCCESS)
-        return false;
-    d->gelesen = true;
-    return true;
-}
-
-std::size_t Dokument::kapazitaet() const
-{
-    return d->kapazitaet;
-}
-
-Knoten Dokument::wurzel() const
-{
-    Knoten k;
-    if (d->gelesen) {
-        k.m_dok = &d->parser.doc;
-        k.m_index = 1;
-    }
-    return k;
-}
-
-namespace {
-
-// The idle documents, at most two: each holds the buffers of the largest text it read, so more
-// would keep memory that only a burst of parallel reads ever needed.
-struct LeereDokumente
-{
-    static constexpr std::size_t hoechstens = 2;
-    // The largest text whose buffers are kept: every row of a table, not a large project's
-    // floor. The buffers hold some fifteen times the text (eight bytes of tape and four of
-    // structure a byte, the strings, a padded copy): a floor of 700 KB read back on a worker
-    // kept 10 MB there after the edit.
-    static constexpr std::size_t behaltenBis = 256 * 1024;
-    std::mutex sperre;
-    std::vector<std::unique_ptr<Dokument>> frei;
-};
-
-LeereDokumente &leereDokumente()
-{
-    // never destroyed: a worker may still give one back while the program ends
-    static auto *const alle = new LeereDokumente;
-    return *alle;
-}
-
-} // namespace
-
-GeliehenesDokument::GeliehenesDokument(std::size_t laenge)
-{
-    LeereDokumente &leer = leereDokumente();
-    {
-        const std::lock_guard<std::mutex> gesperrt(leer.sperre);
-        // the smallest that holds the text, else the largest: a row's read leaves a large
-        // text's buffers to the project read beside it
-        const auto besser = [laenge](const std::unique_ptr<Dokument> &a,
-                                     const std::unique_ptr<Dokument> &b) {
-            const std::size_t ka = a->kapazitaet();
-            const std::size_t kb = b->kapazitaet();
-            if ((ka >= laenge) != (kb >= laenge))
-                return ka >= laenge;
-            return ka >= laenge ? ka < kb : ka > kb;
-        };
-        // of equals the one given back last, whose pages are the likeliest still in the caches
-        auto beste = leer.frei.end();
-        for (auto it = leer.frei.begin(); it != leer.frei.end(); ++it)
-            if (beste == leer.frei.end() || !besser(*beste, *it))
-                beste = it;
-        if (beste != leer.frei.end()) {
-            m_eigenes = std::move(*beste);
-            leer.frei.erase(beste);
-        }
-    }
-    if (!m_eigenes)
-        m_eigenes = std::make_unique<Dokument>();
-    m_dokument = m_eigenes.get();
-}
-
-GeliehenesDokument::~GeliehenesDokument()
-{
-    LeereDokumente &leer = leereDokumente();
-    const bool gross = m_eigenes->kapazitaet() > LeereDokumente::behaltenBis;
-    {
-        const std::lock_guard<std::mutex> gesperrt(leer.sperre);
-        if (leer.frei.size() >= LeereDokumente::hoechstens)
-            return;
-        // one set of a large text's buffers is enough for the reads that follow each other
-        if (gross && std::ranges::any_of(leer.frei, [](const std::unique_ptr<Dokument> &d) {
-                return d->kapazitaet() > LeereDokumente::behaltenBis;
-            }))
-            return;
-        leer.frei.push_back(std::move(m_eigenes));
-    }
-    // The buffers of a large text hold several times its size, more than the project read
-    // from it: they stay only until the process has gone quiet, so that reads following each
-    // other (a start's rows on the loader's workers) do not fault them in anew each.
-    if (gross)
-        speicher::freiesZurueckgeben();
-}
-
-void leereDokumenteFreigeben()
-{
-    LeereDokumente &leer = leereDokumente();
-    std::vector<std::unique_ptr<Dokument>> frei;
-    {
-        const std::lock_guard<std::mutex> gesperrt(leer.sperre);
-        frei.swap(leer.frei);
-    }
 }
 
 bool istUtf8(std::string_view text)

@@ -232,8 +232,13 @@ public:
     [[nodiscard]] Knoten wurzel() const;
     // The length of the largest text the buffers were allocated for.
     [[nodiscard]] std::size_t kapazitaet() const;
+    // The parts the last text was parsed in side by side; 0 when it was parsed whole.
+    [[nodiscard]] std::size_t teile() const;
 
 private:
+    // A large text parsed in parts on several threads, where it splits; false when it does not.
+    [[nodiscard]] bool liesGeteilt(const QByteArray &text);
+
     struct Daten;
     std::unique_ptr<Daten> d;
 };

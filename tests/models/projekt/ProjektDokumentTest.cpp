@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -357,4 +358,39 @@ TEST(ProjektDokument, GrossesProjektRundreiseAufDenByte)
     for (qsizetype i = 0; i < soll.size(); ++i)
         for (std::size_t j = 0; j < soll[i].size(); ++j)
             ASSERT_EQ(std::bit_cast<quint64>(gelesen[i][j]), std::bit_cast<quint64>(soll[i][j]));
+}
+
+// A bad value deep in one floor of a large project, read from the text in parts: the strict read
+// fails at the same place, the lenient one gives the same project and the same warnings as the
+// value tree.
+TEST(ProjektDokument, GrossesProjektFehlerUndWarnungenWieDerBaum)
+{
+    QByteArray text = json::schreibe(json::schreibe(grossesProjekt(12)));
+    // a room's ceiling height on the seventh floor
+    const QByteArray wert = "\"deckenhoehe\":2.8,";
+    qsizetype stelle = -1;
+    for (int i = 0; i < 6 * 30 + 5; ++i)
+        stelle = text.indexOf(wert, stelle + 1);
+    ASSERT_GT(stelle, text.size() / 2);
+    text.replace(stelle, wert.size(), "\"deckenhoehe\":\"hoch\",");
+
+    const auto fehlerOrt = [](const std::function<void()> &lesen) {
+        try {
+            lesen();
+        } catch (const json::LeseFehler &f) {
+            return f.meldung();
+        }
+        return u"(kein Fehler)"_s;
+    };
+    const QString ort = fehlerOrt([&] { (void)json::leseText<ProjektModel>(text); });
+    EXPECT_TRUE(ort.contains(u"etagen[6].raeume["_s)) << ort.toStdString();
+    EXPECT_EQ(ort, fehlerOrt([&] { (void)json::lese<ProjektModel>(json::lies(text)); }));
+
+    Warnungen ausBand;
+    Warnungen ausBaum;
+    const ProjektModel band = json::leseTextNachsichtig<ProjektModel>(text, ausBand);
+    const ProjektModel baum = json::leseNachsichtig<ProjektModel>(json::lies(text), ausBaum);
+    EXPECT_EQ(band, baum);
+    ASSERT_EQ(ausBand.size(), 1);
+    EXPECT_EQ(ausBand, ausBaum);
 }

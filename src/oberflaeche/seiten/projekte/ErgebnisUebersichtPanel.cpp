@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -157,9 +158,17 @@ void ErgebnisUebersichtPanel::berechne(qsizetype raeume,
         fortsetzung::wennFertig(QtConcurrent::run(std::move(rechnung)),
                                 this,
                                 [this](const projektseiten::Uebersicht &u) {
-                                    zeige(u);
-                                    // the worker's judging of thousands of rooms is freed now
-                                    speicher::freiesZurueckgeben();
+                                    // Queued for the event loop's next pass of posted events,
+                                    // after the page's first paint: judged within a few
+                                    // milliseconds, the rows came before that paint and made
+                                    // the opening's stall 8 ms longer. A timer of its own made
+                                    // it worse: its turn fell together with the tree's next
+                                    // rows, laid out and painted as one step of 44 ms.
+                                    QTimer::singleShot(0, this, [this, u] {
+                                        zeige(u);
+                                        // the worker's judging of thousands of rooms is freed
+                                        speicher::freiesZurueckgeben();
+                                    });
                                 }),
         this,
         [this] { zeigeFehler(); });
