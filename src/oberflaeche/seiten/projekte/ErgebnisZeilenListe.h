@@ -1,0 +1,81 @@
+#pragma once
+
+#include "logik/projektseiten/ErgebnisUebersicht.h"
+#include "oberflaeche/design/AppDesign.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QPainter;
+class QPaintEvent;
+
+// The rows of a results overview, drawn by one widget: a calculated room's row with the bar of
+// its verdict, building and floor over its name, and its chips against the limits (or the note
+// that it is outdated) on the right; or a line of text. A large project shows hundreds of rows,
+// and labels and frames for each cost every one its own style rules under the application's
+// style sheet. The rows look as those widgets laid them out: the same fonts, colours, spacing
+// and wrapping.
+class ErgebnisZeilenListe final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Zeile
+    {
+        // a calculated room; else `text` in `stil`
+        std::optional<projektseiten::UebersichtZeile> raum;
+        QString text;
+        TextStil stil = TextStil::koerper;
+    };
+    // A chip as it shows: its text and the tone of its verdict.
+    struct Chip
+    {
+        QString text;
+        Ton ton = Ton::neutral;
+    };
+
+    explicit ErgebnisZeilenListe(QWidget *parent = nullptr);
+
+    void haengeAn(const QList<Zeile> &zeilen);
+    [[nodiscard]] qsizetype anzahl() const { return m_zeilen.size(); }
+    [[nodiscard]] const QList<Zeile> &zeilen() const { return m_zeilen; }
+    [[nodiscard]] static QList<Chip> chips(const projektseiten::UebersichtZeile &raum);
+    // the text of the note an outdated room shows instead of its chips
+    [[nodiscard]] static QString veraltetText();
+
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int breite) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *ereignis) override;
+
+private:
+    // Where the parts of a row lie at a width, as the row's layouts placed its widgets.
+    struct Lage
+    {
+        int hoehe = 0;
+        int namenBreite = 0;
+        int werteBreite = 0;
+        // the heights of the texts in each column, in their order
+        QList<int> namen;
+        QList<int> werte;
+    };
+    [[nodiscard]] QFontMetrics masse(const QFont &schrift) const;
+    [[nodiscard]] Lage lage(const Zeile &z, int breite) const;
+    [[nodiscard]] int werteBreite(const Zeile &z) const;
+    // the heights of all rows at `breite`, worked out once per width
+    const QList<int> &hoehen(int breite) const;
+    void zeichne(QPainter &maler, const Zeile &z, const QRect &ort) const;
+
+    QList<Zeile> m_zeilen;
+    mutable int m_breite = -1;
+    mutable QList<int> m_hoehen;
+};
