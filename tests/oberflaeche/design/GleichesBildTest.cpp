@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/projekte/BaumKnoepfe.h"
 #include "oberflaeche/seiten/projekte/ErgebnisZeilenListe.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QList>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QToolButton>
@@ -23,6 +25,7 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -257,6 +260,88 @@ TEST(GleichesBild, ErgebnisZeilenWieMitLabels)
             ASSERT_EQ(neu.heightForWidth(breite), flaeche.heightForWidth(breite));
             const QSize groesse(breite, neu.heightForWidth(breite));
             EXPECT_EQ(bild(neu, groesse), bild(flaeche, groesse)) << (dunkel ? "dunkel" : "hell");
+        }
+    }
+}
+
+// A floor's head line buttons drawn by the row as its tool buttons drew themselves: pills with
+// text and as symbols only, the edit, delete and chevron symbols, at rest and under the pointer.
+TEST(GleichesBild, BaumKnoepfeWieToolButtons)
+{
+    struct Art
+    {
+        bool pill;
+        QString text;
+        QString symbolName;
+        bool nurSymbol;
+    };
+    const Art arten[] = {{true, u"Kopie"_s, u"content_copy"_s, false},
+                         {true, u"Editor"_s, u"draw"_s, true},
+                         {false, {}, u"edit"_s, false},
+                         {false, {}, u"delete_outline"_s, false},
+                         {false, {}, u"expand_more"_s, false}};
+    for (const bool dunkel : {true, false}) {
+        const ImThema thema(dunkel);
+        const QColor akzent = AppDesign::tonFarbe(Ton::akzent, dunkel);
+        const QColor sekundaer =
+            QColor::fromRgba(dunkel ? farbe::textSekundaerAufDunkel : farbe::textSekundaerAufHell);
+        for (int unter = -1; unter < int(std::size(arten)); ++unter) {
+            QWidget altFlaeche;
+            auto *altReihe = new QHBoxLayout(&altFlaeche);
+            altReihe->setContentsMargins({});
+            altReihe->setSpacing(abstaende::eng);
+            QWidget neuFlaeche;
+            auto *neuReihe = new QHBoxLayout(&neuFlaeche);
+            neuReihe->setContentsMargins({});
+            const BaumKnoepfe::Vorlagen vorlagen(&neuFlaeche);
+            auto *neu = new BaumKnoepfe(vorlagen, &neuFlaeche);
+            neuReihe->addWidget(neu);
+            QList<QToolButton *> alte;
+            for (const Art &a : arten) {
+                auto *k = new QToolButton(&altFlaeche);
+                BaumKnoepfe::Knopf knopf;
+                knopf.name = a.symbolName;
+                if (a.pill) {
+                    knopf.art = BaumKnoepfe::Art::pill;
+                    knopf.text = a.text;
+                    knopf.nurSymbol = a.nurSymbol;
+                    knopf.symbol = symbol::icon(a.symbolName, akzent, 16);
+                    k->setText(a.text);
+                    k->setIcon(knopf.symbol);
+                    k->setToolButtonStyle(a.nurSymbol ? Qt::ToolButtonIconOnly
+                                                      : Qt::ToolButtonTextBesideIcon);
+                    k->setFont(AppDesign::schrift(TextStil::klein, k->font()));
+                    k->setProperty("baumChip", true);
+                } else {
+                    knopf.symbol = symbol::icon(a.symbolName, sekundaer, 20);
+                    k->setAutoRaise(true);
+                    k->setIcon(knopf.symbol);
+                }
+                neu->fuegeHinzu(knopf);
+                altReihe->addWidget(k, 0, Qt::AlignVCenter);
+                alte.append(k);
+            }
+            const QSize groesse(neu->sizeHint().width(), 40);
+            // under the pointer: the button's own attribute, and for the row a move onto it
+            const QImage altBild = [&] {
+                if (unter >= 0)
+                    alte[unter]->setAttribute(Qt::WA_UnderMouse);
+                return bild(altFlaeche, groesse);
+            }();
+            (void)bild(neuFlaeche, groesse);
+            if (unter >= 0) {
+                neu->setAttribute(Qt::WA_UnderMouse);
+                const QPoint punkt = neu->ort(arten[unter].symbolName).center();
+                QMouseEvent bewegt(QEvent::MouseMove,
+                                   QPointF(punkt),
+                                   QPointF(neu->mapToGlobal(punkt)),
+                                   Qt::NoButton,
+                                   Qt::NoButton,
+                                   Qt::NoModifier);
+                QApplication::sendEvent(neu, &bewegt);
+            }
+            EXPECT_EQ(bild(neuFlaeche, groesse), altBild)
+                << (dunkel ? "dunkel" : "hell") << " unter " << unter;
         }
     }
 }

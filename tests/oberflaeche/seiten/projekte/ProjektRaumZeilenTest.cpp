@@ -1,6 +1,7 @@
 // The rows of a project's rooms and parts list: results, stale and emergency marks, columns by
 // window width, and a large project opened in batches.
 
+#include "../../BaumKnopfDruck.h"
 #include "../../ErgebnisZeilen.h"
 #include "../../FensterDruck.h"
 #include "ProjektUmgebung.h"
@@ -397,15 +398,13 @@ TEST(ProjektSeiten, GrossesProjektOeffnetGeschlossenUndSchubweise)
     EXPECT_EQ(ergebniszeilen::raeume(seite).size(), 150);
     EXPECT_FALSE(weitere->isVisible());
 
-    auto *klappe = seite->findChild<QToolButton *>(u"etageKlappe_e"_s);
-    ASSERT_TRUE(klappe);
-    EXPECT_EQ(klappe->toolTip(), u"Räume zeigen"_s);
-    fensterdruck::druecke(klappe);
+    ASSERT_TRUE(baumknopf::da(seite, u"etageKlappe_e"_s));
+    EXPECT_EQ(baumknopf::tipp(seite, u"etageKlappe_e"_s), u"Räume zeigen"_s);
+    baumknopf::druecke(seite, u"etageKlappe_e"_s);
     cloudtest::warteBis([&] { return zeilen(u"raumZeile_"_s) == 150; });
     EXPECT_EQ(zeilen(u"raumZeile_"_s), 150);
-    klappe = seite->findChild<QToolButton *>(u"etageKlappe_e"_s);
-    ASSERT_TRUE(klappe);
-    EXPECT_EQ(klappe->toolTip(), u"Räume ausblenden"_s);
+    ASSERT_TRUE(baumknopf::da(seite, u"etageKlappe_e"_s));
+    EXPECT_EQ(baumknopf::tipp(seite, u"etageKlappe_e"_s), u"Räume ausblenden"_s);
     u.fotosInBeidenThemen(u"projekt_etage_offen"_s);
 }
 
@@ -640,9 +639,9 @@ TEST(ProjektSeiten, GrossesProjektBautBaumUndErgebnisseNachDemOeffnen)
     EXPECT_EQ(chipTon(u"r0_1"_s, u"Em  540 lx"_s), erfolg);
 
     // a floor built after the page opened opens its rooms on a press, and its row judges alike
-    auto *klappe = seite->findChild<QToolButton *>(u"etageKlappe_e%1"_s.arg(etagen - 1));
-    ASSERT_TRUE(klappe);
-    fensterdruck::druecke(klappe);
+    const QString klappe = u"etageKlappe_e%1"_s.arg(etagen - 1);
+    ASSERT_TRUE(baumknopf::da(seite, klappe));
+    baumknopf::druecke(seite, klappe);
     const QString raumName = u"raumZeile_r%1_0"_s.arg(etagen - 1);
     cloudtest::warteBis([&] { return seite->findChild<RaumErgebnisZeile *>(raumName) != nullptr; });
     auto *raumZeile = seite->findChild<RaumErgebnisZeile *>(raumName);
