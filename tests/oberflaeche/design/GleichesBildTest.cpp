@@ -97,6 +97,13 @@ TEST(GleichesBild, ListenZeileWieMitSymbolLabels)
 {
     const ListenZeile::Optionen faelle[] = {
         {u"layers"_s, u"Etage 3"_s, u"30 Räume · 2,80 m"_s, Ton::akzent, true},
+        {u"layers"_s, u"Etage 3"_s, u"30 Räume · 2,80 m"_s, Ton::akzent, true, true},
+        {u"layers"_s,
+         u"Obergeschoss Nord mit Galerie"_s,
+         u"30 Räume · 2,80 m"_s,
+         Ton::akzent,
+         true,
+         true},
         {u"terrain"_s, u"Grundstück"_s, {}, Ton::primaer, false},
         {{}, u"Ohne Symbol"_s, u"nur Texte"_s, Ton::neutral, false},
     };
@@ -110,6 +117,12 @@ TEST(GleichesBild, ListenZeileWieMitSymbolLabels)
             const QImage an = bild(neu, groesse);
             EXPECT_EQ(an, bild(*alt, groesse))
                 << o.titel.toStdString() << (dunkel ? " dunkel" : " hell");
+            // a one-line row on a narrow window cuts its texts as the labels cut theirs
+            if (o.einzeilig) {
+                EXPECT_EQ(neu.minimumSizeHint(), alt->minimumSizeHint());
+                const QSize eng(150, groesse.height());
+                EXPECT_EQ(bild(neu, eng), bild(*alt, eng)) << o.titel.toStdString();
+            }
             neu.setEnabled(false);
             // the fade of the whole row aside: the symbols alone are greyed
             neu.setGraphicsEffect(nullptr);

@@ -357,9 +357,14 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
             const projekte::KnotenPfad &pfad,
             std::optional<Ebene> waehlt = std::nullopt) -> ListenZeile * {
         const bool offen = istOffen(k.id);
-        auto *zeile = new QWidget(this);
-        auto *l = design::reihe(zeile, {}, abstaende::eng);
-        auto *titel = new ListenZeile({k.symbolName, k.titel, k.untertitel, k.ton, true}, zeile);
+        // the row and its buttons side by side in a layout of the tree's, not in a widget of
+        // their own: one widget more for each of a large project's hundreds of head lines
+        auto *l = new QHBoxLayout;
+        l->setSpacing(abstaende::eng);
+        m_ziel->addLayout(l);
+        QWidget *zeile = m_ziel->parentWidget();
+        auto *titel =
+            new ListenZeile({k.symbolName, k.titel, k.untertitel, k.ton, true, true}, zeile);
         titel->setObjectName(k.praefix + u"_"_s + k.id);
         l->addWidget(titel, 1);
         // the head line's buttons, drawn by one widget: hundreds of floors' rows hold them
@@ -406,7 +411,6 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
         // indented by its own margin: a wrapper for the indent would be one more widget for
         // each of a large project's hundreds of head lines
         l->setContentsMargins(ebene * einzug, 0, 0, 0);
-        m_ziel->addWidget(zeile);
         return titel;
     };
     // Each step builds one head line, or a floor's head line with its rooms, in the order of

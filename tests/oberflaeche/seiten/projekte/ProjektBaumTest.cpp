@@ -296,8 +296,7 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     const auto texte = [&](const QString &name) {
         QStringList t;
         if (auto *zeile = seite->findChild<ListenZeile *>(name))
-            for (auto *l : zeile->findChildren<QLabel *>())
-                t << l->text();
+            t << zeile->titel() << zeile->untertitel();
         return t;
     };
     const auto klick = [&](const QString &name) {
