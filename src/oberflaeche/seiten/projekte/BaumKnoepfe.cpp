@@ -67,6 +67,20 @@ QToolButton *BaumKnoepfe::Vorlagen::fuer(const Knopf &k) const
     return v;
 }
 
+QSize BaumKnoepfe::Vorlagen::groesse(const Knopf &k) const
+{
+    // every symbol is as large as the others: only a pill's text changes the size
+    const QString schluessel = k.art == Art::symbol ? QString()
+        : k.nurSymbol                               ? u"pill"_s
+                                                    : u"pill:"_s + k.text;
+    if (const auto gemessen = m_groessen.constFind(schluessel); gemessen != m_groessen.cend())
+        return *gemessen;
+    QToolButton *v = fuer(k);
+    const QSize g = v ? v->sizeHint() : QSize();
+    m_groessen.insert(schluessel, g);
+    return g;
+}
+
 BaumKnoepfe::BaumKnoepfe(const Vorlagen &vorlagen, QWidget *parent)
     : QWidget(parent)
     , m_vorlagen(vorlagen)
@@ -80,8 +94,7 @@ BaumKnoepfe::BaumKnoepfe(const Vorlagen &vorlagen, QWidget *parent)
 
 void BaumKnoepfe::fuegeHinzu(Knopf knopf)
 {
-    QToolButton *v = m_vorlagen.fuer(knopf);
-    m_groessen.append(v ? v->sizeHint() : QSize());
+    m_groessen.append(m_vorlagen.groesse(knopf));
     m_knoepfe.append(std::move(knopf));
     updateGeometry();
     update();

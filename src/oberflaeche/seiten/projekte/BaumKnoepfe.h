@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -58,8 +59,11 @@ public:
         explicit Vorlagen(QWidget *baum);
         // set up as `k` shows
         [[nodiscard]] QToolButton *fuer(const Knopf &k) const;
+        // the size a button of its kind and text asks, measured once for all rows
+        [[nodiscard]] QSize groesse(const Knopf &k) const;
 
     private:
+        mutable QHash<QString, QSize> m_groessen;
         QPointer<QToolButton> m_pill;
         QPointer<QToolButton> m_symbol;
     };

@@ -2,6 +2,7 @@
 
 #include "oberflaeche/design/Abstaende.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -135,10 +136,25 @@ QString ErgebnisZeilenListe::veraltetText()
     return u"Änderungen seit letzter Berechnung"_s;
 }
 
+void ErgebnisZeilenListe::changeEvent(QEvent *ereignis)
+{
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::FontChange) {
+        m_masse.clear();
+        m_gemessen.clear();
+        m_breite = -1;
+        m_hinweis.reset();
+        m_mindestens.reset();
+        updateGeometry();
+    }
+}
+
 void ErgebnisZeilenListe::haengeAn(const QList<Zeile> &zeilen)
 {
     m_zeilen.append(zeilen);
     m_breite = -1;
+    m_hinweis.reset();
+    m_mindestens.reset();
     updateGeometry();
     update();
 }
@@ -146,40 +162,93 @@ void ErgebnisZeilenListe::haengeAn(const QList<Zeile> &zeilen)
 int ErgebnisZeilenListe::werteBreite(const Zeile &z) const
 {
     if (z.raum->veraltet)
-        return labelBreite(
-            masse(AppDesign::schrift(TextStil::hinweis, font())), namenFlags, veraltetText());
-    const QFontMetrics fm = masse(AppDesign::schrift(TextStil::abschnitt, font()));
+        return breiteWieLabel(TextStil::hinweis, namenFlags, veraltetText());
     int breite = 0;
     for (const Chip &c : chips(*z.raum))
-        breite = std::max(breite, labelBreite(fm, chipFlags, c.text));
+        breite = std::max(breite, breiteWieLabel(TextStil::abschnitt, chipFlags, c.text));
     return breite;
 }
 
-ErgebnisZeilenListe::Lage ErgebnisZeilenListe::lage(const Zeile &z, int breite) const
+QSize ErgebnisZeilenListe::gemessen(TextStil stil, int flags, int breite, const QString &text) const
 {
+    // rows repeat their texts (a floor's name, "Em  500 lx"): each is measured once, as labels
+    // in the same state share what one of them measured
+    const QString schluessel = u"%1|%2|%3|"_s.arg(int(stil)).arg(flags).arg(breite) + text;
+    if (const auto alt = m_gemessen.constFind(schluessel); alt != m_gemessen.cend())
+        return *alt;
+    const QFontMetrics fm = masse(AppDesign::schrift(stil, font()));
+    const QSize g = breite < 0 ? fm.boundingRect(0, 0, 2000, hoechsteTextHoehe, flags, text).size()
+                               : QSize(0, textHoehe(fm, flags, breite, text));
+    m_gemessen.insert(schluessel, g);
+    return g;
+}
+
+int ErgebnisZeilenListe::breiteWieLabel(TextStil stil, int flags, const QString &text) const
+{
+    const QString schluessel = u"%1|%2|label|"_s.arg(int(stil)).arg(flags) + text;
+    if (const auto alt = m_gemessen.constFind(schluessel); alt != m_gemessen.cend())
+        return alt->width();
+    const int b = labelBreite(masse(AppDesign::schrift(stil, font())), flags, text);
+    m_gemessen.insert(schluessel, QSize(b, 0));
+    return b;
+}
+
+const ErgebnisZeilenListe::Mass &ErgebnisZeilenListe::mass(qsizetype i) const
+{
+    // What a row's texts measure apart from the width: worked out once, as the page's layouts
+    // ask the list's height for one width after another.
+    while (m_masse.size() <= i) {
+        const Zeile &z = m_zeilen[m_masse.size()];
+        Mass m;
+        const auto natuerlich = [this](TextStil stil, const QString &text) {
+            return Text {stil, text, gemessen(stil, Qt::AlignLeft, -1, text)};
+        };
+        if (!z.raum) {
+            m.namen = {natuerlich(z.stil, z.text)};
+        } else {
+            const projektseiten::UebersichtZeile &r = *z.raum;
+            m.werteBreite = werteBreite(z);
+            m.namen = {natuerlich(TextStil::klein, oben(r)),
+                       natuerlich(TextStil::abschnitt, r.bezeichnung)};
+            if (r.veraltet) {
+                m.werte = {gemessen(TextStil::hinweis, namenFlags, m.werteBreite, veraltetText())
+                               .height()};
+            } else {
+                for (const Chip &c : chips(r))
+                    m.werte.append(
+                        gemessen(TextStil::abschnitt, chipFlags, m.werteBreite, c.text).height());
+            }
+        }
+        m_masse.append(std::move(m));
+    }
+    return m_masse[i];
+}
+
+int ErgebnisZeilenListe::hoeheBei(const Text &t, int breite) const
+{
+    // a text that fits keeps its one line; only a wrapping one is laid out at the width
+    if (t.natuerlich.width() <= breite)
+        return t.natuerlich.height();
+    return gemessen(t.stil, namenFlags, breite, t.text).height();
+}
+
+ErgebnisZeilenListe::Lage ErgebnisZeilenListe::lage(qsizetype i, int breite) const
+{
+    const Zeile &z = m_zeilen[i];
+    const Mass &m = mass(i);
     Lage l;
     if (!z.raum) {
-        const QFontMetrics fm = masse(AppDesign::schrift(z.stil, font()));
         l.namenBreite = breite;
-        l.namen = {textHoehe(fm, namenFlags, breite, z.text)};
+        l.namen = {hoeheBei(m.namen.front(), breite)};
         l.hoehe = l.namen.front();
         return l;
     }
-    const projektseiten::UebersichtZeile &r = *z.raum;
-    l.werteBreite = werteBreite(z);
+    l.werteBreite = m.werteBreite;
     l.namenBreite =
         std::max(0, breite - statusBalkenBreite - l.werteBreite - 2 * int(abstaende::weit));
-    const QFontMetrics klein = masse(AppDesign::schrift(TextStil::klein, font()));
-    const QFontMetrics abschnitt = masse(AppDesign::schrift(TextStil::abschnitt, font()));
-    l.namen = {textHoehe(klein, namenFlags, l.namenBreite, oben(r)),
-               textHoehe(abschnitt, namenFlags, l.namenBreite, r.bezeichnung)};
-    if (r.veraltet) {
-        const QFontMetrics hinweis = masse(AppDesign::schrift(TextStil::hinweis, font()));
-        l.werte = {textHoehe(hinweis, namenFlags, l.werteBreite, veraltetText())};
-    } else {
-        for (const Chip &c : chips(r))
-            l.werte.append(textHoehe(abschnitt, chipFlags, l.werteBreite, c.text));
-    }
+    for (const Text &t : m.namen)
+        l.namen.append(hoeheBei(t, l.namenBreite));
+    l.werte = m.werte;
     int namenHoehe = 0;
     for (int h : l.namen)
         namenHoehe += h;
@@ -199,8 +268,8 @@ const QList<int> &ErgebnisZeilenListe::hoehen(int breite) const
         m_breite = breite;
         m_hoehen.clear();
         m_hoehen.reserve(m_zeilen.size());
-        for (const Zeile &z : m_zeilen)
-            m_hoehen.append(lage(z, breite).hoehe);
+        for (qsizetype i = 0; i < m_zeilen.size(); ++i)
+            m_hoehen.append(lage(i, breite).hoehe);
     }
     return m_hoehen;
 }
@@ -216,28 +285,30 @@ int ErgebnisZeilenListe::heightForWidth(int breite) const
 
 QSize ErgebnisZeilenListe::sizeHint() const
 {
+    if (m_hinweis)
+        return *m_hinweis;
     // as wide as the widest row's texts would make it, as the labels asked
     int breite = 0;
-    for (const Zeile &z : m_zeilen) {
+    for (qsizetype i = 0; i < m_zeilen.size(); ++i) {
+        const Zeile &z = m_zeilen[i];
         if (!z.raum) {
-            breite = std::max(
-                breite, labelBreite(masse(AppDesign::schrift(z.stil, font())), namenFlags, z.text));
+            breite = std::max(breite, breiteWieLabel(z.stil, namenFlags, z.text));
             continue;
         }
-        const int namen = std::max(
-            labelBreite(
-                masse(AppDesign::schrift(TextStil::klein, font())), namenFlags, oben(*z.raum)),
-            labelBreite(masse(AppDesign::schrift(TextStil::abschnitt, font())),
-                        namenFlags,
-                        z.raum->bezeichnung));
-        breite = std::max(breite,
-                          statusBalkenBreite + namen + werteBreite(z) + 2 * int(abstaende::weit));
+        const int namen =
+            std::max(breiteWieLabel(TextStil::klein, namenFlags, oben(*z.raum)),
+                     breiteWieLabel(TextStil::abschnitt, namenFlags, z.raum->bezeichnung));
+        breite = std::max(
+            breite, statusBalkenBreite + namen + mass(i).werteBreite + 2 * int(abstaende::weit));
     }
-    return {breite, heightForWidth(breite)};
+    m_hinweis = QSize(breite, heightForWidth(breite));
+    return *m_hinweis;
 }
 
 QSize ErgebnisZeilenListe::minimumSizeHint() const
 {
+    if (m_mindestens)
+        return *m_mindestens;
     // a name wraps down to its longest word, as a wrapping label does
     int breite = 0;
     const auto laengstesWort = [](const QFontMetrics &fm, const QString &text) {
@@ -246,7 +317,8 @@ QSize ErgebnisZeilenListe::minimumSizeHint() const
             w = std::max(w, fm.horizontalAdvance(wort));
         return w;
     };
-    for (const Zeile &z : m_zeilen) {
+    for (qsizetype i = 0; i < m_zeilen.size(); ++i) {
+        const Zeile &z = m_zeilen[i];
         if (!z.raum) {
             breite =
                 std::max(breite, laengstesWort(masse(AppDesign::schrift(z.stil, font())), z.text));
@@ -256,10 +328,11 @@ QSize ErgebnisZeilenListe::minimumSizeHint() const
             laengstesWort(masse(AppDesign::schrift(TextStil::klein, font())), oben(*z.raum)),
             laengstesWort(masse(AppDesign::schrift(TextStil::abschnitt, font())),
                           z.raum->bezeichnung));
-        breite = std::max(breite,
-                          statusBalkenBreite + namen + werteBreite(z) + 2 * int(abstaende::weit));
+        breite = std::max(
+            breite, statusBalkenBreite + namen + mass(i).werteBreite + 2 * int(abstaende::weit));
     }
-    return {breite, 0};
+    m_mindestens = QSize(breite, 0);
+    return *m_mindestens;
 }
 
 void ErgebnisZeilenListe::paintEvent(QPaintEvent *ereignis)
@@ -274,12 +347,13 @@ void ErgebnisZeilenListe::paintEvent(QPaintEvent *ereignis)
             continue;
         if (ort.top() > ereignis->rect().bottom())
             break;
-        zeichne(maler, m_zeilen[i], ort);
+        zeichne(maler, i, ort);
     }
 }
 
-void ErgebnisZeilenListe::zeichne(QPainter &maler, const Zeile &z, const QRect &ort) const
+void ErgebnisZeilenListe::zeichne(QPainter &maler, qsizetype i, const QRect &ort) const
 {
+    const Zeile &z = m_zeilen[i];
     const bool dunkel = AppDesign::istDunkel(this);
     const auto farbeVon = [&](TextStil stil) {
         // the secondary styles are grey in the theme; the others take the page's text colour
@@ -296,7 +370,7 @@ void ErgebnisZeilenListe::zeichne(QPainter &maler, const Zeile &z, const QRect &
             maler.drawText(r, flags, t);
             maler.setClipping(false);
         };
-    const Lage l = lage(z, ort.width());
+    const Lage l = lage(i, ort.width());
     if (!z.raum) {
         text(ort, namenFlags, z.stil, farbeVon(z.stil), z.text);
         return;
@@ -329,8 +403,7 @@ void ErgebnisZeilenListe::zeichne(QPainter &maler, const Zeile &z, const QRect &
     const int werteRechts = innen.right() + 1;
     y = innen.top();
     if (r.veraltet) {
-        const int b = labelBreite(
-            masse(AppDesign::schrift(TextStil::hinweis, font())), namenFlags, veraltetText());
+        const int b = breiteWieLabel(TextStil::hinweis, namenFlags, veraltetText());
         text(QRect(werteRechts - b, y, b, l.werte[0]),
              namenFlags,
              TextStil::hinweis,

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -12,6 +13,7 @@
 
 #include <optional>
 
+class QEvent;
 class QPainter;
 class QPaintEvent;
 
@@ -55,6 +57,7 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent *ereignis) override;
     void paintEvent(QPaintEvent *ereignis) override;
 
 private:
@@ -68,14 +71,38 @@ private:
         QList<int> namen;
         QList<int> werte;
     };
+    // a text of a row with the size it takes on one line
+    struct Text
+    {
+        TextStil stil;
+        QString text;
+        QSize natuerlich;
+    };
+    struct Mass
+    {
+        int werteBreite = 0;
+        QList<Text> namen;
+        // the values' heights in their column, which is as wide as they ask
+        QList<int> werte;
+    };
     [[nodiscard]] QFontMetrics masse(const QFont &schrift) const;
-    [[nodiscard]] Lage lage(const Zeile &z, int breite) const;
+    [[nodiscard]] const Mass &mass(qsizetype i) const;
+    // a text's size on one line (`breite` < 0), or its height at `breite`
+    [[nodiscard]] QSize gemessen(TextStil stil, int flags, int breite, const QString &text) const;
+    // the width a wrapping label asks for the text
+    [[nodiscard]] int breiteWieLabel(TextStil stil, int flags, const QString &text) const;
+    [[nodiscard]] int hoeheBei(const Text &t, int breite) const;
+    [[nodiscard]] Lage lage(qsizetype i, int breite) const;
     [[nodiscard]] int werteBreite(const Zeile &z) const;
     // the heights of all rows at `breite`, worked out once per width
     const QList<int> &hoehen(int breite) const;
-    void zeichne(QPainter &maler, const Zeile &z, const QRect &ort) const;
+    void zeichne(QPainter &maler, qsizetype i, const QRect &ort) const;
 
     QList<Zeile> m_zeilen;
+    mutable QList<Mass> m_masse;
+    mutable QHash<QString, QSize> m_gemessen;
+    mutable std::optional<QSize> m_hinweis;
+    mutable std::optional<QSize> m_mindestens;
     mutable int m_breite = -1;
     mutable QList<int> m_hoehen;
 };
