@@ -88,6 +88,10 @@ struct BildFilter : QObject
 // tree now opens with 8 rows. Cores 2-3, load 8-9, three rounds in turns with the former
 // program, 30 MB: longest gap 38-47 → 33-40 ms, the worst opening 45-58 → 44-46 ms. With all 15
 // cores busy (load 18-20) both programs stall 160-270 ms: preempted, not working.
+// The tree's head lines and the results' rows drawn instead of built of widgets (texts and button
+// kinds measured once for all rows), taskset 11,12, load 7-9, three rounds in turns with the
+// former program, 30 MB: complete 127-140 → 47-57 ms, painted 25-28 → 13-14 ms, longest gap
+// 30-34 → 16-17 ms, CPU 151-173 → 69-77 ms, resident after it 143.5-143.6 → 120.5-124.5 MB.
 void ProjektSeiteOeffnenOhneKlick(benchmark::State &state)
 {
     QTemporaryDir tmp;
