@@ -39,6 +39,8 @@ BaumKnoepfe::Vorlagen::Vorlagen(QWidget *baum)
         auto *k = new Vorlage(baum);
         k->hide();
         k->setAttribute(Qt::WA_DontShowOnScreen);
+        // never in the tab order the tree puts its rows in
+        k->setFocusPolicy(Qt::NoFocus);
         return k;
     };
     m_symbol = neu();
