@@ -64,8 +64,6 @@ QToolButton *BaumKnoepfe::Vorlagen::fuer(const Knopf &k) const
         v->setText(k.text);
         v->setToolButtonStyle(k.nurSymbol ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     }
-    v->setCheckable(k.waehlbar);
-    v->setChecked(k.gewaehlt);
     return v;
 }
 
@@ -174,7 +172,7 @@ void BaumKnoepfe::paintEvent(QPaintEvent *ereignis)
         QStyleOptionToolButton opt;
         v->initStyleOption(&opt);
         opt.rect = QRect(QPoint(), r.size());
-        // the states the button would have had itself: chosen, hovered, held down, focused
+        // the states the button would have had itself: hovered, held down, focused
         opt.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
         const bool unterMaus = i == m_unter && underMouse();
         const bool gedrueckt = i == m_gedrueckt && (unterMaus || hasFocus());
@@ -256,12 +254,9 @@ void BaumKnoepfe::mouseReleaseEvent(QMouseEvent *ereignis)
 
 void BaumKnoepfe::druecke(qsizetype i)
 {
-    Knopf &k = m_knoepfe[i];
-    if (k.waehlbar)
-        k.gewaehlt = !k.gewaehlt;
     update();
     // the action may rebuild the page and delete this row: nothing of it is touched after
-    const std::function<void()> aktion = k.gedrueckt;
+    const std::function<void()> aktion = m_knoepfe[i].gedrueckt;
     if (aktion)
         aktion();
 }

@@ -23,7 +23,7 @@ class QStyleOptionToolButton;
 // chevron), drawn by one widget: a large project's tree holds a head line for each of its
 // hundred floors, and a tool button each cost every one its own style rules under the
 // application's style sheet. Each is drawn by the style as a tool button of its kind draws
-// itself, hovered, pressed, chosen and focused alike: two hidden buttons of the tree lend their
+// itself, hovered, pressed and focused alike: two hidden buttons of the tree lend their
 // style. Tab and Shift+Tab go from button to button, Space presses the focused one; the pointer
 // presses a button on release over it, and its tooltip shows where it rests.
 class BaumKnoepfe final : public QWidget
@@ -47,8 +47,6 @@ public:
         QString text;
         bool nurSymbol = false;
         QString tipp;
-        bool waehlbar = false;
-        bool gewaehlt = false;
         std::function<void()> gedrueckt;
     };
 
