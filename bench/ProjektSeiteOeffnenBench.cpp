@@ -99,6 +99,11 @@ struct BildFilter : QObject
 // ms; with a test run of six jobs on the other cores beside, longest gap 31-35 → 27-34 ms, the
 // worst opening 33-117 → 28-34 ms (once 348 ms with 380 MB resident in a round where the
 // machine's load rose from 7 to 12; not seen again in three further rounds).
+// Then, on top of it:
+// The tree's head lines and the results' rows drawn instead of built of widgets (texts and button
+// kinds measured once for all rows), taskset 11,12, load 7-9, three rounds in turns with the
+// former program, 30 MB: complete 127-140 → 47-57 ms, painted 25-28 → 13-14 ms, longest gap
+// 30-34 → 16-17 ms, CPU 151-173 → 69-77 ms, resident after it 143.5-143.6 → 120.5-124.5 MB.
 void ProjektSeiteOeffnenOhneKlick(benchmark::State &state)
 {
     QTemporaryDir tmp;

@@ -285,6 +285,16 @@ QList<QByteArray> psKind(const QString &art, const QString &wurzel)
 // and click and left by the back arrow, three interleaved rounds: start screen 91.6-93.8
 // → 83.2-83.7 MB, list 97.3-99.3 → 87.8-88.4 MB, page 130.2-135.2 → 112.5-113.2 MB (3.67-3.81×
 // → 3.17-3.19×), back at the list 132.2-135.7 → 94.0-94.5 MB (2.65-2.66×).
+// The page's tree and results were still some 1,250 widgets: each floor's head line a row widget,
+// its two labels and five tool buttons, each result a frame and labels. The results are now
+// drawn by one `ErgebnisZeilenListe`, a head line's buttons by one `BaumKnoepfe` and its texts by
+// its `ListenZeile`, with no row widget (440 widgets); the code list was captured again. This
+// benchmark, taskset 9,10, old and new alternately: page 109.5 → 86.7-86.9 MB (3.08× → 2.44×),
+// list 86.9-87.1 → 80.4-80.7 MB, back at the list 95.6-95.8 → 86.4-86.6 MB. The application
+// under Xvfb (real X input, taskset 13,14, load 7-9 on 15 cores, 1280×800, three interleaved
+// rounds on a copy of bench_start's home): start screen 87.8-88.3 → 79.6-82.8 MB, list
+// 92.2-92.4 → 85.3-87.4 MB, page 116.2-116.5 → 93.5-96.2 MB (3.27-3.28× → 2.63-2.71×), back at
+// the list 97.4-97.7 → 89.4-91.8 MB; the page's screenshots equal pixel for pixel in both themes.
 void ProjektSpeicherImProzessOhneDesktopDienste(benchmark::State &state)
 {
     QTemporaryDir tmp;

@@ -64,9 +64,15 @@ enum class Verdeckt { nein, erlaubt };
 // A press through the window system's path, addressed to the top-level window. A control below
 // the fold is scrolled to first, as the user scrolls to it; a hidden, cut-off or covered control
 // fails. With `Verdeckt::erlaubt` the press lands on the control's place even where a layer lies
-// over it, as a user presses what shows through.
-inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
+// over it, as a user presses what shows through. `wohin` names the point within a widget that
+// draws several controls, for the one to press.
+inline void druecke(QWidget *w,
+                    Verdeckt verdeckt = Verdeckt::nein,
+                    const std::function<QPoint(QWidget *)> &wohin = {})
 {
+    const auto zielpunkt = [&wohin](QWidget *ziel) {
+        return wohin ? wohin(ziel) : fensterdruck::zielpunkt(ziel);
+    };
     ASSERT_TRUE(w);
     // Every round of events from here on (the window shown, made active, laid out) may rebuild
     // the page and delete the control; a user then presses the control of the same name that

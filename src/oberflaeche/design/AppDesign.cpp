@@ -272,14 +272,6 @@ QString bausteinRegeln(bool dunkel, const Werte &w)
     s += u"QToolButton[baumChip=\"true\"]:hover { background: %1; }"_s.arg(akzentMit(0.12));
     s += u"QToolButton[baumChip=\"true\"]:checked { background: %1; border-color: %2; }"_s.arg(
         akzentMit(0.3), akzent.name());
-    // the bar of a result's row in the verdict's colour: grey without a target
-    const std::pair<const char16_t *, QRgb> urteile[] = {{u"veraltet", farbe::warnung},
-                                                         {u"ohne", farbe::textSekundaerAufDunkel},
-                                                         {u"ok", farbe::erfolg},
-                                                         {u"verfehlt", farbe::fehler}};
-    for (const auto &[urteil, grund] : urteile)
-        s += u"QFrame#ergebnisStatus[urteil=\"%1\"] { background: %2; border-radius: 2px; }"_s.arg(
-            QString::fromUtf16(urteil), css(grund));
     return s;
 }
 

@@ -36,6 +36,11 @@ KurzText::KurzText(const QString &text, QWidget *eltern, int mindestZeichen)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+QString KurzText::gekuerzt(const QFontMetrics &fm, const QString &text, int breite)
+{
+    return ohneLoseTrenner(fm.elidedText(text, Qt::ElideRight, breite));
+}
+
 QSize KurzText::minimumSizeHint() const
 {
     const QSize voll = QLabel::minimumSizeHint();
@@ -48,8 +53,7 @@ void KurzText::paintEvent(QPaintEvent *)
     QPainter maler(this);
     maler.setPen(palette().color(foregroundRole()));
     const QRect flaeche = contentsRect();
-    const QString gezeigt =
-        ohneLoseTrenner(fontMetrics().elidedText(text(), Qt::ElideRight, flaeche.width()));
+    const QString gezeigt = gekuerzt(fontMetrics(), text(), flaeche.width());
     maler.drawText(flaeche, Qt::AlignLeft | Qt::AlignVCenter, gezeigt);
     // a new text at the same size is only seen here
     merkeTooltip();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QString>
 
@@ -15,6 +16,8 @@ public:
     explicit KurzText(const QString &text, QWidget *eltern = nullptr, int mindestZeichen = 6);
 
     [[nodiscard]] QSize minimumSizeHint() const override;
+    // `text` as it shows in `breite`: cut with "…", and no separator left before it
+    [[nodiscard]] static QString gekuerzt(const QFontMetrics &fm, const QString &text, int breite);
 
 protected:
     void paintEvent(QPaintEvent *ereignis) override;

@@ -1,11 +1,14 @@
 #include "oberflaeche/design/ListenZeile.h"
 
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/KurzText.h"
 #include "oberflaeche/design/Symbol.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +16,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSpacerItem>
+#include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -31,11 +37,33 @@ public:
     {}
     [[nodiscard]] bool isEmpty() const override { return false; }
 };
+
+// Room for a line of text, sized as a label of that text asks (KurzText): its own size, and
+// down to a few letters' width where the row is narrow.
+class TextPlatz final : public QSpacerItem
+{
+public:
+    TextPlatz(QSize groesse, int mindestBreite)
+        : QSpacerItem(
+            groesse.width(), groesse.height(), QSizePolicy::Preferred, QSizePolicy::Preferred)
+        , m_minimum(std::min(groesse.width(), mindestBreite), groesse.height())
+    {}
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    [[nodiscard]] QSize minimumSize() const override { return m_minimum; }
+
+private:
+    QSize m_minimum;
+};
+
+// as KurzText: at least six letters' width
+constexpr int mindestZeichen = 6;
+
 } // namespace
 
 ListenZeile::ListenZeile(const Optionen &optionen, QWidget *parent)
     : QFrame(parent)
     , m_titel(optionen.titel)
+    , m_untertitel(optionen.untertitel)
 {
     setProperty("listenZeile", true);
     setAttribute(Qt::WA_Hover);
@@ -58,18 +86,31 @@ ListenZeile::ListenZeile(const Optionen &optionen, QWidget *parent)
                     platz(zeilenSymbolGroesse)};
     auto *texte = new QVBoxLayout;
     texte->setSpacing(2);
-    const auto text = [&](const QString &inhalt, TextStil stil) -> QLabel * {
-        if (!optionen.einzeilig)
-            return design::text(inhalt, stil, this);
-        return design::kurzText(inhalt, stil, this);
-    };
-    auto *titel = text(optionen.titel, TextStil::abschnitt);
-    titel->setObjectName(u"zeilenTitel"_s);
-    texte->addWidget(titel);
-    if (!optionen.untertitel.isEmpty()) {
-        auto *unter = text(optionen.untertitel, TextStil::klein);
-        unter->setObjectName(u"zeilenUntertitel"_s);
-        texte->addWidget(unter);
+    if (optionen.einzeilig && optionen.ohneLabels) {
+        const auto zeilenPlatz = [&](const QString &inhalt, TextStil stil) {
+            const QFontMetrics fm(AppDesign::schrift(stil, font()), this);
+            const QRect r = fm.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, inhalt);
+            auto *p = new TextPlatz(r.size(), fm.horizontalAdvance(u"M"_s) * mindestZeichen);
+            texte->addItem(p);
+            return Zeile {inhalt, stil, p};
+        };
+        m_titelZeile = zeilenPlatz(optionen.titel, TextStil::abschnitt);
+        if (!optionen.untertitel.isEmpty())
+            m_untertitelZeile = zeilenPlatz(optionen.untertitel, TextStil::klein);
+    } else {
+        const auto text = [&](const QString &inhalt, TextStil stil) -> QLabel * {
+            if (!optionen.einzeilig)
+                return design::text(inhalt, stil, this);
+            return design::kurzText(inhalt, stil, this);
+        };
+        auto *titel = text(optionen.titel, TextStil::abschnitt);
+        titel->setObjectName(u"zeilenTitel"_s);
+        texte->addWidget(titel);
+        if (!optionen.untertitel.isEmpty()) {
+            auto *unter = text(optionen.untertitel, TextStil::klein);
+            unter->setObjectName(u"zeilenUntertitel"_s);
+            texte->addWidget(unter);
+        }
     }
     zeile->addLayout(texte, 1);
     m_pfeil = {
@@ -83,6 +124,46 @@ void ListenZeile::paintEvent(QPaintEvent *ereignis)
     QPainter maler(this);
     zeichne(maler, m_symbol);
     zeichne(maler, m_pfeil);
+    zeichne(maler, m_titelZeile);
+    zeichne(maler, m_untertitelZeile);
+}
+
+QString ListenZeile::gezeigt(const Zeile &zeile) const
+{
+    const QFontMetrics fm(AppDesign::schrift(zeile.stil, font()), this);
+    return KurzText::gekuerzt(fm, zeile.text, zeile.platz->geometry().width());
+}
+
+void ListenZeile::zeichne(QPainter &maler, const Zeile &zeile) const
+{
+    if (!zeile.platz)
+        return;
+    // in the colours the theme gives a label of its style
+    const bool sekundaer = zeile.stil == TextStil::klein;
+    maler.save();
+    maler.setFont(AppDesign::schrift(zeile.stil, font()));
+    maler.setPen(sekundaer ? AppDesign::textFarbe(zeile.stil, AppDesign::istDunkel(this))
+                           : palette().color(QPalette::WindowText));
+    maler.setClipRect(zeile.platz->geometry());
+    maler.drawText(zeile.platz->geometry(), Qt::AlignLeft | Qt::AlignVCenter, gezeigt(zeile));
+    maler.restore();
+}
+
+bool ListenZeile::event(QEvent *ereignis)
+{
+    // over a cut text its whole, as a label that cuts its text shows it
+    if (ereignis->type() == QEvent::ToolTip) {
+        const QPoint wo = static_cast<QHelpEvent *>(ereignis)->pos();
+        for (const Zeile *z : {&m_titelZeile, &m_untertitelZeile})
+            if (z->platz && z->platz->geometry().contains(wo) && gezeigt(*z) != z->text) {
+                QToolTip::showText(static_cast<QHelpEvent *>(ereignis)->globalPos(),
+                                   z->text,
+                                   this,
+                                   z->platz->geometry());
+                return true;
+            }
+    }
+    return QFrame::event(ereignis);
 }
 
 void ListenZeile::zeichne(QPainter &maler, const Bild &bild) const

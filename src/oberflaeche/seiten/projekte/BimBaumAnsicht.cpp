@@ -10,6 +10,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
+#include "oberflaeche/seiten/projekte/BaumKnoepfe.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 #include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
@@ -99,6 +100,42 @@ QToolButton *chip(const QString &name,
     k->setCursor(Qt::PointingHandCursor);
     // outline, fill when chosen: the theme's rule for the tree's pills
     k->setProperty("baumChip", true);
+    return k;
+}
+
+// A head line's symbol button, drawn with its row's others.
+BaumKnoepfe::Knopf symbolKnopf(const QString &name,
+                               const QString &symbolName,
+                               const QString &tipp,
+                               const QColor &farbe,
+                               std::function<void()> gedrueckt)
+{
+    BaumKnoepfe::Knopf k;
+    k.name = name;
+    k.symbol = symbol::icon(symbolName, farbe, 20);
+    k.tipp = tipp;
+    k.gedrueckt = std::move(gedrueckt);
+    return k;
+}
+
+// A head line's pill as `chip` makes it, drawn with its row's other buttons.
+BaumKnoepfe::Knopf pill(const QString &name,
+                        const QString &text,
+                        const QString &symbolName,
+                        const QString &tipp,
+                        bool nurSymbol,
+                        const QWidget *kontext,
+                        std::function<void()> gedrueckt)
+{
+    BaumKnoepfe::Knopf k;
+    k.name = name;
+    k.art = BaumKnoepfe::Art::pill;
+    k.text = text;
+    k.nurSymbol = nurSymbol;
+    k.tipp = tipp;
+    k.symbol = symbol::icon(
+        symbolName, AppDesign::tonFarbe(Ton::akzent, AppDesign::istDunkel(kontext)), 16);
+    k.gedrueckt = std::move(gedrueckt);
     return k;
 }
 
@@ -264,6 +301,7 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
     : QWidget(parent)
     , m_dienste(dienste)
     , m_seite(seite)
+    , m_vorlagen(this)
 {
     setObjectName(u"bimBaum"_s);
     // The rows are built from a copy the steps share: those past the first are built after
@@ -315,62 +353,64 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
         [this, istOffen, darfAendern, sekundaer, einzug, weiter, z = &zustand, mitAuswahl](
             const Kopf &k,
             int ebene,
-            const std::function<void(QHBoxLayout *, QWidget *)> &chips,
+            const std::function<void(BaumKnoepfe *)> &chips,
             const projekte::KnotenPfad &pfad,
             std::optional<Ebene> waehlt = std::nullopt) -> ListenZeile * {
         const bool offen = istOffen(k.id);
-        auto *zeile = new QWidget(this);
-        auto *l = design::reihe(zeile, {}, abstaende::eng);
-        auto *titel = new ListenZeile({k.symbolName, k.titel, k.untertitel, k.ton, true}, zeile);
+        // the row and its buttons side by side in a layout of the tree's, not in a widget of
+        // their own: one widget more for each of a large project's hundreds of head lines
+        auto *l = new QHBoxLayout;
+        l->setSpacing(abstaende::eng);
+        m_ziel->addLayout(l);
+        QWidget *zeile = m_ziel->parentWidget();
+        auto *titel =
+            new ListenZeile({k.symbolName, k.titel, k.untertitel, k.ton, true, true}, zeile);
         titel->setObjectName(k.praefix + u"_"_s + k.id);
         l->addWidget(titel, 1);
+        // the head line's buttons, drawn by one widget: hundreds of floors' rows hold them
+        auto *knoepfe = new BaumKnoepfe(m_vorlagen, zeile);
+        knoepfe->setObjectName(u"knoepfe_"_s + k.praefix + u"_"_s + k.id);
         if (chips)
-            chips(l, zeile);
+            chips(knoepfe);
         if (darfAendern) {
-            auto *bearbeiten = kleinerKnopf(u"bearbeiten_"_s + k.praefix + u"_"_s + k.id,
-                                            u"edit"_s,
-                                            k.bearbeitenTipp,
-                                            sekundaer,
-                                            zeile);
-            connect(bearbeiten, &QToolButton::clicked, this, [this, pfad] {
-                QWidget *oben = m_seite ? m_seite.data() : this;
-                if (pfad.etageId)
-                    gebaeudesheets::etageBearbeiten(oben, m_dienste.operationen, pfad);
-                else if (pfad.gebaeudeId)
-                    gebaeudesheets::gebaeudeBearbeiten(oben, m_dienste.operationen, pfad);
-                else
-                    gebaeudesheets::grundstueckBearbeiten(oben, m_dienste.operationen, pfad);
-            });
-            l->addWidget(bearbeiten, 0, Qt::AlignVCenter);
-            auto *weg = kleinerKnopf(u"loeschen_"_s + k.praefix + u"_"_s + k.id,
-                                     u"delete_outline"_s,
-                                     u"Löschen"_s,
-                                     AppDesign::tonFarbe(Ton::fehler, AppDesign::istDunkel(this)),
-                                     zeile);
-            connect(weg, &QToolButton::clicked, this, [this, pfad, titel = k.titel] {
-                projektbaum::loeschen(m_seite ? m_seite.data() : this, m_dienste, pfad, titel);
-            });
-            l->addWidget(weg, 0, Qt::AlignVCenter);
+            knoepfe->fuegeHinzu(symbolKnopf(
+                u"bearbeiten_"_s + k.praefix + u"_"_s + k.id,
+                u"edit"_s,
+                k.bearbeitenTipp,
+                sekundaer,
+                [this, pfad] {
+                    QWidget *oben = m_seite ? m_seite.data() : this;
+                    if (pfad.etageId)
+                        gebaeudesheets::etageBearbeiten(oben, m_dienste.operationen, pfad);
+                    else if (pfad.gebaeudeId)
+                        gebaeudesheets::gebaeudeBearbeiten(oben, m_dienste.operationen, pfad);
+                    else
+                        gebaeudesheets::grundstueckBearbeiten(oben, m_dienste.operationen, pfad);
+                }));
+            knoepfe->fuegeHinzu(symbolKnopf(
+                u"loeschen_"_s + k.praefix + u"_"_s + k.id,
+                u"delete_outline"_s,
+                u"Löschen"_s,
+                AppDesign::tonFarbe(Ton::fehler, AppDesign::istDunkel(this)),
+                [this, pfad, titel = k.titel] {
+                    projektbaum::loeschen(m_seite ? m_seite.data() : this, m_dienste, pfad, titel);
+                }));
         }
-        auto *klappe = kleinerKnopf(k.praefix + u"Klappe_"_s + k.id,
-                                    offen ? u"expand_less"_s : u"expand_more"_s,
-                                    offen ? k.ausblendenTipp : k.zeigenTipp,
-                                    sekundaer,
-                                    zeile);
-        connect(klappe,
-                &QToolButton::clicked,
-                this,
-                [this, weiter, z, id = k.id, offen, waehlt = mitAuswahl ? waehlt : std::nullopt] {
-                    z->gewaehlt.insert(id, !offen);
-                    if (waehlt)
-                        emit gewaehlt(*waehlt, id);
-                    weiter();
-                });
-        l->addWidget(klappe, 0, Qt::AlignVCenter);
+        knoepfe->fuegeHinzu(symbolKnopf(
+            k.praefix + u"Klappe_"_s + k.id,
+            offen ? u"expand_less"_s : u"expand_more"_s,
+            offen ? k.ausblendenTipp : k.zeigenTipp,
+            sekundaer,
+            [this, weiter, z, id = k.id, offen, waehlt = mitAuswahl ? waehlt : std::nullopt] {
+                z->gewaehlt.insert(id, !offen);
+                if (waehlt)
+                    emit gewaehlt(*waehlt, id);
+                weiter();
+            }));
+        l->addWidget(knoepfe);
         // indented by its own margin: a wrapper for the indent would be one more widget for
         // each of a large project's hundreds of head lines
         l->setContentsMargins(ebene * einzug, 0, 0, 0);
-        m_ziel->addWidget(zeile);
         return titel;
     };
     // Each step builds one head line, or a floor's head line with its rooms, in the order of
@@ -384,32 +424,30 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
     for (const GrundstueckModel &g : p.grundstuecke) {
         const projekte::KnotenPfad gPfad {p.id, g.id};
         schritt(1, [this, kopfZeile, istOffen, weiter, z = &zustand, mitAuswahl, gPfad, g = &g] {
-            ListenZeile *gz =
-                kopfZeile({u"grundstueck"_s,
-                           g->id,
-                           u"terrain"_s,
-                           g->bezeichnung,
-                           projektseiten::grundstueckUntertitel(*g),
-                           Ton::erfolg,
-                           u"Gebäude zeigen"_s,
-                           u"Gebäude ausblenden"_s,
-                           u"Grundstück bearbeiten"_s},
-                          0,
-                          mitAuswahl ? std::function<void(QHBoxLayout *, QWidget *)>(
-                              [this, id = g->id](QHBoxLayout *l, QWidget *zeile) {
-                                  QToolButton *k = chip(u"ergebnisse_"_s + id,
-                                                        u"Ergebnisse"_s,
-                                                        u"bar_chart"_s,
-                                                        u"Ergebnisse des Grundstücks zeigen"_s,
-                                                        true,
-                                                        zeile);
-                                  connect(k, &QToolButton::clicked, this, [this, id] {
-                                      emit gewaehlt(Ebene::grundstueck, id);
-                                  });
-                                  l->addWidget(k, 0, Qt::AlignVCenter);
-                              })
-                                     : std::function<void(QHBoxLayout *, QWidget *)> {},
-                          gPfad);
+            ListenZeile *gz = kopfZeile(
+                {u"grundstueck"_s,
+                 g->id,
+                 u"terrain"_s,
+                 g->bezeichnung,
+                 projektseiten::grundstueckUntertitel(*g),
+                 Ton::erfolg,
+                 u"Gebäude zeigen"_s,
+                 u"Gebäude ausblenden"_s,
+                 u"Grundstück bearbeiten"_s},
+                0,
+                mitAuswahl
+                    ? std::function<void(BaumKnoepfe *)>([this, id = g->id](BaumKnoepfe *knoepfe) {
+                          knoepfe->fuegeHinzu(
+                              pill(u"ergebnisse_"_s + id,
+                                   u"Ergebnisse"_s,
+                                   u"bar_chart"_s,
+                                   u"Ergebnisse des Grundstücks zeigen"_s,
+                                   true,
+                                   this,
+                                   [this, id] { emit gewaehlt(Ebene::grundstueck, id); }));
+                      })
+                    : std::function<void(BaumKnoepfe *)> {},
+                gPfad);
             connect(
                 gz, &ListenZeile::geklickt, this, [weiter, z, id = g->id, offen = istOffen(g->id)] {
                     z->gewaehlt.insert(id, !offen);
@@ -458,56 +496,55 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
             for (const EtageModel &e : b.etagen) {
                 const projekte::KnotenPfad ePfad {p.id, g.id, b.id, e.id};
                 const bool etageOffen = istOffen(e.id);
-                schritt(
-                    1 + (etageOffen ? e.raeume.size() : 0),
-                    [this,
-                     kopfZeile,
-                     hinweis,
-                     eingerueckt,
-                     angelegt,
-                     darfAendern,
-                     mitAuswahl,
-                     schmal,
-                     etageOffen,
-                     gewaehlterRaum,
-                     ePfad,
-                     e = &e] {
-                        ListenZeile *ez = kopfZeile(
-                            {u"etage"_s,
-                             e->id,
-                             u"layers"_s,
-                             e->bezeichnung,
-                             projektseiten::etageUntertitel(*e),
-                             Ton::akzent,
-                             u"Räume zeigen"_s,
-                             u"Räume ausblenden"_s,
-                             u"Etage bearbeiten"_s},
-                            2,
-                            [this, darfAendern, mitAuswahl, schmal, angelegt, ePfad, id = e->id](
-                                QHBoxLayout *l, QWidget *zeile) {
-                                etagenChips(l,
-                                            zeile,
-                                            ePfad,
-                                            darfAendern,
-                                            mitAuswahl || schmal,
-                                            angelegt(ePfad.gebaeudeId.value_or(QString {})));
-                            },
-                            ePfad,
-                            Ebene::etage);
-                        ez->setToolTip(u"Zeichnung öffnen"_s);
-                        connect(ez, &ListenZeile::geklickt, this, [this, id = e->id] {
-                            emit etageOeffnen(id);
+                schritt(1 + (etageOffen ? e.raeume.size() : 0),
+                        [this,
+                         kopfZeile,
+                         hinweis,
+                         eingerueckt,
+                         angelegt,
+                         darfAendern,
+                         mitAuswahl,
+                         schmal,
+                         etageOffen,
+                         gewaehlterRaum,
+                         ePfad,
+                         e = &e] {
+                            ListenZeile *ez = kopfZeile(
+                                {u"etage"_s,
+                                 e->id,
+                                 u"layers"_s,
+                                 e->bezeichnung,
+                                 projektseiten::etageUntertitel(*e),
+                                 Ton::akzent,
+                                 u"Räume zeigen"_s,
+                                 u"Räume ausblenden"_s,
+                                 u"Etage bearbeiten"_s},
+                                2,
+                                [this, darfAendern, mitAuswahl, schmal, angelegt, ePfad](
+                                    BaumKnoepfe *knoepfe) {
+                                    etagenChips(knoepfe,
+                                                ePfad,
+                                                darfAendern,
+                                                mitAuswahl || schmal,
+                                                angelegt(ePfad.gebaeudeId.value_or(QString {})));
+                                },
+                                ePfad,
+                                Ebene::etage);
+                            ez->setToolTip(u"Zeichnung öffnen"_s);
+                            connect(ez, &ListenZeile::geklickt, this, [this, id = e->id] {
+                                emit etageOeffnen(id);
+                            });
+                            if (!etageOffen)
+                                return;
+                            const QList<RaumModel> raeume = projektseiten::gelisteteRaeume(*e);
+                            if (raeume.isEmpty())
+                                hinweis(u"Noch keine Räume – Editor öffnen und zeichnen."_s, 3);
+                            for (const RaumModel &r : raeume)
+                                eingerueckt(
+                                    raumMitKnoepfen(
+                                        *e, ePfad, r, darfAendern, mitAuswahl, gewaehlterRaum),
+                                    3);
                         });
-                        if (!etageOffen)
-                            return;
-                        const QList<RaumModel> raeume = projektseiten::gelisteteRaeume(*e);
-                        if (raeume.isEmpty())
-                            hinweis(u"Noch keine Räume – Editor öffnen und zeichnen."_s, 3);
-                        for (const RaumModel &r : raeume)
-                            eingerueckt(raumMitKnoepfen(
-                                            *e, ePfad, r, darfAendern, mitAuswahl, gewaehlterRaum),
-                                        3);
-                    });
             }
             if (darfAendern)
                 schritt(1, [this, eingerueckt, angelegt, bPfad, id = b.id] {
@@ -600,37 +637,33 @@ void BimBaumAnsicht::inDieTabReihe(QWidget *teil)
         }
 }
 
-void BimBaumAnsicht::etagenChips(QHBoxLayout *l,
-                                 QWidget *zeile,
+void BimBaumAnsicht::etagenChips(BaumKnoepfe *knoepfe,
                                  const projekte::KnotenPfad &ePfad,
                                  bool darfAendern,
                                  bool nurSymbol,
                                  const std::function<void(const QString &)> &angelegt)
 {
     const QString id = ePfad.etageId.value_or(QString {});
-    if (darfAendern) {
-        QToolButton *kopie = chip(u"etageKopie_"_s + id,
-                                  u"Kopie"_s,
-                                  u"content_copy"_s,
-                                  u"Etage duplizieren"_s,
-                                  nurSymbol,
-                                  zeile);
-        connect(kopie, &QToolButton::clicked, this, [this, ePfad, angelegt] {
-            gebaeudesheets::etageDuplizieren(
-                m_seite ? m_seite.data() : this, m_dienste.operationen, ePfad, angelegt);
-        });
-        l->addWidget(kopie, 0, Qt::AlignVCenter);
-    }
-    if (m_dienste.zeichnungen) {
-        QToolButton *editor = chip(u"etageEditor_"_s + id,
-                                   u"Editor"_s,
-                                   u"draw"_s,
-                                   u"Etage im Zeichen-Editor öffnen"_s,
-                                   nurSymbol,
-                                   zeile);
-        connect(editor, &QToolButton::clicked, this, [this, id] { emit etageOeffnen(id); });
-        l->addWidget(editor, 0, Qt::AlignVCenter);
-    }
+    if (darfAendern)
+        knoepfe->fuegeHinzu(
+            pill(u"etageKopie_"_s + id,
+                 u"Kopie"_s,
+                 u"content_copy"_s,
+                 u"Etage duplizieren"_s,
+                 nurSymbol,
+                 this,
+                 [this, ePfad, angelegt] {
+                     gebaeudesheets::etageDuplizieren(
+                         m_seite ? m_seite.data() : this, m_dienste.operationen, ePfad, angelegt);
+                 }));
+    if (m_dienste.zeichnungen)
+        knoepfe->fuegeHinzu(pill(u"etageEditor_"_s + id,
+                                 u"Editor"_s,
+                                 u"draw"_s,
+                                 u"Etage im Zeichen-Editor öffnen"_s,
+                                 nurSymbol,
+                                 this,
+                                 [this, id] { emit etageOeffnen(id); }));
 }
 
 QWidget *BimBaumAnsicht::raumMitKnoepfen(const EtageModel &e,

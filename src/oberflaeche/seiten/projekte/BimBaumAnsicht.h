@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oberflaeche/seiten/projekte/BaumKnoepfe.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "provider/projekte/ProjektBaum.h"
 
@@ -78,8 +79,7 @@ private:
     void weiterBauen(qsizetype zeilen);
     // puts the rows of a part built later behind those above it in the tab order
     void inDieTabReihe(QWidget *teil);
-    void etagenChips(QHBoxLayout *l,
-                     QWidget *zeile,
+    void etagenChips(BaumKnoepfe *knoepfe,
                      const projekte::KnotenPfad &ePfad,
                      bool darfAendern,
                      bool nurSymbol,
@@ -99,6 +99,8 @@ private:
     // where the steps put their rows
     QVBoxLayout *m_ziel = nullptr;
     QTimer *m_takt = nullptr;
+    // the buttons whose style the head lines' buttons are drawn in
+    BaumKnoepfe::Vorlagen m_vorlagen;
 };
 
 class QToolButton;

@@ -4,10 +4,9 @@
 #include "kern/Zahl.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/seiten/projekte/ErgebnisZeilenListe.h"
 #include "plattform/Fortsetzung.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -24,7 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int statusBalkenBreite = 4;
 // Rows are built this many at a time: a project of thousands of rooms opens at once, and the
 // rest follow a tap on "weitere".
 constexpr int zeilenJeSchub = 100;
@@ -35,25 +32,25 @@ constexpr qsizetype sofortBisRaeume = 200;
 
 // Rows `zeile(0)` … `zeile(anzahl - 1)`, the first batch now, each further one on a tap of the
 // button under them.
-QWidget *
-schubweise(qsizetype anzahl, std::function<QWidget *(qsizetype, QWidget *)> zeile, QWidget *eltern)
+QWidget *schubweise(qsizetype anzahl,
+                    std::function<ErgebnisZeilenListe::Zeile(qsizetype)> zeile,
+                    QWidget *eltern)
 {
     auto *liste = new QWidget(eltern);
     auto *l = design::spalte(liste, {}, abstaende::eng);
+    auto *zeilen = new ErgebnisZeilenListe(liste);
+    l->addWidget(zeilen);
     auto *mehr = design::textKnopf(QString(), liste);
     mehr->setObjectName(u"ergebnisWeitere"_s);
     l->addWidget(mehr, 0, Qt::AlignLeft);
-    auto gezeigt = std::make_shared<qsizetype>(0);
     const auto schub = [=] {
-        const qsizetype bis = std::min(anzahl, *gezeigt + zeilenJeSchub);
-        // a batch of rows shown at once, as a part of its own: shown one by one in a list on
-        // screen, each row laid out the whole page again
-        auto *teil = new QWidget(liste);
-        auto *tl = design::spalte(teil, {}, abstaende::eng);
-        for (; *gezeigt < bis; ++*gezeigt)
-            tl->addWidget(zeile(*gezeigt, teil));
-        l->insertWidget(l->count() - 1, teil);
-        const qsizetype rest = anzahl - *gezeigt;
+        const qsizetype bis = std::min(anzahl, zeilen->anzahl() + zeilenJeSchub);
+        QList<ErgebnisZeilenListe::Zeile> neu;
+        neu.reserve(bis - zeilen->anzahl());
+        for (qsizetype i = zeilen->anzahl(); i < bis; ++i)
+            neu.append(zeile(i));
+        zeilen->haengeAn(neu);
+        const qsizetype rest = anzahl - zeilen->anzahl();
         mehr->setText(u"Weitere %1 von %2 anzeigen"_s.arg(std::min<qsizetype>(rest, zeilenJeSchub))
                           .arg(rest));
         mehr->setVisible(rest > 0);
@@ -68,59 +65,6 @@ QLabel *farbText(const QString &text, Ton ton, TextStil stil, QWidget *eltern)
     auto *l = design::text(text, stil, eltern);
     design::setzeTon(l, ton);
     return l;
-}
-
-QWidget *chip(const projektseiten::WertChip &c, QWidget *eltern)
-{
-    auto *w = farbText(c.label + u"  "_s + c.wert,
-                       !c.erfuellt       ? Ton::neutral
-                           : *c.erfuellt ? Ton::erfolg
-                                         : Ton::fehler,
-                       TextStil::abschnitt,
-                       eltern);
-    w->setObjectName(u"ergebnisChip"_s);
-    w->setAlignment(Qt::AlignRight);
-    return w;
-}
-
-QWidget *ergebnisZeile(const projektseiten::UebersichtZeile &z, QWidget *eltern)
-{
-    auto *zeile = new QWidget(eltern);
-    zeile->setObjectName(u"ergebnis_"_s + z.raumId);
-    auto *l = new QHBoxLayout(zeile);
-    l->setContentsMargins(0, abstaende::eng, 0, abstaende::eng);
-    l->setSpacing(abstaende::weit);
-    auto *balken = new QFrame(zeile);
-    balken->setFixedWidth(statusBalkenBreite);
-    balken->setObjectName(u"ergebnisStatus"_s);
-    // a room without a target gets no verdict: grey, as the room page shows it; the colour
-    // comes from the theme's rule for the verdict, as a sheet of each row's own cost a large
-    // project's hundred rows a parse and a cache of their own
-    const std::optional<bool> ok = z.erfuellt;
-    balken->setProperty("urteil",
-                        z.veraltet ? u"veraltet"_s
-                            : !ok  ? u"ohne"_s
-                            : *ok  ? u"ok"_s
-                                   : u"verfehlt"_s);
-    l->addWidget(balken);
-    auto *namen = new QVBoxLayout;
-    namen->setSpacing(0);
-    namen->addWidget(design::text(z.gebBez + u" · "_s + z.etageBez, TextStil::klein, zeile));
-    namen->addWidget(design::text(z.bezeichnung, TextStil::abschnitt, zeile));
-    l->addLayout(namen, 1);
-    auto *werte = new QVBoxLayout;
-    werte->setSpacing(abstaende::haar);
-    if (z.veraltet) {
-        auto *hinweis = farbText(
-            u"Änderungen seit letzter Berechnung"_s, Ton::warnung, TextStil::hinweis, zeile);
-        hinweis->setObjectName(u"ergebnisVeraltet"_s);
-        werte->addWidget(hinweis, 0, Qt::AlignRight);
-    } else {
-        for (const projektseiten::WertChip &c : z.chips)
-            werte->addWidget(chip(c, zeile), 0, Qt::AlignRight);
-    }
-    l->addLayout(werte);
-    return zeile;
 }
 
 } // namespace
@@ -195,8 +139,8 @@ void ErgebnisUebersichtPanel::zeige(const projektseiten::Uebersicht &u)
     if (!u.berechnet.isEmpty())
         anhaengen(schubweise(
             u.berechnet.size(),
-            [berechnet = u.berechnet](qsizetype i, QWidget *in) {
-                return ergebnisZeile(berechnet[i], in);
+            [berechnet = u.berechnet](qsizetype i) {
+                return ErgebnisZeilenListe::Zeile {berechnet[i], {}, TextStil::koerper};
             },
             this));
     if (!u.berechnet.isEmpty() && !m_werteHinweis.isEmpty()) {
@@ -209,14 +153,14 @@ void ErgebnisUebersichtPanel::zeige(const projektseiten::Uebersicht &u)
             u"E-Planung (keine Lichtberechnung)"_s, Ton::akzent, TextStil::abschnitt, this));
         anhaengen(schubweise(
             u.ePlanung.size(),
-            [ePlanung = u.ePlanung](qsizetype i, QWidget *in) -> QWidget * {
+            [ePlanung = u.ePlanung](qsizetype i) {
                 const projektseiten::UebersichtZeile &z = ePlanung[i];
-                return design::text(
+                return ErgebnisZeilenListe::Zeile {
+                    std::nullopt,
                     z.gebBez + u" · "_s + z.etageBez + u" · "_s + z.bezeichnung + u" – "_s
                         + zahl::anzahl(z.wandauslaesse, u"Auslass"_s, u"Auslässe"_s) + u", "_s
                         + zahl::anzahl(z.sensoren, u"Sensor"_s, u"Sensoren"_s),
-                    TextStil::koerper,
-                    in);
+                    TextStil::koerper};
             },
             this));
     }
@@ -224,12 +168,12 @@ void ErgebnisUebersichtPanel::zeige(const projektseiten::Uebersicht &u)
         anhaengen(design::text(u"Noch nicht berechnet"_s, TextStil::abschnitt, this));
         anhaengen(schubweise(
             u.offen.size(),
-            [offen = u.offen](qsizetype i, QWidget *in) -> QWidget * {
+            [offen = u.offen](qsizetype i) {
                 const projektseiten::UebersichtZeile &z = offen[i];
-                return design::text(u"⌛ "_s + z.gebBez + u" · "_s + z.etageBez + u" · "_s
-                                        + z.bezeichnung,
-                                    TextStil::hinweis,
-                                    in);
+                return ErgebnisZeilenListe::Zeile {std::nullopt,
+                                                   u"⌛ "_s + z.gebBez + u" · "_s + z.etageBez
+                                                       + u" · "_s + z.bezeichnung,
+                                                   TextStil::hinweis};
             },
             this));
     }

@@ -1,6 +1,7 @@
 // Whole ways through the canvas: a new project drawn up to its calculation, and a drawn room
 // calculated, made stale, calculated again and read back after a restart.
 
+#include "../../ErgebnisZeilen.h"
 #include "../../FensterDruck.h"
 #include "LeinwandUmgebung.h"
 #include "models/material/Material.h"
@@ -162,7 +163,7 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     EXPECT_FALSE(n->zustand().veralteteRaumIds.contains(u"halle"_s));
     auto *ergebnisse = seite->findChild<QWidget *>(u"leinwandErgebnisse"_s);
     ASSERT_TRUE(ergebnisse && ergebnisse->isVisible());
-    EXPECT_FALSE(ergebnisse->findChildren<QLabel *>(u"ergebnisChip"_s).isEmpty());
+    EXPECT_FALSE(ergebniszeilen::chipNamen(ergebnisse).isEmpty());
     u.fotoInBeidenThemen(u"berechnet"_s);
     // the ray tracer's minimum and maximum are cell means: the results say so while it is chosen
     const auto werteHinweis = [&] {
@@ -188,7 +189,7 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     cloudtest::warteBis([&] { return raum().leuchten.size() == 1 && raum().ergebnisVeraltet; });
     cloudtest::warteBis([&] { return hinweis(u) == u"Leuchte gelöscht"_s; });
     warteEreignisse();
-    EXPECT_TRUE(ergebnisse->findChild<QLabel *>(u"ergebnisVeraltet"_s));
+    EXPECT_TRUE(ergebniszeilen::veraltet(ergebnisse));
     u.fotoInBeidenThemen(u"veraltet"_s);
     n->undo();
     cloudtest::warteBis([&] { return raum().leuchten.size() == 2; });
@@ -200,7 +201,7 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     // the project page: site, building and floor as levels, the results marked outdated
     ASSERT_EQ(u.router->aktuelleSeite(), detail);
     EXPECT_TRUE(detail->findChild<ListenZeile *>(u"etage_"_s + eg.id));
-    EXPECT_TRUE(detail->findChild<QLabel *>(u"ergebnisVeraltet"_s));
+    EXPECT_TRUE(ergebniszeilen::veraltet(detail));
     u.fotoInBeidenThemen(u"projekt_ebenen"_s);
     u.kontext->projekte().zeichnungen().projektSchliessen(neu.id);
     u.router->push(u"/projekt/%1?etage=%2"_s.arg(neu.id, eg.id));
@@ -400,13 +401,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
         EXPECT_EQ(hinweis(u), u"1 Raum berechnet – Lux-Grid im Canvas sichtbar."_s);
         warteEreignisse();
     };
-    const auto chipNamen = [](const QWidget *w) {
-        QStringList namen;
-        if (w)
-            for (const QLabel *c : w->findChildren<QLabel *>(u"ergebnisChip"_s))
-                namen << c->text().section(u' ', 0, 0);
-        return namen;
-    };
+    const auto chipNamen = [](const QWidget *w) { return ergebniszeilen::chipNamen(w); };
     const QStringList dreiWerte {u"Em"_s, u"U₀"_s, u"UGR"_s};
     const auto planPanel = [&] {
         auto *ebenen = seite->findChild<ZeichenEbenenLeiste *>();
@@ -468,15 +463,14 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
         [&] { return raum() && raum()->leuchten.size() == 1 && raum()->ergebnisVeraltet; });
     warteEreignisse();
     EXPECT_TRUE(n->zustand().veralteteRaumIds.contains(raumId));
-    EXPECT_TRUE(neben->findChild<QLabel *>(u"ergebnisVeraltet"_s));
+    EXPECT_TRUE(ergebniszeilen::veraltet(neben));
     panel = planPanel();
     EXPECT_TRUE(panel.contains(u"⚠ Neu berechnen"_s)) << qPrintable(panel.join(u" | "_s));
     u.fotoInBeidenThemen(u"weg_veraltet"_s);
     zurueck();
     detail = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(detail);
-    cloudtest::warteBis(
-        [&] { return detail->findChild<QLabel *>(u"ergebnisVeraltet"_s) != nullptr; });
+    cloudtest::warteBis([&] { return ergebniszeilen::veraltet(detail); });
     u.fotoInBeidenThemen(u"weg_projekt_veraltet"_s);
 
     // reopened and calculated again: the mark goes, the values are back everywhere
@@ -493,7 +487,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     EXPECT_TRUE(n->zustand().luxGitter.contains(raumId));
     neben = seite->findChild<QWidget *>(u"leinwandErgebnisse"_s);
     ASSERT_TRUE(neben);
-    EXPECT_FALSE(neben->findChild<QLabel *>(u"ergebnisVeraltet"_s));
+    EXPECT_FALSE(ergebniszeilen::veraltet(neben));
     EXPECT_EQ(chipNamen(neben), dreiWerte);
     panel = planPanel();
     EXPECT_TRUE(werteAufDemPlan(panel)) << qPrintable(panel.join(u" | "_s));
@@ -506,7 +500,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
         return !chipNamen(detail->findChild<QWidget *>(u"ergebnisUebersicht"_s)).isEmpty();
     });
     auto *uebersicht = detail->findChild<QWidget *>(u"ergebnisUebersicht"_s);
-    EXPECT_FALSE(uebersicht->findChild<QLabel *>(u"ergebnisVeraltet"_s));
+    EXPECT_FALSE(ergebniszeilen::veraltet(uebersicht));
     EXPECT_EQ(chipNamen(uebersicht), dreiWerte);
     u.fotoInBeidenThemen(u"weg_projekt_berechnet"_s);
 

@@ -3,12 +3,14 @@
 
 #include "provider/projekte/ProjektBaum.h"
 
+#include "../../BaumKnopfDruck.h"
 #include "../../FensterDruck.h"
 #include "ProjektUmgebung.h"
 #include "logik/planung/RaumUrteil.h"
 #include "models/elemente/AkzentflaecheInstanz.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/seiten/projekte/BaumKnoepfe.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/projekte/RaumDetailSeite.h"
@@ -20,9 +22,11 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -292,15 +296,14 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     const auto texte = [&](const QString &name) {
         QStringList t;
         if (auto *zeile = seite->findChild<ListenZeile *>(name))
-            for (auto *l : zeile->findChildren<QLabel *>())
-                t << l->text();
+            t << zeile->titel() << zeile->untertitel();
         return t;
     };
     const auto klick = [&](const QString &name) {
-        auto *k = seite->findChild<QToolButton *>(name);
-        EXPECT_TRUE(k) << name.toStdString();
-        if (k)
-            fensterdruck::druecke(k);
+        const bool da = baumknopf::da(seite, name);
+        EXPECT_TRUE(da) << name.toStdString();
+        if (da)
+            baumknopf::druecke(seite, name);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     };
@@ -415,10 +418,10 @@ TEST(ProjektSeiten, RaumPanelNebenDemBaum)
     ASSERT_TRUE(seite);
     ASSERT_EQ(seite->spalten(), projektseiten::SeitenSpalten::zwei);
     const auto klick = [&](const QString &name) {
-        auto *k = seite->findChild<QToolButton *>(name);
-        EXPECT_TRUE(k) << name.toStdString();
-        if (k)
-            fensterdruck::druecke(k);
+        const bool da = baumknopf::da(seite, name);
+        EXPECT_TRUE(da) << name.toStdString();
+        if (da)
+            baumknopf::druecke(seite, name);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     };
@@ -538,10 +541,10 @@ TEST(ProjektSeiten, SchnellzugriffUndAbschnitteUnterDemBaum)
     auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
     const auto klick = [&](const QString &name) {
-        auto *k = seite->findChild<QToolButton *>(name);
-        EXPECT_TRUE(k) << name.toStdString();
-        if (k)
-            fensterdruck::druecke(k);
+        const bool da = baumknopf::da(seite, name);
+        EXPECT_TRUE(da) << name.toStdString();
+        if (da)
+            baumknopf::druecke(seite, name);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     };
@@ -655,6 +658,87 @@ TEST(ProjektSeiten, PlanerdokumenteUnterDemBaum)
     EXPECT_EQ(u.router->ort(), u"/projekt/"_s + p.id + u"/planer-doku"_s);
     u.router->pop();
     EXPECT_EQ(u.router->ort(), u"/projekt/"_s + p.id);
+}
+
+// A head line's buttons take the keyboard one by one after the row, in the order they show;
+// Space presses the focused one, and Shift+Tab walks back to the row.
+TEST(ProjektSeiten, KopfzeilenKnoepfeMitTabUndLeertaste)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Schule"_s, u.kontext->uhr().jetzt());
+    RaumModel aula;
+    aula.id = u"aula"_s;
+    aula.bezeichnung = u"Aula"_s;
+    aula.polygon = {{0, 0}, {4, 0}, {4, 5}, {0, 5}};
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    eg.raeume = {aula};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus A"_s;
+    b.etagen = {eg};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.bezeichnung = u"Campus"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1300, 1100);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    // the page is built once more from the sync it starts when it opens: after that the keys
+    cloudtest::warte(u.liste().einzelnesProjektSyncen(p.id));
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(20);
+    QWidget *fenster = seite->window();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    const auto taste = [&](Qt::Key k, Qt::KeyboardModifiers mit = {}) {
+        QTest::keyClick(fenster->windowHandle(), k, mit);
+        QApplication::processEvents();
+    };
+    // the button that has the keyboard, by name, or the focused widget's own name
+    const auto fokus = [&]() -> QString {
+        QWidget *w = QApplication::focusWidget();
+        if (auto *k = qobject_cast<BaumKnoepfe *>(w); k && k->fokus() >= 0)
+            return k->knoepfe()[k->fokus()].name;
+        return w ? w->objectName() : QString();
+    };
+    auto *zeile = seite->findChild<ListenZeile *>(u"etage_eg"_s);
+    ASSERT_TRUE(zeile);
+    zeile->setFocus(Qt::TabFocusReason);
+    QStringList reihe;
+    for (int i = 0; i < 5; ++i) {
+        taste(Qt::Key_Tab);
+        reihe << fokus();
+    }
+    EXPECT_EQ(reihe,
+              (QStringList {u"etageKopie_eg"_s,
+                            u"etageEditor_eg"_s,
+                            u"bearbeiten_etage_eg"_s,
+                            u"loeschen_etage_eg"_s,
+                            u"etageKlappe_eg"_s}));
+    taste(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), u"loeschen_etage_eg"_s);
+
+    // Space on the chevron closes the floor: its room goes from the tree
+    ASSERT_TRUE(seite->findChild<RaumErgebnisZeile *>(u"raumZeile_aula"_s));
+    taste(Qt::Key_Tab);
+    ASSERT_EQ(fokus(), u"etageKlappe_eg"_s);
+    taste(Qt::Key_Space);
+    cloudtest::warteBis(
+        [&] { return !seite->findChild<RaumErgebnisZeile *>(u"raumZeile_aula"_s); });
+    EXPECT_EQ(baumknopf::tipp(seite, u"etageKlappe_eg"_s), u"Räume zeigen"_s);
+
+    // back from the first button to the row itself
+    zeile = seite->findChild<ListenZeile *>(u"etage_eg"_s);
+    ASSERT_TRUE(zeile);
+    zeile->setFocus(Qt::TabFocusReason);
+    taste(Qt::Key_Tab);
+    ASSERT_EQ(fokus(), u"etageKopie_eg"_s);
+    taste(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), zeile);
 }
 
 } // namespace projektseiten

@@ -1,6 +1,7 @@
 // A floor with rooms captured on the go beside the tree, and the sheets that edit rooms, the
 // site, the building and the floor.
 
+#include "../../BaumKnopfDruck.h"
 #include "../../FensterDruck.h"
 #include "ProjektUmgebung.h"
 #include "models/elemente/WandauslassFeldTyp.h"
@@ -98,10 +99,10 @@ TEST(ProjektSeiten, SchnellerfassterRaumNebenDemBaum)
     ASSERT_TRUE(seite);
     ASSERT_EQ(seite->spalten(), projektseiten::SeitenSpalten::zwei);
     const auto klick = [&](const QString &name) {
-        auto *k = seite->findChild<QToolButton *>(name);
-        EXPECT_TRUE(k) << name.toStdString();
-        if (k)
-            fensterdruck::druecke(k);
+        const bool da = baumknopf::da(seite, name);
+        EXPECT_TRUE(da) << name.toStdString();
+        if (da)
+            baumknopf::druecke(seite, name);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     };
@@ -335,11 +336,11 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
     auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
     const auto oeffne = [&](const QString &knopf, const QString &name) -> AnlageSheet * {
-        auto *k = seite->findChild<QToolButton *>(knopf);
-        EXPECT_TRUE(k) << knopf.toStdString();
-        if (!k)
+        const bool da = baumknopf::da(seite, knopf);
+        EXPECT_TRUE(da) << knopf.toStdString();
+        if (!da)
             return nullptr;
-        fensterdruck::druecke(k);
+        baumknopf::druecke(seite, knopf);
         AnlageSheet *s = nullptr;
         cloudtest::warteBis([&] {
             s = seite->findChild<AnlageSheet *>(name);
@@ -353,8 +354,7 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
     const auto gespeichert = [&]() -> const ProjektModel & {
         return *projekte::findeProjekt(u.liste().liste(), p.id);
     };
-    EXPECT_EQ(seite->findChild<QToolButton *>(u"bearbeiten_etage_eg"_s)->toolTip(),
-              u"Etage bearbeiten"_s);
+    EXPECT_EQ(baumknopf::tipp(seite, u"bearbeiten_etage_eg"_s), u"Etage bearbeiten"_s);
 
     AnlageSheet *etage = oeffne(u"bearbeiten_etage_eg"_s, u"etageBearbeitenSheet"_s);
     ASSERT_TRUE(etage);
@@ -469,7 +469,7 @@ TEST(ProjektSeiten, BlaetterSchliessenErstNachDemSpeichernUndBehaltenWasInzwisch
     const auto etage = [&] { return projekte::findeEtage(u.liste().liste(), egPfad); };
     const auto buero = [&] { return projekte::findeRaum(u.liste().liste(), bueroPfad); };
     const auto oeffneEtage = [&]() -> AnlageSheet * {
-        fensterdruck::druecke(seite->findChild<QToolButton *>(u"bearbeiten_etage_eg"_s));
+        baumknopf::druecke(seite, u"bearbeiten_etage_eg"_s);
         AnlageSheet *s = nullptr;
         cloudtest::warteBis([&] {
             for (auto *k : seite->findChildren<AnlageSheet *>(u"etageBearbeitenSheet"_s))

@@ -1,6 +1,8 @@
 // The rows of a project's rooms and parts list: results, stale and emergency marks, columns by
 // window width, and a large project opened in batches.
 
+#include "../../BaumKnopfDruck.h"
+#include "../../ErgebnisZeilen.h"
 #include "../../FensterDruck.h"
 #include "ProjektUmgebung.h"
 #include "kern/json/Json.h"
@@ -390,21 +392,19 @@ TEST(ProjektSeiten, GrossesProjektOeffnetGeschlossenUndSchubweise)
         QTest::qWait(100);
     }
     ASSERT_TRUE(weitere && weitere->isVisible());
-    EXPECT_EQ(zeilen(u"ergebnis_r"_s), 100);
+    EXPECT_EQ(ergebniszeilen::raeume(seite).size(), 100);
     EXPECT_EQ(weitere->text(), u"Weitere 50 von 50 anzeigen"_s);
     fensterdruck::druecke(weitere);
-    EXPECT_EQ(zeilen(u"ergebnis_r"_s), 150);
+    EXPECT_EQ(ergebniszeilen::raeume(seite).size(), 150);
     EXPECT_FALSE(weitere->isVisible());
 
-    auto *klappe = seite->findChild<QToolButton *>(u"etageKlappe_e"_s);
-    ASSERT_TRUE(klappe);
-    EXPECT_EQ(klappe->toolTip(), u"Räume zeigen"_s);
-    fensterdruck::druecke(klappe);
+    ASSERT_TRUE(baumknopf::da(seite, u"etageKlappe_e"_s));
+    EXPECT_EQ(baumknopf::tipp(seite, u"etageKlappe_e"_s), u"Räume zeigen"_s);
+    baumknopf::druecke(seite, u"etageKlappe_e"_s);
     cloudtest::warteBis([&] { return zeilen(u"raumZeile_"_s) == 150; });
     EXPECT_EQ(zeilen(u"raumZeile_"_s), 150);
-    klappe = seite->findChild<QToolButton *>(u"etageKlappe_e"_s);
-    ASSERT_TRUE(klappe);
-    EXPECT_EQ(klappe->toolTip(), u"Räume ausblenden"_s);
+    ASSERT_TRUE(baumknopf::da(seite, u"etageKlappe_e"_s));
+    EXPECT_EQ(baumknopf::tipp(seite, u"etageKlappe_e"_s), u"Räume ausblenden"_s);
     u.fotosInBeidenThemen(u"projekt_etage_offen"_s);
 }
 
@@ -534,14 +534,8 @@ TEST(ProjektSeiten, KnappUnterDemZielInRot)
               erfolg);
     auto *uebersicht = seite->findChild<QWidget *>(u"ergebnisUebersicht"_s);
     ASSERT_TRUE(uebersicht);
-    EXPECT_EQ(ton(uebersicht->findChild<QWidget *>(u"ergebnis_knapp"_s),
-                  u"ergebnisChip"_s,
-                  u"Em  500 lx"_s),
-              fehler);
-    EXPECT_EQ(ton(uebersicht->findChild<QWidget *>(u"ergebnis_gut"_s),
-                  u"ergebnisChip"_s,
-                  u"Em  540 lx"_s),
-              erfolg);
+    EXPECT_EQ(ergebniszeilen::chipTon(uebersicht, u"knapp"_s, u"Em  500 lx"_s), fehler);
+    EXPECT_EQ(ergebniszeilen::chipTon(uebersicht, u"gut"_s, u"Em  540 lx"_s), erfolg);
 }
 
 // A project of many floors opens with the first rows of its tree and the results' card saying
@@ -638,22 +632,16 @@ TEST(ProjektSeiten, GrossesProjektBautBaumUndErgebnisseNachDemOeffnen)
     const QString fehler = AppDesign::name(Ton::fehler);
     const QString erfolg = AppDesign::name(Ton::erfolg);
     const auto chipTon = [&](const QString &raumId, const QString &text) {
-        auto *uebersicht = seite->findChild<QWidget *>(u"ergebnisUebersicht"_s);
-        auto *zeile =
-            uebersicht ? uebersicht->findChild<QWidget *>(u"ergebnis_"_s + raumId) : nullptr;
-        if (zeile)
-            for (const QLabel *l : zeile->findChildren<QLabel *>(u"ergebnisChip"_s))
-                if (l->text() == text)
-                    return l->property("ton").toString();
-        return QString();
+        return ergebniszeilen::chipTon(
+            seite->findChild<QWidget *>(u"ergebnisUebersicht"_s), raumId, text);
     };
     EXPECT_EQ(chipTon(u"r0_0"_s, u"Em  500 lx"_s), fehler);
     EXPECT_EQ(chipTon(u"r0_1"_s, u"Em  540 lx"_s), erfolg);
 
     // a floor built after the page opened opens its rooms on a press, and its row judges alike
-    auto *klappe = seite->findChild<QToolButton *>(u"etageKlappe_e%1"_s.arg(etagen - 1));
-    ASSERT_TRUE(klappe);
-    fensterdruck::druecke(klappe);
+    const QString klappe = u"etageKlappe_e%1"_s.arg(etagen - 1);
+    ASSERT_TRUE(baumknopf::da(seite, klappe));
+    baumknopf::druecke(seite, klappe);
     const QString raumName = u"raumZeile_r%1_0"_s.arg(etagen - 1);
     cloudtest::warteBis([&] { return seite->findChild<RaumErgebnisZeile *>(raumName) != nullptr; });
     auto *raumZeile = seite->findChild<RaumErgebnisZeile *>(raumName);
