@@ -7,12 +7,19 @@
 #include <cstddef>
 
 // The text of an enumeration's value from its texts in the enum's order, `letzter` the last
-// value. A value past the table (a cast number) reads as the last text, the catch-all the
-// enumerations end with.
+// value; `ersatz` for a value past the table (a cast number).
 template <auto letzter, std::size_t N>
-[[nodiscard]] QString enumText(const std::array<QStringView, N> &texte, decltype(letzter) wert)
+[[nodiscard]] QString
+enumText(const std::array<QStringView, N> &texte, decltype(letzter) wert, QStringView ersatz)
 {
     static_assert(N == static_cast<std::size_t>(letzter) + 1, "a text for every value");
     const auto i = static_cast<std::size_t>(wert);
-    return texte[i < N ? i : N - 1].toString();
+    return (i < N ? texte[i] : ersatz).toString();
+}
+
+// The same where the last value is the catch-all: a value past the table reads as it.
+template <auto letzter, std::size_t N>
+[[nodiscard]] QString enumText(const std::array<QStringView, N> &texte, decltype(letzter) wert)
+{
+    return enumText<letzter>(texte, wert, texte.back());
 }
