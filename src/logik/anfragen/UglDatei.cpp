@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Zahl.h"
 #include "logik/edifact/HandelZahl.h"
+#include "models/belege/BestellEinheit.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -71,28 +72,10 @@ QString uglYyyymmdd(const QDateTime &t)
     return t.date().toString(u"yyyyMMdd"_s);
 }
 
+// the unit's code in the wholesalers' files, as the unit table keeps it
 QString uglEinheitCode(BestellEinheit e)
 {
-    switch (e) {
-    case BestellEinheit::stueck:
-        return u"PCE"_s;
-    case BestellEinheit::meter:
-        return u"MTR"_s;
-    case BestellEinheit::karton:
-        return u"CRT"_s;
-    case BestellEinheit::rolle:
-    case BestellEinheit::trommel:
-        return u"RO"_s;
-    case BestellEinheit::stange:
-        return u"BAR"_s;
-    case BestellEinheit::gebinde:
-        return u"PK"_s;
-    case BestellEinheit::paar:
-        return u"PR"_s;
-    case BestellEinheit::satz:
-        return u"SET"_s;
-    }
-    return u"PCE"_s;
+    return QString::fromUtf16(bestelleinheit::eintrag(e).ugl);
 }
 
 struct Lieferadresse
