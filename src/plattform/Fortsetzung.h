@@ -245,4 +245,10 @@ void frage(QObject *kontext, const QString &tag, Aufruf &&aufruf, Gut gut, Schle
         });
 }
 
+// A future that has already failed with `fehler`.
+template <typename T, typename Fehler> [[nodiscard]] QFuture<T> fehlgeschlagen(const Fehler &fehler)
+{
+    return QtFuture::makeExceptionalFuture<T>(std::make_exception_ptr(fehler));
+}
+
 } // namespace fortsetzung

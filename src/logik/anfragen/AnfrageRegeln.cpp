@@ -1,12 +1,15 @@
 #include "logik/anfragen/AnfrageRegeln.h"
 
+#include "kern/EnumText.h"
 #include "kern/Geld.h"
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
 
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -160,17 +163,9 @@ AnfragePosition mitTyp(AnfragePosition p, AnfragePositionsTyp typ)
 
 QString kanalLabel(Kanal k)
 {
-    switch (k) {
-    case Kanal::manuell:
-        return u"Manuell (PDF + E-Mail)"_s;
-    case Kanal::ugl:
-        return u"UGL-Datei"_s;
-    case Kanal::oci:
-        return u"OCI Punch-Out"_s;
-    case Kanal::ids:
-        return u"IDS Connect"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 4> texte {
+        u"Manuell (PDF + E-Mail)", u"UGL-Datei", u"OCI Punch-Out", u"IDS Connect"};
+    return enumText<Kanal::ids>(texte, k, {});
 }
 
 QList<Kanal> aktiveKanaele(const std::optional<KanalZugang> &zugang, bool hatEmail)

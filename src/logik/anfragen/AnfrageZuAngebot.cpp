@@ -1,9 +1,13 @@
 #include "logik/anfragen/AnfrageZuAngebot.h"
 
+#include "kern/EnumText.h"
 #include "kern/Id.h"
 #include "models/belege/KopfUebernahme.h"
 
+#include <QStringView>
+
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 using belegkopf::Teil;
@@ -36,31 +40,20 @@ AngebotKategorie kategorie(AnfrageKategorie k)
 
 QString kategorieLabel(AngebotKategorie k)
 {
-    switch (k) {
-    case AngebotKategorie::leuchten:
-        return u"Leuchten"_s;
-    case AngebotKategorie::notbeleuchtung:
-        return u"Notbeleuchtung"_s;
-    case AngebotKategorie::schaltstellen:
-        return u"Schaltstellen"_s;
-    case AngebotKategorie::wandauslaesse:
-        return u"Wandauslässe / Steckdosen"_s;
-    case AngebotKategorie::sensoren:
-        return u"Sensoren"_s;
-    case AngebotKategorie::steuerung:
-        return u"Steuerungstechnik"_s;
-    case AngebotKategorie::verteiler:
-        return u"Verteilung"_s;
-    case AngebotKategorie::kabel:
-        return u"Kabel & Leitungen"_s;
-    case AngebotKategorie::sonderverbraucher:
-        return u"Sonderverbraucher"_s;
-    case AngebotKategorie::service:
-        return u"Montage / Service"_s;
-    case AngebotKategorie::sonstiges:
-        return u"Sonstiges"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 11> texte {
+        u"Leuchten",
+        u"Notbeleuchtung",
+        u"Schaltstellen",
+        u"Wandauslässe / Steckdosen",
+        u"Sensoren",
+        u"Steuerungstechnik",
+        u"Verteilung",
+        u"Kabel & Leitungen",
+        u"Sonderverbraucher",
+        u"Montage / Service",
+        u"Sonstiges",
+    };
+    return enumText<AngebotKategorie::sonstiges>(texte, k, {});
 }
 
 namespace {

@@ -3,11 +3,14 @@
 #include "kern/Fehler.h"
 #include "kern/Zahl.h"
 #include "logik/edifact/HandelZahl.h"
+#include "models/belege/BestellEinheit.h"
 
 #include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -69,28 +72,10 @@ QString uglYyyymmdd(const QDateTime &t)
     return t.date().toString(u"yyyyMMdd"_s);
 }
 
+// the unit's code in the wholesalers' files, as the unit table keeps it
 QString uglEinheitCode(BestellEinheit e)
 {
-    switch (e) {
-    case BestellEinheit::stueck:
-        return u"PCE"_s;
-    case BestellEinheit::meter:
-        return u"MTR"_s;
-    case BestellEinheit::karton:
-        return u"CRT"_s;
-    case BestellEinheit::rolle:
-    case BestellEinheit::trommel:
-        return u"RO"_s;
-    case BestellEinheit::stange:
-        return u"BAR"_s;
-    case BestellEinheit::gebinde:
-        return u"PK"_s;
-    case BestellEinheit::paar:
-        return u"PR"_s;
-    case BestellEinheit::satz:
-        return u"SET"_s;
-    }
-    return u"PCE"_s;
+    return QString::fromUtf16(bestelleinheit::eintrag(e).ugl);
 }
 
 struct Lieferadresse
@@ -155,6 +140,37 @@ void uglBemerkung(QList<QByteArray> &saetze, const QString &text, int nummer)
                           + n.mid(i, 70).leftJustified(70, ' '));
 }
 
+// The notes meant for the supplier as remarks under line `nummer` (0: the head).
+template <typename Notizen>
+void uglNotizen(QList<QByteArray> &saetze,
+                const Notizen &notizen,
+                BelegNotizZielgruppe fuer,
+                int nummer)
+{
+    for (const auto &n : notizen)
+        if (n.fuer(fuer))
+            uglBemerkung(saetze, n.text, nummer);
+}
+
+// The position record "B": line number, article number, EAN, unit, quantity, order unit, short
+// and long text; an order's carries its price, for which the long text gives up ten places.
+template <typename Position>
+QByteArray uglSatzB(int nr,
+                    const QString &artikel,
+                    const Position &p,
+                    std::optional<double> preis = std::nullopt)
+{
+    QByteArray satz = "B " + uglRechts(QString::number(nr), 6)
+        + uglLinks(uglNormalisiere(artikel), 14) + uglLinks(uglNormalisiere(p.ean), 13)
+        + uglLinks(uglNormalisiere(p.einheit), 15) + uglRechts(handelzahl::fest(p.menge, 3), 12)
+        + uglLinks(uglEinheitCode(p.bestellEinheit), 3)
+        + uglLinks(uglNormalisiere(p.bezeichnung), 30)
+        + uglLinks(uglNormalisiere(p.beschreibung), preis ? 22 : 32);
+    if (preis)
+        satz += uglRechts(handelzahl::fest(*preis, 2), 10);
+    return uglSatz(std::move(satz));
+}
+
 QByteArray uglZusammen(const QList<QByteArray> &saetze)
 {
     QByteArray b;
@@ -217,9 +233,7 @@ QByteArray anfrageDatei(const AnfrageModel &a,
     const auto strategie = zugang ? zugang->nrStrategie : ArtikelnummerStrategie::ean;
     QList<QByteArray> saetze {
         uglSatzA(u"06"_s, a.nummer, a.erstelltAm, l.kundennummer, uglAdresseDerAnfrage(a, profil))};
-    for (const AnfrageNotiz &n : a.kopfNotizen)
-        if (n.fuer(BelegNotizZielgruppe::lieferantAnfrage))
-            uglBemerkung(saetze, n.text, 0);
+    uglNotizen(saetze, a.kopfNotizen, BelegNotizZielgruppe::lieferantAnfrage, 0);
     int n = 0;
     for (const AnfragePosition &p : a.positionen) {
         if (!p.wirdAngefragt || p.istLeerSkelett())
@@ -234,16 +248,8 @@ QByteArray anfrageDatei(const AnfrageModel &a,
         const int nr = ++n * 10;
         const QString artikel =
             strategie == ArtikelnummerStrategie::ean ? QString() : p.lieferantenArtikelnummer;
-        saetze << uglSatz(
-            "B " + uglRechts(QString::number(nr), 6) + uglLinks(uglNormalisiere(artikel), 14)
-            + uglLinks(uglNormalisiere(p.ean), 13) + uglLinks(uglNormalisiere(p.einheit), 15)
-            + uglRechts(handelzahl::fest(p.menge, 3), 12)
-            + uglLinks(uglEinheitCode(p.bestellEinheit), 3)
-            + uglLinks(uglNormalisiere(p.bezeichnung), 30)
-            + uglLinks(uglNormalisiere(p.beschreibung), 32));
-        for (const AnfrageNotiz &x : p.notizen)
-            if (x.fuer(BelegNotizZielgruppe::lieferantAnfrage))
-                uglBemerkung(saetze, x.text, nr);
+        saetze << uglSatzB(nr, artikel, p);
+        uglNotizen(saetze, p.notizen, BelegNotizZielgruppe::lieferantAnfrage, nr);
         if (p.wunschZielpreisInCent >= 1)
             uglBemerkung(
                 saetze,
@@ -264,9 +270,7 @@ QByteArray bestellungDatei(const BestellungModel &b,
     const auto strategie = zugang ? zugang->nrStrategie : ArtikelnummerStrategie::ean;
     QList<QByteArray> saetze {
         uglSatzA(u"07"_s, b.nummer, b.datum, l.kundennummer, uglAusProfil(profil))};
-    for (const BestellNotiz &n : b.kopfNotizen)
-        if (n.fuer(BelegNotizZielgruppe::lieferantBestellung))
-            uglBemerkung(saetze, n.text, 0);
+    uglNotizen(saetze, b.kopfNotizen, BelegNotizZielgruppe::lieferantBestellung, 0);
     // the internal note stays in the house; what the supplier should read is a tagged note
     if (!b.kommission.isEmpty())
         uglBemerkung(saetze, u"Kommission: "_s + b.kommission, 0);
@@ -283,17 +287,8 @@ QByteArray bestellungDatei(const BestellungModel &b,
                                                             : p.herstellerArtNr;
         const double preis =
             p.istNaturalrabatt ? 0.0 : static_cast<double>(p.ekProEinheitInCent) / 100;
-        saetze << uglSatz(
-            "B " + uglRechts(QString::number(nr), 6) + uglLinks(uglNormalisiere(artikel), 14)
-            + uglLinks(uglNormalisiere(p.ean), 13) + uglLinks(uglNormalisiere(p.einheit), 15)
-            + uglRechts(handelzahl::fest(p.menge, 3), 12)
-            + uglLinks(uglEinheitCode(p.bestellEinheit), 3)
-            + uglLinks(uglNormalisiere(p.bezeichnung), 30)
-            + uglLinks(uglNormalisiere(p.beschreibung), 22)
-            + uglRechts(handelzahl::fest(preis, 2), 10));
-        for (const BestellNotiz &x : p.notizen)
-            if (x.fuer(BelegNotizZielgruppe::lieferantBestellung))
-                uglBemerkung(saetze, x.text, nr);
+        saetze << uglSatzB(nr, artikel, p, preis);
+        uglNotizen(saetze, p.notizen, BelegNotizZielgruppe::lieferantBestellung, nr);
         uglBemerkung(saetze, p.notiz, nr);
     }
     saetze << uglSatz9(n);

@@ -2,6 +2,7 @@
 
 #include "kern/Zahl.h"
 #include "logik/arbeitszeit/Urlaub.h"
+#include "models/arbeitszeit/ArbeitszeitForm.h"
 
 #include <QStringList>
 
@@ -20,19 +21,7 @@ QString lohnart(ArbeitszeitPhaseTyp typ)
 
 QString notiz(ArbeitszeitPhaseTyp typ)
 {
-    switch (typ) {
-    case ArbeitszeitPhaseTyp::buero:
-        return u"Büro"_s;
-    case ArbeitszeitPhaseTyp::homeoffice:
-        return u"Homeoffice"_s;
-    case ArbeitszeitPhaseTyp::aussendienst:
-        return u"Außendienst"_s;
-    case ArbeitszeitPhaseTyp::schulung:
-        return u"Schulung"_s;
-    case ArbeitszeitPhaseTyp::pause:
-        return u"Pause"_s;
-    }
-    return {};
+    return arbeitszeitform::bezeichnung(typ);
 }
 
 // quotes doubled first, then quoted when the text holds ";", a quote or a line feed

@@ -1,6 +1,11 @@
 #include "logik/aufgaben/AufgabenFilter.h"
 
+#include "kern/EnumText.h"
+
+#include <QStringView>
+
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -10,34 +15,16 @@ namespace aufgabenfilter {
 
 QString bezeichnung(TodoSortierung s)
 {
-    switch (s) {
-    case TodoSortierung::faelligkeitAufsteigend:
-        return u"Fällig zuerst"_s;
-    case TodoSortierung::faelligkeitAbsteigend:
-        return u"Fällig zuletzt"_s;
-    case TodoSortierung::alphabetisch:
-        return u"Alphabetisch"_s;
-    case TodoSortierung::prioritaet:
-        return u"Priorität"_s;
-    case TodoSortierung::erstelltAm:
-        return u"Neueste zuerst"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 5> texte {
+        u"Fällig zuerst", u"Fällig zuletzt", u"Alphabetisch", u"Priorität", u"Neueste zuerst"};
+    return enumText<TodoSortierung::erstelltAm>(texte, s, {});
 }
 
 QString bezeichnung(FaelligkeitFilter f)
 {
-    switch (f) {
-    case FaelligkeitFilter::keine:
-        return u"Alle Termine"_s;
-    case FaelligkeitFilter::heute:
-        return u"Heute"_s;
-    case FaelligkeitFilter::ueberfaellig:
-        return u"Überfällig"_s;
-    case FaelligkeitFilter::ohneDatum:
-        return u"Ohne Datum"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 4> texte {
+        u"Alle Termine", u"Heute", u"Überfällig", u"Ohne Datum"};
+    return enumText<FaelligkeitFilter::ohneDatum>(texte, f, {});
 }
 
 const QList<TodoSortierung> &sortierungen()

@@ -1,12 +1,15 @@
 #include "logik/austausch/DxfExport.h"
 
+#include "kern/EnumText.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 
 #include <QPointF>
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -162,15 +165,9 @@ struct Ausdehnung
 
 QString ebeneFuer(LeuchtenKontext k)
 {
-    switch (k) {
-    case LeuchtenKontext::notbeleuchtung:
-        return u"NOTLEUCHTE"_s;
-    case LeuchtenKontext::rettungszeichen:
-        return u"RETTUNGSZEICHEN"_s;
-    case LeuchtenKontext::allgemein:
-        break;
-    }
-    return u"LEUCHTE"_s;
+    static constexpr std::array<QStringView, 3> ebenen {
+        u"LEUCHTE", u"NOTLEUCHTE", u"RETTUNGSZEICHEN"};
+    return enumText<LeuchtenKontext::rettungszeichen>(ebenen, k, ebenen.front());
 }
 
 class Export

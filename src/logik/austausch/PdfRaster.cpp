@@ -1,5 +1,6 @@
 #include "logik/austausch/PdfRaster.h"
 
+#include "kern/EnumText.h"
 #include "logik/austausch/QtPdfModul.h"
 #include "plattform/Modullader.h"
 
@@ -7,9 +8,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QStringView>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -20,16 +23,14 @@ namespace {
 
 QString ladeFehlerText(qtpdf::Ladefehler fehler)
 {
-    switch (fehler) {
-    case qtpdf::Ladefehler::dateiFehlt:
-        return u"Datei nicht gefunden"_s;
-    case qtpdf::Ladefehler::ungueltig:
-        return u"keine gültige PDF-Datei"_s;
-    case qtpdf::Ladefehler::passwortGeschuetzt:
-        return u"die PDF-Datei ist passwortgeschützt"_s;
-    default:
-        return u"unbekannter Fehler"_s;
-    }
+    static constexpr std::array<QStringView, 5> texte {
+        u"unbekannter Fehler",
+        u"Datei nicht gefunden",
+        u"keine gültige PDF-Datei",
+        u"die PDF-Datei ist passwortgeschützt",
+        u"unbekannter Fehler",
+    };
+    return enumText<qtpdf::Ladefehler::unbekannt>(texte, fehler);
 }
 
 // The reason a document did not open: the module's, or that there is no module.

@@ -21,6 +21,25 @@ QList<BestellNotiz> fuerLieferanten(const QList<BelegNotiz> &notizen,
     return l;
 }
 
+// An order line from a line of an order or an inquiry: a new id, its number, texts, quantity,
+// packing, purchase price, app article and the manufacturer's number it was taken with.
+template <typename Quelle> BestellPositionModel positionAus(const Quelle &q)
+{
+    BestellPositionModel p;
+    p.id = ids::uuid();
+    p.positionsNummer = q.positionsNummer;
+    p.bezeichnung = q.bezeichnung;
+    p.beschreibung = q.beschreibung;
+    p.menge = q.menge;
+    p.einheit = q.einheit;
+    p.verpackungsmenge = q.verpackungsmenge;
+    p.ekProEinheitInCent = q.ekProEinheitInCent;
+    if (q.appArtikelId && !q.appArtikelId->isEmpty())
+        p.appArtikelId = q.appArtikelId;
+    p.herstellerArtNr = q.quellArtikelnummer;
+    return p;
+}
+
 void kopfAus(BestellungModel &b, const BelegKopf &quelle)
 {
     using belegkopf::Teil;
@@ -55,20 +74,9 @@ BestellungModel ausAuftragsGruppe(const AuftragModel &auftrag,
     b.kopfNotizen =
         fuerLieferanten(auftrag.kopfNotizen, {BelegNotizZielgruppe::lieferantBestellung});
     for (const AuftragPosition &q : gruppe.positionen) {
-        BestellPositionModel p;
-        p.id = ids::uuid();
-        p.positionsNummer = q.positionsNummer;
-        p.bezeichnung = q.bezeichnung;
-        p.beschreibung = q.beschreibung;
-        p.menge = q.menge;
-        p.einheit = q.einheit;
+        BestellPositionModel p = positionAus(q);
         p.bestellEinheit = bestelleinheit::vonKey(q.bestellEinheit);
-        p.verpackungsmenge = q.verpackungsmenge;
-        p.ekProEinheitInCent = q.ekProEinheitInCent;
         p.istNaturalrabatt = q.istNaturalrabatt;
-        if (q.appArtikelId && !q.appArtikelId->isEmpty())
-            p.appArtikelId = q.appArtikelId;
-        p.herstellerArtNr = q.quellArtikelnummer;
         p.quellAuftragPositionId = q.id;
         p.notizen = fuerLieferanten(q.notizen, {BelegNotizZielgruppe::lieferantBestellung});
         b.positionen << p;
@@ -93,21 +101,10 @@ BestellungModel ausAnfrage(const AnfrageModel &anfrage, const QDateTime &jetzt)
     for (const AnfragePosition &q : anfrage.positionen) {
         if (q.istStruktur() || q.istLeerSkelett())
             continue;
-        BestellPositionModel p;
-        p.id = ids::uuid();
-        p.positionsNummer = q.positionsNummer;
-        p.bezeichnung = q.bezeichnung;
-        p.beschreibung = q.beschreibung;
-        p.menge = q.menge;
-        p.einheit = q.einheit;
-        if (q.appArtikelId && !q.appArtikelId->isEmpty())
-            p.appArtikelId = q.appArtikelId;
+        BestellPositionModel p = positionAus(q);
         p.ean = q.ean;
         p.lieferantenArtikelnummer = q.lieferantenArtikelnummer;
         p.bestellEinheit = q.bestellEinheit;
-        p.verpackungsmenge = q.verpackungsmenge;
-        p.ekProEinheitInCent = q.ekProEinheitInCent;
-        p.herstellerArtNr = q.quellArtikelnummer;
         p.notizen = fuerLieferanten(q.notizen, ziele);
         b.positionen << p;
     }

@@ -1,5 +1,6 @@
 #include "logik/belege/DatevExport.h"
 
+#include "kern/EnumText.h"
 #include "kern/Geld.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "logik/reisen/ReiseAbrechnung.h"
@@ -7,6 +8,7 @@
 #include "models/profil/NutzerprofilModel.h"
 
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
 #include <array>
@@ -192,19 +194,9 @@ QString kopf(const Stapel &s, const QDate &von, const QDate &bis)
 
 QString artText(RechnungBelegart art)
 {
-    switch (art) {
-    case RechnungBelegart::rechnung:
-        return u"Rechnung"_s;
-    case RechnungBelegart::storno:
-        return u"Storno"_s;
-    case RechnungBelegart::gutschrift:
-        return u"Gutschrift"_s;
-    case RechnungBelegart::anzahlung:
-        return u"Anzahlungsrechnung"_s;
-    case RechnungBelegart::schlussrechnung:
-        return u"Schlussrechnung"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 5> texte {
+        u"Rechnung", u"Storno", u"Gutschrift", u"Anzahlungsrechnung", u"Schlussrechnung"};
+    return enumText<RechnungBelegart::schlussrechnung>(texte, art, {});
 }
 
 qint64 erloesKonto(const Konten &k, double satz)

@@ -1,5 +1,6 @@
 #include "logik/beleuchtung/HeatmapRenderer.h"
 
+#include "kern/EnumText.h"
 #include "logik/beleuchtung/Geometrie.h"
 #include "logik/beleuchtung/Messraster.h"
 #include "logik/plan/Ansicht.h"
@@ -11,8 +12,10 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -39,15 +42,9 @@ constexpr QRgb heatMarkerFarben[] = {
 
 QString kontextName(LeuchtenKontext k)
 {
-    switch (k) {
-    case LeuchtenKontext::allgemein:
-        return u"allgemein"_s;
-    case LeuchtenKontext::notbeleuchtung:
-        return u"notbeleuchtung"_s;
-    case LeuchtenKontext::rettungszeichen:
-        return u"rettungszeichen"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 3> namen {
+        u"allgemein", u"notbeleuchtung", u"rettungszeichen"};
+    return enumText<LeuchtenKontext::rettungszeichen>(namen, k, {});
 }
 
 void heatTuer(QPainter &maler, const QPointF &a, const QPointF &b, const QPointF &n)

@@ -1,11 +1,15 @@
 #include "logik/beleuchtung/LichtbandKonfig.h"
 
+#include "kern/EnumText.h"
 #include "kern/Runden.h"
 #include "kern/Zahl.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchteModel.h"
 
+#include <QStringView>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -136,21 +140,15 @@ QString schienenLaenge(double laengeM)
 
 QString systemName(Schienensystem system)
 {
-    switch (system) {
-    case Schienensystem::ridiLineaEvo:
-        return u"Ridi Linea Evo"_s;
-    case Schienensystem::regioluxSdt:
-        return u"Regiolux SDT"_s;
-    case Schienensystem::regioluxSrt:
-        return u"Regiolux SRT"_s;
-    case Schienensystem::zumtobelTecton:
-        return u"Zumtobel TECTON"_s;
-    case Schienensystem::zumtobelTecton2:
-        return u"Zumtobel TECTON II"_s;
-    case Schienensystem::triluxELineNext:
-        break;
-    }
-    return u"Trilux E-Line Next"_s;
+    static constexpr std::array<QStringView, 6> namen {
+        u"Ridi Linea Evo",
+        u"Regiolux SDT",
+        u"Regiolux SRT",
+        u"Zumtobel TECTON",
+        u"Zumtobel TECTON II",
+        u"Trilux E-Line Next",
+    };
+    return enumText<Schienensystem::triluxELineNext>(namen, system);
 }
 
 int abhaengepunkteJeZug(double zuglaengeM)

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <numbers>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -424,6 +425,35 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
     return r;
 }
 
+namespace {
+
+// A room's own walls: its openings and the reflectance of each wall.
+RadiosityOptionen wandOptionen(const QList<WandOeffnung> &oeffnungen,
+                               const std::optional<QMap<int, double>> &kantenRho,
+                               int threads)
+{
+    RadiosityOptionen o;
+    o.oeffnungen = oeffnungen;
+    o.reflexionsgradJeKante = kantenRho;
+    o.threads = threads;
+    return o;
+}
+
+// Solves the exchange and reads `auswerten` from the state after twelve sweeps; `leer` when the
+// room gives no patches.
+template <typename T, typename Auswerten>
+T loeseWaende(const RadiosityAustausch::Eingabe &eingabe, T leer, Auswerten auswerten)
+{
+    const RadiosityAustausch austausch(eingabe);
+    if (austausch.patches().empty())
+        return leer;
+    RadiosityAustausch::Stand frueh, zwoelf;
+    austausch.loese(frueh, &zwoelf);
+    return auswerten(austausch, zwoelf);
+}
+
+} // namespace
+
 WandbeleuchtungErgebnis
 RadiosityEngine::berechneWandflaechen(const QList<Leuchtenpaar> &paare,
                                       const QList<WandOeffnung> &oeffnungen,
@@ -434,16 +464,12 @@ RadiosityEngine::berechneWandflaechen(const QList<Leuchtenpaar> &paare,
 {
     if (umriss.size() < 3 || paare.isEmpty())
         return {};
-    Optionen o;
-    o.oeffnungen = oeffnungen;
-    o.reflexionsgradJeKante = kantenRho;
-    o.threads = threads;
-    const RadiosityAustausch austausch(austauschEingabe(paare, parameter, umriss, o));
-    if (austausch.patches().empty())
-        return {};
-    RadiosityAustausch::Stand frueh, zwoelf;
-    austausch.loese(frueh, &zwoelf);
-    return wandwerte(austausch, zwoelf, parameter.wartungsfaktor);
+    return loeseWaende(
+        austauschEingabe(paare, parameter, umriss, wandOptionen(oeffnungen, kantenRho, threads)),
+        WandbeleuchtungErgebnis {},
+        [&](const RadiosityAustausch &austausch, const RadiosityAustausch::Stand &zwoelf) {
+            return wandwerte(austausch, zwoelf, parameter.wartungsfaktor);
+        });
 }
 
 QList<double> RadiosityEngine::berechneZylindrischIndirektAnPunkten(
@@ -458,16 +484,12 @@ QList<double> RadiosityEngine::berechneZylindrischIndirektAnPunkten(
     QList<double> werte(punkte.size(), 0.0);
     if (umriss.size() < 3 || paare.isEmpty() || punkte.isEmpty())
         return werte;
-    Optionen o;
-    o.oeffnungen = oeffnungen;
-    o.reflexionsgradJeKante = kantenRho;
-    o.threads = threads;
-    const RadiosityAustausch austausch(austauschEingabe(paare, parameter, umriss, o));
-    if (austausch.patches().empty())
-        return werte;
-    RadiosityAustausch::Stand frueh, zwoelf;
-    austausch.loese(frueh, &zwoelf);
-    return zylindrischIndirekt(austausch, zwoelf, punkte, threads);
+    return loeseWaende(
+        austauschEingabe(paare, parameter, umriss, wandOptionen(oeffnungen, kantenRho, threads)),
+        std::move(werte),
+        [&](const RadiosityAustausch &austausch, const RadiosityAustausch::Stand &zwoelf) {
+            return zylindrischIndirekt(austausch, zwoelf, punkte, threads);
+        });
 }
 
 QList<double> RadiosityEngine::zylindrischIndirekt(const RadiosityAustausch &austausch,

@@ -1,5 +1,6 @@
 #include "logik/bericht/AnlagenKapitel.h"
 
+#include "kern/EnumText.h"
 #include "kern/Zahl.h"
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
@@ -19,9 +20,11 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSizeF>
+#include <QStringView>
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -274,36 +277,22 @@ Kapitel stromlaufplanKapitel(const BerichtKontext &k)
 
 QString sonderverbraucherTypText(SonderverbraucherTyp typ)
 {
-    using T = SonderverbraucherTyp;
-    switch (typ) {
-    case T::waschmaschine:
-        return u"Waschmaschine"_s;
-    case T::trockner:
-        return u"Trockner"_s;
-    case T::geschirrspueler:
-        return u"Geschirrspüler"_s;
-    case T::kochfeld:
-        return u"Kochfeld (Drehstrom)"_s;
-    case T::herdMitBackofen:
-        return u"Herd mit Backofen (Drehstrom)"_s;
-    case T::backofen:
-        return u"Backofen (einzeln)"_s;
-    case T::durchlauferhitzer:
-        return u"Durchlauferhitzer"_s;
-    case T::warmwasserspeicher:
-        return u"Warmwasserspeicher"_s;
-    case T::wallbox:
-        return u"Wallbox / E-Ladestation"_s;
-    case T::klimaanlage:
-        return u"Klimaanlage"_s;
-    case T::sauna:
-        return u"Sauna"_s;
-    case T::waermepumpe:
-        return u"Wärmepumpe"_s;
-    case T::benutzerdefiniert:
-        break;
-    }
-    return u"Benutzerdefiniert"_s;
+    static constexpr std::array<QStringView, 13> texte {
+        u"Waschmaschine",
+        u"Trockner",
+        u"Geschirrspüler",
+        u"Kochfeld (Drehstrom)",
+        u"Herd mit Backofen (Drehstrom)",
+        u"Backofen (einzeln)",
+        u"Durchlauferhitzer",
+        u"Warmwasserspeicher",
+        u"Wallbox / E-Ladestation",
+        u"Klimaanlage",
+        u"Sauna",
+        u"Wärmepumpe",
+        u"Benutzerdefiniert",
+    };
+    return enumText<SonderverbraucherTyp::benutzerdefiniert>(texte, typ);
 }
 
 QString sonderverbraucherLeistungText(const SonderverbraucherInstanz &v)

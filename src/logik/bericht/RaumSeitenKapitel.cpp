@@ -1,5 +1,6 @@
 #include "logik/bericht/RaumSeitenKapitel.h"
 
+#include "kern/EnumText.h"
 #include "logik/beleuchtung/HeatmapRenderer.h"
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
@@ -19,8 +20,10 @@
 #include <QMarginsF>
 #include <QPointF>
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -213,15 +216,9 @@ QList<pdf::Block> zonenAbschnitt(const RaumModel &r)
 
 QString kontextText(LeuchtenKontext k)
 {
-    switch (k) {
-    case LeuchtenKontext::notbeleuchtung:
-        return u"Notbeleuchtung"_s;
-    case LeuchtenKontext::rettungszeichen:
-        return u"Rettungszeichen"_s;
-    case LeuchtenKontext::allgemein:
-        break;
-    }
-    return u"Allgemein"_s;
+    static constexpr std::array<QStringView, 3> texte {
+        u"Allgemein", u"Notbeleuchtung", u"Rettungszeichen"};
+    return enumText<LeuchtenKontext::rettungszeichen>(texte, k, texte.front());
 }
 
 // One row per type and use, in the order of first placement: the same type as general and as
@@ -261,15 +258,9 @@ QList<QList<BerichtZelle>> leuchtenZeilen(const RaumModel &r,
 
 QString sensorName(SensorTyp t)
 {
-    switch (t) {
-    case SensorTyp::bewegungsmelder:
-        return u"Bewegungsmelder"_s;
-    case SensorTyp::praesenzmelder:
-        return u"Präsenzmelder"_s;
-    case SensorTyp::multisensor:
-        break;
-    }
-    return u"KNX-Multisensor"_s;
+    static constexpr std::array<QStringView, 3> namen {
+        u"Bewegungsmelder", u"Präsenzmelder", u"KNX-Multisensor"};
+    return enumText<SensorTyp::multisensor>(namen, t);
 }
 
 // "2× Präsenzmelder", in the order the kinds first appear.

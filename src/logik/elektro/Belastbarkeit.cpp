@@ -5,6 +5,8 @@
 #include "kern/json/Json.h"
 #include "logik/daten/EingebauteTabelle.h"
 
+#include <QStringView>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -92,53 +94,53 @@ std::optional<qsizetype> groessenIndex(double q)
 
 } // namespace
 
+namespace {
+
+struct VerlegeartZeile
+{
+    Verlegeart art;
+    QStringView kurz;
+    QStringView text;
+};
+// in the enum's order; a value without a row reads as the last, E
+constexpr std::array<VerlegeartZeile, 6> verlegeartZeilen {{
+    {Verlegeart::a1, u"A1", u"A1 – Aderleitungen im Rohr in wärmegedämmter Wand"},
+    {Verlegeart::a2, u"A2", u"A2 – Mantelleitung im Rohr in wärmegedämmter Wand"},
+    {Verlegeart::b1, u"B1", u"B1 – Aderleitungen im Rohr auf oder in der Wand"},
+    {Verlegeart::b2, u"B2", u"B2 – Mantelleitung im Rohr auf oder in der Wand"},
+    {Verlegeart::c, u"C", u"C – Mantelleitung auf oder in der Wand"},
+    {Verlegeart::e,
+     u"E",
+     u"E – Mantelleitung frei in Luft, auf gelochter Kabelwanne oder Konsolen"},
+}};
+
+const VerlegeartZeile &verlegeartZeile(Verlegeart art)
+{
+    const auto i = static_cast<std::size_t>(art);
+    return verlegeartZeilen[i < verlegeartZeilen.size() ? i : verlegeartZeilen.size() - 1];
+}
+
+} // namespace
+
 const QList<Verlegeart> &verlegearten()
 {
-    static const QList<Verlegeart> liste {Verlegeart::a1,
-                                          Verlegeart::a2,
-                                          Verlegeart::b1,
-                                          Verlegeart::b2,
-                                          Verlegeart::c,
-                                          Verlegeart::e};
+    static const QList<Verlegeart> liste = [] {
+        QList<Verlegeart> l;
+        for (const VerlegeartZeile &z : verlegeartZeilen)
+            l.append(z.art);
+        return l;
+    }();
     return liste;
 }
 
 QString verlegeartKurz(Verlegeart art)
 {
-    switch (art) {
-    case Verlegeart::a1:
-        return u"A1"_s;
-    case Verlegeart::a2:
-        return u"A2"_s;
-    case Verlegeart::b1:
-        return u"B1"_s;
-    case Verlegeart::b2:
-        return u"B2"_s;
-    case Verlegeart::c:
-        return u"C"_s;
-    case Verlegeart::e:
-        break;
-    }
-    return u"E"_s;
+    return verlegeartZeile(art).kurz.toString();
 }
 
 QString verlegeartText(Verlegeart art)
 {
-    switch (art) {
-    case Verlegeart::a1:
-        return u"A1 – Aderleitungen im Rohr in wärmegedämmter Wand"_s;
-    case Verlegeart::a2:
-        return u"A2 – Mantelleitung im Rohr in wärmegedämmter Wand"_s;
-    case Verlegeart::b1:
-        return u"B1 – Aderleitungen im Rohr auf oder in der Wand"_s;
-    case Verlegeart::b2:
-        return u"B2 – Mantelleitung im Rohr auf oder in der Wand"_s;
-    case Verlegeart::c:
-        return u"C – Mantelleitung auf oder in der Wand"_s;
-    case Verlegeart::e:
-        break;
-    }
-    return u"E – Mantelleitung frei in Luft, auf gelochter Kabelwanne oder Konsolen"_s;
+    return verlegeartZeile(art).text.toString();
 }
 
 const QList<Isolierung> &isolierungen()

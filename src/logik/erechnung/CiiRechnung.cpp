@@ -1,5 +1,6 @@
 #include "logik/erechnung/CiiRechnung.h"
 
+#include "kern/EnumText.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "logik/erechnung/XmlZeilen.h"
 #include "models/belege/RechnungModel.h"
@@ -12,7 +13,9 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -355,21 +358,16 @@ QString text(ZugferdProfil profil)
 
 QString guideline(ZugferdProfil profil)
 {
-    switch (profil) {
-    case ZugferdProfil::minimum:
-        return u"urn:factur-x.eu:1p0:minimum"_s;
-    case ZugferdProfil::basic:
-        return u"urn:factur-x.eu:1p0:basic"_s;
-    case ZugferdProfil::en16931:
-        return u"urn:cen.eu:en16931:2017"_s;
-    case ZugferdProfil::extended:
-        return u"urn:cen.eu:en16931:2017#conformant#urn:factur-x.eu:1p0:extended"_s;
-    case ZugferdProfil::xrechnung:
+    static constexpr std::array<QStringView, 5> kennungen {
+        u"urn:factur-x.eu:1p0:minimum",
+        u"urn:factur-x.eu:1p0:basic",
+        u"urn:cen.eu:en16931:2017",
+        u"urn:cen.eu:en16931:2017#conformant#urn:factur-x.eu:1p0:extended",
         // XRechnung 3.0 names itself under xeinkauf.de; the xoev-de form of the 2.x releases is
         // no identifier of 3.0, and a validator picks its rules by this text
-        return u"urn:cen.eu:en16931:2017#compliant#urn:xeinkauf.de:kosit:xrechnung_3.0"_s;
-    }
-    return {};
+        u"urn:cen.eu:en16931:2017#compliant#urn:xeinkauf.de:kosit:xrechnung_3.0",
+    };
+    return enumText<ZugferdProfil::xrechnung>(kennungen, profil, {});
 }
 
 QString typCode(const RechnungModel &r, ZugferdProfil art)

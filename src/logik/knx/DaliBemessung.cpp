@@ -1,8 +1,12 @@
 #include "logik/knx/DaliBemessung.h"
 
+#include "kern/EnumText.h"
 #include "logik/knx/SteuerungsAnalyse.h"
 
+#include <QStringView>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -144,15 +148,9 @@ bool DaliBusErgebnis::hatUeberschreitung() const
 
 QString topologieText(DaliTopologie topologie)
 {
-    switch (topologie) {
-    case DaliTopologie::unterputzEinzelraum:
-        return u"Unterputz Einzelraum"_s;
-    case DaliTopologie::daliMitKnxGateway:
-        return u"DALI mit KNX-Gateway"_s;
-    case DaliTopologie::zentral:
-        break;
-    }
-    return u"Zentral"_s;
+    static constexpr std::array<QStringView, 3> texte {
+        u"Zentral", u"Unterputz Einzelraum", u"DALI mit KNX-Gateway"};
+    return enumText<DaliTopologie::daliMitKnxGateway>(texte, topologie, texte.front());
 }
 
 DaliBusErgebnis daliBusFuerEtage(const EtageModel &etage, DaliTopologie topologie)

@@ -1,8 +1,12 @@
 #include "logik/knx/SteuerungsAnalyse.h"
 
+#include "kern/EnumText.h"
+
 #include <QSet>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -51,30 +55,21 @@ SteuerungsTyp urteil(const Merker &m)
 
 QString zweigText(WizardZweig zweig)
 {
-    switch (zweig) {
-    case WizardZweig::knxDali:
-        return u"KNX + DALI"_s;
-    case WizardZweig::knxSchalt:
-        return u"KNX + Schaltaktor"_s;
-    case WizardZweig::daliStandalone:
-        return u"DALI Standalone"_s;
-    case WizardZweig::keineKonfig:
-        break;
-    }
-    return u"Keine Konfig"_s;
+    static constexpr std::array<QStringView, 4> texte {
+        u"KNX + DALI",
+        u"KNX + Schaltaktor",
+        u"DALI Standalone",
+        u"Keine Konfig",
+    };
+    return enumText<WizardZweig::keineKonfig>(texte, zweig);
 }
 
 QString zweigTextZusammenfassung(WizardZweig zweig)
 {
-    switch (zweig) {
-    case WizardZweig::knxDali:
+    if (zweig == WizardZweig::knxDali)
         return u"KNX + DALI-Gateway"_s;
-    case WizardZweig::keineKonfig:
+    if (zweig == WizardZweig::keineKonfig)
         return u"Keine Konfig nötig"_s;
-    case WizardZweig::knxSchalt:
-    case WizardZweig::daliStandalone:
-        break;
-    }
     return zweigText(zweig);
 }
 

@@ -1,11 +1,14 @@
 #include "logik/kunden/ProjektNotizen.h"
 
+#include "kern/EnumText.h"
 #include "logik/kunden/Besprechungen.h"
 
 #include <QLocale>
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -113,15 +116,8 @@ QString dritteZeile(const BesprechungsNotizenModel &n)
 
 QString statusText(NotizenStatus s)
 {
-    switch (s) {
-    case NotizenStatus::aufnahme:
-        return u"Aufnahme"_s;
-    case NotizenStatus::transkribiert:
-        return u"Transkribiert"_s;
-    case NotizenStatus::abgeschlossen:
-        return u"Fertig"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 3> texte {u"Aufnahme", u"Transkribiert", u"Fertig"};
+    return enumText<NotizenStatus::abgeschlossen>(texte, s, {});
 }
 
 QString protokoll(const BesprechungsNotizenModel &n)

@@ -1,9 +1,14 @@
 #include "logik/leuchten/LeuchtenAuswahl.h"
 
+#include "kern/EnumText.h"
 #include "logik/leuchten/LeuchtenBeschriftung.h"
+#include "models/leuchte/LeuchteEnums.h"
 #include "models/leuchte/LeuchteModel.h"
 
+#include <QStringView>
+
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -135,19 +140,7 @@ QString bauartText(Bauart art)
 
 QString montageText(MontageArt art)
 {
-    switch (art) {
-    case MontageArt::anbau:
-        return u"Anbau"_s;
-    case MontageArt::einbau:
-        return u"Einbau"_s;
-    case MontageArt::pendel:
-        return u"Pendel"_s;
-    case MontageArt::wand:
-        return u"Wand"_s;
-    case MontageArt::mastaufsatz:
-        break;
-    }
-    return u"Mastaufsatz"_s;
+    return bezeichnung(art);
 }
 
 QString dimmText(DimmTyp typ)
@@ -157,17 +150,8 @@ QString dimmText(DimmTyp typ)
 
 QString dauerText(RzlBetriebsdauer dauer)
 {
-    switch (dauer) {
-    case RzlBetriebsdauer::h1:
-        return u"1 h"_s;
-    case RzlBetriebsdauer::h3:
-        return u"3 h"_s;
-    case RzlBetriebsdauer::h8:
-        return u"8 h"_s;
-    case RzlBetriebsdauer::zentralbatterie:
-        break;
-    }
-    return u"Zentralbatterie"_s;
+    static constexpr std::array<QStringView, 4> texte {u"1 h", u"3 h", u"8 h", u"Zentralbatterie"};
+    return enumText<RzlBetriebsdauer::zentralbatterie>(texte, dauer);
 }
 
 } // namespace leuchtenauswahl

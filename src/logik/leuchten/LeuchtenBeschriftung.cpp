@@ -1,5 +1,11 @@
 #include "logik/leuchten/LeuchtenBeschriftung.h"
 
+#include "kern/EnumText.h"
+
+#include <QStringView>
+
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace leuchtentext {
@@ -157,21 +163,15 @@ QList<Bauart> alleBauarten()
 
 QString schienensystem(Schienensystem system)
 {
-    switch (system) {
-    case Schienensystem::ridiLineaEvo:
-        return u"Ridi – Linea Evo"_s;
-    case Schienensystem::regioluxSdt:
-        return u"Regiolux – SDT"_s;
-    case Schienensystem::regioluxSrt:
-        return u"Regiolux – SRT"_s;
-    case Schienensystem::zumtobelTecton:
-        return u"Zumtobel – TECTON"_s;
-    case Schienensystem::zumtobelTecton2:
-        return u"Zumtobel – TECTON II"_s;
-    case Schienensystem::triluxELineNext:
-        return u"Trilux – E-Line Next"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 6> namen {
+        u"Ridi – Linea Evo",
+        u"Regiolux – SDT",
+        u"Regiolux – SRT",
+        u"Zumtobel – TECTON",
+        u"Zumtobel – TECTON II",
+        u"Trilux – E-Line Next",
+    };
+    return enumText<Schienensystem::triluxELineNext>(namen, system, {});
 }
 
 QList<Schienensystem> alleSchienensysteme()
@@ -187,19 +187,9 @@ QList<Schienensystem> alleSchienensysteme()
 
 QString dimmTyp(DimmTyp typ)
 {
-    switch (typ) {
-    case DimmTyp::dali:
-        return u"DALI"_s;
-    case DimmTyp::einsZehnV:
-        return u"1-10V"_s;
-    case DimmTyp::phasenanschnitt:
-        return u"Phasenanschnitt"_s;
-    case DimmTyp::phasenabschnitt:
-        return u"Phasenabschnitt"_s;
-    case DimmTyp::nein:
-        return u"Nicht dimmbar"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 5> texte {
+        u"DALI", u"1-10V", u"Phasenanschnitt", u"Phasenabschnitt", u"Nicht dimmbar"};
+    return enumText<DimmTyp::nein>(texte, typ, {});
 }
 
 QList<DimmTyp> alleDimmTypen()

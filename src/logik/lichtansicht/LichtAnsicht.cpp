@@ -50,6 +50,25 @@ std::optional<LuxSampler> sampler(const std::optional<projekt::Gitter> &gitter,
     return LuxSampler([a = std::move(*a)](double u, double v) { return a(u, v); });
 }
 
+// A floor grid (the total or the direct part) on the floor's raster, a ceiling grid on the
+// ceiling's.
+std::optional<LuxSampler> aufBodenraster(const RaumModel &r,
+                                         const std::optional<projekt::Gitter> &gitter)
+{
+    return sampler(
+        gitter, r.bodenLuxOriginXM, r.bodenLuxOriginYM, r.bodenLuxSchrittXM, r.bodenLuxSchrittYM);
+}
+
+std::optional<LuxSampler> aufDeckenraster(const RaumModel &r,
+                                          const std::optional<projekt::Gitter> &gitter)
+{
+    return sampler(gitter,
+                   r.deckenLuxOriginXM,
+                   r.deckenLuxOriginYM,
+                   r.deckenLuxSchrittXM,
+                   r.deckenLuxSchrittYM);
+}
+
 template <typename T> std::optional<T> wert(const std::optional<QMap<int, T>> &karte, int kante)
 {
     if (!karte || !karte->contains(kante))
@@ -340,11 +359,7 @@ void LichtAnsicht::baueLichtUeberlagerung(QList<Flaeche3D> &flaechen,
 
 std::optional<LuxSampler> LichtAnsicht::bodenSampler(const RaumModel &r) const
 {
-    if (auto s = sampler(r.bodenLuxGitter,
-                         r.bodenLuxOriginXM,
-                         r.bodenLuxOriginYM,
-                         r.bodenLuxSchrittXM,
-                         r.bodenLuxSchrittYM))
+    if (auto s = aufBodenraster(r, r.bodenLuxGitter))
         return s;
     return sampler(r.luxGitterDaten,
                    r.luxGitterOriginXM,
@@ -355,29 +370,17 @@ std::optional<LuxSampler> LichtAnsicht::bodenSampler(const RaumModel &r) const
 
 std::optional<LuxSampler> LichtAnsicht::deckenSampler(const RaumModel &r) const
 {
-    return sampler(r.deckenLuxGitter,
-                   r.deckenLuxOriginXM,
-                   r.deckenLuxOriginYM,
-                   r.deckenLuxSchrittXM,
-                   r.deckenLuxSchrittYM);
+    return aufDeckenraster(r, r.deckenLuxGitter);
 }
 
 std::optional<LuxSampler> LichtAnsicht::direktBodenSampler(const RaumModel &r) const
 {
-    return sampler(r.bodenLuxGitterDirekt,
-                   r.bodenLuxOriginXM,
-                   r.bodenLuxOriginYM,
-                   r.bodenLuxSchrittXM,
-                   r.bodenLuxSchrittYM);
+    return aufBodenraster(r, r.bodenLuxGitterDirekt);
 }
 
 std::optional<LuxSampler> LichtAnsicht::direktDeckenSampler(const RaumModel &r) const
 {
-    return sampler(r.deckenLuxGitterDirekt,
-                   r.deckenLuxOriginXM,
-                   r.deckenLuxOriginYM,
-                   r.deckenLuxSchrittXM,
-                   r.deckenLuxSchrittYM);
+    return aufDeckenraster(r, r.deckenLuxGitterDirekt);
 }
 
 std::optional<LuxSampler> LichtAnsicht::wandSampler(const RaumModel &r, int kante) const

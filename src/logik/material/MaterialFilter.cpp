@@ -1,10 +1,13 @@
 #include "logik/material/MaterialFilter.h"
 
+#include "kern/EnumText.h"
 #include "kern/Zahl.h"
 
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -130,17 +133,8 @@ QList<AspektChip> aspektChips(const Material &m, MaterialAspekt pflicht)
 
 QString bezeichnung(Einsatzort ort)
 {
-    switch (ort) {
-    case Einsatzort::boden:
-        return u"Boden"_s;
-    case Einsatzort::wand:
-        return u"Wand"_s;
-    case Einsatzort::decke:
-        return u"Decke"_s;
-    case Einsatzort::fassade:
-        return u"Fassade"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 4> texte {u"Boden", u"Wand", u"Decke", u"Fassade"};
+    return enumText<Einsatzort::fassade>(texte, ort, {});
 }
 
 QString bezeichnung(MaterialKategorie kategorie)

@@ -10,35 +10,33 @@ void Aufzeichnung::beginneSeite(int index, const QSizeF &)
     m_seiten = std::max(m_seiten, index + 1);
 }
 
-void Aufzeichnung::zeichne(const FlaechenElement &flaeche)
+Aufzeichnung::Eintrag &Aufzeichnung::neu(Eintrag::Art art, const QRectF &rechteck)
 {
     Eintrag e;
-    e.art = Eintrag::Art::flaeche;
+    e.art = art;
     e.seite = m_seite;
-    e.rechteck = flaeche.rechteck;
+    e.rechteck = rechteck;
+    m_eintraege.append(e);
+    return m_eintraege.last();
+}
+
+void Aufzeichnung::zeichne(const FlaechenElement &flaeche)
+{
+    Eintrag &e = neu(Eintrag::Art::flaeche, flaeche.rechteck);
     e.fuellung = flaeche.fuellung;
     e.rahmen = flaeche.rahmen;
-    m_eintraege.append(e);
 }
 
 void Aufzeichnung::zeichne(const TextElement &text)
 {
-    Eintrag e;
-    e.art = Eintrag::Art::text;
-    e.seite = m_seite;
-    e.rechteck = text.rechteck;
+    Eintrag &e = neu(Eintrag::Art::text, text.rechteck);
     e.text = text.text;
     e.stil = text.stil;
-    m_eintraege.append(e);
 }
 
 void Aufzeichnung::zeichne(const BildElement &bild)
 {
-    Eintrag e;
-    e.art = Eintrag::Art::bild;
-    e.seite = m_seite;
-    e.rechteck = bild.rechteck;
-    m_eintraege.append(e);
+    neu(Eintrag::Art::bild, bild.rechteck);
 }
 
 QList<Aufzeichnung::Eintrag> Aufzeichnung::texte(int seite) const

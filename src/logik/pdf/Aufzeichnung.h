@@ -38,6 +38,9 @@ public:
     [[nodiscard]] std::optional<Eintrag> finde(const QString &text) const;
 
 private:
+    // a new entry of `art` on the current page, appended
+    Eintrag &neu(Eintrag::Art art, const QRectF &rechteck);
+
     QList<Eintrag> m_eintraege;
     int m_seite = -1;
     int m_seiten = 0;

@@ -1,6 +1,7 @@
 #include "logik/pdf/RechnungPdf.h"
 
 #include "kern/Datum.h"
+#include "kern/EnumText.h"
 #include "kern/Geld.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "logik/pdf/BelegKopf.h"
@@ -9,6 +10,9 @@
 
 #include <QColor>
 #include <QLocale>
+#include <QStringView>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -312,19 +316,9 @@ QList<Block> rpZahlung(const RechnungModel &r, const Absender &a)
 
 QString rechnungTitel(const RechnungModel &r)
 {
-    switch (r.belegArt) {
-    case RechnungBelegart::storno:
-        return u"Stornorechnung"_s;
-    case RechnungBelegart::gutschrift:
-        return u"Gutschrift"_s;
-    case RechnungBelegart::anzahlung:
-        return u"Anzahlungsrechnung"_s;
-    case RechnungBelegart::schlussrechnung:
-        return u"Schlussrechnung"_s;
-    case RechnungBelegart::rechnung:
-        break;
-    }
-    return u"Rechnung"_s;
+    static constexpr std::array<QStringView, 5> titel {
+        u"Rechnung", u"Stornorechnung", u"Gutschrift", u"Anzahlungsrechnung", u"Schlussrechnung"};
+    return enumText<RechnungBelegart::schlussrechnung>(titel, r.belegArt, titel.front());
 }
 
 QString mahnstufenName(qint64 stufe)

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QSizeF>
 
 #include <algorithm>
 #include <cmath>
@@ -143,59 +144,36 @@ QString wandauslassText(const WandauslassInstanz &w)
     return QString(*w.nummerLabel).remove(praefix);
 }
 
-void zeichneUvSymbol(QPainter &m,
-                     const Ansicht &a,
-                     const QPointF &mitte,
-                     SymbolArt art,
-                     bool ausgewaehlt,
-                     const QString &label)
+void zeichneVerteilerSymbol(QPainter &m, const Ansicht &a, const VerteilerSymbol &s)
 {
-    const double t = art == SymbolArt::halbtransparent ? 0.5 : 1;
-    if (ausgewaehlt)
-        instRing(m, mitte, 10 + a.px(4), pxStift(a, instGold, t, 2.5));
-    const QRectF koerper(mitte - QPointF(7.5, 10), QSizeF(15, 20));
+    const bool uv = s.verteiler == Verteilerart::unterverteilung;
+    const QPointF &mitte = s.mitte;
+    const bool ausgewaehlt = s.ausgewaehlt;
+    const double t = s.art == SymbolArt::halbtransparent ? 0.5 : 1;
+    const QPointF halb = uv ? QPointF(7.5, 10) : QPointF(8.75, 8.75);
+    if (uv && ausgewaehlt)
+        instRing(m, mitte, halb.y() + a.px(4), pxStift(a, instGold, t, 2.5));
+    const QRectF koerper(mitte - halb, QSizeF(2 * halb.x(), 2 * halb.y()));
     m.setPen(Qt::NoPen);
-    m.setBrush(farbeMit(instPetrol, 0.85 * t));
+    m.setBrush(farbeMit(uv ? instPetrol : instRot, 0.85 * t));
     m.drawRect(koerper);
     m.setPen(ausgewaehlt ? pxStift(a, instGold, t, 2.5) : pxStift(a, instWeiss, 0.9 * t, 1.5));
     m.setBrush(Qt::NoBrush);
     m.drawRect(koerper);
     m.setPen(pxStift(a, instWeiss, 0.95 * t, 2));
-    const QPointF knick = mitte + QPointF(-1.5, 0);
-    m.drawLine(QLineF(mitte + QPointF(2.25, -6), knick));
-    m.drawLine(QLineF(knick, mitte + QPointF(2.25, 6)));
+    if (uv) {
+        const QPointF knick = mitte + QPointF(-1.5, 0);
+        m.drawLine(QLineF(mitte + QPointF(2.25, -6), knick));
+        m.drawLine(QLineF(knick, mitte + QPointF(2.25, 6)));
+    } else {
+        m.drawEllipse(mitte, 3.85, 3.85);
+        m.drawLine(QLineF(mitte, mitte + QPointF(0, -3.465)));
+    }
     instTextUnter(m,
                   a,
                   mitte.x(),
-                  mitte.y() + 10 + a.px(2),
-                  label,
-                  TextStil {8, QFont::Bold, mitAlpha(instWeiss, t)},
-                  false);
-}
-
-void zeichneHkvSymbol(QPainter &m,
-                      const Ansicht &a,
-                      const QPointF &mitte,
-                      SymbolArt art,
-                      bool ausgewaehlt,
-                      const QString &label)
-{
-    const double t = art == SymbolArt::halbtransparent ? 0.5 : 1;
-    const QRectF koerper(mitte - QPointF(8.75, 8.75), QSizeF(17.5, 17.5));
-    m.setPen(Qt::NoPen);
-    m.setBrush(farbeMit(instRot, 0.85 * t));
-    m.drawRect(koerper);
-    m.setPen(ausgewaehlt ? pxStift(a, instGold, t, 2.5) : pxStift(a, instWeiss, 0.9 * t, 1.5));
-    m.setBrush(Qt::NoBrush);
-    m.drawRect(koerper);
-    m.setPen(pxStift(a, instWeiss, 0.95 * t, 2));
-    m.drawEllipse(mitte, 3.85, 3.85);
-    m.drawLine(QLineF(mitte, mitte + QPointF(0, -3.465)));
-    instTextUnter(m,
-                  a,
-                  mitte.x(),
-                  mitte.y() + 8.75 + a.px(2),
-                  label,
+                  mitte.y() + halb.y() + a.px(2),
+                  s.label,
                   TextStil {8, QFont::Bold, mitAlpha(instWeiss, t)},
                   false);
 }
@@ -344,23 +322,24 @@ void zeichneVerteilung(QPainter &m, const PlanEingabe &e)
                      e.auswahl.ist(ElementArt::verteilerdose, d.id));
     }
     for (const UnterverteilungInstanz &uv : e.etage.unterverteilungen)
-        zeichneUvSymbol(
+        zeichneVerteilerSymbol(
             m,
             a,
-            instZugMitte(e, uv, ElementArt::unterverteilung, uv.position * einheitenProMeter),
-            SymbolArt::normal,
-            e.auswahl.ist(ElementArt::unterverteilung, uv.id),
-            uv.bezeichnung.value_or(QString()).isEmpty() ? u"UV"_s : *uv.bezeichnung);
+            {.mitte =
+                 instZugMitte(e, uv, ElementArt::unterverteilung, uv.position * einheitenProMeter),
+             .ausgewaehlt = e.auswahl.ist(ElementArt::unterverteilung, uv.id),
+             .label = uv.bezeichnung.value_or(QString()).isEmpty() ? u"UV"_s : *uv.bezeichnung});
     for (const HeizkreisverteilerInstanz &h : e.etage.heizkreisverteiler)
-        zeichneHkvSymbol(m,
-                         a,
-                         instZugMitte(e,
-                                      h,
-                                      ElementArt::heizkreisverteiler,
-                                      h.position.value_or(QPointF()) * einheitenProMeter),
-                         SymbolArt::normal,
-                         e.auswahl.ist(ElementArt::heizkreisverteiler, h.id),
-                         h.bezeichnung.value_or(QString()).isEmpty() ? u"HKV"_s : *h.bezeichnung);
+        zeichneVerteilerSymbol(
+            m,
+            a,
+            {.mitte = instZugMitte(e,
+                                   h,
+                                   ElementArt::heizkreisverteiler,
+                                   h.position.value_or(QPointF()) * einheitenProMeter),
+             .verteiler = Verteilerart::heizkreisverteiler,
+             .ausgewaehlt = e.auswahl.ist(ElementArt::heizkreisverteiler, h.id),
+             .label = h.bezeichnung.value_or(QString()).isEmpty() ? u"HKV"_s : *h.bezeichnung});
     if (!e.kabelmodusAktiv || e.kabelSchritt != 2 || !e.kabelZielraumId)
         return;
     const TextStil vdStil {9, QFont::Bold, instAkzent};

@@ -41,17 +41,15 @@ void zeichneSensoren(QPainter &maler, const PlanEingabe &e);
 void zeichneVerteilung(QPainter &maler, const PlanEingabe &e);
 // The board and manifold symbols centred on `mitte`; half transparent for a placement preview.
 enum class SymbolArt { normal, halbtransparent };
-void zeichneUvSymbol(QPainter &maler,
-                     const Ansicht &ansicht,
-                     const QPointF &mitte,
-                     SymbolArt art,
-                     bool ausgewaehlt,
-                     const QString &label);
-void zeichneHkvSymbol(QPainter &maler,
-                      const Ansicht &ansicht,
-                      const QPointF &mitte,
-                      SymbolArt art,
-                      bool ausgewaehlt,
-                      const QString &label);
+enum class Verteilerart { unterverteilung, heizkreisverteiler };
+struct VerteilerSymbol
+{
+    QPointF mitte;
+    Verteilerart verteiler = Verteilerart::unterverteilung;
+    SymbolArt art = SymbolArt::normal;
+    bool ausgewaehlt = false;
+    QString label;
+};
+void zeichneVerteilerSymbol(QPainter &maler, const Ansicht &ansicht, const VerteilerSymbol &s);
 
 } // namespace plan

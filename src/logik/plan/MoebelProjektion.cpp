@@ -230,18 +230,14 @@ std::optional<QList<QPainterPath>> draufsicht(const EinheitsMesh &m, double brei
         m, [b, t](const std::array<double, 3> &u) { return QPointF(u[0] * b, u[1] * t); });
 }
 
-std::optional<QList<QPainterPath>> seitenansicht(const EinheitsMesh &m,
-                                                 double breiteM,
-                                                 double tiefeM,
-                                                 double hoeheM,
-                                                 double winkelGrad,
-                                                 Achse achse,
-                                                 bool gespiegelt)
+std::optional<QList<QPainterPath>> seitenansicht(const EinheitsMesh &m, const Seite &seite)
 {
-    const double theta = winkelGrad * std::numbers::pi / 180;
-    const double s = gespiegelt ? -1 : 1, sn = std::sin(theta), cs = std::cos(theta);
-    const double b = breiteM * plan::einheitenProMeter, t = tiefeM * plan::einheitenProMeter,
-                 h = hoeheM * plan::einheitenProMeter;
+    const double theta = seite.winkelGrad * std::numbers::pi / 180;
+    const double s = seite.gespiegelt ? -1 : 1, sn = std::sin(theta), cs = std::cos(theta);
+    const double b = seite.breiteM * plan::einheitenProMeter,
+                 t = seite.tiefeM * plan::einheitenProMeter,
+                 h = seite.hoeheM * plan::einheitenProMeter;
+    const Achse achse = seite.achse;
     return projPfade(m, [=](const std::array<double, 3> &u) {
         const double x = u[0] * b, y = u[1] * t, z = (u[2] + 0.5) * h;
         const double waagerecht = achse == Achse::y ? s * (sn * x + cs * y) : s * (cs * x - sn * y);
@@ -255,18 +251,13 @@ QString draufsichtSchluessel(const QString &meshSchluessel, double breiteM, doub
         + projZahl(plan::einheitenProMeter, 2);
 }
 
-QString seitenSchluessel(const QString &meshSchluessel,
-                         double breiteM,
-                         double tiefeM,
-                         double hoeheM,
-                         double winkelGrad,
-                         Achse achse,
-                         bool gespiegelt)
+QString seitenSchluessel(const QString &meshSchluessel, const Seite &seite)
 {
-    return meshSchluessel + u'|' + projZahl(breiteM, 3) + u'|' + projZahl(tiefeM, 3) + u'|'
-        + projZahl(hoeheM, 3) + u'|' + projZahl(plan::rundeKaufmaennisch(winkelGrad), 1) + u'|'
-        + (achse == Achse::y ? u"Y"_s : u"X"_s) + u'|' + (gespiegelt ? u"n"_s : u"p"_s) + u'|'
-        + projZahl(plan::einheitenProMeter, 2);
+    return meshSchluessel + u'|' + projZahl(seite.breiteM, 3) + u'|' + projZahl(seite.tiefeM, 3)
+        + u'|' + projZahl(seite.hoeheM, 3) + u'|'
+        + projZahl(plan::rundeKaufmaennisch(seite.winkelGrad), 1) + u'|'
+        + (seite.achse == Achse::y ? u"Y"_s : u"X"_s) + u'|' + (seite.gespiegelt ? u"n"_s : u"p"_s)
+        + u'|' + projZahl(plan::einheitenProMeter, 2);
 }
 
 Projektion::Projektion()
@@ -332,6 +323,24 @@ std::shared_ptr<const std::optional<EinheitsMesh>> Projektion::einheit(const QSt
     return e;
 }
 
+std::shared_ptr<const Projektion::Pfade>
+Projektion::pfade(LruCache<QString, Pfade, quint64> &ablage,
+                  const QString &k,
+                  const QString &meshSchluessel,
+                  const Mesh3D &mesh,
+                  const std::function<Pfade(const EinheitsMesh &)> &projiziere)
+{
+    if (auto p = ablage.hole(k, mesh.serie.wert()))
+        return p;
+    const auto e = einheit(meshSchluessel, mesh);
+    if (!e->has_value())
+        return nullptr;
+    ++m_projektionen;
+    auto p = std::make_shared<const Pfade>(projiziere(**e));
+    ablage.lege(k, mesh.serie.wert(), p);
+    return p;
+}
+
 bool Projektion::zeichneDraufsicht(QPainter &maler,
                                    const QString &meshSchluessel,
                                    const Mesh3D &mesh,
@@ -343,53 +352,34 @@ bool Projektion::zeichneDraufsicht(QPainter &maler,
                                    double strichBreite)
 {
     const QString k = draufsichtSchluessel(meshSchluessel, breiteM, tiefeM);
-    auto pfade = m_draufsicht.hole(k, mesh.serie.wert());
-    if (!pfade) {
-        const auto e = einheit(meshSchluessel, mesh);
-        if (!e->has_value())
-            return false;
-        ++m_projektionen;
-        pfade = std::make_shared<const Pfade>(draufsicht(**e, breiteM, tiefeM));
-        m_draufsicht.lege(k, mesh.serie.wert(), pfade);
-    }
-    if (!pfade->has_value())
+    const auto p = pfade(m_draufsicht, k, meshSchluessel, mesh, [&](const EinheitsMesh &e) {
+        return draufsicht(e, breiteM, tiefeM);
+    });
+    if (!p || !p->has_value())
         return false;
     const plan::MalZustand zustand(maler);
     maler.translate(positionM * plan::einheitenProMeter);
     maler.rotate(winkelGrad);
-    zeichneAlsBild(maler, k, mesh.serie.wert(), **pfade, farbe, strichBreite);
+    zeichneAlsBild(maler, k, mesh.serie.wert(), **p, farbe, strichBreite);
     return true;
 }
 
 bool Projektion::zeichneSeitenansicht(QPainter &maler,
                                       const QString &meshSchluessel,
                                       const Mesh3D &mesh,
-                                      double breiteM,
-                                      double tiefeM,
-                                      double hoeheM,
-                                      double winkelGrad,
-                                      Achse achse,
-                                      bool gespiegelt,
+                                      const Seite &seite,
                                       double strichBreite,
                                       double horizontal)
 {
-    const QString k =
-        seitenSchluessel(meshSchluessel, breiteM, tiefeM, hoeheM, winkelGrad, achse, gespiegelt);
-    auto pfade = m_seiten.hole(k, mesh.serie.wert());
-    if (!pfade) {
-        const auto e = einheit(meshSchluessel, mesh);
-        if (!e->has_value())
-            return false;
-        ++m_projektionen;
-        pfade = std::make_shared<const Pfade>(
-            seitenansicht(**e, breiteM, tiefeM, hoeheM, winkelGrad, achse, gespiegelt));
-        m_seiten.lege(k, mesh.serie.wert(), pfade);
-    }
-    if (!pfade->has_value())
+    const QString k = seitenSchluessel(meshSchluessel, seite);
+    const auto p = pfade(m_seiten, k, meshSchluessel, mesh, [&](const EinheitsMesh &e) {
+        return seitenansicht(e, seite);
+    });
+    if (!p || !p->has_value())
         return false;
     const plan::MalZustand zustand(maler);
     maler.translate(horizontal, 0);
-    zeichneAlsBild(maler, k, mesh.serie.wert(), **pfade, 0xFF00ACC1, strichBreite);
+    zeichneAlsBild(maler, k, mesh.serie.wert(), **p, 0xFF00ACC1, strichBreite);
     return true;
 }
 

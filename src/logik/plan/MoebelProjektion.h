@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,24 +47,24 @@ struct EinheitsMesh
 [[nodiscard]] std::optional<QList<QPainterPath>>
 draufsicht(const EinheitsMesh &m, double breiteM, double tiefeM);
 enum class Achse { x, y };
+// A side view: the piece's size and turn, the section axis it is seen along, and whether it is
+// seen from the far side.
+struct Seite
+{
+    double breiteM = 0;
+    double tiefeM = 0;
+    double hoeheM = 0;
+    double winkelGrad = 0;
+    Achse achse = Achse::x;
+    bool gespiegelt = false;
+};
 [[nodiscard]] std::optional<QList<QPainterPath>> seitenansicht(const EinheitsMesh &m,
-                                                               double breiteM,
-                                                               double tiefeM,
-                                                               double hoeheM,
-                                                               double winkelGrad,
-                                                               Achse achse,
-                                                               bool gespiegelt);
+                                                               const Seite &seite);
 
 // The cache keys: sizes to the millimetre, the section angle to the whole degree.
 [[nodiscard]] QString
 draufsichtSchluessel(const QString &meshSchluessel, double breiteM, double tiefeM);
-[[nodiscard]] QString seitenSchluessel(const QString &meshSchluessel,
-                                       double breiteM,
-                                       double tiefeM,
-                                       double hoeheM,
-                                       double winkelGrad,
-                                       Achse achse,
-                                       bool gespiegelt);
+[[nodiscard]] QString seitenSchluessel(const QString &meshSchluessel, const Seite &seite);
 
 // Projects each model once per key and keeps the paths; one per canvas.
 class Projektion
@@ -85,12 +86,7 @@ public:
     bool zeichneSeitenansicht(QPainter &maler,
                               const QString &meshSchluessel,
                               const Mesh3D &mesh,
-                              double breiteM,
-                              double tiefeM,
-                              double hoeheM,
-                              double winkelGrad,
-                              Achse achse,
-                              bool gespiegelt,
+                              const Seite &seite,
                               double strichBreite,
                               double horizontal);
 
@@ -115,6 +111,14 @@ private:
                         double strichBreite);
     [[nodiscard]] std::shared_ptr<const std::optional<EinheitsMesh>>
     einheit(const QString &schluessel, const Mesh3D &mesh);
+    // The paths `ablage` keeps under `k`, else projected by `projiziere` from the model's unit
+    // mesh and kept; null when the model has no unit mesh.
+    [[nodiscard]] std::shared_ptr<const Pfade>
+    pfade(LruCache<QString, Pfade, quint64> &ablage,
+          const QString &k,
+          const QString &meshSchluessel,
+          const Mesh3D &mesh,
+          const std::function<Pfade(const EinheitsMesh &)> &projiziere);
 
     LruCache<QString, std::optional<EinheitsMesh>, quint64> m_einheiten;
     LruCache<QString, Pfade, quint64> m_draufsicht;

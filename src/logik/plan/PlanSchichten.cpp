@@ -399,12 +399,20 @@ void verteilung(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 
 void uvVorschau(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    zeichneUvSymbol(m, e.ansicht, *e.cursorPosition, SymbolArt::halbtransparent, false, u"UV"_s);
+    zeichneVerteilerSymbol(
+        m,
+        e.ansicht,
+        {.mitte = *e.cursorPosition, .art = SymbolArt::halbtransparent, .label = u"UV"_s});
 }
 
 void hkvVorschau(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    zeichneHkvSymbol(m, e.ansicht, *e.cursorPosition, SymbolArt::halbtransparent, false, u"HKV"_s);
+    zeichneVerteilerSymbol(m,
+                           e.ansicht,
+                           {.mitte = *e.cursorPosition,
+                            .verteiler = Verteilerart::heizkreisverteiler,
+                            .art = SymbolArt::halbtransparent,
+                            .label = u"HKV"_s});
 }
 
 void moebel(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &)

@@ -11,12 +11,16 @@
 #include "models/elemente/MoebelInstanz.h"
 #include "models/zeichnen/ElementArt.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRectF>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -163,12 +167,12 @@ bool profilModell(QPainter &m, const SchnittEingabe &e, const MoebelInstanz &k, 
         m,
         modell->schluessel,
         *modell->mesh,
-        k.breiteM,
-        k.tiefeM,
-        k.hoeheM,
-        k.winkelGrad,
-        profilSeitlich(r) ? moebelprojektion::Achse::y : moebelprojektion::Achse::x,
-        r == schnitt::Richtung::nord || r == schnitt::Richtung::ost,
+        {.breiteM = k.breiteM,
+         .tiefeM = k.tiefeM,
+         .hoeheM = k.hoeheM,
+         .winkelGrad = k.winkelGrad,
+         .achse = profilSeitlich(r) ? moebelprojektion::Achse::y : moebelprojektion::Achse::x,
+         .gespiegelt = r == schnitt::Richtung::nord || r == schnitt::Richtung::ost},
         e.ansicht.px(1),
         profilX(e, k.positionM));
 }
@@ -332,6 +336,48 @@ void drehgriffWennGewaehlt(
                                                                      : element.rotationYGrad);
 }
 
+// How an architecture kind's boxes look in the section; a selected box is filled in the
+// selection colour.
+struct KastenBild
+{
+    QColor fuellung;
+    QRgb rand;
+    // a see-through box is framed again when selected, else the selection would not show
+    bool auswahlRahmen = false;
+    QString beschriftung = {};
+};
+
+// `kasten`: an element's box in the section, or none where it has nothing to draw. `Drehbar`:
+// the kind turns in the section and shows its rotate handle.
+template <bool Drehbar = false, typename E, typename Kasten>
+void zeichneKaesten(QPainter &m,
+                    const SchnittEingabe &e,
+                    const QList<E> &elemente,
+                    ElementArt art,
+                    const KastenBild &bild,
+                    Kasten kasten)
+{
+    const Ansicht &a = e.ansicht;
+    for (const E &element : elemente) {
+        const std::optional<QRectF> box = kasten(element);
+        if (!box)
+            continue;
+        const bool gewaehlt = e.auswahl.id(art) == element.id;
+        profilFuellenUndRand(m,
+                             *box,
+                             gewaehlt ? QColor::fromRgba(profilAuswahl) : bild.fuellung,
+                             pxStift(a, bild.rand, 1, 1));
+        if (gewaehlt && bild.auswahlRahmen) {
+            m.setPen(pxStift(a, profilAuswahl, 1, 2));
+            m.drawRect(box->adjusted(-a.px(2), -a.px(2), a.px(2), a.px(2)));
+        }
+        if (!bild.beschriftung.isEmpty())
+            profilLabel(m, a, *box, bild.beschriftung, gewaehlt ? profilWeiss : bild.rand);
+        if constexpr (Drehbar)
+            drehgriffWennGewaehlt(m, e, element, art, *box);
+    }
+}
+
 } // namespace
 
 // Columns as boxes of their footprint across the section.
@@ -340,16 +386,15 @@ void schnittProfilStuetzen(QPainter &m,
                            const EtageModel &etage,
                            double basis)
 {
-    const Ansicht &a = e.ansicht;
-    for (const StuetzeInstanz &s : etage.stuetzen) {
-        const QRectF box = schnitt::stuetzenKasten(s, etage, e.geometrie.richtung, basis);
-        const bool gewaehlt = e.auswahl.id(ElementArt::stuetze) == s.id;
-        profilFuellenUndRand(m,
-                             box,
-                             QColor::fromRgba(gewaehlt ? profilAuswahl : 0xFF455A64),
-                             pxStift(a, 0xFF263238, 1, 1));
-        drehgriffWennGewaehlt(m, e, s, ElementArt::stuetze, box);
-    }
+    zeichneKaesten<true>(m,
+                         e,
+                         etage.stuetzen,
+                         ElementArt::stuetze,
+                         {QColor::fromRgba(0xFF455A64), 0xFF263238},
+                         [&](const StuetzeInstanz &s) {
+                             return std::optional(
+                                 schnitt::stuetzenKasten(s, etage, e.geometrie.richtung, basis));
+                         });
 }
 
 // Chimneys as boxes of their outer size across the section.
@@ -358,16 +403,15 @@ void schnittProfilSchornsteine(QPainter &m,
                                const EtageModel &etage,
                                double basis)
 {
-    const Ansicht &a = e.ansicht;
-    for (const SchornsteinInstanz &s : etage.schornsteine) {
-        const QRectF box = schnitt::schornsteinKasten(s, etage, e.geometrie.richtung, basis);
-        const bool gewaehlt = e.auswahl.id(ElementArt::schornstein) == s.id;
-        profilFuellenUndRand(m,
-                             box,
-                             QColor::fromRgba(gewaehlt ? profilAuswahl : 0xFFBF360C),
-                             pxStift(a, 0xFF7F0000, 1, 1));
-        drehgriffWennGewaehlt(m, e, s, ElementArt::schornstein, box);
-    }
+    zeichneKaesten<true>(m,
+                         e,
+                         etage.schornsteine,
+                         ElementArt::schornstein,
+                         {QColor::fromRgba(0xFFBF360C), 0xFF7F0000},
+                         [&](const SchornsteinInstanz &s) {
+                             return std::optional(
+                                 schnitt::schornsteinKasten(s, etage, e.geometrie.richtung, basis));
+                         });
 }
 
 // Lift shafts as labelled boxes of their extent along the section.
@@ -376,19 +420,14 @@ void schnittProfilAufzuege(QPainter &m,
                            const EtageModel &etage,
                            double basis)
 {
-    const Ansicht &a = e.ansicht;
-    for (const AufzugInstanz &l : etage.aufzuege) {
-        const auto kasten = schnitt::aufzugKasten(l, etage, e.geometrie.richtung, basis);
-        if (!kasten)
-            continue;
-        const QRectF box = *kasten;
-        const bool gewaehlt = e.auswahl.id(ElementArt::aufzug) == l.id;
-        profilFuellenUndRand(m,
-                             box,
-                             QColor::fromRgba(gewaehlt ? profilAuswahl : 0xFFB0BEC5),
-                             pxStift(a, 0xFF005F6A, 1, 1));
-        profilLabel(m, a, box, u"AUF"_s, gewaehlt ? profilWeiss : 0xFF005F6A);
-    }
+    zeichneKaesten(m,
+                   e,
+                   etage.aufzuege,
+                   ElementArt::aufzug,
+                   {QColor::fromRgba(0xFFB0BEC5), 0xFF005F6A, false, u"AUF"_s},
+                   [&](const AufzugInstanz &l) {
+                       return schnitt::aufzugKasten(l, etage, e.geometrie.richtung, basis);
+                   });
 }
 
 // Shafts as hatched boxes of their extent along the section.
@@ -422,20 +461,14 @@ void schnittProfilTreppen(QPainter &m,
                           const EtageModel &etage,
                           double basis)
 {
-    const Ansicht &a = e.ansicht;
-    for (const TreppeInstanz &t : etage.treppen) {
-        const QRectF box = schnitt::treppenKasten(t, e.geometrie.richtung, basis);
-        const bool gewaehlt = e.auswahl.id(ElementArt::treppe) == t.id;
-        profilFuellenUndRand(m,
-                             box,
-                             gewaehlt ? QColor::fromRgba(profilAuswahl) : farbeMit(0xFF00838F, 0.3),
-                             pxStift(a, 0xFF005F6A, 1, 1));
-        if (gewaehlt) {
-            m.setPen(pxStift(a, profilAuswahl, 1, 2));
-            m.drawRect(box.adjusted(-a.px(2), -a.px(2), a.px(2), a.px(2)));
-        }
-        profilLabel(m, a, box, u"TR"_s, gewaehlt ? profilWeiss : 0xFF005F6A);
-    }
+    zeichneKaesten(m,
+                   e,
+                   etage.treppen,
+                   ElementArt::treppe,
+                   {farbeMit(0xFF00838F, 0.3), 0xFF005F6A, true, u"TR"_s},
+                   [&](const TreppeInstanz &t) {
+                       return std::optional(schnitt::treppenKasten(t, e.geometrie.richtung, basis));
+                   });
 }
 
 // Railings as boxes as high as the railing.
@@ -444,22 +477,14 @@ void schnittProfilGelaender(QPainter &m,
                             const EtageModel &etage,
                             double basis)
 {
-    const Ansicht &a = e.ansicht;
-    for (const GelaenderInstanz &g : etage.gelaender) {
-        const auto kasten = schnitt::gelaenderKasten(g, e.geometrie.richtung, basis);
-        if (!kasten)
-            continue;
-        const QRectF box = *kasten;
-        const bool gewaehlt = e.auswahl.id(ElementArt::gelaender) == g.id;
-        profilFuellenUndRand(m,
-                             box,
-                             gewaehlt ? QColor::fromRgba(profilAuswahl) : farbeMit(0xFF95A5B5, 0.3),
-                             pxStift(a, 0xFFECF0F1, 1, 1));
-        if (gewaehlt) {
-            m.setPen(pxStift(a, profilAuswahl, 1, 2));
-            m.drawRect(box.adjusted(-a.px(2), -a.px(2), a.px(2), a.px(2)));
-        }
-    }
+    zeichneKaesten(m,
+                   e,
+                   etage.gelaender,
+                   ElementArt::gelaender,
+                   {farbeMit(0xFF95A5B5, 0.3), 0xFFECF0F1, true},
+                   [&](const GelaenderInstanz &g) {
+                       return schnitt::gelaenderKasten(g, e.geometrie.richtung, basis);
+                   });
 }
 
 void zeichneArchitekturProfile(QPainter &m,

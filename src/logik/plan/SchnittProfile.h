@@ -46,34 +46,17 @@ void zeichneMoebelProfile(QPainter &maler,
                           double basis,
                           RaumFilter filter);
 // The profiles of each architecture kind, the columns of their element-kind rows.
-void schnittProfilStuetzen(QPainter &m,
-                           const SchnittEingabe &e,
-                           const EtageModel &etage,
-                           double basis);
-void schnittProfilSchornsteine(QPainter &m,
+using ArchitekturProfil = void(QPainter &maler,
                                const SchnittEingabe &e,
                                const EtageModel &etage,
                                double basis);
-void schnittProfilAufzuege(QPainter &m,
-                           const SchnittEingabe &e,
-                           const EtageModel &etage,
-                           double basis);
-void schnittProfilSchaechte(QPainter &m,
-                            const SchnittEingabe &e,
-                            const EtageModel &etage,
-                            double basis);
-void schnittProfilTreppen(QPainter &m,
-                          const SchnittEingabe &e,
-                          const EtageModel &etage,
-                          double basis);
-void schnittProfilGelaender(QPainter &m,
-                            const SchnittEingabe &e,
-                            const EtageModel &etage,
-                            double basis);
+ArchitekturProfil schnittProfilStuetzen;
+ArchitekturProfil schnittProfilSchornsteine;
+ArchitekturProfil schnittProfilAufzuege;
+ArchitekturProfil schnittProfilSchaechte;
+ArchitekturProfil schnittProfilTreppen;
+ArchitekturProfil schnittProfilGelaender;
 // Every architecture kind's profiles, in the order of the rows' `rangSchnitt`.
-void zeichneArchitekturProfile(QPainter &maler,
-                               const SchnittEingabe &e,
-                               const EtageModel &etage,
-                               double basis);
+ArchitekturProfil zeichneArchitekturProfile;
 
 } // namespace plan

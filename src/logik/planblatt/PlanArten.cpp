@@ -1,3 +1,4 @@
+#include "kern/EnumText.h"
 #include "logik/plan/NotMaler.h"
 #include "logik/planblatt/PlanRenderer.h"
 #include "logik/planblatt/PlanZeichnen.h"
@@ -7,8 +8,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -56,15 +59,9 @@ QString codeVon(BrandschutzSymbol art)
 // "Präsenzmelder (PM)": the kind and the letters beside its symbol on the plan
 QString sensorTypText(SensorTyp typ)
 {
-    switch (typ) {
-    case SensorTyp::bewegungsmelder:
-        return u"Bewegungsmelder (BM)"_s;
-    case SensorTyp::praesenzmelder:
-        return u"Präsenzmelder (PM)"_s;
-    case SensorTyp::multisensor:
-        break;
-    }
-    return u"Multisensor (MS)"_s;
+    static constexpr std::array<QStringView, 3> texte {
+        u"Bewegungsmelder (BM)", u"Präsenzmelder (PM)", u"Multisensor (MS)"};
+    return enumText<SensorTyp::multisensor>(texte, typ);
 }
 
 QColor symbolFarbe(BrandschutzSymbol art)

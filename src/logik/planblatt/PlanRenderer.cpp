@@ -1,5 +1,6 @@
 #include "logik/planblatt/PlanRenderer.h"
 
+#include "kern/EnumText.h"
 #include "kern/Zahl.h"
 #include "logik/planung/RaumUrteil.h"
 
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
 #include <array>
@@ -392,40 +394,21 @@ QImage PlanRenderer::alsBild(const EtageModel &etage, QSize hoechstens) const
 
 QString planTitel(PlanArt art)
 {
-    switch (art) {
-    case PlanArt::beleuchtung:
-        return u"Beleuchtungsplan"_s;
-    case PlanArt::elektro:
-        return u"Elektroinstallationsplan"_s;
-    case PlanArt::sensor:
-        return u"Sensorplan"_s;
-    case PlanArt::fluchtRettung:
-        return u"Flucht- und Rettungsplan"_s;
-    case PlanArt::brandschutz:
-        return u"Brandschutzplan"_s;
-    case PlanArt::notleuchten:
-        return u"Notleuchtenplan"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 6> titel {
+        u"Beleuchtungsplan",
+        u"Elektroinstallationsplan",
+        u"Sensorplan",
+        u"Flucht- und Rettungsplan",
+        u"Brandschutzplan",
+        u"Notleuchtenplan",
+    };
+    return enumText<PlanArt::notleuchten>(titel, art, {});
 }
 
 QString planKuerzel(PlanArt art)
 {
-    switch (art) {
-    case PlanArt::beleuchtung:
-        return u"L"_s;
-    case PlanArt::elektro:
-        return u"E"_s;
-    case PlanArt::sensor:
-        return u"S"_s;
-    case PlanArt::fluchtRettung:
-        return u"R"_s;
-    case PlanArt::brandschutz:
-        return u"B"_s;
-    case PlanArt::notleuchten:
-        return u"N"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 6> kuerzel {u"L", u"E", u"S", u"R", u"B", u"N"};
+    return enumText<PlanArt::notleuchten>(kuerzel, art, {});
 }
 
 } // namespace planblatt

@@ -1,5 +1,6 @@
 #include "logik/planblatt/PlanZeichnen.h"
 
+#include "kern/EnumText.h"
 #include "logik/plan/Piktogramme.h"
 #include "logik/planblatt/BlattText.h"
 
@@ -8,8 +9,10 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QStringView>
 #include <QSvgRenderer>
 
+#include <array>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -114,15 +117,8 @@ void zeichneSensorSymbol(QPainter &m, SensorTyp typ, QPointF c, double r)
 
 QString sensorKuerzel(SensorTyp typ)
 {
-    switch (typ) {
-    case SensorTyp::bewegungsmelder:
-        return u"BM"_s;
-    case SensorTyp::praesenzmelder:
-        return u"PM"_s;
-    case SensorTyp::multisensor:
-        break;
-    }
-    return u"MS"_s;
+    static constexpr std::array<QStringView, 3> kuerzel {u"BM", u"PM", u"MS"};
+    return enumText<SensorTyp::multisensor>(kuerzel, typ);
 }
 
 void zeichneLegendenSymbol(QPainter &m, const LegendenEintrag &e, QPointF mitte)

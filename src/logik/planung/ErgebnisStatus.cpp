@@ -1,7 +1,11 @@
 #include "logik/planung/ErgebnisStatus.h"
 
+#include "kern/EnumText.h"
 #include "kern/Zahl.h"
 
+#include <QStringView>
+
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -40,16 +44,8 @@ QRgb farbe(Status s)
 
 QString zeichen(Status s)
 {
-    switch (s) {
-    case Status::erfuellt:
-        return u" ✓"_s;
-    case Status::verfehlt:
-        return u" ✗"_s;
-    case Status::ohneWert:
-    case Status::info:
-        break;
-    }
-    return {};
+    static constexpr std::array<QStringView, 4> zeichen {u" ✓", u" ✗", {}, {}};
+    return enumText<Status::info>(zeichen, s, {});
 }
 
 // decimals added at most to tell a value short of its target from the target

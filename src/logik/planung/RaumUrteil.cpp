@@ -1,12 +1,15 @@
 #include "logik/planung/RaumUrteil.h"
 
+#include "kern/EnumText.h"
 #include "kern/Zahl.h"
 #include "logik/normen/DinNormenDaten.h"
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -203,23 +206,9 @@ QString nichtTabelliertText()
 
 QString label(Groesse g)
 {
-    switch (g) {
-    case Groesse::em:
-        return u"Em"_s;
-    case Groesse::uo:
-        return u"U₀"_s;
-    case Groesse::ugr:
-        return u"UGR"_s;
-    case Groesse::ra:
-        return u"Ra"_s;
-    case Groesse::wand:
-        return u"Wand"_s;
-    case Groesse::decke:
-        return u"Decke"_s;
-    case Groesse::zylindrisch:
-        return u"Zylindrisch"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 7> texte {
+        u"Em", u"U₀", u"UGR", u"Ra", u"Wand", u"Decke", u"Zylindrisch"};
+    return enumText<Groesse::zylindrisch>(texte, g, {});
 }
 
 QString verfahrenText(UgrVerfahren v)

@@ -1,10 +1,14 @@
 #include "logik/planung/TageslichtEngine.h"
 
+#include "kern/EnumText.h"
 #include "models/projekt/PolygonGeometrie.h"
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/WandOeffnung.h"
 
+#include <QStringView>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -205,17 +209,9 @@ namespace tageslicht {
 
 QString anzeige(TageslichtKlasse klasse)
 {
-    switch (klasse) {
-    case TageslichtKlasse::hoch:
-        return u"Hoch (≥ 5,0%)"_s;
-    case TageslichtKlasse::mittel:
-        return u"Mittel (≥ 3,0%)"_s;
-    case TageslichtKlasse::minimum:
-        return u"Minimum (≥ 1,8%)"_s;
-    case TageslichtKlasse::unzureichend:
-        break;
-    }
-    return u"Unzureichend"_s;
+    static constexpr std::array<QStringView, 4> texte {
+        u"Hoch (≥ 5,0%)", u"Mittel (≥ 3,0%)", u"Minimum (≥ 1,8%)", u"Unzureichend"};
+    return enumText<TageslichtKlasse::unzureichend>(texte, klasse);
 }
 
 std::uint32_t farbe(TageslichtKlasse klasse)
@@ -234,15 +230,9 @@ std::uint32_t farbe(TageslichtKlasse klasse)
 
 QString anzeige(TageslichtZielStufe stufe)
 {
-    switch (stufe) {
-    case TageslichtZielStufe::mindest:
-        return u"EN 17037 mindest"_s;
-    case TageslichtZielStufe::mittel:
-        return u"EN 17037 mittel"_s;
-    case TageslichtZielStufe::hoch:
-        break;
-    }
-    return u"EN 17037 hoch"_s;
+    static constexpr std::array<QStringView, 3> texte {
+        u"EN 17037 mindest", u"EN 17037 mittel", u"EN 17037 hoch"};
+    return enumText<TageslichtZielStufe::hoch>(texte, stufe);
 }
 
 double sollLux(TageslichtZielStufe stufe)

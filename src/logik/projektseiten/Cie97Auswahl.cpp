@@ -1,6 +1,11 @@
 #include "logik/projektseiten/Cie97Auswahl.h"
 
+#include "kern/EnumText.h"
+
 #include <QHash>
+#include <QStringView>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -62,33 +67,24 @@ MassgeblicheLebensdauer massgeblicheLebensdauer(const RaumModel &raum,
 
 QString verschmutzungsText(beleuchtung::VerschmutzungsKategorie kategorie)
 {
-    using beleuchtung::VerschmutzungsKategorie;
-    switch (kategorie) {
-    case VerschmutzungsKategorie::sehrSauber:
-        return u"sehr sauber (Reinraum, klimatisiertes Büro)"_s;
-    case VerschmutzungsKategorie::sauber:
-        return u"sauber (Büro, Schule, Wohnen)"_s;
-    case VerschmutzungsKategorie::normal:
-        return u"normal (Verkauf, leichte Werkstatt)"_s;
-    case VerschmutzungsKategorie::schmutzig:
-        break;
-    }
-    return u"schmutzig (Industrie, Außen)"_s;
+    static constexpr std::array<QStringView, 4> texte {
+        u"sehr sauber (Reinraum, klimatisiertes Büro)",
+        u"sauber (Büro, Schule, Wohnen)",
+        u"normal (Verkauf, leichte Werkstatt)",
+        u"schmutzig (Industrie, Außen)",
+    };
+    return enumText<beleuchtung::VerschmutzungsKategorie::schmutzig>(texte, kategorie);
 }
 
 QString wartungsTypText(LeuchtenWartungsTyp typ)
 {
-    switch (typ) {
-    case LeuchtenWartungsTyp::direktOffen:
-        return u"Direkt, offen"_s;
-    case LeuchtenWartungsTyp::direktGeschlossen:
-        return u"Direkt, geschlossen (IP2X)"_s;
-    case LeuchtenWartungsTyp::dichtIP6x:
-        return u"Staubdicht (IP6x)"_s;
-    case LeuchtenWartungsTyp::indirekt:
-        break;
-    }
-    return u"Indirekt"_s;
+    static constexpr std::array<QStringView, 4> texte {
+        u"Direkt, offen",
+        u"Direkt, geschlossen (IP2X)",
+        u"Staubdicht (IP6x)",
+        u"Indirekt",
+    };
+    return enumText<LeuchtenWartungsTyp::indirekt>(texte, typ);
 }
 
 } // namespace projektseiten

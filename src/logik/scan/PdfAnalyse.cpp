@@ -1,5 +1,6 @@
 #include "logik/scan/PdfAnalyse.h"
 
+#include "kern/EnumText.h"
 #include "kern/Zahl.h"
 #include "logik/austausch/QtPdfModul.h"
 
@@ -8,8 +9,10 @@
 #include <QPromise>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QStringView>
 #include <QtConcurrent>
 
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -146,17 +149,14 @@ QString projekttitel(const QString &text)
 
 QString ladeFehlerText(qtpdf::Ladefehler fehler)
 {
-    switch (fehler) {
-    case qtpdf::Ladefehler::dateiFehlt:
-        return u"Die Datei wurde nicht gefunden."_s;
-    case qtpdf::Ladefehler::passwortGeschuetzt:
-        return u"Das PDF ist passwortgeschützt."_s;
-    case qtpdf::Ladefehler::ungueltig:
-    case qtpdf::Ladefehler::unbekannt:
-    case qtpdf::Ladefehler::keiner:
-        break;
-    }
-    return u"Die Datei ist kein lesbares PDF."_s;
+    static constexpr std::array<QStringView, 5> texte {
+        u"Die Datei ist kein lesbares PDF.",
+        u"Die Datei wurde nicht gefunden.",
+        u"Die Datei ist kein lesbares PDF.",
+        u"Das PDF ist passwortgeschützt.",
+        u"Die Datei ist kein lesbares PDF.",
+    };
+    return enumText<qtpdf::Ladefehler::unbekannt>(texte, fehler);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "logik/stueckliste/StuecklisteCsv.h"
 
 #include "kern/CsvFeld.h"
+#include "kern/EnumText.h"
 #include "kern/NamensTabelle.h"
 #include "kern/ReihenTabelle.h"
 #include "logik/beleuchtung/RzlBezeichnung.h"
@@ -11,8 +12,10 @@
 #include "models/leuchte/LeuchteEnums.h"
 
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -57,15 +60,9 @@ int csvTeJeStueck(const SonderverbraucherInstanz &s)
 
 QString csvSensorTyp(SensorTyp t)
 {
-    switch (t) {
-    case SensorTyp::bewegungsmelder:
-        return u"Bewegungsmelder"_s;
-    case SensorTyp::praesenzmelder:
-        return u"Präsenzmelder"_s;
-    case SensorTyp::multisensor:
-        return u"Multisensor"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 3> texte {
+        u"Bewegungsmelder", u"Präsenzmelder", u"Multisensor"};
+    return enumText<SensorTyp::multisensor>(texte, t, {});
 }
 
 QString csvSensorMontage(SensorMontageArt m)
@@ -75,15 +72,8 @@ QString csvSensorMontage(SensorMontageArt m)
 
 QString csvSensorProtokoll(SensorProtokoll p)
 {
-    switch (p) {
-    case SensorProtokoll::schaltausgang:
-        return u"Schaltausgang"_s;
-    case SensorProtokoll::dali:
-        return u"DALI"_s;
-    case SensorProtokoll::knx:
-        return u"KNX"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 3> texte {u"Schaltausgang", u"DALI", u"KNX"};
+    return enumText<SensorProtokoll::knx>(texte, p, {});
 }
 
 // Each field of the outlets, top row then bottom, that is not empty, by type in first-seen order.

@@ -1,3 +1,4 @@
+#include "kern/EnumText.h"
 #include "logik/stueckliste/Tabs.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
@@ -5,6 +6,9 @@
 
 #include <QHash>
 #include <QMap>
+#include <QStringView>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -23,26 +27,16 @@ struct ElVerbraucher
 
 QString elSensorLabel(SensorTyp t)
 {
-    switch (t) {
-    case SensorTyp::praesenzmelder:
-        return u"Präsenzmelder"_s;
-    case SensorTyp::multisensor:
-        return u"KNX-Multisensor"_s;
-    default:
-        return u"Bewegungsmelder"_s;
-    }
+    static constexpr std::array<QStringView, 3> texte {
+        u"Bewegungsmelder", u"Präsenzmelder", u"KNX-Multisensor"};
+    return enumText<SensorTyp::multisensor>(texte, t, texte.front());
 }
 
 QString elProtokollText(SensorProtokoll p)
 {
-    switch (p) {
-    case SensorProtokoll::dali:
-        return u"DALI 2"_s;
-    case SensorProtokoll::knx:
-        return u"KNX"_s;
-    default:
-        return u"Schaltausgang (potenzialfrei)"_s;
-    }
+    static constexpr std::array<QStringView, 3> texte {
+        u"Schaltausgang (potenzialfrei)", u"DALI 2", u"KNX"};
+    return enumText<SensorProtokoll::knx>(texte, p, texte.front());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "kern/EnumText.h"
 #include "kern/Zahl.h"
 #include "logik/projektseiten/Stueckliste.h"
 #include "logik/stueckliste/Tabs.h"
@@ -6,8 +7,10 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -49,18 +52,9 @@ struct LtStripeSystem
 
 QString ltDimmName(DimmTyp t)
 {
-    switch (t) {
-    case DimmTyp::dali:
-        return u"dali"_s;
-    case DimmTyp::einsZehnV:
-        return u"einsZehnV"_s;
-    case DimmTyp::phasenanschnitt:
-        return u"phasenanschnitt"_s;
-    case DimmTyp::phasenabschnitt:
-        return u"phasenabschnitt"_s;
-    default:
-        return u"nein"_s;
-    }
+    static constexpr std::array<QStringView, 5> namen {
+        u"dali", u"einsZehnV", u"phasenanschnitt", u"phasenabschnitt", u"nein"};
+    return enumText<DimmTyp::nein>(namen, t);
 }
 
 QString ltLaengeText(double m)

@@ -1,3 +1,4 @@
+#include "kern/EnumText.h"
 #include "logik/knx/DaliBemessung.h"
 #include "logik/knx/KnxBemessung.h"
 #include "logik/stueckliste/Tabs.h"
@@ -5,7 +6,10 @@
 #include "logik/verteiler/Stromkreise.h"
 #include "logik/verteiler/VerteilerRechner.h"
 
+#include <QStringView>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -33,21 +37,15 @@ bool stIstGateway(const RaumModel &r)
 
 QString stArtLabel(SteuerungsArt a)
 {
-    switch (a) {
-    case SteuerungsArt::daliKanal:
-        return u"DALI-Kreis"_s;
-    case SteuerungsArt::daliTwKanal:
-        return u"DALI Tunable White"_s;
-    case SteuerungsArt::knxSchaltkanal:
-        return u"KNX Schalt-Kanal"_s;
-    case SteuerungsArt::knxDimmkanal:
-        return u"KNX Dimm-Kanal"_s;
-    case SteuerungsArt::knxTwKanal:
-        return u"KNX Tunable White"_s;
-    case SteuerungsArt::schaltausgang:
-        return u"Schaltausgang (potenzialfrei)"_s;
-    }
-    return {};
+    static constexpr std::array<QStringView, 6> texte {
+        u"DALI-Kreis",
+        u"DALI Tunable White",
+        u"KNX Schalt-Kanal",
+        u"KNX Dimm-Kanal",
+        u"KNX Tunable White",
+        u"Schaltausgang (potenzialfrei)",
+    };
+    return enumText<SteuerungsArt::schaltausgang>(texte, a, {});
 }
 
 QList<SchaltgruppeModel> stGruppen(const EtageModel &e)

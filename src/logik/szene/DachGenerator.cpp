@@ -1,8 +1,12 @@
 #include "logik/szene/DachGenerator.h"
 
+#include "kern/EnumText.h"
 #include "kern/Log.h"
 
+#include <QStringView>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -262,19 +266,9 @@ DachMesh walmdach(const Rechteck &o, double t, double f, bool entlangX)
 
 QString formName(DachForm form)
 {
-    switch (form) {
-    case DachForm::flachdach:
-        return u"flachdach"_s;
-    case DachForm::pultdach:
-        return u"pultdach"_s;
-    case DachForm::satteldach:
-        return u"satteldach"_s;
-    case DachForm::walmdach:
-        return u"walmdach"_s;
-    case DachForm::zeltdach:
-        break;
-    }
-    return u"zeltdach"_s;
+    static constexpr std::array<QStringView, 5> namen {
+        u"flachdach", u"pultdach", u"satteldach", u"walmdach", u"zeltdach"};
+    return enumText<DachForm::zeltdach>(namen, form);
 }
 
 } // namespace

@@ -31,6 +31,16 @@ double mittlererLux(const std::optional<projekt::Gitter> &gitter)
     return anzahl > 0 ? summe / anzahl : 0;
 }
 
+// The elements of `liste` that `wo` keeps, in their order.
+template <typename T, typename Wo> QList<T> nurWo(const QList<T> &liste, Wo wo)
+{
+    QList<T> r;
+    for (const T &x : liste)
+        if (wo(x))
+            r.append(x);
+    return r;
+}
+
 // Corner brightness of a floor or ceiling face: the total grid S, or, where the direct part D
 // can be recomputed with obstacles, the indirect rest S − D plus that recomputed direct light.
 // Heights passed on are relative to the room's own floor.
@@ -55,6 +65,49 @@ std::optional<QList<double>> helligkeitAn(const QList<Vec3> &punkte,
     }
     return r;
 }
+
+// A room's floor or ceiling and what the light services give it; each part is asked for only
+// where it is used.
+struct Deckseite
+{
+    const LichtDienste &licht;
+    const RaumModel &raum;
+    bool boden;
+
+    [[nodiscard]] Vec3 normale() const { return {0, 0, boden ? 1.0 : -1.0}; }
+    [[nodiscard]] Flaechentyp typ() const
+    {
+        return boden ? Flaechentyp::boden : Flaechentyp::decke;
+    }
+    [[nodiscard]] quint32 farbe(const RaumFarben &farben) const
+    {
+        return (boden ? farben.boden : farben.decke).value_or(szene::standardGrau);
+    }
+    [[nodiscard]] std::optional<LuxSampler> gesamt() const
+    {
+        return boden ? licht.bodenSampler(raum) : licht.deckenSampler(raum);
+    }
+    [[nodiscard]] std::shared_ptr<const SchattenLightmap> lightmap(double weisspunkt) const
+    {
+        return boden ? licht.bodenLightmap(raum, weisspunkt)
+                     : licht.deckenLightmap(raum, weisspunkt);
+    }
+    // The corner brightness at `punkte` from the grid `gesamt` (see helligkeitAn).
+    [[nodiscard]] std::optional<QList<double>> helligkeit(const QList<Vec3> &punkte,
+                                                          const std::optional<LuxSampler> &gesamt,
+                                                          double weisspunkt) const
+    {
+        return helligkeitAn(punkte,
+                            gesamt,
+                            boden ? licht.direktBodenSampler(raum)
+                                  : licht.direktDeckenSampler(raum),
+                            normale(),
+                            boden ? 0 : raum.deckenhoehe,
+                            raum,
+                            licht,
+                            weisspunkt);
+    }
+};
 
 // A lit floor or ceiling without a lightmap texture as tiles that are fine where its light
 // changes fast and coarse where it is even, each cut to the outline and shaded at its corners.
@@ -154,57 +207,30 @@ void SzeneBauer::baueRaumFlaechen(QList<Flaeche3D> &flaechen,
     const double z1 = zOffsetM + raum.deckenhoehe;
     SzenenPuffer puffer(flaechen);
 
-    Flaeche3D boden;
-    boden.punkte = szene::aufHoehe(oben, zOffsetM);
-    boden.farbe = farben.boden.value_or(szene::standardGrau);
-    boden.typ = Flaechentyp::boden;
-    boden.id = raum.id;
-    boden.normale = Vec3 {0, 0, 1};
-    const std::optional<LuxSampler> bodenGesamt = licht.bodenSampler(raum);
-    const auto bodenHell = [&](const QList<Vec3> &punkte) {
-        return helligkeitAn(punkte,
-                            bodenGesamt,
-                            licht.direktBodenSampler(raum),
-                            Vec3 {0, 0, 1},
-                            0,
-                            raum,
-                            licht,
-                            weisspunkt);
+    // Floor and ceiling alike: lit by the lightmap the light services keep, else tiled and lit
+    // corner by corner from the room's grid, else plain.
+    const auto deckflaeche = [&](const QList<Vec2> &ring, double z, bool boden) {
+        const Deckseite seite {licht, raum, boden};
+        Flaeche3D f;
+        f.punkte = szene::aufHoehe(ring, z);
+        f.farbe = seite.farbe(farben);
+        f.typ = seite.typ();
+        f.id = raum.id;
+        f.normale = seite.normale();
+        const std::optional<LuxSampler> gesamt = seite.gesamt();
+        if (auto lm = seite.lightmap(weisspunkt)) {
+            f.lightmap = std::move(lm);
+            puffer.zweiseitig(f);
+        } else if (gesamt) {
+            gekachelt(puffer, f, ring, z, *gesamt, [&](const QList<Vec3> &punkte) {
+                return seite.helligkeit(punkte, gesamt, weisspunkt);
+            });
+        } else {
+            puffer.zweiseitig(f);
+        }
     };
-    if (auto lm = licht.bodenLightmap(raum, weisspunkt)) {
-        boden.lightmap = std::move(lm);
-        puffer.zweiseitig(boden);
-    } else if (bodenGesamt) {
-        gekachelt(puffer, boden, oben, zOffsetM, *bodenGesamt, bodenHell);
-    } else {
-        puffer.zweiseitig(boden);
-    }
-
-    Flaeche3D decke;
-    decke.punkte = szene::aufHoehe(unten, z1);
-    decke.farbe = farben.decke.value_or(szene::standardGrau);
-    decke.typ = Flaechentyp::decke;
-    decke.id = raum.id;
-    decke.normale = Vec3 {0, 0, -1};
-    const std::optional<LuxSampler> deckenGesamt = licht.deckenSampler(raum);
-    const auto deckenHell = [&](const QList<Vec3> &punkte) {
-        return helligkeitAn(punkte,
-                            deckenGesamt,
-                            licht.direktDeckenSampler(raum),
-                            Vec3 {0, 0, -1},
-                            raum.deckenhoehe,
-                            raum,
-                            licht,
-                            weisspunkt);
-    };
-    if (auto lm = licht.deckenLightmap(raum, weisspunkt)) {
-        decke.lightmap = std::move(lm);
-        puffer.zweiseitig(decke);
-    } else if (deckenGesamt) {
-        gekachelt(puffer, decke, unten, z1, *deckenGesamt, deckenHell);
-    } else {
-        puffer.zweiseitig(decke);
-    }
+    deckflaeche(oben, zOffsetM, true);
+    deckflaeche(unten, z1, false);
 }
 
 void SzeneBauer::baueDurchbruchFlecken(QList<Flaeche3D> &flaechen,
@@ -364,43 +390,19 @@ Szene3D SzeneBauer::baueRaum(const RaumModel &raum,
     const QList<Vec2> p = szene::planMeter(raum.polygon);
     if (p.size() >= 3) {
         SzenenPuffer puffer(flaechen);
+        // floor and ceiling lit at their corners, or by the lightmap where there is one
+        const RaumFarben farben = e.raumFarben.value(raum.id);
         const QList<Vec3> unten = szene::aufHoehe(p, 0);
-        Flaeche3D &boden =
-            puffer.flaeche(unten,
-                           e.raumFarben.value(raum.id).boden.value_or(szene::standardGrau),
-                           Flaechentyp::boden,
-                           raum.id,
-                           Vec3 {0, 0, 1});
-        boden.eckenHelligkeit = helligkeitAn(unten,
-                                             licht.bodenSampler(raum),
-                                             licht.direktBodenSampler(raum),
-                                             Vec3 {0, 0, 1},
-                                             0,
-                                             raum,
-                                             licht,
-                                             weisspunkt);
-        if (auto lm = licht.bodenLightmap(raum, weisspunkt)) {
-            boden.lightmap = std::move(lm);
-            boden.eckenHelligkeit.reset();
-        }
-        const QList<Vec3> oben = szene::aufHoehe(p, raum.deckenhoehe);
-        Flaeche3D &decke =
-            puffer.flaeche(oben,
-                           e.raumFarben.value(raum.id).decke.value_or(szene::standardGrau),
-                           Flaechentyp::decke,
-                           raum.id,
-                           Vec3 {0, 0, -1});
-        decke.eckenHelligkeit = helligkeitAn(oben,
-                                             licht.deckenSampler(raum),
-                                             licht.direktDeckenSampler(raum),
-                                             Vec3 {0, 0, -1},
-                                             raum.deckenhoehe,
-                                             raum,
-                                             licht,
-                                             weisspunkt);
-        if (auto lm = licht.deckenLightmap(raum, weisspunkt)) {
-            decke.lightmap = std::move(lm);
-            decke.eckenHelligkeit.reset();
+        for (const bool boden : {true, false}) {
+            const Deckseite seite {licht, raum, boden};
+            const QList<Vec3> ring = boden ? unten : szene::aufHoehe(p, raum.deckenhoehe);
+            Flaeche3D &f =
+                puffer.flaeche(ring, seite.farbe(farben), seite.typ(), raum.id, seite.normale());
+            f.eckenHelligkeit = seite.helligkeit(ring, seite.gesamt(), weisspunkt);
+            if (auto lm = seite.lightmap(weisspunkt)) {
+                f.lightmap = std::move(lm);
+                f.eckenHelligkeit.reset();
+            }
         }
         SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(flaechen,
                                                              e.oeffnungFarben,
@@ -426,37 +428,22 @@ Szene3D SzeneBauer::baueRaum(const RaumModel &raum,
             summe += q;
         return drin(summe / double(polygon.size()) / szene::einheitenProMeter);
     };
-    QList<MoebelInstanz> moebel;
-    for (const auto &m : e.moebel)
-        if (drin(m.positionM))
-            moebel.append(m);
-    QList<SanitaerInstanz> sanitaer;
-    for (const auto &s : e.sanitaer)
-        if (drin(s.positionM))
-            sanitaer.append(s);
+    const auto anPosition = [&](const auto &x) { return drin(x.positionM); };
+    const QList<MoebelInstanz> moebel = nurWo(e.moebel, anPosition);
+    const QList<SanitaerInstanz> sanitaer = nurWo(e.sanitaer, anPosition);
     SzeneBauerArchitektur::Elemente architektur;
-    for (const auto &t : e.architektur.treppen)
-        if (drin(t.antrittM))
-            architektur.treppen.append(t);
-    for (const auto &a : e.architektur.aufzuege)
-        if (zentroidDrin(a.schachtPolygon))
-            architektur.aufzuege.append(a);
-    for (const auto &g : e.architektur.gelaender)
-        if (!g.punkteM.isEmpty() && drin(g.punkteM.first()))
-            architektur.gelaender.append(g);
-    for (const auto &s : e.architektur.stuetzen)
-        if (drin(s.positionM))
-            architektur.stuetzen.append(s);
-    for (const auto &s : e.architektur.schornsteine)
-        if (drin(s.positionM))
-            architektur.schornsteine.append(s);
-    for (const auto &s : e.architektur.schaechte)
-        if (zentroidDrin(s.polygon))
-            architektur.schaechte.append(s);
-    QList<BrandschutzSymbolInstanz> symbole;
-    for (const auto &s : e.brandschutzSymbole)
-        if (drin(s.positionM))
-            symbole.append(s);
+    architektur.treppen =
+        nurWo(e.architektur.treppen, [&](const auto &t) { return drin(t.antrittM); });
+    architektur.aufzuege = nurWo(e.architektur.aufzuege,
+                                 [&](const auto &a) { return zentroidDrin(a.schachtPolygon); });
+    architektur.gelaender = nurWo(e.architektur.gelaender, [&](const auto &g) {
+        return !g.punkteM.isEmpty() && drin(g.punkteM.first());
+    });
+    architektur.stuetzen = nurWo(e.architektur.stuetzen, anPosition);
+    architektur.schornsteine = nurWo(e.architektur.schornsteine, anPosition);
+    architektur.schaechte =
+        nurWo(e.architektur.schaechte, [&](const auto &x) { return zentroidDrin(x.polygon); });
+    const QList<BrandschutzSymbolInstanz> symbole = nurWo(e.brandschutzSymbole, anPosition);
 
     HindernisKarte hindernisse;
     licht.baueMoebelUndSanitaer(flaechen,

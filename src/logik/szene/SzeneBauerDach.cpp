@@ -1,9 +1,13 @@
 #include "logik/szene/SzeneBauerDach.h"
 
+#include "kern/EnumText.h"
 #include "logik/szene/DachGenerator.h"
 #include "logik/szene/SzenenPuffer.h"
 
+#include <QStringView>
+
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 using geo3d::Vec3;
@@ -12,17 +16,9 @@ namespace {
 
 QString typName(DachFlaechenTyp typ)
 {
-    switch (typ) {
-    case DachFlaechenTyp::dachflaeche:
-        return u"dachflaeche"_s;
-    case DachFlaechenTyp::giebel:
-        return u"giebel"_s;
-    case DachFlaechenTyp::attika:
-        return u"attika"_s;
-    case DachFlaechenTyp::dachboden:
-        break;
-    }
-    return u"dachboden"_s;
+    static constexpr std::array<QStringView, 4> namen {
+        u"dachflaeche", u"giebel", u"attika", u"dachboden"};
+    return enumText<DachFlaechenTyp::dachboden>(namen, typ);
 }
 
 } // namespace

@@ -45,6 +45,18 @@ const QList<Vec2> &ringVon(const PolygonRegion &region, int hole)
     return hole < 0 ? region.aussen : region.loecher.at(hole);
 }
 
+// Calls `je(k, a, b, laenge)` for each edge a→b of the closed ring `ring` that has a length.
+template <typename Je> void jedeKante(const QList<Vec2> &ring, Je je)
+{
+    for (int k = 0; k < ring.size(); ++k) {
+        const Vec2 a = ring.at(k);
+        const Vec2 b = ring.at((k + 1) % ring.size());
+        const double laenge = (b - a).laenge();
+        if (!(laenge < 0.000001))
+            je(k, a, b, laenge);
+    }
+}
+
 } // namespace
 
 QList<PolygonRegion> SzeneBauerWandRegion::wandRegionenAusEtage(const QList<CanvasPolygon> &umrisse,
@@ -255,6 +267,27 @@ void SzeneBauerWandRegion::baueWaendePerRegion(const QList<CanvasPolygon> &umris
     }
 
     SzenenPuffer puffer(flaechen);
+    // The wall face of the edge a→b over the whole height, with the edge's openings cut out: by
+    // the id and colour the edge keeps across rebuilds, else by `neueId`.
+    const auto wandFlaeche = [&](const RegionKante &kante,
+                                 const Vec2 &a,
+                                 const Vec2 &b,
+                                 const Vec3 &normale,
+                                 const QString &neueId) -> Flaeche3D & {
+        const auto stabil = ids.constFind(kante);
+        const bool bekannt = stabil != ids.cend();
+        Flaeche3D &f = puffer.quad(szene::aufHoehe(a, zB),
+                                   szene::aufHoehe(b, zB),
+                                   szene::aufHoehe(b, zT),
+                                   szene::aufHoehe(a, zT),
+                                   bekannt ? kantenFarben.value(*stabil, szene::standardGrau)
+                                           : szene::standardGrau,
+                                   Flaechentyp::wand,
+                                   bekannt ? *stabil : neueId,
+                                   normale);
+        f.loecher = loecher.value(kante);
+        return f;
+    };
     for (int i = 0; i < regionen.size(); ++i) {
         const PolygonRegion &region = regionen.at(i);
         if (region.aussen.size() < 3)
@@ -283,69 +316,37 @@ void SzeneBauerWandRegion::baueWaendePerRegion(const QList<CanvasPolygon> &umris
             .loecher = bodenLoecher;
 
         const QList<Vec2> &aussen = region.aussen;
-        for (int k = 0; k < aussen.size(); ++k) {
-            const Vec2 a = aussen.at(k);
-            const Vec2 b = aussen.at((k + 1) % aussen.size());
-            const double laenge = (b - a).laenge();
-            if (laenge < 0.000001)
-                continue;
+        jedeKante(aussen, [&](int k, const Vec2 &a, const Vec2 &b, double laenge) {
             Vec2 n = Vec2 {b.y - a.y, a.x - b.x} / laenge;
             if (geo3d::punktInPolygon((a + b) * 0.5 + n * 0.01, aussen))
                 n = -n;
-            const RegionKante schluessel {-1, k, i};
-            const auto stabil = ids.constFind(schluessel);
-            const QString id =
-                stabil != ids.cend() ? *stabil : regionId + u"#outline"_s + QString::number(k);
-            const quint32 farbe = stabil != ids.cend()
-                ? kantenFarben.value(*stabil, szene::standardGrau)
-                : szene::standardGrau;
-            Flaeche3D &f = puffer.quad(szene::aufHoehe(a, zB),
-                                       szene::aufHoehe(b, zB),
-                                       szene::aufHoehe(b, zT),
-                                       szene::aufHoehe(a, zT),
-                                       farbe,
-                                       Flaechentyp::wand,
-                                       id,
-                                       Vec3 {n.x, n.y, 0});
+            Flaeche3D &f = wandFlaeche({-1, k, i},
+                                       a,
+                                       b,
+                                       Vec3 {n.x, n.y, 0},
+                                       regionId + u"#outline"_s + QString::number(k));
             f.ausblendNormale = Vec3 {n.x, n.y, 0};
-            f.loecher = loecher.value(schluessel);
             if (fassadenLux && shading) {
                 QList<double> h;
                 for (const Vec3 &p : f.punkte)
                     h.append(shading(fassadenLux(p.x, p.y, p.z, n.x, n.y)));
                 f.eckenHelligkeit = h;
             }
-        }
+        });
         for (int j = 0; j < region.loecher.size(); ++j) {
             const QList<Vec2> &loch = region.loecher.at(j);
             if (loch.size() < 3)
                 continue;
-            for (int k = 0; k < loch.size(); ++k) {
-                const Vec2 a = loch.at(k);
-                const Vec2 b = loch.at((k + 1) % loch.size());
-                const double laenge = (b - a).laenge();
-                if (laenge < 0.000001)
-                    continue;
+            jedeKante(loch, [&](int k, const Vec2 &a, const Vec2 &b, double laenge) {
                 const Vec2 d = (b - a) / laenge;
-                const RegionKante schluessel {j, k, i};
-                const auto stabil = ids.constFind(schluessel);
-                const QString id = stabil != ids.cend()
-                    ? *stabil
-                    : regionId + u"#hole"_s + QString::number(j) + u"_kante"_s + QString::number(k);
-                const quint32 farbe = stabil != ids.cend()
-                    ? kantenFarben.value(*stabil, szene::standardGrau)
-                    : szene::standardGrau;
-                Flaeche3D &f = puffer.quad(szene::aufHoehe(a, zB),
-                                           szene::aufHoehe(b, zB),
-                                           szene::aufHoehe(b, zT),
-                                           szene::aufHoehe(a, zT),
-                                           farbe,
-                                           Flaechentyp::wand,
-                                           id,
-                                           Vec3 {-d.y, d.x, 0});
+                Flaeche3D &f = wandFlaeche({j, k, i},
+                                           a,
+                                           b,
+                                           Vec3 {-d.y, d.x, 0},
+                                           regionId + u"#hole"_s + QString::number(j) + u"_kante"_s
+                                               + QString::number(k));
                 f.ausblendNormale = Vec3 {d.y, -d.x, 0};
-                f.loecher = loecher.value(schluessel);
-            }
+            });
         }
     }
 }

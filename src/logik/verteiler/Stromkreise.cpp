@@ -1,5 +1,6 @@
 #include "logik/verteiler/Stromkreise.h"
 
+#include "kern/EnumText.h"
 #include "logik/elektro/AfddPflicht.h"
 #include "logik/elektro/Belastbarkeit.h"
 #include "logik/elektro/HakInKraft.h"
@@ -11,8 +12,10 @@
 #include "models/projekt/WandauslassInstanz.h"
 
 #include <QHash>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -84,17 +87,8 @@ Stromkreis gruppenKreis(const RaumModel &r,
 
 QString poleText(Pole pole)
 {
-    switch (pole) {
-    case Pole::einpolig:
-        return u"1P"_s;
-    case Pole::einpoligMitN:
-        return u"1P+N"_s;
-    case Pole::dreipolig:
-        return u"3P"_s;
-    case Pole::dreipoligMitN:
-        break;
-    }
-    return u"3P+N"_s;
+    static constexpr std::array<QStringView, 4> texte {u"1P", u"1P+N", u"3P", u"3P+N"};
+    return enumText<Pole::dreipoligMitN>(texte, pole);
 }
 
 QString geraetText(const Stromkreis &k)

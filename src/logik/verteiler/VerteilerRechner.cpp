@@ -7,9 +7,12 @@
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/RaumModel.h"
 
+#include <QStringView>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -51,43 +54,38 @@ std::optional<std::pair<int, bool>> steckdosenPauschale(const RaumModel &raum)
     return std::nullopt;
 }
 
-QString knxZeile(KnxZusatzFunktion f, int &te)
+// The rail device each KNX extra takes; a weather station sits outside and takes none.
+struct KnxGeraet
 {
-    using K = KnxZusatzFunktion;
-    switch (f) {
-    case K::heizungAktor:
-        te = 4;
-        return u"Heizungsaktor (Ventil 24V)"_s;
-    case K::jalousieAktor:
-        te = 4;
-        return u"Jalousie-/Rolladen-Aktor"_s;
-    case K::steckdoseSchaltbar:
-        te = 2;
-        return u"Schaltbare Steckdose"_s;
-    case K::tuerOeffner:
-        te = 2;
-        return u"Türöffner-Aktor"_s;
-    case K::szenenbaustein:
-        te = 2;
-        return u"Szenen-/Logik-Modul"_s;
-    case K::klimaAktor:
-        te = 4;
-        return u"Klima-Aktor (FCU)"_s;
-    case K::audioSteuerung:
-        te = 4;
-        return u"Multiroom-Audio Gateway"_s;
-    case K::alarmEingang:
-        te = 2;
-        return u"Alarm-/Meldeeingang"_s;
-    case K::energiezaehler:
-        te = 4;
-        return u"Energiezähler (M-Bus/KNX)"_s;
-    case K::wetterstation:
-        break;
-    }
-    te = 0;
-    return {};
-}
+    KnxZusatzFunktion funktion;
+    QStringView zeile;
+    int te;
+};
+constexpr std::array<KnxGeraet, 9> knxGeraete {{
+    {KnxZusatzFunktion::heizungAktor, u"Heizungsaktor (Ventil 24V)", 4},
+    {KnxZusatzFunktion::jalousieAktor, u"Jalousie-/Rolladen-Aktor", 4},
+    {KnxZusatzFunktion::steckdoseSchaltbar, u"Schaltbare Steckdose", 2},
+    {KnxZusatzFunktion::tuerOeffner, u"Türöffner-Aktor", 2},
+    {KnxZusatzFunktion::szenenbaustein, u"Szenen-/Logik-Modul", 2},
+    {KnxZusatzFunktion::klimaAktor, u"Klima-Aktor (FCU)", 4},
+    {KnxZusatzFunktion::audioSteuerung, u"Multiroom-Audio Gateway", 4},
+    {KnxZusatzFunktion::alarmEingang, u"Alarm-/Meldeeingang", 2},
+    {KnxZusatzFunktion::energiezaehler, u"Energiezähler (M-Bus/KNX)", 4},
+}};
+
+// The bus devices counted one by one, in the order of the list.
+struct BusGeraet
+{
+    int BusBedarf::*anzahl;
+    QStringView zeile;
+    int te;
+};
+constexpr std::array<BusGeraet, 4> busGeraete {{
+    {&BusBedarf::knxLinienkoppler, u"KNX-Linienkoppler", 2},
+    {&BusBedarf::schaltAktoren8, u"KNX 8-fach Schalt-Aktor", 4},
+    {&BusBedarf::schaltAktoren4, u"KNX 4-fach Schalt-Aktor", 4},
+    {&BusBedarf::dimmAktoren4, u"KNX 4-fach Dimm-Aktor", 4},
+}};
 
 // adds to the position of the same line, or appends one
 void zusammenfassen(QList<VerteilerPosition> &liste, const QString &zeile, int anzahl, int te)
@@ -215,10 +213,9 @@ VerteilerErgebnis berechneEtage(const EtageModel &etage,
     QList<VerteilerPosition> knx;
     for (const RaumModel *r : raeume)
         for (const KnxZusatzBedarf &k : r->knxZusatz) {
-            int te = 0;
-            const QString zeile = knxZeile(k.funktion, te);
-            if (!zeile.isEmpty())
-                zusammenfassen(knx, zeile, k.anzahl, te);
+            const auto *g = std::ranges::find(knxGeraete, k.funktion, &KnxGeraet::funktion);
+            if (g != knxGeraete.end())
+                zusammenfassen(knx, g->zeile.toString(), k.anzahl, g->te);
         }
     pos.append(knx);
 
@@ -236,14 +233,9 @@ VerteilerErgebnis berechneEtage(const EtageModel &etage,
             if (n > 0)
                 pos.append({u"KNX-Netzteil %1 mA"_s.arg(stufe), static_cast<int>(n), 4});
         }
-        if (bus->knxLinienkoppler > 0)
-            pos.append({u"KNX-Linienkoppler"_s, bus->knxLinienkoppler, 2});
-        if (bus->schaltAktoren8 > 0)
-            pos.append({u"KNX 8-fach Schalt-Aktor"_s, bus->schaltAktoren8, 4});
-        if (bus->schaltAktoren4 > 0)
-            pos.append({u"KNX 4-fach Schalt-Aktor"_s, bus->schaltAktoren4, 4});
-        if (bus->dimmAktoren4 > 0)
-            pos.append({u"KNX 4-fach Dimm-Aktor"_s, bus->dimmAktoren4, 4});
+        for (const BusGeraet &g : busGeraete)
+            if ((*bus).*g.anzahl > 0)
+                pos.append({g.zeile.toString(), (*bus).*g.anzahl, g.te});
     }
 
     int netto = 0;

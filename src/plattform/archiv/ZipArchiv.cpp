@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <zip.h>
@@ -88,28 +91,27 @@ void schreibeEinzeln(const QString &pfad,
 namespace {
 
 // libzip's own texts are English; the faults a damaged or foreign backup shows get German ones.
+struct FehlerText
+{
+    int code;
+    QStringView text;
+};
+constexpr std::array<FehlerText, 9> fehlerTexte {{
+    {ZIP_ER_CRC, u"Prüfsumme des Eintrags falsch"},
+    {ZIP_ER_INCONS, u"Inhaltsverzeichnis widersprüchlich"},
+    {ZIP_ER_COMPNOTSUPP, u"Kompressionsverfahren nicht unterstützt"},
+    {ZIP_ER_ENCRNOTSUPP, u"Eintrag verschlüsselt"},
+    {ZIP_ER_NOPASSWD, u"Eintrag verschlüsselt"},
+    {ZIP_ER_WRONGPASSWD, u"Eintrag verschlüsselt"},
+    {ZIP_ER_ZLIB, u"komprimierte Daten fehlerhaft"},
+    {ZIP_ER_EOF, u"Datei vorzeitig zu Ende"},
+    {ZIP_ER_MEMORY, u"nicht genug Speicher"},
+}};
+
 QString archivFehlerText(int code)
 {
-    switch (code) {
-    case ZIP_ER_CRC:
-        return u"Prüfsumme des Eintrags falsch"_s;
-    case ZIP_ER_INCONS:
-        return u"Inhaltsverzeichnis widersprüchlich"_s;
-    case ZIP_ER_COMPNOTSUPP:
-        return u"Kompressionsverfahren nicht unterstützt"_s;
-    case ZIP_ER_ENCRNOTSUPP:
-    case ZIP_ER_NOPASSWD:
-    case ZIP_ER_WRONGPASSWD:
-        return u"Eintrag verschlüsselt"_s;
-    case ZIP_ER_ZLIB:
-        return u"komprimierte Daten fehlerhaft"_s;
-    case ZIP_ER_EOF:
-        return u"Datei vorzeitig zu Ende"_s;
-    case ZIP_ER_MEMORY:
-        return u"nicht genug Speicher"_s;
-    default:
-        return zipFehlerText(code);
-    }
+    const auto *f = std::ranges::find(fehlerTexte, code, &FehlerText::code);
+    return f != fehlerTexte.end() ? f->text.toString() : zipFehlerText(code);
 }
 
 [[noreturn]] void archivKaputt(zip_t *archiv)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "plattform/Fortsetzung.h"
+#include "plattform/cloud/CloudFehler.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QString>
@@ -51,6 +54,14 @@ public:
                                                      const QString &passwort) = 0;
     // The signed-in account's current ID token; "no-user" when nobody is signed in.
     virtual QFuture<QString> idToken() = 0;
+
+protected:
+    // What an operation that needs a signed-in account answers when nobody is.
+    template <typename T> [[nodiscard]] static QFuture<T> niemandAngemeldet()
+    {
+        return fortsetzung::fehlgeschlagen<T>(
+            CloudFehler(QStringLiteral("no-user"), QStringLiteral("Niemand ist angemeldet")));
+    }
 
 signals:
     // Every sign-in, sign-out and change of the account; once also when the service has

@@ -73,6 +73,39 @@ std::optional<AdressTreffer> ersterTreffer(const json::Json &liste)
     return t;
 }
 
+// Settles `versprechen` with what `auswerten` reads from the HTTP status and the reply once the
+// service has answered; no reply (an invalid address), a network failure and a Fehler from
+// `auswerten` fail it with their text.
+template <typename T, typename Auswerten>
+void beantworte(QObject *kontext,
+                QNetworkReply *antwort,
+                const std::shared_ptr<QPromise<T>> &versprechen,
+                Auswerten auswerten)
+{
+    const auto scheitern = [versprechen](const QString &grund) {
+        versprechen->setException(std::make_exception_ptr(Fehler(grund)));
+        versprechen->finish();
+    };
+    if (!antwort) {
+        scheitern(u"Die Adresse des Adressdienstes ist ungültig."_s);
+        return;
+    }
+    QObject::connect(antwort, &QNetworkReply::finished, kontext, [=] {
+        antwort->deleteLater();
+        const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status == 0) {
+            scheitern(netzFehler(antwort));
+            return;
+        }
+        try {
+            versprechen->addResult(auswerten(status, antwort));
+            versprechen->finish();
+        } catch (const Fehler &f) {
+            scheitern(f.meldung());
+        }
+    });
+}
+
 } // namespace
 
 QString GpsAdresseErgebnis::strasseKomplett() const
@@ -121,27 +154,13 @@ QFuture<GpsAdresseErgebnis> Geokodierung::adresseVonKoordinaten(double breitengr
         : 0;
     const auto senden = [this, versprechen, pfad, agent, breitengrad, laengengrad] {
         m_letzteReverseMs = m_uhr.monotonMs();
-        const auto scheitern = [versprechen](const QString &text) {
-            versprechen->setException(std::make_exception_ptr(Fehler(text)));
-            versprechen->finish();
-        };
-        QNetworkReply *antwort = hole(pfad, agent, reverseFristMs);
-        if (!antwort) {
-            scheitern(u"Die Adresse des Adressdienstes ist ungültig."_s);
-            return;
-        }
-        connect(antwort, &QNetworkReply::finished, this, [=] {
-            antwort->deleteLater();
-            const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (status == 0) {
-                scheitern(netzFehler(antwort));
-                return;
-            }
-            if (status != 200) {
-                scheitern(u"Adresse konnte nicht ermittelt werden (HTTP %1)."_s.arg(status));
-                return;
-            }
-            try {
+        beantworte(
+            this,
+            hole(pfad, agent, reverseFristMs),
+            versprechen,
+            [breitengrad, laengengrad](int status, QNetworkReply *antwort) {
+                if (status != 200)
+                    throw Fehler(u"Adresse konnte nicht ermittelt werden (HTTP %1)."_s.arg(status));
                 const json::Json wurzel = geoAntwort(antwort);
                 if (!wurzel.is_object())
                     throw Fehler(u"Unlesbare Antwort des Adressdienstes."_s);
@@ -156,12 +175,8 @@ QFuture<GpsAdresseErgebnis> Geokodierung::adresseVonKoordinaten(double breitengr
                 e.hausnummer = ersterText(adresse, {"house_number"});
                 e.plz = ersterText(adresse, {"postcode"});
                 e.ort = ersterText(adresse, {"city", "town", "village", "municipality", "county"});
-                versprechen->addResult(e);
-                versprechen->finish();
-            } catch (const Fehler &f) {
-                scheitern(f.meldung());
-            }
-        });
+                return e;
+            });
     };
     if (warten == 0) {
         senden();
@@ -185,29 +200,11 @@ QFuture<std::optional<AdressTreffer>> Geokodierung::suche(const QString &text)
     versprechen->start();
     const QString pfad = u"/search?format=json&addressdetails=1&limit=1&countrycodes=de,at,ch&q="_s
         + QString::fromLatin1(QUrl::toPercentEncoding(text));
-    QNetworkReply *antwort = hole(pfad, QByteArray(userAgent), sucheFristMs);
-    const auto scheitern = [versprechen](const QString &grund) {
-        versprechen->setException(std::make_exception_ptr(Fehler(grund)));
-        versprechen->finish();
-    };
-    if (!antwort) {
-        scheitern(u"Die Adresse des Adressdienstes ist ungültig."_s);
-        return versprechen->future();
-    }
-    connect(antwort, &QNetworkReply::finished, this, [=] {
-        antwort->deleteLater();
-        const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status == 0) {
-            scheitern(netzFehler(antwort));
-            return;
-        }
-        try {
-            versprechen->addResult(status == 200 ? ersterTreffer(geoAntwort(antwort))
-                                                 : std::nullopt);
-            versprechen->finish();
-        } catch (const Fehler &f) {
-            scheitern(f.meldung());
-        }
-    });
+    beantworte(this,
+               hole(pfad, QByteArray(userAgent), sucheFristMs),
+               versprechen,
+               [](int status, QNetworkReply *antwort) {
+                   return status == 200 ? ersterTreffer(geoAntwort(antwort)) : std::nullopt;
+               });
     return versprechen->future();
 }

@@ -67,13 +67,13 @@ TEST(MoebelProjektion, GrenzeFehlendeEckenUndFlacheModelle)
     const auto flach = moebelprojektion::einheitsMesh(projStreifen(3, 0));
     ASSERT_TRUE(flach);
     EXPECT_FALSE(
-        moebelprojektion::seitenansicht(*flach, 2, 1, 0.8, 0, moebelprojektion::Achse::x, false));
+        moebelprojektion::seitenansicht(*flach, {2, 1, 0.8, 0, moebelprojektion::Achse::x, false}));
     EXPECT_TRUE(moebelprojektion::draufsicht(*flach, 2, 1));
     moebelprojektion::Projektion p;
     const Mesh3D flachesModell = projStreifen(3, 0);
     const auto bild = zeichneAuf([&](QPainter &m) {
         EXPECT_FALSE(p.zeichneSeitenansicht(
-            m, u"flach"_s, flachesModell, 2, 1, 0.8, 0, moebelprojektion::Achse::x, false, 1, 0));
+            m, u"flach"_s, flachesModell, {2, 1, 0.8, 0, moebelprojektion::Achse::x, false}, 1, 0));
     });
     EXPECT_TRUE(bild.leer());
 }
@@ -81,12 +81,12 @@ TEST(MoebelProjektion, GrenzeFehlendeEckenUndFlacheModelle)
 TEST(MoebelProjektion, SchluesselUndCache)
 {
     using moebelprojektion::Achse;
-    EXPECT_EQ(moebelprojektion::seitenSchluessel(u"m"_s, 1, 1, 1, 44.6, Achse::y, true),
-              moebelprojektion::seitenSchluessel(u"m"_s, 1, 1, 1, 45.4, Achse::y, true));
-    EXPECT_EQ(moebelprojektion::seitenSchluessel(u"m"_s, 1, 0.5, 0.75, 45, Achse::y, true),
+    EXPECT_EQ(moebelprojektion::seitenSchluessel(u"m"_s, {1, 1, 1, 44.6, Achse::y, true}),
+              moebelprojektion::seitenSchluessel(u"m"_s, {1, 1, 1, 45.4, Achse::y, true}));
+    EXPECT_EQ(moebelprojektion::seitenSchluessel(u"m"_s, {1, 0.5, 0.75, 45, Achse::y, true}),
               u"m|1.000|0.500|0.750|45.0|Y|n|50.00"_s);
-    EXPECT_NE(moebelprojektion::seitenSchluessel(u"m"_s, 1, 1, 1, 45, Achse::x, false),
-              moebelprojektion::seitenSchluessel(u"m"_s, 1, 1, 1, 45, Achse::y, false));
+    EXPECT_NE(moebelprojektion::seitenSchluessel(u"m"_s, {1, 1, 1, 45, Achse::x, false}),
+              moebelprojektion::seitenSchluessel(u"m"_s, {1, 1, 1, 45, Achse::y, false}));
     // ids that only differ where a separator stands never meet: the sizes end every key
     EXPECT_NE(moebelprojektion::draufsichtSchluessel(u"a|1.000"_s, 2, 3),
               moebelprojektion::draufsichtSchluessel(u"a"_s, 1, 2));

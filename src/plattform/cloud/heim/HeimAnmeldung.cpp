@@ -17,15 +17,6 @@ const QString sitzungsSchluessel = u"cloud_heim_sitzung"_s;
 // Changing the password needs a sign-in or confirmation no older than this.
 constexpr qint64 kuerzlichMs = 5 * 60 * 1000;
 
-template <typename T> QFuture<T> fehlgeschlagen(const CloudFehler &fehler)
-{
-    QPromise<T> p;
-    p.start();
-    p.setException(std::make_exception_ptr(fehler));
-    p.finish();
-    return p.future();
-}
-
 } // namespace
 
 HeimAnmeldung::HeimAnmeldung(HeimArbeiter &arbeiter, Geheimnisspeicher *sitzungen)
@@ -78,14 +69,7 @@ QFuture<void> HeimAnmeldung::starte()
                 fertig->finish();
             });
     };
-    if (!m_sitzungen) {
-        melde(QString());
-        return fertig->future();
-    }
-    m_sitzungen->lies(
-        sitzungsSchluessel, this, [melde](std::optional<QString> wert, const QString &) {
-            melde(wert.value_or(QString()));
-        });
+    liesOderLeer(m_sitzungen, sitzungsSchluessel, this, melde);
     return fertig->future();
 }
 
@@ -138,7 +122,7 @@ QFuture<void> HeimAnmeldung::abmelden()
 QFuture<void> HeimAnmeldung::erneutAnmelden(const QString &email, const QString &passwort)
 {
     if (!m_nutzer)
-        return fehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+        return niemandAngemeldet<void>();
     const QString uid = m_nutzer->uid;
     const Zeitstempel jetzt = m_arbeiter.jetzt();
     return fortsetzung::wennFertig(
@@ -152,9 +136,9 @@ QFuture<void> HeimAnmeldung::erneutAnmelden(const QString &email, const QString 
 QFuture<void> HeimAnmeldung::passwortAendern(const QString &neuesPasswort)
 {
     if (!m_nutzer)
-        return fehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+        return niemandAngemeldet<void>();
     if (m_arbeiter.uhr().monotonMs() - m_bestaetigtMs > kuerzlichMs || m_bestaetigtMs == 0)
-        return fehlgeschlagen<void>(
+        return fortsetzung::fehlgeschlagen<void>(
             CloudFehler(u"requires-recent-login"_s, u"Bitte erneut anmelden"_s));
     const QString uid = m_nutzer->uid;
     const Zeitstempel jetzt = m_arbeiter.jetzt();
@@ -172,7 +156,7 @@ QFuture<CloudNutzer> HeimAnmeldung::passwortVerknuepfen(const QString &email,
                                                         const QString &passwort)
 {
     if (!m_nutzer)
-        return fehlgeschlagen<CloudNutzer>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+        return niemandAngemeldet<CloudNutzer>();
     const QString uid = m_nutzer->uid;
     return fortsetzung::wennFertig(m_arbeiter.imHeim([uid, email, passwort](HeimArbeitsplatz &p) {
         return p.konten.passwortVerknuepfen(uid, email, passwort);
@@ -187,10 +171,6 @@ QFuture<CloudNutzer> HeimAnmeldung::passwortVerknuepfen(const QString &email,
 QFuture<QString> HeimAnmeldung::idToken()
 {
     if (!m_nutzer)
-        return fehlgeschlagen<QString>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
-    QPromise<QString> p;
-    p.start();
-    p.addResult(m_token);
-    p.finish();
-    return p.future();
+        return niemandAngemeldet<QString>();
+    return QtFuture::makeReadyFuture(m_token);
 }

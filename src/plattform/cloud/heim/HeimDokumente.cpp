@@ -1,36 +1,14 @@
 #include "plattform/cloud/heim/HeimDokumente.h"
 
-#include "kern/Fehler.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/heim/HeimAnmeldung.h"
 #include "plattform/cloud/heim/HeimArbeiter.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-// Any failure of the cloud home's machinery reaches callers as a cloud error.
-CloudFehler alsCloudFehler(std::exception_ptr fehler)
-{
-    try {
-        std::rethrow_exception(fehler);
-    } catch (const CloudFehler &f) {
-        return f;
-    } catch (const std::exception &e) {
-        return CloudFehler(u"unavailable"_s, fehlerText(e));
-    } catch (...) {
-        return CloudFehler(u"unavailable"_s, u"Unbekannter Fehler"_s);
-    }
-}
-
-} // namespace
-
 HeimDokumente::HeimDokumente(HeimArbeiter &arbeiter, const HeimAnmeldung &anmeldung)
     : m_arbeiter(arbeiter)
     , m_anmeldung(anmeldung)
-    , m_register(std::make_shared<HoererRegister>())
 {}
 
 HeimDokumente::~HeimDokumente() = default;
@@ -81,32 +59,6 @@ QFuture<void> HeimDokumente::schreibeVorgaenge(const QList<Schreibvorgang> &vorg
                                    [this] { abgleichen(true); });
 }
 
-QFuture<void> HeimDokumente::setze(const QString &pfad, const CloudMap &daten, Schreibart art)
-{
-    SchreibStapel s;
-    s.setze(pfad, daten, art);
-    return schreibeVorgaenge(s.vorgaenge());
-}
-
-QFuture<void> HeimDokumente::aktualisiere(const QString &pfad, const CloudMap &felder)
-{
-    SchreibStapel s;
-    s.aktualisiere(pfad, felder);
-    return schreibeVorgaenge(s.vorgaenge());
-}
-
-QFuture<void> HeimDokumente::loesche(const QString &pfad)
-{
-    SchreibStapel s;
-    s.loesche(pfad);
-    return schreibeVorgaenge(s.vorgaenge());
-}
-
-QFuture<void> HeimDokumente::schreibe(const SchreibStapel &stapel)
-{
-    return schreibeVorgaenge(stapel.vorgaenge());
-}
-
 QFuture<void> HeimDokumente::fuehreTransaktionAus(std::function<void(Transaktion &)> arbeit)
 {
     const auto wer = m_anmeldung.aufrufer();
@@ -117,35 +69,6 @@ QFuture<void> HeimDokumente::fuehreTransaktionAus(std::function<void(Transaktion
         }),
         this,
         [this] { abgleichen(true); });
-}
-
-std::unique_ptr<Beobachtung> HeimDokumente::beobachte(const QString &pfad,
-                                                      QObject *kontext,
-                                                      DokumentAntwort antwort,
-                                                      FehlerAntwort fehler)
-{
-    auto abmeldung = m_register->melde(
-        HoererRegister::fuerPfad(pfad, kontext, std::move(antwort), std::move(fehler)));
-    abgleichen(true);
-    return abmeldung;
-}
-
-std::unique_ptr<Beobachtung> HeimDokumente::beobachte(const Abfrage &abfrage,
-                                                      QObject *kontext,
-                                                      AbfrageAntwort antwort,
-                                                      FehlerAntwort fehler)
-{
-    auto abmeldung = m_register->melde(
-        HoererRegister::fuerAbfrage(abfrage, kontext, std::move(antwort), std::move(fehler)));
-    abgleichen(true);
-    return abmeldung;
-}
-
-std::unique_ptr<Beobachtung> HeimDokumente::beobachteSynchron(QObject *kontext,
-                                                              std::function<void()> imTakt,
-                                                              FehlerAntwort fehler)
-{
-    return m_register->meldeTakt({kontext, std::move(imTakt), std::move(fehler)});
 }
 
 void HeimDokumente::abgleichen(bool erzwingen)
@@ -162,7 +85,7 @@ void HeimDokumente::abgleichen(bool erzwingen)
         Abfrage abfrage;
     };
     QList<Frage> fragen;
-    for (const auto &[id, h] : m_register->hoerer())
+    for (const auto &[id, h] : hoererRegister().hoerer())
         fragen.append({id, h.pfad, h.abfrage});
     m_laeuft = true;
     const auto wer = m_anmeldung.aufrufer();
@@ -207,11 +130,11 @@ void HeimDokumente::abgleichen(bool erzwingen)
 void HeimDokumente::verteile(const Runde &runde)
 {
     for (const auto &[id, antwort] : runde.antworten)
-        m_register->beantworte(id, antwort);
-    m_register->takt();
+        hoererRegister().beantworte(id, antwort);
+    hoererRegister().takt();
 }
 
 void HeimDokumente::taktFehler(const CloudFehler &fehler)
 {
-    m_register->taktFehler(fehler);
+    hoererRegister().taktFehler(fehler);
 }

@@ -24,15 +24,6 @@ constexpr qsizetype pgKuerzestesPasswort = 6;
 constexpr int pgWenigsteRunden = 1000;
 constexpr int pgMeisteRunden = 10'000'000;
 
-template <typename T> QFuture<T> pgFehlgeschlagen(const CloudFehler &fehler)
-{
-    QPromise<T> p;
-    p.start();
-    p.setException(std::make_exception_ptr(fehler));
-    p.finish();
-    return p.future();
-}
-
 CloudNutzer nutzerAus(PostgresVerbindung &db)
 {
     const PgZeilen z = db.ausfuehren(u"SELECT uid, email, anzeige_name FROM qv.ich()"_s);
@@ -225,14 +216,7 @@ QFuture<void> PostgresAnmeldung::starte()
                 fertig->finish();
             });
     };
-    if (!m_sitzungen) {
-        melde(QString());
-        return fertig->future();
-    }
-    m_sitzungen->lies(
-        pgSitzungsSchluessel, this, [melde](std::optional<QString> wert, const QString &) {
-            melde(wert.value_or(QString()));
-        });
+    liesOderLeer(m_sitzungen, pgSitzungsSchluessel, this, melde);
     return fertig->future();
 }
 
@@ -296,7 +280,7 @@ QFuture<void> PostgresAnmeldung::abmelden()
 QFuture<void> PostgresAnmeldung::erneutAnmelden(const QString &email, const QString &passwort)
 {
     if (!m_nutzer)
-        return pgFehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+        return niemandAngemeldet<void>();
     const QString uid = m_nutzer->uid;
     const QString eigene = m_nutzer->email.value_or(QString());
     const PgKonto basis = konto();
@@ -317,9 +301,9 @@ QFuture<void> PostgresAnmeldung::erneutAnmelden(const QString &email, const QStr
 QFuture<void> PostgresAnmeldung::passwortAendern(const QString &neuesPasswort)
 {
     if (!m_nutzer)
-        return pgFehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+        return niemandAngemeldet<void>();
     if (!m_bestaetigtMs || m_uhr.monotonMs() - *m_bestaetigtMs > pgKuerzlichMs)
-        return pgFehlgeschlagen<void>(
+        return fortsetzung::fehlgeschlagen<void>(
             CloudFehler(u"requires-recent-login"_s, u"Bitte erneut anmelden"_s));
     const CloudNutzer nutzer = *m_nutzer;
     const int runden = m_optionen.passwortRunden;
@@ -335,21 +319,16 @@ QFuture<void> PostgresAnmeldung::passwortAendern(const QString &neuesPasswort)
 QFuture<CloudNutzer> PostgresAnmeldung::passwortVerknuepfen(const QString &, const QString &)
 {
     if (!m_nutzer)
-        return pgFehlgeschlagen<CloudNutzer>(
-            CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+        return niemandAngemeldet<CloudNutzer>();
     // Every account of the server signs in with e-mail and password already.
-    return pgFehlgeschlagen<CloudNutzer>(CloudFehler(
+    return fortsetzung::fehlgeschlagen<CloudNutzer>(CloudFehler(
         u"provider-already-linked"_s, u"Das Konto meldet sich schon mit Passwort an"_s));
 }
 
 QFuture<QString> PostgresAnmeldung::idToken()
 {
     if (!m_nutzer)
-        return pgFehlgeschlagen<QString>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+        return niemandAngemeldet<QString>();
     // The server knows the account by its connection; the token only names it.
-    QPromise<QString> p;
-    p.start();
-    p.addResult(m_nutzer->uid);
-    p.finish();
-    return p.future();
+    return QtFuture::makeReadyFuture(m_nutzer->uid);
 }

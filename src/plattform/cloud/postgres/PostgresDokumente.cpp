@@ -1,6 +1,5 @@
 #include "plattform/cloud/postgres/PostgresDokumente.h"
 
-#include "kern/Fehler.h"
 #include "kern/json/Json.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -179,19 +178,6 @@ private:
     QMap<QString, std::optional<qint64>> m_gelesen;
 };
 
-CloudFehler pgAlsCloudFehler(std::exception_ptr fehler)
-{
-    try {
-        std::rethrow_exception(fehler);
-    } catch (const CloudFehler &f) {
-        return f;
-    } catch (const std::exception &e) {
-        return CloudFehler(u"unavailable"_s, fehlerText(e));
-    } catch (...) {
-        return CloudFehler(u"unavailable"_s, u"Unbekannter Fehler"_s);
-    }
-}
-
 } // namespace
 
 PostgresDokumente::PostgresDokumente(PostgresArbeiter &arbeiter,
@@ -202,7 +188,6 @@ PostgresDokumente::PostgresDokumente(PostgresArbeiter &arbeiter,
     , m_anmeldung(anmeldung)
     , m_uhr(uhr)
     , m_wiederverbindenMs(wiederverbindenMs)
-    , m_register(std::make_shared<HoererRegister>())
 {}
 
 PostgresDokumente::~PostgresDokumente()
@@ -426,32 +411,6 @@ QFuture<void> PostgresDokumente::schreibeVorgaenge(const QList<Schreibvorgang> &
         [this] { abgleichen(std::nullopt); });
 }
 
-QFuture<void> PostgresDokumente::setze(const QString &pfad, const CloudMap &daten, Schreibart art)
-{
-    SchreibStapel s;
-    s.setze(pfad, daten, art);
-    return schreibeVorgaenge(s.vorgaenge());
-}
-
-QFuture<void> PostgresDokumente::aktualisiere(const QString &pfad, const CloudMap &felder)
-{
-    SchreibStapel s;
-    s.aktualisiere(pfad, felder);
-    return schreibeVorgaenge(s.vorgaenge());
-}
-
-QFuture<void> PostgresDokumente::loesche(const QString &pfad)
-{
-    SchreibStapel s;
-    s.loesche(pfad);
-    return schreibeVorgaenge(s.vorgaenge());
-}
-
-QFuture<void> PostgresDokumente::schreibe(const SchreibStapel &stapel)
-{
-    return schreibeVorgaenge(stapel.vorgaenge());
-}
-
 QFuture<void> PostgresDokumente::fuehreTransaktionAus(std::function<void(Transaktion &)> arbeit)
 {
     return fortsetzung::wennFertig(
@@ -480,37 +439,6 @@ QFuture<void> PostgresDokumente::fuehreTransaktionAus(std::function<void(Transak
         }),
         this,
         [this] { abgleichen(std::nullopt); });
-}
-
-std::unique_ptr<Beobachtung> PostgresDokumente::melde(Hoerer h)
-{
-    auto abmeldung = m_register->melde(std::move(h));
-    abgleichen(std::nullopt);
-    return abmeldung;
-}
-
-std::unique_ptr<Beobachtung> PostgresDokumente::beobachte(const QString &pfad,
-                                                          QObject *kontext,
-                                                          DokumentAntwort antwort,
-                                                          FehlerAntwort fehler)
-{
-    return melde(HoererRegister::fuerPfad(pfad, kontext, std::move(antwort), std::move(fehler)));
-}
-
-std::unique_ptr<Beobachtung> PostgresDokumente::beobachte(const Abfrage &abfrage,
-                                                          QObject *kontext,
-                                                          AbfrageAntwort antwort,
-                                                          FehlerAntwort fehler)
-{
-    return melde(
-        HoererRegister::fuerAbfrage(abfrage, kontext, std::move(antwort), std::move(fehler)));
-}
-
-std::unique_ptr<Beobachtung> PostgresDokumente::beobachteSynchron(QObject *kontext,
-                                                                  std::function<void()> imTakt,
-                                                                  FehlerAntwort fehler)
-{
-    return m_register->meldeTakt({kontext, std::move(imTakt), std::move(fehler)});
 }
 
 void PostgresDokumente::verbinden()
@@ -564,7 +492,7 @@ void PostgresDokumente::verbinden()
                 return;
             }
             // Tags belong to the account; whoever listens now asks anew.
-            for (auto &[id, h] : m_register->hoerer())
+            for (auto &[id, h] : hoererRegister().hoerer())
                 h.kennung.reset();
             if (!m_hoerVerbindung) {
                 abgleichen(std::nullopt);
@@ -584,7 +512,7 @@ void PostgresDokumente::verbinden()
                         if (m_hoerVerbindung)
                             m_hoerVerbindung->wachHalten();
                         if (m_hoerVerbindung && !m_laeuft && !m_nochmal)
-                            m_register->takt();
+                            hoererRegister().takt();
                     },
                     Qt::QueuedConnection);
             });
@@ -649,54 +577,54 @@ void PostgresDokumente::abgleichen(const std::optional<QSet<QByteArray>> &geaend
     };
     QList<Frage> fragen;
     QSet<qint64> lebende;
-    for (const auto &[id, h] : m_register->hoerer()) {
+    for (const auto &[id, h] : hoererRegister().hoerer()) {
         lebende.insert(id);
         if (geaendert && h.kennung && !h.kennung->isEmpty() && !geaendert->contains(*h.kennung))
             continue;
         fragen.append({id, h.pfad, h.abfrage, !h.kennung.has_value()});
     }
     m_laeuft = true;
-    fortsetzung::wennFertig(
-        m_arbeiter.imServer([fragen, lebende, vorraete = m_vorraete](PostgresPlatz &p) {
-            std::erase_if(*vorraete, [&](const auto &v) { return !lebende.contains(v.first); });
-            Runde runde;
-            for (const auto &f : fragen) {
-                try {
-                    if (f.kennungFragen)
-                        runde.kennungen.emplace(f.id,
-                                                f.pfad ? pgKennung(p.db(), *f.pfad, u"dokument"_s)
-                                                       : pgKennung(p.db(),
-                                                                   f.abfrage.sammlung,
-                                                                   f.abfrage.sammlungsGruppe
-                                                                       ? u"gruppe"_s
-                                                                       : u"sammlung"_s));
-                    if (f.pfad)
-                        runde.antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
-                    else
-                        runde.antworten.emplace(f.id,
-                                                frageMit(p.db(), f.abfrage, (*vorraete)[f.id]));
-                } catch (...) {
-                    runde.antworten.emplace(f.id, pgAlsCloudFehler(std::current_exception()));
-                }
-            }
-            return runde;
-        }),
-        this,
-        [this](QFuture<Runde> f) {
-            m_laeuft = false;
+    fortsetzung::wennFertig(m_arbeiter.imServer([fragen, lebende, vorraete = m_vorraete](
+                                                    PostgresPlatz &p) {
+        std::erase_if(*vorraete, [&](const auto &v) { return !lebende.contains(v.first); });
+        Runde runde;
+        for (const auto &f : fragen) {
             try {
-                const Runde runde = f.result();
-                for (const auto &[id, kennung] : runde.kennungen)
-                    if (auto it = m_register->hoerer().find(id); it != m_register->hoerer().end())
-                        it->second.kennung = kennung;
-                verteile(runde.antworten);
-            } catch (...) {}
-            if (m_nochmal) {
-                const auto nochmal = *m_nochmal;
-                m_nochmal.reset();
-                abgleichen(nochmal);
+                if (f.kennungFragen)
+                    runde.kennungen.emplace(
+                        f.id,
+                        f.pfad
+                            ? pgKennung(p.db(), *f.pfad, u"dokument"_s)
+                            : pgKennung(p.db(),
+                                        f.abfrage.sammlung,
+                                        f.abfrage.sammlungsGruppe ? u"gruppe"_s : u"sammlung"_s));
+                if (f.pfad)
+                    runde.antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
+                else
+                    runde.antworten.emplace(f.id, frageMit(p.db(), f.abfrage, (*vorraete)[f.id]));
+            } catch (...) {
+                runde.antworten.emplace(f.id, alsCloudFehler(std::current_exception()));
             }
-        });
+        }
+        return runde;
+    }),
+                            this,
+                            [this](QFuture<Runde> f) {
+                                m_laeuft = false;
+                                try {
+                                    const Runde runde = f.result();
+                                    for (const auto &[id, kennung] : runde.kennungen)
+                                        if (auto it = hoererRegister().hoerer().find(id);
+                                            it != hoererRegister().hoerer().end())
+                                            it->second.kennung = kennung;
+                                    verteile(runde.antworten);
+                                } catch (...) {}
+                                if (m_nochmal) {
+                                    const auto nochmal = *m_nochmal;
+                                    m_nochmal.reset();
+                                    abgleichen(nochmal);
+                                }
+                            });
 }
 
 void PostgresDokumente::verteile(const std::map<qint64, Antwort> &antworten)
@@ -710,7 +638,7 @@ void PostgresDokumente::verteile(const std::map<qint64, Antwort> &antworten)
             unterbrochen = true;
             continue;
         }
-        m_register->beantworte(id, antwort);
+        hoererRegister().beantworte(id, antwort);
     }
     if (unterbrochen) {
         if (!m_wiederverbinden)
@@ -719,5 +647,5 @@ void PostgresDokumente::verteile(const std::map<qint64, Antwort> &antworten)
     }
     if (m_nochmal)
         return;
-    m_register->takt();
+    hoererRegister().takt();
 }

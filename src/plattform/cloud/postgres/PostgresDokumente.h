@@ -1,20 +1,16 @@
 #pragma once
 
 #include "plattform/cloud/CloudFehler.h"
-#include "plattform/cloud/Dokumente.h"
-#include "plattform/cloud/HoererRegister.h"
+#include "plattform/cloud/RegisterDokumente.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QMap>
-#include <QObject>
-#include <QPointer>
 #include <QSet>
 
 #include <map>
 #include <memory>
 #include <optional>
-#include <variant>
 
 class PostgresAnmeldung;
 class PostgresArbeiter;
@@ -30,7 +26,7 @@ class Wecker;
 // the field transforms itself. Listeners hear the server's change notices on a connection of
 // their own and read again what they watch; a lost connection is made again and every listener
 // gets the current state.
-class PostgresDokumente final : public QObject, public Dokumente
+class PostgresDokumente final : public RegisterDokumente
 {
 public:
     PostgresDokumente(PostgresArbeiter &arbeiter,
@@ -44,23 +40,7 @@ public:
     QFuture<QList<Dokument>> abfragen(const Abfrage &abfrage) override;
     QFuture<QList<DokumentText>> abfragenText(const Abfrage &abfrage) override;
     QFuture<qint64> zaehle(const Abfrage &abfrage) override;
-    QFuture<void> setze(const QString &pfad, const CloudMap &daten, Schreibart art) override;
-    QFuture<void> aktualisiere(const QString &pfad, const CloudMap &felder) override;
-    QFuture<void> loesche(const QString &pfad) override;
-    QFuture<void> schreibe(const SchreibStapel &stapel) override;
     QFuture<void> fuehreTransaktionAus(std::function<void(Transaktion &)> arbeit) override;
-
-    std::unique_ptr<Beobachtung> beobachte(const QString &pfad,
-                                           QObject *kontext,
-                                           DokumentAntwort antwort,
-                                           FehlerAntwort fehler) override;
-    std::unique_ptr<Beobachtung> beobachte(const Abfrage &abfrage,
-                                           QObject *kontext,
-                                           AbfrageAntwort antwort,
-                                           FehlerAntwort fehler) override;
-    std::unique_ptr<Beobachtung> beobachteSynchron(QObject *kontext,
-                                                   std::function<void()> imTakt,
-                                                   FehlerAntwort fehler) override;
 
     // Listens (again) with the current account and answers every listener.
     void verbinden();
@@ -100,16 +80,14 @@ public:
     [[nodiscard]] static PgErgebnis abfrageAntwort(PostgresVerbindung &db, const Abfrage &abfrage);
 
 private:
-    using Hoerer = HoererRegister::Hoerer;
-    using Antwort = HoererRegister::Antwort;
     struct Runde
     {
         std::map<qint64, Antwort> antworten;
         std::map<qint64, QByteArray> kennungen;
     };
 
-    QFuture<void> schreibeVorgaenge(const QList<Schreibvorgang> &vorgaenge);
-    std::unique_ptr<Beobachtung> melde(Hoerer h);
+    QFuture<void> schreibeVorgaenge(const QList<Schreibvorgang> &vorgaenge) override;
+    void hoererGemeldet() override { abgleichen(std::nullopt); }
     // Answers the listeners whose collections' tags are in `geaendert`, or all of them.
     void abgleichen(const std::optional<QSet<QByteArray>> &geaendert);
     void verteile(const std::map<qint64, Antwort> &antworten);
@@ -120,7 +98,6 @@ private:
     const PostgresAnmeldung &m_anmeldung;
     Uhr &m_uhr;
     int m_wiederverbindenMs;
-    std::shared_ptr<HoererRegister> m_register;
     std::unique_ptr<PostgresVerbindung> m_hoerVerbindung;
     std::unique_ptr<QSocketNotifier> m_melder;
     std::unique_ptr<Wecker> m_wiederverbinden;
