@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLayoutItem>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSizePolicy>
@@ -123,6 +124,17 @@ QScrollArea *rollFlaeche(QWidget *eltern)
     flaeche->setWidgetResizable(true);
     flaeche->setFrameShape(QFrame::NoFrame);
     return flaeche;
+}
+
+QLineEdit *suchFeld(QWidget *eltern, const QString &name, const QString &hinweis, bool leerKnopf)
+{
+    auto *feld = new QLineEdit(eltern);
+    feld->setObjectName(name);
+    feld->setPlaceholderText(hinweis);
+    feld->setClearButtonEnabled(leerKnopf);
+    feld->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(eltern)),
+                    QLineEdit::LeadingPosition);
+    return feld;
 }
 
 QWidget *

@@ -12,6 +12,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -45,6 +46,10 @@ void leere(QLayout *layout);
 void leereUndLoese(QLayout *layout);
 // A scrolling area without a frame whose content is as wide as the area and grows downwards.
 [[nodiscard]] QScrollArea *rollFlaeche(QWidget *eltern);
+// A search field named `name` with the magnifier in front and `hinweis` while empty; with
+// `leerKnopf` the field's own button empties it.
+[[nodiscard]] QLineEdit *
+suchFeld(QWidget *eltern, const QString &name, const QString &hinweis, bool leerKnopf = true);
 // A field under its label, in a widget of `eltern`: a small label, `abstand` above the field.
 [[nodiscard]] QWidget *beschriftet(const QString &label,
                                    QWidget *feld,

@@ -133,12 +133,7 @@ MoebelPickerSheet::MoebelPickerSheet(MoebelKatalog &moebel,
     setObjectName(u"moebelPicker"_s);
     resize(600, 700);
 
-    m_suchFeld = new QLineEdit(this);
-    m_suchFeld->setObjectName(u"moebelPickerSuche"_s);
-    m_suchFeld->setPlaceholderText(u"Suchen…"_s);
-    m_suchFeld->setClearButtonEnabled(true);
-    m_suchFeld->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this)),
-                          QLineEdit::LeadingPosition);
+    m_suchFeld = design::suchFeld(this, u"moebelPickerSuche"_s, u"Suchen…"_s);
     connect(m_suchFeld, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_suche = moebelauswahl::suchText(text);
         aktualisiere();

@@ -250,11 +250,8 @@ LeuchtenDatenbankSeite::LeuchtenDatenbankSeite(const LeuchtenSeitenDienste &dien
 
 QWidget *LeuchtenDatenbankSeite::baueSuche()
 {
-    m_suche = new QLineEdit(this);
-    m_suche->setObjectName(u"leuchtenSuche"_s);
-    m_suche->setPlaceholderText(u"Hersteller, Modell oder Artikelnummer suchen…"_s);
-    m_suche->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this)),
-                       QLineEdit::LeadingPosition);
+    m_suche = design::suchFeld(
+        this, u"leuchtenSuche"_s, u"Hersteller, Modell oder Artikelnummer suchen…"_s, false);
     connect(m_suche, &QLineEdit::textChanged, this, [this](const QString &text) {
         LeuchtenFilter f = m_modell->filter();
         f.suche = text;
