@@ -6,9 +6,9 @@
 #include "oberflaeche/design/KachelDelegat.h"
 #include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/design/ZeilenModell.h"
 #include "provider/material/MaterialStore.h"
 
-#include <QAbstractListModel>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,38 +25,14 @@
 using namespace Qt::StringLiterals;
 
 // The filtered materials as rows of a painted list.
-class MaterialListenModell final : public QAbstractListModel
+class MaterialListenModell final : public ZeilenModell<Material>
 {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    explicit MaterialListenModell(QObject *eltern)
+        : ZeilenModell(text([](const Material &m) { return m.bezeichnung; }), eltern)
+    {}
 
-    void setze(QList<Material> liste)
-    {
-        beginResetModel();
-        m_liste = std::move(liste);
-        endResetModel();
-    }
-    [[nodiscard]] const Material *material(int zeile) const
-    {
-        return zeile >= 0 && zeile < m_liste.size() ? &m_liste[zeile] : nullptr;
-    }
-    int rowCount(const QModelIndex &eltern = {}) const override
-    {
-        return eltern.isValid() ? 0 : static_cast<int>(m_liste.size());
-    }
-    QVariant data(const QModelIndex &index, int rolle) const override
-    {
-        const Material *m = material(index.row());
-        if (!m)
-            return {};
-        if (rolle == Qt::DisplayRole || rolle == Qt::AccessibleTextRole)
-            return m->bezeichnung;
-        return {};
-    }
     MaterialAspekt pflicht = MaterialAspekt::alle;
-
-private:
-    QList<Material> m_liste;
 };
 
 namespace {
@@ -89,7 +65,7 @@ QColor pickerChipFarbe(MaterialAspekt aspekt)
 void maleMaterial(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     const auto *modell = static_cast<const MaterialListenModell *>(index.model());
-    const Material *m = modell->material(index.row());
+    const Material *m = modell->zeile(index.row());
     if (!m)
         return;
     const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
@@ -288,7 +264,7 @@ void MaterialPickerSheet::aktualisiere()
 
 void MaterialPickerSheet::waehle(int zeile)
 {
-    if (const Material *m = m_modell->material(zeile)) {
+    if (const Material *m = m_modell->zeile(zeile)) {
         const Material gewaehltes = *m;
         emit gewaehlt(gewaehltes);
         accept();
@@ -298,7 +274,7 @@ void MaterialPickerSheet::waehle(int zeile)
 std::optional<QString> MaterialPickerSheet::pruefen()
 {
     const QModelIndex aktuell = m_liste->currentIndex();
-    const Material *m = m_modell->material(aktuell.row());
+    const Material *m = m_modell->zeile(aktuell.row());
     if (!m)
         return u"Bitte ein Material wählen."_s;
     emit gewaehlt(*m);
