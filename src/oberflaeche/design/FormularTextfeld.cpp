@@ -5,6 +5,7 @@
 #include "oberflaeche/design/Symbol.h"
 
 #include <QAction>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -69,6 +70,21 @@ FormularTextfeld::FormularTextfeld(Optionen optionen, QWidget *parent)
         if (m_optionen.onChanged)
             m_optionen.onChanged(text);
     });
+}
+
+FormularTextfeld *FormularTextfeld::mitSymbol(QWidget *eltern,
+                                              const QString &name,
+                                              const QString &label,
+                                              const QString &hinweis,
+                                              bool pflicht,
+                                              const QString &symbolName,
+                                              const QColor &farbe)
+{
+    auto *feld = new FormularTextfeld(
+        {label, hinweis, pflicht, Tastatur::text, symbol::icon(symbolName, farbe, 20), {}, {}},
+        eltern);
+    feld->setObjectName(name);
+    return feld;
 }
 
 QString FormularTextfeld::text() const
