@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 std::optional<QString> validiereEmailFormular(const QString &text)
@@ -70,6 +72,23 @@ FormularTextfeld::FormularTextfeld(Optionen optionen, QWidget *parent)
         if (m_optionen.onChanged)
             m_optionen.onChanged(text);
     });
+}
+
+FormularTextfeld *FormularTextfeld::benannt(QWidget *eltern,
+                                            const QString &name,
+                                            const QString &label,
+                                            const QString &hinweis,
+                                            Tastatur tastatur,
+                                            std::function<void(const QString &)> geaendert)
+{
+    Optionen o;
+    o.label = label;
+    o.hinweis = hinweis;
+    o.tastatur = tastatur;
+    o.onChanged = std::move(geaendert);
+    auto *feld = new FormularTextfeld(std::move(o), eltern);
+    feld->setObjectName(name);
+    return feld;
 }
 
 FormularTextfeld *FormularTextfeld::mitSymbol(QWidget *eltern,
