@@ -155,6 +155,18 @@ template <typename T> struct BelegListenTabelle
     std::function<void(const T &, const QPoint &)> menue = {};
     std::function<bool(const QList<T> &alle)> laedt = {};
     std::function<QString(const QList<T> &alle)> fehler = {};
+
+    // Loading and its failure as the kind's store tells them; with `nurOhneZeilen` only while
+    // nothing is listed yet, so a reload keeps the rows on the page.
+    template <typename S> void ladenAus(const S *store, bool nurOhneZeilen = false)
+    {
+        laedt = [store, nurOhneZeilen](const QList<T> &liste) {
+            return store->laedt() && (!nurOhneZeilen || liste.isEmpty());
+        };
+        fehler = [store, nurOhneZeilen](const QList<T> &liste) {
+            return !nurOhneZeilen || liste.isEmpty() ? store->ladeFehler() : QString();
+        };
+    }
     // the record the keyboard or mouse stands on; none after every read
     std::function<void(const T *)> gewaehlt = {};
 };

@@ -106,10 +106,7 @@ QWidget *liste(const BestellungSeitenDienste &d, Router *router, QWidget *eltern
             + u", "_s + bezeichnung(b.status);
     };
     t.route = [](const BestellungModel &b) { return u"/bestellung/"_s + b.id; };
-    t.laedt = [store](const auto &alle) { return store->laedt() && alle.isEmpty(); };
-    t.fehler = [store](const auto &alle) {
-        return alle.isEmpty() ? store->ladeFehler() : QString();
-    };
+    t.ladenAus(store, true);
 
     BelegListenSeite::Optionen o;
     o.titel = u"Bestellungen"_s;

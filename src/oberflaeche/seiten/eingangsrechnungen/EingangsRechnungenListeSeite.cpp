@@ -170,10 +170,7 @@ QWidget *liste(const EingangsRechnungSeitenDienste &d, Router *router, QWidget *
             + u", "_s + bezeichnung(r.status);
     };
     t.route = [](const EingangsRechnungModel &r) { return u"/eingangsrechnung/"_s + r.id; };
-    t.laedt = [store](const auto &alle) { return store->laedt() && alle.isEmpty(); };
-    t.fehler = [store](const auto &alle) {
-        return alle.isEmpty() ? store->ladeFehler() : QString();
-    };
+    t.ladenAus(store, true);
     // a symbol with its tooltip, so the bar keeps room for "Neue Rechnung" in a narrow window
     auto *export_ = design::konturKnopf(QString(), eltern, u"download"_s);
     export_->setObjectName(u"eingangDatevExport"_s);

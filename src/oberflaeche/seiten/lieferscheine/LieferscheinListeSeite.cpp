@@ -96,10 +96,7 @@ QWidget *liste(const LieferscheinSeitenDienste &d, Router *router, QWidget *elte
         return (n.nummer.isEmpty() ? u"ohne Nummer"_s : n.nummer) + u", "_s + n.kundenname;
     };
     t.route = [](const AusgangsLieferscheinModel &n) { return u"/ausgangslieferschein/"_s + n.id; };
-    t.laedt = [notes](const auto &alle) { return notes->laedt() && alle.isEmpty(); };
-    t.fehler = [notes](const auto &alle) {
-        return alle.isEmpty() ? notes->ladeFehler() : QString();
-    };
+    t.ladenAus(notes, true);
 
     BelegListenSeite::Optionen o;
     o.titel = u"Ausgangslieferscheine"_s;
