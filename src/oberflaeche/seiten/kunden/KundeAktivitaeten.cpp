@@ -10,6 +10,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "oberflaeche/seiten/kunden/KundeDetailReiter.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/kunden/KundenListeNotifier.h"
@@ -393,18 +394,9 @@ KundeAktivitaetenReiter::KundeAktivitaetenReiter(const KundenSeitenDienste &dien
         connect(neu, &QPushButton::clicked, this, [this] { oeffne(std::nullopt); });
         spalte->addWidget(neu, 0, Qt::AlignLeft);
     }
-    m_liste = new QVBoxLayout;
-    m_liste->setSpacing(abstaende::eng);
-    spalte->addLayout(m_liste);
-    spalte->addStretch();
     // Quotes stored from the quotes tab, the page's PDF button or the scan page land here too.
-    connect(&m_dienste.kunden,
-            &KundenListeNotifier::aktivitaetenGeaendert,
-            this,
-            [this](const QString &kundeId) {
-                if (kundeId == m_kundeId)
-                    laden();
-            });
+    m_liste = kundenreiter::aktivitaetenZeilen(
+        this, spalte, abstaende::eng, m_dienste, m_kundeId, [this] { laden(); });
     laden();
 }
 
