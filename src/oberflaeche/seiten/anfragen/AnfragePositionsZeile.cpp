@@ -37,16 +37,6 @@ QString geldText(qint64 cent)
     return cent == 0 ? QString() : anfragen::eingabeBetrag(cent);
 }
 
-std::optional<qint64> cent(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return 0;
-    const auto c = geld::betrag(text);
-    if (const qint64 *wert = std::get_if<qint64>(&c))
-        return *wert;
-    return std::nullopt;
-}
-
 } // namespace anfragezeile
 
 namespace {
@@ -227,14 +217,14 @@ void AnfragePositionsZeile::zeigeKarte()
                                          m_ekText = t;
                                          // a price that does not read keeps the last one;
                                          // the card says why
-                                         if (const auto c = anfragezeile::cent(t)) {
+                                         if (const auto c = positioneditor::cent(t)) {
                                              m_a.position.ekProEinheitInCent = *c;
                                              melde();
                                          }
                                      }};
     g.ziel = PositionEditorCard::Feld {m_zielText, [this](const QString &t) {
                                            m_zielText = t;
-                                           if (const auto c = anfragezeile::cent(t)) {
+                                           if (const auto c = positioneditor::cent(t)) {
                                                m_a.position.wunschZielpreisInCent = *c;
                                                melde();
                                            }
