@@ -255,16 +255,35 @@ QPushButton *dialogSchluss(QDialog *dialog,
     return ok;
 }
 
+namespace {
+
+// A tool button named `name` with `tipp` as its tooltip and accessible name.
+QToolButton *werkzeug(const QString &tipp, const QString &name, QWidget *eltern)
+{
+    auto *k = new QToolButton(eltern);
+    k->setObjectName(name);
+    k->setToolTip(tipp);
+    k->setAccessibleName(tipp);
+    return k;
+}
+
+} // namespace
+
+QToolButton *
+textWerkzeug(const QString &text, const QString &tipp, const QString &name, QWidget *eltern)
+{
+    auto *k = werkzeug(tipp, name, eltern);
+    k->setText(text);
+    return k;
+}
+
 QToolButton *leistenKnopf(const QString &symbolName,
                           const QString &tipp,
                           const QString &name,
                           QWidget *eltern,
                           int symbolGroesse)
 {
-    auto *k = new QToolButton(eltern);
-    k->setObjectName(name);
-    k->setToolTip(tipp);
-    k->setAccessibleName(tipp);
+    auto *k = werkzeug(tipp, name, eltern);
     k->setAutoRaise(true);
     k->setIcon(symbol::icon(symbolName, QColor(farbe::textAufDunkel)));
     if (symbolGroesse > 0)

@@ -79,6 +79,9 @@ enum class TextKnopfArt { akzent, leise };
                                          const QString &symbolName,
                                          const QString &name,
                                          const QString &abbrechenName = {});
+// A tool button labelled `text` with `tipp` as its tooltip and accessible name.
+[[nodiscard]] QToolButton *
+textWerkzeug(const QString &text, const QString &tipp, const QString &name, QWidget *eltern);
 // An action of the app bar: a flat tool button with `tipp` as its tooltip and accessible name
 // and the symbol in the bar's text colour, `symbolGroesse` large (the style's size when 0).
 [[nodiscard]] QToolButton *leistenKnopf(const QString &symbolName,

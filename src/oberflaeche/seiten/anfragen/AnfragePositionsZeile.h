@@ -12,6 +12,7 @@ class AppArtikelService;
 class DatanormQuelle;
 class PositionEditorCard;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -54,6 +55,8 @@ public:
 private:
     void baueKarte();
     void baueAnzeige();
+    // the line's number, where it has one, and the menu of its type at the start of `reihe`
+    void baueNummerUndTyp(QHBoxLayout *reihe, QWidget *eltern);
     void zeigeKarte();
     void zeigeAngefragt();
     void melde();
