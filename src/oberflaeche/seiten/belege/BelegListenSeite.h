@@ -213,6 +213,9 @@ template <typename T> BelegListenSeite::Quelle quelle(BelegListenTabelle<T> t)
 // page built alone) it allows, and the document store's own checks still refuse.
 [[nodiscard]] std::function<bool()> darf(const RechteStore *rechte, Modul modul, Recht recht);
 
+// The action that opens the page `route` ("+" or the empty text's button).
+[[nodiscard]] std::function<void(BelegListenSeite &)> oeffne(QString route);
+
 // Whether `suche` (any case, trimmed) stands in one of `felder`; an empty search keeps all.
 [[nodiscard]] bool passt(const QString &suche, std::initializer_list<QString> felder);
 

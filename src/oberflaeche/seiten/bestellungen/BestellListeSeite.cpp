@@ -129,10 +129,7 @@ QWidget *liste(const BestellungSeitenDienste &d, Router *router, QWidget *eltern
     o.zaehler = [](qsizetype n) { return QString::number(n) + u" insgesamt"_s; };
     o.zaehlerName = u"bestellungenUntertitel"_s;
     o.ueberListe = reihe;
-    o.leerAktion = [](BelegListenSeite &s) {
-        if (s.router())
-            s.router()->push(u"/auftraege"_s);
-    };
+    o.leerAktion = belegliste::oeffne(u"/auftraege"_s);
     o.nachLesen = [filter, uid, nurMeine, datum, datumWeg] {
         const bool angemeldet = !uid().isEmpty();
         nurMeine->setVisible(angemeldet);

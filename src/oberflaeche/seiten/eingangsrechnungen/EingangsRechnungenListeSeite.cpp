@@ -200,10 +200,7 @@ QWidget *liste(const EingangsRechnungSeitenDienste &d, Router *router, QWidget *
              u"add"_s,
              true,
              belegliste::darf(d.rechte, Modul::rechnungen, Recht::anlegen),
-             [](BelegListenSeite &s) {
-                 if (s.router())
-                     s.router()->push(u"/eingangsrechnung/neu"_s);
-             }};
+             belegliste::oeffne(u"/eingangsrechnung/neu"_s)};
     auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
     QObject::connect(nurOffen, &QPushButton::clicked, seite, [seite] { seite->aktualisiere(); });
     QObject::connect(

@@ -80,10 +80,7 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
              u"add"_s,
              true,
              belegliste::darf(d.rechte, Modul::anfragen, Recht::anlegen),
-             [](BelegListenSeite &s) {
-                 if (s.router())
-                     s.router()->push(u"/lieferant-angebot/neu"_s);
-             }};
+             belegliste::oeffne(u"/lieferant-angebot/neu"_s)};
     auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
     seite->beobachte(angebote, &LieferantAngebotListeNotifier::geaendert);
     return seite;

@@ -116,10 +116,7 @@ QWidget *liste(const LieferscheinSeitenDienste &d, Router *router, QWidget *elte
              u"add"_s,
              true,
              belegliste::darf(rechte, Modul::auftraege, Recht::anlegen),
-             [](BelegListenSeite &s) {
-                 if (s.router())
-                     s.router()->push(u"/ausgangslieferschein/neu"_s);
-             }};
+             belegliste::oeffne(u"/ausgangslieferschein/neu"_s)};
     auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
     seite->beobachte(notes, &LieferscheinListeNotifier::geaendert);
     seite->beobachte(&d.auftraege, &AuftragListeNotifier::geaendert);
