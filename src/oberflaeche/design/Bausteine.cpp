@@ -137,6 +137,14 @@ QLineEdit *suchFeld(QWidget *eltern, const QString &name, const QString &hinweis
     return feld;
 }
 
+QLineEdit *zahlFeld(const QString &text, const QString &name, QWidget *eltern)
+{
+    auto *feld = new QLineEdit(text, eltern);
+    feld->setObjectName(name);
+    feld->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    return feld;
+}
+
 QWidget *
 beschriftet(const QString &label, QWidget *feld, QWidget *eltern, TextStil stil, int abstand)
 {

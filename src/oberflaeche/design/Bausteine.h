@@ -50,6 +50,8 @@ void leereUndLoese(QLayout *layout);
 // `leerKnopf` the field's own button empties it.
 [[nodiscard]] QLineEdit *
 suchFeld(QWidget *eltern, const QString &name, const QString &hinweis, bool leerKnopf = true);
+// A single-line field for a number, named `name`, that asks a touch keyboard for digits.
+[[nodiscard]] QLineEdit *zahlFeld(const QString &text, const QString &name, QWidget *eltern);
 // A field under its label, in a widget of `eltern`: a small label, `abstand` above the field.
 [[nodiscard]] QWidget *beschriftet(const QString &label,
                                    QWidget *feld,

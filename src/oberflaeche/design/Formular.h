@@ -84,3 +84,16 @@ private:
     QList<FormularZeile> m_zeilen;
     QHash<QString, QWidget *> m_felder;
 };
+
+namespace formular {
+
+// The labels of `werte` in their order, as a choice field offers them.
+template <typename Werte> [[nodiscard]] QStringList bezeichnungen(const Werte &werte)
+{
+    QStringList l;
+    for (const auto w : werte)
+        l << bezeichnung(w);
+    return l;
+}
+
+} // namespace formular

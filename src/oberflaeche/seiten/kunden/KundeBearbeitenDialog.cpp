@@ -62,14 +62,6 @@ FormularTextfeld *bearbeitenFeld(const QString &label,
 
 const QStringList hrAbteilungen = {u"HRB"_s, u"HRA"_s};
 
-template <typename E> QStringList namen(std::initializer_list<E> werte)
-{
-    QStringList l;
-    for (const E w : werte)
-        l << bezeichnung(w);
-    return l;
-}
-
 template <typename E> E ausName(const QString &name, std::initializer_list<E> werte, E sonst)
 {
     for (const E w : werte)
@@ -169,7 +161,7 @@ QList<FormularZeile> weitereZeilen(const KundeModel &k)
          FeldArt::auswahl,
          bezeichnung(k.umsatzsteuerStatus),
          {},
-         namen(ustStatus)},
+         formular::bezeichnungen(ustStatus)},
         {u"Rechtsform"_s,
          u"rechtsform"_s,
          FeldArt::text,
@@ -232,13 +224,13 @@ QList<FormularZeile> weitereZeilen(const KundeModel &k)
                        FeldArt::auswahl,
                        bezeichnung(k.bpKategorie),
                        {},
-                       namen(kategorien));
+                       formular::bezeichnungen(kategorien));
     z << FormularZeile(u"Bevorzugter Kontaktweg"_s,
                        u"bevorzugterKontaktweg"_s,
                        FeldArt::auswahl,
                        bezeichnung(k.bevorzugterKontaktweg),
                        {},
-                       namen(kontaktwege))
+                       formular::bezeichnungen(kontaktwege))
       << FormularZeile(u"Korrespondenzsprache (ISO)"_s,
                        u"korrespondenzSprache"_s,
                        FeldArt::text,

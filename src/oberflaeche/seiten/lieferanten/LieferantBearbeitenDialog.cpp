@@ -85,14 +85,6 @@ constexpr std::initializer_list<BpKategorie> kategorien = {
 constexpr std::initializer_list<KontaktWeg> kontaktwege = {
     KontaktWeg::email, KontaktWeg::post, KontaktWeg::telefon, KontaktWeg::fax};
 
-template <typename E> QStringList namen(std::initializer_list<E> werte)
-{
-    QStringList n;
-    for (const E w : werte)
-        n << bezeichnung(w);
-    return n;
-}
-
 // The value whose label was chosen; an unknown label keeps `bisher`.
 template <typename E>
 E ausBezeichnung(const QString &text, std::initializer_list<E> werte, E bisher)
@@ -187,7 +179,7 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
           FeldArt::auswahl,
           bezeichnung(l.bevorzugterKontaktweg),
           {},
-          namen(kontaktwege)},
+          formular::bezeichnungen(kontaktwege)},
          {u"Zahlungsziel (Tage)"_s,
           u"zahlungsziel"_s,
           FeldArt::text,
@@ -243,13 +235,13 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
           FeldArt::auswahl,
           bezeichnung(l.umsatzsteuerStatus),
           {},
-          namen(ustStatus)},
+          formular::bezeichnungen(ustStatus)},
          {u"BP-Kategorie"_s,
           u"bpKategorie"_s,
           FeldArt::auswahl,
           bezeichnung(l.bpKategorie),
           {},
-          namen(kategorien)},
+          formular::bezeichnungen(kategorien)},
          {u"Rechtsform"_s,
           u"rechtsform"_s,
           FeldArt::text,
