@@ -137,6 +137,23 @@ QLineEdit *suchFeld(QWidget *eltern, const QString &name, const QString &hinweis
     return feld;
 }
 
+QFrame *rahmen(QWidget *eltern, const QString &name)
+{
+    auto *f = new QFrame(eltern);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+QLabel *fehlerZeile(QWidget *eltern, const QString &name)
+{
+    QLabel *l = text({}, TextStil::klein, eltern);
+    l->setObjectName(name);
+    setzeTon(l, Ton::fehler);
+    l->hide();
+    return l;
+}
+
 QLineEdit *zahlFeld(const QString &text, const QString &name, QWidget *eltern)
 {
     auto *feld = new QLineEdit(text, eltern);

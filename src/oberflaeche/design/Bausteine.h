@@ -50,6 +50,10 @@ void leereUndLoese(QLayout *layout);
 // `leerKnopf` the field's own button empties it.
 [[nodiscard]] QLineEdit *
 suchFeld(QWidget *eltern, const QString &name, const QString &hinweis, bool leerKnopf = true);
+// A framed panel named `name`.
+[[nodiscard]] QFrame *rahmen(QWidget *eltern, const QString &name);
+// A small line in the error tone named `name`, hidden until it has something to say.
+[[nodiscard]] QLabel *fehlerZeile(QWidget *eltern, const QString &name);
 // A single-line field for a number, named `name`, that asks a touch keyboard for digits.
 [[nodiscard]] QLineEdit *zahlFeld(const QString &text, const QString &name, QWidget *eltern);
 // A field under its label, in a widget of `eltern`: a small label, `abstand` above the field.

@@ -96,4 +96,14 @@ template <typename Werte> [[nodiscard]] QStringList bezeichnungen(const Werte &w
     return l;
 }
 
+// The value of `werte` whose label `text` is; `sonst` for a text that names none.
+template <typename Werte, typename E>
+[[nodiscard]] E ausBezeichnung(const QString &text, const Werte &werte, E sonst)
+{
+    for (const auto w : werte)
+        if (bezeichnung(w) == text)
+            return w;
+    return sonst;
+}
+
 } // namespace formular

@@ -41,15 +41,6 @@ namespace {
 // The follow-up suggested when none is set: one week ahead.
 constexpr qint64 aktivitaetFolgeSekunden = 604'800;
 
-void leereSpalte(QVBoxLayout *spalte)
-{
-    while (QLayoutItem *item = spalte->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-}
-
 QPlainTextEdit *aktivitaetTextFeld(const QString &text, int zeilen, QWidget *eltern)
 {
     auto *f = new QPlainTextEdit(text, eltern);
@@ -329,7 +320,7 @@ void KundeAktivitaetDialog::naechsteDatei()
 
 void KundeAktivitaetDialog::zeigeAnhaenge()
 {
-    leereSpalte(m_anhangSpalte);
+    design::leere(m_anhangSpalte);
     for (qsizetype i = 0; i < m_anhaenge.size(); ++i) {
         const AktivitaetAnhang &a = m_anhaenge.at(i);
         auto *zeile = new QWidget(this);
@@ -402,7 +393,7 @@ KundeAktivitaetenReiter::KundeAktivitaetenReiter(const KundenSeitenDienste &dien
 
 void KundeAktivitaetenReiter::laden()
 {
-    leereSpalte(m_liste);
+    design::leere(m_liste);
     const auto liste = m_dienste.kunden.aktivitaetenFuerKunde(m_kundeId);
     if (liste.isEmpty()) {
         auto *leer =

@@ -62,14 +62,6 @@ FormularTextfeld *bearbeitenFeld(const QString &label,
 
 const QStringList hrAbteilungen = {u"HRB"_s, u"HRA"_s};
 
-template <typename E> E ausName(const QString &name, std::initializer_list<E> werte, E sonst)
-{
-    for (const E w : werte)
-        if (bezeichnung(w) == name)
-            return w;
-    return sonst;
-}
-
 constexpr std::initializer_list<UmsatzsteuerStatus> ustStatus = {
     UmsatzsteuerStatus::regelbesteuert,
     UmsatzsteuerStatus::kleinunternehmer,
@@ -604,8 +596,8 @@ void KundeBearbeitenDialog::speichern()
         k.bewertung = std::clamp<qint64>(w.value(u"bewertung"_s).toInt(), 0, 5);
         k.umsatzsteuerId = text(u"umsatzsteuerId"_s);
         k.steuernummer = text(u"steuernummer"_s);
-        k.umsatzsteuerStatus =
-            ausName(w.value(u"umsatzsteuerStatus"_s).toString(), ustStatus, k.umsatzsteuerStatus);
+        k.umsatzsteuerStatus = formular::ausBezeichnung(
+            w.value(u"umsatzsteuerStatus"_s).toString(), ustStatus, k.umsatzsteuerStatus);
         k.rechtsform = text(u"rechtsform"_s);
         k.hrAbteilung = text(u"hrAbteilung"_s);
         k.hrbNummer = text(u"hrbNummer"_s);
@@ -615,14 +607,15 @@ void KundeBearbeitenDialog::speichern()
         k.iban = iban;
         k.bic = text(u"bic"_s).toUpper();
         k.bankName = text(u"bankName"_s);
-        k.bpKategorie = ausName(w.value(u"bpKategorie"_s).toString(), kategorien, k.bpKategorie);
+        k.bpKategorie = formular::ausBezeichnung(
+            w.value(u"bpKategorie"_s).toString(), kategorien, k.bpKategorie);
         if (rollenGeaendert)
             k.bpRollen = gewaehlt;
         k.tags = tags;
         // the structured address replaces the free text it was split from
         if (strukturiert)
             k.adresse.clear();
-        k.bevorzugterKontaktweg = ausName(
+        k.bevorzugterKontaktweg = formular::ausBezeichnung(
             w.value(u"bevorzugterKontaktweg"_s).toString(), kontaktwege, k.bevorzugterKontaktweg);
         k.korrespondenzSprache = sprache.isEmpty() ? u"de"_s : sprache;
         k.lieferungssperre = w.value(u"lieferungssperre"_s).toBool();

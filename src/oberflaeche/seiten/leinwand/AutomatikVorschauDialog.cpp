@@ -244,7 +244,7 @@ AutomatikVorschauDialog::AutomatikVorschauDialog(
     });
     l->addWidget(m_zuruecksetzen, 0, Qt::AlignRight);
 
-    auto *kasten = leinwanddialog::kasten(this, u"automatikErgebnis"_s);
+    auto *kasten = design::rahmen(this, u"automatikErgebnis"_s);
     auto *kl = new QVBoxLayout(kasten);
     m_beschreibung = new QLabel(kasten);
     m_beschreibung->setObjectName(u"automatikBeschreibung"_s);

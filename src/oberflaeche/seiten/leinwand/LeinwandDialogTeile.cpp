@@ -6,7 +6,6 @@
 #include <QBoxLayout>
 #include <QColor>
 #include <QDialog>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
@@ -34,14 +33,6 @@ QPushButton *setzenLeiste(QDialog *dialog, QBoxLayout *spalte, const QString &na
     knoepfe->addWidget(setzen);
     spalte->addLayout(knoepfe);
     return setzen;
-}
-
-QFrame *kasten(QWidget *eltern, const QString &name)
-{
-    auto *k = new QFrame(eltern);
-    k->setObjectName(name);
-    k->setFrameShape(QFrame::StyledPanel);
-    return k;
 }
 
 std::pair<QToolButton *, QToolButton *> schrittKnoepfe(QWidget *eltern,

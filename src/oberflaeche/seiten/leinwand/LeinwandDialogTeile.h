@@ -8,7 +8,6 @@
 class QBoxLayout;
 class QColor;
 class QDialog;
-class QFrame;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -19,9 +18,6 @@ namespace leinwanddialog {
 // (greyed while disabled) accepts; named `<name>Abbrechen` and `<name>Setzen`. The confirm
 // button is handed back for its text and state, which follow the calculation.
 QPushButton *setzenLeiste(QDialog *dialog, QBoxLayout *spalte, const QString &name);
-
-// A framed box of figures in such a dialog, named `name`.
-QFrame *kasten(QWidget *eltern, const QString &name);
 
 // The "−" and "+" of a stepped value, 28 pixels square, named `<name>Minus` and `<name>Plus`;
 // they call `schritt` with −1 and +1.

@@ -264,7 +264,7 @@ void LichtbandDialog::baueAnzeige()
     chips(muster);
 
     // the figures
-    auto *kasten = leinwanddialog::kasten(e, u"lichtbandKennwerte"_s);
+    auto *kasten = design::rahmen(e, u"lichtbandKennwerte"_s);
     auto *raster = new QGridLayout(kasten);
     int zeile = 0;
     const auto kennwert = [&](const QString &label, const QString &wert, const QString &name) {
@@ -312,7 +312,7 @@ void LichtbandDialog::baueAnzeige()
     }
 
     // the accessories for the bill of materials
-    auto *zubehoer = leinwanddialog::kasten(e, u"lichtbandZubehoer"_s);
+    auto *zubehoer = design::rahmen(e, u"lichtbandZubehoer"_s);
     auto *zl = new QVBoxLayout(zubehoer);
     auto *zkopf = lbText(u"Zubehör (Stückliste Stufe 8)"_s, zubehoer);
     zkopf->setStyleSheet(u"font-weight:bold;"_s);
