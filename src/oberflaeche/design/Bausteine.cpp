@@ -137,6 +137,15 @@ QLineEdit *suchFeld(QWidget *eltern, const QString &name, const QString &hinweis
     return feld;
 }
 
+QWidget *nebeneinander(QWidget *links, QWidget *rechts, QWidget *eltern, int abstand)
+{
+    auto *w = new QWidget(eltern);
+    auto *zeile = reihe(w, {}, abstand);
+    zeile->addWidget(links, 1);
+    zeile->addWidget(rechts, 1);
+    return w;
+}
+
 QFrame *rahmen(QWidget *eltern, const QString &name)
 {
     auto *f = new QFrame(eltern);

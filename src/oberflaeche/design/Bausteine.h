@@ -50,6 +50,8 @@ void leereUndLoese(QLayout *layout);
 // `leerKnopf` the field's own button empties it.
 [[nodiscard]] QLineEdit *
 suchFeld(QWidget *eltern, const QString &name, const QString &hinweis, bool leerKnopf = true);
+// Two parts side by side, half the width each, `abstand` apart, in a widget of `eltern`.
+[[nodiscard]] QWidget *nebeneinander(QWidget *links, QWidget *rechts, QWidget *eltern, int abstand);
 // A framed panel named `name`.
 [[nodiscard]] QFrame *rahmen(QWidget *eltern, const QString &name);
 // A small line in the error tone named `name`, hidden until it has something to say.
