@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLayoutItem>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSizePolicy>
@@ -123,6 +124,51 @@ QScrollArea *rollFlaeche(QWidget *eltern)
     flaeche->setWidgetResizable(true);
     flaeche->setFrameShape(QFrame::NoFrame);
     return flaeche;
+}
+
+QLineEdit *suchFeld(QWidget *eltern, const QString &name, const QString &hinweis, bool leerKnopf)
+{
+    auto *feld = new QLineEdit(eltern);
+    feld->setObjectName(name);
+    feld->setPlaceholderText(hinweis);
+    feld->setClearButtonEnabled(leerKnopf);
+    feld->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(eltern)),
+                    QLineEdit::LeadingPosition);
+    return feld;
+}
+
+QWidget *nebeneinander(QWidget *links, QWidget *rechts, QWidget *eltern, int abstand)
+{
+    auto *w = new QWidget(eltern);
+    auto *zeile = reihe(w, {}, abstand);
+    zeile->addWidget(links, 1);
+    zeile->addWidget(rechts, 1);
+    return w;
+}
+
+QFrame *rahmen(QWidget *eltern, const QString &name)
+{
+    auto *f = new QFrame(eltern);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+QLabel *fehlerZeile(QWidget *eltern, const QString &name)
+{
+    QLabel *l = text({}, TextStil::klein, eltern);
+    l->setObjectName(name);
+    setzeTon(l, Ton::fehler);
+    l->hide();
+    return l;
+}
+
+QLineEdit *zahlFeld(const QString &text, const QString &name, QWidget *eltern)
+{
+    auto *feld = new QLineEdit(text, eltern);
+    feld->setObjectName(name);
+    feld->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    return feld;
 }
 
 QWidget *
@@ -243,16 +289,35 @@ QPushButton *dialogSchluss(QDialog *dialog,
     return ok;
 }
 
+namespace {
+
+// A tool button named `name` with `tipp` as its tooltip and accessible name.
+QToolButton *werkzeug(const QString &tipp, const QString &name, QWidget *eltern)
+{
+    auto *k = new QToolButton(eltern);
+    k->setObjectName(name);
+    k->setToolTip(tipp);
+    k->setAccessibleName(tipp);
+    return k;
+}
+
+} // namespace
+
+QToolButton *
+textWerkzeug(const QString &text, const QString &tipp, const QString &name, QWidget *eltern)
+{
+    auto *k = werkzeug(tipp, name, eltern);
+    k->setText(text);
+    return k;
+}
+
 QToolButton *leistenKnopf(const QString &symbolName,
                           const QString &tipp,
                           const QString &name,
                           QWidget *eltern,
                           int symbolGroesse)
 {
-    auto *k = new QToolButton(eltern);
-    k->setObjectName(name);
-    k->setToolTip(tipp);
-    k->setAccessibleName(tipp);
+    auto *k = werkzeug(tipp, name, eltern);
     k->setAutoRaise(true);
     k->setIcon(symbol::icon(symbolName, QColor(farbe::textAufDunkel)));
     if (symbolGroesse > 0)

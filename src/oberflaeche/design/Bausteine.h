@@ -12,6 +12,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -45,6 +46,18 @@ void leere(QLayout *layout);
 void leereUndLoese(QLayout *layout);
 // A scrolling area without a frame whose content is as wide as the area and grows downwards.
 [[nodiscard]] QScrollArea *rollFlaeche(QWidget *eltern);
+// A search field named `name` with the magnifier in front and `hinweis` while empty; with
+// `leerKnopf` the field's own button empties it.
+[[nodiscard]] QLineEdit *
+suchFeld(QWidget *eltern, const QString &name, const QString &hinweis, bool leerKnopf = true);
+// Two parts side by side, half the width each, `abstand` apart, in a widget of `eltern`.
+[[nodiscard]] QWidget *nebeneinander(QWidget *links, QWidget *rechts, QWidget *eltern, int abstand);
+// A framed panel named `name`.
+[[nodiscard]] QFrame *rahmen(QWidget *eltern, const QString &name);
+// A small line in the error tone named `name`, hidden until it has something to say.
+[[nodiscard]] QLabel *fehlerZeile(QWidget *eltern, const QString &name);
+// A single-line field for a number, named `name`, that asks a touch keyboard for digits.
+[[nodiscard]] QLineEdit *zahlFeld(const QString &text, const QString &name, QWidget *eltern);
 // A field under its label, in a widget of `eltern`: a small label, `abstand` above the field.
 [[nodiscard]] QWidget *beschriftet(const QString &label,
                                    QWidget *feld,
@@ -74,6 +87,9 @@ enum class TextKnopfArt { akzent, leise };
                                          const QString &symbolName,
                                          const QString &name,
                                          const QString &abbrechenName = {});
+// A tool button labelled `text` with `tipp` as its tooltip and accessible name.
+[[nodiscard]] QToolButton *
+textWerkzeug(const QString &text, const QString &tipp, const QString &name, QWidget *eltern);
 // An action of the app bar: a flat tool button with `tipp` as its tooltip and accessible name
 // and the symbol in the bar's text colour, `symbolGroesse` large (the style's size when 0).
 [[nodiscard]] QToolButton *leistenKnopf(const QString &symbolName,

@@ -84,3 +84,26 @@ private:
     QList<FormularZeile> m_zeilen;
     QHash<QString, QWidget *> m_felder;
 };
+
+namespace formular {
+
+// The labels of `werte` in their order, as a choice field offers them.
+template <typename Werte> [[nodiscard]] QStringList bezeichnungen(const Werte &werte)
+{
+    QStringList l;
+    for (const auto w : werte)
+        l << bezeichnung(w);
+    return l;
+}
+
+// The value of `werte` whose label `text` is; `sonst` for a text that names none.
+template <typename Werte, typename E>
+[[nodiscard]] E ausBezeichnung(const QString &text, const Werte &werte, E sonst)
+{
+    for (const auto w : werte)
+        if (bezeichnung(w) == text)
+            return w;
+    return sonst;
+}
+
+} // namespace formular

@@ -5,11 +5,14 @@
 #include "oberflaeche/design/Symbol.h"
 
 #include <QAction>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +72,38 @@ FormularTextfeld::FormularTextfeld(Optionen optionen, QWidget *parent)
         if (m_optionen.onChanged)
             m_optionen.onChanged(text);
     });
+}
+
+FormularTextfeld *FormularTextfeld::benannt(QWidget *eltern,
+                                            const QString &name,
+                                            const QString &label,
+                                            const QString &hinweis,
+                                            Tastatur tastatur,
+                                            std::function<void(const QString &)> geaendert)
+{
+    Optionen o;
+    o.label = label;
+    o.hinweis = hinweis;
+    o.tastatur = tastatur;
+    o.onChanged = std::move(geaendert);
+    auto *feld = new FormularTextfeld(std::move(o), eltern);
+    feld->setObjectName(name);
+    return feld;
+}
+
+FormularTextfeld *FormularTextfeld::mitSymbol(QWidget *eltern,
+                                              const QString &name,
+                                              const QString &label,
+                                              const QString &hinweis,
+                                              bool pflicht,
+                                              const QString &symbolName,
+                                              const QColor &farbe)
+{
+    auto *feld = new FormularTextfeld(
+        {label, hinweis, pflicht, Tastatur::text, symbol::icon(symbolName, farbe, 20), {}, {}},
+        eltern);
+    feld->setObjectName(name);
+    return feld;
 }
 
 QString FormularTextfeld::text() const

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QAction;
+class QColor;
 class QLabel;
 class QLineEdit;
 
@@ -39,6 +40,23 @@ public:
     };
 
     explicit FormularTextfeld(Optionen optionen, QWidget *parent = nullptr);
+    // A field named `name`: `label` above it, `hinweis` in it while empty, typed with
+    // `tastatur`; `geaendert` hears every change.
+    [[nodiscard]] static FormularTextfeld *
+    benannt(QWidget *eltern,
+            const QString &name,
+            const QString &label,
+            const QString &hinweis = {},
+            Tastatur tastatur = Tastatur::text,
+            std::function<void(const QString &)> geaendert = {});
+    // A text field named `name` with the symbol `symbolName` in front, in `farbe`.
+    [[nodiscard]] static FormularTextfeld *mitSymbol(QWidget *eltern,
+                                                     const QString &name,
+                                                     const QString &label,
+                                                     const QString &hinweis,
+                                                     bool pflicht,
+                                                     const QString &symbolName,
+                                                     const QColor &farbe);
 
     [[nodiscard]] QString text() const;
     void setzeText(const QString &text);

@@ -1,5 +1,6 @@
 #include "oberflaeche/design/Hinweise.h"
 
+#include "kern/Fehler.h"
 #include "oberflaeche/design/AppDesign.h"
 
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <exception>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -104,6 +106,15 @@ void Hinweisleiste::zeigeMitAktion(const QString &text,
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_aktion->show();
     platziere();
+}
+
+void Hinweisleiste::versuche(const QWidget *ausloeser, const std::function<void()> &schritt)
+{
+    try {
+        schritt();
+    } catch (const std::exception &e) {
+        zeigeIn(ausloeser, fehlerText(e), Art::fehler);
+    }
 }
 
 void Hinweisleiste::zeigeMitAktionIn(const QWidget *ausloeser,

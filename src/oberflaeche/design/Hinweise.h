@@ -33,6 +33,8 @@ public:
     // Shows a notice in the window of `ausloeser`; dropped when that window has no notice area.
     static void
     zeigeIn(const QWidget *ausloeser, const QString &text, Art art, int dauerMs = standardDauerMs);
+    // Runs `schritt`; what it throws is shown as an error in the window of `ausloeser`.
+    static void versuche(const QWidget *ausloeser, const std::function<void()> &schritt);
     static void zeigeMitAktionIn(const QWidget *ausloeser,
                                  const QString &text,
                                  Art art,

@@ -2,6 +2,12 @@
 
 #include <QStyledItemDelegate>
 
+#include <functional>
+
+class QAbstractItemModel;
+class QListView;
+class QString;
+
 // The delegate of a list painted by hand: a kind gives how one row is painted and how high it
 // is, the row spans the view's width. One class serves every such list; a kind paints with
 // antialiasing on a painter whose state is given back after the row.
@@ -26,3 +32,17 @@ private:
     Hoehe m_hoehe = nullptr;
     int m_festeHoehe = 0;
 };
+
+namespace design {
+
+// A list of rows of one height painted by `maler`: rows as wide as the list, long texts cut and
+// never scrolled sideways, scrolled by pixels; a click or Enter on a row hands its number to
+// `waehle`.
+QListView *kachelListe(QWidget *eltern,
+                       const QString &name,
+                       QAbstractItemModel *modell,
+                       KachelDelegat::Maler maler,
+                       int hoehe,
+                       std::function<void(int)> waehle);
+
+} // namespace design

@@ -20,8 +20,8 @@ void frage(QWidget *eltern, const Rueckfrage &f, std::function<void()> ja)
     QPushButton *tun = box->addButton(f.ja, f.jaRolle);
     if (!f.jaName.isEmpty())
         tun->setObjectName(f.jaName);
-    if (f.gefaehrlich)
-        setzeTon(tun, Ton::fehler);
+    if (f.jaTon)
+        setzeTon(tun, *f.jaTon);
     QObject::connect(box, &QMessageBox::finished, eltern, [box, tun, ja = std::move(ja)] {
         if (box->clickedButton() == tun)
             ja();

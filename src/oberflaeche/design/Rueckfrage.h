@@ -1,9 +1,12 @@
 #pragma once
 
+#include "oberflaeche/design/AppDesign.h"
+
 #include <QMessageBox>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -22,8 +25,8 @@ struct Rueckfrage
     QString jaName = {};
     QMessageBox::Icon symbol = QMessageBox::Question;
     QMessageBox::ButtonRole jaRolle = QMessageBox::DestructiveRole;
-    // the button in the error tone
-    bool gefaehrlich = true;
+    // the tone of the button that does it; none: the style's own
+    std::optional<Ton> jaTon = Ton::fehler;
     QString abbrechen = QStringLiteral("Abbrechen");
 };
 

@@ -3,11 +3,12 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/KachelDelegat.h"
 #include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/design/ZeilenModell.h"
 #include "provider/material/MaterialStore.h"
 
-#include <QAbstractListModel>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,44 +19,20 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 // The filtered materials as rows of a painted list.
-class MaterialListenModell final : public QAbstractListModel
+class MaterialListenModell final : public ZeilenModell<Material>
 {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    explicit MaterialListenModell(QObject *eltern)
+        : ZeilenModell(text([](const Material &m) { return m.bezeichnung; }), eltern)
+    {}
 
-    void setze(QList<Material> liste)
-    {
-        beginResetModel();
-        m_liste = std::move(liste);
-        endResetModel();
-    }
-    [[nodiscard]] const Material *material(int zeile) const
-    {
-        return zeile >= 0 && zeile < m_liste.size() ? &m_liste[zeile] : nullptr;
-    }
-    int rowCount(const QModelIndex &eltern = {}) const override
-    {
-        return eltern.isValid() ? 0 : static_cast<int>(m_liste.size());
-    }
-    QVariant data(const QModelIndex &index, int rolle) const override
-    {
-        const Material *m = material(index.row());
-        if (!m)
-            return {};
-        if (rolle == Qt::DisplayRole || rolle == Qt::AccessibleTextRole)
-            return m->bezeichnung;
-        return {};
-    }
     MaterialAspekt pflicht = MaterialAspekt::alle;
-
-private:
-    QList<Material> m_liste;
 };
 
 namespace {
@@ -85,84 +62,66 @@ QColor pickerChipFarbe(MaterialAspekt aspekt)
     }
 }
 
-class MaterialZeile final : public QStyledItemDelegate
+void maleMaterial(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
-    {
-        return {option.rect.width(), pickerZeilenHoehe};
+    const auto *modell = static_cast<const MaterialListenModell *>(index.model());
+    const Material *m = modell->zeile(index.row());
+    if (!m)
+        return;
+    const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
+    const QRectF karte = design::maleKachel(*maler, option, {10, 6, std::nullopt, 1.0, false});
+    const QRectF feld(
+        karte.left() + pickerRand, karte.center().y() - pickerFeld / 2.0, pickerFeld, pickerFeld);
+    if (m->optik && m->optik->rgbHex) {
+        maler->setBrush(QColor::fromRgb(static_cast<QRgb>(*m->optik->rgbHex & 0xFFFFFF)));
+        maler->setPen(QPen(AppDesign::textFarbe(TextStil::hinweis, dunkel), 0.5));
+        maler->drawRoundedRect(feld, 8, 8);
+    } else {
+        maler->setBrush(QColor(0x55, 0x55, 0x55));
+        maler->setPen(Qt::NoPen);
+        maler->drawRoundedRect(feld, 8, 8);
+        maler->drawPixmap(feld.center() - QPointF(12, 12),
+                          symbol::bild(u"texture"_s, QColor(0xDD, 0xDD, 0xDD), 24));
     }
-
-    void paint(QPainter *maler,
-               const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        const auto *modell = static_cast<const MaterialListenModell *>(index.model());
-        const Material *m = modell->material(index.row());
-        if (!m)
-            return;
-        const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
-        maler->save();
-        maler->setRenderHint(QPainter::Antialiasing);
-        const QRectF karte = design::maleKachel(*maler, option, {10, 6, std::nullopt, 1.0, false});
-        const QRectF feld(karte.left() + pickerRand,
-                          karte.center().y() - pickerFeld / 2.0,
-                          pickerFeld,
-                          pickerFeld);
-        if (m->optik && m->optik->rgbHex) {
-            maler->setBrush(QColor::fromRgb(static_cast<QRgb>(*m->optik->rgbHex & 0xFFFFFF)));
-            maler->setPen(QPen(AppDesign::textFarbe(TextStil::hinweis, dunkel), 0.5));
-            maler->drawRoundedRect(feld, 8, 8);
-        } else {
-            maler->setBrush(QColor(0x55, 0x55, 0x55));
-            maler->setPen(Qt::NoPen);
-            maler->drawRoundedRect(feld, 8, 8);
-            maler->drawPixmap(feld.center() - QPointF(12, 12),
-                              symbol::bild(u"texture"_s, QColor(0xDD, 0xDD, 0xDD), 24));
-        }
-        const qreal links = feld.right() + pickerRand;
-        const qreal breite = karte.right() - pickerRand - links;
-        qreal y = karte.top() + 8;
-        maler->setFont(AppDesign::schrift(TextStil::abschnitt, option.font));
-        maler->setPen(AppDesign::textFarbe(TextStil::abschnitt, dunkel));
-        maler->drawText(QRectF(links, y, breite, 20),
-                        Qt::AlignLeft | Qt::AlignVCenter,
-                        maler->fontMetrics().elidedText(
-                            m->bezeichnung, Qt::ElideRight, static_cast<int>(breite)));
-        y += 20;
-        if (!m->quelle.isEmpty()) {
-            maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
-            maler->setPen(AppDesign::textFarbe(TextStil::hinweis, dunkel));
-            maler->drawText(QRectF(links, y, breite, 16),
-                            Qt::AlignLeft | Qt::AlignVCenter,
-                            maler->fontMetrics().elidedText(
-                                m->quelle, Qt::ElideRight, static_cast<int>(breite)));
-            y += 17;
-        }
-        QFont chipSchrift = AppDesign::schrift(TextStil::klein, option.font);
-        chipSchrift.setPixelSize(std::max(10, chipSchrift.pixelSize() - 1));
-        maler->setFont(chipSchrift);
-        qreal x = links;
-        for (const AspektChip &chip : materialfilter::aspektChips(*m, modell->pflicht)) {
-            const qreal w = maler->fontMetrics().horizontalAdvance(chip.text) + 12;
-            if (x + w > karte.right() - pickerRand)
-                break;
-            QColor farbe = pickerChipFarbe(chip.aspekt);
-            QColor grund = farbe;
-            grund.setAlpha(40);
-            maler->setBrush(grund);
-            maler->setPen(QPen(farbe, 1));
-            const QRectF r(x, y + 1, w, pickerChipHoehe);
-            maler->drawRoundedRect(r, 6, 6);
-            maler->setPen(dunkel ? farbe.lighter(130) : farbe.darker(130));
-            maler->drawText(r, Qt::AlignCenter, chip.text);
-            x += w + 4;
-        }
-        maler->restore();
+    const qreal links = feld.right() + pickerRand;
+    const qreal breite = karte.right() - pickerRand - links;
+    qreal y = karte.top() + 8;
+    maler->setFont(AppDesign::schrift(TextStil::abschnitt, option.font));
+    maler->setPen(AppDesign::textFarbe(TextStil::abschnitt, dunkel));
+    maler->drawText(
+        QRectF(links, y, breite, 20),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        maler->fontMetrics().elidedText(m->bezeichnung, Qt::ElideRight, static_cast<int>(breite)));
+    y += 20;
+    if (!m->quelle.isEmpty()) {
+        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
+        maler->setPen(AppDesign::textFarbe(TextStil::hinweis, dunkel));
+        maler->drawText(
+            QRectF(links, y, breite, 16),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            maler->fontMetrics().elidedText(m->quelle, Qt::ElideRight, static_cast<int>(breite)));
+        y += 17;
     }
-};
+    QFont chipSchrift = AppDesign::schrift(TextStil::klein, option.font);
+    chipSchrift.setPixelSize(std::max(10, chipSchrift.pixelSize() - 1));
+    maler->setFont(chipSchrift);
+    qreal x = links;
+    for (const AspektChip &chip : materialfilter::aspektChips(*m, modell->pflicht)) {
+        const qreal w = maler->fontMetrics().horizontalAdvance(chip.text) + 12;
+        if (x + w > karte.right() - pickerRand)
+            break;
+        QColor farbe = pickerChipFarbe(chip.aspekt);
+        QColor grund = farbe;
+        grund.setAlpha(40);
+        maler->setBrush(grund);
+        maler->setPen(QPen(farbe, 1));
+        const QRectF r(x, y + 1, w, pickerChipHoehe);
+        maler->drawRoundedRect(r, 6, 6);
+        maler->setPen(dunkel ? farbe.lighter(130) : farbe.darker(130));
+        maler->drawText(r, Qt::AlignCenter, chip.text);
+        x += w + 4;
+    }
+}
 
 } // namespace
 
@@ -187,12 +146,7 @@ MaterialPickerSheet::MaterialPickerSheet(MaterialStore &store,
         koerper()->addWidget(badge);
     }
 
-    m_suche = new QLineEdit(this);
-    m_suche->setObjectName(u"materialPickerSuche"_s);
-    m_suche->setPlaceholderText(u"Suchen…"_s);
-    m_suche->setClearButtonEnabled(true);
-    m_suche->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this)),
-                       QLineEdit::LeadingPosition);
+    m_suche = design::suchFeld(this, u"materialPickerSuche"_s, u"Suchen…"_s);
     connect(m_suche, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_filter.suche = text;
         aktualisiere();
@@ -223,19 +177,12 @@ MaterialPickerSheet::MaterialPickerSheet(MaterialStore &store,
     m_modell = new MaterialListenModell(this);
     m_modell->pflicht = optionen.pflichtAspekt;
     m_stapel = new QStackedWidget(this);
-    m_liste = new QListView(m_stapel);
-    m_liste->setObjectName(u"materialPickerListe"_s);
-    m_liste->setModel(m_modell);
-    m_liste->setItemDelegate(new MaterialZeile(m_liste));
-    m_liste->setUniformItemSizes(true);
-    m_liste->setFrameShape(QFrame::NoFrame);
-    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // rows take the list's width and cut long names; they never scroll sideways
-    m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_liste->setResizeMode(QListView::Adjust);
-    connect(m_liste, &QListView::clicked, this, [this](const QModelIndex &i) { waehle(i.row()); });
-    connect(
-        m_liste, &QListView::activated, this, [this](const QModelIndex &i) { waehle(i.row()); });
+    m_liste = design::kachelListe(m_stapel,
+                                  u"materialPickerListe"_s,
+                                  m_modell,
+                                  &maleMaterial,
+                                  pickerZeilenHoehe,
+                                  [this](int zeile) { waehle(zeile); });
     m_leer = design::text(u"Keine Treffer"_s, TextStil::hinweis, m_stapel);
     m_leer->setObjectName(u"materialPickerLeer"_s);
     m_leer->setAlignment(Qt::AlignCenter);
@@ -317,7 +264,7 @@ void MaterialPickerSheet::aktualisiere()
 
 void MaterialPickerSheet::waehle(int zeile)
 {
-    if (const Material *m = m_modell->material(zeile)) {
+    if (const Material *m = m_modell->zeile(zeile)) {
         const Material gewaehltes = *m;
         emit gewaehlt(gewaehltes);
         accept();
@@ -327,7 +274,7 @@ void MaterialPickerSheet::waehle(int zeile)
 std::optional<QString> MaterialPickerSheet::pruefen()
 {
     const QModelIndex aktuell = m_liste->currentIndex();
-    const Material *m = m_modell->material(aktuell.row());
+    const Material *m = m_modell->zeile(aktuell.row());
     if (!m)
         return u"Bitte ein Material wählen."_s;
     emit gewaehlt(*m);

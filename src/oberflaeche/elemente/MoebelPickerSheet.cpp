@@ -5,8 +5,8 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/design/ZeilenModell.h"
 
-#include <QAbstractListModel>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,46 +21,25 @@
 
 using namespace Qt::StringLiterals;
 
-// The presets of the shown tab as tiles: name, size, type.
-class MoebelKachelModell final : public QAbstractListModel
+// One preset's tile: name, size, type.
+struct MoebelKachel
+{
+    QString name;
+    QString groesse;
+    QString typ;
+    MoebelPickerErgebnis ergebnis;
+};
+
+// The presets of the shown tab as tiles.
+class MoebelKachelModell final : public ZeilenModell<MoebelKachel>
 {
 public:
-    struct Kachel
-    {
-        QString name;
-        QString groesse;
-        QString typ;
-        MoebelPickerErgebnis ergebnis;
-    };
-
-    using QAbstractListModel::QAbstractListModel;
-
-    void setze(QList<Kachel> kacheln)
-    {
-        beginResetModel();
-        m_kacheln = std::move(kacheln);
-        endResetModel();
-    }
-    [[nodiscard]] const Kachel *kachel(int zeile) const
-    {
-        return zeile >= 0 && zeile < m_kacheln.size() ? &m_kacheln[zeile] : nullptr;
-    }
-    int rowCount(const QModelIndex &eltern = {}) const override
-    {
-        return eltern.isValid() ? 0 : static_cast<int>(m_kacheln.size());
-    }
-    QVariant data(const QModelIndex &index, int rolle) const override
-    {
-        const Kachel *k = kachel(index.row());
-        if (!k)
-            return {};
-        if (rolle == Qt::DisplayRole || rolle == Qt::AccessibleTextRole)
-            return k->name + u", "_s + k->groesse + u", "_s + k->typ;
-        return {};
-    }
-
-private:
-    QList<Kachel> m_kacheln;
+    explicit MoebelKachelModell(QObject *eltern)
+        : ZeilenModell(text([](const MoebelKachel &k) {
+                           return k.name + u", "_s + k.groesse + u", "_s + k.typ;
+                       }),
+                       eltern)
+    {}
 };
 
 namespace {
@@ -90,7 +69,7 @@ public:
                const QModelIndex &index) const override
     {
         const auto *modell = static_cast<const MoebelKachelModell *>(index.model());
-        const MoebelKachelModell::Kachel *k = modell->kachel(index.row());
+        const MoebelKachel *k = modell->zeile(index.row());
         if (!k)
             return;
         const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
@@ -133,12 +112,7 @@ MoebelPickerSheet::MoebelPickerSheet(MoebelKatalog &moebel,
     setObjectName(u"moebelPicker"_s);
     resize(600, 700);
 
-    m_suchFeld = new QLineEdit(this);
-    m_suchFeld->setObjectName(u"moebelPickerSuche"_s);
-    m_suchFeld->setPlaceholderText(u"Suchen…"_s);
-    m_suchFeld->setClearButtonEnabled(true);
-    m_suchFeld->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this)),
-                          QLineEdit::LeadingPosition);
+    m_suchFeld = design::suchFeld(this, u"moebelPickerSuche"_s, u"Suchen…"_s);
     connect(m_suchFeld, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_suche = moebelauswahl::suchText(text);
         aktualisiere();
@@ -215,7 +189,7 @@ void MoebelPickerSheet::aktualisiere()
     m_ohneCloud->setVisible(m_moebel->geteiltFehlt() || m_sanitaer->geteiltFehlt());
     const int r = std::max(0, m_reiter->currentIndex());
     const auto &reiter = moebelauswahl::reiter()[static_cast<std::size_t>(r)];
-    QList<MoebelKachelModell::Kachel> kacheln;
+    QList<MoebelKachel> kacheln;
     if (!reiter.kategorie) {
         const QList<SanitaerPreset> &liste = m_sanitaer->liste();
         for (const int i : moebelauswahl::sanitaerIn(liste, m_suche)) {
@@ -242,7 +216,7 @@ void MoebelPickerSheet::aktualisiere()
 
 void MoebelPickerSheet::waehle(int zeile)
 {
-    if (const MoebelKachelModell::Kachel *k = m_modell->kachel(zeile)) {
+    if (const MoebelKachel *k = m_modell->zeile(zeile)) {
         const MoebelPickerErgebnis ergebnis = k->ergebnis;
         emit gewaehlt(ergebnis);
         accept();
@@ -251,7 +225,7 @@ void MoebelPickerSheet::waehle(int zeile)
 
 std::optional<QString> MoebelPickerSheet::pruefen()
 {
-    const MoebelKachelModell::Kachel *k = m_modell->kachel(m_raster->currentIndex().row());
+    const MoebelKachel *k = m_modell->zeile(m_raster->currentIndex().row());
     if (!k)
         return u"Bitte ein Objekt wählen."_s;
     emit gewaehlt(k->ergebnis);

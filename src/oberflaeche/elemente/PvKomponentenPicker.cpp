@@ -1,14 +1,15 @@
 #include "oberflaeche/elemente/PvKomponentenPicker.h"
 
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/KachelDelegat.h"
 #include "oberflaeche/design/ListenKachel.h"
-#include "oberflaeche/design/Symbol.h"
 
 #include <QAbstractListModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
-#include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,47 +64,31 @@ namespace {
 constexpr int suchZeilenHoehe = 64;
 constexpr int suchRand = 14;
 
-class SuchZeile final : public QStyledItemDelegate
+void maleSuchZeile(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
-    {
-        return {option.rect.width(), suchZeilenHoehe};
-    }
-
-    void paint(QPainter *maler,
-               const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        const auto *modell = static_cast<const SuchListenModell *>(index.model());
-        const pvauswahl::Zeile *z = modell->zeile(index.row());
-        if (!z)
-            return;
-        const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
-        maler->save();
-        maler->setRenderHint(QPainter::Antialiasing);
-        const QRectF karte = design::maleKachel(*maler, option, {10, 4, std::nullopt, 1.0, false});
-        const qreal links = karte.left() + suchRand;
-        const qreal breite = karte.width() - 2 * suchRand;
-        QFont titel = AppDesign::schrift(TextStil::abschnitt, option.font);
-        titel.setWeight(QFont::DemiBold);
-        maler->setFont(titel);
-        maler->setPen(AppDesign::textFarbe(TextStil::abschnitt, dunkel));
-        maler->drawText(
-            QRectF(links, karte.top() + 9, breite, 22),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            maler->fontMetrics().elidedText(z->titel, Qt::ElideRight, static_cast<int>(breite)));
-        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
-        maler->setPen(AppDesign::textFarbe(TextStil::hinweis, dunkel));
-        maler->drawText(QRectF(links, karte.top() + 31, breite, 18),
-                        Qt::AlignLeft | Qt::AlignVCenter,
-                        maler->fontMetrics().elidedText(
-                            z->untertitel, Qt::ElideRight, static_cast<int>(breite)));
-        maler->restore();
-    }
-};
+    const auto *modell = static_cast<const SuchListenModell *>(index.model());
+    const pvauswahl::Zeile *z = modell->zeile(index.row());
+    if (!z)
+        return;
+    const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
+    const QRectF karte = design::maleKachel(*maler, option, {10, 4, std::nullopt, 1.0, false});
+    const qreal links = karte.left() + suchRand;
+    const qreal breite = karte.width() - 2 * suchRand;
+    QFont titel = AppDesign::schrift(TextStil::abschnitt, option.font);
+    titel.setWeight(QFont::DemiBold);
+    maler->setFont(titel);
+    maler->setPen(AppDesign::textFarbe(TextStil::abschnitt, dunkel));
+    maler->drawText(
+        QRectF(links, karte.top() + 9, breite, 22),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        maler->fontMetrics().elidedText(z->titel, Qt::ElideRight, static_cast<int>(breite)));
+    maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
+    maler->setPen(AppDesign::textFarbe(TextStil::hinweis, dunkel));
+    maler->drawText(
+        QRectF(links, karte.top() + 31, breite, 18),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        maler->fontMetrics().elidedText(z->untertitel, Qt::ElideRight, static_cast<int>(breite)));
+}
 
 } // namespace
 
@@ -117,12 +102,7 @@ SuchListenSheet::SuchListenSheet(Optionen optionen, QWidget *parent)
     setMaximumHeight(std::max(minimumHeight(), static_cast<int>(fenster * m_optionen.hoeheMax)));
     resize(560, static_cast<int>(fenster * m_optionen.hoeheStart));
 
-    m_suchFeld = new QLineEdit(this);
-    m_suchFeld->setObjectName(u"suchListenSuche"_s);
-    m_suchFeld->setPlaceholderText(u"Suchen…"_s);
-    m_suchFeld->setClearButtonEnabled(true);
-    m_suchFeld->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this)),
-                          QLineEdit::LeadingPosition);
+    m_suchFeld = design::suchFeld(this, u"suchListenSuche"_s, u"Suchen…"_s);
     connect(m_suchFeld, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_suche = pvauswahl::suchText(text);
         aktualisiere();
@@ -130,19 +110,11 @@ SuchListenSheet::SuchListenSheet(Optionen optionen, QWidget *parent)
     koerper()->addWidget(m_suchFeld);
 
     m_modell = new SuchListenModell(m_optionen.zeilen, this);
-    m_liste = new QListView(this);
-    m_liste->setObjectName(u"suchListenListe"_s);
-    m_liste->setModel(m_modell);
-    m_liste->setItemDelegate(new SuchZeile(m_liste));
-    m_liste->setUniformItemSizes(true);
-    m_liste->setFrameShape(QFrame::NoFrame);
-    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_liste->setResizeMode(QListView::Adjust);
+    m_liste = design::kachelListe(
+        this, u"suchListenListe"_s, m_modell, &maleSuchZeile, suchZeilenHoehe, [this](int zeile) {
+            waehle(zeile);
+        });
     // a search that finds nothing shows an empty list, without a message
-    connect(m_liste, &QListView::clicked, this, [this](const QModelIndex &i) { waehle(i.row()); });
-    connect(
-        m_liste, &QListView::activated, this, [this](const QModelIndex &i) { waehle(i.row()); });
     koerper()->addWidget(m_liste, 1);
     aktualisiere();
 }

@@ -6,7 +6,6 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
-#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/ZentrierteSpalte.h"
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
@@ -16,6 +15,7 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -142,33 +142,27 @@ QWidget *OnboardingSeite::baueSchritt1()
                               form));
     f->addSpacing(8);
     const QColor akzent = QColor::fromRgba(farbe::akzent);
-    m_firma = new FormularTextfeld({u"Firmenname"_s,
-                                    u"z.B. Lichtbau Müller GmbH"_s,
-                                    true,
-                                    FormularTextfeld::Tastatur::text,
-                                    symbol::icon(u"business"_s, akzent, 20),
-                                    {},
-                                    {}},
-                                   form);
-    m_firma->setObjectName(u"onboardingFirma"_s);
-    m_name = new FormularTextfeld({u"Vor- & Nachname"_s,
-                                   u"z.B. Max Mustermann"_s,
-                                   true,
-                                   FormularTextfeld::Tastatur::text,
-                                   symbol::icon(u"person"_s, akzent, 20),
-                                   {},
-                                   {}},
-                                  form);
-    m_name->setObjectName(u"onboardingName"_s);
-    m_titel = new FormularTextfeld({u"Berufsbezeichnung (optional)"_s,
-                                    u"z.B. Lichtplaner, Elektromeister, Dipl.-Ing."_s,
-                                    false,
-                                    FormularTextfeld::Tastatur::text,
-                                    symbol::icon(u"badge"_s, akzent, 20),
-                                    {},
-                                    {}},
-                                   form);
-    m_titel->setObjectName(u"onboardingTitel"_s);
+    m_firma = FormularTextfeld::mitSymbol(form,
+                                          u"onboardingFirma"_s,
+                                          u"Firmenname"_s,
+                                          u"z.B. Lichtbau Müller GmbH"_s,
+                                          true,
+                                          u"business"_s,
+                                          akzent);
+    m_name = FormularTextfeld::mitSymbol(form,
+                                         u"onboardingName"_s,
+                                         u"Vor- & Nachname"_s,
+                                         u"z.B. Max Mustermann"_s,
+                                         true,
+                                         u"person"_s,
+                                         akzent);
+    m_titel = FormularTextfeld::mitSymbol(form,
+                                          u"onboardingTitel"_s,
+                                          u"Berufsbezeichnung (optional)"_s,
+                                          u"z.B. Lichtplaner, Elektromeister, Dipl.-Ing."_s,
+                                          false,
+                                          u"badge"_s,
+                                          akzent);
     f->addWidget(m_firma);
     f->addWidget(m_name);
     f->addWidget(m_titel);

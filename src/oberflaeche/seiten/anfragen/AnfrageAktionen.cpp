@@ -369,17 +369,7 @@ void AnfrageDetailSeite::loeschen()
     frage.exec();
     if (frage.clickedButton() != ja)
         return;
-    fortsetzung::wennFertig(
-        m_dienste.anfragen.anfrageLoeschen(m_id), this, [this](QFuture<void> f) {
-            try {
-                f.waitForFinished();
-                if (router())
-                    router()->pop();
-            } catch (...) {
-                fehler(u"Löschen fehlgeschlagen: "_s
-                       + fortsetzung::fehlerTextVon(std::current_exception()));
-            }
-        });
+    verlasseNachLoeschen(m_dienste.anfragen.anfrageLoeschen(m_id));
 }
 
 void AnfrageDetailSeite::inAngebot()

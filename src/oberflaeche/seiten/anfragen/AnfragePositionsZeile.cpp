@@ -37,16 +37,6 @@ QString geldText(qint64 cent)
     return cent == 0 ? QString() : anfragen::eingabeBetrag(cent);
 }
 
-std::optional<qint64> cent(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return 0;
-    const auto c = geld::betrag(text);
-    if (const qint64 *wert = std::get_if<qint64>(&c))
-        return *wert;
-    return std::nullopt;
-}
-
 } // namespace anfragezeile
 
 namespace {
@@ -148,23 +138,9 @@ void AnfragePositionsZeile::baueKarte()
         zeigeAngefragt();
         melde();
     });
-    if (p.positionsNummer > 0)
-        kopf->addWidget(
-            design::text(u"#"_s + QString::number(p.positionsNummer), TextStil::klein, m_kopf));
-    auto *typ = zeilenTypMenue(p.typ, m_kopf);
-    kopf->addWidget(typ);
-    connect(typ, &QComboBox::activated, this, [this](int i) {
-        const AnfragePosition neu = anfragen::mitTyp(m_a.position, zeilenTypen[i]);
-        if (neu == m_a.position)
-            return;
-        m_a.position = neu;
-        melde();
-    });
-    auto *katalog = new QToolButton(m_kopf);
-    katalog->setObjectName(u"datanorm"_s);
-    katalog->setText(u"Katalog"_s);
-    katalog->setToolTip(u"Artikel aus dem DATANORM-Katalog übernehmen"_s);
-    katalog->setAccessibleName(katalog->toolTip());
+    baueNummerUndTyp(kopf, m_kopf);
+    auto *katalog = design::textWerkzeug(
+        u"Katalog"_s, u"Artikel aus dem DATANORM-Katalog übernehmen"_s, u"datanorm"_s, m_kopf);
     kopf->addWidget(katalog);
     connect(katalog, &QToolButton::clicked, this, [this] { ausKatalog(); });
 
@@ -195,6 +171,23 @@ void AnfragePositionsZeile::baueKarte()
 
 // The card is described anew after every edit, so its total, hints and notes count follow the
 // line; the fields keep the texts as typed.
+void AnfragePositionsZeile::baueNummerUndTyp(QHBoxLayout *reihe, QWidget *eltern)
+{
+    const AnfragePosition &p = m_a.position;
+    if (p.positionsNummer > 0)
+        reihe->addWidget(
+            design::text(u"#"_s + QString::number(p.positionsNummer), TextStil::klein, eltern));
+    auto *typ = zeilenTypMenue(p.typ, eltern);
+    reihe->addWidget(typ);
+    connect(typ, &QComboBox::activated, this, [this](int i) {
+        const AnfragePosition neu = anfragen::mitTyp(m_a.position, zeilenTypen[i]);
+        if (neu == m_a.position)
+            return;
+        m_a.position = neu;
+        melde();
+    });
+}
+
 void AnfragePositionsZeile::zeigeKarte()
 {
     const AnfragePosition &p = m_a.position;
@@ -227,14 +220,14 @@ void AnfragePositionsZeile::zeigeKarte()
                                          m_ekText = t;
                                          // a price that does not read keeps the last one;
                                          // the card says why
-                                         if (const auto c = anfragezeile::cent(t)) {
+                                         if (const auto c = positioneditor::cent(t)) {
                                              m_a.position.ekProEinheitInCent = *c;
                                              melde();
                                          }
                                      }};
     g.ziel = PositionEditorCard::Feld {m_zielText, [this](const QString &t) {
                                            m_zielText = t;
-                                           if (const auto c = anfragezeile::cent(t)) {
+                                           if (const auto c = positioneditor::cent(t)) {
                                                m_a.position.wunschZielpreisInCent = *c;
                                                melde();
                                            }
@@ -276,18 +269,7 @@ void AnfragePositionsZeile::baueAnzeige()
         rahmen, {abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal});
     auto *oben = new QHBoxLayout;
     spalte->addLayout(oben);
-    if (p.positionsNummer > 0)
-        oben->addWidget(
-            design::text(u"#"_s + QString::number(p.positionsNummer), TextStil::klein, rahmen));
-    auto *typ = zeilenTypMenue(p.typ, rahmen);
-    oben->addWidget(typ);
-    connect(typ, &QComboBox::activated, this, [this](int i) {
-        const AnfragePosition neu = anfragen::mitTyp(m_a.position, zeilenTypen[i]);
-        if (neu == m_a.position)
-            return;
-        m_a.position = neu;
-        melde();
-    });
+    baueNummerUndTyp(oben, rahmen);
     if (p.typ == AnfragePositionsTyp::ueberschrift) {
         auto *bez = zeilenFeld(p.bezeichnung, u"Freitext eingeben …"_s, rahmen, 0);
         bez->setObjectName(u"bezeichnung"_s);
@@ -301,11 +283,7 @@ void AnfragePositionsZeile::baueAnzeige()
     } else {
         oben->addStretch(1);
     }
-    auto *weg = new QToolButton(rahmen);
-    weg->setObjectName(u"entfernen"_s);
-    weg->setText(u"✕"_s);
-    weg->setToolTip(u"Position entfernen"_s);
-    weg->setAccessibleName(weg->toolTip());
+    auto *weg = design::textWerkzeug(u"✕"_s, u"Position entfernen"_s, u"entfernen"_s, rahmen);
     oben->addWidget(weg);
     connect(weg, &QToolButton::clicked, this, [this] {
         if (m_a.entfernen)

@@ -12,6 +12,7 @@ class AppArtikelService;
 class DatanormQuelle;
 class PositionEditorCard;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -21,9 +22,6 @@ namespace anfragezeile {
 // money as cents / 100 with two decimals and a point, empty for 0.
 [[nodiscard]] QString mengeText(double menge);
 [[nodiscard]] QString geldText(qint64 cent);
-// A money field's text as cents, as a German user types it ("1.250" is 1250 €); 0 for an
-// empty text, none for one that is no amount, negative or beyond the largest amount.
-[[nodiscard]] std::optional<qint64> cent(const QString &text);
 
 } // namespace anfragezeile
 
@@ -57,6 +55,8 @@ public:
 private:
     void baueKarte();
     void baueAnzeige();
+    // the line's number, where it has one, and the menu of its type at the start of `reihe`
+    void baueNummerUndTyp(QHBoxLayout *reihe, QWidget *eltern);
     void zeigeKarte();
     void zeigeAngefragt();
     void melde();

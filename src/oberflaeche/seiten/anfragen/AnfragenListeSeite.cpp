@@ -140,8 +140,7 @@ QWidget *seite(const AnfrageSeitenDienste &d, Router *router, QWidget *eltern)
         return a.nummer + u" "_s + a.lieferantenname + u" "_s + bezeichnung(a.status);
     };
     t.route = [](const AnfrageModel &a) { return u"/anfrage/"_s + a.id; };
-    t.laedt = [store](const auto &) { return store->laedt(); };
-    t.fehler = [store](const auto &) { return store->ladeFehler(); };
+    t.ladenAus(store);
 
     BelegListenSeite::Optionen o;
     o.titel = u"Anfragen"_s;

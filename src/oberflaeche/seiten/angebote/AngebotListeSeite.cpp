@@ -133,8 +133,7 @@ QWidget *seite(const AngebotSeitenDienste &d, Router *router, QWidget *eltern)
     t.kachel = agKachel;
     t.text = [](const AngebotModel &a) { return a.nummer.isEmpty() ? u"Entwurf"_s : a.nummer; };
     t.route = [](const AngebotModel &a) { return u"/angebot/"_s + a.id; };
-    t.laedt = [angebote](const auto &) { return angebote->laedt(); };
-    t.fehler = [angebote](const auto &) { return angebote->ladeFehler(); };
+    t.ladenAus(angebote);
 
     BelegListenSeite::Optionen o;
     o.titel = u"Angebote"_s;

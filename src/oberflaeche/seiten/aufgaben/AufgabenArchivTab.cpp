@@ -64,15 +64,6 @@ ArchivAussehen archivAussehen(AufgabenEreignisTyp t)
     return {u"chat_bubble"_s, Ton::neutral};
 }
 
-void leereArchiv(QVBoxLayout *spalte)
-{
-    while (QLayoutItem *teil = spalte->takeAt(0)) {
-        if (QWidget *w = teil->widget())
-            w->deleteLater();
-        delete teil;
-    }
-}
-
 QWidget *archivZeile(const AufgabenEreignis &e, QWidget *eltern)
 {
     auto *w = new QWidget(eltern);
@@ -136,7 +127,7 @@ void AufgabenArchivTab::neuLaden()
 
 void AufgabenArchivTab::zeichne()
 {
-    leereArchiv(m_tage);
+    design::leere(m_tage);
     const QString begriff = m_suche->text().trimmed();
     const auto tage = aufgabenarchiv::nachTagen(m_ereignisse, begriff);
     if (tage.isEmpty()) {

@@ -322,8 +322,7 @@ QWidget *seite(const AufgabenSeitenDienste &dienste, Router *router, QWidget *el
         return a.titel + u", "_s + unterzeile(a, store->jetzt(), store->akteur().uid);
     };
     t.route = [](const AufgabeModel &a) { return u"/todo/"_s + a.id; };
-    t.laedt = [store](const QList<AufgabeModel> &) { return store->laedt(); };
-    t.fehler = [store](const QList<AufgabeModel> &) { return store->ladeFehler(); };
+    t.ladenAus(store);
     t.gewaehlt = [z, store, erledigt, bearbeiten, weg](const AufgabeModel *a) {
         z->gewaehlt = a ? std::optional<AufgabeModel>(*a) : std::nullopt;
         const bool darf = a && aufgabe::darfAendern(*a, store->akteur().uid);

@@ -112,17 +112,7 @@ void AuftragDetailSeite::loeschen()
             return;
         bearbeitenBeenden();
         verwirfSicherung(u"kopf"_s);
-        fortsetzung::wennFertig(
-            m_dienste.auftraege.auftragLoeschen(m_id), this, [this](QFuture<void> f) {
-                try {
-                    f.waitForFinished();
-                    if (router())
-                        router()->pop();
-                } catch (...) {
-                    fehler(u"Löschen fehlgeschlagen: "_s
-                           + fortsetzung::fehlerTextVon(std::current_exception()));
-                }
-            });
+        verlasseNachLoeschen(m_dienste.auftraege.auftragLoeschen(m_id));
     });
     frage->open();
 }

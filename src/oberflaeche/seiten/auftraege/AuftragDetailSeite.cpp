@@ -582,7 +582,7 @@ void AuftragDetailSeite::zeigeKarten()
         };
         g.ek = PositionEditorCard::Feld {
             t.ek, text(&auftragseite::FeldTexte::ek, [](AuftragPosition &q, const QString &s) {
-                if (const auto c = auftragseite::cent(s))
+                if (const auto c = positioneditor::cent(s))
                     q.ekProEinheitInCent = *c;
             })};
         g.aufschlag = PositionEditorCard::Feld {
@@ -592,13 +592,13 @@ void AuftragDetailSeite::zeigeKarten()
             })};
         g.vk = PositionEditorCard::Feld {
             t.vk, text(&auftragseite::FeldTexte::vk, [](AuftragPosition &q, const QString &s) {
-                if (const auto c = auftragseite::cent(s))
+                if (const auto c = positioneditor::cent(s))
                     q.vkProEinheitInCent = *c;
             })};
         g.porto = PositionEditorCard::Feld {
             t.porto,
             text(&auftragseite::FeldTexte::porto, [](AuftragPosition &q, const QString &s) {
-                if (const auto c = auftragseite::cent(s))
+                if (const auto c = positioneditor::cent(s))
                     q.portoFrachtInCent = *c;
             })};
         if (neu) {

@@ -45,14 +45,4 @@ FeldTexte feldTexte(const AuftragPosition &p)
     return t;
 }
 
-std::optional<qint64> cent(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return 0;
-    const auto c = geld::betrag(text);
-    if (const qint64 *wert = std::get_if<qint64>(&c))
-        return *wert;
-    return std::nullopt;
-}
-
 } // namespace auftragseite

@@ -26,9 +26,5 @@ struct FeldTexte
 // trailing zeros ("2", "0,5"), the markup in whole percent ("13" for 12.5, empty for 0); money
 // with two decimals after a comma and no thousands dot ("1250,00"), empty for 0.
 [[nodiscard]] FeldTexte feldTexte(const AuftragPosition &p);
-// A money field's text as cents, as a German user types it ("1.250" is 1250 €, "12.50" and
-// "12,50" are 12,50 €), half away from zero; 0 for an empty text. None for a text that is no
-// amount, a negative one or one beyond the largest amount: the line keeps its price then.
-[[nodiscard]] std::optional<qint64> cent(const QString &text);
 
 } // namespace auftragseite

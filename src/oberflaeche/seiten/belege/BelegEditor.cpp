@@ -409,6 +409,23 @@ void BelegEditor::fehler(const QString &text)
     Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::fehler);
 }
 
+void BelegEditor::verlasseNachLoeschen(QFuture<void> loeschen,
+                                       const QString &erfolgText,
+                                       const QString &fehlerVorsatz)
+{
+    fortsetzung::wennFertig(loeschen, this, [this, erfolgText, fehlerVorsatz](QFuture<void> f) {
+        try {
+            f.waitForFinished();
+            if (!erfolgText.isEmpty())
+                erfolg(erfolgText);
+            if (router())
+                router()->pop();
+        } catch (...) {
+            fehler(fehlerVorsatz + fortsetzung::fehlerTextVon(std::current_exception()));
+        }
+    });
+}
+
 void BelegEditor::meldeEnde(QFuture<void> zukunft, const QString &erfolgText)
 {
     fortsetzung::wennFertig(zukunft, this, [this, erfolgText](const QFuture<void> &f) {

@@ -204,6 +204,12 @@ protected:
     void fehler(const QString &text);
     // The end of a store call: its notice when it worked, "Fehler: " and the reason when not.
     void meldeEnde(QFuture<void> zukunft, const QString &erfolgText);
+    // The end of a deletion: once it worked `erfolgText` is told (none when empty) and the page
+    // is left; when not, `fehlerVorsatz` and the reason, and the page stays.
+    void
+    verlasseNachLoeschen(QFuture<void> loeschen,
+                         const QString &erfolgText = {},
+                         const QString &fehlerVorsatz = QStringLiteral("Löschen fehlgeschlagen: "));
 
     // The edit cycle.
     // Wraps `koerper` in the document's lock (with the banner that offers a take-over when

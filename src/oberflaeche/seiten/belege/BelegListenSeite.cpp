@@ -102,6 +102,14 @@ void waehleZeitraum(QWidget *seite,
     bis = b;
 }
 
+std::function<void(BelegListenSeite &)> oeffne(QString route)
+{
+    return [route = std::move(route)](BelegListenSeite &s) {
+        if (s.router())
+            s.router()->push(route);
+    };
+}
+
 bool passt(const QString &suche, std::initializer_list<QString> felder)
 {
     const QString q = suche.trimmed();

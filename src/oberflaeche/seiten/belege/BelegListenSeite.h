@@ -155,6 +155,18 @@ template <typename T> struct BelegListenTabelle
     std::function<void(const T &, const QPoint &)> menue = {};
     std::function<bool(const QList<T> &alle)> laedt = {};
     std::function<QString(const QList<T> &alle)> fehler = {};
+
+    // Loading and its failure as the kind's store tells them; with `nurOhneZeilen` only while
+    // nothing is listed yet, so a reload keeps the rows on the page.
+    template <typename S> void ladenAus(const S *store, bool nurOhneZeilen = false)
+    {
+        laedt = [store, nurOhneZeilen](const QList<T> &liste) {
+            return store->laedt() && (!nurOhneZeilen || liste.isEmpty());
+        };
+        fehler = [store, nurOhneZeilen](const QList<T> &liste) {
+            return !nurOhneZeilen || liste.isEmpty() ? store->ladeFehler() : QString();
+        };
+    }
     // the record the keyboard or mouse stands on; none after every read
     std::function<void(const T *)> gewaehlt = {};
 };
@@ -200,6 +212,9 @@ template <typename T> BelegListenSeite::Quelle quelle(BelegListenTabelle<T> t)
 // Whether the user may do `recht` in `modul`, asked anew each time; without a rights store (a
 // page built alone) it allows, and the document store's own checks still refuse.
 [[nodiscard]] std::function<bool()> darf(const RechteStore *rechte, Modul modul, Recht recht);
+
+// The action that opens the page `route` ("+" or the empty text's button).
+[[nodiscard]] std::function<void(BelegListenSeite &)> oeffne(QString route);
 
 // Whether `suche` (any case, trimmed) stands in one of `felder`; an empty search keeps all.
 [[nodiscard]] bool passt(const QString &suche, std::initializer_list<QString> felder);

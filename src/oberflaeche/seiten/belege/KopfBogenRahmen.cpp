@@ -402,11 +402,7 @@ QWidget *mitLabel(const QString &label, QWidget *feld, QWidget *eltern)
 
 QWidget *reihe(QWidget *links, QWidget *rechts, QWidget *eltern)
 {
-    auto *w = new QWidget(eltern);
-    auto *zeile = design::reihe(w, {}, abstaende::normal);
-    zeile->addWidget(links, 1);
-    zeile->addWidget(rechts, 1);
-    return w;
+    return design::nebeneinander(links, rechts, eltern, abstaende::normal);
 }
 
 QLineEdit *feld(const QString &name, const QString &hinweis, const QString &muster)

@@ -69,6 +69,16 @@ void ersetze(QWidget *&alt, QWidget *neu, QBoxLayout *layout, int bei)
 
 namespace positioneditor {
 
+std::optional<qint64> cent(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    const auto c = geld::betrag(text);
+    if (const qint64 *wert = std::get_if<qint64>(&c))
+        return *wert;
+    return std::nullopt;
+}
+
 double zahl(const QString &text)
 {
     return ::zahl::lese(text).value_or(0.0);

@@ -172,5 +172,9 @@ namespace positioneditor {
                                   const QString &menge);
 // "Σ 12,50 €"; empty for 0 or less.
 [[nodiscard]] QString summe(qint64 cent);
+// A money field's text as cents, as a German user types it ("1.250" is 1250 €, "12.50" and
+// "12,50" are 12,50 €), half away from zero; 0 for an empty text. None for a text that is no
+// amount, a negative one or one beyond the largest amount: the line keeps its price then.
+[[nodiscard]] std::optional<qint64> cent(const QString &text);
 
 } // namespace positioneditor

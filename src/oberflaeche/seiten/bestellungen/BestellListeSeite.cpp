@@ -106,10 +106,7 @@ QWidget *liste(const BestellungSeitenDienste &d, Router *router, QWidget *eltern
             + u", "_s + bezeichnung(b.status);
     };
     t.route = [](const BestellungModel &b) { return u"/bestellung/"_s + b.id; };
-    t.laedt = [store](const auto &alle) { return store->laedt() && alle.isEmpty(); };
-    t.fehler = [store](const auto &alle) {
-        return alle.isEmpty() ? store->ladeFehler() : QString();
-    };
+    t.ladenAus(store, true);
 
     BelegListenSeite::Optionen o;
     o.titel = u"Bestellungen"_s;
@@ -132,10 +129,7 @@ QWidget *liste(const BestellungSeitenDienste &d, Router *router, QWidget *eltern
     o.zaehler = [](qsizetype n) { return QString::number(n) + u" insgesamt"_s; };
     o.zaehlerName = u"bestellungenUntertitel"_s;
     o.ueberListe = reihe;
-    o.leerAktion = [](BelegListenSeite &s) {
-        if (s.router())
-            s.router()->push(u"/auftraege"_s);
-    };
+    o.leerAktion = belegliste::oeffne(u"/auftraege"_s);
     o.nachLesen = [filter, uid, nurMeine, datum, datumWeg] {
         const bool angemeldet = !uid().isEmpty();
         nurMeine->setVisible(angemeldet);

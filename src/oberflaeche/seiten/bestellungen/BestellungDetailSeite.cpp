@@ -148,11 +148,8 @@ BestellungDetailSeite::BestellungDetailSeite(const BestellungSeitenDienste &dien
     m_bestellen->setObjectName(u"bestellungBestellen"_s);
     design::setzeTon(m_bestellen, Ton::warnung);
     kanalReihe->addWidget(m_bestellen);
-    m_andererKanal = new QToolButton(kanal);
-    m_andererKanal->setObjectName(u"bestellungAndererKanal"_s);
-    m_andererKanal->setText(u"▾"_s);
-    m_andererKanal->setToolTip(u"Anderer Kanal"_s);
-    m_andererKanal->setAccessibleName(m_andererKanal->toolTip());
+    m_andererKanal =
+        design::textWerkzeug(u"▾"_s, u"Anderer Kanal"_s, u"bestellungAndererKanal"_s, kanal);
     m_andererKanal->setPopupMode(QToolButton::InstantPopup);
     m_kanalMenue = new QMenu(m_andererKanal);
     m_kanalMenue->setObjectName(u"bestellungKanalMenue"_s);

@@ -272,11 +272,7 @@ DinNormenSeite::DinNormenSeite(std::function<void()> zurueck, QWidget *parent)
     kopf->addLayout(kopfText, 1);
     inhalt()->addLayout(kopf);
 
-    m_suche = new QLineEdit(this);
-    m_suche->setObjectName(u"normenSuche"_s);
-    m_suche->setPlaceholderText(u"Bereich oder Aufgabe suchen …"_s);
-    m_suche->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this)),
-                       QLineEdit::LeadingPosition);
+    m_suche = design::suchFeld(this, u"normenSuche"_s, u"Bereich oder Aufgabe suchen …"_s, false);
     auto *leeren = m_suche->addAction(symbol::icon(u"clear"_s, AppDesign::textSekundaer(this)),
                                       QLineEdit::TrailingPosition);
     leeren->setObjectName(u"normenSucheLeeren"_s);

@@ -3,11 +3,11 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
-#include "oberflaeche/design/Symbol.h"
 #include "plattform/Fortsetzung.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,50 +54,32 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
         this));
 
     const QColor symbolFarbe = AppDesign::textSekundaer(this);
-    m_url = new FormularTextfeld({u"WebDAV-URL"_s,
-                                  u"https://cloud.example.de/remote.php/dav/files/USER/"_s,
-                                  false,
-                                  FormularTextfeld::Tastatur::text,
-                                  symbol::icon(u"link"_s, symbolFarbe, 20),
-                                  {},
-                                  {}},
-                                 this);
-    m_url->setObjectName(u"webdavUrl"_s);
+    m_url = FormularTextfeld::mitSymbol(this,
+                                        u"webdavUrl"_s,
+                                        u"WebDAV-URL"_s,
+                                        u"https://cloud.example.de/remote.php/dav/files/USER/"_s,
+                                        false,
+                                        u"link"_s,
+                                        symbolFarbe);
     spalte->addWidget(m_url);
     auto *zugang = new QHBoxLayout;
     zugang->setSpacing(abstaende::weit);
-    m_benutzer = new FormularTextfeld({u"Benutzer"_s,
-                                       {},
-                                       false,
-                                       FormularTextfeld::Tastatur::text,
-                                       symbol::icon(u"person"_s, symbolFarbe, 20),
-                                       {},
-                                       {}},
-                                      this);
-    m_benutzer->setObjectName(u"webdavBenutzer"_s);
-    m_passwort = new FormularTextfeld({u"Passwort"_s,
-                                       {},
-                                       false,
-                                       FormularTextfeld::Tastatur::text,
-                                       symbol::icon(u"lock"_s, symbolFarbe, 20),
-                                       {},
-                                       {}},
-                                      this);
-    m_passwort->setObjectName(u"webdavPasswort"_s);
+    m_benutzer = FormularTextfeld::mitSymbol(
+        this, u"webdavBenutzer"_s, u"Benutzer"_s, {}, false, u"person"_s, symbolFarbe);
+    m_passwort = FormularTextfeld::mitSymbol(
+        this, u"webdavPasswort"_s, u"Passwort"_s, {}, false, u"lock"_s, symbolFarbe);
     m_passwort->eingabe()->setEchoMode(QLineEdit::Password);
     passwortAuge(m_passwort->eingabe());
     zugang->addWidget(m_benutzer, 1);
     zugang->addWidget(m_passwort, 1);
     spalte->addLayout(zugang);
-    m_unterordner = new FormularTextfeld({u"Unterordner (optional)"_s,
-                                          u"quorvane-backups"_s,
-                                          false,
-                                          FormularTextfeld::Tastatur::text,
-                                          symbol::icon(u"folder"_s, symbolFarbe, 20),
-                                          {},
-                                          {}},
-                                         this);
-    m_unterordner->setObjectName(u"webdavUnterordner"_s);
+    m_unterordner = FormularTextfeld::mitSymbol(this,
+                                                u"webdavUnterordner"_s,
+                                                u"Unterordner (optional)"_s,
+                                                u"quorvane-backups"_s,
+                                                false,
+                                                u"folder"_s,
+                                                symbolFarbe);
     spalte->addWidget(m_unterordner);
 
     m_unsicher = design::text(

@@ -170,10 +170,7 @@ QWidget *liste(const EingangsRechnungSeitenDienste &d, Router *router, QWidget *
             + u", "_s + bezeichnung(r.status);
     };
     t.route = [](const EingangsRechnungModel &r) { return u"/eingangsrechnung/"_s + r.id; };
-    t.laedt = [store](const auto &alle) { return store->laedt() && alle.isEmpty(); };
-    t.fehler = [store](const auto &alle) {
-        return alle.isEmpty() ? store->ladeFehler() : QString();
-    };
+    t.ladenAus(store, true);
     // a symbol with its tooltip, so the bar keeps room for "Neue Rechnung" in a narrow window
     auto *export_ = design::konturKnopf(QString(), eltern, u"download"_s);
     export_->setObjectName(u"eingangDatevExport"_s);
@@ -203,10 +200,7 @@ QWidget *liste(const EingangsRechnungSeitenDienste &d, Router *router, QWidget *
              u"add"_s,
              true,
              belegliste::darf(d.rechte, Modul::rechnungen, Recht::anlegen),
-             [](BelegListenSeite &s) {
-                 if (s.router())
-                     s.router()->push(u"/eingangsrechnung/neu"_s);
-             }};
+             belegliste::oeffne(u"/eingangsrechnung/neu"_s)};
     auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
     QObject::connect(nurOffen, &QPushButton::clicked, seite, [seite] { seite->aktualisiere(); });
     QObject::connect(

@@ -201,7 +201,7 @@ void KontoSektion::abmelden()
          .text = u"Sie werden von Ihrem Cloud-Konto abgemeldet. Lokale Daten bleiben erhalten."_s,
          .ja = u"Abmelden"_s,
          .jaRolle = QMessageBox::AcceptRole,
-         .gefaehrlich = false},
+         .jaTon = std::nullopt},
         [selbst] {
             if (!selbst)
                 return;

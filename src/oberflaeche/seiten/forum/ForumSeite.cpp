@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -133,16 +132,7 @@ ForumSeite::ForumSeite(ForumKontext &kontext, Router *router, QWidget *parent)
     inhalt()->addWidget(m_ansicht);
     inhalt()->addStretch();
 
-    // many changes arrive together (three lists, a bookmark): the page is built once for them
-    connect(&m_kontext.stand, &ForumStand::geaendert, this, [this] {
-        if (m_geplant)
-            return;
-        m_geplant = true;
-        QTimer::singleShot(0, this, [this] {
-            m_geplant = false;
-            zeige();
-        });
-    });
+    connect(&m_kontext.stand, &ForumStand::geaendert, this, [this] { m_spaeter.anfordern(); });
     zeige();
 }
 

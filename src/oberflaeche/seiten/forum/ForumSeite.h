@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oberflaeche/design/Gebuendelt.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/forum/ForumKontext.h"
 #include "provider/forum/ForumSaetze.h"
@@ -49,7 +50,8 @@ private:
     std::optional<QString> m_unterthema;
     QString m_suche;
     bool m_sucheOffen = false;
-    bool m_geplant = false;
+    // many changes arrive together (three lists, a bookmark): the page is built once for them
+    Gebuendelt m_spaeter {this, [this] { zeige(); }};
 
     QWidget *m_uebersicht = nullptr;
     QVBoxLayout *m_uebersichtSpalte = nullptr;

@@ -60,14 +60,6 @@ QLabel *wfeBenannt(QLabel *l, const QString &name)
     return l;
 }
 
-QLineEdit *wfeZahlFeld(const QString &text, const QString &name, QWidget *eltern)
-{
-    auto *feld = new QLineEdit(text, eltern);
-    feld->setObjectName(name);
-    feld->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    return feld;
-}
-
 // A label above its field.
 QVBoxLayout *wfeBeschriftet(const QString &label, QWidget *feld, QWidget *eltern)
 {
@@ -208,7 +200,7 @@ WohnflaecheEditor::WohnflaecheEditor(const RaumModel &raum,
                                              const QString &label,
                                              const QString &name,
                                              bool bgf) {
-        QLineEdit *feld = wfeZahlFeld(wert ? zahl::anzeige(*wert, 2) : QString(), name, this);
+        QLineEdit *feld = design::zahlFeld(wert ? zahl::anzeige(*wert, 2) : QString(), name, this);
         feld->setPlaceholderText(u"leer = auto"_s);
         connect(feld, &QLineEdit::textEdited, this, [this, bgf](const QString &text) {
             manuellSetzen(bgf, text);
@@ -270,7 +262,7 @@ void WohnflaecheEditor::schraegenZeigen()
             {u"A [m²]"_s, u"schraegeFlaeche"_s, s.grundflaecheM2, 1, &Dachschraege::grundflaecheM2},
         };
         for (const auto &f : felder) {
-            QLineEdit *feld = wfeZahlFeld(zahl::anzeige(f.wert, f.stellen), f.name, zeile);
+            QLineEdit *feld = design::zahlFeld(zahl::anzeige(f.wert, f.stellen), f.name, zeile);
             connect(
                 feld, &QLineEdit::textEdited, this, [this, i, glied = f.feld](const QString &text) {
                     const std::optional<double> wert = zahl::lese(text);

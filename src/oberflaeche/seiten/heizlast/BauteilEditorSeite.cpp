@@ -70,14 +70,6 @@ QLabel *besText(const QString &text, TextStil stil, const QString &name, QWidget
     return l;
 }
 
-QLineEdit *besZahlFeld(const QString &text, const QString &name, QWidget *eltern)
-{
-    auto *feld = new QLineEdit(text, eltern);
-    feld->setObjectName(name);
-    feld->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    return feld;
-}
-
 } // namespace
 
 BauteilEditorSeite::BauteilEditorSeite(const ProjektListeNotifier &liste,
@@ -237,9 +229,9 @@ void BauteilEditorSeite::aufbauen(const Bauteil &b)
     glas->addWidget(m_vorlageText);
     auto *felder = new QHBoxLayout;
     felder->setSpacing(abstaende::normal);
-    m_uw =
-        besZahlFeld(zahl::anzeige(b.uWertDirekt.value_or(besStandardUw), 2), u"uwFeld"_s, m_glas);
-    m_g = besZahlFeld(zahl::anzeige(b.gWert.value_or(besStandardG), 2), u"gFeld"_s, m_glas);
+    m_uw = design::zahlFeld(
+        zahl::anzeige(b.uWertDirekt.value_or(besStandardUw), 2), u"uwFeld"_s, m_glas);
+    m_g = design::zahlFeld(zahl::anzeige(b.gWert.value_or(besStandardG), 2), u"gFeld"_s, m_glas);
     connect(m_uw, &QLineEdit::textEdited, this, [this](const QString &text) {
         const std::optional<double> wert = zahl::lese(text);
         std::optional<Bauteil> neu = bauteil();
@@ -342,7 +334,7 @@ void BauteilEditorSeite::schichtenZeigen(const Bauteil &b)
                     karte));
         zeile->addLayout(texte, 1);
         QLineEdit *dicke =
-            besZahlFeld(zahl::anzeige(s.dickeM * besCmProM, 1), u"schichtDicke"_s, karte);
+            design::zahlFeld(zahl::anzeige(s.dickeM * besCmProM, 1), u"schichtDicke"_s, karte);
         dicke->setMaximumWidth(96);
         connect(dicke, &QLineEdit::returnPressed, this, [this, i, dicke] {
             const std::optional<double> cm = zahl::lese(dicke->text());

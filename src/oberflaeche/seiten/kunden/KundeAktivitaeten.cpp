@@ -10,6 +10,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "oberflaeche/seiten/kunden/KundeDetailReiter.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/kunden/KundenListeNotifier.h"
@@ -39,15 +40,6 @@ namespace {
 
 // The follow-up suggested when none is set: one week ahead.
 constexpr qint64 aktivitaetFolgeSekunden = 604'800;
-
-void leereSpalte(QVBoxLayout *spalte)
-{
-    while (QLayoutItem *item = spalte->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-}
 
 QPlainTextEdit *aktivitaetTextFeld(const QString &text, int zeilen, QWidget *eltern)
 {
@@ -328,7 +320,7 @@ void KundeAktivitaetDialog::naechsteDatei()
 
 void KundeAktivitaetDialog::zeigeAnhaenge()
 {
-    leereSpalte(m_anhangSpalte);
+    design::leere(m_anhangSpalte);
     for (qsizetype i = 0; i < m_anhaenge.size(); ++i) {
         const AktivitaetAnhang &a = m_anhaenge.at(i);
         auto *zeile = new QWidget(this);
@@ -393,24 +385,15 @@ KundeAktivitaetenReiter::KundeAktivitaetenReiter(const KundenSeitenDienste &dien
         connect(neu, &QPushButton::clicked, this, [this] { oeffne(std::nullopt); });
         spalte->addWidget(neu, 0, Qt::AlignLeft);
     }
-    m_liste = new QVBoxLayout;
-    m_liste->setSpacing(abstaende::eng);
-    spalte->addLayout(m_liste);
-    spalte->addStretch();
     // Quotes stored from the quotes tab, the page's PDF button or the scan page land here too.
-    connect(&m_dienste.kunden,
-            &KundenListeNotifier::aktivitaetenGeaendert,
-            this,
-            [this](const QString &kundeId) {
-                if (kundeId == m_kundeId)
-                    laden();
-            });
+    m_liste = kundenreiter::aktivitaetenZeilen(
+        this, spalte, abstaende::eng, m_dienste, m_kundeId, [this] { laden(); });
     laden();
 }
 
 void KundeAktivitaetenReiter::laden()
 {
-    leereSpalte(m_liste);
+    design::leere(m_liste);
     const auto liste = m_dienste.kunden.aktivitaetenFuerKunde(m_kundeId);
     if (liste.isEmpty()) {
         auto *leer =

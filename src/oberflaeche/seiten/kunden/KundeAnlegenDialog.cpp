@@ -88,12 +88,7 @@ KundeAnlegenDialog::KundeAnlegenDialog(const KundenSeitenDienste &dienste, QWidg
 FormularTextfeld *
 KundeAnlegenDialog::feld(const QString &label, const QString &hinweis, const QString &name)
 {
-    FormularTextfeld::Optionen o;
-    o.label = label;
-    o.hinweis = hinweis;
-    auto *f = new FormularTextfeld(o, this);
-    f->setObjectName(name);
-    return f;
+    return FormularTextfeld::benannt(this, name, label, hinweis);
 }
 
 void KundeAnlegenDialog::pruefeAktiv()

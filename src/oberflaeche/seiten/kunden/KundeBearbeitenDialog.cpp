@@ -62,22 +62,6 @@ FormularTextfeld *bearbeitenFeld(const QString &label,
 
 const QStringList hrAbteilungen = {u"HRB"_s, u"HRA"_s};
 
-template <typename E> QStringList namen(std::initializer_list<E> werte)
-{
-    QStringList l;
-    for (const E w : werte)
-        l << bezeichnung(w);
-    return l;
-}
-
-template <typename E> E ausName(const QString &name, std::initializer_list<E> werte, E sonst)
-{
-    for (const E w : werte)
-        if (bezeichnung(w) == name)
-            return w;
-    return sonst;
-}
-
 constexpr std::initializer_list<UmsatzsteuerStatus> ustStatus = {
     UmsatzsteuerStatus::regelbesteuert,
     UmsatzsteuerStatus::kleinunternehmer,
@@ -169,7 +153,7 @@ QList<FormularZeile> weitereZeilen(const KundeModel &k)
          FeldArt::auswahl,
          bezeichnung(k.umsatzsteuerStatus),
          {},
-         namen(ustStatus)},
+         formular::bezeichnungen(ustStatus)},
         {u"Rechtsform"_s,
          u"rechtsform"_s,
          FeldArt::text,
@@ -232,13 +216,13 @@ QList<FormularZeile> weitereZeilen(const KundeModel &k)
                        FeldArt::auswahl,
                        bezeichnung(k.bpKategorie),
                        {},
-                       namen(kategorien));
+                       formular::bezeichnungen(kategorien));
     z << FormularZeile(u"Bevorzugter Kontaktweg"_s,
                        u"bevorzugterKontaktweg"_s,
                        FeldArt::auswahl,
                        bezeichnung(k.bevorzugterKontaktweg),
                        {},
-                       namen(kontaktwege))
+                       formular::bezeichnungen(kontaktwege))
       << FormularZeile(u"Korrespondenzsprache (ISO)"_s,
                        u"korrespondenzSprache"_s,
                        FeldArt::text,
@@ -612,8 +596,8 @@ void KundeBearbeitenDialog::speichern()
         k.bewertung = std::clamp<qint64>(w.value(u"bewertung"_s).toInt(), 0, 5);
         k.umsatzsteuerId = text(u"umsatzsteuerId"_s);
         k.steuernummer = text(u"steuernummer"_s);
-        k.umsatzsteuerStatus =
-            ausName(w.value(u"umsatzsteuerStatus"_s).toString(), ustStatus, k.umsatzsteuerStatus);
+        k.umsatzsteuerStatus = formular::ausBezeichnung(
+            w.value(u"umsatzsteuerStatus"_s).toString(), ustStatus, k.umsatzsteuerStatus);
         k.rechtsform = text(u"rechtsform"_s);
         k.hrAbteilung = text(u"hrAbteilung"_s);
         k.hrbNummer = text(u"hrbNummer"_s);
@@ -623,14 +607,15 @@ void KundeBearbeitenDialog::speichern()
         k.iban = iban;
         k.bic = text(u"bic"_s).toUpper();
         k.bankName = text(u"bankName"_s);
-        k.bpKategorie = ausName(w.value(u"bpKategorie"_s).toString(), kategorien, k.bpKategorie);
+        k.bpKategorie = formular::ausBezeichnung(
+            w.value(u"bpKategorie"_s).toString(), kategorien, k.bpKategorie);
         if (rollenGeaendert)
             k.bpRollen = gewaehlt;
         k.tags = tags;
         // the structured address replaces the free text it was split from
         if (strukturiert)
             k.adresse.clear();
-        k.bevorzugterKontaktweg = ausName(
+        k.bevorzugterKontaktweg = formular::ausBezeichnung(
             w.value(u"bevorzugterKontaktweg"_s).toString(), kontaktwege, k.bevorzugterKontaktweg);
         k.korrespondenzSprache = sprache.isEmpty() ? u"de"_s : sprache;
         k.lieferungssperre = w.value(u"lieferungssperre"_s).toBool();

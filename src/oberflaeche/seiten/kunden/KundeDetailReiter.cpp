@@ -40,6 +40,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -245,6 +247,35 @@ QWidget *belege(const KundenSeitenDienste &d, const KundeModel &k)
     return w;
 }
 
+void folgeAktivitaeten(QWidget *reiter,
+                       const KundenSeitenDienste &d,
+                       const QString &kundeId,
+                       std::function<void()> laden)
+{
+    QObject::connect(&d.kunden,
+                     &KundenListeNotifier::aktivitaetenGeaendert,
+                     reiter,
+                     [kundeId, laden = std::move(laden)](const QString &geaendert) {
+                         if (geaendert == kundeId)
+                             laden();
+                     });
+}
+
+QVBoxLayout *aktivitaetenZeilen(QWidget *reiter,
+                                QVBoxLayout *spalte,
+                                int abstand,
+                                const KundenSeitenDienste &d,
+                                const QString &kundeId,
+                                std::function<void()> laden)
+{
+    auto *zeilen = new QVBoxLayout;
+    zeilen->setSpacing(abstand);
+    spalte->addLayout(zeilen);
+    spalte->addStretch();
+    folgeAktivitaeten(reiter, d, kundeId, std::move(laden));
+    return zeilen;
+}
+
 } // namespace kundenreiter
 
 KundeAngeboteReiter::KundeAngeboteReiter(const KundenSeitenDienste &dienste,
@@ -263,17 +294,8 @@ KundeAngeboteReiter::KundeAngeboteReiter(const KundenSeitenDienste &dienste,
         connect(m_knopf, &QPushButton::clicked, this, &KundeAngeboteReiter::hinzufuegen);
         s->addWidget(m_knopf);
     }
-    m_zeilen = new QVBoxLayout;
-    m_zeilen->setSpacing(abstaende::normal);
-    s->addLayout(m_zeilen);
-    s->addStretch();
-    connect(&m_dienste.kunden,
-            &KundenListeNotifier::aktivitaetenGeaendert,
-            this,
-            [this](const QString &kundeId) {
-                if (kundeId == m_kundeId)
-                    laden();
-            });
+    m_zeilen = kundenreiter::aktivitaetenZeilen(
+        this, s, abstaende::normal, m_dienste, m_kundeId, [this] { laden(); });
     laden();
 }
 
@@ -525,13 +547,7 @@ KundeVerlaufReiter::KundeVerlaufReiter(const KundenSeitenDienste &dienste,
     m_leer = design::text(u"Noch keine Einträge."_s, TextStil::hinweis, this);
     m_leer->setObjectName(u"verlaufLeer"_s);
     s->addWidget(m_leer);
-    connect(&m_dienste.kunden,
-            &KundenListeNotifier::aktivitaetenGeaendert,
-            this,
-            [this](const QString &kundeId) {
-                if (kundeId == m_kundeId)
-                    filtere(m_filter);
-            });
+    kundenreiter::folgeAktivitaeten(this, m_dienste, m_kundeId, [this] { filtere(m_filter); });
     filtere(std::nullopt);
 }
 

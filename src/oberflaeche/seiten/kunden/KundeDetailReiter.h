@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -20,6 +21,20 @@ struct PdfAngebotsErgebnis;
 // The tabs of the customer page that only list: projects, tasks, documents.
 namespace kundenreiter {
 
+// `laden` on `reiter` whenever the activities of the customer `kundeId` change, from any tab,
+// page or scan.
+void folgeAktivitaeten(QWidget *reiter,
+                       const KundenSeitenDienste &d,
+                       const QString &kundeId,
+                       std::function<void()> laden);
+// The rows of a tab that lists a customer's activities: a column at the end of `spalte` with
+// `abstand` between its rows and the stretch below; `laden` fills it anew on every change.
+QVBoxLayout *aktivitaetenZeilen(QWidget *reiter,
+                                QVBoxLayout *spalte,
+                                int abstand,
+                                const KundenSeitenDienste &d,
+                                const QString &kundeId,
+                                std::function<void()> laden);
 [[nodiscard]] QWidget *projekte(const KundenSeitenDienste &d, const KundeModel &k);
 [[nodiscard]] QWidget *aufgaben(const KundenSeitenDienste &d, const KundeModel &k);
 [[nodiscard]] QWidget *belege(const KundenSeitenDienste &d, const KundeModel &k);

@@ -71,14 +71,6 @@ PartnerDetailRahmen::Art kundenSeitenArt()
     return a;
 }
 
-QFrame *kundeRahmen(QWidget *eltern, const QString &name)
-{
-    auto *f = new QFrame(eltern);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
-}
-
 // A phone number or address as a link; the platform's answer is not the page's concern.
 QPushButton *
 kundeChip(const QString &text, const QString &url, UrlOeffner &oeffner, QWidget *eltern)
@@ -242,7 +234,7 @@ QWidget *KundeDetailSeite::kopf(const KundeModel &k, bool darf)
 
 QWidget *KundeDetailSeite::kontaktZeile(const AnsprechpartnerModel &a, bool darf)
 {
-    auto *rahmen = kundeRahmen(koerper(), u"ansprechpartner_"_s + a.id);
+    auto *rahmen = design::rahmen(koerper(), u"ansprechpartner_"_s + a.id);
     auto *spalte = new QVBoxLayout(rahmen);
     QString erste = a.name;
     if (!a.rolle.isEmpty())
@@ -288,7 +280,7 @@ QWidget *KundeDetailSeite::kontaktZeile(const AnsprechpartnerModel &a, bool darf
 
 QWidget *KundeDetailSeite::adressZeile(const KundenLieferadresse &l, bool darf)
 {
-    auto *rahmen = kundeRahmen(koerper(), u"lieferadresse_"_s + l.id);
+    auto *rahmen = design::rahmen(koerper(), u"lieferadresse_"_s + l.id);
     auto *spalte = new QVBoxLayout(rahmen);
     auto *name = new KurzText(l.anzeigeLabel(), rahmen);
     name->setObjectName(u"lieferadresseName"_s);

@@ -1,8 +1,10 @@
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 
 #include "kern/Zahl.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/leinwand/LeinwandDialogTeile.h"
 
 #include <QColor>
 #include <QFont>
@@ -25,9 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb avOrange = 0xFFF39C12;
-constexpr QRgb avGruen = 0xFF2ECC71;
-constexpr QRgb avRot = 0xFFE74C3C;
 constexpr int avOhneZielLux = 500;
 constexpr int avBildMaxAnzahl = 12;
 constexpr double avRand = 12;
@@ -36,10 +35,10 @@ QRgb automatikErfuellungsFarbe(double em, std::optional<int> ziel)
 {
     const double t = ziel.value_or(avOhneZielLux);
     if (em >= t)
-        return avGruen;
+        return farbe::erfolg;
     if (em >= 0.8 * t)
-        return avOrange;
-    return avRot;
+        return farbe::warnung;
+    return farbe::fehler;
 }
 
 // The room outline with an even grid of dots: a picture of the counts, not of the positions.
@@ -106,7 +105,7 @@ protected:
         p.strokePath(pfad, stift);
         const int m = std::max(m_nx, m_ny);
         const double r = m <= 3 ? 7 : m <= 5 ? 5.5 : m <= 8 ? 4 : 3;
-        QColor ring(avOrange);
+        QColor ring(farbe::warnung);
         ring.setAlphaF(0.35);
         const QRectF innen = feld.adjusted(avRand, avRand, -avRand, -avRand);
         for (int i = 1; i <= m_ny; ++i)
@@ -117,7 +116,7 @@ protected:
                 p.setBrush(Qt::NoBrush);
                 p.drawEllipse(c, r, r);
                 p.setPen(Qt::NoPen);
-                p.setBrush(QColor(avOrange));
+                p.setBrush(QColor(farbe::warnung));
                 p.drawEllipse(c, 0.45 * r, 0.45 * r);
             }
         QFont f = font();
@@ -177,7 +176,7 @@ AutomatikVorschauDialog::AutomatikVorschauDialog(
     m_eingabe.raum.montagehoeheM = std::clamp(m_eingabe.raum.montagehoeheM, hoeheMin, hoeheMax);
     auto *l = new QVBoxLayout(this);
     auto *titelZeile = new QHBoxLayout;
-    titelZeile->addWidget(symbol::label(u"auto_awesome"_s, QColor(avOrange), 22, this));
+    titelZeile->addWidget(symbol::label(u"auto_awesome"_s, QColor(farbe::warnung), 22, this));
     auto *titel = new QLabel(u"Automatische Anordnung"_s, this);
     titel->setStyleSheet(u"font-size:16px;font-weight:bold;"_s);
     titelZeile->addWidget(titel, 1);
@@ -187,7 +186,7 @@ AutomatikVorschauDialog::AutomatikVorschauDialog(
     l->addWidget(raum);
     if (m_eingabe.normZiel) {
         auto *zielZeile = new QHBoxLayout;
-        zielZeile->addWidget(symbol::label(u"straighten"_s, QColor(avGruen), 16, this));
+        zielZeile->addWidget(symbol::label(u"straighten"_s, QColor(farbe::erfolg), 16, this));
         auto *ziel = new QLabel(u"Norm-Ziel: "_s + QString::number(*m_eingabe.normZiel)
                                     + u" lx  ·  Überschlag"_s,
                                 this);
@@ -208,14 +207,7 @@ AutomatikVorschauDialog::AutomatikVorschauDialog(
                            std::function<void(int)> schritt) {
         raster->addWidget(new QLabel(text, this), r, 0);
         const QColor symbolFarbe = palette().color(QPalette::WindowText);
-        auto *minus = new QToolButton(this);
-        minus->setObjectName(name + u"Minus"_s);
-        minus->setIcon(symbol::icon(u"remove"_s, symbolFarbe, 14));
-        minus->setFixedSize(28, 28);
-        auto *plus = new QToolButton(this);
-        plus->setObjectName(name + u"Plus"_s);
-        plus->setIcon(symbol::icon(u"add"_s, symbolFarbe, 14));
-        plus->setFixedSize(28, 28);
+        const auto [minus, plus] = leinwanddialog::schrittKnoepfe(this, name, symbolFarbe, schritt);
         wert = new QLabel(this);
         wert->setObjectName(name);
         wert->setAlignment(Qt::AlignCenter);
@@ -224,12 +216,10 @@ AutomatikVorschauDialog::AutomatikVorschauDialog(
         raster->addWidget(wert, r, 2);
         raster->addWidget(plus, r, 3);
         if (schloss) {
-            *schloss = symbol::label(u"lock"_s, QColor(avOrange), 14, this);
+            *schloss = symbol::label(u"lock"_s, QColor(farbe::warnung), 14, this);
             (*schloss)->setObjectName(name + u"Schloss"_s);
             raster->addWidget(*schloss, r, 4);
         }
-        connect(minus, &QToolButton::clicked, this, [schritt] { schritt(-1); });
-        connect(plus, &QToolButton::clicked, this, [schritt] { schritt(1); });
     };
     zeile(0, u"Montagehöhe:"_s, u"automatikHoehe"_s, m_hoehe, nullptr, [this](int s) {
         hoeheAendern(0.1 * s);
@@ -254,9 +244,7 @@ AutomatikVorschauDialog::AutomatikVorschauDialog(
     });
     l->addWidget(m_zuruecksetzen, 0, Qt::AlignRight);
 
-    auto *kasten = new QFrame(this);
-    kasten->setObjectName(u"automatikErgebnis"_s);
-    kasten->setFrameShape(QFrame::StyledPanel);
+    auto *kasten = design::rahmen(this, u"automatikErgebnis"_s);
     auto *kl = new QVBoxLayout(kasten);
     m_beschreibung = new QLabel(kasten);
     m_beschreibung->setObjectName(u"automatikBeschreibung"_s);
@@ -279,22 +267,7 @@ AutomatikVorschauDialog::AutomatikVorschauDialog(
     kl->addLayout(chips);
     l->addWidget(kasten);
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    auto *abbrechen = design::konturKnopf(u"Abbrechen"_s, this);
-    abbrechen->setObjectName(u"automatikAbbrechen"_s);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    m_setzen = new QPushButton(this);
-    m_setzen->setObjectName(u"automatikSetzen"_s);
-    m_setzen->setIcon(symbol::icon(u"check"_s, Qt::white, 18));
-    m_setzen->setMinimumHeight(48);
-    m_setzen->setStyleSheet(
-        u"QPushButton{background:#F39C12;color:white;font-weight:bold;padding:6px 16px;"
-        u"border:none;border-radius:8px;}QPushButton:disabled{background:#7f8c8d;}"_s);
-    connect(m_setzen, &QPushButton::clicked, this, &QDialog::accept);
-    knoepfe->addWidget(abbrechen);
-    knoepfe->addWidget(m_setzen);
-    l->addLayout(knoepfe);
+    m_setzen = leinwanddialog::setzenLeiste(this, l, u"automatik"_s);
     setMinimumWidth(380);
     berechnen();
 }
@@ -326,7 +299,7 @@ void AutomatikVorschauDialog::berechnen()
     static_cast<AutomatikRasterBild *>(m_raster)->setzeAnzahl(spalten(), reihen());
     const auto anzahl = m_ergebnis.anzahlGesamt();
     m_anzahl->setText(QString::number(anzahl));
-    automatikChipFaerben(m_anzahl, avOrange);
+    automatikChipFaerben(m_anzahl, farbe::warnung);
     m_em->setText(zahl::anzeige(m_ergebnis.emErwartet, 0) + u" lx"_s);
     automatikChipFaerben(m_em,
                          automatikErfuellungsFarbe(m_ergebnis.emErwartet, m_eingabe.normZiel));

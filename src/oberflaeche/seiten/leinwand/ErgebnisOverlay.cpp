@@ -25,7 +25,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -183,13 +182,7 @@ void ErgebnisOverlay::waehle(Reiter reiter)
 
 void ErgebnisOverlay::spaeterAktualisieren()
 {
-    if (m_geplant)
-        return;
-    m_geplant = true;
-    QTimer::singleShot(0, this, [this] {
-        m_geplant = false;
-        aktualisieren();
-    });
+    m_spaeter.anfordern();
 }
 
 void ErgebnisOverlay::hinweisZeigen()

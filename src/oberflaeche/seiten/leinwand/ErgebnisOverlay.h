@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oberflaeche/design/Gebuendelt.h"
 #include "oberflaeche/seiten/leinwand/ErgebnisListe.h"
 #include "provider/zeichnen/ErgebnisPanelInhalt.h"
 
@@ -92,7 +93,7 @@ private:
     int m_vollAnzahl;
     QWidget *m_tageslicht = nullptr;
     QPropertyAnimation *m_animation = nullptr;
-    bool m_geplant = false;
+    Gebuendelt m_spaeter {this, [this] { aktualisieren(); }};
     bool m_schliesst = false;
 };
 

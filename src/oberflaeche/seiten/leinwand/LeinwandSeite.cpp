@@ -436,31 +436,36 @@ void LeinwandSeite::rzlKonfigurieren()
     dialog->open();
 }
 
+std::optional<LeinwandSeite::GebaeudeFund>
+LeinwandSeite::gebaeudeImProjekt(const QString &gebaeudeId) const
+{
+    const ProjektModel *p =
+        m_projekte ? projekte::findeProjekt(m_projekte->liste(), m_projektId) : nullptr;
+    if (!p)
+        return std::nullopt;
+    for (const auto &g : p->grundstuecke)
+        for (const auto &b : g.gebaeude)
+            if (b.id == gebaeudeId)
+                return GebaeudeFund {{m_projektId, g.id, b.id}, &b};
+    return std::nullopt;
+}
+
 void LeinwandSeite::dachKonfigurieren(const QString &gebaeudeId)
 {
-    if (!m_notifier || !m_projekte)
+    const auto fund = m_notifier ? gebaeudeImProjekt(gebaeudeId) : std::nullopt;
+    if (!fund)
         return;
-    const ProjektModel *p = projekte::findeProjekt(m_projekte->liste(), m_projektId);
-    if (!p)
-        return;
-    for (const auto &g : p->grundstuecke)
-        for (const auto &b : g.gebaeude) {
-            if (b.id != gebaeudeId)
-                continue;
-            const projekte::KnotenPfad ort {m_projektId, g.id, b.id};
-            ergebnisdialog::oeffne(
-                new DachDialog(b.dach, this),
-                this,
-                [](const DachDialog &d) { return d.ergebnis(); },
-                [n = QPointer(m_notifier), ort](const DachDialogErgebnis &e) {
-                    if (!n)
-                        return;
-                    if (e.entfernen)
-                        ObjektAuswahlOperationen {*n}.elementAbwaehlen(ElementArt::dach);
-                    n->schreibeGebaeude(ort, [dach = e.dach](GebaeudeModel &x) { x.dach = dach; });
-                });
-            return;
-        }
+    ergebnisdialog::oeffne(
+        new DachDialog(fund->gebaeude->dach, this),
+        this,
+        [](const DachDialog &d) { return d.ergebnis(); },
+        [n = QPointer(m_notifier), ort = fund->ort](const DachDialogErgebnis &e) {
+            if (!n)
+                return;
+            if (e.entfernen)
+                ObjektAuswahlOperationen {*n}.elementAbwaehlen(ElementArt::dach);
+            n->schreibeGebaeude(ort, [dach = e.dach](GebaeudeModel &x) { x.dach = dach; });
+        });
 }
 
 void LeinwandSeite::tuerFensterBearbeiten(const QString &raumId, const WandOeffnung &oeffnung)

@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class FortschrittsKarte;
 class KontextLeiste;
@@ -188,6 +189,14 @@ private:
     // The roof dialog for a building of the project: a new roof, or the stored one to edit or
     // remove; confirmed, the building is written.
     void dachKonfigurieren(const QString &gebaeudeId);
+    // A building of the open project and where it stands; none without the project or the
+    // building.
+    struct GebaeudeFund
+    {
+        projekte::KnotenPfad ort;
+        const GebaeudeModel *gebaeude;
+    };
+    [[nodiscard]] std::optional<GebaeudeFund> gebaeudeImProjekt(const QString &gebaeudeId) const;
     // The door and window editor on an opening; its answer is one undo step.
     void tuerFensterBearbeiten(const QString &raumId, const WandOeffnung &oeffnung);
     // Pictogram, distance and duration of the exit signs to place, then the placing tool.

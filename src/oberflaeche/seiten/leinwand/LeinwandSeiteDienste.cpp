@@ -447,45 +447,34 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
     d.dachBearbeiten = [this](const QString &gebaeudeId) { dachKonfigurieren(gebaeudeId); };
     // asked first, then one step of the undo history that its notice offers back
     d.dachLoeschen = [this, notifier = QPointer(&n)](const QString &gebaeudeId) {
-        if (!notifier || !m_projekte)
+        const auto fund = notifier ? gebaeudeImProjekt(gebaeudeId) : std::nullopt;
+        if (!fund || !fund->gebaeude->dach)
             return;
-        const ProjektModel *p = projekte::findeProjekt(m_projekte->liste(), m_projektId);
-        if (!p)
-            return;
-        for (const auto &g : p->grundstuecke)
-            for (const auto &b : g.gebaeude) {
-                if (b.id != gebaeudeId)
-                    continue;
-                if (!b.dach)
+        DachWeg weg {fund->ort, *fund->gebaeude->dach};
+        auto *dialog = new BestaetigungsDialog(
+            {u"Dach entfernen?"_s, u"Das Dach des Gebäudes wird entfernt."_s},
+            [this, notifier, weg](bool ja) {
+                if (!ja || !notifier)
                     return;
-                DachWeg weg {{m_projektId, g.id, b.id}, *b.dach};
-                auto *dialog = new BestaetigungsDialog(
-                    {u"Dach entfernen?"_s, u"Das Dach des Gebäudes wird entfernt."_s},
-                    [this, notifier, weg](bool ja) {
-                        if (!ja || !notifier)
-                            return;
-                        loeschHinweis(
-                            *notifier,
-                            notifier->commandAusfuehren(paarCommand<DachWeg>(
-                                u"DachEntfernenCommand"_s,
-                                weg,
-                                [](ZeichenZustandNotifier &z, const DachWeg &w) {
-                                    ObjektAuswahlOperationen {z}.elementAbwaehlen(ElementArt::dach);
-                                    z.schreibeGebaeude(w.gebaeude,
-                                                       [](GebaeudeModel &x) { x.dach.reset(); });
-                                },
-                                [](ZeichenZustandNotifier &z, const DachWeg &w) {
-                                    z.schreibeGebaeude(
-                                        w.gebaeude,
-                                        [dach = w.dach](GebaeudeModel &x) { x.dach = dach; });
-                                })),
-                            u"Dach entfernt"_s,
-                            u"Das Dach wurde nicht entfernt."_s);
-                    },
-                    this);
-                dialog->open();
-                return;
-            }
+                loeschHinweis(
+                    *notifier,
+                    notifier->commandAusfuehren(paarCommand<DachWeg>(
+                        u"DachEntfernenCommand"_s,
+                        weg,
+                        [](ZeichenZustandNotifier &z, const DachWeg &w) {
+                            ObjektAuswahlOperationen {z}.elementAbwaehlen(ElementArt::dach);
+                            z.schreibeGebaeude(w.gebaeude,
+                                               [](GebaeudeModel &x) { x.dach.reset(); });
+                        },
+                        [](ZeichenZustandNotifier &z, const DachWeg &w) {
+                            z.schreibeGebaeude(
+                                w.gebaeude, [dach = w.dach](GebaeudeModel &x) { x.dach = dach; });
+                        })),
+                    u"Dach entfernt"_s,
+                    u"Das Dach wurde nicht entfernt."_s);
+            },
+            this);
+        dialog->open();
     };
     return d;
 }

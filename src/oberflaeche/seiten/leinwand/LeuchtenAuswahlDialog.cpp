@@ -125,12 +125,8 @@ LeuchtenAuswahlDialog::LeuchtenAuswahlDialog(Dienste dienste,
     auto *l = new QVBoxLayout(this);
     l->setSpacing(abstaende::normal);
     l->addWidget(baueKopf());
-    m_suche = new QLineEdit(this);
-    m_suche->setObjectName(u"leuchtenAuswahlSuche"_s);
-    m_suche->setPlaceholderText(u"Suchen: Hersteller, Modell oder Artikelnummer…"_s);
-    m_suche->setClearButtonEnabled(true);
-    m_suche->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this)),
-                       QLineEdit::LeadingPosition);
+    m_suche = design::suchFeld(
+        this, u"leuchtenAuswahlSuche"_s, u"Suchen: Hersteller, Modell oder Artikelnummer…"_s);
     connect(m_suche, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_filter.suche = text;
         aktualisiere();

@@ -5,6 +5,7 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/leinwand/LeinwandDialogTeile.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenFilterKnopf.h"
 
 #include <QFrame>
@@ -24,9 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb lbOrange = 0xFFF39C12;
-constexpr QRgb lbGruen = 0xFF2ECC71;
-constexpr QRgb lbRot = 0xFFE74C3C;
 constexpr int lbBreite = 360;
 
 struct MusterWahl
@@ -92,8 +90,8 @@ LichtbandDialog::LichtbandDialog(Eingabe eingabe, Antwort antwort, QWidget *pare
         m_eingabe.start);
     auto *l = new QVBoxLayout(this);
     auto *titel = new QHBoxLayout;
-    titel->addWidget(symbol::label(u"view_week"_s, QColor(lbOrange), 22, this));
-    auto *kopf = lbFarbig(u"Lichtband konfigurieren"_s, lbOrange, this);
+    titel->addWidget(symbol::label(u"view_week"_s, QColor(farbe::warnung), 22, this));
+    auto *kopf = lbFarbig(u"Lichtband konfigurieren"_s, farbe::warnung, this);
     kopf->setStyleSheet(kopf->styleSheet() + u"font-size:16px;font-weight:bold;"_s);
     titel->addWidget(kopf, 1);
     l->addLayout(titel);
@@ -114,22 +112,7 @@ LichtbandDialog::LichtbandDialog(Eingabe eingabe, Antwort antwort, QWidget *pare
     rollen->setWidget(m_inhalt);
     l->addWidget(rollen, 1);
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    auto *abbrechen = design::konturKnopf(u"Abbrechen"_s, this);
-    abbrechen->setObjectName(u"lichtbandAbbrechen"_s);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    m_setzen = new QPushButton(this);
-    m_setzen->setObjectName(u"lichtbandSetzen"_s);
-    m_setzen->setIcon(symbol::icon(u"check"_s, Qt::white, 18));
-    m_setzen->setMinimumHeight(48);
-    m_setzen->setStyleSheet(
-        u"QPushButton{background:#F39C12;color:white;font-weight:bold;padding:6px 16px;"
-        u"border:none;border-radius:8px;}QPushButton:disabled{background:#7f8c8d;}"_s);
-    connect(m_setzen, &QPushButton::clicked, this, &QDialog::accept);
-    knoepfe->addWidget(abbrechen);
-    knoepfe->addWidget(m_setzen);
-    l->addLayout(knoepfe);
+    m_setzen = leinwanddialog::setzenLeiste(this, l, u"lichtband"_s);
     setMinimumWidth(lbBreite + 40);
     resize(lbBreite + 60, 760);
     berechnen();
@@ -189,14 +172,7 @@ void LichtbandDialog::baueAnzeige()
         }
         z->addStretch();
         const QColor farbe = AppDesign::textPrimaer(this);
-        auto *minus = new QToolButton(zeile);
-        minus->setObjectName(name + u"Minus"_s);
-        minus->setIcon(symbol::icon(u"remove"_s, farbe, 14));
-        minus->setFixedSize(28, 28);
-        auto *plus = new QToolButton(zeile);
-        plus->setObjectName(name + u"Plus"_s);
-        plus->setIcon(symbol::icon(u"add"_s, farbe, 14));
-        plus->setFixedSize(28, 28);
+        const auto [minus, plus] = leinwanddialog::schrittKnoepfe(zeile, name, farbe, schritt);
         auto *w = lbText(wert, zeile, name);
         w->setWordWrap(false);
         w->setAlignment(Qt::AlignCenter);
@@ -208,8 +184,6 @@ void LichtbandDialog::baueAnzeige()
             teil->setToolTip(erlaubt);
         minus->setEnabled(aktuell > bereich.min + 1e-9);
         plus->setEnabled(aktuell < bereich.max - 1e-9);
-        connect(minus, &QToolButton::clicked, this, [schritt] { schritt(-1); });
-        connect(plus, &QToolButton::clicked, this, [schritt] { schritt(1); });
         z->addWidget(minus);
         z->addWidget(w);
         z->addWidget(plus);
@@ -290,9 +264,7 @@ void LichtbandDialog::baueAnzeige()
     chips(muster);
 
     // the figures
-    auto *kasten = new QFrame(e);
-    kasten->setObjectName(u"lichtbandKennwerte"_s);
-    kasten->setFrameShape(QFrame::StyledPanel);
+    auto *kasten = design::rahmen(e, u"lichtbandKennwerte"_s);
     auto *raster = new QGridLayout(kasten);
     int zeile = 0;
     const auto kennwert = [&](const QString &label, const QString &wert, const QString &name) {
@@ -319,14 +291,14 @@ void LichtbandDialog::baueAnzeige()
                                         u"Gleichmäßigkeit U₀ (DIN EN 12464-1) "_s
                                             + zahl::anzeige(r.gleichmaessigkeitU0, 2)
                                             + (u0ok ? u"  ≥ 0.60 ✓"_s : u"  < 0.60 ✗"_s),
-                                        u0ok ? lbGruen : lbRot,
+                                        u0ok ? farbe::erfolg : farbe::fehler,
                                         e,
                                         u"lichtbandU0"_s));
     if (!u0ok) {
         m_inhaltLayout->addWidget(
             lbFarbig(u"Zugabstand zu groß für gleichmäßige Ausleuchtung.\nEmpfehlung: mindestens "_s
                          + QString::number(r.empfohleneZuege) + u" Züge (e/h ≤ 1.5)."_s,
-                     lbRot,
+                     farbe::fehler,
                      e));
         auto *uebernehmen = design::textKnopf(
             u"→ "_s + QString::number(r.empfohleneZuege) + u" Züge übernehmen"_s, e);
@@ -340,9 +312,7 @@ void LichtbandDialog::baueAnzeige()
     }
 
     // the accessories for the bill of materials
-    auto *zubehoer = new QFrame(e);
-    zubehoer->setObjectName(u"lichtbandZubehoer"_s);
-    zubehoer->setFrameShape(QFrame::StyledPanel);
+    auto *zubehoer = design::rahmen(e, u"lichtbandZubehoer"_s);
     auto *zl = new QVBoxLayout(zubehoer);
     auto *zkopf = lbText(u"Zubehör (Stückliste Stufe 8)"_s, zubehoer);
     zkopf->setStyleSheet(u"font-weight:bold;"_s);
@@ -384,7 +354,7 @@ void LichtbandDialog::baueAnzeige()
                                                 : dali->art == A::info ? u"info_outline"_s
                                                                        : u"warning_amber"_s,
                                             dali->text,
-                                            dali->art == A::passt ? lbGruen : lbOrange,
+                                            dali->art == A::passt ? farbe::erfolg : farbe::warnung,
                                             e,
                                             u"lichtbandDali"_s));
     }
@@ -395,7 +365,7 @@ void LichtbandDialog::baueAnzeige()
             text += u"  (Soll: "_s + QString::number(*m_eingabe.normZiel) + u" lx)"_s;
         m_inhaltLayout->addWidget(lbMeldung(erfuellt ? u"check_circle"_s : u"warning_amber"_s,
                                             text,
-                                            erfuellt ? lbGruen : lbRot,
+                                            erfuellt ? farbe::erfolg : farbe::fehler,
                                             e,
                                             u"lichtbandEm"_s));
     }

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QRect>
 #include <QScrollArea>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -122,13 +121,7 @@ PanelAnsicht::PanelAnsicht(ZeichenZustandNotifier &notifier,
 
 void PanelAnsicht::spaeterAktualisieren()
 {
-    if (m_geplant)
-        return;
-    m_geplant = true;
-    QTimer::singleShot(0, this, [this] {
-        m_geplant = false;
-        aktualisieren();
-    });
+    m_spaeter.anfordern();
 }
 
 const panel::Steuerung *PanelAnsicht::steuerung(qsizetype zeile, qsizetype kind) const
@@ -453,15 +446,8 @@ PanelAnordnung::PanelAnordnung(
 
 bool PanelAnordnung::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    // once the row has its new widths
-    if (ereignis->type() == QEvent::Resize && (objekt == &m_seite || objekt == &m_plan)
-        && !m_geplant) {
-        m_geplant = true;
-        QTimer::singleShot(0, this, [this] {
-            m_geplant = false;
-            anordnen();
-        });
-    }
+    if (ereignis->type() == QEvent::Resize && (objekt == &m_seite || objekt == &m_plan))
+        m_spaeter.anfordern();
     return QObject::eventFilter(objekt, ereignis);
 }
 
@@ -557,14 +543,7 @@ bool SpaltenAnordnung::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void SpaltenAnordnung::spaeterAnordnen()
 {
-    if (m_geplant)
-        return;
-    m_geplant = true;
-    // once the row has its new widths
-    QTimer::singleShot(0, this, [this] {
-        m_geplant = false;
-        anordnen();
-    });
+    m_spaeter.anfordern();
 }
 
 void SpaltenAnordnung::anordnen()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oberflaeche/design/Gebuendelt.h"
 #include "provider/zeichnen/PanelInhalt.h"
 
 #include <QFrame>
@@ -75,7 +76,7 @@ private:
     QList<panel::PanelZeile> m_gezeigt;
     // what the widgets show; an unchanged one keeps its fields (and their focus)
     QString m_signatur;
-    bool m_geplant = false;
+    Gebuendelt m_spaeter {this, [this] { aktualisieren(); }};
     bool m_schwebend = false;
     std::function<void()> m_gebaut;
 };
@@ -101,7 +102,8 @@ private:
     int m_stelle;
     QWidget &m_plan;
     QWidget &m_seite;
-    bool m_geplant = false;
+    // once the row has its new widths
+    Gebuendelt m_spaeter {this, [this] { anordnen(); }};
 };
 
 // A column of its own width beside the plan, such as the results: in the row while the row
@@ -138,5 +140,6 @@ private:
     QWidget &m_seite;
     QPointer<QWidget> m_weichtZuerst;
     bool m_schwebend = false;
-    bool m_geplant = false;
+    // once the row has its new widths
+    Gebuendelt m_spaeter {this, [this] { anordnen(); }};
 };

@@ -360,13 +360,9 @@ void ZeichenLeinwand::sensorFragen(double deckenhoeheM,
 
 void ZeichenLeinwand::automatischAnordnen(const QString &raumId)
 {
-    if (!m_n || !m_n->zustand().pendingLeuchtenId)
+    const LeuchteModel *typ = wartenderTyp();
+    if (!typ)
         return;
-    const auto typ = m_leuchtenTypen.constFind(*m_n->zustand().pendingLeuchtenId);
-    if (typ == m_leuchtenTypen.constEnd()) {
-        emit hinweis(u"Der Leuchtentyp ist nicht geladen."_s, true);
-        return;
-    }
     AutomatikVorschauDialog::Eingabe ein;
     ein.leuchte = *typ;
     const RaumFuerAnordnung raum = raumFuerAnordnung(raumId);
@@ -434,15 +430,49 @@ ZeichenLeinwand::RaumFuerAnordnung ZeichenLeinwand::raumFuerAnordnung(const QStr
     return a;
 }
 
-void ZeichenLeinwand::lichtbandAnordnen(const QString &raumId)
+namespace {
+
+QString gesetztText(const LichtbandDialog::Ergebnis &band)
+{
+    return QString::number(band.module.size()) + u" Lichtband-Segmente gesetzt · "_s
+        + QString::number(band.zuege) + u" Züge à "_s + QString::number(band.segmenteProZug);
+}
+
+} // namespace
+
+const LeuchteModel *ZeichenLeinwand::geladenerTyp(const QString &typId)
+{
+    const auto typ = m_leuchtenTypen.constFind(typId);
+    if (typ != m_leuchtenTypen.constEnd())
+        return &*typ;
+    emit hinweis(u"Der Leuchtentyp ist nicht geladen."_s, true);
+    return nullptr;
+}
+
+const LeuchteModel *ZeichenLeinwand::wartenderTyp()
 {
     if (!m_n || !m_n->zustand().pendingLeuchtenId)
+        return nullptr;
+    return geladenerTyp(*m_n->zustand().pendingLeuchtenId);
+}
+
+void ZeichenLeinwand::lichtbandMelden(const QFuture<Aenderung> &laeuft, const QString &text)
+{
+    fortsetzung::wennFertig(laeuft, this, [this, text](const QFuture<Aenderung> &f) {
+        const Aenderung a = f.result();
+        if (a.ausgang == Ausgang::angewendet)
+            emit warnHinweis(text);
+        else
+            emit hinweis(a.fehler.isEmpty() ? u"Das Lichtband wurde nicht gesetzt."_s : a.fehler,
+                         true);
+    });
+}
+
+void ZeichenLeinwand::lichtbandAnordnen(const QString &raumId)
+{
+    const LeuchteModel *typ = wartenderTyp();
+    if (!typ)
         return;
-    const auto typ = m_leuchtenTypen.constFind(*m_n->zustand().pendingLeuchtenId);
-    if (typ == m_leuchtenTypen.constEnd()) {
-        emit hinweis(u"Der Leuchtentyp ist nicht geladen."_s, true);
-        return;
-    }
     const RaumFuerAnordnung raum = raumFuerAnordnung(raumId);
     LichtbandDialog::Eingabe ein {*typ, raum.raum, raum.name, raum.normZiel, {}};
     auto *dialog = new LichtbandDialog(
@@ -454,22 +484,9 @@ void ZeichenLeinwand::lichtbandAnordnen(const QString &raumId)
             n->aendere([](ZeichenZustand &z) { z.leuchtenLichtbandModus = false; });
             if (!band)
                 return;
-            const QString text = QString::number(band->module.size())
-                + u" Lichtband-Segmente gesetzt · "_s + QString::number(band->zuege) + u" Züge à "_s
-                + QString::number(band->segmenteProZug);
-            fortsetzung::wennFertig(
-                leuchtenvorschlag::uebernehmen(
-                    *n, raumId, band->module, leuchtenvorschlag::Art::hinzufuegen),
-                this,
-                [this, text](const QFuture<Aenderung> &f) {
-                    const Aenderung a = f.result();
-                    if (a.ausgang == Ausgang::angewendet)
-                        emit warnHinweis(text);
-                    else
-                        emit hinweis(a.fehler.isEmpty() ? u"Das Lichtband wurde nicht gesetzt."_s
-                                                        : a.fehler,
-                                     true);
-                });
+            lichtbandMelden(leuchtenvorschlag::uebernehmen(
+                                *n, raumId, band->module, leuchtenvorschlag::Art::hinzufuegen),
+                            gesetztText(*band));
         },
         this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -492,11 +509,9 @@ void ZeichenLeinwand::lichtbandNeuKonfigurieren(const QString &gruppenId)
             }
     if (!typId)
         return;
-    const auto typ = m_leuchtenTypen.constFind(*typId);
-    if (typ == m_leuchtenTypen.constEnd()) {
-        emit hinweis(u"Der Leuchtentyp ist nicht geladen."_s, true);
+    const LeuchteModel *typ = geladenerTyp(*typId);
+    if (!typ)
         return;
-    }
     const RaumFuerAnordnung raum = raumFuerAnordnung(raumId);
     // the dialog opens on the band as it stands: its rows, direction and pattern
     QList<LeuchtenInstanz> mitglieder;
@@ -530,22 +545,9 @@ void ZeichenLeinwand::lichtbandNeuKonfigurieren(const QString &gruppenId)
                 return;
             }
             teile.push_back(std::move(neu));
-            const QString text = QString::number(band->module.size())
-                + u" Lichtband-Segmente gesetzt · "_s + QString::number(band->zuege) + u" Züge à "_s
-                + QString::number(band->segmenteProZug);
-            fortsetzung::wennFertig(
-                n->commandAusfuehren(std::make_unique<SammelCommand>(
-                    u"LichtbandNeuKonfigurierenCommand"_s, std::move(teile))),
-                this,
-                [this, text](const QFuture<Aenderung> &f) {
-                    const Aenderung a = f.result();
-                    if (a.ausgang == Ausgang::angewendet)
-                        emit warnHinweis(text);
-                    else
-                        emit hinweis(a.fehler.isEmpty() ? u"Das Lichtband wurde nicht gesetzt."_s
-                                                        : a.fehler,
-                                     true);
-                });
+            lichtbandMelden(n->commandAusfuehren(std::make_unique<SammelCommand>(
+                                u"LichtbandNeuKonfigurierenCommand"_s, std::move(teile))),
+                            gesetztText(*band));
         },
         this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

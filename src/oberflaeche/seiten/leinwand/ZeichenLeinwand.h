@@ -16,6 +16,7 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/SchnittZug.h"
 
+#include <QFuture>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -27,6 +28,7 @@
 #include <optional>
 
 struct EtageModel;
+struct Aenderung;
 class LeinwandOverlays;
 class GestenAutomat;
 class LeinwandTasten;
@@ -165,6 +167,12 @@ private:
         std::optional<int> normZiel;
     };
     [[nodiscard]] RaumFuerAnordnung raumFuerAnordnung(const QString &raumId) const;
+    // The luminaire type `typId` when it is loaded; else the user is told and none.
+    [[nodiscard]] const LeuchteModel *geladenerTyp(const QString &typId);
+    // The loaded type of the luminaire waiting to be placed; none while none waits.
+    [[nodiscard]] const LeuchteModel *wartenderTyp();
+    // The user told `text` once a light band's placing is applied, else why it was not.
+    void lichtbandMelden(const QFuture<Aenderung> &laeuft, const QString &text);
     // a pick in the 3D view selects the luminaire hit, anything else clears the selection
     void waehleIn3D(const std::optional<QString> &id);
     // what the 3D view shows: the open floor with the drawing's luminaires, the types they use,

@@ -30,32 +30,13 @@ QString katalogLeistung(double w)
 
 } // namespace
 
-int KatalogListenModell::rowCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : static_cast<int>(m_eintraege.size());
-}
-
-QVariant KatalogListenModell::data(const QModelIndex &index, int rolle) const
-{
-    const KatalogIndexEintrag *e = eintrag(index.row());
-    if (!e)
-        return {};
-    if (rolle == Qt::DisplayRole || rolle == Qt::AccessibleTextRole)
-        return e->modellName && !e->modellName->isEmpty() ? *e->modellName : e->anzeigeName();
-    return {};
-}
-
-const KatalogIndexEintrag *KatalogListenModell::eintrag(int zeile) const
-{
-    return zeile >= 0 && zeile < m_eintraege.size() ? &m_eintraege.at(zeile) : nullptr;
-}
-
-void KatalogListenModell::setzeEintraege(const QList<KatalogIndexEintrag> &eintraege)
-{
-    beginResetModel();
-    m_eintraege = eintraege;
-    endResetModel();
-}
+KatalogListenModell::KatalogListenModell(QObject *eltern)
+    : ZeilenModell(text([](const KatalogIndexEintrag &e) {
+                       return e.modellName && !e.modellName->isEmpty() ? *e.modellName
+                                                                       : e.anzeigeName();
+                   }),
+                   eltern)
+{}
 
 QRect katalogkachel::ladeFeld(const QRect &zeile)
 {
@@ -99,7 +80,7 @@ void maleKatalogeintrag(QPainter *maler,
                         const QModelIndex &index)
 {
     const auto *modell = dynamic_cast<const KatalogListenModell *>(index.model());
-    const KatalogIndexEintrag *e = modell ? modell->eintrag(index.row()) : nullptr;
+    const KatalogIndexEintrag *e = modell ? modell->zeile(index.row()) : nullptr;
     if (!e)
         return;
     const QWidget *widget = option.widget ? option.widget->window() : nullptr;

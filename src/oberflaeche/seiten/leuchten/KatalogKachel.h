@@ -2,26 +2,17 @@
 
 #include "logik/leuchten/KatalogIndexEintrag.h"
 #include "oberflaeche/design/KachelDelegat.h"
+#include "oberflaeche/design/ZeilenModell.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QRect>
 #include <QString>
 
 // The catalogue entries a list view shows, in the index's order.
-class KatalogListenModell final : public QAbstractListModel
+class KatalogListenModell final : public ZeilenModell<KatalogIndexEintrag>
 {
 public:
-    using QAbstractListModel::QAbstractListModel;
-
-    [[nodiscard]] int rowCount(const QModelIndex &eltern = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex &index, int rolle) const override;
-
-    [[nodiscard]] const KatalogIndexEintrag *eintrag(int zeile) const;
-    void setzeEintraege(const QList<KatalogIndexEintrag> &eintraege);
-
-private:
-    QList<KatalogIndexEintrag> m_eintraege;
+    explicit KatalogListenModell(QObject *eltern);
 };
 
 // The card of one catalogue entry: a bulb tile, the model or display name, the maker, the tags

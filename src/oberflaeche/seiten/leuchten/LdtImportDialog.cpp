@@ -198,12 +198,7 @@ QWidget *LdtImportDialog::baueMetadaten()
                              const QString &wert,
                              T tastatur,
                              const QString &hinweis = {}) {
-        FormularTextfeld::Optionen o;
-        o.label = label;
-        o.hinweis = hinweis;
-        o.tastatur = tastatur;
-        auto *f = new FormularTextfeld(o, this);
-        f->setObjectName(schluessel);
+        auto *f = FormularTextfeld::benannt(this, schluessel, label, hinweis, tastatur);
         f->setzeText(wert);
         m_felder.insert(schluessel, f);
         return f;

@@ -250,11 +250,8 @@ LeuchtenDatenbankSeite::LeuchtenDatenbankSeite(const LeuchtenSeitenDienste &dien
 
 QWidget *LeuchtenDatenbankSeite::baueSuche()
 {
-    m_suche = new QLineEdit(this);
-    m_suche->setObjectName(u"leuchtenSuche"_s);
-    m_suche->setPlaceholderText(u"Hersteller, Modell oder Artikelnummer suchen…"_s);
-    m_suche->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this)),
-                       QLineEdit::LeadingPosition);
+    m_suche = design::suchFeld(
+        this, u"leuchtenSuche"_s, u"Hersteller, Modell oder Artikelnummer suchen…"_s, false);
     connect(m_suche, &QLineEdit::textChanged, this, [this](const QString &text) {
         LeuchtenFilter f = m_modell->filter();
         f.suche = text;
@@ -445,7 +442,7 @@ QWidget *LeuchtenDatenbankSeite::baueKatalogTeil(QWidget *eltern)
     m_katalogListe->setModel(m_katalogModell);
     m_katalogListe->setItemDelegate(katalogkachel::delegat(m_katalogListe));
     connect(m_katalogListe, &QListView::clicked, this, [this](const QModelIndex &i) {
-        const KatalogIndexEintrag *e = m_katalogModell->eintrag(i.row());
+        const KatalogIndexEintrag *e = m_katalogModell->zeile(i.row());
         const QPoint zeiger = m_katalogListe->viewport()->mapFromGlobal(QCursor::pos());
         // The card itself does nothing; only its download symbol does.
         if (e && katalogkachel::ladeFeld(m_katalogListe->visualRect(i)).contains(zeiger))
@@ -475,7 +472,7 @@ void LeuchtenDatenbankSeite::aktualisiere()
         angebot ? angebot->zustand() : std::optional<KatalogState> {};
     const bool katalogLaedt = angebot && angebot->laedt();
     const std::optional<QString> katalogFehler = zustand ? zustand->fehler : std::nullopt;
-    m_katalogModell->setzeEintraege(
+    m_katalogModell->setze(
         zustand ? katalog::gefiltert(m_modell->filter(), zustand->eintraege, store.liste())
                 : QList<KatalogIndexEintrag> {});
     const int eigene = m_modell->rowCount();

@@ -65,15 +65,6 @@ private:
     SchnellRaumSkizze::Eingabe m_eingabe;
 };
 
-QLabel *srFehlerText(QWidget *eltern, const QString &name)
-{
-    QLabel *f = design::text({}, TextStil::klein, eltern);
-    f->setObjectName(name);
-    design::setzeTon(f, Ton::fehler);
-    f->hide();
-    return f;
-}
-
 void srLeere(QVBoxLayout *spalte)
 {
     design::leere(spalte);
@@ -146,7 +137,7 @@ QWidget *SchnellRaumplanungSeite::raumKarte()
     m_name = new QLineEdit(u"Neuer Raum"_s, karte);
     m_name->setObjectName(u"raumName"_s);
     s->addWidget(m_name);
-    m_nameFehler = srFehlerText(karte, u"raumNameFehler"_s);
+    m_nameFehler = design::fehlerZeile(karte, u"raumNameFehler"_s);
     s->addWidget(m_nameFehler);
 
     auto *raster = new QGridLayout;

@@ -66,10 +66,7 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
         return a.nummer + u", "_s + a.lieferantenname + u", "_s + bezeichnung(a.status);
     };
     t.route = [](const LieferantAngebotModel &a) { return u"/lieferant-angebot/"_s + a.id; };
-    t.laedt = [angebote](const auto &alle) { return angebote->laedt() && alle.isEmpty(); };
-    t.fehler = [angebote](const auto &alle) {
-        return alle.isEmpty() ? angebote->ladeFehler() : QString();
-    };
+    t.ladenAus(angebote, true);
     BelegListenSeite::Optionen o;
     o.titel = u"Lieferant-Angebote"_s;
     o.symbol = u"local_shipping"_s;
@@ -83,10 +80,7 @@ QWidget *liste(const LieferantAngebotSeitenDienste &d, Router *router, QWidget *
              u"add"_s,
              true,
              belegliste::darf(d.rechte, Modul::anfragen, Recht::anlegen),
-             [](BelegListenSeite &s) {
-                 if (s.router())
-                     s.router()->push(u"/lieferant-angebot/neu"_s);
-             }};
+             belegliste::oeffne(u"/lieferant-angebot/neu"_s)};
     auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
     seite->beobachte(angebote, &LieferantAngebotListeNotifier::geaendert);
     return seite;

@@ -85,24 +85,7 @@ constexpr std::initializer_list<BpKategorie> kategorien = {
 constexpr std::initializer_list<KontaktWeg> kontaktwege = {
     KontaktWeg::email, KontaktWeg::post, KontaktWeg::telefon, KontaktWeg::fax};
 
-template <typename E> QStringList namen(std::initializer_list<E> werte)
-{
-    QStringList n;
-    for (const E w : werte)
-        n << bezeichnung(w);
-    return n;
-}
-
 // The value whose label was chosen; an unknown label keeps `bisher`.
-template <typename E>
-E ausBezeichnung(const QString &text, std::initializer_list<E> werte, E bisher)
-{
-    for (const E w : werte)
-        if (bezeichnung(w) == text)
-            return w;
-    return bisher;
-}
-
 // Whole days; empty or unreadable text keeps the default of a new supplier.
 qint64 tage(const QString &text, qint64 standard)
 {
@@ -187,7 +170,7 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
           FeldArt::auswahl,
           bezeichnung(l.bevorzugterKontaktweg),
           {},
-          namen(kontaktwege)},
+          formular::bezeichnungen(kontaktwege)},
          {u"Zahlungsziel (Tage)"_s,
           u"zahlungsziel"_s,
           FeldArt::text,
@@ -243,13 +226,13 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
           FeldArt::auswahl,
           bezeichnung(l.umsatzsteuerStatus),
           {},
-          namen(ustStatus)},
+          formular::bezeichnungen(ustStatus)},
          {u"BP-Kategorie"_s,
           u"bpKategorie"_s,
           FeldArt::auswahl,
           bezeichnung(l.bpKategorie),
           {},
-          namen(kategorien)},
+          formular::bezeichnungen(kategorien)},
          {u"Rechtsform"_s,
           u"rechtsform"_s,
           FeldArt::text,
@@ -370,7 +353,7 @@ std::variant<LieferantModel, QString> LieferantBearbeitenDialog::gelesen() const
     l.kontaktTelefon = text("telefon");
     l.uglDialekt = text("uglDialekt").toLower();
     l.bevorzugterKontaktweg =
-        ausBezeichnung(text("kontaktweg"), kontaktwege, l.bevorzugterKontaktweg);
+        formular::ausBezeichnung(text("kontaktweg"), kontaktwege, l.bevorzugterKontaktweg);
     l.zahlungsbedingungEinkauf = text("zahlungsbedingung");
     l.zahlungszielTageEinkauf = tage(text("zahlungsziel"), 30);
     l.lieferzeitTageStandard = tage(text("lieferzeit"), 7);
@@ -398,8 +381,9 @@ std::variant<LieferantModel, QString> LieferantBearbeitenDialog::gelesen() const
     l.webseite = text("webseite");
     l.umsatzsteuerId = text("ustId");
     l.steuernummer = text("steuernummer");
-    l.umsatzsteuerStatus = ausBezeichnung(text("ustStatus"), ustStatus, l.umsatzsteuerStatus);
-    l.bpKategorie = ausBezeichnung(text("bpKategorie"), kategorien, l.bpKategorie);
+    l.umsatzsteuerStatus =
+        formular::ausBezeichnung(text("ustStatus"), ustStatus, l.umsatzsteuerStatus);
+    l.bpKategorie = formular::ausBezeichnung(text("bpKategorie"), kategorien, l.bpKategorie);
     l.rechtsform = text("rechtsform");
     l.hrAbteilung = text("hrAbteilung") == u"HRA"_s ? u"HRA"_s : u"HRB"_s;
     l.hrbNummer = text("hrbNummer");

@@ -239,7 +239,7 @@ void zugangFrage(QWidget *seite,
                    .jaName = u"bestaetigen"_s,
                    .symbol = QMessageBox::Warning,
                    .jaRolle = QMessageBox::AcceptRole,
-                   .gefaehrlich = false},
+                   .jaTon = std::nullopt},
                   std::move(ja));
 }
 

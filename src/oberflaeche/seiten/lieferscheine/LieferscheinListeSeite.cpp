@@ -96,10 +96,7 @@ QWidget *liste(const LieferscheinSeitenDienste &d, Router *router, QWidget *elte
         return (n.nummer.isEmpty() ? u"ohne Nummer"_s : n.nummer) + u", "_s + n.kundenname;
     };
     t.route = [](const AusgangsLieferscheinModel &n) { return u"/ausgangslieferschein/"_s + n.id; };
-    t.laedt = [notes](const auto &alle) { return notes->laedt() && alle.isEmpty(); };
-    t.fehler = [notes](const auto &alle) {
-        return alle.isEmpty() ? notes->ladeFehler() : QString();
-    };
+    t.ladenAus(notes, true);
 
     BelegListenSeite::Optionen o;
     o.titel = u"Ausgangslieferscheine"_s;
@@ -119,10 +116,7 @@ QWidget *liste(const LieferscheinSeitenDienste &d, Router *router, QWidget *elte
              u"add"_s,
              true,
              belegliste::darf(rechte, Modul::auftraege, Recht::anlegen),
-             [](BelegListenSeite &s) {
-                 if (s.router())
-                     s.router()->push(u"/ausgangslieferschein/neu"_s);
-             }};
+             belegliste::oeffne(u"/ausgangslieferschein/neu"_s)};
     auto *seite = new BelegListenSeite(o, belegliste::quelle(std::move(t)), router, eltern);
     seite->beobachte(notes, &LieferscheinListeNotifier::geaendert);
     seite->beobachte(&d.auftraege, &AuftragListeNotifier::geaendert);

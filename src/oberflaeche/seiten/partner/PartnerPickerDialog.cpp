@@ -76,11 +76,7 @@ QWidget *PartnerPickerDialog::baueManuell()
     fehler->setObjectName(p + u"Fehler"_s);
     spalte->addWidget(fehler);
     const auto feld = [seite](const QString &label, const QString &name) {
-        FormularTextfeld::Optionen o;
-        o.label = label;
-        auto *f = new FormularTextfeld(o, seite);
-        f->setObjectName(name);
-        return f;
+        return FormularTextfeld::benannt(seite, name, label);
     };
     auto *name = feld(u"Firma / Name *"_s, p + u"Name"_s);
     auto *adresse = new QPlainTextEdit(seite);

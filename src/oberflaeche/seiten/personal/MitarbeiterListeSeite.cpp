@@ -9,6 +9,7 @@
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/router/ZurueckPfeil.h"
+#include "oberflaeche/seiten/personal/AkteTeile.h"
 #include "oberflaeche/seiten/personal/HrGesperrt.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/firma/FirmenSlots.h"
@@ -52,15 +53,6 @@ QString zusammenfassung(const MitgliedsEintrag &m)
     return teile.join(u" · "_s);
 }
 
-QWidget *zentriert(const QString &text, QWidget *eltern, const QString &name)
-{
-    auto *zeile = design::text(text, TextStil::hinweis, eltern);
-    zeile->setObjectName(name);
-    zeile->setAlignment(Qt::AlignCenter);
-    zeile->setWordWrap(true);
-    return zeile;
-}
-
 } // namespace
 
 MitarbeiterListeSeite::MitarbeiterListeSeite(Mitarbeiterkreis &kreis,
@@ -89,10 +81,11 @@ void MitarbeiterListeSeite::neuZeichnen()
     const QString schluessel = m_kreis.lizenzSchluessel();
     if (schluessel.isEmpty()) {
         setzeUntertitel({});
-        spalte->addWidget(zentriert(u"Die Personalverwaltung steht nur Mitgliedern einer aktiven "
-                                    u"Firma zur Verfügung."_s,
-                                    m_koerper,
-                                    u"mitarbeiterOhneFirma"_s));
+        spalte->addWidget(
+            akteteile::mittig(u"Die Personalverwaltung steht nur Mitgliedern einer aktiven "
+                              u"Firma zur Verfügung."_s,
+                              m_koerper,
+                              u"mitarbeiterOhneFirma"_s));
         return;
     }
     setzeUntertitel(u"Stammdaten · Beschäftigung · Akte"_s);
@@ -103,8 +96,8 @@ void MitarbeiterListeSeite::neuZeichnen()
             &MitarbeiterListeSeite::neuZeichnen,
             Qt::UniqueConnection);
     if (plaetze.fehler() && !plaetze.geladen()) {
-        spalte->addWidget(
-            zentriert(u"Fehler: "_s + *plaetze.fehler(), m_koerper, u"mitarbeiterFehler"_s));
+        spalte->addWidget(akteteile::mittig(
+            u"Fehler: "_s + *plaetze.fehler(), m_koerper, u"mitarbeiterFehler"_s));
         return;
     }
     if (!plaetze.geladen()) {
@@ -124,10 +117,11 @@ void MitarbeiterListeSeite::neuZeichnen()
         return a.slotNr < b.slotNr;
     });
     if (liste.isEmpty()) {
-        spalte->addWidget(zentriert(u"Noch keine Mitarbeiter eingeladen.\n\nMitarbeiter legst du "
-                                    u"in der Firmenverwaltung an."_s,
-                                    m_koerper,
-                                    u"mitarbeiterLeer"_s));
+        spalte->addWidget(
+            akteteile::mittig(u"Noch keine Mitarbeiter eingeladen.\n\nMitarbeiter legst du "
+                              u"in der Firmenverwaltung an."_s,
+                              m_koerper,
+                              u"mitarbeiterLeer"_s));
         return;
     }
     for (const MitgliedsEintrag &m : liste) {

@@ -10,6 +10,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Rueckfrage.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/elemente/StempelNachtragSheet.h"
 #include "oberflaeche/router/Router.h"
@@ -394,11 +395,7 @@ QWidget *StempeluhrSeite::baueJournal(const std::optional<ArbeitszeitTag> &tag)
 
 void StempeluhrSeite::fuehreAus(const std::function<void()> &schritt)
 {
-    try {
-        schritt();
-    } catch (const std::exception &e) {
-        Hinweisleiste::zeigeIn(this, fehlerText(e), Hinweisleiste::Art::fehler);
-    }
+    Hinweisleiste::versuche(this, schritt);
 }
 
 void StempeluhrSeite::kommen()
@@ -602,16 +599,13 @@ void StempeluhrSeite::bestaetige(const QString &titel,
                                  const QString &text,
                                  std::function<void()> ja)
 {
-    auto *frage = new QMessageBox(QMessageBox::Question, titel, text, QMessageBox::NoButton, this);
-    frage->setObjectName(u"stempeluhrFrage"_s);
-    frage->setAttribute(Qt::WA_DeleteOnClose);
-    frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
-    QPushButton *bestaetigen = frage->addButton(u"Bestätigen"_s, QMessageBox::AcceptRole);
-    bestaetigen->setObjectName(u"stempeluhrBestaetigen"_s);
-    design::setzeTon(bestaetigen, Ton::primaer);
-    connect(frage, &QMessageBox::finished, this, [frage, bestaetigen, ja] {
-        if (frage->clickedButton() == bestaetigen)
-            ja();
-    });
-    frage->open();
+    design::frage(this,
+                  {.name = u"stempeluhrFrage"_s,
+                   .titel = titel,
+                   .text = text,
+                   .ja = u"Bestätigen"_s,
+                   .jaName = u"stempeluhrBestaetigen"_s,
+                   .jaRolle = QMessageBox::AcceptRole,
+                   .jaTon = Ton::primaer},
+                  std::move(ja));
 }

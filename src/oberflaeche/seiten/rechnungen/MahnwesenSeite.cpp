@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/design/ListenKachel.h"
+#include "oberflaeche/design/ZeilenModell.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/router/ZurueckPfeil.h"
 #include "plattform/Uhr.h"
@@ -14,7 +15,6 @@
 #include "provider/rechnungen/EingangsRechnungQuelle.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
-#include <QAbstractListModel>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,38 +40,18 @@ struct MahnKarte
     QString ziel;
 };
 
-class MahnKartenModell final : public QAbstractListModel
+class MahnKartenModell final : public ZeilenModell<MahnKarte>
 {
 public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void setze(QList<MahnKarte> karten)
-    {
-        beginResetModel();
-        m_karten = std::move(karten);
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex &eltern = {}) const override
-    {
-        return eltern.isValid() ? 0 : int(m_karten.size());
-    }
-
-    QVariant data(const QModelIndex &index, int rolle) const override
-    {
-        const MahnKarte *k = karte(index.row());
-        if (!k || rolle != Qt::AccessibleTextRole)
-            return {};
-        return mahnuebersicht::marke(k->stufe) + u", "_s + k->name + u", "_s + k->zeile;
-    }
-
-    const MahnKarte *karte(int zeile) const
-    {
-        return zeile >= 0 && zeile < m_karten.size() ? &m_karten[zeile] : nullptr;
-    }
-
-private:
-    QList<MahnKarte> m_karten;
+    explicit MahnKartenModell(QObject *eltern)
+        : ZeilenModell(
+            [](const MahnKarte &k, int rolle) {
+                return rolle == Qt::AccessibleTextRole ? QVariant(
+                           mahnuebersicht::marke(k.stufe) + u", "_s + k.name + u", "_s + k.zeile)
+                                                       : QVariant();
+            },
+            eltern)
+    {}
 };
 
 namespace {
@@ -100,7 +80,7 @@ public:
                const QModelIndex &index) const override
     {
         const auto *modell = dynamic_cast<const MahnKartenModell *>(index.model());
-        const MahnKarte *k = modell ? modell->karte(index.row()) : nullptr;
+        const MahnKarte *k = modell ? modell->zeile(index.row()) : nullptr;
         if (!k)
             return;
         const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
@@ -298,7 +278,7 @@ QWidget *MahnwesenSeite::baueInhalt()
     for (auto [ansicht, modell] :
          {std::pair {m_ausgangAnsicht, m_ausgang}, std::pair {m_eingangAnsicht, m_eingang}})
         connect(ansicht, &ListenAnsicht::aktiviert, this, [this, modell](int zeile) {
-            if (const MahnKarte *k = modell->karte(zeile); k && m_router)
+            if (const MahnKarte *k = modell->zeile(zeile); k && m_router)
                 m_router->push(k->ziel);
         });
     return w;

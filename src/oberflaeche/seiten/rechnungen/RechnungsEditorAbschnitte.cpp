@@ -42,15 +42,6 @@ QString reaEuro(double euro)
     return geld::formatiere(geld::ausEuro(euro));
 }
 
-void reaLeere(QVBoxLayout *spalte)
-{
-    while (QLayoutItem *teil = spalte->takeAt(0)) {
-        if (QWidget *w = teil->widget())
-            w->deleteLater();
-        delete teil;
-    }
-}
-
 } // namespace
 
 void RechnungsEditorSeite::fuelleBanner(const std::optional<RechnungModel> &bestehend)
@@ -104,7 +95,7 @@ void RechnungsEditorSeite::fuelleRegie(const AuftragModel &a)
     if (schluessel == m_regieSchluessel && m_regieZeilen->count() > 0)
         return;
     m_regieSchluessel = schluessel;
-    reaLeere(m_regieZeilen);
+    design::leere(m_regieZeilen);
     if (liste.isEmpty()) {
         m_regieZeilen->addWidget(
             design::text(u"Noch keine Stempelzeiten oder Material-Nachträge synchronisiert."_s,
@@ -163,7 +154,7 @@ void RechnungsEditorSeite::fuelleZuschlaege(const AuftragModel &)
     if (schluessel == m_zuschlagSchluessel && m_zuschlagZeilen->count() > 0)
         return;
     m_zuschlagSchluessel = schluessel;
-    reaLeere(m_zuschlagZeilen);
+    design::leere(m_zuschlagZeilen);
     if (liste.isEmpty()) {
         m_zuschlagZeilen->addWidget(
             design::text(u"Keine Zuschläge in den Einstellungen angelegt."_s, TextStil::hinweis));
@@ -197,7 +188,7 @@ void RechnungsEditorSeite::fuelleLieferscheine(const std::optional<RechnungModel
     if (schluessel == m_lieferscheinSchluessel && m_lieferscheinZeilen->count() > 0)
         return;
     m_lieferscheinSchluessel = schluessel;
-    reaLeere(m_lieferscheinZeilen);
+    design::leere(m_lieferscheinZeilen);
     if (!bestehend) {
         m_lieferscheinZeilen->addWidget(design::text(u"Lieferscheine können erst nach dem ersten "
                                                      u"Speichern der Rechnung verknüpft werden."_s,

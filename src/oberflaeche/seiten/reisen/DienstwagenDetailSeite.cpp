@@ -81,15 +81,6 @@ std::optional<qint64> ganzeZahl(const QString &text)
     return ok ? std::optional(v) : std::nullopt;
 }
 
-QWidget *paar(QWidget *links, QWidget *rechts, QWidget *eltern)
-{
-    auto *w = new QWidget(eltern);
-    auto *z = design::reihe(w, {}, abstaende::weit);
-    z->addWidget(links, 1);
-    z->addWidget(rechts, 1);
-    return w;
-}
-
 // Runs `fertig` when the field loses the keyboard: a note of several lines is completed so.
 class BeiFokusVerlust final : public QObject
 {
@@ -260,9 +251,10 @@ QWidget *DienstwagenDetailSeite::stammdaten(const Dienstwagen &w)
         });
     QLineEdit *modell = feld(
         u"dwModell"_s, w.modell, [](Dienstwagen &x, const QString &t) { x.modell = t.trimmed(); });
-    spalte->addWidget(paar(design::beschriftet(u"Hersteller"_s, hersteller, tab),
-                           design::beschriftet(u"Modell"_s, modell, tab),
-                           tab));
+    spalte->addWidget(design::nebeneinander(design::beschriftet(u"Hersteller"_s, hersteller, tab),
+                                            design::beschriftet(u"Modell"_s, modell, tab),
+                                            tab,
+                                            abstaende::weit));
     QLineEdit *baujahr = feld(u"dwBaujahr"_s,
                               w.baujahr ? QString::number(*w.baujahr) : QString(),
                               [](Dienstwagen &x, const QString &t) {
@@ -276,9 +268,10 @@ QWidget *DienstwagenDetailSeite::stammdaten(const Dienstwagen &w)
             x.kmStandAktuell = std::max<qint64>(0, ganzeZahl(t).value_or(0));
         });
     // no validator: it would keep an empty field from being completed, which stores 0
-    spalte->addWidget(paar(design::beschriftet(u"Baujahr"_s, baujahr, tab),
-                           design::beschriftet(u"Kilometerstand"_s, km, tab),
-                           tab));
+    spalte->addWidget(design::nebeneinander(design::beschriftet(u"Baujahr"_s, baujahr, tab),
+                                            design::beschriftet(u"Kilometerstand"_s, km, tab),
+                                            tab,
+                                            abstaende::weit));
     QLineEdit *fin = feld(u"dwFin"_s, w.fahrgestellnummer, [](Dienstwagen &x, const QString &t) {
         x.fahrgestellnummer = t.trimmed();
     });

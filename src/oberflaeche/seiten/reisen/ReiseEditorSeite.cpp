@@ -12,6 +12,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Rueckfrage.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
@@ -622,30 +623,22 @@ void ReiseEditorSeite::positionOeffnen(const std::optional<QString> &positionId)
 
 void ReiseEditorSeite::fuehreAus(const std::function<void()> &schritt)
 {
-    try {
-        schritt();
-    } catch (const std::exception &e) {
-        Hinweisleiste::zeigeIn(this, fehlerText(e), Hinweisleiste::Art::fehler);
-    }
+    Hinweisleiste::versuche(this, schritt);
 }
 
 void ReiseEditorSeite::bestaetige(const QString &titel,
                                   const QString &text,
                                   std::function<void()> ja)
 {
-    auto *frage = new QMessageBox(QMessageBox::Question, titel, text, QMessageBox::NoButton, this);
-    frage->setObjectName(u"reiseFrage"_s);
-    frage->setAttribute(Qt::WA_DeleteOnClose);
-    frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
-    QPushButton *bestaetigen = frage->addButton(u"Bestätigen"_s, QMessageBox::AcceptRole);
-    bestaetigen->setObjectName(u"reiseBestaetigen"_s);
-    design::setzeTon(bestaetigen, Ton::primaer);
-    QPointer<ReiseEditorSeite> seite(this);
-    connect(frage, &QMessageBox::finished, this, [frage, bestaetigen, ja, seite] {
-        if (seite && frage->clickedButton() == bestaetigen)
-            ja();
-    });
-    frage->open();
+    design::frage(this,
+                  {.name = u"reiseFrage"_s,
+                   .titel = titel,
+                   .text = text,
+                   .ja = u"Bestätigen"_s,
+                   .jaName = u"reiseBestaetigen"_s,
+                   .jaRolle = QMessageBox::AcceptRole,
+                   .jaTon = Ton::primaer},
+                  std::move(ja));
 }
 
 void ReiseEditorSeite::ablehnen()

@@ -42,11 +42,8 @@ RekPositionsZeile::RekPositionsZeile(const Art &art,
     m_nummer = design::text({}, TextStil::abschnitt, m_kopf);
     m_nummer->setObjectName(u"zeileNummer"_s);
     kopf->addWidget(m_nummer);
-    auto *katalog = new QToolButton(m_kopf);
-    katalog->setObjectName(u"zeileKatalog"_s);
-    katalog->setText(u"Katalog"_s);
-    katalog->setToolTip(u"Artikel aus dem DATANORM-Katalog übernehmen"_s);
-    katalog->setAccessibleName(katalog->toolTip());
+    auto *katalog = design::textWerkzeug(
+        u"Katalog"_s, u"Artikel aus dem DATANORM-Katalog übernehmen"_s, u"zeileKatalog"_s, m_kopf);
     kopf->addWidget(katalog);
     connect(katalog, &QToolButton::clicked, this, [this] { ausKatalog(); });
 

@@ -6,6 +6,7 @@
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/OeffnendeKarte.h"
 #include "oberflaeche/router/Router.h"
@@ -33,14 +34,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename E> QStringList rekLabels(const QList<E> &werte)
-{
-    QStringList l;
-    for (E w : werte)
-        l << bezeichnung(w);
-    return l;
-}
 
 template <typename E> int stelle(const QList<E> &werte, E wert)
 {
@@ -71,8 +64,8 @@ const RueckgabeArt<ReklamationModel, ReklamationPosition> &reklamationsArt()
         // every credit is counted from the selling price
         &P::vkProEinheitInCent,
         {true,
-         rekLabels(reklamation::alleGruende()),
-         rekLabels(reklamation::alleLoesungen()),
+         formular::bezeichnungen(reklamation::alleGruende()),
+         formular::bezeichnungen(reklamation::alleLoesungen()),
          {BelegNotizZielgruppe::kundeReklamation}},
         [](const P &p) { return stelle(reklamation::alleGruende(), p.grund); },
         [](P &p, int i) { setzeAus(reklamation::alleGruende(), p.grund, i); },

@@ -21,14 +21,6 @@ namespace {
 
 constexpr int rkbFehlerMs = 4000;
 
-template <typename E> QStringList rkbLabels(const QList<E> &werte)
-{
-    QStringList l;
-    for (E w : werte)
-        l << bezeichnung(w);
-    return l;
-}
-
 template <typename E> std::optional<E> rkbWert(const QList<E> &werte, const QVariant &label)
 {
     for (E w : werte)
@@ -71,13 +63,13 @@ ReklamationKopfBogen::ReklamationKopfBogen(Anbindung anbindung, QWidget *parent)
                                           FeldArt::auswahl,
                                           bezeichnung(r.hauptgrund),
                                           {},
-                                          rkbLabels(reklamation::alleGruende())),
+                                          formular::bezeichnungen(reklamation::alleGruende())),
                             FormularZeile(u"Lösung"_s,
                                           u"hauptloesung"_s,
                                           FeldArt::auswahl,
                                           bezeichnung(r.hauptloesung),
                                           {},
-                                          rkbLabels(reklamation::alleLoesungen()))},
+                                          formular::bezeichnungen(reklamation::alleLoesungen()))},
                            grund);
     m_grund->setObjectName(u"reklamationKopfGrund"_s);
     grund->fuegeHinzu(m_grund);

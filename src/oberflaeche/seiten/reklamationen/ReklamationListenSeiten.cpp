@@ -99,8 +99,7 @@ rekTabelle(N *store,
         return r.nummer + u" "_s + r.*partner + u" "_s + bezeichnung(r.status);
     };
     t.route = [route](const A &r) { return route + r.id; };
-    t.laedt = [store](const auto &) { return store->laedt(); };
-    t.fehler = [store](const auto &) { return store->ladeFehler(); };
+    t.ladenAus(store);
     return t;
 }
 

@@ -275,16 +275,7 @@ template <typename A, typename P, typename N> void RueckgabeSeite<A, P, N>::loes
         return;
     // the copy goes with the document: leaving must not store it again
     setzeGeaendert(false);
-    fortsetzung::wennFertig(m_notifier.loeschen(m_id), this, [this](QFuture<void> f) {
-        try {
-            f.waitForFinished();
-            erfolg(m_art.titel + u" gelöscht"_s);
-            if (this->router())
-                this->router()->pop();
-        } catch (...) {
-            fehler(fortsetzung::fehlerTextVon(std::current_exception()));
-        }
-    });
+    this->verlasseNachLoeschen(m_notifier.loeschen(m_id), m_art.titel + u" gelöscht"_s, {});
 }
 
 template <typename A, typename P, typename N>

@@ -18,21 +18,6 @@ namespace {
 constexpr int positionDialogBreite = 420;
 constexpr int positionBeschreibungZeilen = 2;
 
-FormularTextfeld *positionsFeld(const QString &label,
-                                const QString &text,
-                                const QString &name,
-                                FormularTextfeld::Tastatur tastatur,
-                                QWidget *eltern)
-{
-    FormularTextfeld::Optionen o;
-    o.label = label;
-    o.tastatur = tastatur;
-    auto *f = new FormularTextfeld(o, eltern);
-    f->setObjectName(name);
-    f->setzeText(text);
-    return f;
-}
-
 } // namespace
 
 PositionDialog::PositionDialog(std::optional<RechnungPosition> position, QWidget *parent)
@@ -52,8 +37,8 @@ PositionDialog::PositionDialog(std::optional<RechnungPosition> position, QWidget
     spalte->addWidget(m_fehler);
 
     const RechnungPosition p = m_position.value_or(RechnungPosition {});
-    m_bezeichnung =
-        positionsFeld(u"Bezeichnung *"_s, p.bezeichnung, u"positionBezeichnung"_s, T::text, this);
+    m_bezeichnung = FormularTextfeld::benannt(this, u"positionBezeichnung"_s, u"Bezeichnung *"_s);
+    m_bezeichnung->setzeText(p.bezeichnung);
     spalte->addWidget(m_bezeichnung);
     spalte->addWidget(design::text(u"Beschreibung (optional)"_s, TextStil::klein, this));
     m_beschreibung = new QPlainTextEdit(p.beschreibung, this);
@@ -63,22 +48,17 @@ PositionDialog::PositionDialog(std::optional<RechnungPosition> position, QWidget
         m_beschreibung->fontMetrics().lineSpacing() * positionBeschreibungZeilen + 44);
     spalte->addWidget(m_beschreibung);
     auto *zeile = new QHBoxLayout;
-    m_menge = positionsFeld(u"Menge"_s,
-                            m_position ? wartungsanzeige::mengeEingabe(p.menge) : u"1"_s,
-                            u"positionMenge"_s,
-                            T::zahl,
-                            this);
-    m_einheit = positionsFeld(
-        u"Einheit"_s, m_position ? p.einheit : u"Stk"_s, u"positionEinheit"_s, T::text, this);
+    m_menge = FormularTextfeld::benannt(this, u"positionMenge"_s, u"Menge"_s, {}, T::zahl);
+    m_menge->setzeText(m_position ? wartungsanzeige::mengeEingabe(p.menge) : u"1"_s);
+    m_einheit = FormularTextfeld::benannt(this, u"positionEinheit"_s, u"Einheit"_s);
+    m_einheit->setzeText(m_position ? p.einheit : u"Stk"_s);
     zeile->addWidget(m_menge, 1);
     zeile->addWidget(m_einheit, 1);
     spalte->addLayout(zeile);
-    m_preis = positionsFeld(u"Einzelpreis (€) *"_s,
-                            m_position ? wartungsanzeige::betrag(p.einzelpreisInCent).chopped(2)
-                                       : QString(),
-                            u"positionPreis"_s,
-                            T::zahl,
-                            this);
+    m_preis =
+        FormularTextfeld::benannt(this, u"positionPreis"_s, u"Einzelpreis (€) *"_s, {}, T::zahl);
+    m_preis->setzeText(m_position ? wartungsanzeige::betrag(p.einzelpreisInCent).chopped(2)
+                                  : QString());
     spalte->addWidget(m_preis);
 
     auto *ok =

@@ -26,13 +26,7 @@ FormularTextfeld *vertragsFeld(const QString &label,
                                FormularTextfeld::Tastatur tastatur,
                                QWidget *eltern)
 {
-    FormularTextfeld::Optionen o;
-    o.label = label;
-    o.hinweis = hinweis;
-    o.tastatur = tastatur;
-    auto *f = new FormularTextfeld(o, eltern);
-    f->setObjectName(name);
-    return f;
+    return FormularTextfeld::benannt(eltern, name, label, hinweis, tastatur);
 }
 
 } // namespace

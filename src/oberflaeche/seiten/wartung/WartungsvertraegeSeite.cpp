@@ -221,8 +221,7 @@ QWidget *seite(const WartungsSeitenDienste &d, Router *router, QWidget *eltern)
         if (*seite)
             wvMenue(*seite, d, v, wo);
     };
-    t.laedt = [vertraege](const auto &) { return vertraege->laedt(); };
-    t.fehler = [vertraege](const auto &) { return vertraege->ladeFehler(); };
+    t.ladenAus(vertraege);
 
     BelegListenSeite::Optionen o;
     o.titel = u"Wartungsverträge"_s;

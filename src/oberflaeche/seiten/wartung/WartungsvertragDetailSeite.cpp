@@ -48,23 +48,6 @@ constexpr int detailEndeJahre = 20;
 constexpr int detailNotizZeilen = 4;
 constexpr int detailAdressZeilen = 2;
 
-FormularTextfeld *detailFeld(const QString &label,
-                             const QString &hinweis,
-                             const QString &name,
-                             FormularTextfeld::Tastatur tastatur,
-                             std::function<void(const QString &)> geaendert,
-                             QWidget *eltern)
-{
-    FormularTextfeld::Optionen o;
-    o.label = label;
-    o.hinweis = hinweis;
-    o.tastatur = tastatur;
-    o.onChanged = std::move(geaendert);
-    auto *f = new FormularTextfeld(o, eltern);
-    f->setObjectName(name);
-    return f;
-}
-
 QPlainTextEdit *detailText(const QString &name, int zeilen, QWidget *eltern)
 {
     auto *t = new QPlainTextEdit(eltern);
@@ -236,19 +219,19 @@ QWidget *WartungsvertragDetailSeite::stammdatenKarte()
 {
     using T = FormularTextfeld::Tastatur;
     auto *k = karte(u"Stammdaten"_s, u"business"_s);
-    m_bezeichnung = detailFeld(
+    m_bezeichnung = FormularTextfeld::benannt(
+        k,
+        u"detailBezeichnung"_s,
         u"Bezeichnung *"_s,
         u"z.B. Wartung Notbeleuchtung"_s,
-        u"detailBezeichnung"_s,
         T::text,
-        [this](const QString &t) { aendere([t](WartungsvertragModel &v) { v.bezeichnung = t; }); },
-        k);
+        [this](const QString &t) { aendere([t](WartungsvertragModel &v) { v.bezeichnung = t; }); });
     m_bezeichnung->setzeText(m_kopie->bezeichnung);
     k->fuegeHinzu(m_bezeichnung);
 
     auto *kundeZeile = new QHBoxLayout;
-    m_kunde = detailFeld(
-        u"Kunde *"_s, u"Klicken zum Auswählen aus dem CRM"_s, u"detailKunde"_s, T::text, {}, k);
+    m_kunde = FormularTextfeld::benannt(
+        k, u"detailKunde"_s, u"Kunde *"_s, u"Klicken zum Auswählen aus dem CRM"_s, T::text, {});
     m_kunde->setzeText(m_kopie->kundenname);
     m_kunde->eingabe()->setReadOnly(true);
     kundeZeile->addWidget(m_kunde, 1);
@@ -268,31 +251,23 @@ QWidget *WartungsvertragDetailSeite::stammdatenKarte()
     k->fuegeHinzu(m_adresse);
 
     auto *kontakt = new QHBoxLayout;
-    m_email = detailFeld(
-        u"E-Mail"_s,
-        {},
-        u"detailEmail"_s,
-        T::email,
-        [this](const QString &t) { aendere([t](WartungsvertragModel &v) { v.kundenEmail = t; }); },
-        k);
+    m_email = FormularTextfeld::benannt(
+        k, u"detailEmail"_s, u"E-Mail"_s, {}, T::email, [this](const QString &t) {
+            aendere([t](WartungsvertragModel &v) { v.kundenEmail = t; });
+        });
     m_email->setzeText(m_kopie->kundenEmail);
-    m_telefon = detailFeld(
-        u"Telefon"_s,
-        {},
-        u"detailTelefon"_s,
-        T::telefon,
-        [this](const QString &t) {
+    m_telefon = FormularTextfeld::benannt(
+        k, u"detailTelefon"_s, u"Telefon"_s, {}, T::telefon, [this](const QString &t) {
             aendere([t](WartungsvertragModel &v) { v.kundenTelefon = t; });
-        },
-        k);
+        });
     m_telefon->setzeText(m_kopie->kundenTelefon);
     kontakt->addWidget(m_email, 1);
     kontakt->addWidget(m_telefon, 1);
     k->spalte()->addLayout(kontakt);
 
     auto *projektZeile = new QHBoxLayout;
-    m_projekt = detailFeld(
-        u"Projekt (optional)"_s, u"Klicken zum Auswählen"_s, u"detailProjekt"_s, T::text, {}, k);
+    m_projekt = FormularTextfeld::benannt(
+        k, u"detailProjekt"_s, u"Projekt (optional)"_s, u"Klicken zum Auswählen"_s, T::text, {});
     m_projekt->setzeText(m_kopie->projektId);
     m_projekt->eingabe()->setReadOnly(true);
     projektZeile->addWidget(m_projekt, 1);
@@ -372,10 +347,11 @@ QWidget *WartungsvertragDetailSeite::intervallKarte()
     daten->setColumnStretch(1, 1);
     k->spalte()->addLayout(daten);
 
-    m_zahlungsziel = detailFeld(
+    m_zahlungsziel = FormularTextfeld::benannt(
+        k,
+        u"detailZahlungsziel"_s,
         u"Zahlungsziel der erzeugten Rechnungen (Tage)"_s,
         {},
-        u"detailZahlungsziel"_s,
         FormularTextfeld::Tastatur::zahl,
         [this](const QString &t) {
             // Text that is no whole number leaves the last valid term in place.
@@ -383,8 +359,7 @@ QWidget *WartungsvertragDetailSeite::intervallKarte()
             const int tage = t.trimmed().toInt(&ok);
             if (ok)
                 aendere([tage](WartungsvertragModel &v) { v.zahlungszielTage = tage; });
-        },
-        k);
+        });
     m_zahlungsziel->setzeText(QString::number(m_kopie->zahlungszielTage));
     k->fuegeHinzu(m_zahlungsziel);
     return k;
@@ -439,16 +414,16 @@ void WartungsvertragDetailSeite::zeigePositionen()
 QWidget *WartungsvertragDetailSeite::steuerKarte()
 {
     auto *k = karte(u"Steuern"_s, u"calculate"_s);
-    m_mwst = detailFeld(
+    m_mwst = FormularTextfeld::benannt(
+        k,
+        u"detailMwst"_s,
         u"MwSt-Satz (%)"_s,
         {},
-        u"detailMwst"_s,
         FormularTextfeld::Tastatur::zahl,
         [this](const QString &t) {
             if (const auto satz = zahl::lese(t))
                 aendere([s = *satz](WartungsvertragModel &v) { v.mehrwertsteuerProzent = s; });
-        },
-        k);
+        });
     // Shown without decimals; the stored rate stays until the field is edited.
     m_mwst->setzeText(QString::number(std::lround(m_kopie->mehrwertsteuerProzent)));
     k->fuegeHinzu(m_mwst);

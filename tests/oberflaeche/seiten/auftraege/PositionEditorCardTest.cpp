@@ -95,7 +95,7 @@ TEST(AuftragSeiten, FeldtexteDeutschUndZurueckGelesen)
         EXPECT_EQ(t.ek, f.vkText);
         EXPECT_EQ(t.porto, f.vkText);
         EXPECT_EQ(t.aufschlag, f.aufschlagText);
-        EXPECT_EQ(auftragseite::cent(t.vk), f.vkInCent);
+        EXPECT_EQ(positioneditor::cent(t.vk), f.vkInCent);
         EXPECT_DOUBLE_EQ(positioneditor::zahl(t.menge), f.menge);
     }
 }
