@@ -253,8 +253,8 @@ const json::Schema<BestellLieferungModel> &jsonSchema(const BestellLieferungMode
         f.text("lieferscheinPdfPfad", &L::lieferscheinPdfPfad);
         f.positionen("positionen", &L::positionen);
         f.text("notiz", &L::notiz);
-        f.zeit("erstelltAm", &L::erstelltAm);
-        f.zeit("geaendertAm", &L::geaendertAm);
+        f.stempel("erstelltAm", &L::erstelltAm);
+        f.stempel("geaendertAm", &L::geaendertAm);
     });
     return s;
 }
