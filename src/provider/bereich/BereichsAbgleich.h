@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -175,6 +176,10 @@ template <typename T>
         }
         ergebnis.hochladen << std::move(k);
     }
+    if (art.zuletztHochladen)
+        std::stable_partition(ergebnis.hochladen.begin(),
+                              ergebnis.hochladen.end(),
+                              [&art](const T &satz) { return !art.zuletztHochladen(satz); });
     return ergebnis;
 }
 

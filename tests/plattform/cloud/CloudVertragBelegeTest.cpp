@@ -224,7 +224,31 @@ TEST_P(CloudVertrag, BelegeNurNachFristGeloeschtUndAusgestelltFest)
          anlegen(spiegel + u"s2"_s, storno(u"s2"_s, u"r2"_s))},
         {"Inhaber legt eine Storno-Rechnung zu einer Rechnung ohne Gutschrift an",
          {},
-         anlegen(u"rechnungen/s0"_s, storno(u"s0"_s, u"r0"_s))},
+         anlegen(u"rechnungen/s0"_s, storno(u"s0"_s, u"e1"_s))},
+        // a cancellation names one of the company's invoices beside it
+        {"Inhaber legt eine Storno-Rechnung zu einer Rechnung an, die es nicht gibt",
+         pd,
+         anlegen(u"rechnungen/s9"_s, storno(u"s9"_s, u"rx"_s))},
+        {"Inhaber legt eine Storno-Rechnung ohne Original an",
+         pd,
+         anlegen(u"rechnungen/s9"_s, storno(u"s9"_s, {}))},
+        {"Inhaber legt eine Storno-Rechnung an, die sich selbst storniert",
+         pd,
+         anlegen(u"rechnungen/s9"_s, storno(u"s9"_s, u"s9"_s))},
+        {"Inhaber legt eine Storno-Rechnung zur Storno-Rechnung an",
+         pd,
+         anlegen(u"rechnungen/s9"_s, storno(u"s9"_s, u"s0"_s))},
+        {"Inhaber legt in der Firmenkopie eine an, deren Rechnung es dort nicht gibt",
+         pd,
+         anlegen(spiegel + u"s9"_s, storno(u"s9"_s, u"rx"_s))},
+        {"Monteur legt sich eine eigene Storno-Rechnung zur Firmenrechnung an",
+         pd,
+         [&] {
+             CloudMap s = storno(u"s8"_s, u"r1"_s);
+             s.insert(u"eigentuemerId"_s, monteurUid);
+             s.insert(u"lizenzSchluessel"_s, QString());
+             return vertragsFehlerCode(m.setze(u"rechnungen/s8"_s, s, Schreibart::ersetzen));
+         }},
     });
     const CloudMap gespeichert = warte(c.lies(u"rechnungen/r1"_s)).daten;
     EXPECT_EQ(gespeichert.value(u"positionen"_s), CloudWert(CloudListe {position(10000)}));
