@@ -146,8 +146,9 @@ const json::Schema<WartungsvertragModel> &jsonSchema(const WartungsvertragModel 
                 v.geaendertAm = QDateTime::fromMSecsSinceEpoch(0);
             if (!v.erstelltAm.isValid())
                 v.erstelltAm = v.geaendertAm;
+            // in local time, as the start is written
             if (!v.startDatum.isValid())
-                v.startDatum = v.erstelltAm;
+                v.startDatum = v.erstelltAm.toLocalTime();
         });
     });
     return s;

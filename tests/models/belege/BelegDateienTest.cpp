@@ -195,4 +195,39 @@ TEST(BelegDateien, StempelTragenIhreZone)
     stempelTragenIhreZone<AusgangsLieferscheinModel>(u"ausgangslieferschein"_s);
 }
 
+// A kind's own date an earlier file holds unreadable is taken from the creation time, and written
+// in the dates' local form as before, whichever form the creation time stands in.
+TEST(BelegDateien, DatumAusDerErstellzeitBleibtOhneZone)
+{
+    const struct
+    {
+        QString art;
+        const char *datum;
+        std::function<json::Json(const QByteArray &)> rundreise;
+    } faelle[] = {
+        {u"bestellung"_s,
+         "datum",
+         [](const QByteArray &t) { return json::schreibe(json::leseText<BestellungModel>(t)); }},
+        {u"ausgangslieferschein"_s,
+         "lieferdatum",
+         [](const QByteArray &t) {
+             return json::schreibe(json::leseText<AusgangsLieferscheinModel>(t));
+         }},
+        {u"wartungsvertrag"_s,
+         "startDatum",
+         [](const QByteArray &t) {
+             return json::schreibe(json::leseText<WartungsvertragModel>(t));
+         }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.art.toStdString());
+        json::Json ohne = json::lies(datei(f.art + u"_voll.json"_s));
+        ohne[f.datum] = "";
+        const json::Json geschrieben = f.rundreise(QByteArray::fromStdString(ohne.dump()));
+        EXPECT_EQ(geschrieben[f.datum], ohne["erstelltAm"]);
+        EXPECT_FALSE(
+            QString::fromStdString(geschrieben[f.datum].get<std::string>()).endsWith(u'Z'));
+    }
+}
+
 } // namespace belegdateien
