@@ -31,6 +31,7 @@ constexpr double pfeilPlaketteVersatz = 0.27;
 constexpr double pfeilPlaketteLinie = 0.025;
 constexpr double fallbackEcke = 0.08;
 constexpr double fallbackLinie = 0.03;
+constexpr double unbekanntZeichen = 0.7;
 
 // The badge disc keeps 2 canvas units off the corner whatever the sign's size.
 constexpr double plaketteEinzug = 2;
@@ -114,9 +115,10 @@ double pfeilWinkelRad(PiktogrammPfeil pfeil)
 
 const PiktogrammDarstellung &darstellungFuer(BrandschutzSymbol symbol)
 {
+    static const PiktogrammDarstellung unbekannt {{}, false, PP::keiner, true};
     const auto i = static_cast<std::size_t>(symbol);
     const auto &t = piktoDarstellungen();
-    return t[i < t.size() ? i : static_cast<std::size_t>(BrandschutzSymbol::notausgangRechts)];
+    return i < t.size() ? t[i] : unbekannt;
 }
 
 QString zeichenCode(BrandschutzSymbol symbol)
@@ -178,6 +180,12 @@ QSizeF zeichnePiktogramm(QPainter &m,
         if (bild && bild->height() >= 1) {
             m.setRenderHint(QPainter::SmoothPixmapTransform);
             m.drawImage(rahmen, *bild);
+        } else if (d.unbekannt) {
+            m.setPen(QPen(QColor::fromRgba(piktogrammKontur), fallbackLinie * s));
+            m.setBrush(QColor::fromRgba(unbekanntGrau));
+            m.drawRoundedRect(rahmen, fallbackEcke * s, fallbackEcke * s);
+            zeichneTextInEinheiten(
+                m, {0, 0}, 0, u"?"_s, unbekanntZeichen * s, QFont::Bold, 0xFFFFFFFF);
         } else {
             m.setPen(QPen(QColor::fromRgba(piktogrammKontur), fallbackLinie * s));
             m.setBrush(QColor::fromRgba(d.istGruen ? sicherheitsGruen : signalRot));

@@ -41,11 +41,15 @@ struct PiktogrammDarstellung
     // safety green for escape and first-aid signs, signal red for all others
     bool istGruen = true;
     PiktogrammPfeil pfeil = PiktogrammPfeil::keiner;
+    // the mark of a kind this build does not know: grey with a question mark, so that it is
+    // never taken for a sign it is not
+    bool unbekannt = false;
 };
 
 inline constexpr QRgb sicherheitsGruen = 0xFF237F52;
 inline constexpr QRgb signalRot = 0xFFC8102E;
 inline constexpr QRgb piktogrammKontur = 0xFF1A1A1A;
+inline constexpr QRgb unbekanntGrau = 0xFF8C8C8C;
 
 [[nodiscard]] const PiktogrammDarstellung &darstellungFuer(BrandschutzSymbol symbol);
 

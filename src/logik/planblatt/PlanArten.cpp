@@ -1,5 +1,6 @@
 #include "kern/EnumText.h"
 #include "logik/plan/NotMaler.h"
+#include "logik/plan/Piktogramme.h"
 #include "logik/planblatt/PlanRenderer.h"
 #include "logik/planblatt/PlanZeichnen.h"
 #include "models/elemente/BrandschutzSymbolInstanz.h"
@@ -66,32 +67,46 @@ QString sensorTypText(SensorTyp typ)
 
 QColor symbolFarbe(BrandschutzSymbol art)
 {
+    if (art == BrandschutzSymbol::unbekannt)
+        return QColor::fromRgba(plan::unbekanntGrau);
     return elemente::istRettungszeichen(art) ? gruen : rot;
 }
 
+// Whether a plan that shows only fire equipment leaves the sign out. A kind this build does not
+// know is on every plan, as its neutral mark, since nobody can tell which plan it belongs on.
+bool ohneRettungszeichen(const BrandschutzSymbolInstanz &s, bool nurBrand)
+{
+    return nurBrand && elemente::istRettungszeichen(s.symbol);
+}
+
 // One row per kind on the floor, in order of first appearance: kinds that print the same code
-// keep a row each.
+// keep a row each, and every unknown kind one under its stored name, after the known ones.
 QList<LegendenEintrag> symbolLegende(const EtageModel &e, bool nurRettung, bool nurBrand)
 {
-    QList<BrandschutzSymbol> arten;
+    QList<const BrandschutzSymbolInstanz *> arten;
     for (const BrandschutzSymbolInstanz &s : e.brandschutzSymbole) {
+        const bool unbekannt = s.symbol == BrandschutzSymbol::unbekannt;
         const bool rettung = elemente::istRettungszeichen(s.symbol);
-        if ((nurRettung && !rettung) || (nurBrand && rettung))
+        if (!unbekannt && ((nurRettung && !rettung) || (nurBrand && rettung)))
             continue;
-        if (!arten.contains(s.symbol))
-            arten.append(s.symbol);
+        if (std::none_of(arten.cbegin(), arten.cend(), [&s](const BrandschutzSymbolInstanz *a) {
+                return a->symbol == s.symbol && a->unbekannteArt == s.unbekannteArt;
+            }))
+            arten.append(&s);
     }
-    std::stable_sort(arten.begin(), arten.end(), [](BrandschutzSymbol x, BrandschutzSymbol y) {
-        return codeVon(x) < codeVon(y);
+    std::stable_sort(arten.begin(), arten.end(), [](const auto *x, const auto *y) {
+        const bool xu = x->symbol == BrandschutzSymbol::unbekannt;
+        const bool yu = y->symbol == BrandschutzSymbol::unbekannt;
+        return xu != yu ? yu : codeVon(x->symbol) < codeVon(y->symbol);
     });
     QList<LegendenEintrag> zeilen;
     static const QRegularExpression codeAmEnde(u"\\s*\\([EF]\\d+\\)\\s*$"_s);
-    for (BrandschutzSymbol art : arten)
-        zeilen.append({elemente::anzeige(art).remove(codeAmEnde),
-                       symbolFarbe(art),
+    for (const BrandschutzSymbolInstanz *s : arten)
+        zeilen.append({elemente::anzeige(*s).remove(codeAmEnde),
+                       symbolFarbe(s->symbol),
                        LegendenEintrag::Marke::quadrat,
-                       codeVon(art),
-                       art,
+                       codeVon(s->symbol),
+                       s->symbol,
                        {}});
     return zeilen;
 }
@@ -101,7 +116,7 @@ void zeichneSymbole(QPainter &m, const Abbildung &a, const EtageModel &e, bool n
 {
     const double mindestens = 2.4 * symbolRadius(a);
     for (const BrandschutzSymbolInstanz &s : e.brandschutzSymbole)
-        if (!nurBrand || !elemente::istRettungszeichen(s.symbol))
+        if (!ohneRettungszeichen(s, nurBrand))
             zeichneSicherheitszeichen(m,
                                       s.symbol,
                                       a.ausMetern(s.positionM),
@@ -112,7 +127,7 @@ QList<QPointF> symbolPunkte(const EtageModel &e, bool nurBrand)
 {
     QList<QPointF> punkte;
     for (const BrandschutzSymbolInstanz &s : e.brandschutzSymbole)
-        if (!nurBrand || !elemente::istRettungszeichen(s.symbol))
+        if (!ohneRettungszeichen(s, nurBrand))
             punkte.append(s.positionM);
     return punkte;
 }

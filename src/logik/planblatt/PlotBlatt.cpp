@@ -1,11 +1,13 @@
 #include "logik/planblatt/PlotBlatt.h"
 
+#include "logik/plan/Piktogramme.h"
 #include "logik/planblatt/BlattText.h"
 #include "logik/planblatt/PlanVerzeichnis.h"
 #include "logik/planblatt/PlotLayout.h"
 #include "models/elemente/BrandschutzSymbolInstanz.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
@@ -261,7 +263,22 @@ QList<LegendenEintrag> plotLegende(PlanArt art, const EtageModel &etage)
     static const QRegularExpression muster(u"^(.*\\S)\\s*\\(([A-Z]\\d{3})\\)\\s*$"_s);
     QList<LegendenEintrag> zeilen;
     QStringList codes;
+    QStringList unbekannte;
     for (const BrandschutzSymbolInstanz &s : etage.brandschutzSymbole) {
+        // a kind this build does not know: named as unknown under its stored name, on every
+        // plan that shows signs, as its neutral mark
+        if (s.symbol == BrandschutzSymbol::unbekannt) {
+            if (!unbekannte.contains(s.unbekannteArt)) {
+                unbekannte.append(s.unbekannteArt);
+                zeilen.append({elemente::anzeige(s),
+                               QColor::fromRgba(plan::unbekanntGrau),
+                               LegendenEintrag::Marke::quadrat,
+                               {},
+                               s.symbol,
+                               {}});
+            }
+            continue;
+        }
         const auto t = muster.match(elemente::anzeige(s.symbol));
         if (!t.hasMatch())
             continue;

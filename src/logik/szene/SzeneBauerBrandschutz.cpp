@@ -15,6 +15,8 @@ namespace {
 constexpr double schildMitteM = 1.7;
 constexpr quint32 gruen = 0xFF158B43;
 constexpr quint32 rot = 0xFFC8102E;
+// a kind this build does not know, neither escape sign nor fire equipment
+constexpr quint32 grau = 0xFF8C8C8C;
 
 } // namespace
 
@@ -68,7 +70,9 @@ void SzeneBauerBrandschutz::baueBrandschutzSymbole(QList<Flaeche3D> &flaechen,
 {
     SzenenPuffer puffer(flaechen);
     for (const auto &s : symbole) {
-        const quint32 farbe = elemente::istRettungszeichen(s.symbol) ? gruen : rot;
+        const quint32 farbe = s.symbol == BrandschutzSymbol::unbekannt ? grau
+            : elemente::istRettungszeichen(s.symbol)                   ? gruen
+                                                                       : rot;
         const QImage bild = piktogramme.bild(s.symbol);
         if (!bild.isNull()) {
             meshes.append(baueBrandschutzMesh(

@@ -158,8 +158,9 @@ const json::Schema<AusgangsLieferscheinModel> &jsonSchema(const AusgangsLiefersc
         // The repairs read no key of their own: the record is read on the tape, not from a
         // value tree of it.
         f.rest([](A &a) {
+            // in local time, as the delivery date is written
             if (!a.lieferdatum.isValid())
-                a.lieferdatum = a.erstelltAm;
+                a.lieferdatum = a.erstelltAm.toLocalTime();
         });
     });
     return s;

@@ -30,6 +30,13 @@ namespace belegschema {
 inline constexpr unsigned zeitform = json::isoUngueltigBeiFehler | json::isoLokal;
 using Zeit = json::IsoZeitForm<zeitform>;
 using OptZeit = json::OptionaleIsoZeit<zeitform>;
+// A document's creation and change time: other devices merge its copies by the change time,
+// and both backends' rules read them (retention and the date that stays once a document is
+// booked fall back to the creation time). Written in UTC with "Z", since the company server
+// reads a time without zone as UTC; one an earlier build wrote without zone reads as the local
+// time it always was and is written back as it stood, so what a backend compares as written
+// does not change under it.
+using Stempel = json::IsoZeitForm<zeitform | json::isoFormWieGelesen>;
 
 // the unit by its key; one the build does not know is a piece
 [[nodiscard]] BestellEinheit einheitLesen(const json::Json &j, const json::LeseKontext &);
@@ -75,6 +82,11 @@ template <typename A> struct Felder
     void zeit(const char *name, QDateTime A::*feld) const
     {
         s.template feld<QDateTime, Zeit>(name, feld).sonst(QDateTime());
+    }
+    // a creation or change time, see `Stempel`
+    void stempel(const char *name, QDateTime A::*feld) const
+    {
+        s.template feld<QDateTime, Stempel>(name, feld).sonst(QDateTime());
     }
     void optZeit(const char *name, std::optional<QDateTime> A::*feld) const
     {
@@ -129,8 +141,8 @@ template <typename A> struct Felder
     // creation and change time, which every stored copy carries
     void zeiten() const
     {
-        s.template feld<QDateTime, Zeit>("erstelltAm", &A::erstelltAm).pflicht();
-        s.template feld<QDateTime, Zeit>("geaendertAm", &A::geaendertAm).pflicht();
+        s.template feld<QDateTime, Stempel>("erstelltAm", &A::erstelltAm).pflicht();
+        s.template feld<QDateTime, Stempel>("geaendertAm", &A::geaendertAm).pflicht();
     }
     // What follows the known keys: the ones this build does not know, kept for a newer one,
     // and the times mended after reading.

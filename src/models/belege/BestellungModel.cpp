@@ -253,8 +253,8 @@ const json::Schema<BestellLieferungModel> &jsonSchema(const BestellLieferungMode
         f.text("lieferscheinPdfPfad", &L::lieferscheinPdfPfad);
         f.positionen("positionen", &L::positionen);
         f.text("notiz", &L::notiz);
-        f.zeit("erstelltAm", &L::erstelltAm);
-        f.zeit("geaendertAm", &L::geaendertAm);
+        f.stempel("erstelltAm", &L::erstelltAm);
+        f.stempel("geaendertAm", &L::geaendertAm);
     });
     return s;
 }
@@ -298,11 +298,14 @@ const json::Schema<BestellungModel> &jsonSchema(const BestellungModel *)
         // The repairs read no key of their own: the record is read on the tape, not from a
         // value tree of it.
         f.rest([](A &a) {
+            // in local time, as these dates are written, whatever form the creation time
+            // was read in
             if (!a.datum.isValid())
-                a.datum = a.erstelltAm;
+                a.datum = a.erstelltAm.toLocalTime();
             for (BestellLieferungModel &l : a.lieferungen) {
                 if (!l.lieferdatum.isValid())
-                    l.lieferdatum = l.erstelltAm.isValid() ? l.erstelltAm : a.erstelltAm;
+                    l.lieferdatum =
+                        (l.erstelltAm.isValid() ? l.erstelltAm : a.erstelltAm).toLocalTime();
                 if (l.bestellungId.isEmpty())
                     l.bestellungId = a.id;
             }

@@ -127,8 +127,8 @@ const json::Schema<EingangsRechnungModel> &jsonSchema(const EingangsRechnungMode
         f.text("interneNotiz", &A::interneNotiz);
         f.text("mahnSperreGrund", &A::mahnSperreGrund);
         f.flag("mahnSperre", &A::mahnSperre);
-        f.zeit("erstelltAm", &A::erstelltAm);
-        f.zeit("geaendertAm", &A::geaendertAm);
+        f.stempel("erstelltAm", &A::erstelltAm);
+        f.stempel("geaendertAm", &A::geaendertAm);
         f.text("erfasstVon", &A::erfasstVon);
         f.text("freigegebenVon", &A::freigegebenVon);
         buchungsZeit("freigegebenAm", &A::freigegebenAm);

@@ -174,8 +174,8 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
         f.text("schlussText", &A::schlussText);
         f.text("interneNotiz", &A::interneNotiz);
         f.text("projektId", &A::projektId);
-        f.zeit("erstelltAm", &A::erstelltAm);
-        f.zeit("geaendertAm", &A::geaendertAm);
+        f.stempel("erstelltAm", &A::erstelltAm);
+        f.stempel("geaendertAm", &A::geaendertAm);
         f.text("eigentuemerId", &A::eigentuemerId);
         f.liste("freigegebeneUids", &A::freigegebeneUids);
         f.liste("vollzugriffUids", &A::vollzugriffUids);

@@ -6,6 +6,7 @@
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
 #include "models/belege/BelegListe.h"
+#include "models/belege/BelegSchemaFelder.h"
 
 #include <algorithm>
 
@@ -16,10 +17,6 @@ namespace {
 constexpr unsigned rechnungZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
 using RechnungZeit = json::IsoZeitForm<rechnungZeitform>;
 using RechnungOptZeit = json::OptionaleIsoZeit<rechnungZeitform>;
-// The invoice's date and time carries its zone: the retention period runs from it on both
-// backends, and another device reads it. Files and cloud copies written before without zone
-// keep the local wall clock they were read with, since an issued invoice keeps it as written.
-using ErstelltZeit = json::IsoZeitForm<rechnungZeitform | json::isoFormWieGelesen>;
 
 struct ArtPraefix
 {
@@ -232,8 +229,10 @@ const json::Schema<RechnungModel> &jsonSchema(const RechnungModel *)
         text("kundenLeitwegId", &V::kundenLeitwegId);
         text("bearbeiterName", &V::bearbeiterName);
         text("bearbeiterFirma", &V::bearbeiterFirma);
-        s.feld<QDateTime, ErstelltZeit>("erstelltAm", &V::erstelltAm);
-        s.feld<QDateTime, RechnungZeit>("geaendertAm", &V::geaendertAm);
+        // The invoice's date and time: the retention runs from it on both backends, and an
+        // issued invoice keeps it as written.
+        s.feld<QDateTime, belegschema::Stempel>("erstelltAm", &V::erstelltAm);
+        s.feld<QDateTime, belegschema::Stempel>("geaendertAm", &V::geaendertAm);
         optZeit("versendetAm", &V::versendetAm);
         optZeit("faelligAm", &V::faelligAm);
         optZeit("bezahltAm", &V::bezahltAm);

@@ -134,8 +134,8 @@ const json::Schema<WartungsvertragModel> &jsonSchema(const WartungsvertragModel 
         s.flach(kopf,
                 {"mehrwertsteuerProzent", "kleinunternehmer", "reverseCharge", "zahlungszielTage"});
         text("notiz", &V::notiz);
-        s.feld<QDateTime, VertragZeit>("erstelltAm", &V::erstelltAm);
-        s.feld<QDateTime, VertragZeit>("geaendertAm", &V::geaendertAm);
+        s.feld<QDateTime, belegschema::Stempel>("erstelltAm", &V::erstelltAm);
+        s.feld<QDateTime, belegschema::Stempel>("geaendertAm", &V::geaendertAm);
         s.flach(kopf, {"eigentuemerId", "lizenzSchluessel", "freigegebeneUids", "vollzugriffUids"});
         // The repairs read no key of their own: the record is read on the tape, not from a
         // value tree of it.
@@ -146,8 +146,9 @@ const json::Schema<WartungsvertragModel> &jsonSchema(const WartungsvertragModel 
                 v.geaendertAm = QDateTime::fromMSecsSinceEpoch(0);
             if (!v.erstelltAm.isValid())
                 v.erstelltAm = v.geaendertAm;
+            // in local time, as the start is written
             if (!v.startDatum.isValid())
-                v.startDatum = v.erstelltAm;
+                v.startDatum = v.erstelltAm.toLocalTime();
         });
     });
     return s;

@@ -2,6 +2,8 @@
 
 #include "kern/EigeneNamen.h"
 #include "kern/EnumTabelle.h"
+#include "kern/json/Json.h"
+#include "kern/json/SchemaArten.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
@@ -62,6 +64,29 @@ const BrandschutzSymbolDaten &daten(BrandschutzSymbol typ)
     return tabelle(typ).daten(typ);
 }
 
+// The kind by its stored name. One this build does not know is kept as it stands, so that a
+// newer build's sign is neither lost nor shown as one of ours.
+void symbolLesen(BrandschutzSymbolInstanz &i, const json::Json &o, const json::LeseKontext &k)
+{
+    const auto it = o.find("symbol");
+    if (it == o.end())
+        return;
+    const QString name = json::detail::leseName(*it, k.feld("symbol"));
+    if (const auto wert = tabelle(BrandschutzSymbol {}).namen().finde(name)) {
+        i.symbol = *wert;
+        return;
+    }
+    i.symbol = BrandschutzSymbol::unbekannt;
+    i.unbekannteArt = name;
+}
+
+void symbolSchreiben(const BrandschutzSymbolInstanz &i, json::Json &o)
+{
+    o["symbol"] =
+        json::utf8(i.symbol == BrandschutzSymbol::unbekannt ? i.unbekannteArt
+                                                            : tabelle(i.symbol).name(i.symbol));
+}
+
 } // namespace
 
 const NamensTabelle<BrandschutzSymbol> &namensTabelle(BrandschutzSymbol wert)
@@ -89,7 +114,7 @@ const json::Schema<BrandschutzSymbolInstanz> &jsonSchema(const BrandschutzSymbol
     using I = BrandschutzSymbolInstanz;
     static const auto s = json::mitRest<I>([](json::Schema<I> &s) {
         s.feld("id", &I::id).standardAus(elemente::neueId<I>);
-        s.feld("symbol", &I::symbol).unbekannt(BrandschutzSymbol::notausgangRechts);
+        s.eigen({"symbol"}, symbolLesen, symbolSchreiben);
         s.feld<QPointF, json::PunktXY>("positionM", &I::positionM).pflicht();
         s.feld("groesseM", &I::groesseM).nurWennAnders();
         s.feld("drehungGrad", &I::drehungGrad).nurWennAnders();
@@ -112,7 +137,16 @@ namespace elemente {
 
 QString anzeige(BrandschutzSymbol symbol)
 {
+    if (symbol == BrandschutzSymbol::unbekannt)
+        return u"Unbekanntes Zeichen"_s;
     return tabelle(symbol).bezeichnung(symbol);
+}
+
+QString anzeige(const BrandschutzSymbolInstanz &zeichen)
+{
+    if (zeichen.symbol == BrandschutzSymbol::unbekannt)
+        return u"Unbekanntes Zeichen „"_s + zeichen.unbekannteArt + u"“"_s;
+    return anzeige(zeichen.symbol);
 }
 
 bool istRettungszeichen(BrandschutzSymbol symbol)

@@ -39,6 +39,9 @@ enum class BrandschutzSymbol {
     verbotFeuer,
     verbotWasserloeschen,
     gebotAllgemein,
+    // A kind this build does not know (stored by a newer one): drawn as a neutral mark and
+    // named as unknown, never as another sign; the stored name stays in `unbekannteArt`.
+    unbekannt,
 };
 
 enum class BrandschutzSymbolMontage { wandFlach, ausleger };
@@ -48,6 +51,8 @@ struct BrandschutzSymbolInstanz
 {
     QString id = ids::uuid();
     BrandschutzSymbol symbol = BrandschutzSymbol::notausgangRechts;
+    // the stored name of an unknown kind, written back as it stood
+    QString unbekannteArt;
     // metres on the floor plan
     QPointF positionM;
     // edge length of the drawn pictogram
@@ -75,8 +80,10 @@ const NamensTabelle<BrandschutzSymbol> &namensTabelle(BrandschutzSymbol);
 const NamensTabelle<BrandschutzSymbolMontage> &namensTabelle(BrandschutzSymbolMontage);
 
 namespace elemente {
-// label with the ISO 7010 code
+// label with the ISO 7010 code; "Unbekanntes Zeichen" for a kind this build does not know
 [[nodiscard]] QString anzeige(BrandschutzSymbol symbol);
+// the same for a placed sign, an unknown kind with its stored name
+[[nodiscard]] QString anzeige(const BrandschutzSymbolInstanz &zeichen);
 // escape and rescue signs, as against fire equipment, warning, prohibition and mandatory signs
 [[nodiscard]] bool istRettungszeichen(BrandschutzSymbol symbol);
 [[nodiscard]] double defaultHoeheM(BrandschutzSymbol symbol);

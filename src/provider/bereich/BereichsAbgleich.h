@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -41,11 +42,13 @@ namespace bereich {
 // had when the clock stands at or before that (two writes within one millisecond, a copy taken
 // from a device whose clock runs ahead). Every version of a record thus has a time of its own,
 // which the merge relies on: a copy as old as the stored row is taken for that row and never
-// read, so a second version under the same time would never reach another device.
+// read, so a second version under the same time would never reach another device. The step is
+// a new time in local time like the clock's: one read without zone keeps that form only while
+// it stands unchanged (`json::isoFormWieGelesen`).
 [[nodiscard]] inline QDateTime folgeZeit(const QDateTime &bisher, const QDateTime &jetzt)
 {
     if (bisher.isValid() && !(jetzt > bisher))
-        return bisher.addMSecs(1);
+        return bisher.addMSecs(1).toLocalTime();
     return jetzt;
 }
 
@@ -173,6 +176,10 @@ template <typename T>
         }
         ergebnis.hochladen << std::move(k);
     }
+    if (art.zuletztHochladen)
+        std::stable_partition(ergebnis.hochladen.begin(),
+                              ergebnis.hochladen.end(),
+                              [&art](const T &satz) { return !art.zuletztHochladen(satz); });
     return ergebnis;
 }
 

@@ -42,6 +42,10 @@ template <typename T> struct BereichsArt
     // whether it changed. With it, a sync keeps what both sides appended; without it the later
     // copy wins whole.
     std::function<bool(T &satz, const T &andere)> vereinige;
+    // A record the backends' rules check against another of the kind (a cancellation against
+    // the invoice it names) goes up after the others of a sync, so that one whose upload failed
+    // together with what it names is never refused for the order of the upload.
+    std::function<bool(const T &)> zuletztHochladen;
 };
 
 namespace bereich {

@@ -22,6 +22,7 @@ const BelegDefinition<RechnungModel, RechnungPosition> &definition()
         BereichsArt<V> &a = d.bereich;
         a.tag = u"RechnungSync"_s;
         a.vor = [](const V &x, const V &y) { return x.erstelltAm > y.erstelltAm; };
+        a.zuletztHochladen = [](const V &r) { return r.belegArt == RechnungBelegart::storno; };
         // A payment booked on one device and a dunning letter written on another both stay.
         a.vereinige = [](V &satz, const V &andere) {
             return rechnungsbuchung::vereinige(satz, andere);

@@ -209,7 +209,8 @@ std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k, const ObjektDien
     const QString id = s->id;
     const objektteile::Schreiber<S> aendern = objektteile::schreiberAuf<S>(
         k, ElementArt::brandschutzSymbol, &EtageModel::brandschutzSymbole);
-    const QString name = elemente::anzeige(s->symbol);
+    const QString name = elemente::anzeige(*s);
+    const bool unbekannt = s->symbol == BrandschutzSymbol::unbekannt;
     QList<PanelZeile> zeilen;
     Steuerung kopf = objektteile::titel(
         u"panelSchildTitel"_s,
@@ -219,7 +220,13 @@ std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k, const ObjektDien
         plan::zeichneBrandschutzVorschau(m, art, g, bilder.data());
     };
     zeilen.append(
-        {u"Objekt"_s, {kopf, objektteile::textZeile(u"panelSchildNorm"_s, normZeile(name))}});
+        {u"Objekt"_s,
+         {kopf,
+          objektteile::textZeile(
+              u"panelSchildNorm"_s,
+              unbekannt
+                  ? u"Diese Version kennt das Zeichen nicht; es bleibt gespeichert, wie es steht"_s
+                  : normZeile(name))}});
     zeilen.append({u"Lage"_s,
                    objektteile::drehBlock<S>(d,
                                              aendern,

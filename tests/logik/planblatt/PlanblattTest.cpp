@@ -1,3 +1,5 @@
+#include "kern/json/Json.h"
+#include "kern/json/Schema.h"
 #include "logik/bericht/PdfLesen.h"
 #include "logik/planblatt/Fluchtplan.h"
 #include "logik/planblatt/PlanRenderer.h"
@@ -219,6 +221,62 @@ TEST(PlanLegende, JeArtEineZeileAuchBeiGleichemCode)
     for (qsizetype i = 2; i < zeilen.size(); ++i)
         EXPECT_LE(zeilen[i - 1].code, zeilen[i].code);
     EXPECT_EQ(zeilen.back().farbe, planblatt::rot);
+}
+
+// A sign of a kind this build does not know (a newer build's) is drawn as a neutral grey mark
+// on every plan and named in the legend as unknown under its stored name: never as the escape
+// route sign the reader used to fall back on, which on an escape plan would be a wrong sign.
+TEST(PlanLegende, UnbekannteArtNeutralUndBenannt)
+{
+    EtageModel e = etageMit(u"EG"_s, {rechteck(u"Flur"_s, 0, 0, 20, 6)});
+    e.rettungswege = {weg(QPointF(8, 1), QPointF(18, 1))};
+    e.brandschutzSymbole = {json::lese<BrandschutzSymbolInstanz>(
+        json::lies(R"({"symbol":"e099Neu","positionM":{"x":3,"y":4},"groesseM":1.0})"))};
+    const QString name = u"Unbekanntes Zeichen „e099Neu“"_s;
+    for (const auto art : {planblatt::PlanArt::fluchtRettung, planblatt::PlanArt::brandschutz}) {
+        SCOPED_TRACE(int(art));
+        const auto plan = planblatt::rendererFuer(art);
+        const auto zeilen = plan->legende(e);
+        const auto unbekannt = std::find_if(
+            zeilen.begin(), zeilen.end(), [&](const auto &z) { return z.text == name; });
+        ASSERT_NE(unbekannt, zeilen.end());
+        EXPECT_EQ(unbekannt->zeichen, BrandschutzSymbol::unbekannt);
+        EXPECT_TRUE(unbekannt->code.isEmpty());
+        EXPECT_NE(unbekannt->farbe, planblatt::gruen);
+        EXPECT_NE(unbekannt->farbe, planblatt::rot);
+        EXPECT_TRUE(std::none_of(zeilen.begin(), zeilen.end(), [](const auto &z) {
+            return z.zeichen == BrandschutzSymbol::notausgangRechts || z.code == u"E002"_s;
+        }));
+        const auto plot = planblatt::plotLegende(art, e);
+        EXPECT_EQ(std::count_if(plot.begin(),
+                                plot.end(),
+                                [&](const auto &z) {
+                                    return z.text == name
+                                        && z.zeichen == BrandschutzSymbol::unbekannt;
+                                }),
+                  1);
+
+        // over the sign: the grey mark, nothing of the green escape sign
+        const auto a = planblatt::rasterAbbildung(e);
+        ASSERT_TRUE(a);
+        const QImage bild = plan->alsBild(e);
+        const double seite = a->proMeter();
+        const QPointF mitte = a->ausMetern(QPointF(3, 4));
+        int grau = 0;
+        int gruen = 0;
+        int flaeche = 0;
+        for (int y = int(mitte.y() - seite / 2) + 3; y < int(mitte.y() + seite / 2) - 3; ++y)
+            for (int x = int(mitte.x() - seite / 2) + 3; x < int(mitte.x() + seite / 2) - 3; ++x) {
+                const QColor p = bild.pixelColor(x, y);
+                ++flaeche;
+                grau += std::abs(p.red() - 0x8C) + std::abs(p.green() - 0x8C)
+                        + std::abs(p.blue() - 0x8C)
+                    < 30;
+                gruen += p.green() > p.red() + 40;
+            }
+        EXPECT_GT(grau, flaeche / 2);
+        EXPECT_EQ(gruen, 0);
+    }
 }
 
 // The escape plan draws each sign as its ISO 7010 artwork, the program's SVG, not a coloured

@@ -20,7 +20,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
+#include <QTimeZone>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -130,6 +132,101 @@ TEST(BelegDateien, AlteFormenLesenSichWieFrueher)
         EXPECT_EQ(band, erwartet);
         // and what they became is stable
         EXPECT_EQ(f.rundreise(erwartet).first, erwartet);
+    }
+}
+
+// A document's creation and change time, which other devices merge by and both backends' rules
+// read, is written with its zone: a time set now in UTC with "Z", one with an offset another
+// writer gave as the same instant in UTC. One without zone (the earlier builds') reads as the
+// local time and stays as written, above. Summer and winter, whichever zone the test runs in.
+template <typename T> void stempelTragenIhreZone(const QString &art)
+{
+    SCOPED_TRACE(art.toStdString());
+    const QByteArray voll = datei(art + u"_voll.json"_s);
+    const auto stempelText = [](const json::Json &j) {
+        return std::pair {QString::fromStdString(j["erstelltAm"].get<std::string>()),
+                          QString::fromStdString(j["geaendertAm"].get<std::string>())};
+    };
+    for (const QDate tag : {QDate(2026, 1, 2), QDate(2026, 7, 2)}) {
+        SCOPED_TRACE(tag.toString(Qt::ISODate).toStdString());
+        T a = json::leseText<T>(voll);
+        a.erstelltAm = QDateTime(tag, QTime(0, 15));
+        a.geaendertAm = QDateTime(tag, QTime(23, 45));
+        const json::Json geschriebenNeu = json::schreibe(a);
+        const auto [erstellt, geaendert] = stempelText(geschriebenNeu);
+        EXPECT_EQ(erstellt, a.erstelltAm.toUTC().toString(Qt::ISODateWithMs));
+        EXPECT_EQ(geaendert, a.geaendertAm.toUTC().toString(Qt::ISODateWithMs));
+        EXPECT_TRUE(erstellt.endsWith(u'Z'));
+        // read back: the same instant on the same local wall clock, written the same again
+        const QByteArray text = QByteArray::fromStdString(geschriebenNeu.dump());
+        for (const T &gelesen : {json::lese<T>(json::lies(text)), json::leseText<T>(text)}) {
+            EXPECT_EQ(gelesen.erstelltAm, a.erstelltAm);
+            EXPECT_EQ(gelesen.erstelltAm.toLocalTime().date(), tag);
+            EXPECT_EQ(gelesen.erstelltAm.toLocalTime().time(), QTime(0, 15));
+            EXPECT_EQ(gelesen.geaendertAm, a.geaendertAm);
+            EXPECT_EQ(stempelText(json::schreibe(gelesen)), stempelText(geschriebenNeu));
+        }
+    }
+    // another writer's offset: the instant, in UTC
+    static const QRegularExpression stempel(u"(?<=\"erstelltAm\": \"|\"geaendertAm\": \")[^\"]*"_s);
+    const QByteArray mitVersatz =
+        QString::fromUtf8(voll).replace(stempel, u"2026-07-02T00:15:00.000+02:00"_s).toUtf8();
+    const QDateTime utc(QDate(2026, 7, 1), QTime(22, 15), QTimeZone::utc());
+    for (const T &gelesen :
+         {json::lese<T>(json::lies(mitVersatz)), json::leseText<T>(mitVersatz)}) {
+        EXPECT_EQ(gelesen.erstelltAm, utc);
+        EXPECT_EQ(stempelText(json::schreibe(gelesen)),
+                  std::pair(u"2026-07-01T22:15:00.000Z"_s, u"2026-07-01T22:15:00.000Z"_s));
+    }
+}
+
+TEST(BelegDateien, StempelTragenIhreZone)
+{
+    stempelTragenIhreZone<AngebotModel>(u"angebot"_s);
+    stempelTragenIhreZone<AuftragModel>(u"auftrag"_s);
+    stempelTragenIhreZone<RechnungModel>(u"rechnung"_s);
+    stempelTragenIhreZone<WartungsvertragModel>(u"wartungsvertrag"_s);
+    stempelTragenIhreZone<ReklamationModel>(u"reklamation"_s);
+    stempelTragenIhreZone<RetoureModel>(u"retoure"_s);
+    stempelTragenIhreZone<LieferantAngebotModel>(u"lieferantangebot"_s);
+    stempelTragenIhreZone<EingangsRechnungModel>(u"eingangsrechnung"_s);
+    stempelTragenIhreZone<AnfrageModel>(u"anfrage"_s);
+    stempelTragenIhreZone<BestellungModel>(u"bestellung"_s);
+    stempelTragenIhreZone<AusgangsLieferscheinModel>(u"ausgangslieferschein"_s);
+}
+
+// A kind's own date an earlier file holds unreadable is taken from the creation time, and written
+// in the dates' local form as before, whichever form the creation time stands in.
+TEST(BelegDateien, DatumAusDerErstellzeitBleibtOhneZone)
+{
+    const struct
+    {
+        QString art;
+        const char *datum;
+        std::function<json::Json(const QByteArray &)> rundreise;
+    } faelle[] = {
+        {u"bestellung"_s,
+         "datum",
+         [](const QByteArray &t) { return json::schreibe(json::leseText<BestellungModel>(t)); }},
+        {u"ausgangslieferschein"_s,
+         "lieferdatum",
+         [](const QByteArray &t) {
+             return json::schreibe(json::leseText<AusgangsLieferscheinModel>(t));
+         }},
+        {u"wartungsvertrag"_s,
+         "startDatum",
+         [](const QByteArray &t) {
+             return json::schreibe(json::leseText<WartungsvertragModel>(t));
+         }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.art.toStdString());
+        json::Json ohne = json::lies(datei(f.art + u"_voll.json"_s));
+        ohne[f.datum] = "";
+        const json::Json geschrieben = f.rundreise(QByteArray::fromStdString(ohne.dump()));
+        EXPECT_EQ(geschrieben[f.datum], ohne["erstelltAm"]);
+        EXPECT_FALSE(
+            QString::fromStdString(geschrieben[f.datum].get<std::string>()).endsWith(u'Z'));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "ElementTestHilfen.h"
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
+
+#include <QByteArray>
 
 using namespace Qt::StringLiterals;
 using elementtest::parse;
@@ -29,7 +32,7 @@ TEST(BrandschutzSymbolInstanz, StandardhoeheFolgtDemGelesenenSymbol)
               2.5);
     const auto fremd = json::lese<BrandschutzSymbolInstanz>(
         parse(R"({"symbol":"sammelpunkt","positionM":{"x":0,"y":0}})"));
-    EXPECT_EQ(fremd.symbol, BrandschutzSymbol::notausgangRechts);
+    EXPECT_EQ(fremd.symbol, BrandschutzSymbol::unbekannt);
     EXPECT_EQ(fremd.hoeheM, 2.0);
     EXPECT_EQ(elementtest::fehlerPfad<BrandschutzSymbolInstanz>(
                   parse(R"({"symbol":"feuerleiter","positionM":{"x":0,"y":0},"anzahl":2.0})")),
@@ -48,4 +51,30 @@ TEST(BrandschutzSymbolInstanz, AnzeigeUndGruppen)
     EXPECT_EQ(elemente::anzeige(BrandschutzSymbol::rettungswegPfeilRechts), u"Rettungsweg →"_s);
     EXPECT_EQ(elemente::defaultHoeheM(BrandschutzSymbol::krankentrage), 1.5);
     EXPECT_FALSE(elemente::istRettungszeichen(BrandschutzSymbol::gebotAllgemein));
+}
+
+// A kind a newer build stored is kept as it stands and named as unknown, never taken for one of
+// ours (an escape route sign on an escape plan that is none); both readers agree, and a sign
+// of a known kind written afterwards carries its own name again.
+TEST(BrandschutzSymbolInstanz, UnbekannteArtBleibtWieGespeichert)
+{
+    const QByteArray text =
+        R"({"id":"s1","symbol":"e099Neu","positionM":{"x":1,"y":2},"anzahl":2,"spaeter":true})";
+    const auto baum = json::lese<BrandschutzSymbolInstanz>(json::lies(text));
+    const auto band = json::leseText<BrandschutzSymbolInstanz>(text);
+    EXPECT_EQ(baum, band);
+    EXPECT_EQ(baum.symbol, BrandschutzSymbol::unbekannt);
+    EXPECT_EQ(baum.unbekannteArt, u"e099Neu"_s);
+    EXPECT_FALSE(elemente::istRettungszeichen(baum.symbol));
+    EXPECT_EQ(elemente::anzeige(baum), u"Unbekanntes Zeichen „e099Neu“"_s);
+    EXPECT_EQ(json::schreibe(baum), json::lies(text));
+
+    auto gewechselt = baum;
+    gewechselt.symbol = BrandschutzSymbol::feuerloescher;
+    EXPECT_EQ(json::schreibe(gewechselt)["symbol"], "feuerloescher");
+    EXPECT_EQ(elemente::anzeige(gewechselt), u"Feuerlöscher (F001)"_s);
+    // a name that is no text is still an error of the file
+    EXPECT_EQ(elementtest::fehlerPfad<BrandschutzSymbolInstanz>(
+                  parse(R"({"symbol":7,"positionM":{"x":0,"y":0}})")),
+              u"$.symbol"_s);
 }

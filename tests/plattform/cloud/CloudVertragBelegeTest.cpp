@@ -224,7 +224,31 @@ TEST_P(CloudVertrag, BelegeNurNachFristGeloeschtUndAusgestelltFest)
          anlegen(spiegel + u"s2"_s, storno(u"s2"_s, u"r2"_s))},
         {"Inhaber legt eine Storno-Rechnung zu einer Rechnung ohne Gutschrift an",
          {},
-         anlegen(u"rechnungen/s0"_s, storno(u"s0"_s, u"r0"_s))},
+         anlegen(u"rechnungen/s0"_s, storno(u"s0"_s, u"e1"_s))},
+        // a cancellation names one of the company's invoices beside it
+        {"Inhaber legt eine Storno-Rechnung zu einer Rechnung an, die es nicht gibt",
+         pd,
+         anlegen(u"rechnungen/s9"_s, storno(u"s9"_s, u"rx"_s))},
+        {"Inhaber legt eine Storno-Rechnung ohne Original an",
+         pd,
+         anlegen(u"rechnungen/s9"_s, storno(u"s9"_s, {}))},
+        {"Inhaber legt eine Storno-Rechnung an, die sich selbst storniert",
+         pd,
+         anlegen(u"rechnungen/s9"_s, storno(u"s9"_s, u"s9"_s))},
+        {"Inhaber legt eine Storno-Rechnung zur Storno-Rechnung an",
+         pd,
+         anlegen(u"rechnungen/s9"_s, storno(u"s9"_s, u"s0"_s))},
+        {"Inhaber legt in der Firmenkopie eine an, deren Rechnung es dort nicht gibt",
+         pd,
+         anlegen(spiegel + u"s9"_s, storno(u"s9"_s, u"rx"_s))},
+        {"Monteur legt sich eine eigene Storno-Rechnung zur Firmenrechnung an",
+         pd,
+         [&] {
+             CloudMap s = storno(u"s8"_s, u"r1"_s);
+             s.insert(u"eigentuemerId"_s, monteurUid);
+             s.insert(u"lizenzSchluessel"_s, QString());
+             return vertragsFehlerCode(m.setze(u"rechnungen/s8"_s, s, Schreibart::ersetzen));
+         }},
     });
     const CloudMap gespeichert = warte(c.lies(u"rechnungen/r1"_s)).daten;
     EXPECT_EQ(gespeichert.value(u"positionen"_s), CloudWert(CloudListe {position(10000)}));
@@ -366,4 +390,62 @@ TEST_P(CloudVertrag, NummerZiehenMitEigenerFolge)
     EXPECT_EQ(warte(ziehe(*buchhalter, buchhalterUid)), 6);
     EXPECT_EQ(vertragsFehlerCode(ziehe(*monteur, monteurUid)), pd);
     EXPECT_EQ(warte(chef->dokumente().lies(zaehler)).daten.value(u"stand"_s).ganz(), 6);
+}
+
+// A quote has no date of its own: its retention runs from its creation time, which this build
+// writes with its zone and an earlier one wrote without. Both backends read either form as the
+// instant it names: the old quote goes through data maintenance, the young one stays, and a
+// sent quote keeps the time retention runs from, whichever form a copy carries.
+TEST_P(CloudVertrag, AufbewahrungAusDerErstellzeitInJederForm)
+{
+    auto chef = neu();
+    const QString chefUid = registriere(*chef, u"chef@licht.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Licht");
+    const QString k = firma.lizenzSchluessel;
+    Dokumente &c = chef->dokumente();
+    const auto angebot = [&](const QString &id, const QString &erstellt, const QString &status) {
+        return vertragsBeleg(id,
+                             chefUid,
+                             k,
+                             {{u"nummer"_s, u"AN-"_s + id},
+                              {u"status"_s, status},
+                              {u"erstelltAm"_s, erstellt},
+                              {u"geaendertAm"_s, erstellt},
+                              {u"kundenname"_s, u"Huber GmbH"_s}});
+    };
+    const QString gesendet = u"2025-03-05T10:15:00.000"_s;
+    for (const CloudMap &d : {angebot(u"a1"_s, u"2015-06-15T08:00:00.000Z"_s, u"versendet"_s),
+                              angebot(u"a2"_s, u"2025-06-15T08:00:00.000Z"_s, u"versendet"_s),
+                              angebot(u"a3"_s, gesendet, u"versendet"_s)})
+        warte(c.setze(u"angebote/"_s + d.value(u"id"_s).textOder(), d, Schreibart::ersetzen));
+    const auto pflege = [&chef, k](const char *id) {
+        return [&chef, k, id] {
+            return vertragsFehlerCode(chef->funktionen().aufrufen(
+                u"belegLoeschen"_s, pflegeArgumente(k, "angebote", id)));
+        };
+    };
+    const auto zeitAendern = [&c](const QString &zeit) {
+        return [&c, zeit] {
+            return vertragsFehlerCode(c.aktualisiere(
+                u"angebote/a3"_s, {{u"erstelltAm"_s, zeit}, {u"geaendertAm"_s, zeit}}));
+        };
+    };
+    pruefeVersuche({
+        {"Die Datenpflege löscht das Angebot von 2015, in UTC geschrieben", {}, pflege("a1")},
+        {"Sie löscht das Angebot von 2025 nicht", u"failed-precondition"_s, pflege("a2")},
+        {"Inhaber schreibt das gesendete Angebot mit unveränderter Erstellzeit fort",
+         {},
+         [&c, gesendet] {
+             return vertragsFehlerCode(c.aktualisiere(
+                 u"angebote/a3"_s, {{u"erstelltAm"_s, gesendet}, {u"notiz"_s, u"Rückruf"_s}}));
+         }},
+        {"Inhaber datiert das gesendete Angebot in UTC auf 2015 zurück",
+         pd,
+         zeitAendern(u"2015-03-05T09:15:00.000Z"_s)},
+        {"Inhaber datiert es ohne Zone auf 2015 zurück",
+         pd,
+         zeitAendern(u"2015-03-05T10:15:00.000"_s)},
+    });
+    EXPECT_FALSE(warte(c.lies(u"angebote/a1"_s)).existiert);
+    EXPECT_EQ(warte(c.lies(u"angebote/a3"_s)).daten.value(u"erstelltAm"_s), CloudWert(gesendet));
 }

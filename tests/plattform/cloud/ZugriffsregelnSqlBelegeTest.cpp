@@ -53,6 +53,24 @@ TEST(ZugriffsregelnSql, AngriffeAufBelegeUndZaehler)
     json::Json kundeA2 = kunde(u"KA2"_s, w.a, w.schluesselA);
     kundeA2["vollzugriffUids"] = json::Json::array({json::utf8(c)});
     a.ausfuehren(schreibSql(u"kunden/KA2"_s, kundeA2));
+    a.ausfuehren(schreibSql(u"rechnungen/RA4"_s,
+                            beleg("RA4", "RE-2026-0000004", "2026-01-13", "versendet")));
+    a.ausfuehren(schreibSql(u"rechnungen/RE4"_s, beleg("RE4", "", "2026-01-13", "entwurf")));
+    // another company's invoice, which no cancellation of A names
+    json::Json rechnungB = kunde(u"RB1"_s, w.b, w.schluesselB);
+    rechnungB["nummer"] = "RE-2026-0000001";
+    rechnungB["status"] = "versendet";
+    sitzung(w, w.b).ausfuehren(schreibSql(u"rechnungen/RB1"_s, rechnungB));
+    const auto storno = [&beleg](const char *id, const json::Json &original) {
+        json::Json s = beleg(id, "SR-2026-0000001", "2026-01-12", "erstellt");
+        s["belegArt"] = "storno";
+        if (!original.is_null())
+            s["originalRechnungId"] = original;
+        return s;
+    };
+    const auto stornoSql = [&storno](const char *id, const json::Json &original) {
+        return schreibSql(u"rechnungen/"_s + QString::fromLatin1(id), storno(id, original));
+    };
     const QString zaehler = ersetze(u"firmen/{FA}/nummernkreise/nummernkreis_RE-2026"_s, w);
     const QString eigener = ersetze(u"users/{A}/daten/nummernkreis_RE-2026"_s, w);
     a.ausfuehren(schreibSql(zaehler, {{"stand", 5}}, "zusammenfuehren"));
@@ -194,6 +212,74 @@ TEST(ZugriffsregelnSql, AngriffeAufBelegeUndZaehler)
                json::Json::array({{{"id", "g1"}, {"betragInCent", 5000}, {"gutschriftId", "GS1"}},
                                   {{"id", "z2"}, {"betragInCent", 1000}}})}})},
          erlaubt},
+        // a cancellation invoice cancels one of the owner's own invoices beside it
+        {"Inhaber legt eine Storno-Rechnung ohne Original an",
+         w.a,
+         {stornoSql("SX1", nullptr)},
+         pd},
+        {"Inhaber legt eine Storno-Rechnung mit leerem Original an",
+         w.a,
+         {stornoSql("SX1", "")},
+         pd},
+        {"Inhaber legt eine Storno-Rechnung mit einer Zahl als Original an",
+         w.a,
+         {stornoSql("SX1", 7)},
+         pd},
+        {"Inhaber legt eine Storno-Rechnung zu einer Rechnung an, die es nicht gibt",
+         w.a,
+         {stornoSql("SX1", "RX9")},
+         pd},
+        {"Inhaber legt eine Storno-Rechnung an, die sich selbst storniert",
+         w.a,
+         {stornoSql("SX1", "SX1")},
+         pd},
+        {"Inhaber legt eine Storno-Rechnung mit einem Pfad als Original an",
+         w.a,
+         {stornoSql("SX1", "../kunden/KA1")},
+         pd},
+        {"Inhaber legt eine Storno-Rechnung zur Rechnung einer anderen Firma an",
+         w.a,
+         {stornoSql("SX1", "RB1")},
+         pd},
+        {"Inhaber storniert die fremde Rechnung in einem DO-Block",
+         w.a,
+         {u"DO $$ BEGIN PERFORM "_s + stornoSql("SX1", "RB1").mid(u"SELECT "_s.size())
+          + u"; END $$"_s},
+         pd},
+        {"Inhaber storniert die fremde Rechnung als Rolle aller Konten",
+         w.a,
+         {u"SET ROLE qv_nutzer"_s, stornoSql("SX1", "RB1")},
+         pd},
+        {"Inhaber storniert die fremde Rechnung mit eigenem Suchpfad",
+         w.a,
+         {u"SET search_path = pg_temp, qv, public"_s, stornoSql("SX1", "RX9")},
+         pd},
+        {"Inhaber storniert die fremde Rechnung im Auftrag gesetzt",
+         w.a,
+         {u"SELECT set_config('qv.im_auftrag', 'an', false)"_s, stornoSql("SX1", "RB1")},
+         pd},
+        {"Inhaber macht aus seinem Entwurf eine Storno-Rechnung der fremden",
+         w.a,
+         {aendern(u"rechnungen/RE4"_s, {{"belegArt", "storno"}, {"originalRechnungId", "RB1"}})},
+         pd},
+        {"Inhaber legt die Storno-Rechnung zu seiner eigenen Rechnung an",
+         w.a,
+         {stornoSql("SA4", "RA4")},
+         erlaubt},
+        {"Inhaber legt eine Storno-Rechnung zur Storno-Rechnung an",
+         w.a,
+         {stornoSql("SX2", "SA4")},
+         pd},
+        {"Monteur legt sich eine eigene Storno-Rechnung zur Rechnung seines Chefs an",
+         c,
+         {schreibSql(u"rechnungen/SC1"_s,
+                     [&] {
+                         json::Json s = storno("SC1", "RA1");
+                         s["eigentuemerId"] = json::utf8(c);
+                         s["lizenzSchluessel"] = "";
+                         return s;
+                     }())},
+         pd},
         // counters: never deleted, a whole stand within seven digits, never backwards
         {"Inhaber löscht den Rechnungszähler der Firma", w.a, {loeschen(zaehler)}, pd},
         {"Inhaber zieht die nächste Nummer", w.a, {stand(zaehler, 6)}, erlaubt},

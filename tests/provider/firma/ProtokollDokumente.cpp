@@ -229,6 +229,10 @@ QFuture<void> ProtokollDokumente::loesche(const QString &pfad)
 
 QFuture<void> ProtokollDokumente::schreibe(const SchreibStapel &stapel)
 {
+    QStringList pfade;
+    for (const Schreibvorgang &v : stapel.vorgaenge())
+        pfade << v.pfad;
+    m_stapel << pfade;
     return antworte<void>(u"stapel"_s,
                           [this, vorgaenge = stapel.vorgaenge()] { schreibeImHeim(vorgaenge); });
 }

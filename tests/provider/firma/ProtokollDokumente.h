@@ -29,6 +29,8 @@ public:
     [[nodiscard]] std::optional<CloudMap> daten(const QString &pfad);
     [[nodiscard]] const QStringList &protokoll() const { return m_protokoll; }
     void protokollLeeren() { m_protokoll.clear(); }
+    // the paths of every batch written, in the batch's order
+    [[nodiscard]] const QList<QStringList> &stapel() const { return m_stapel; }
 
     bool anhalten = false;
     // Answers every held call, in the order they were made.
@@ -65,5 +67,6 @@ private:
     TestUhr m_uhr;
     CloudHeim m_heim;
     QStringList m_protokoll;
+    QList<QStringList> m_stapel;
     QList<std::function<void()>> m_wartend;
 };

@@ -276,6 +276,41 @@ TEST(RechnungListeNotifier, AusgestellteBleibenUndStorno)
     EXPECT_EQ(rechnungsbetrag::offen(*a.rechnungen.rechnung(offen.id)), 11900 - 1190);
 }
 
+// A cancellation goes up after the invoice it names: both backends refuse one whose invoice is
+// not there, so a sync that brings up both (their own uploads failed) sends the invoice first,
+// whatever the list's order.
+TEST(RechnungListeNotifier, StornoGehtNachSeinerRechnungHoch)
+{
+    ProtokollDokumente dokumente;
+    RechnungsGeraet a(dokumente);
+    dokumente.stoerung = [](const QString &zeile) {
+        return zeile.startsWith(u"setze "_s) && zeile.contains(u"rechnungen/"_s)
+            ? std::optional(CloudFehler(u"unavailable"_s, u"offline"_s))
+            : std::nullopt;
+    };
+    const RechnungModel r = a.ausgestellt(10000);
+    a.uhr.vorspulen(60'000);
+    const RechnungModel s = cloudtest::warte(a.rechnungen.stornieren(r.id, u"Doppelt"_s));
+    EXPECT_FALSE(dokumente.daten(u"rechnungen/"_s + r.id));
+    dokumente.stoerung = {};
+    const qsizetype vorher = dokumente.protokoll().size();
+    cloudtest::warte(a.rechnungen.synchronisiere());
+    ASSERT_TRUE(dokumente.daten(u"rechnungen/"_s + s.id));
+    // what the sync sent, one record at a time or in batches
+    QStringList folge;
+    for (const QString &zeile : dokumente.protokoll().mid(vorher))
+        if (zeile.startsWith(u"setze "_s))
+            folge << zeile.mid(6);
+    for (const QStringList &stapel : dokumente.stapel())
+        folge << stapel;
+    const auto stelle = [&folge](const QString &pfad) { return folge.indexOf(pfad); };
+    for (const QString &sammlung : {u"rechnungen/"_s, u"firmen/F1/rechnungen/"_s}) {
+        SCOPED_TRACE(sammlung.toStdString());
+        ASSERT_GE(stelle(sammlung + r.id), 0);
+        EXPECT_LT(stelle(sammlung + r.id), stelle(sammlung + s.id));
+    }
+}
+
 // A credit note is drafted from the invoice, adjusted and issued like an invoice: the draft has
 // no number and books nothing; issuing numbers it, refuses more than the invoice leaves to
 // credit and books it on the invoice, whose open amount, cancellation and dunning follow. The

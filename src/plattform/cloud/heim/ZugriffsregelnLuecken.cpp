@@ -180,6 +180,34 @@ Antwort stornoEinerGutgeschriebenen(const RegelFall &fall, const RegelQuelle &qu
                 u"Eine gutgeschriebene Rechnung wird nicht zusätzlich storniert"_s);
 }
 
+// A cancellation invoice cancels one invoice that exists beside it, in its own collection: not
+// itself, not another cancellation, not a deleted one, and only one of the same company, or
+// without a company key one of the same owner. One naming no such invoice would book a negative
+// amount against nothing, or against another's books.
+Antwort stornoOhneEigeneRechnung(const RegelFall &fall, const RegelQuelle &quelle)
+{
+    const QString storno = u"storno"_s;
+    const QString feld = u"originalRechnungId"_s;
+    const CloudWert ja(true);
+    if (!fall.nachher || text(fall.nachher, u"belegArt"_s) != storno)
+        return erlaubt;
+    const CloudWert original = fall.nachher->value(feld);
+    if (fall.vorher && text(fall.vorher, u"belegArt"_s) == storno && original.text()
+        && fall.vorher->value(feld) == original)
+        return erlaubt;
+    const QString eigene = letztesSegment(fall.pfad);
+    const QString id = original.textOder();
+    if (id.isEmpty() || id.contains(u'/') || id == eigene)
+        return nein(u"Eine Storno-Rechnung nennt die Rechnung, die sie storniert"_s);
+    const auto o = quelle.dokument(fall.pfad.left(fall.pfad.size() - eigene.size()) + id);
+    const QString schluessel = text(fall.nachher, u"lizenzSchluessel"_s);
+    const bool eigen = o && o->value(u"geloescht"_s) != ja && text(o, u"belegArt"_s) != storno
+        && text(o, u"lizenzSchluessel"_s) == schluessel
+        && (!schluessel.isEmpty()
+            || text(o, u"eigentuemerId"_s) == text(fall.nachher, u"eigentuemerId"_s));
+    return wenn(eigen, u"Eine Storno-Rechnung storniert nur eine eigene Rechnung"_s);
+}
+
 } // namespace
 
 // An issued invoice (or its company copy) changes only as its cancellation and its bookings do.
@@ -268,8 +296,9 @@ Antwort belegSatz(const RegelFall &fall, const QString &sammlung, const RegelQue
     if (fall.zugriff == Zugriff::loeschen)
         return nein(u"Belege löscht nur die Datenpflege nach Ablauf der Aufbewahrungsfrist"_s);
     if (sammlung == sammlungen::rechnungen)
-        if (const auto grund = stornoEinerGutgeschriebenen(fall, quelle))
-            return grund;
+        for (const auto regel : {stornoEinerGutgeschriebenen, stornoOhneEigeneRechnung})
+            if (const auto grund = regel(fall, quelle))
+                return grund;
     if (sammlung == sammlungen::rechnungen && fall.zugriff == Zugriff::aendern)
         return ausgestellteRechnung(fall);
     if (sammlung == sammlungen::auftraege)

@@ -600,6 +600,8 @@ TEST(LeinwandSeite, UnfertigerRettungswegVerschwindetBeimWerkzeugwechsel)
         QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
     warteEreignisse();
     klickeImFenster(werkzeuge->knopf(u"werkzeugRettungswegAbschliessen"_s));
+    // the route reaches the list once the drawing's own write is done
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     const EtageModel *eg = projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
     ASSERT_TRUE(eg);

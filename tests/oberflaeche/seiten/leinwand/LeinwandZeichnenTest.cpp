@@ -85,6 +85,9 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     dialog->name()->setzeText(u"Labor"_s);
     klickeImFenster(dialog->findChild<QPushButton *>(u"raumAnlegen"_s));
     warteEreignisse();
+    // the drawing hands the new room to the list only once its own write is done, which a
+    // busy machine finishes later
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     const RaumModel *raum = gespeicherterRaum(u.liste(), id, u"og"_s);
     ASSERT_TRUE(raum);
@@ -117,6 +120,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     QTest::mouseClick(l, Qt::LeftButton, {}, bild({125, 100}).toPoint());
     klickeImFenster(werkzeuge->knopf(u"werkzeugAuswaehlen"_s));
     warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     const std::size_t schritte = n->commandStack().groesse();
     l->setzeUhr(uhr);
     maus(l, QEvent::MouseButtonPress, bild({125, 100}), Qt::LeftButton, Qt::LeftButton);
@@ -125,6 +129,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
         maus(l, QEvent::MouseMove, bild({double(x), 100}), Qt::NoButton, Qt::LeftButton);
     maus(l, QEvent::MouseButtonRelease, bild({175, 100}), Qt::LeftButton, Qt::NoButton);
     warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
     raum = gespeicherterRaum(u.liste(), id, u"og"_s);
