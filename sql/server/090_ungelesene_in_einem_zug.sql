@@ -31,15 +31,14 @@ BEGIN
     END IF;
     -- The senders whose text sorts before the caller's uid, those after it, and those of the
     -- same text that are no text (a number): so the index of the read flag skips his own
-    -- messages, and the exact test of each follows.
+    -- messages. A sender of another text is another value whatever its kind, and a null one has
+    -- no text, so only the third needs the exact test.
     SELECT (SELECT count(*) FROM qv.dokumente d
             WHERE d.sammlung = s AND d.daten ? 'gelesen' AND d.daten -> 'gelesen' = 'false'::jsonb
-              AND d.daten ->> 'senderUid' < u
-              AND d.daten -> 'senderUid' <> to_jsonb(u))
+              AND d.daten ->> 'senderUid' < u)
          + (SELECT count(*) FROM qv.dokumente d
             WHERE d.sammlung = s AND d.daten ? 'gelesen' AND d.daten -> 'gelesen' = 'false'::jsonb
-              AND d.daten ->> 'senderUid' > u
-              AND d.daten -> 'senderUid' <> to_jsonb(u))
+              AND d.daten ->> 'senderUid' > u)
          + (SELECT count(*) FROM qv.dokumente d
             WHERE d.sammlung = s AND d.daten ? 'gelesen' AND d.daten -> 'gelesen' = 'false'::jsonb
               AND d.daten ->> 'senderUid' = u

@@ -226,7 +226,8 @@ TEST_P(LesemarkenVertrag, NurDerTeilnehmerMarkiertSeinenChat)
 
 // One call counts what the message-by-message query counts, for every reader of every chat: his
 // own messages stay out, read or not, and so do those he has read; the other chat is counted on
-// its own. After Bernd marks his chat he counts none and Anna still her own unread ones. Whoever
+// its own. After Bernd marks his chat he counts none and Anna still her own unread ones, and a
+// removed contact counts as before. Whoever
 // may not read a chat gets the refusal the query gives him, on both ways, and a path is no chat.
 TEST_P(LesemarkenVertrag, EinAufrufZaehltWieDieNachrichten)
 {
@@ -261,6 +262,10 @@ TEST_P(LesemarkenVertrag, EinAufrufZaehltWieDieNachrichten)
         {"Anna bei Bernd, der gelesen hat", anna.get(), a, ab, 4},
         {"Carla, ungelesen", carla.get(), c, ac, 6},
     });
+    // a contact Anna removed still reads what was written to him, on both ways
+    warte(anna->dokumente().loesche(u"kontakte/%1/liste/%2"_s.arg(a, c)));
+    warte(carla->dokumente().loesche(u"kontakte/%1/liste/%2"_s.arg(c, a)));
+    pruefe({{"Carla, entfernt", carla.get(), c, ac, 6}});
 
     struct Verweigert
     {
