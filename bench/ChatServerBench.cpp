@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/chat/ChatSeite.h"
 #include "plattform/SystemUhr.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/PostgresTestServer.h"
 #include "plattform/cloud/Sammlungen.h"
@@ -140,15 +141,23 @@ struct ServerChat
     }
 };
 
-// The device's functions, noting when the call that marks a chat read has its answer.
+// The device's functions, noting when the call that marks a chat read has its answer; without
+// `zaehlaufruf` the cloud knows no counting call, as one before it, and the device counts the
+// messages themselves.
 class MarkenUhr final : public Funktionen
 {
 public:
-    explicit MarkenUhr(Funktionen &echt)
+    explicit MarkenUhr(Funktionen &echt, bool zaehlaufruf = true)
         : m_echt(echt)
+        , m_zaehlaufruf(zaehlaufruf)
     {}
     QFuture<json::Json> aufrufen(const QString &name, const json::Json &argumente) override
     {
+        if (name == u"chatUngelesen"_s)
+            zaehlungGefragt = true;
+        if (!m_zaehlaufruf && name == u"chatUngelesen"_s)
+            return QtFuture::makeExceptionalFuture<json::Json>(std::make_exception_ptr(
+                CloudFehler(u"not-found"_s, u"Unbekannte Funktion: chatUngelesen"_s)));
         QFuture<json::Json> f = m_echt.aufrufen(name, argumente);
         if (name != u"chatGelesen"_s)
             return f;
@@ -158,9 +167,12 @@ public:
         });
     }
     std::atomic<bool> beantwortet = false;
+    // the page has asked for a chat's count
+    bool zaehlungGefragt = false;
 
 private:
     Funktionen &m_echt;
+    bool m_zaehlaufruf;
 };
 
 // Sees the line of the newest message painted.
@@ -316,6 +328,109 @@ void BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste(benchmark::State &stat
     state.counters["danach_mb"] = median(danach);
 }
 BENCHMARK(BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// Anna's chat page opened, and her chat with Bernd clicked as soon as he is listed and the page
+// has asked for the chats' counts, before they are in: 100,001 messages, his 50,001 unread, on
+// the one line to the server. The desktop's services and the cloud's sync of other areas are left
+// out. Argument "zaehlaufruf" 0: the cloud knows no counting call and the device counts the unread
+// messages themselves, as before the call; 1: one call per chat. Medians of 3 rounds: "gemalt_ms"
+// from the click until the newest message is painted, "liste_ms" until the page lists the chat with
+// its count, "max_stockung_ms" the UI thread's longest gap between two ticks of a 5-ms timer
+// from the click until 500 ms after the marks, "seite_ms" from showing the page to the click.
+// Before the call the count shipped every unread message and its read rule ran per row, and the
+// newest 100 waited behind it on the line. CI build, taskset 12,13, both arguments alternately
+// in one binary on one cluster, three runs each: painted 2587-2822 → 78-90 ms, chat listed with
+// its count 2578-2809 → 67-79 ms, longest gap 10-11 → 9-11 ms; the page showed Bernd and asked
+// for the counts 23-32 ms after it was shown.
+void BM_LangerChatAufDemServerVorDenZaehlernGeklicktOhneDesktopDienste(benchmark::State &state)
+{
+    if (!cloudtest::pgTestServer()) {
+        state.SkipWithError("QV_PG_TEST fehlt");
+        return;
+    }
+    static ServerChat chat;
+    QList<double> gemalt, liste, stockung, seite;
+    for (auto _ : state) {
+        state.PauseTiming();
+        chat.ungelesen();
+        StorageService dateien(chat.anna->dateien(), chat.anna->anmeldung());
+        MarkenUhr funktionen(chat.anna->funktionen(), state.range(0) != 0);
+        ChatDienst dienst({chat.anna->dokumente(),
+                           funktionen,
+                           chat.anna->anmeldung(),
+                           dateien,
+                           chat.anna->uhr(),
+                           [] { return u"Anna"_s; }});
+        KontaktDienst kontakte(
+            {chat.anna->dokumente(), chat.anna->anmeldung(), chat.anna->uhr(), [] {
+                 return KontaktPerson {{}, {}, u"Licht GmbH"_s, u"Anna"_s};
+             }});
+        ChatSeitenDienste dienste {dienst, nullptr, nullptr, &kontakte};
+        state.ResumeTiming();
+        QElapsedTimer gezeigt;
+        gezeigt.start();
+        auto fenster = std::make_unique<QWidget>();
+        fenster->resize(1280, 900);
+        auto *spalte = new QVBoxLayout(fenster.get());
+        spalte->addWidget(new ChatSeite(dienste, QString(), nullptr, fenster.get()));
+        fenster->show();
+        (void)QTest::qWaitForWindowExposed(fenster->windowHandle());
+        QPushButton *knopf = nullptr;
+        if (!benchmessung::warteSchlafend([&] {
+                knopf = fenster->findChild<QPushButton *>(u"oeffne_"_s + chat.berndUid);
+                return knopf && knopf->isVisible() && funktionen.zaehlungGefragt;
+            })) {
+            state.SkipWithError("die Seite zeigt Bernd nicht");
+            break;
+        }
+        seite.append(double(gezeigt.nsecsElapsed()) / 1e6);
+        QElapsedTimer uhr;
+        LetzteGemalt sonde(uhr);
+        std::optional<benchmessung::UiStockung> stockt;
+        stockt.emplace();
+        uhr.start();
+        double gelistet = -1;
+        const auto imListe = [&] {
+            if (gelistet < 0 && fenster->findChild<QPushButton *>(u"chat_"_s + chat.berndUid))
+                gelistet = double(uhr.nsecsElapsed()) / 1e6;
+            return gelistet >= 0;
+        };
+        if (imListe()) {
+            state.SkipWithError("die Zähler waren vor dem Klick da");
+            break;
+        }
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          knopf->mapTo(fenster.get(), knopf->rect().center()));
+        if (!benchmessung::warteSchlafend(
+                [&] { return imListe() && sonde.gemalt >= 0 && bool(funktionen.beantwortet); },
+                60'000)) {
+            state.SkipWithError("die letzte Nachricht, der Chat oder die Lesemarken kamen nicht");
+            break;
+        }
+        gemalt.append(sonde.gemalt);
+        liste.append(gelistet);
+        benchmessung::warteSchlafend([] { return false; }, 500);
+        stockung.append(stockt->laengsteMs());
+        stockt.reset();
+        state.PauseTiming();
+        fenster.reset();
+        benchmessung::warteSchlafend([] { return false; }, 200);
+        state.ResumeTiming();
+    }
+    state.counters["gemalt_ms"] = median(gemalt);
+    state.counters["liste_ms"] = median(liste);
+    state.counters["max_stockung_ms"] = median(stockung);
+    state.counters["seite_ms"] = median(seite);
+}
+BENCHMARK(BM_LangerChatAufDemServerVorDenZaehlernGeklicktOhneDesktopDienste)
+    ->ArgName("zaehlaufruf")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -190,12 +190,10 @@ QFuture<QList<ChatUebersicht>> ChatDienst::chats()
                 fertig(*liste);
                 return;
             }
-            // the counts of all chats at once, on the server
+            // the counts of all chats at once, each in one call that the cloud decides once
+            // for the chat instead of for every unread message
             for (qsizetype i = 0; i < liste->size(); ++i) {
-                const Abfrage zaehlung = Abfrage::auf(sammlungen::chats + u'/' + liste->at(i).chatId
-                                                      + u'/' + nachrichtenSammlung)
-                                             .wo(u"senderUid"_s, Vergleich::ungleich, ich)
-                                             .wo(u"gelesen"_s, Vergleich::gleich, false);
+                const QString chat = liste->at(i).chatId;
                 const auto eintragen = [liste, offen, fertig, i](qint64 n) {
                     (*liste)[i].ungelesen = int(n);
                     if (--*offen == 0)
@@ -204,7 +202,7 @@ QFuture<QList<ChatUebersicht>> ChatDienst::chats()
                 fortsetzung::frage(
                     this,
                     chatTag,
-                    [this, zaehlung] { return m_dienste.dokumente.zaehle(zaehlung); },
+                    [this, ich, chat] { return zaehleUngelesene(ich, chat); },
                     eintragen,
                     // a count that fails counts 0
                     [eintragen](const QString &) { eintragen(0); });
@@ -215,6 +213,28 @@ QFuture<QList<ChatUebersicht>> ChatDienst::chats()
             fertig({});
         });
     return ergebnis;
+}
+
+QFuture<qint64> ChatDienst::zaehleUngelesene(const QString &ich, const QString &chat)
+{
+    const Abfrage einzeln =
+        Abfrage::auf(sammlungen::chats + u'/' + chat + u'/' + nachrichtenSammlung)
+            .wo(u"senderUid"_s, Vergleich::ungleich, ich)
+            .wo(u"gelesen"_s, Vergleich::gleich, false);
+    return fortsetzung::wennFertig(
+               m_dienste.funktionen.aufrufen(u"chatUngelesen"_s, {{"chatId", json::utf8(chat)}}),
+               this,
+               [this, einzeln](QFuture<json::Json> f) -> QFuture<qint64> {
+                   try {
+                       return QtFuture::makeReadyFuture(json::ganzOder(f.result(), "ungelesen", 0));
+                   } catch (const CloudFehler &e) {
+                       // a cloud from before the call counts the messages themselves
+                       if (e.code() != u"not-found"_s)
+                           throw;
+                   }
+                   return m_dienste.dokumente.zaehle(einzeln);
+               })
+        .unwrap();
 }
 
 QFuture<QList<NachrichtModel>> ChatDienst::nachrichten(const QString &partnerUid)

@@ -126,6 +126,8 @@ private:
                            const QString &mime);
 
     QFuture<void> markiere(const QString &ich, const QString &chat, bool nachgeholt);
+    // The messages of `chat` that `ich` did not send and has not read, as the cloud counts them.
+    QFuture<qint64> zaehleUngelesene(const QString &ich, const QString &chat);
 
     Dienste m_dienste;
     // The read marks of this device: the chats whose call has not succeeded, and for each chat

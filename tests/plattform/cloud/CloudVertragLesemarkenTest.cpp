@@ -57,6 +57,11 @@ QFuture<json::Json> chatGelesen(CloudZugang &wer, const QString &chat)
     return wer.funktionen().aufrufen(u"chatGelesen"_s, {{"chatId", json::utf8(chat)}});
 }
 
+QFuture<json::Json> chatUngelesen(CloudZugang &wer, const QString &chat)
+{
+    return wer.funktionen().aufrufen(u"chatUngelesen"_s, {{"chatId", json::utf8(chat)}});
+}
+
 } // namespace
 
 class LesemarkenVertrag : public CloudVertrag
@@ -217,6 +222,74 @@ TEST_P(LesemarkenVertrag, NurDerTeilnehmerMarkiertSeinenChat)
     EXPECT_EQ(ungelesen(*bernd, b, ab), 6);
     EXPECT_EQ(ungelesen(*anna, a, ab), 4);
     EXPECT_EQ(ungelesen(*carla, c, ac), 6);
+}
+
+// One call counts what the message-by-message query counts, for every reader of every chat: his
+// own messages stay out, read or not, and so do those he has read; the other chat is counted on
+// its own. After Bernd marks his chat he counts none and Anna still her own unread ones, and a
+// removed contact counts as before. Whoever
+// may not read a chat gets the refusal the query gives him, on both ways, and a path is no chat.
+TEST_P(LesemarkenVertrag, EinAufrufZaehltWieDieNachrichten)
+{
+    auto fremd = neu();
+    const QString f = registriere(*fremd, u"fremd@licht.de"_s);
+    struct Fall
+    {
+        const char *name;
+        CloudZugang *wer;
+        QString uid;
+        QString chat;
+        qint64 ungelesen;
+    };
+    const auto pruefe = [&](const QList<Fall> &faelle) {
+        for (const Fall &x : faelle) {
+            SCOPED_TRACE(x.name);
+            EXPECT_EQ(ungelesen(*x.wer, x.uid, x.chat), x.ungelesen);
+            EXPECT_EQ(json::ganzOder(warte(chatUngelesen(*x.wer, x.chat)), "ungelesen", -1),
+                      x.ungelesen);
+        }
+    };
+    pruefe({
+        {"Bernd", bernd.get(), b, ab, 6},
+        {"Anna bei Bernd", anna.get(), a, ab, 4},
+        {"Anna bei Carla", anna.get(), a, ac, 4},
+        {"Carla", carla.get(), c, ac, 6},
+        {"ein Chat ohne Nachrichten", fremd.get(), f, chatVon(f, b), 0},
+    });
+    warte(chatGelesen(*bernd, ab));
+    pruefe({
+        {"Bernd, gelesen", bernd.get(), b, ab, 0},
+        {"Anna bei Bernd, der gelesen hat", anna.get(), a, ab, 4},
+        {"Carla, ungelesen", carla.get(), c, ac, 6},
+    });
+    // a contact Anna removed still reads what was written to him, on both ways
+    warte(anna->dokumente().loesche(u"kontakte/%1/liste/%2"_s.arg(a, c)));
+    warte(carla->dokumente().loesche(u"kontakte/%1/liste/%2"_s.arg(c, a)));
+    pruefe({{"Carla, entfernt", carla.get(), c, ac, 6}});
+
+    struct Verweigert
+    {
+        const char *name;
+        CloudZugang *wer;
+        QString uid;
+        QString chat;
+    };
+    for (const Verweigert &x : {Verweigert {"Fremder", fremd.get(), f, ab},
+                                Verweigert {"Carla bei Bernd", carla.get(), c, ab}}) {
+        SCOPED_TRACE(x.name);
+        const QString einzeln = vertragsFehlerCode(
+            x.wer->dokumente().zaehle(Abfrage::auf(nachrichtenVon(x.chat))
+                                          .wo(u"senderUid"_s, Vergleich::ungleich, x.uid)
+                                          .wo(u"gelesen"_s, Vergleich::gleich, false)));
+        EXPECT_EQ(einzeln, u"permission-denied"_s);
+        EXPECT_EQ(vertragsFehlerCode(chatUngelesen(*x.wer, x.chat)), einzeln);
+    }
+    EXPECT_EQ(vertragsFehlerCode(chatUngelesen(*bernd, ab + u"/nachrichten/N01"_s)),
+              u"invalid-argument"_s);
+    const QString gast = vertragsFehlerCode(
+        neu()->funktionen().aufrufen(u"chatUngelesen"_s, {{"chatId", json::utf8(ab)}}));
+    EXPECT_TRUE(gast == u"unauthenticated"_s || gast == u"permission-denied"_s)
+        << gast.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends,

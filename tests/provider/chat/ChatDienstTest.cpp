@@ -360,7 +360,7 @@ TEST_P(ChatAufBeidenClouds, LesemarkenErreichenJedesGeraet)
     EXPECT_EQ(cloudtest::warte(anna.chat->ungelesen()), 1);
 }
 
-// The cloud's functions, the marking call answered with a failure of `code` while one is set.
+// The cloud's functions, the call `name` answered with a failure of `code` while one is set.
 class ScheiterndeFunktionen final : public Funktionen
 {
 public:
@@ -369,12 +369,13 @@ public:
     {}
     QFuture<json::Json> aufrufen(const QString &name, const json::Json &argumente) override
     {
-        if (name != u"chatGelesen"_s || !code)
+        if (name != gescheitert || !code)
             return m_echt.aufrufen(name, argumente);
         return QtFuture::makeExceptionalFuture<json::Json>(
             std::make_exception_ptr(CloudFehler(*code, u"nein"_s)));
     }
     std::optional<QString> code;
+    QString gescheitert = u"chatGelesen"_s;
 
 private:
     Funktionen &m_echt;
@@ -426,6 +427,42 @@ TEST(ChatDienst, LesemarkenOhneLeitungBleibenBisSieDurchSind)
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !chat.lesemarkenOffen(anna.uid); }));
     EXPECT_EQ(cloudtest::warte(bernd.chat->ungelesen()), 0);
     EXPECT_EQ(cloudtest::warte(chat.ungelesen()), 0);
+}
+
+// Bernd's count of Anna's two messages from a cloud that does not know the counting call yet
+// is the count of the messages themselves; a count that fails otherwise counts none.
+TEST(ChatDienst, UngeleseneOhneZaehlaufrufZaehltDieNachrichten)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    ChatGeraet anna(tmp.filePath(u"a"_s), heim, u"anna@licht.de"_s);
+    ChatGeraet bernd(tmp.filePath(u"b"_s), heim, u"bernd@licht.de"_s);
+    EXPECT_EQ(cloudtest::warte(anna.kontakte->anfragen({bernd.uid, u"bernd@licht.de"_s, {}, {}})),
+              std::nullopt);
+    cloudtest::warte(bernd.kontakte->annehmen(anna.uid));
+    for (const QString &t : {u"Verteiler"_s, u"Halle B"_s})
+        cloudtest::warte(anna.chat->text(bernd.uid, t));
+    ScheiterndeFunktionen funktionen(bernd.kontext->funktionen());
+    funktionen.gescheitert = u"chatUngelesen"_s;
+    ChatDienst chat({bernd.kontext->dokumente(),
+                     funktionen,
+                     bernd.kontext->anmeldung(),
+                     *bernd.dateien,
+                     bernd.kontext->uhr(),
+                     [] { return u"Bernd"_s; }});
+    struct Fall
+    {
+        std::optional<QString> code;
+        int ungelesen;
+    };
+    for (const Fall &f : {Fall {std::nullopt, 2},
+                          Fall {u"not-found"_s, 2},
+                          Fall {u"unavailable"_s, 0},
+                          Fall {u"permission-denied"_s, 0}}) {
+        SCOPED_TRACE(f.code.value_or(u"-"_s).toStdString());
+        funktionen.code = f.code;
+        EXPECT_EQ(cloudtest::warte(chat.ungelesen()), f.ungelesen);
+    }
 }
 
 } // namespace chatdiensttest

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +120,8 @@ HeimFunktionsdienste::Antwort HeimFunktionsdienste::rufe(const QString &name,
             ergebnis = accountLoeschen(args, wer, jetzt);
         else if (name == u"chatGelesen"_s)
             ergebnis = chatGelesen(args, wer, jetzt);
+        else if (name == u"chatUngelesen"_s)
+            ergebnis = chatUngelesen(args, wer, jetzt);
         else
             heimfunktionen::wirf(u"not-found", u"Unbekannte Funktion: "_s + name);
         return {200, json::schreibe(json::Json {{"result", ergebnis}})};
@@ -129,18 +132,41 @@ HeimFunktionsdienste::Antwort HeimFunktionsdienste::rufe(const QString &name,
     }
 }
 
-json::Json HeimFunktionsdienste::chatGelesen(const json::Json &argumente,
-                                             const heim::Aufrufer &wer,
-                                             Zeitstempel jetzt)
+namespace {
+
+// The messages of the chat `chatId` of the call; a path is no chat id.
+QString chatNachrichten(const json::Json &argumente)
 {
     const QString chat = heimfunktionen::pflichtText(argumente, "chatId");
     if (chat == u"."_s || chat == u".."_s || chat.contains(u'/') || chat.contains(u'\\'))
         heimfunktionen::wirf(u"invalid-argument", u"Ungültige Chat-ID"_s);
-    const QString sammlung = sammlungen::chats + u'/' + chat + u"/nachrichten"_s;
-    QString partner;
-    for (const QString &t : chat.split(u'_'))
-        if (t != wer.uid && partner.isEmpty())
-            partner = t;
+    return sammlungen::chats + u'/' + chat + u"/nachrichten"_s;
+}
+
+// The other participant named by the chat id, as the rule of one message is asked for it.
+QString chatPartner(const QString &sammlung, const QString &ich)
+{
+    for (const QString &t : sammlung.section(u'/', 1, 1).split(u'_'))
+        if (t != ich)
+            return t;
+    return {};
+}
+
+Abfrage ungeleseneVon(const QString &sammlung, const QString &ich)
+{
+    return Abfrage::auf(sammlung)
+        .wo(u"senderUid"_s, Vergleich::ungleich, ich)
+        .wo(u"gelesen"_s, Vergleich::gleich, false);
+}
+
+} // namespace
+
+json::Json HeimFunktionsdienste::chatGelesen(const json::Json &argumente,
+                                             const heim::Aufrufer &wer,
+                                             Zeitstempel jetzt)
+{
+    const QString sammlung = chatNachrichten(argumente);
+    const QString partner = chatPartner(sammlung, wer.uid);
     // The rule of one read mark, for the chat: its answer is the same for every message the
     // caller did not send, and those are all that change below.
     const heim::RegelFall fall {wer,
@@ -153,16 +179,31 @@ json::Json HeimFunktionsdienste::chatGelesen(const json::Json &argumente,
         heimfunktionen::wirf(u"permission-denied", *grund);
     // The home writes every mark as the caller's own write, each checked as any write is.
     QList<Schreibvorgang> marken;
-    for (const Dokument &d :
-         m_dokumente.abfragen(wer,
-                              Abfrage::auf(sammlung)
-                                  .wo(u"senderUid"_s, Vergleich::ungleich, wer.uid)
-                                  .wo(u"gelesen"_s, Vergleich::gleich, false),
-                              jetzt))
+    for (const Dokument &d : m_dokumente.abfragen(wer, ungeleseneVon(sammlung, wer.uid), jetzt))
         marken.append({Schreibvorgang::Art::aktualisieren, d.pfad, {{u"gelesen"_s, true}}});
     if (!marken.isEmpty())
         m_dokumente.schreibe(wer, marken, jetzt);
     return {{"markiert", marken.size()}};
+}
+
+json::Json HeimFunktionsdienste::chatUngelesen(const json::Json &argumente,
+                                               const heim::Aufrufer &wer,
+                                               Zeitstempel jetzt)
+{
+    const QString sammlung = chatNachrichten(argumente);
+    // The read rule of one message, for the chat, as the server decides it; the home's own
+    // query below still checks each.
+    const heim::RegelFall fall {
+        wer,
+        heim::Zugriff::lesen,
+        sammlung + u"/-"_s,
+        CloudMap {{u"senderUid"_s, chatPartner(sammlung, wer.uid)}, {u"gelesen"_s, false}},
+        std::nullopt,
+        jetzt};
+    if (const auto grund = heim::verweigert(fall, m_dokumente.regelQuelle()))
+        heimfunktionen::wirf(u"permission-denied", *grund);
+    const auto n = m_dokumente.abfragen(wer, ungeleseneVon(sammlung, wer.uid), jetzt).size();
+    return {{"ungelesen", n}};
 }
 
 json::Json HeimFunktionsdienste::lizenzUidsAbrufen(const json::Json &argumente,

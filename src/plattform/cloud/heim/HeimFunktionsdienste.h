@@ -56,6 +56,9 @@ private:
     // Marks the caller's unread messages of a chat read: {"chatId"} in, {"markiert"} out.
     [[nodiscard]] json::Json
     chatGelesen(const json::Json &argumente, const heim::Aufrufer &wer, Zeitstempel jetzt);
+    // Counts the caller's unread messages of a chat: {"chatId"} in, {"ungelesen"} out.
+    [[nodiscard]] json::Json
+    chatUngelesen(const json::Json &argumente, const heim::Aufrufer &wer, Zeitstempel jetzt);
     [[nodiscard]] json::Json lizenzUidsAbrufen(const json::Json &argumente,
                                                const heim::Aufrufer &wer);
     [[nodiscard]] QStringList firmenUids(const QString &schluessel) const;
