@@ -28,11 +28,13 @@ public:
 
     [[nodiscard]] bool gesperrt() const;
     // A part of the page outside the body, such as the app bar's actions: closed while the body
-    // is, so that no way round the lock is left open.
+    // is, so that no way round the lock is left open, and a click on it says why as one on the
+    // body does.
     void mitSperren(QWidget *teil);
 
 protected:
     void resizeEvent(QResizeEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void aktualisieren();

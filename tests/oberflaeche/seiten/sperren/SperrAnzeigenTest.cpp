@@ -126,6 +126,21 @@ TEST(SperrAnzeigen, FremdeSperreSperrtDieSeite)
     auto *guard = kind<LockGuard>(seite, u"lockGuard"_s);
     EXPECT_TRUE(guard->gesperrt());
 
+    // The app bar lies outside the body: closed all the same, and a press on it through the
+    // window says why instead of doing nothing.
+    auto *bearbeiten = kind<QPushButton>(seite, u"leisteBearbeiten"_s);
+    bool bearbeitet = false;
+    QObject::connect(bearbeiten, &QPushButton::clicked, [&] { bearbeitet = true; });
+    EXPECT_FALSE(bearbeiten->isEnabled());
+    if (auto *vorher = z.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)) {
+        EXPECT_TRUE(vorher->text().isEmpty());
+    }
+    fenstereingabe::klicke(bearbeiten);
+    EXPECT_FALSE(bearbeitet);
+    auto *leiste = z.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_EQ(leiste->text(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
+
     // The body takes no clicks; the click explains why.
     bool gespeichert = false;
     QObject::connect(kind<QPushButton>(seite, u"speichern"_s), &QPushButton::clicked, [&] {
@@ -137,10 +152,6 @@ TEST(SperrAnzeigen, FremdeSperreSperrtDieSeite)
                       {},
                       guard->mapFromGlobal(knopf->mapToGlobal(knopf->rect().center())));
     EXPECT_FALSE(gespeichert);
-    // nor does the app bar, which lies outside the body
-    auto *bearbeiten = kind<QPushButton>(seite, u"leisteBearbeiten"_s);
-    EXPECT_FALSE(bearbeiten->isEnabled());
-    auto *leiste = z.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
     EXPECT_EQ(leiste->text(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
     z.fotoInBeidenThemen(seite, u"sperre_fremd"_s);
 
