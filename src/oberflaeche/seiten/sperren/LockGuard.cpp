@@ -86,13 +86,24 @@ void LockGuard::mitSperren(QWidget *teil)
         return;
     m_weitere.append(teil);
     teil->setEnabled(!gesperrt());
-    // A press on a closed button goes on to its parents, this part among them.
-    teil->installEventFilter(this);
+    // A closed button takes the press itself and hands it to no parent: each widget of the part
+    // is watched, those added later too.
+    beobachte(teil);
+}
+
+void LockGuard::beobachte(QWidget *w)
+{
+    w->installEventFilter(this);
+    for (QWidget *kind : w->findChildren<QWidget *>())
+        kind->installEventFilter(this);
 }
 
 bool LockGuard::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    if (ereignis->type() == QEvent::MouseButtonPress && gesperrt()) {
+    if (ereignis->type() == QEvent::ChildAdded) {
+        if (auto *kind = qobject_cast<QWidget *>(static_cast<QChildEvent *>(ereignis)->child()))
+            beobachte(kind);
+    } else if (ereignis->type() == QEvent::MouseButtonPress && gesperrt()) {
         gesperrtMelden(this);
         return true;
     }

@@ -38,6 +38,7 @@ protected:
 
 private:
     void aktualisieren();
+    void beobachte(QWidget *w);
 
     // Built before the banner around it: it opens the document's lock for the page itself.
     std::unique_ptr<OeffnungsHalt> m_halt;

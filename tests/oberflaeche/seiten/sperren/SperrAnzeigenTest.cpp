@@ -15,6 +15,7 @@
 #include "provider/kollaboration/KollaborationsNotifier.h"
 #include "provider/kollaboration/KollaborationsService.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -91,12 +92,19 @@ QWidget *dokumentSeite(KollaborationsBereich &bereich, const QString &id)
     knopf->setObjectName(u"speichern"_s);
     k->addWidget(knopf);
     k->addStretch();
-    // the app bar's action, outside the body
-    auto *leiste = design::textKnopf(u"Bearbeiten"_s, seite);
-    leiste->setObjectName(u"leisteBearbeiten"_s);
+    // the app bar's actions, outside the body, in a row of their own as the pages build them
+    auto *leiste = new QWidget(seite);
+    auto *reihe = new QHBoxLayout(leiste);
+    auto *bearbeiten = design::textKnopf(u"Bearbeiten"_s, leiste);
+    bearbeiten->setObjectName(u"leisteBearbeiten"_s);
+    reihe->addWidget(bearbeiten);
     spalte->addWidget(leiste);
     auto *waechter = new LockGuard(bereich, DokumentArt::angebot, id, koerper);
     waechter->mitSperren(leiste);
+    // an action the page adds once the lock is known
+    auto *spaeter = design::textKnopf(u"Teilen"_s, leiste);
+    spaeter->setObjectName(u"leisteTeilen"_s);
+    reihe->addWidget(spaeter);
     spalte->addWidget(new DokumentLockBanner(bereich, DokumentArt::angebot, id, waechter));
     return seite;
 }
@@ -139,6 +147,9 @@ TEST(SperrAnzeigen, FremdeSperreSperrtDieSeite)
     EXPECT_FALSE(bearbeitet);
     auto *leiste = z.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
     ASSERT_NE(leiste, nullptr);
+    EXPECT_EQ(leiste->text(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
+    leiste->hide();
+    fenstereingabe::klicke(kind<QPushButton>(seite, u"leisteTeilen"_s));
     EXPECT_EQ(leiste->text(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
 
     // The body takes no clicks; the click explains why.
