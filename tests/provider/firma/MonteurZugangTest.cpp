@@ -103,7 +103,8 @@ TEST_P(MonteurZugang, GespeicherteRechteSindDieVorlageDerRolle)
         const json::Json gespeichert = gespeicherteRechte(slot);
         const RechteMatrix vorlage = firma::defaultMatrix(rolle);
         EXPECT_EQ(firma::matrixFromFirestore(gespeichert, json::LeseKontext {}), vorlage)
-            << firma::anzeige(rolle).toStdString() << ": " << json::schreibe(gespeichert).toStdString();
+            << firma::anzeige(rolle).toStdString() << ": "
+            << json::schreibe(gespeichert).toStdString();
         // and nothing the template does not name
         EXPECT_EQ(gespeichert.size(), std::size_t(vorlage.size()))
             << firma::anzeige(rolle).toStdString();
@@ -131,26 +132,25 @@ TEST_P(MonteurZugang, MonteurAnmeldungFragtNichtsVerweigertes)
         ASSERT_TRUE(
             cloudtest::warteBisHoechstens([&] { return !monteur->rechnungen().regie().laedt(); }));
         (void)cloudtest::warteBisHoechstens([] { return false; }, std::chrono::milliseconds(200));
-        EXPECT_FALSE(mitschnitt.enthaelt(u"Regie-Lesefehler"_s)) << mitschnitt.zeilen()
-                                                                        .join(u'\n')
-                                                                        .toStdString();
+        EXPECT_FALSE(mitschnitt.enthaelt(u"Regie-Lesefehler"_s))
+            << mitschnitt.zeilen().join(u'\n').toStdString();
         EXPECT_FALSE(mitschnitt.enthaelt(sammlungen::stempelzeiten + u" — "_s));
     }
 
     // his own stamp of today, read by the owner for the invoice
     const QString uid = monteur->anmeldung().nutzer()->uid;
     const QDateTime beginn = m_start.addSecs(-2 * 3600);
-    cloudtest::warte(monteur->dokumente().setze(
-        sammlungen::firmenLizenzen + u'/' + schluessel + u'/' + sammlungen::stempelzeiten
-            + u"/s1"_s,
-        {{u"id"_s, u"s1"_s},
-         {u"monteurUid"_s, uid},
-         {u"projektId"_s, u"p1"_s},
-         {u"start"_s, beginn.toUTC().toString(Qt::ISODate)},
-         {u"ende"_s, beginn.addSecs(3600).toUTC().toString(Qt::ISODate)},
-         {u"stundensatzArtikelNummer"_s, u"STD-G"_s},
-         {u"stundensatzVk"_s, 60.0}},
-        Schreibart::ersetzen));
+    cloudtest::warte(
+        monteur->dokumente().setze(sammlungen::firmenLizenzen + u'/' + schluessel + u'/'
+                                       + sammlungen::stempelzeiten + u"/s1"_s,
+                                   {{u"id"_s, u"s1"_s},
+                                    {u"monteurUid"_s, uid},
+                                    {u"projektId"_s, u"p1"_s},
+                                    {u"start"_s, beginn.toUTC().toString(Qt::ISODate)},
+                                    {u"ende"_s, beginn.addSecs(3600).toUTC().toString(Qt::ISODate)},
+                                    {u"stundensatzArtikelNummer"_s, u"STD-G"_s},
+                                    {u"stundensatzVk"_s, 60.0}},
+                                   Schreibart::ersetzen));
     FirmenRegieQuelle &regie = chef->rechnungen().regie();
     regie.neuLaden();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !regie.laedt(); }));
