@@ -32,8 +32,8 @@ TEST(ProjektSeiten, FremdeSperreSperrtLeisteUndPlanungsmenue)
     bool bereit = false;
     bernd->starteCloud([&] { bereit = true; });
     cloudtest::warteBis([&] { return bereit; });
-    EXPECT_TRUE(cloudtest::warte(
-        bernd->konto().auth().registrieren(u"bernd@licht.de"_s, u"geheim123"_s)));
+    EXPECT_TRUE(
+        cloudtest::warte(bernd->konto().auth().registrieren(u"bernd@licht.de"_s, u"geheim123"_s)));
     ProjektModel p = neuesProjekt(u"Halle 7"_s, u.kontext->uhr().jetzt());
     p.vollzugriffUids = {bernd->anmeldung().nutzer()->uid};
     cloudtest::warte(u.liste().projektHinzufuegen(p));
