@@ -469,8 +469,16 @@ QFuture<bool> ProjektListeSync::synchronisieren()
         std::shared_ptr<QSet<QString>> beidseitig = std::make_shared<QSet<QString>>();
     };
     auto lauf = std::make_shared<Lauf>();
-    const FirmenMirrorSyncHelper::Quelle quelle {
-        sammlungen::projekte, {}, sammlungen::projekte, u"ProjektSync"_s, {}};
+    // The user's own projects carry his company's key once stamped: with the key named they stay
+    // his own for the pull, or a member's edit of a shared one never reached its owner and the
+    // owner's next upload wrote his older copy over it. The company's other projects are not
+    // part of this list's pull.
+    const FirmenMirrorSyncHelper::Quelle quelle {sammlungen::projekte,
+                                                 {},
+                                                 sammlungen::projekte,
+                                                 u"ProjektSync"_s,
+                                                 m_lizenzSchluessel,
+                                                 false};
 
     return downloadsLoslassen(projekte::nachFehler(
         fortsetzung::wennFertig(

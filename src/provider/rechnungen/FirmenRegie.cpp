@@ -251,11 +251,11 @@ liesSammlung(Dokumente &cloud, const QString &pfad, T (*aus)(const CloudMap &), 
 } // namespace
 
 FirmenRegieQuelle::FirmenRegieQuelle(Dokumente &cloud,
-                                     std::function<QString()> firmenSchluessel,
+                                     std::function<RegieLeser()> leser,
                                      QObject *parent)
     : RegieQuelle(parent)
     , m_cloud(cloud)
-    , m_schluessel(std::move(firmenSchluessel))
+    , m_leser(std::move(leser))
 {}
 
 QList<rechnungausauftrag::RegieEintrag>
@@ -288,14 +288,14 @@ FirmenRegieQuelle::fuerRechnung(const rechnungausauftrag::RegieAuswahl &auswahl)
 void FirmenRegieQuelle::neuLaden()
 {
     const int lauf = ++m_lauf;
-    const QString schluessel = m_schluessel ? m_schluessel() : QString();
-    if (schluessel.isEmpty()) {
+    const RegieLeser leser = m_leser ? m_leser() : RegieLeser {};
+    if (leser.lizenzSchluessel.isEmpty() || !leser.angemeldet) {
         m_stempel.clear();
         m_material.clear();
         emit geaendert();
         return;
     }
-    const QString firma = sammlungen::firmenLizenzen + u'/' + schluessel + u'/';
+    const QString firma = sammlungen::firmenLizenzen + u'/' + leser.lizenzSchluessel + u'/';
     const auto nimm = [this, lauf](auto &ziel, const QString &art) {
         return [this, lauf, &ziel, art](const auto &fertig) {
             --m_laeufe;
@@ -312,15 +312,22 @@ void FirmenRegieQuelle::neuLaden()
             emit geaendert();
         };
     };
-    m_laeufe += 2;
     using Stempelliste = QFuture<QList<firmenregie::Stempel>>;
     using Materialliste = QFuture<QList<firmenregie::Material>>;
-    (void)fortsetzung::wennFertig(
-        liesSammlung(m_cloud, firma + sammlungen::stempelzeiten, &firmenregie::stempelAus, this),
-        this,
-        [f = nimm(m_stempel, sammlungen::stempelzeiten)](const Stempelliste &fertig) {
-            f(fertig);
-        });
+    if (leser.stempelLesbar) {
+        ++m_laeufe;
+        (void)fortsetzung::wennFertig(
+            liesSammlung(
+                m_cloud, firma + sammlungen::stempelzeiten, &firmenregie::stempelAus, this),
+            this,
+            [f = nimm(m_stempel, sammlungen::stempelzeiten)](const Stempelliste &fertig) {
+                f(fertig);
+            });
+    } else {
+        m_stempel.clear();
+        emit geaendert();
+    }
+    ++m_laeufe;
     (void)fortsetzung::wennFertig(
         liesSammlung(
             m_cloud, firma + sammlungen::materialNachtraege, &firmenregie::materialAus, this),

@@ -81,16 +81,28 @@ using Auswahl = std::function<bool(const QString &id, const QString &abgerechnet
 
 } // namespace firmenregie
 
-// The company's entries read once from the cloud, again when the company changes or the
-// invoice editor opens; reading and decoding run off the interface thread. A failed read of
-// one collection leaves that kind empty and is logged.
+// Who reads the company's entries, as far as the cloud's rules ask.
+struct RegieLeser
+{
+    // empty without a company
+    QString lizenzSchluessel;
+    bool angemeldet = false;
+    // The rules give every member the material but the fitters' stamps only to those who bill
+    // or approve working time; anyone else reads his own stamps in the time clock.
+    bool stempelLesbar = false;
+};
+
+// The company's entries read once from the cloud, again when the company or the reader's
+// rights change or the invoice editor opens; reading and decoding run off the interface thread.
+// Nothing is asked that the rules would refuse: without a sign-in nothing, without the right to
+// the stamps no stamps. A failed read of one collection leaves that kind empty and is logged.
 class FirmenRegieQuelle final : public rechnungausauftrag::RegieQuelle
 {
     Q_OBJECT
 
 public:
     FirmenRegieQuelle(Dokumente &cloud,
-                      std::function<QString()> firmenSchluessel,
+                      std::function<RegieLeser()> leser,
                       QObject *parent = nullptr);
 
     [[nodiscard]] QList<rechnungausauftrag::RegieEintrag>
@@ -103,7 +115,7 @@ public:
 
 private:
     Dokumente &m_cloud;
-    std::function<QString()> m_schluessel;
+    std::function<RegieLeser()> m_leser;
     QList<firmenregie::Stempel> m_stempel;
     QList<firmenregie::Material> m_material;
     // a later read wins; an older one that answers late is dropped

@@ -1,8 +1,11 @@
 #include "provider/rechnungen/RechnungenBereich.h"
 
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
 #include "plattform/Pfade.h"
 #include "provider/AppDienste.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/bereich/BereichsArt.h"
 #include "provider/bereich/BereichsModul.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmaStore.h"
@@ -19,6 +22,9 @@
 #include "provider/sync/SyncRegister.h"
 
 #include <QString>
+
+#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -55,16 +61,33 @@ RechnungenBereich::RechnungenBereich(const AppDienste &dienste,
                                                 },
                                                 &m_eingangModul->store()});
     m_eingangModul->folgeNutzer();
-    m_regie = std::make_unique<FirmenRegieQuelle>(
-        dienste.dokumente, [nutzer = m_modul->nutzer()] { return nutzer().lizenzSchluessel; });
-    // another company bills other stamps: they are read again for it, and only then, as the
-    // profile's every save comes here too
-    m_modul->folgeNutzer([this, fuer = QString()](const BereichsNutzer &n) mutable {
-        if (n.lizenzSchluessel == fuer)
+    // The stamps are read by the rule's own terms: billing or approving working time, or
+    // seeing the invoices. Until the member record is known nobody is taken to hold them.
+    const auto leser = [nutzer = m_modul->nutzer(), firmaBereich] {
+        const BereichsNutzer n = nutzer();
+        const RechteStore &rechte = firmaBereich->rechte();
+        const bool stempel = rechte.grundlage().eintragBekannt
+            && (rechte.darf(Modul::rechnungen, Recht::ansehen)
+                || rechte.darf(Modul::rechnungen, Recht::anlegen)
+                || rechte.darf(Modul::rechnungen, Recht::bearbeiten)
+                || rechte.darf(Modul::personalZeit, Recht::freigeben));
+        return RegieLeser {n.lizenzSchluessel, !n.uid.isEmpty(), stempel};
+    };
+    m_regie = std::make_unique<FirmenRegieQuelle>(dienste.dokumente, leser);
+    // Another company, account or right reads other stamps: they are read again then, and only
+    // then, as the profile's every save and every sync round's rights come here too.
+    auto fuer = std::make_shared<std::optional<RegieLeser>>();
+    const auto folgen = [this, leser, fuer] {
+        const RegieLeser jetzt = leser();
+        if (*fuer && (*fuer)->lizenzSchluessel == jetzt.lizenzSchluessel
+            && (*fuer)->angemeldet == jetzt.angemeldet
+            && (*fuer)->stempelLesbar == jetzt.stempelLesbar)
             return;
-        fuer = n.lizenzSchluessel;
+        *fuer = jetzt;
         m_regie->neuLaden();
-    });
+    };
+    m_modul->folgeNutzer([folgen](const BereichsNutzer &) { folgen(); });
+    connect(&firma.rechte(), &RechteStore::geaendert, this, folgen);
 
     // The start screen starts the day's dunning check; a new day while the app stays open
     // repeats it.

@@ -201,6 +201,33 @@ TEST_F(CloudHeimTest, BeobachterSiehtSchreibenEinesAnderenProzesses)
     EXPECT_EQ(schnappschuesse.size(), 2);
 }
 
+// What a function writes reaches this process's own listeners at once, as a document write
+// does: the clock stands still, so no look for other processes' writes runs in between.
+TEST_F(CloudHeimTest, BeobachterSiehtWasEineFunktionSchreibt)
+{
+    auto a = neu();
+    registriere(*a, u"chef@y.de"_s);
+    const QString schluessel =
+        cloudtest::firmaAnlegen(a->funktionen(), "Lichtbau", "handwerksbetrieb").lizenzSchluessel;
+    QObject kontext;
+    QList<Dokument> gesehen;
+    int antworten = 0;
+    auto beob = a->dokumente().beobachte(
+        u"mitgliedsEintraege/"_s + schluessel + u"_1"_s,
+        &kontext,
+        [&](const Dokument &d) {
+            gesehen = {d};
+            ++antworten;
+        },
+        [](const CloudFehler &) { ADD_FAILURE(); });
+    cloudtest::warteBis([&] { return antworten == 1; });
+    EXPECT_FALSE(gesehen.value(0).existiert);
+
+    ASSERT_FALSE(cloudtest::monteurEinladen(a->funktionen(), schluessel, "max@y.de").isEmpty());
+    cloudtest::warteBis([&] { return gesehen.value(0).existiert; });
+    EXPECT_EQ(gesehen.value(0).daten.value(u"email"_s).textOder(), u"max@y.de"_s);
+}
+
 TEST_F(CloudHeimTest, DateienMitAdressenOhneNetz)
 {
     auto heim = neu();

@@ -58,8 +58,12 @@ TEST_P(CloudVertrag, PersonalfelderNurFuerSichUndHr)
     ASSERT_FALSE(veraPasswort.isEmpty());
     // the bookkeeper approves time clock: HR, though no admin
     auto hr = neu();
-    warte(hr->anmeldung().anmelden(u"hr@lohnbau.de"_s,
-                                   einladen("hr@lohnbau.de", u"buchhalter"_s, 3)));
+    const QString hrPasswort = einladen("hr@lohnbau.de", u"buchhalter"_s, 3);
+    CloudMap hrRechte = *heim::rechteVorlage(u"buchhalter"_s);
+    hrRechte.insert(u"personalZeit"_s, heim::rechteVorlage(u"admin"_s)->value(u"personalZeit"_s));
+    warte(chef->dokumente().aktualisiere(u"mitgliedsEintraege/"_s + k + u"_3"_s,
+                                         {{u"rechte"_s, hrRechte}}));
+    warte(hr->anmeldung().anmelden(u"hr@lohnbau.de"_s, hrPasswort));
     const QString maxPfad = u"mitgliedsEintraege/"_s + k + u"_1"_s;
     const QString veraPfad = u"mitgliedsEintraege/"_s + k + u"_2"_s;
     warte(chef->dokumente().aktualisiere(maxPfad,

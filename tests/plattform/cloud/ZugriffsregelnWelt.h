@@ -206,7 +206,15 @@ inline Quelle welt()
         u"mitgliedsEintraege/K_3"_s,
         {{u"lizenzSchluessel"_s, u"K"_s}, {u"email"_s, u"e@x.de"_s}, {u"status"_s, u"entfernt"_s}});
     q.docs.insert(u"mitgliedsEintraege/K_4"_s, mitgliedsSatz(u"s@x.de"_s, u"verkaeufer"_s));
-    q.docs.insert(u"mitgliedsEintraege/K_6"_s, mitgliedsSatz(u"h@x.de"_s, u"buchhalter"_s));
+    // HR: the accountant's template, leave approved here and travel only seen
+    CloudMap personal = mitgliedsSatz(u"h@x.de"_s, u"buchhalter"_s);
+    CloudMap personalRechte = personal.value(u"rechte"_s).map();
+    personalRechte.insert(u"personalUrlaub"_s,
+                          heim::rechteVorlage(u"admin"_s)->value(u"personalUrlaub"_s));
+    personalRechte.insert(u"personalReise"_s,
+                          heim::rechteVorlage(u"datenpfleger"_s)->value(u"angebote"_s));
+    personal.insert(u"rechte"_s, personalRechte);
+    q.docs.insert(u"mitgliedsEintraege/K_6"_s, personal);
     // the fitter's staff records: two closed days, the first one booked onto his account, a
     // waiting leave request beside his colleague's, last year's leave account
     const QString hr = u"lizenzen/K/hr_"_s;

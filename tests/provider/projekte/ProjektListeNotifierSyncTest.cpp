@@ -497,6 +497,59 @@ TEST(ProjektListeNotifier, AngenommeneFreigabeTraegtBeideRichtungen)
     EXPECT_EQ(lm.liste().size(), 1) << "no conflict copy";
 }
 
+// A company owner's projects carry the company key once his sync stamped them; they stay his
+// own for the pull: a member's edit of a shared one reaches the owner, and the owner's next edit
+// keeps it instead of writing his older copy over it.
+TEST(ProjektListeNotifier, MitgliedsAenderungErreichtDenFirmenEigentuemer)
+{
+    QTemporaryDir heim;
+    Rechner eigentuemer(heim.path());
+    Rechner mitglied(heim.path());
+    eigentuemer.registriere(u"a@b.de"_s);
+    const QString b = mitglied.registriere(u"m@b.de"_s);
+    const QString firma =
+        cloudtest::firmaAnlegen(eigentuemer.kontext->funktionen(), "Lichtbau").lizenzSchluessel;
+    auto &le = eigentuemer.liste();
+    auto &lm = mitglied.liste();
+    le.setzeLizenzSchluessel(firma);
+    const ProjektModel p = eigentuemer.projekt(u"Halle"_s);
+    cloudtest::warte(le.projektHinzufuegen(p));
+    cloudtest::warte(le.firestoreSyncAusfuehren());
+    const QString satz = u"projekte/"_s + p.id;
+    const auto record = [&] {
+        return cloudtest::warte(eigentuemer.kontext->dokumente().lies(satz));
+    };
+    cloudtest::warteBis(
+        [&] { return record().daten.value(u"lizenzSchluessel"_s).textOder() == firma; });
+    cloudtest::warte(eigentuemer.kontext->dokumente().aktualisiere(
+        satz, {{u"vollzugriffUids"_s, CloudWert::arrayVereinigung({CloudWert(b)})}}));
+
+    cloudtest::warte(lm.firestoreSyncAusfuehren());
+    ASSERT_EQ(namen(lm.liste()), QStringList {u"Halle"_s});
+    ProjektModel vomMitglied = lm.liste()[0];
+    vomMitglied.name = u"Halle (Mitglied)"_s;
+    vomMitglied.strasse = u"Museumsmeile 3"_s;
+    aenderungStempeln(vomMitglied, vomMitglied.geaendertAm.plusSekunden(30));
+    cloudtest::warte(lm.projektAktualisieren(vomMitglied));
+    cloudtest::warteBis(
+        [&] { return record().daten.value(u"name"_s).textOder() == u"Halle (Mitglied)"_s; });
+
+    cloudtest::warte(le.firestoreSyncAusfuehren());
+    ASSERT_EQ(namen(le.liste()), QStringList {u"Halle (Mitglied)"_s});
+    EXPECT_EQ(le.liste()[0].strasse, u"Museumsmeile 3"_s);
+    EXPECT_EQ(le.liste()[0].lizenzSchluessel, firma);
+
+    ProjektModel vomEigentuemer = le.liste()[0];
+    vomEigentuemer.name = u"Halle Nord"_s;
+    aenderungStempeln(vomEigentuemer, vomEigentuemer.geaendertAm.plusSekunden(30));
+    cloudtest::warte(le.projektAktualisieren(vomEigentuemer));
+    cloudtest::warteBis(
+        [&] { return record().daten.value(u"name"_s).textOder() == u"Halle Nord"_s; });
+    cloudtest::warte(lm.firestoreSyncAusfuehren());
+    ASSERT_EQ(namen(lm.liste()), QStringList {u"Halle Nord"_s});
+    EXPECT_EQ(lm.liste()[0].strasse, u"Museumsmeile 3"_s);
+}
+
 // Older cloud data may hold a project document whose data name another project: taken in, it
 // would replace that project. The pull leaves the user's project as it is.
 TEST(ProjektListeNotifier, ProjektDokumentMitFremderIdErsetztNichts)

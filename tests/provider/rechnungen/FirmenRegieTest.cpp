@@ -6,6 +6,7 @@
 #include "provider/firma/ProtokollDokumente.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -195,8 +196,8 @@ TEST(FirmenRegieQuelle, LiestFirmenbestandUndAchtetVermerke)
     cloud.lege(basis + sammlungen::materialNachtraege + u"/m1"_s,
                {{u"id"_s, u"m1"_s}, {u"projektId"_s, u"p1"_s}, {u"bezeichnung"_s, u"Dose"_s}});
 
-    QString schluessel = u"K1"_s;
-    FirmenRegieQuelle quelle(cloud, [&] { return schluessel; });
+    RegieLeser leser {u"K1"_s, true, true};
+    FirmenRegieQuelle quelle(cloud, [&] { return leser; });
     int geaendert = 0;
     QObject::connect(
         &quelle, &rechnungausauftrag::RegieQuelle::geaendert, [&geaendert] { ++geaendert; });
@@ -228,9 +229,29 @@ TEST(FirmenRegieQuelle, LiestFirmenbestandUndAchtetVermerke)
     ASSERT_EQ(liste.size(), 1);
     EXPECT_TRUE(liste[0].stunden);
 
-    schluessel.clear();
+    // Whoever may not read the stamps is not made to ask for them: the material alone
+    cloud.lege(basis + sammlungen::materialNachtraege + u"/m2"_s,
+               {{u"id"_s, u"m2"_s}, {u"projektId"_s, u"p1"_s}, {u"bezeichnung"_s, u"Rohr"_s}});
+    leser.stempelLesbar = false;
+    cloud.protokollLeeren();
     quelle.neuLaden();
-    EXPECT_TRUE(quelle.fuerRechnung(auswahl).isEmpty());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !quelle.laedt(); }));
+    liste = quelle.fuerRechnung(auswahl);
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_EQ(liste[0].id, u"material:m1"_s);
+    EXPECT_FALSE(liste[0].stunden);
+    EXPECT_EQ(cloud.protokoll(),
+              QStringList {u"abfrage "_s + basis + sammlungen::materialNachtraege});
+
+    // before the sign-in and without a company nothing is asked
+    for (const RegieLeser &ohne :
+         {RegieLeser {u"K1"_s, false, true}, RegieLeser {QString(), true, true}}) {
+        leser = ohne;
+        cloud.protokollLeeren();
+        quelle.neuLaden();
+        EXPECT_TRUE(cloud.protokoll().isEmpty());
+        EXPECT_TRUE(quelle.fuerRechnung(auswahl).isEmpty());
+    }
 }
 
 } // namespace firmenregietest

@@ -316,10 +316,11 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     std::tie(m_rechteSpalte, m_rechts) = neueSpalte(u"projektSpalteStueckliste"_s);
     m_stapel->addWidget(m_inhalt);
     m_stapel->installEventFilter(this);
+    LockGuard *waechter = nullptr;
     if (KollaborationsBereich *k = m_dienste.kollaboration) {
         // Someone else editing the project blocks the whole page, the app bar's actions too:
         // "Projekt bearbeiten" there would otherwise save over the lock holder.
-        auto *waechter = new LockGuard(*k, DokumentArt::projekt, m_id, m_stapel);
+        waechter = new LockGuard(*k, DokumentArt::projekt, m_id, m_stapel);
         waechter->mitSperren(m_aktionen);
         inhalt()->addWidget(new KonfliktWaechter(
             *k, m_id, new DokumentLockBanner(*k, DokumentArt::projekt, m_id, waechter)));
@@ -327,6 +328,10 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
         inhalt()->addWidget(m_stapel);
 
     m_speedDial = new ProjektSpeedDial(this, QString());
+    // the planning menu floats over the page and leads to the drawing: blocked with it
+    if (waechter)
+        for (QWidget *teil : m_speedDial->bedienteile())
+            waechter->mitSperren(teil);
     connect(m_speedDial, &ProjektSpeedDial::gewaehlt, this, &ProjektDetailSeite::speedDialGewaehlt);
     connect(&dienste.liste, &ProjektListeNotifier::geaendert, this, &ProjektDetailSeite::zeigen);
     // the bill of materials names luminaires from the catalogue

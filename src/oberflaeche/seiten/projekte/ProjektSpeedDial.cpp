@@ -124,6 +124,11 @@ void ProjektSpeedDial::schliessen()
         umschalten();
 }
 
+QList<QWidget *> ProjektSpeedDial::bedienteile() const
+{
+    return {m_haupt, m_spalte};
+}
+
 void ProjektSpeedDial::platziere()
 {
     if (!m_seite)

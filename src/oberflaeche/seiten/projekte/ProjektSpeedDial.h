@@ -2,6 +2,7 @@
 
 #include "logik/projektseiten/ProjektSpeedDial.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     void schliessen();
     // Keeps the button in the page's corner; call from the page's resize.
     void platziere();
+    // The round button and the column of steps, for whoever closes the page to input.
+    [[nodiscard]] QList<QWidget *> bedienteile() const;
 
 signals:
     // An enabled entry was chosen; the menu is already closed.

@@ -6,6 +6,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kollaboration/OeffnungsHalt.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -17,6 +18,14 @@ namespace {
 constexpr double gesperrtDeckkraft = 0.6;
 constexpr int gesperrtHinweisMs = 3000;
 
+void gesperrtMelden(QWidget *wo)
+{
+    Hinweisleiste::zeigeIn(wo,
+                           u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s,
+                           Hinweisleiste::Art::info,
+                           gesperrtHinweisMs);
+}
+
 // Lies over the blocked body and turns every click into the notice.
 class SperrSchicht final : public QWidget
 {
@@ -27,10 +36,7 @@ protected:
     void mousePressEvent(QMouseEvent *ereignis) override
     {
         ereignis->accept();
-        Hinweisleiste::zeigeIn(this,
-                               u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s,
-                               Hinweisleiste::Art::info,
-                               gesperrtHinweisMs);
+        gesperrtMelden(this);
     }
     void mouseReleaseEvent(QMouseEvent *ereignis) override { ereignis->accept(); }
     void mouseDoubleClickEvent(QMouseEvent *ereignis) override { ereignis->accept(); }
@@ -80,6 +86,28 @@ void LockGuard::mitSperren(QWidget *teil)
         return;
     m_weitere.append(teil);
     teil->setEnabled(!gesperrt());
+    // A closed button takes the press itself and hands it to no parent: each widget of the part
+    // is watched, those added later too.
+    beobachte(teil);
+}
+
+void LockGuard::beobachte(QWidget *w)
+{
+    w->installEventFilter(this);
+    for (QWidget *kind : w->findChildren<QWidget *>())
+        kind->installEventFilter(this);
+}
+
+bool LockGuard::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::ChildAdded) {
+        if (auto *kind = qobject_cast<QWidget *>(static_cast<QChildEvent *>(ereignis)->child()))
+            beobachte(kind);
+    } else if (ereignis->type() == QEvent::MouseButtonPress && gesperrt()) {
+        gesperrtMelden(this);
+        return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void LockGuard::aktualisieren()

@@ -28,14 +28,17 @@ public:
 
     [[nodiscard]] bool gesperrt() const;
     // A part of the page outside the body, such as the app bar's actions: closed while the body
-    // is, so that no way round the lock is left open.
+    // is, so that no way round the lock is left open, and a click on it says why as one on the
+    // body does.
     void mitSperren(QWidget *teil);
 
 protected:
     void resizeEvent(QResizeEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void aktualisieren();
+    void beobachte(QWidget *w);
 
     // Built before the banner around it: it opens the document's lock for the page itself.
     std::unique_ptr<OeffnungsHalt> m_halt;

@@ -21,7 +21,8 @@ CloudHeim::CloudHeim(CloudHeimOptionen optionen,
     m_anmeldung = std::make_unique<HeimAnmeldung>(m_arbeiter, sitzungen);
     m_dokumente = std::make_unique<HeimDokumente>(m_arbeiter, *m_anmeldung);
     m_dateien = std::make_unique<HeimDateien>(m_arbeiter, *m_anmeldung, m_optionen.vorrat);
-    m_funktionen = std::make_unique<HeimFunktionen>(m_arbeiter, *m_anmeldung);
+    m_funktionen = std::make_unique<HeimFunktionen>(
+        m_arbeiter, *m_anmeldung, [d = m_dokumente.get()] { d->abgleichen(true); });
 }
 
 CloudHeim::~CloudHeim()

@@ -10,6 +10,8 @@
 
 #include <QPromise>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,9 +38,12 @@ struct Aufruf
 
 } // namespace
 
-HeimFunktionen::HeimFunktionen(HeimArbeiter &arbeiter, const HeimAnmeldung &anmeldung)
+HeimFunktionen::HeimFunktionen(HeimArbeiter &arbeiter,
+                               const HeimAnmeldung &anmeldung,
+                               std::function<void()> geschrieben)
     : m_arbeiter(arbeiter)
     , m_anmeldung(anmeldung)
+    , m_geschrieben(std::move(geschrieben))
 {}
 
 QFuture<json::Json> HeimFunktionen::aufrufen(const QString &name, const json::Json &argumente)
@@ -61,7 +66,10 @@ QFuture<json::Json> HeimFunktionen::aufrufen(const QString &name, const json::Js
             return p.funktionen.rufe(name, daten, wer, jetzt);
         }),
         this,
-        [aufruf](QFuture<HeimFunktionsdienste::Antwort> f) {
+        [this, aufruf](QFuture<HeimFunktionsdienste::Antwort> f) {
+            // the page that called sees what the function wrote, as after a document write
+            if (m_geschrieben)
+                m_geschrieben();
             try {
                 const auto antwort = f.result();
                 aufruf->fertig(nullptr, cloud::funktionsAntwort(antwort.status, antwort.koerper));

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class HeimAnmeldung;
 class HeimArbeiter;
 
@@ -12,11 +14,16 @@ class HeimArbeiter;
 class HeimFunktionen final : public QObject, public Funktionen
 {
 public:
-    HeimFunktionen(HeimArbeiter &arbeiter, const HeimAnmeldung &anmeldung);
+    // `geschrieben` runs after every call on the interface thread: a function writes through
+    // the home's own connection, which the look for other processes' writes does not notice.
+    HeimFunktionen(HeimArbeiter &arbeiter,
+                   const HeimAnmeldung &anmeldung,
+                   std::function<void()> geschrieben = {});
 
     QFuture<json::Json> aufrufen(const QString &name, const json::Json &argumente) override;
 
 private:
     HeimArbeiter &m_arbeiter;
     const HeimAnmeldung &m_anmeldung;
+    std::function<void()> m_geschrieben;
 };

@@ -37,7 +37,7 @@ const QHash<QString, QString> &vorlagen()
         {u"geschaeftsfuehrer"_s, u"aaaaaaaaaaaaaaa"_s},
         {u"verkaeufer"_s, u"aassssslbssllls"_s},
         {u"einkaeufer"_s, u"ssaalllsnnnllls"_s},
-        {u"buchhalter"_s, u"sssssssssassass"_s},
+        {u"buchhalter"_s, u"sssssssssasssas"_s},
         {u"planer"_s, u"bsnnsssslnnllll"_s},
         {u"monteur"_s, u"nbnnsnsnsnnllls"_s},
         {u"lagerist"_s, u"nssalsbnnnnllls"_s},

@@ -21,6 +21,7 @@
 #include "provider/datanorm/DatanormKatalogQuelle.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -132,8 +133,8 @@ struct ProjektUmgebung : SeitenUmgebung
         std::make_shared<probeaufnahme::SpielerProtokoll>();
 
     // `mitKunden`: the pages look the projects' customers up in the customer area, as the
-    // application's pages do
-    explicit ProjektUmgebung(bool mitKunden = false)
+    // application's pages do; `mitSperren`: they take and show the projects' edit locks
+    explicit ProjektUmgebung(bool mitKunden = false, bool mitSperren = false)
     {
         kontext->einstellungen().setzeText(
             QString::fromLatin1(ProjektSeitenModul::kachelServerSchluessel), kachelServer.basis());
@@ -165,7 +166,7 @@ struct ProjektUmgebung : SeitenUmgebung
             kontext->uhr(),
             tmp.filePath(u"kacheln"_s),
             mitKunden ? &kontext->kunden().liste() : nullptr,
-            nullptr,
+            mitSperren ? &kontext->kollaboration() : nullptr,
             &kontext->wartung().ausProjekt(),
             &kontext->leuchten().store(),
             &dateiWahl,

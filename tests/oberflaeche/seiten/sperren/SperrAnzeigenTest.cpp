@@ -15,6 +15,7 @@
 #include "provider/kollaboration/KollaborationsNotifier.h"
 #include "provider/kollaboration/KollaborationsService.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -91,12 +92,19 @@ QWidget *dokumentSeite(KollaborationsBereich &bereich, const QString &id)
     knopf->setObjectName(u"speichern"_s);
     k->addWidget(knopf);
     k->addStretch();
-    // the app bar's action, outside the body
-    auto *leiste = design::textKnopf(u"Bearbeiten"_s, seite);
-    leiste->setObjectName(u"leisteBearbeiten"_s);
+    // the app bar's actions, outside the body, in a row of their own as the pages build them
+    auto *leiste = new QWidget(seite);
+    auto *reihe = new QHBoxLayout(leiste);
+    auto *bearbeiten = design::textKnopf(u"Bearbeiten"_s, leiste);
+    bearbeiten->setObjectName(u"leisteBearbeiten"_s);
+    reihe->addWidget(bearbeiten);
     spalte->addWidget(leiste);
     auto *waechter = new LockGuard(bereich, DokumentArt::angebot, id, koerper);
     waechter->mitSperren(leiste);
+    // an action the page adds once the lock is known
+    auto *spaeter = design::textKnopf(u"Teilen"_s, leiste);
+    spaeter->setObjectName(u"leisteTeilen"_s);
+    reihe->addWidget(spaeter);
     spalte->addWidget(new DokumentLockBanner(bereich, DokumentArt::angebot, id, waechter));
     return seite;
 }
@@ -126,6 +134,24 @@ TEST(SperrAnzeigen, FremdeSperreSperrtDieSeite)
     auto *guard = kind<LockGuard>(seite, u"lockGuard"_s);
     EXPECT_TRUE(guard->gesperrt());
 
+    // The app bar lies outside the body: closed all the same, and a press on it through the
+    // window says why instead of doing nothing.
+    auto *bearbeiten = kind<QPushButton>(seite, u"leisteBearbeiten"_s);
+    bool bearbeitet = false;
+    QObject::connect(bearbeiten, &QPushButton::clicked, [&] { bearbeitet = true; });
+    EXPECT_FALSE(bearbeiten->isEnabled());
+    if (auto *vorher = z.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)) {
+        EXPECT_TRUE(vorher->text().isEmpty());
+    }
+    fenstereingabe::klicke(bearbeiten);
+    EXPECT_FALSE(bearbeitet);
+    auto *leiste = z.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_EQ(leiste->text(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
+    leiste->hide();
+    fenstereingabe::klicke(kind<QPushButton>(seite, u"leisteTeilen"_s));
+    EXPECT_EQ(leiste->text(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
+
     // The body takes no clicks; the click explains why.
     bool gespeichert = false;
     QObject::connect(kind<QPushButton>(seite, u"speichern"_s), &QPushButton::clicked, [&] {
@@ -137,10 +163,6 @@ TEST(SperrAnzeigen, FremdeSperreSperrtDieSeite)
                       {},
                       guard->mapFromGlobal(knopf->mapToGlobal(knopf->rect().center())));
     EXPECT_FALSE(gespeichert);
-    // nor does the app bar, which lies outside the body
-    auto *bearbeiten = kind<QPushButton>(seite, u"leisteBearbeiten"_s);
-    EXPECT_FALSE(bearbeiten->isEnabled());
-    auto *leiste = z.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
     EXPECT_EQ(leiste->text(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
     z.fotoInBeidenThemen(seite, u"sperre_fremd"_s);
 
