@@ -123,8 +123,9 @@ public:
 
     ImportErgebnis mappe()
     {
-        m_e.projekt.erstelltAm = m_jetzt;
-        m_e.projekt.geaendertAm = m_jetzt;
+        // in UTC, as every new project's times
+        m_e.projekt.erstelltAm = m_jetzt.toUTC();
+        m_e.projekt.geaendertAm = m_jetzt.toUTC();
         const auto projekte = m_d.nachTyp(u"IFCPROJECT"_s);
         if (projekte.isEmpty()) {
             m_e.warnungen << u"Keine IfcProject-Entität gefunden — leeres Projekt erzeugt"_s;

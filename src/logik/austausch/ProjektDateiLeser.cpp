@@ -161,7 +161,8 @@ Ergebnis<GelesenesProjekt> liesProjektDatei(const QByteArray &bytes)
 ProjektModel alsNeuesProjekt(ProjektModel p, const QString &id, const Zeitpunkt &jetzt)
 {
     p.id = id;
-    p.geaendertAm = jetzt;
+    // in UTC, as every new change time (another machine reads one without zone as its own clock)
+    p.geaendertAm = Zeitpunkt::ausMikrosekunden(jetzt.mikrosekunden());
     p.serverVersion = 0;
     p.letzteServerAktualisierung.reset();
     p.eigentuemerId.clear();

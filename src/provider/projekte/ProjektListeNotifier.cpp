@@ -550,7 +550,7 @@ QFuture<void> ProjektListeNotifier::eigeneVersionDurchsetzen(const QString &proj
     ProjektModel neu = *lokal;
     neu.serverVersion = std::max(neu.serverVersion, serverVersion);
     // Later than the server's copy, so every other machine takes this one.
-    neu.geaendertAm = std::max(Zeitpunkt(m_uhr.jetzt()), neu.geaendertAm.plusMikrosekunden(1));
+    aenderungStempeln(neu, m_uhr.jetzt());
     return projektAktualisieren(neu);
 }
 

@@ -1,8 +1,11 @@
 #include "ProjektTestHilfen.h"
+#include "kern/Zeitpunkt.h"
 #include "models/projekt/ProjektKey.h"
 #include "models/projekt/ProjektLockZustand.h"
+#include "models/projekt/ProjektModel.h"
 #include "models/projekt/ProjektPresence.h"
 
+#include <QDateTime>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -58,4 +61,29 @@ TEST(ProjektPresence, Dokumentform)
                   "uid", "displayName", "etageIdAktiv", "letzteAktivitaet", "farbe"}));
     EXPECT_TRUE(j["etageIdAktiv"].is_null());
     EXPECT_EQ(presenceFromFirestore(j, QDateTime()), p);
+}
+
+// Another machine reads a change time without zone as its own wall clock, so a project made or
+// changed on a machine in Berlin would seem an hour or two older or newer in Lisbon.
+TEST(ProjektModel, NeueUndGeaenderteZeitenTragenIhreZone)
+{
+    const QDateTime ortszeit(QDate(2026, 7, 1), QTime(9, 30), Qt::LocalTime);
+    const ProjektModel neu = neuesProjekt(u"Neubau"_s, Zeitpunkt(ortszeit));
+    EXPECT_TRUE(neu.erstelltAm.isoText().endsWith(u'Z')) << neu.erstelltAm.isoText().toStdString();
+    EXPECT_EQ(neu.erstelltAm.mikrosekunden(), ortszeit.toMSecsSinceEpoch() * 1000);
+    EXPECT_EQ(neu.geaendertAm, neu.erstelltAm);
+
+    // a time an earlier build wrote without zone, later than the clock: one tick past it, zoned
+    ProjektModel alt = neu;
+    alt.geaendertAm = *Zeitpunkt::ausIso(u"2026-07-01T12:00:00.000"_s);
+    ASSERT_EQ(alt.geaendertAm.form(), Zeitpunkt::Form::lokal);
+    const Zeitpunkt vorher = alt.geaendertAm;
+    aenderungStempeln(alt, Zeitpunkt(ortszeit));
+    EXPECT_EQ(alt.geaendertAm.mikrosekunden(), vorher.mikrosekunden() + 1);
+    EXPECT_EQ(alt.geaendertAm.form(), Zeitpunkt::Form::utc);
+
+    // the clock later than the stored time
+    aenderungStempeln(alt, Zeitpunkt(ortszeit.addDays(1)));
+    EXPECT_EQ(alt.geaendertAm.mikrosekunden(), ortszeit.addDays(1).toMSecsSinceEpoch() * 1000);
+    EXPECT_TRUE(alt.geaendertAm.isoText().endsWith(u'Z'));
 }
