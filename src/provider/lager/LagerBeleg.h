@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
 #include "provider/belege/BelegDefinition.h"
 #include "provider/bereich/BereichsSpalten.h"
 #include "provider/bereich/BereichsTabelle.h"
@@ -7,6 +9,24 @@
 
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
+
+class Dokumente;
+class LagerBereich;
+class Uhr;
+
+// What the notifier of a stock file's document kind works with: the stock area whose file and
+// stores it uses, the cloud's documents, the clock, the signed-in user and the rights check.
+struct LagerBelegDienste
+{
+    LagerBereich &lager;
+    Dokumente &dokumente;
+    Uhr &uhr;
+    std::function<BereichsNutzer()> nutzer;
+    // throws Fehler with the notice when the signed-in user may not act
+    std::function<void(Modul, Recht)> verlange;
+};
 
 namespace lagerdb {
 
