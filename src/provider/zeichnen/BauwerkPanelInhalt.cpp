@@ -34,24 +34,6 @@ const ProjektModel *projektVon(const BauwerkDienste &d)
     return d.notifier ? d.notifier->projekt() : nullptr;
 }
 
-struct RaumFund
-{
-    const RaumModel *raum = nullptr;
-    const GebaeudeModel *gebaeude = nullptr;
-};
-
-RaumFund findeRaum(const ProjektModel *p, const QString &id)
-{
-    if (p)
-        for (const auto &g : p->grundstuecke)
-            for (const auto &b : g.gebaeude)
-                for (const auto &e : b.etagen)
-                    for (const auto &r : e.raeume)
-                        if (r.id == id)
-                            return {&r, &b};
-    return {};
-}
-
 const GebaeudeModel *findeGebaeude(const ProjektModel *p, const QString &id)
 {
     if (p)
@@ -183,7 +165,7 @@ ZonenModel grundzone(const RaumModel &raum, const QString &projektId)
 
 std::optional<ZonenModel> findeZone(const ProjektModel &p, const QString &zonenId)
 {
-    if (const RaumModel *r = findeRaum(&p, zonenId).raum)
+    if (const RaumModel *r = raumFund(&p, zonenId).raum)
         return grundzone(*r, p.id);
     for (const auto &g : p.grundstuecke)
         for (const auto &b : g.gebaeude)
@@ -240,7 +222,7 @@ std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDiens
     if (!gewaehlt)
         return std::nullopt;
     const QString id = *gewaehlt;
-    const RaumFund fund = findeRaum(projektVon(d), id);
+    const RaumFund fund = raumFund(projektVon(d), id);
     const RaumModel *r = fund.raum;
     PanelZeile objekt {
         u"Objekt"_s,

@@ -56,16 +56,7 @@ QString laenge(double m)
 // The first floor in stored order that holds the room.
 const EtageModel *etageMit(const ZeichenZustandNotifier &n, const QString &raumId)
 {
-    const ProjektModel *p = n.projekt();
-    if (!p)
-        return nullptr;
-    for (const GrundstueckModel &g : p->grundstuecke)
-        for (const GebaeudeModel &b : g.gebaeude)
-            for (const EtageModel &e : b.etagen)
-                for (const RaumModel &r : e.raeume)
-                    if (r.id == raumId)
-                        return &e;
-    return nullptr;
+    return raumFund(n.projekt(), raumId).etage;
 }
 
 // The room of the floor whose door is coupled to this room; none when no door is.

@@ -32,23 +32,6 @@ QFuture<SchreibErgebnis> alsErgebnis(QFuture<Aenderung> f, std::shared_ptr<bool>
     });
 }
 
-Steuerung textTaste(const QString &name,
-                    const QString &label,
-                    const QString &icon,
-                    QRgb farbe,
-                    Absicht tippen,
-                    bool aktiv = false)
-{
-    Steuerung s;
-    s.name = name;
-    s.label = label;
-    s.icon = icon;
-    s.farbe = farbe;
-    s.aktiv = aktiv;
-    s.tippen = std::move(tippen);
-    return s;
-}
-
 } // namespace
 
 QFuture<SchreibErgebnis> textAendern(ZeichenZustandNotifier &n,
@@ -132,7 +115,7 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
     if (d.textBearbeiten)
         bearbeiten.leinwand = [f = d.textBearbeiten, t = *t] { f(t); };
     parameter.kinder.append(
-        textTaste(u"panelTextInhalt"_s, einzeilig(t->text), u"edit"_s, akzent::cyan, bearbeiten));
+        taste(u"panelTextInhalt"_s, einzeilig(t->text), u"edit"_s, akzent::cyan, bearbeiten));
     Steuerung groesse;
     groesse.art = SteuerArt::zahl;
     groesse.name = u"panelTextGroesse"_s;
@@ -147,17 +130,17 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
     for (std::size_t i = 0; i < textFarben.size(); ++i) {
         const QRgb farbe = textFarben[i];
         parameter.kinder.append(
-            textTaste(u"panelTextFarbe"_s + QString::number(i),
-                      {},
-                      u"circle"_s,
-                      farbe,
-                      zustand([farbe](TextAnnotationInstanz &x) { x.farbeArgb = farbe; }),
-                      static_cast<QRgb>(t->farbeArgb) == farbe));
+            taste(u"panelTextFarbe"_s + QString::number(i),
+                  {},
+                  u"circle"_s,
+                  farbe,
+                  zustand([farbe](TextAnnotationInstanz &x) { x.farbeArgb = farbe; }),
+                  static_cast<QRgb>(t->farbeArgb) == farbe));
     }
     zeilen.append(parameter);
 
     PanelZeile lage {u"Lage"_s, {}};
-    lage.kinder.append(textTaste(
+    lage.kinder.append(taste(
         u"panelTextLinks"_s,
         {},
         u"rotate_left"_s,
@@ -169,12 +152,12 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
     winkel.label = zahl::anzeige(t->winkelGrad, 0) + u"°"_s;
     winkel.farbe = 0xFF95A5B5;
     lage.kinder.append(winkel);
-    lage.kinder.append(textTaste(
-        u"panelTextRechts"_s,
-        {},
-        u"rotate_right"_s,
-        akzent::cyan,
-        zustand([](TextAnnotationInstanz &x) { x.winkelGrad = gedreht(x.winkelGrad, 15); })));
+    lage.kinder.append(
+        taste(u"panelTextRechts"_s,
+              {},
+              u"rotate_right"_s,
+              akzent::cyan,
+              zustand([](TextAnnotationInstanz &x) { x.winkelGrad = gedreht(x.winkelGrad, 15); })));
     zeilen.append(lage);
 
     Absicht weg;
@@ -182,9 +165,8 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
         return n ? textLoeschen(*n, tid)
                  : QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
     };
-    zeilen.append(
-        {u"Aktion"_s,
-         {textTaste(u"panelTextLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}});
+    zeilen.append({u"Aktion"_s,
+                   {taste(u"panelTextLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}});
     return zeilen;
 }
 

@@ -184,6 +184,15 @@ std::optional<projekte::KnotenPfad> ZeichenZustandNotifier::raumPfad(const QStri
     return std::nullopt;
 }
 
+std::optional<EtageModel> ZeichenZustandNotifier::offeneEtage() const
+{
+    const ProjektModel *p = projekt();
+    if (!p || !m_etage)
+        return std::nullopt;
+    const EtageModel *etage = projekte::findeEtage({*p}, *m_etage);
+    return etage ? std::optional(*etage) : std::nullopt;
+}
+
 std::optional<projekte::KnotenPfad> ZeichenZustandNotifier::etagePfad(const QString &etageId) const
 {
     const ProjektModel *p = projekt();
