@@ -9,6 +9,7 @@
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
@@ -165,7 +166,7 @@ ZonenModel grundzone(const RaumModel &raum, const QString &projektId)
 
 std::optional<ZonenModel> findeZone(const ProjektModel &p, const QString &zonenId)
 {
-    if (const RaumModel *r = raumFund(&p, zonenId).raum)
+    if (const RaumModel *r = projekte::findeRaumOrt(&p, zonenId).raum)
         return grundzone(*r, p.id);
     for (const auto &g : p.grundstuecke)
         for (const auto &b : g.gebaeude)
@@ -222,7 +223,7 @@ std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDiens
     if (!gewaehlt)
         return std::nullopt;
     const QString id = *gewaehlt;
-    const RaumFund fund = raumFund(projektVon(d), id);
+    const projekte::RaumOrt fund = projekte::findeRaumOrt(projektVon(d), id);
     const RaumModel *r = fund.raum;
     PanelZeile objekt {
         u"Objekt"_s,

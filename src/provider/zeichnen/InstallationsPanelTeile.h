@@ -49,7 +49,7 @@ inline Steuerung textFeld(const QString &name, const QString &label, const QStri
 
 inline const RaumModel *gespeicherterRaum(const ZeichenZustandNotifier &n, const QString &raumId)
 {
-    return raumFund(n.projekt(), raumId).raum;
+    return projekte::findeRaumOrt(n.projekt(), raumId).raum;
 }
 
 template <typename T> const T *findeNachId(const QList<T> &liste, const QString &id)

@@ -56,7 +56,7 @@ QString laenge(double m)
 // The first floor in stored order that holds the room.
 const EtageModel *etageMit(const ZeichenZustandNotifier &n, const QString &raumId)
 {
-    return raumFund(n.projekt(), raumId).etage;
+    return projekte::findeRaumOrt(n.projekt(), raumId).etage;
 }
 
 // The room of the floor whose door is coupled to this room; none when no door is.

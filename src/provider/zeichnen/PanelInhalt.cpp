@@ -2,7 +2,6 @@
 
 #include "kern/Zahl.h"
 #include "models/elemente/LeuchtenInstanz.h"
-#include "models/projekt/ProjektModel.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -111,18 +110,6 @@ Steuerung taste(const QString &name,
     s.aktiv = aktiv;
     s.tippen = std::move(tippen);
     return s;
-}
-
-RaumFund raumFund(const ProjektModel *p, const QString &raumId)
-{
-    if (p)
-        for (const GrundstueckModel &g : p->grundstuecke)
-            for (const GebaeudeModel &b : g.gebaeude)
-                for (const EtageModel &e : b.etagen)
-                    for (const RaumModel &r : e.raeume)
-                        if (r.id == raumId)
-                            return {&r, &e, &b};
-    return {};
 }
 
 Steuerung winkelFeld(const QString &name,

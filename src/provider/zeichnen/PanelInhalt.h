@@ -14,11 +14,7 @@
 class QObject;
 class QPainter;
 class ZeichenZustandNotifier;
-struct EtageModel;
-struct GebaeudeModel;
 struct LeuchtenInstanz;
-struct ProjektModel;
-struct RaumModel;
 struct ZeichenZustand;
 
 // The contents of the canvas's property panel as data. A content is a pure function of the
@@ -157,16 +153,6 @@ struct Auswahl
     QList<PanelZeile> zeilen;
 };
 [[nodiscard]] std::optional<Auswahl> waehle(const QList<Eintrag> &tabelle, const Kontext &k);
-
-// The room `raumId` of the project as stored, and the first floor and building in stored order
-// that hold it; all null when none does or there is no project.
-struct RaumFund
-{
-    const RaumModel *raum = nullptr;
-    const EtageModel *etage = nullptr;
-    const GebaeudeModel *gebaeude = nullptr;
-};
-[[nodiscard]] RaumFund raumFund(const ProjektModel *p, const QString &raumId);
 
 // The notice a write outcome gives; none for a write that went through.
 [[nodiscard]] std::optional<QString> meldung(SchreibErgebnis ergebnis);
