@@ -17,23 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace panel {
 
-namespace {
-
-QFuture<SchreibErgebnis> alsErgebnis(QFuture<Aenderung> f, std::shared_ptr<bool> gefunden)
-{
-    return f.then([gefunden](const Aenderung &a) {
-        if (a.ausgang == Ausgang::fehlgeschlagen)
-            throw std::runtime_error(a.fehler.toStdString());
-        if (a.ausgang == Ausgang::konflikt)
-            return SchreibErgebnis::konflikt;
-        if (a.ausgang == Ausgang::keinZiel || !*gefunden)
-            return SchreibErgebnis::nichtGefunden;
-        return SchreibErgebnis::geschrieben;
-    });
-}
-
-} // namespace
-
 QFuture<SchreibErgebnis> textAendern(ZeichenZustandNotifier &n,
                                      const QString &id,
                                      std::function<void(TextAnnotationInstanz &)> aenderung)
@@ -64,7 +47,7 @@ QFuture<SchreibErgebnis> textLoeschen(ZeichenZustandNotifier &n, const QString &
         zeichnen::elementEntfernen(n, {ElementArt::textAnnotation, id});
     if (!weg)
         return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
-    return alsErgebnis(*weg, std::make_shared<bool>(true));
+    return alsErgebnis(*weg);
 }
 
 QString einzeilig(const QString &text)
