@@ -51,9 +51,15 @@ QFuture<QString> UglAnbindung::uglSchreiben(const AnfrageModel &anfrage,
 {
     const QByteArray datei = ugl::anfrageDatei(
         anfrage, lieferant, profil, m_zugaenge.finde(lieferant.grosshandelZugangId));
-    const QString ordner = QDir(m_dokumente).filePath(u"anfragen-ugl"_s);
-    const QString pfad = QDir(ordner).filePath(ugl::dateiname(u"Anfrage_"_s, anfrage.nummer));
-    return hintergrund::lauf([datei, ordner, pfad] {
+    return legeAb(datei,
+                  QDir(m_dokumente).filePath(u"anfragen-ugl"_s),
+                  ugl::dateiname(u"Anfrage_"_s, anfrage.nummer));
+}
+
+QFuture<QString> UglAnbindung::legeAb(QByteArray datei, const QString &ordner, const QString &name)
+{
+    const QString pfad = QDir(ordner).filePath(name);
+    return hintergrund::lauf([datei = std::move(datei), ordner, pfad] {
         if (!QDir().mkpath(ordner))
             throw Fehler(u"Ordner „%1“ lässt sich nicht anlegen."_s.arg(ordner));
         QSaveFile f(pfad);

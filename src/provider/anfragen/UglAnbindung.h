@@ -2,6 +2,8 @@
 
 #include "provider/anfragen/GrosshandelAnbindung.h"
 
+#include <QByteArray>
+#include <QFuture>
 #include <QString>
 
 class GrosshandelZugaenge;
@@ -20,6 +22,10 @@ public:
     // them; none without an access.
     [[nodiscard]] static std::optional<GrosshandelKanaele>
     kanaeleVon(const GrosshandelZugaenge &zugaenge, const LieferantModel &lieferant);
+    // Writes a UGL file as `name` into `ordner`, made where missing, in the background; answers
+    // the file's path.
+    [[nodiscard]] static QFuture<QString>
+    legeAb(QByteArray datei, const QString &ordner, const QString &name);
     QFuture<QString> uglSchreiben(const AnfrageModel &anfrage,
                                   const LieferantModel &lieferant,
                                   const std::optional<NutzerprofilModel> &profil) override;

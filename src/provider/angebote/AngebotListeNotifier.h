@@ -29,12 +29,8 @@ class AngebotListeNotifier : public QObject, public BelegNotifierKern<AngebotMod
     Q_OBJECT
 
 public:
-    struct Dienste
+    struct Dienste : BereichsDienste
     {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
         AuftragsAblage &auftraege;
         // throws Fehler with the notice when the signed-in user may not act
         std::function<void(Modul, Recht)> verlange;

@@ -81,19 +81,6 @@ QFuture<bool> AuthNotifier::fuehreAus(QFuture<void> aktion,
 namespace {
 
 // Whatever throws before the service answers arrives in the future like a failed answer.
-template <typename F> QFuture<void> ohneWert(F aufruf)
-{
-    try {
-        return aufruf().then([](auto) {});
-    } catch (...) {
-        QPromise<void> p;
-        p.start();
-        p.setException(std::current_exception());
-        p.finish();
-        return p.future();
-    }
-}
-
 template <typename F> QFuture<void> leer(F aufruf)
 {
     try {
@@ -105,6 +92,12 @@ template <typename F> QFuture<void> leer(F aufruf)
         p.finish();
         return p.future();
     }
+}
+
+// The same for a call whose answer carries a value nobody here reads.
+template <typename F> QFuture<void> ohneWert(F aufruf)
+{
+    return leer([&] { return aufruf().then([](auto) {}); });
 }
 
 } // namespace

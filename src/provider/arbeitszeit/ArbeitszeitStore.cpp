@@ -337,10 +337,7 @@ int ArbeitszeitStore::gehen()
     if (!tag || tag->abgeschlossen)
         return 0;
     const autopause::Ergebnis ergebnis = autopause::tagBeenden(*tag, m_uhr);
-    schreibeTag(ergebnis.tag);
-    ersetze(ergebnis.tag);
-    pushe(ergebnis.tag, std::nullopt, std::nullopt);
-    emit geaendert();
+    uebernimm(ergebnis.tag);
     return ergebnis.minuten;
 }
 
@@ -354,9 +351,14 @@ void ArbeitszeitStore::phaseWechseln(ArbeitszeitPhaseTyp typ)
     const auto neu = stempeln::phaseWechseln(*tag, typ, m_uhr.jetzt().toTimeZone(m_zone));
     if (!neu)
         return;
-    schreibeTag(*neu);
-    ersetze(*neu);
-    pushe(*neu, std::nullopt, std::nullopt);
+    uebernimm(*neu);
+}
+
+void ArbeitszeitStore::uebernimm(const ArbeitszeitTag &tag)
+{
+    schreibeTag(tag);
+    ersetze(tag);
+    pushe(tag, std::nullopt, std::nullopt);
     emit geaendert();
 }
 
@@ -369,10 +371,7 @@ void ArbeitszeitStore::pauseUmschalten()
     const auto neu = stempeln::pauseUmschalten(*tag, m_uhr.jetzt().toTimeZone(m_zone));
     if (!neu)
         return;
-    schreibeTag(*neu);
-    ersetze(*neu);
-    pushe(*neu, std::nullopt, std::nullopt);
-    emit geaendert();
+    uebernimm(*neu);
 }
 
 void ArbeitszeitStore::tagAbschliessen()
@@ -500,17 +499,24 @@ void ArbeitszeitStore::auszahlen(const QString &begruendung, qint64 minuten)
         gebucht = bucheSaldo(
             m_uid, u"auszahlung"_s, begruendung.trimmed(), jetzt, -minuten, std::nullopt, jetzt);
     });
-    if (gebucht && !gebucht->first.lizenzSchluessel.isEmpty()) {
-        SchreibStapel stapel;
-        const QString schluessel = gebucht->first.lizenzSchluessel;
-        const QString pfad = hrPfad(schluessel, u"arbeitszeit_konto"_s, gebucht->first.id);
-        stapel.setze(pfad, kontoForm(gebucht->first), Schreibart::zusammenfuehren);
-        stapel.setze(hrPfad(schluessel, u"arbeitszeit_buchungen"_s, gebucht->second.id),
-                     buchungForm(gebucht->second, m_uid),
-                     Schreibart::zusammenfuehren);
-        sende(stapel, pfad);
-    }
+    if (gebucht)
+        spiegleBuchung(gebucht->first, gebucht->second, m_uid);
     ladeKonto();
+}
+
+void ArbeitszeitStore::spiegleBuchung(const ArbeitszeitKonto &konto,
+                                      const KontoBuchung &buchung,
+                                      const QString &mitarbeiterUid)
+{
+    if (konto.lizenzSchluessel.isEmpty())
+        return;
+    SchreibStapel stapel;
+    const QString pfad = hrPfad(konto.lizenzSchluessel, u"arbeitszeit_konto"_s, konto.id);
+    stapel.setze(pfad, kontoForm(konto), Schreibart::zusammenfuehren);
+    stapel.setze(hrPfad(konto.lizenzSchluessel, u"arbeitszeit_buchungen"_s, buchung.id),
+                 buchungForm(buchung, mitarbeiterUid),
+                 Schreibart::zusammenfuehren);
+    sende(stapel, pfad);
 }
 
 void ArbeitszeitStore::freizeitausgleichBuchen(const QString &antragId,
@@ -540,16 +546,8 @@ void ArbeitszeitStore::freizeitausgleichBuchen(const QString &antragId,
                              antragId,
                              jetzt);
     });
-    if (gebucht && !gebucht->first.lizenzSchluessel.isEmpty()) {
-        SchreibStapel stapel;
-        const QString schluessel = gebucht->first.lizenzSchluessel;
-        const QString pfad = hrPfad(schluessel, u"arbeitszeit_konto"_s, gebucht->first.id);
-        stapel.setze(pfad, kontoForm(gebucht->first), Schreibart::zusammenfuehren);
-        stapel.setze(hrPfad(schluessel, u"arbeitszeit_buchungen"_s, gebucht->second.id),
-                     buchungForm(gebucht->second, mitarbeiterUid),
-                     Schreibart::zusammenfuehren);
-        sende(stapel, pfad);
-    }
+    if (gebucht)
+        spiegleBuchung(gebucht->first, gebucht->second, mitarbeiterUid);
     if (mitarbeiterUid == m_uid)
         ladeKonto();
 }

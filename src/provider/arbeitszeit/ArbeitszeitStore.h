@@ -109,6 +109,12 @@ private:
     void schreibeTag(const ArbeitszeitTag &tag);
     bool nimmAuf(const QString &schluessel, const QList<Dokument> &kopien, bool alle);
     void ersetze(const ArbeitszeitTag &tag);
+    // A changed day: written, put in place of the one held, mirrored, told.
+    void uebernimm(const ArbeitszeitTag &tag);
+    // A company account's booking goes up with the account's new balance in one batch.
+    void spiegleBuchung(const ArbeitszeitKonto &konto,
+                        const KontoBuchung &buchung,
+                        const QString &mitarbeiterUid);
     void pushe(const ArbeitszeitTag &tag,
                const std::optional<ArbeitszeitKonto> &konto,
                const std::optional<KontoBuchung> &buchung);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/baustelle/MaterialNachtrag.h"
+#include "provider/baustelle/MonteurDienste.h"
 #include "provider/sync/AusstehendeZeilen.h"
 
 #include <QList>
@@ -11,10 +12,6 @@
 #include <memory>
 #include <optional>
 
-class FirmaDatenbank;
-class Mitarbeiterkreis;
-class Uhr;
-
 // The fitter's own site material, newest first, in the company database of the device. Only a
 // signed-in fitter with a company key has a list; every new entry starts the upload at once.
 class MaterialNachtragStore final : public QObject
@@ -22,11 +19,8 @@ class MaterialNachtragStore final : public QObject
     Q_OBJECT
 
 public:
-    struct Dienste
+    struct Dienste : MonteurDienste
     {
-        FirmaDatenbank &datenbank;
-        Mitarbeiterkreis &kreis;
-        Uhr &uhr;
         // the pending upload, not waited for
         std::function<void()> syncJetzt;
     };

@@ -2,6 +2,7 @@
 
 #include "models/baustelle/StempelEintrag.h"
 #include "models/firma/StundensatzModel.h"
+#include "provider/baustelle/MonteurDienste.h"
 #include "provider/sync/AusstehendeZeilen.h"
 
 #include <QList>
@@ -13,9 +14,6 @@
 #include <memory>
 #include <optional>
 
-class FirmaDatenbank;
-class Mitarbeiterkreis;
-class Uhr;
 struct NutzerprofilModel;
 
 // The signed-in technician's project time stamps, newest start first, in the company database
@@ -26,11 +24,8 @@ class StempelNotifier final : public QObject
     Q_OBJECT
 
 public:
-    struct Dienste
+    struct Dienste : MonteurDienste
     {
-        FirmaDatenbank &datenbank;
-        Mitarbeiterkreis &kreis;
-        Uhr &uhr;
         // the loaded profile; none while it loads
         std::function<std::optional<NutzerprofilModel>()> profil;
         // an hourly rate by its id; none when it is unknown

@@ -14,13 +14,18 @@ BelegArt flussArt(const QString &schluessel)
     throw std::logic_error("Belegart fehlt im Belegfluss: " + schluessel.toStdString());
 }
 
-BelegArt lieferantenArt(const QString &schluessel, const QString &praefix)
+BelegArt eigeneArt(const QString &schluessel, const QString &praefix, const QString &storno)
 {
     BelegArt a = flussArt(schluessel);
     a.praefix = praefix;
-    a.stornoStatus.clear();
+    a.stornoStatus = storno;
     a.entwurfStatus.clear();
     return a;
+}
+
+BelegArt lieferantenArt(const QString &schluessel, const QString &praefix)
+{
+    return eigeneArt(schluessel, praefix);
 }
 
 } // namespace belegdefinition

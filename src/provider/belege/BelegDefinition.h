@@ -6,6 +6,7 @@
 #include "provider/bereich/BereichsSpalten.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -93,6 +94,53 @@ template <typename T>
     };
 }
 
+// One of the company's own document kinds as the flow knows it, under its counter's prefix:
+// its state is no text, so it has no draft state of text; `storno` is the state the store
+// cancels to, none where the kind cancels through a step of its own.
+[[nodiscard]] BelegArt
+eigeneArt(const QString &schluessel, const QString &praefix, const QString &storno = {});
+
+// The file of one of the company's own documents: one row per document with its lines,
+// listed by when it was made, the newest first.
+struct EigeneTabelle
+{
+    QString datei;
+    QString tabelle;
+    QList<bereich::Index> indizes;
+    QString sammlung;
+    QString tag;
+    // the kind's row of the document flow, its counter's prefix and its cancelled state
+    QString fluss;
+    QString praefix;
+    QString storno;
+    int version = 1;
+    // declarations that differ from the derived one, by column
+    QHash<QString, QString> definitionen = {};
+};
+
+// The file of the company's own document kind of `fluss`, its row of the document flow
+// ("anfrage"); the files of all kinds stand side by side in one table. A key the table does
+// not know is a fault of the definition, found the first time it is built.
+[[nodiscard]] const EigeneTabelle &eigeneTabelle(const QString &fluss);
+
+// One of the company's own document kinds: its file, its numbers from the company's counter,
+// its lines numbered by the frame.
+template <typename T, typename P>
+[[nodiscard]] BelegDefinition<T, P> eigenerBeleg(const QString &fluss)
+{
+    const EigeneTabelle &t = eigeneTabelle(fluss);
+    BelegDefinition<T, P> d;
+    d.dateiName = t.datei;
+    d.wahl.definitionen = t.definitionen;
+    d.wahl.indizes = t.indizes;
+    legeTabelleAn(d, t.tabelle, QStringLiteral("erstelltAm DESC"), t.sammlung, t.version);
+    d.bereich.tag = t.tag;
+    d.bereich.vor = [](const T &x, const T &y) { return x.erstelltAm > y.erstelltAm; };
+    d.art = eigeneArt(t.fluss, t.praefix, t.storno);
+    d.felder = {&T::nummer, nullptr, nullptr, &T::positionen, &P::positionsNummer};
+    return d;
+}
+
 // A supplier's document as the flow knows it, under its own counter prefix: it comes in
 // finished, so it has no draft, and it has no cancellation step of the flow.
 [[nodiscard]] BelegArt lieferantenArt(const QString &schluessel, const QString &praefix);
@@ -134,13 +182,17 @@ struct LieferantenTabelle
     int version = 1;
 };
 
+// The file of the supplier's document kind of `fluss`, beside the company's own.
+[[nodiscard]] const LieferantenTabelle &lieferantenTabelle(const QString &fluss);
+
 // A supplier's document kind: its file, its numbers from the company's counter, its lines
 // keeping the numbers they came with, and `ende` (a rejection, a cancellation), which once
 // reached on one device no later edit of another undoes.
 template <typename T, typename P, typename S>
 [[nodiscard]] BelegDefinition<T, P>
-lieferantenBeleg(const LieferantenTabelle &t, QDateTime T::*sortDatum, S T::*status, S ende)
+lieferantenBeleg(const QString &fluss, QDateTime T::*sortDatum, S T::*status, S ende)
 {
+    const LieferantenTabelle &t = lieferantenTabelle(fluss);
     BelegDefinition<T, P> d;
     d.dateiName = t.datei;
     for (const QString &spalte :

@@ -32,28 +32,19 @@ template <typename R> [[nodiscard]] QFuture<R> fehlschlag(const QString &meldung
 template <typename T, typename P> class BelegListe
 {
 public:
-    struct Dienste
+    struct Dienste : BereichsDienste
     {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
         // the area module's store; without one the list keeps a store of its own
         BereichsStore<T> *store = nullptr;
     };
     BelegListe(const BelegDefinition<T, P> &definition, Dienste dienste)
         : m_definition(definition)
         , m_nutzer(dienste.nutzer)
-        , m_eigenerStore(
-              dienste.store
-                  ? nullptr
-                  : std::make_unique<BereichsStore<T>>(
-                      definition.bereich,
-                      typename BereichsStore<T>::Dienste {
-                          dienste.datenbank, dienste.dokumente, dienste.uhr, dienste.nutzer}))
+        , m_eigenerStore(dienste.store
+                             ? nullptr
+                             : std::make_unique<BereichsStore<T>>(definition.bereich, dienste))
         , m_store(dienste.store ? dienste.store : m_eigenerStore.get())
-        , m_nummern(std::make_unique<Nummernkreis>(Nummernkreis::Dienste {
-              dienste.datenbank, dienste.dokumente, dienste.uhr, dienste.nutzer}))
+        , m_nummern(std::make_unique<Nummernkreis>(dienste))
         , m_belege(belegdefinition::store(definition, *m_store, *m_nummern))
     {}
 

@@ -11,12 +11,8 @@ template <typename T> class BereichsModul;
 
 // What the notifier of a document kind is made of: the list's file, folder, clock, user and
 // store (the area module's; none: the list keeps its own), and the rights check.
-template <typename T> struct BelegNotifierDienste
+template <typename T> struct BelegNotifierDienste : BereichsDienste
 {
-    Datenbank &datenbank;
-    Dokumente &dokumente;
-    Uhr &uhr;
-    std::function<BereichsNutzer()> nutzer;
     // throws Fehler with the notice when the signed-in user may not act
     std::function<void(Modul, Recht)> verlange;
     BereichsStore<T> *store = nullptr;

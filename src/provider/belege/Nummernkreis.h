@@ -21,13 +21,7 @@ class Uhr;
 class Nummernkreis : public QObject
 {
 public:
-    struct Dienste
-    {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
-    };
+    using Dienste = BereichsDienste;
 
     explicit Nummernkreis(Dienste dienste, QObject *parent = nullptr);
 

@@ -11,6 +11,9 @@
 #include <functional>
 #include <optional>
 
+class Dokumente;
+class Uhr;
+
 // What makes one area's records an area store: the table, the cloud collections and the
 // record's sharing fields. A second area costs one of these, not a copy of the store.
 template <typename T> struct BereichsArt
@@ -84,4 +87,15 @@ struct BereichsNutzer
     // The member's rights as last read. Nothing while they are unknown: then every read of the
     // company's records is tried, and the backend's rules answer.
     std::optional<RechteMatrix> rechte = std::nullopt;
+};
+
+// What an area's store works with: its file, the cloud's documents, the clock, and the
+// signed-in user, company key and company id at the moment of asking. A notifier that needs
+// more names its own services on top of these.
+struct BereichsDienste
+{
+    Datenbank &datenbank;
+    Dokumente &dokumente;
+    Uhr &uhr;
+    std::function<BereichsNutzer()> nutzer;
 };

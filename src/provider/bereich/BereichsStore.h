@@ -58,14 +58,7 @@ template <typename T> class BereichsStore : public BereichsStoreBasis
 public:
     using Aenderung = std::function<void(T &)>;
 
-    struct Dienste
-    {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        // the signed-in user, company key and company id at the moment of asking
-        std::function<BereichsNutzer()> nutzer;
-    };
+    using Dienste = BereichsDienste;
 
     BereichsStore(BereichsArt<T> art, Dienste dienste, QObject *parent = nullptr);
 

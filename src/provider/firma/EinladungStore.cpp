@@ -71,6 +71,12 @@ private:
     QPromise<EinladungsAntwort> m_promise;
 };
 
+// the account registered under the invited address, if there is one
+Abfrage kontoZurAdresse(const QString &email)
+{
+    return Abfrage::auf(sammlungen::nutzer).wo(u"email"_s, Vergleich::gleich, email).begrenzt(1);
+}
+
 } // namespace
 
 EinladungStore::EinladungStore(Anmeldung &anmeldung,
@@ -177,9 +183,7 @@ QFuture<EinladungsAntwort> EinladungStore::einladen(const QString &email,
             *fehler = f;
             weiter();
         });
-    const Abfrage suche = Abfrage::auf(sammlungen::nutzer)
-                              .wo(u"email"_s, Vergleich::gleich, e.empfaengerEmail)
-                              .begrenzt(1);
+    const Abfrage suche = kontoZurAdresse(e.empfaengerEmail);
     fortsetzung::frage(
         this,
         u"Einladung"_s,
@@ -373,9 +377,7 @@ void EinladungStore::zuBestaetigendeLaden()
                 return;
             }
             for (const EinladungModel &e : std::as_const(offen)) {
-                const Abfrage suche = Abfrage::auf(sammlungen::nutzer)
-                                          .wo(u"email"_s, Vergleich::gleich, e.empfaengerEmail)
-                                          .begrenzt(1);
+                const Abfrage suche = kontoZurAdresse(e.empfaengerEmail);
                 fortsetzung::frage(
                     this,
                     u"Einladung"_s,

@@ -38,20 +38,14 @@ QString angemeldeteUid(const Anmeldung &anmeldung)
 
 DokumentSperre::DokumentSperre(DokumentArt art,
                                QString id,
-                               KollaborationsService &service,
-                               const Anmeldung &anmeldung,
-                               CloudUhr &cloudUhr,
-                               Uhr &uhr,
+                               KollaborationsDienste dienste,
                                QObject *parent)
     : QObject(parent)
     , m_art(art)
     , m_id(std::move(id))
-    , m_service(service)
-    , m_anmeldung(anmeldung)
-    , m_cloudUhr(cloudUhr)
-    , m_uhr(uhr)
+    , m_dienste(dienste)
 {
-    m_beobachtung = m_service.dokumentLockBeobachten(
+    m_beobachtung = m_dienste.service.dokumentLockBeobachten(
         m_art,
         m_id,
         this,
@@ -64,15 +58,17 @@ DokumentSperre::~DokumentSperre() = default;
 
 std::optional<DokumentLock> DokumentSperre::lock() const
 {
-    if (!m_gespeichert || m_gespeichert->istAbgelaufen(m_cloudUhr.jetzt()))
+    if (!m_gespeichert || m_gespeichert->istAbgelaufen(m_dienste.cloudUhr.jetzt()))
         return std::nullopt;
     return m_gespeichert;
 }
 
 LockOwnerInfo DokumentSperre::ownerInfo() const
 {
-    LockOwnerInfo info = kollaboration::berechneLockOwnerInfo(
-        m_gespeichert, kollaboration::angemeldeteUid(m_anmeldung), m_cloudUhr.jetzt());
+    LockOwnerInfo info =
+        kollaboration::berechneLockOwnerInfo(m_gespeichert,
+                                             kollaboration::angemeldeteUid(m_dienste.anmeldung),
+                                             m_dienste.cloudUhr.jetzt());
     info.abgelehnt = !info.istEigen && m_antwort == LockAntwort::abgelehnt;
     return info;
 }
@@ -95,11 +91,12 @@ void DokumentSperre::ablaufPlanen()
     if (!m_gespeichert)
         return;
     const qint64 restMs =
-        (m_gespeichert->heartbeatBis.mikrosekunden - m_cloudUhr.jetzt().mikrosekunden) / 1000;
+        (m_gespeichert->heartbeatBis.mikrosekunden - m_dienste.cloudUhr.jetzt().mikrosekunden)
+        / 1000;
     if (restMs < 0)
         return;
     // Without another write the lock lapses here: the pages learn it without a new snapshot.
-    m_ablauf = m_uhr.einmal(int(std::min<qint64>(restMs + 1, 24LL * 3600 * 1000)), [this] {
+    m_ablauf = m_dienste.uhr.einmal(int(std::min<qint64>(restMs + 1, 24LL * 3600 * 1000)), [this] {
         m_ablauf.reset();
         if (m_fragt)
             m_freiWaehrendFrage = true;
@@ -119,14 +116,15 @@ void DokumentSperre::setzeZustand(ProjektLockZustand zustand)
 
 QFuture<void> DokumentSperre::erwerben()
 {
-    const QString uid = kollaboration::angemeldeteUid(m_anmeldung);
+    const QString uid = kollaboration::angemeldeteUid(m_dienste.anmeldung);
     if (uid.isEmpty() || m_fragt)
         return QtFuture::makeReadyFuture();
     m_fragt = true;
     return fortsetzung::wennFertig(
-        m_service.dokumentLockAnfordern(m_art, m_id, kollaboration::anzeigeName(m_anmeldung), uid),
-        m_service.wache(),
-        [self = QPointer(this), service = &m_service, art = m_art, id = m_id, uid](
+        m_dienste.service.dokumentLockAnfordern(
+            m_art, m_id, kollaboration::anzeigeName(m_dienste.anmeldung), uid),
+        m_dienste.service.wache(),
+        [self = QPointer(this), service = &m_dienste.service, art = m_art, id = m_id, uid](
             const QFuture<LockAntwort> &frage) {
             const LockAntwort antwort = fortsetzung::wertOder(frage, LockAntwort::abgelehnt);
             // The page closed while the lock was being taken: it must not stay behind.
@@ -143,9 +141,9 @@ QFuture<void> DokumentSperre::erwerben()
 void DokumentSperre::beantwortet(LockAntwort antwort, const QString &uid)
 {
     // Signed out or another user meanwhile: the answer was for someone else.
-    if (kollaboration::angemeldeteUid(m_anmeldung) != uid) {
+    if (kollaboration::angemeldeteUid(m_dienste.anmeldung) != uid) {
         if (antwort == LockAntwort::gewaehrt)
-            (void)m_service.dokumentLockFreigeben(m_art, m_id, uid);
+            (void)m_dienste.service.dokumentLockFreigeben(m_art, m_id, uid);
         return;
     }
     m_antwort = antwort;
@@ -156,8 +154,8 @@ void DokumentSperre::beantwortet(LockAntwort antwort, const QString &uid)
         return;
     }
     if (!m_nochmal)
-        m_nochmal =
-            m_uhr.periodisch(kollaboration::lockErneuerungMs, [this] { nochmalAnfordern(); });
+        m_nochmal = m_dienste.uhr.periodisch(kollaboration::lockErneuerungMs,
+                                             [this] { nochmalAnfordern(); });
     if (antwort == LockAntwort::ohneServer) {
         setzeZustand({true, false});
         return;
@@ -182,8 +180,8 @@ void DokumentSperre::gehalten(const QString &uid)
     m_gehaltenFuer = uid;
     const DokumentArt art = m_art;
     const QString id = m_id;
-    KollaborationsService *service = &m_service;
-    m_heartbeat = m_service.starteHeartbeat(
+    KollaborationsService *service = &m_dienste.service;
+    m_heartbeat = m_dienste.service.starteHeartbeat(
         this,
         [service, art, id, uid] { return service->dokumentLockHeartbeat(art, id, uid); },
         [this] {
@@ -194,13 +192,13 @@ void DokumentSperre::gehalten(const QString &uid)
 
 QFuture<void> DokumentSperre::uebernahmeAnnehmen()
 {
-    const QString uid = kollaboration::angemeldeteUid(m_anmeldung);
+    const QString uid = kollaboration::angemeldeteUid(m_dienste.anmeldung);
     if (uid.isEmpty())
         return QtFuture::makeReadyFuture();
     m_heartbeat.reset();
     m_gehaltenFuer.clear();
-    return fortsetzung::wennFertig(m_service.uebernahmeAnnehmen(m_art, m_id, uid),
-                                   m_service.wache(),
+    return fortsetzung::wennFertig(m_dienste.service.uebernahmeAnnehmen(m_art, m_id, uid),
+                                   m_dienste.service.wache(),
                                    [self = QPointer(this)](const QFuture<void> &) {
                                        if (self)
                                            self->setzeZustand({});
@@ -209,12 +207,13 @@ QFuture<void> DokumentSperre::uebernahmeAnnehmen()
 
 QFuture<void> DokumentSperre::uebernahmeAnfordern()
 {
-    const QString uid = kollaboration::angemeldeteUid(m_anmeldung);
+    const QString uid = kollaboration::angemeldeteUid(m_dienste.anmeldung);
     if (uid.isEmpty())
         return QtFuture::makeReadyFuture();
     return fortsetzung::wennFertig(
-        m_service.uebernahmeAnfordern(m_art, m_id, kollaboration::anzeigeName(m_anmeldung), uid),
-        m_service.wache(),
+        m_dienste.service.uebernahmeAnfordern(
+            m_art, m_id, kollaboration::anzeigeName(m_dienste.anmeldung), uid),
+        m_dienste.service.wache(),
         [self = QPointer(this)](const QFuture<void> &) {
             if (self)
                 emit self->anfrageGesendet();
@@ -231,5 +230,5 @@ QFuture<void> DokumentSperre::freigeben()
     m_zustand = {};
     if (uid.isEmpty())
         return QtFuture::makeReadyFuture();
-    return m_service.dokumentLockFreigeben(m_art, m_id, uid);
+    return m_dienste.service.dokumentLockFreigeben(m_art, m_id, uid);
 }

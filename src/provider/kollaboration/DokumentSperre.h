@@ -10,11 +10,7 @@
 #include <memory>
 #include <optional>
 
-class Anmeldung;
 class Beobachtung;
-class CloudUhr;
-class KollaborationsService;
-class Uhr;
 class Wecker;
 
 // The edit lock of one business document while a page of it is open: taken once when the page
@@ -30,10 +26,7 @@ class DokumentSperre : public QObject
 public:
     DokumentSperre(DokumentArt art,
                    QString id,
-                   KollaborationsService &service,
-                   const Anmeldung &anmeldung,
-                   CloudUhr &cloudUhr,
-                   Uhr &uhr,
+                   KollaborationsDienste dienste,
                    QObject *parent = nullptr);
     ~DokumentSperre() override;
 
@@ -76,10 +69,7 @@ private:
 
     DokumentArt m_art;
     QString m_id;
-    KollaborationsService &m_service;
-    const Anmeldung &m_anmeldung;
-    CloudUhr &m_cloudUhr;
-    Uhr &m_uhr;
+    KollaborationsDienste m_dienste;
     ProjektLockZustand m_zustand;
     std::optional<DokumentLock> m_gespeichert;
     std::unique_ptr<Beobachtung> m_beobachtung;

@@ -10,19 +10,14 @@
 
 EtagenSperre::EtagenSperre(QString projektId,
                            QString etageId,
-                           KollaborationsService &service,
-                           const Anmeldung &anmeldung,
-                           CloudUhr &cloudUhr,
-                           Uhr &uhr,
+                           KollaborationsDienste dienste,
                            QObject *parent)
     : QObject(parent)
     , m_projektId(std::move(projektId))
     , m_etageId(std::move(etageId))
-    , m_anmeldung(anmeldung)
-    , m_cloudUhr(cloudUhr)
-    , m_uhr(uhr)
+    , m_dienste(dienste)
 {
-    m_beobachtung = service.etageLockBeobachten(
+    m_beobachtung = m_dienste.service.etageLockBeobachten(
         m_projektId,
         m_etageId,
         this,
@@ -42,19 +37,20 @@ void EtagenSperre::gelesen(const std::optional<EtagenLock> &lock)
     m_ablauf.reset();
     if (lock) {
         const qint64 restMs =
-            (lock->heartbeatBis.mikrosekunden - m_cloudUhr.jetzt().mikrosekunden) / 1000;
+            (lock->heartbeatBis.mikrosekunden - m_dienste.cloudUhr.jetzt().mikrosekunden) / 1000;
         if (restMs >= 0)
-            m_ablauf = m_uhr.einmal(int(std::min<qint64>(restMs + 1, 24LL * 3600 * 1000)), [this] {
-                m_ablauf.reset();
-                emit geaendert();
-            });
+            m_ablauf =
+                m_dienste.uhr.einmal(int(std::min<qint64>(restMs + 1, 24LL * 3600 * 1000)), [this] {
+                    m_ablauf.reset();
+                    emit geaendert();
+                });
     }
     emit geaendert();
 }
 
 std::optional<EtagenLock> EtagenSperre::lock() const
 {
-    if (m_fehler || !m_gespeichert || m_gespeichert->istAbgelaufen(m_cloudUhr.jetzt()))
+    if (m_fehler || !m_gespeichert || m_gespeichert->istAbgelaufen(m_dienste.cloudUhr.jetzt()))
         return std::nullopt;
     return m_gespeichert;
 }
@@ -68,6 +64,6 @@ EtagenSperre::Stand EtagenSperre::stand() const
     const auto gueltig = lock();
     if (!gueltig)
         return Stand::frei;
-    const QString uid = kollaboration::angemeldeteUid(m_anmeldung);
+    const QString uid = kollaboration::angemeldeteUid(m_dienste.anmeldung);
     return !uid.isEmpty() && gueltig->gehaltenVonUid == uid ? Stand::eigen : Stand::fremd;
 }

@@ -8,11 +8,7 @@
 #include <memory>
 #include <optional>
 
-class Anmeldung;
 class Beobachtung;
-class CloudUhr;
-class KollaborationsService;
-class Uhr;
 class Wecker;
 
 // The lock of one floor as the canvas badge shows it: loading, failed, free, the user's own or
@@ -26,10 +22,7 @@ public:
 
     EtagenSperre(QString projektId,
                  QString etageId,
-                 KollaborationsService &service,
-                 const Anmeldung &anmeldung,
-                 CloudUhr &cloudUhr,
-                 Uhr &uhr,
+                 KollaborationsDienste dienste,
                  QObject *parent = nullptr);
     ~EtagenSperre() override;
 
@@ -49,9 +42,7 @@ private:
 
     QString m_projektId;
     QString m_etageId;
-    const Anmeldung &m_anmeldung;
-    CloudUhr &m_cloudUhr;
-    Uhr &m_uhr;
+    KollaborationsDienste m_dienste;
     bool m_geladen = false;
     bool m_fehler = false;
     std::optional<EtagenLock> m_gespeichert;

@@ -66,14 +66,18 @@ KollaborationsBereich::~KollaborationsBereich()
         eintrag.liveSync.reset();
 }
 
+KollaborationsDienste KollaborationsBereich::kollaborationsDienste() const
+{
+    return {*m_service, m_dienste.anmeldung, *m_cloudUhr, m_dienste.uhr};
+}
+
 std::unique_ptr<OeffnungsHalt> KollaborationsBereich::dokumentOeffnen(DokumentArt art,
                                                                       const QString &id)
 {
     const QString schluessel = kollabDokumentSchluessel(art, id);
     DokumentEintrag &eintrag = m_dokumente[schluessel];
     if (!eintrag.sperre) {
-        eintrag.sperre = std::make_unique<DokumentSperre>(
-            art, id, *m_service, m_dienste.anmeldung, *m_cloudUhr, m_dienste.uhr);
+        eintrag.sperre = std::make_unique<DokumentSperre>(art, id, kollaborationsDienste());
         (void)eintrag.sperre->erwerben();
     }
     ++eintrag.offen;
@@ -103,8 +107,8 @@ std::unique_ptr<OeffnungsHalt> KollaborationsBereich::projektOeffnen(const QStri
 {
     ProjektEintrag &eintrag = m_projekte[projektId];
     if (!eintrag.notifier) {
-        eintrag.notifier = std::make_unique<KollaborationsNotifier>(
-            projektId, *m_service, m_dienste.anmeldung, *m_cloudUhr, m_dienste.uhr);
+        eintrag.notifier =
+            std::make_unique<KollaborationsNotifier>(projektId, kollaborationsDienste());
         (void)eintrag.notifier->presenceEintragen();
         eintrag.liveSync = std::make_unique<ProjektLiveSync>(
             projektId, *m_service, m_dienste.projektListe, *m_projektDateien, *eintrag.notifier);
@@ -142,8 +146,7 @@ void KollaborationsBereich::projektLoslassen(const QString &projektId)
 std::unique_ptr<EtagenSperre> KollaborationsBereich::etagenSperre(const QString &projektId,
                                                                   const QString &etageId)
 {
-    return std::make_unique<EtagenSperre>(
-        projektId, etageId, *m_service, m_dienste.anmeldung, *m_cloudUhr, m_dienste.uhr);
+    return std::make_unique<EtagenSperre>(projektId, etageId, kollaborationsDienste());
 }
 
 QFuture<void> KollaborationsBereich::konfliktLoesen(const QString &projektId,

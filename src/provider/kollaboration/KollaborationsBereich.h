@@ -80,6 +80,7 @@ private:
     struct DokumentEintrag;
     struct ProjektEintrag;
 
+    [[nodiscard]] KollaborationsDienste kollaborationsDienste() const;
     void dokumentLoslassen(const QString &schluessel);
     void projektLoslassen(const QString &projektId);
 

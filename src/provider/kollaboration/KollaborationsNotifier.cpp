@@ -25,26 +25,22 @@ const QList<quint32> &KollaborationsNotifier::palette()
 }
 
 KollaborationsNotifier::KollaborationsNotifier(QString projektId,
-                                               KollaborationsService &service,
-                                               const Anmeldung &anmeldung,
-                                               CloudUhr &cloudUhr,
-                                               Uhr &uhr,
+                                               KollaborationsDienste dienste,
                                                QObject *parent)
     : QObject(parent)
     , m_projektId(std::move(projektId))
-    , m_service(service)
-    , m_anmeldung(anmeldung)
-    , m_cloudUhr(cloudUhr)
-    , m_uhr(uhr)
+    , m_dienste(dienste)
 {
-    m_presenceStrom = m_service.presenceBeobachten(m_projektId,
-                                                   this,
-                                                   [this](const QList<ProjektPresence> &liste) {
-                                                       m_eintraege = liste;
-                                                       anwesendePruefen();
-                                                   },
-                                                   {});
-    m_fensterPruefung = m_uhr.periodisch(anwesenheitsPruefungMs, [this] { anwesendePruefen(); });
+    m_presenceStrom =
+        m_dienste.service.presenceBeobachten(m_projektId,
+                                             this,
+                                             [this](const QList<ProjektPresence> &liste) {
+                                                 m_eintraege = liste;
+                                                 anwesendePruefen();
+                                             },
+                                             {});
+    m_fensterPruefung =
+        m_dienste.uhr.periodisch(anwesenheitsPruefungMs, [this] { anwesendePruefen(); });
 }
 
 KollaborationsNotifier::~KollaborationsNotifier() = default;
@@ -57,7 +53,7 @@ QList<ProjektPresence> KollaborationsNotifier::anwesende() const
 void KollaborationsNotifier::anwesendePruefen()
 {
     const QDateTime grenze =
-        m_cloudUhr.jetzt().alsDatumZeit().addSecs(-kollaboration::presenceFensterSek);
+        m_dienste.cloudUhr.jetzt().alsDatumZeit().addSecs(-kollaboration::presenceFensterSek);
     QList<ProjektPresence> anwesend;
     for (const ProjektPresence &p : std::as_const(m_eintraege))
         if (p.letzteAktivitaet > grenze)
@@ -78,7 +74,7 @@ void KollaborationsNotifier::setze(KollaborationsZustand zustand)
 
 QFuture<void> KollaborationsNotifier::presenceEintragen()
 {
-    const QString uid = kollaboration::angemeldeteUid(m_anmeldung);
+    const QString uid = kollaboration::angemeldeteUid(m_dienste.anmeldung);
     if (uid.isEmpty())
         return QtFuture::makeReadyFuture();
     QSet<qsizetype> belegt;
@@ -95,10 +91,10 @@ QFuture<void> KollaborationsNotifier::presenceEintragen()
     setze(z);
     m_eingetragenFuer = uid;
     return fortsetzung::wennFertig(
-        m_service.presenceEintragen(
-            kollaboration::anzeigeName(m_anmeldung), farbe, m_projektId, uid),
-        m_service.wache(),
-        [self = QPointer(this), service = &m_service, projekt = m_projektId, uid](
+        m_dienste.service.presenceEintragen(
+            kollaboration::anzeigeName(m_dienste.anmeldung), farbe, m_projektId, uid),
+        m_dienste.service.wache(),
+        [self = QPointer(this), service = &m_dienste.service, projekt = m_projektId, uid](
             const QFuture<bool> &eingetragen) {
             if (!fortsetzung::wertOder(eingetragen, false))
                 return;
@@ -107,24 +103,26 @@ QFuture<void> KollaborationsNotifier::presenceEintragen()
                 (void)service->presenceAustragen(projekt, uid);
                 return;
             }
-            self->m_presenceTakt =
-                self->m_uhr.periodisch(kollaboration::presenceTaktMs, [service, projekt, uid] {
-                    (void)service->presenceBeat(projekt, uid);
-                });
+            self->m_presenceTakt = self->m_dienste.uhr.periodisch(
+                kollaboration::presenceTaktMs,
+                [service, projekt, uid] { (void)service->presenceBeat(projekt, uid); });
         });
 }
 
 QFuture<bool> KollaborationsNotifier::etageLockErwerben(const QString &etageId)
 {
-    const QString uid = kollaboration::angemeldeteUid(m_anmeldung);
+    const QString uid = kollaboration::angemeldeteUid(m_dienste.anmeldung);
     if (uid.isEmpty())
         return QtFuture::makeReadyFuture(false);
     return fortsetzung::wennFertig(
-               m_service.etageLockAnfordern(
-                   kollaboration::anzeigeName(m_anmeldung), etageId, m_projektId, uid),
-               m_service.wache(),
-               [self = QPointer(this), service = &m_service, projekt = m_projektId, etageId, uid](
-                   const QFuture<bool> &antwort) {
+               m_dienste.service.etageLockAnfordern(
+                   kollaboration::anzeigeName(m_dienste.anmeldung), etageId, m_projektId, uid),
+               m_dienste.service.wache(),
+               [self = QPointer(this),
+                service = &m_dienste.service,
+                projekt = m_projektId,
+                etageId,
+                uid](const QFuture<bool> &antwort) {
                    const bool genommen = fortsetzung::wertOder(antwort, false);
                    if (genommen && !self)
                        (void)service->etageLockFreigeben(etageId, projekt, uid);
@@ -142,11 +140,11 @@ QFuture<bool> KollaborationsNotifier::etageGenommen(const QString &etageId, cons
     {
         // The floor held before is given up, not left to lapse.
         if (m_zustand.gehalteEtageId && *m_zustand.gehalteEtageId != etageId)
-            (void)m_service.etageLockFreigeben(*m_zustand.gehalteEtageId, m_projektId, uid);
+            (void)m_dienste.service.etageLockFreigeben(*m_zustand.gehalteEtageId, m_projektId, uid);
         m_etagenHeartbeat.reset();
-        KollaborationsService *service = &m_service;
+        KollaborationsService *service = &m_dienste.service;
         const QString projekt = m_projektId;
-        m_etagenHeartbeat = m_service.starteHeartbeat(
+        m_etagenHeartbeat = m_dienste.service.starteHeartbeat(
             this,
             [service, etageId, projekt, uid] {
                 return service->etageLockHeartbeat(etageId, projekt, uid);
@@ -160,7 +158,9 @@ QFuture<bool> KollaborationsNotifier::etageGenommen(const QString &etageId, cons
         KollaborationsZustand z = m_zustand;
         z.gehalteEtageId = etageId;
         setze(z);
-        return m_service.etageAktualisieren(etageId, m_projektId, uid).then([] { return true; });
+        return m_dienste.service.etageAktualisieren(etageId, m_projektId, uid).then([] {
+            return true;
+        });
     }
 }
 
@@ -175,10 +175,10 @@ QFuture<void> KollaborationsNotifier::etageLockFreigeben()
     KollaborationsZustand z = m_zustand;
     z.gehalteEtageId.reset();
     setze(z);
-    KollaborationsService *service = &m_service;
+    KollaborationsService *service = &m_dienste.service;
     const QString projekt = m_projektId;
-    return fortsetzung::wennFertig(m_service.etageLockFreigeben(etage, projekt, uid),
-                                   m_service.wache(),
+    return fortsetzung::wennFertig(m_dienste.service.etageLockFreigeben(etage, projekt, uid),
+                                   m_dienste.service.wache(),
                                    [service, projekt, uid](const QFuture<void> &) {
                                        return service->etageAktualisieren(
                                            std::nullopt, projekt, uid);
@@ -208,10 +208,10 @@ QFuture<void> KollaborationsNotifier::beenden()
     // Issued at once, without waiting for one another: at the program's end the cloud takes
     // no work after these.
     if (m_zustand.gehalteEtageId && !m_etageGehaltenFuer.isEmpty())
-        laeufe.append(m_service.etageLockFreigeben(
+        laeufe.append(m_dienste.service.etageLockFreigeben(
             *m_zustand.gehalteEtageId, m_projektId, m_etageGehaltenFuer));
     if (!m_eingetragenFuer.isEmpty())
-        laeufe.append(m_service.presenceAustragen(m_projektId, m_eingetragenFuer));
+        laeufe.append(m_dienste.service.presenceAustragen(m_projektId, m_eingetragenFuer));
     m_etageGehaltenFuer.clear();
     m_eingetragenFuer.clear();
     KollaborationsZustand z = m_zustand;

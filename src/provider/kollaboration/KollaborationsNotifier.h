@@ -2,6 +2,7 @@
 
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/ProjektPresence.h"
+#include "provider/kollaboration/Sperren.h"
 
 #include <QFuture>
 #include <QList>
@@ -12,11 +13,7 @@
 #include <memory>
 #include <optional>
 
-class Anmeldung;
 class Beobachtung;
-class CloudUhr;
-class KollaborationsService;
-class Uhr;
 class Wecker;
 
 // A newer server version met local work that is not in the cloud yet. Both stay until the user
@@ -53,10 +50,7 @@ public:
     static const QList<quint32> &palette();
 
     KollaborationsNotifier(QString projektId,
-                           KollaborationsService &service,
-                           const Anmeldung &anmeldung,
-                           CloudUhr &cloudUhr,
-                           Uhr &uhr,
+                           KollaborationsDienste dienste,
                            QObject *parent = nullptr);
     ~KollaborationsNotifier() override;
 
@@ -90,10 +84,7 @@ private:
     QFuture<bool> etageGenommen(const QString &etageId, const QString &uid);
 
     QString m_projektId;
-    KollaborationsService &m_service;
-    const Anmeldung &m_anmeldung;
-    CloudUhr &m_cloudUhr;
-    Uhr &m_uhr;
+    KollaborationsDienste m_dienste;
     KollaborationsZustand m_zustand;
     QList<ProjektPresence> m_eintraege;
     QList<ProjektPresence> m_anwesend;

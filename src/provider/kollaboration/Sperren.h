@@ -6,6 +6,21 @@
 
 #include <optional>
 
+class Anmeldung;
+class CloudUhr;
+class KollaborationsService;
+class Uhr;
+
+// What a lock and a project's presence work with: the cloud's lock and presence documents, the
+// signed-in user, the cloud's time that judges expiry and the device's clock for the rounds.
+struct KollaborationsDienste
+{
+    KollaborationsService &service;
+    const Anmeldung &anmeldung;
+    CloudUhr &cloudUhr;
+    Uhr &uhr;
+};
+
 // The business documents that carry an edit lock. The stored key is the enumerator's spelling.
 enum class DokumentArt {
     angebot,

@@ -1,16 +1,13 @@
 #include "provider/lager/BestellAnbindung.h"
 
-#include "kern/Fehler.h"
 #include "kern/Geld.h"
 #include "logik/anfragen/UglDatei.h"
 #include "logik/edifact/EdifactBestellung.h"
-#include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
 #include "provider/anfragen/UglAnbindung.h"
 #include "provider/lieferanten/GrosshandelZugaenge.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -42,16 +39,9 @@ QFuture<QString> BestellAnbindung::uglSchreiben(const BestellungModel &bestellun
 {
     const QByteArray datei = ugl::bestellungDatei(
         bestellung, lieferant, profil, m_zugaenge.finde(lieferant.grosshandelZugangId));
-    const QString ordner = QDir(m_dokumente).filePath(u"bestellungen-ugl"_s);
-    const QString pfad = QDir(ordner).filePath(ugl::dateiname(u"Bestellung_"_s, bestellung.nummer));
-    return hintergrund::lauf([datei, ordner, pfad] {
-        if (!QDir().mkpath(ordner))
-            throw Fehler(u"Ordner „%1“ lässt sich nicht anlegen."_s.arg(ordner));
-        QSaveFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly) || f.write(datei) != datei.size() || !f.commit())
-            throw Fehler(u"„%1“ lässt sich nicht schreiben: %2"_s.arg(pfad, f.errorString()));
-        return pfad;
-    });
+    return UglAnbindung::legeAb(datei,
+                                QDir(m_dokumente).filePath(u"bestellungen-ugl"_s),
+                                ugl::dateiname(u"Bestellung_"_s, bestellung.nummer));
 }
 
 BestellEdifact::Orders BestellAnbindung::orders(const BestellungModel &bestellung,

@@ -1,7 +1,7 @@
 #include "provider/lager/BestellungDefinition.h"
 
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/lager/LagerDatenbank.h"
+#include "provider/lager/LagerBeleg.h"
 
 #include <QUuid>
 
@@ -27,19 +27,18 @@ const BelegDefinition<BestellungModel, BestellPositionModel> &definition()
     using A = BestellungModel;
     using P = BestellPositionModel;
     static const BelegDefinition<A, P> d = [] {
-        BelegDefinition<A, P> d;
-        d.dateiName = lagerdb::dateiName;
-        d.wahl = lagerdb::bestellungWahl();
-        BereichsArt<A> &a = d.bereich;
         // One row per purchase order with its lines, receipts and confirmation as JSON
         // children, not a table each: the row is what a sync mirrors and merges as a whole
         // (`vereinige` joins the receipts of two devices in one step), and the stock files and
-        // the home's and server's collections already hold them so.
-        a.tabelle = lagerdb::bestellungTabelle();
-        a.schema = lagerdb::schema();
-        belegdefinition::teileSammlung(a, sammlungen::bestellungen);
+        // the home's and server's collections already hold them so. The "BE" counter.
+        BelegDefinition<A, P> d = lagerdb::beleg<A, P>(lagerdb::bestellungWahl(),
+                                                       lagerdb::bestellungTabelle(),
+                                                       sammlungen::bestellungen,
+                                                       &A::erstelltAm,
+                                                       u"bestellung"_s,
+                                                       u"BE"_s);
+        BereichsArt<A> &a = d.bereich;
         a.tag = u"BestellungSync"_s;
-        a.vor = belegdefinition::neuesteZuerst(&A::erstelltAm);
         // Two devices may each record a receipt while offline: a sync keeps both, with the
         // quantities they added, so no booked delivery is lost from the order. A cancellation
         // is undone by no copy.
@@ -49,20 +48,10 @@ const BelegDefinition<BestellungModel, BestellPositionModel> &definition()
             const bool storniert = storno(satz, andere);
             return lieferungen || storniert;
         };
-        // The "BE" counter; the state is no text, so the store cancels on its own.
-        d.art = belegdefinition::flussArt(u"bestellung"_s);
-        d.art.praefix = u"BE"_s;
-        d.art.stornoStatus = u"storniert"_s;
-        d.art.entwurfStatus.clear();
-        d.felder = {&A::nummer, nullptr, nullptr, &A::positionen, &P::positionsNummer};
         // What only the store's own steps move: a page's copy, opened before a receipt, a
         // confirmation or a cancellation, must not wind these back.
         d.behalten = [](A &neu, const A &gespeichert) {
-            neu.erstelltAm = gespeichert.erstelltAm;
-            if (neu.eigentuemerId.isEmpty())
-                neu.eigentuemerId = gespeichert.eigentuemerId;
-            if (neu.lizenzSchluessel.isEmpty())
-                neu.lizenzSchluessel = gespeichert.lizenzSchluessel;
+            lagerdb::behalteAnlage(neu, gespeichert);
             // receipts are the store's: the copy's received quantities give way to them
             QHash<QString, double> geliefert;
             for (const BestellPositionModel &p : gespeichert.positionen)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "models/belege/BestellungModel.h"
-#include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "provider/auftraege/FolgebelegAblagen.h"
 #include "provider/bereich/BereichsStore.h"
+#include "provider/lager/LagerBeleg.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -40,15 +40,7 @@ class BestellungListeNotifier : public QObject, public BestellungAblage
     Q_OBJECT
 
 public:
-    struct Dienste
-    {
-        LagerBereich &lager;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
-        // throws Fehler with the notice when the signed-in user may not act
-        std::function<void(Modul, Recht)> verlange;
-    };
+    using Dienste = LagerBelegDienste;
     using Liste = BelegListe<BestellungModel, BestellPositionModel>;
 
     explicit BestellungListeNotifier(Dienste dienste, QObject *parent = nullptr);

@@ -2,9 +2,9 @@
 
 #include "models/belege/AuftragModel.h"
 #include "models/belege/AusgangsLieferscheinModel.h"
-#include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "provider/bereich/BereichsStore.h"
+#include "provider/lager/LagerBeleg.h"
 
 #include <QFuture>
 #include <QHash>
@@ -28,15 +28,7 @@ class LieferscheinListeNotifier : public QObject
     Q_OBJECT
 
 public:
-    struct Dienste
-    {
-        LagerBereich &lager;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
-        // throws Fehler with the notice when the signed-in user may not act
-        std::function<void(Modul, Recht)> verlange;
-    };
+    using Dienste = LagerBelegDienste;
     using Liste = BelegListe<AusgangsLieferscheinModel, AusgangsLieferscheinPosition>;
 
     using AuftragsQuelle = std::function<std::optional<AuftragModel>(const QString &id)>;

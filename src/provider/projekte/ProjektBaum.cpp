@@ -102,6 +102,18 @@ const EtageModel *findeEtage(const QList<ProjektModel> &liste, const KnotenPfad 
     });
 }
 
+RaumOrt findeRaumOrt(const ProjektModel *projekt, const QString &raumId)
+{
+    if (projekt)
+        for (const GrundstueckModel &g : projekt->grundstuecke)
+            for (const GebaeudeModel &b : g.gebaeude)
+                for (const EtageModel &e : b.etagen)
+                    for (const RaumModel &r : e.raeume)
+                        if (r.id == raumId)
+                            return {&g, &b, &e, &r};
+    return {};
+}
+
 const RaumModel *findeRaum(const QList<ProjektModel> &liste, const KnotenPfad &pfad)
 {
     return baumErstes(liste, pfad.projektId, [&](const ProjektModel &p) {

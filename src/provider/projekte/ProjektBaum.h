@@ -39,6 +39,17 @@ struct KnotenPfad
                                            const KnotenPfad &pfad);
 [[nodiscard]] const RaumModel *findeRaum(const QList<ProjektModel> &liste, const KnotenPfad &pfad);
 
+// The first room `raumId` of the project in stored order, with the site, building and floor
+// that hold it; all null when the project holds none of the id, or there is no project.
+struct RaumOrt
+{
+    const GrundstueckModel *grundstueck = nullptr;
+    const GebaeudeModel *gebaeude = nullptr;
+    const EtageModel *etage = nullptr;
+    const RaumModel *raum = nullptr;
+};
+[[nodiscard]] RaumOrt findeRaumOrt(const ProjektModel *projekt, const QString &raumId);
+
 // Applies `aenderung` to every node the path names, not only the first. Every project of the id
 // is stamped with `jetzt`, even when nothing below it matches: the stamp is what makes the next
 // sync upload it. Nodes off the path are not touched, so they stay shared with the list before.

@@ -1,7 +1,5 @@
 #include "provider/rechnungen/EingangsRechnungDefinition.h"
 
-#include "plattform/cloud/Sammlungen.h"
-
 #include <QDateTime>
 
 #include <algorithm>
@@ -16,23 +14,11 @@ const BelegDefinition<EingangsRechnungModel, EingangsRechnungOhnePosition> &defi
     using A = EingangsRechnungModel;
     using P = EingangsRechnungOhnePosition;
     static const BelegDefinition<A, P> d = [] {
-        BelegDefinition<A, P> d = belegdefinition::lieferantenBeleg<A, P>(
-            {u"torvalumen_eingangsrechnungen.db"_s,
-             u"eingangs_rechnungen"_s,
-             u"rechnungsdatum"_s,
-             u"rechnungsdatum"_s,
-             {{u"idx_eingangs_rechnungen_lieferant"_s, u"lieferantId"_s},
-              {u"idx_eingangs_rechnungen_bestellung"_s, u"bestellungId"_s},
-              {u"idx_eingangs_rechnungen_status"_s, u"status"_s},
-              {u"idx_eingangs_rechnungen_skontofrist"_s, u"skontoFristAm"_s}},
-             sammlungen::eingangsRechnungen,
-             u"EingangsRechnungSync"_s,
-             u"eingangsrechnung"_s,
-             u"ER"_s,
-             dateiVersion},
-            &A::rechnungsdatum,
-            &A::status,
-            EingangsRechnungStatus::storniert);
+        BelegDefinition<A, P> d =
+            belegdefinition::lieferantenBeleg<A, P>(u"eingangsrechnung"_s,
+                                                    &A::rechnungsdatum,
+                                                    &A::status,
+                                                    EingangsRechnungStatus::storniert);
         // What only the store's own steps move: a page's working copy, opened before a payment,
         // a reminder or a cancellation, must not wind these back.
         d.behalten = [](A &neu, const A &gespeichert) {

@@ -1,7 +1,6 @@
 #include "provider/reklamationen/ReklamationDefinition.h"
 
 #include "models/belege/KopfUebernahme.h"
-#include "plattform/cloud/Sammlungen.h"
 #include "provider/lager/LagerAbgaenge.h"
 
 #include <QList>
@@ -14,35 +13,12 @@ namespace {
 
 const QUuid retoureNamensraum {u"3c9d7e21-5b8a-4f06-8d2e-71a4c0b95f38"_s};
 
-// What a complaint's and a return's file hold besides their own columns.
-struct RueckgabeTabelle
+// A complaint and a return alike: the company's own document without a cancelled state the
+// store sets. The page numbers its lines (the highest plus 10) and keeps the numbers of the
+// others when one goes, so the frame does not renumber them.
+template <typename A, typename P> BelegDefinition<A, P> rueckgabeBeleg(const QString &fluss)
 {
-    QString datei;
-    QString tabelle;
-    QList<bereich::Index> indizes;
-    QString sammlung;
-    QString tag;
-    // the kind's row of the document flow and its counter's prefix
-    QString fluss;
-    QString praefix;
-};
-
-// A complaint and a return alike: listed by when they were made, the newest first, numbered
-// from the company's counter without a draft state of their own. The page numbers its lines
-// (the highest plus 10) and keeps the numbers of the others when one goes, so the frame does
-// not renumber them.
-template <typename A, typename P>
-BelegDefinition<A, P> rueckgabeBeleg(const RueckgabeTabelle &t, int dateiVersion)
-{
-    BelegDefinition<A, P> d;
-    d.dateiName = t.datei;
-    d.wahl.indizes = t.indizes;
-    belegdefinition::legeTabelleAn(d, t.tabelle, u"erstelltAm DESC"_s, t.sammlung, dateiVersion);
-    d.bereich.tag = t.tag;
-    d.bereich.vor = [](const A &x, const A &y) { return x.erstelltAm > y.erstelltAm; };
-    d.art = belegdefinition::flussArt(t.fluss);
-    d.art.praefix = t.praefix;
-    d.art.entwurfStatus.clear();
+    BelegDefinition<A, P> d = belegdefinition::eigenerBeleg<A, P>(fluss);
     d.felder = {&A::nummer, nullptr, nullptr, nullptr, nullptr};
     return d;
 }
@@ -55,19 +31,8 @@ const BelegDefinition<ReklamationModel, ReklamationPosition> &definition()
 {
     using A = ReklamationModel;
     static const BelegDefinition<A, ReklamationPosition> d = [] {
-        BelegDefinition<A, ReklamationPosition> d = rueckgabeBeleg<A, ReklamationPosition>(
-            {u"torvalumen_reklamationen.db"_s,
-             u"reklamationen"_s,
-             {{u"idx_reklamationen_kunde"_s, u"kundeId"_s},
-              {u"idx_reklamationen_projekt"_s, u"projektId"_s},
-              {u"idx_reklamationen_status"_s, u"status"_s},
-              {u"idx_reklamationen_bezugAuftrag"_s, u"bezugAuftragId"_s},
-              {u"idx_reklamationen_bezugRechnung"_s, u"bezugRechnungId"_s}},
-             sammlungen::reklamationen,
-             u"ReklamationSync"_s,
-             u"reklamation"_s,
-             u"REK"_s},
-            dateiVersion);
+        BelegDefinition<A, ReklamationPosition> d =
+            rueckgabeBeleg<A, ReklamationPosition>(u"reklamation"_s);
         // What is fixed when the complaint comes in, and the follow-up documents that only
         // the settlement writes: a page's working copy must not rewind them.
         d.behalten = [](A &neu, const A &gespeichert) {
@@ -120,18 +85,7 @@ const BelegDefinition<RetoureModel, RetourePosition> &definition()
 {
     using A = RetoureModel;
     static const BelegDefinition<A, RetourePosition> d = [] {
-        BelegDefinition<A, RetourePosition> d = rueckgabeBeleg<A, RetourePosition>(
-            {u"torvalumen_retouren.db"_s,
-             u"retouren"_s,
-             {{u"idx_retouren_lieferant"_s, u"lieferantId"_s},
-              {u"idx_retouren_projekt"_s, u"projektId"_s},
-              {u"idx_retouren_status"_s, u"status"_s},
-              {u"idx_retouren_bezugBestellung"_s, u"bezugBestellungId"_s}},
-             sammlungen::retouren,
-             u"RetoureSync"_s,
-             u"retoure"_s,
-             u"RET"_s},
-            dateiVersion);
+        BelegDefinition<A, RetourePosition> d = rueckgabeBeleg<A, RetourePosition>(u"retoure"_s);
         // Another device's copy may not know which lines it already took off the stock: a
         // sync keeps every booked line.
         d.bereich.vereinige = [](A &satz, const A &andere) {

@@ -38,12 +38,8 @@ class WartungsvertragNotifier : public QObject
     Q_OBJECT
 
 public:
-    struct Dienste
+    struct Dienste : BereichsDienste
     {
-        Datenbank &datenbank;
-        Dokumente &dokumente;
-        Uhr &uhr;
-        std::function<BereichsNutzer()> nutzer;
         RechnungsAussteller &aussteller;
         // the area module's store; without one the object keeps a store of its own
         BereichsStore<WartungsvertragModel> *store = nullptr;

@@ -13,6 +13,7 @@
 #include "models/projekt/ProjektModel.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
+#include "provider/zeichnen/ElementSchritte.h"
 #include "provider/zeichnen/FangOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
@@ -81,31 +82,6 @@ using BemassungSchritt =
     Anmerkung<BemassungInstanz, &ZeichenZustand::bemassungenAktuell, &EtageModel::bemassungen>;
 using LinienSchritt =
     Anmerkung<PfeilLinieInstanz, &ZeichenZustand::pfeilLinienAktuell, &EtageModel::pfeilLinien>;
-
-// the text as put on the floor's list, with its place in it for the putting back
-struct TextDaten
-{
-    projekte::KnotenPfad etage;
-    ElementRef ref;
-    EtageModel mit;
-};
-
-void textSetzen(ZeichenZustandNotifier &n, const TextDaten &d)
-{
-    n.schreibeEtage(d.etage, [d](EtageModel &e) {
-        if (const auto zurueck = plan::elementArt(d.ref.art).zurueckSetzen)
-            zurueck(e, d.mit, d.ref);
-    });
-}
-
-void textWegnehmen(ZeichenZustandNotifier &n, const TextDaten &d)
-{
-    n.aendere([&](ZeichenZustand &z) { z.auswahl.leere(d.ref.art); });
-    n.schreibeEtage(d.etage, [d](EtageModel &e) {
-        if (const auto entferne = plan::elementArt(d.ref.art).entferne)
-            entferne(e, d.ref);
-    });
-}
 
 } // namespace
 
@@ -250,10 +226,8 @@ void zeichnen::setzen::textTap(const SetzKontext &k, QPointF punkt)
         if (inhalt.isEmpty())
             return;
         // the floor as it is once the text was written, not as it was when the dialog opened
-        const ProjektModel *p = k.n.projekt();
         const auto pfad = k.n.etagenKontext();
-        const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
-        const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+        const std::optional<EtageModel> etage = k.n.offeneEtage();
         if (!etage)
             return;
         TextAnnotationInstanz t;
@@ -263,10 +237,7 @@ void zeichnen::setzen::textTap(const SetzKontext &k, QPointF punkt)
         EtageModel mit = *etage;
         mit.textAnnotationen.append(std::move(t));
         const ElementRef ref {ElementArt::textAnnotation, id, etage->id};
-        k.n.commandAusfuehren(paarCommand<TextDaten>(u"TextAnnotationSetzenCommand"_s,
-                                                     {*pfad, ref, std::move(mit)},
-                                                     textSetzen,
-                                                     textWegnehmen));
+        zeichnen::elementSetzen(k.n, u"TextAnnotationSetzenCommand"_s, *pfad, ref, std::move(mit));
         // moved or edited at once: the select tool with the new text chosen
         WerkzeugOperationen {k.n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
         ObjektAuswahlOperationen {k.n}.elementAuswaehlen({ElementArt::textAnnotation, id});

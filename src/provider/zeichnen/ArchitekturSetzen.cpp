@@ -17,6 +17,7 @@
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/ElementSchritte.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
@@ -26,31 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct ArchitekturDaten
-{
-    projekte::KnotenPfad etage;
-    ElementRef ref;
-    // the floor's list with the new element at its end, where putting back puts it
-    EtageModel mit;
-};
-
-void architekturHinstellen(ZeichenZustandNotifier &n, const ArchitekturDaten &d)
-{
-    n.schreibeEtage(d.etage, [d](EtageModel &e) {
-        if (const auto zurueck = plan::elementArt(d.ref.art).zurueckSetzen)
-            zurueck(e, d.mit, d.ref);
-    });
-}
-
-void architekturWegnehmen(ZeichenZustandNotifier &n, const ArchitekturDaten &d)
-{
-    n.aendere([&](ZeichenZustand &z) { z.auswahl.leere(d.ref.art); });
-    n.schreibeEtage(d.etage, [d](EtageModel &e) {
-        if (const auto entferne = plan::elementArt(d.ref.art).entferne)
-            entferne(e, d.ref);
-    });
-}
 
 // "eine Treppe": how the notice names what could not be placed
 QString elementText(ElementArt art)
@@ -103,10 +79,8 @@ QList<QPointF> quadrat(QPointF mitte, double halb)
 
 void zeichnen::setzen::architekturTap(const SetzKontext &k, ElementArt art, QPointF punkt)
 {
-    const ProjektModel *p = k.n.projekt();
     const auto pfad = k.n.etagenKontext();
-    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
-    const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+    const std::optional<EtageModel> etage = k.n.offeneEtage();
     if (!etage) {
         k.d.melden(u"Bitte zuerst eine Etage öffnen, um %1 zu platzieren."_s.arg(elementText(art)),
                    HinweisArt::fehler,
@@ -168,10 +142,7 @@ void zeichnen::setzen::architekturTap(const SetzKontext &k, ElementArt art, QPoi
         return;
     }
     const ElementRef ref {art, id, etage->id};
-    k.n.commandAusfuehren(paarCommand<ArchitekturDaten>(u"ArchitekturSetzenCommand"_s,
-                                                        {*pfad, ref, std::move(mit)},
-                                                        architekturHinstellen,
-                                                        architekturWegnehmen));
+    zeichnen::elementSetzen(k.n, u"ArchitekturSetzenCommand"_s, *pfad, ref, std::move(mit));
     ObjektAuswahlOperationen {k.n}.elementAuswaehlen({art, id});
 }
 
@@ -215,10 +186,8 @@ void zeichnen::setzen::moebelTap(const SetzKontext &k, bool sanitaer, QPointF pu
     const ZeichenZustand &z = k.n.zustand();
     if (sanitaer ? !z.aktuellesSanitaerPreset : !z.aktuellesMoebelPreset)
         return;
-    const ProjektModel *p = k.n.projekt();
     const auto pfad = k.n.etagenKontext();
-    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
-    const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+    const std::optional<EtageModel> etage = k.n.offeneEtage();
     // objects belong to a floor: at the site or building level there is none to take them
     if (!etage)
         return;
@@ -239,10 +208,10 @@ void zeichnen::setzen::moebelTap(const SetzKontext &k, bool sanitaer, QPointF pu
     }
     const QString etageId = etage->id;
     const ElementRef ref {art, id, etageId};
-    k.n.commandAusfuehren(paarCommand<ArchitekturDaten>(sanitaer ? u"SanitaerSetzenCommand"_s
-                                                                 : u"MoebelSetzenCommand"_s,
-                                                        {*pfad, ref, std::move(mit)},
-                                                        architekturHinstellen,
-                                                        architekturWegnehmen));
+    zeichnen::elementSetzen(k.n,
+                            sanitaer ? u"SanitaerSetzenCommand"_s : u"MoebelSetzenCommand"_s,
+                            *pfad,
+                            ref,
+                            std::move(mit));
     ObjektAuswahlOperationen {k.n}.elementAuswaehlen(ref);
 }

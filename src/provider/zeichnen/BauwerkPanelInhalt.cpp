@@ -9,6 +9,7 @@
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
@@ -32,24 +33,6 @@ constexpr QRgb grau = 0xFF95A5B5;
 const ProjektModel *projektVon(const BauwerkDienste &d)
 {
     return d.notifier ? d.notifier->projekt() : nullptr;
-}
-
-struct RaumFund
-{
-    const RaumModel *raum = nullptr;
-    const GebaeudeModel *gebaeude = nullptr;
-};
-
-RaumFund findeRaum(const ProjektModel *p, const QString &id)
-{
-    if (p)
-        for (const auto &g : p->grundstuecke)
-            for (const auto &b : g.gebaeude)
-                for (const auto &e : b.etagen)
-                    for (const auto &r : e.raeume)
-                        if (r.id == id)
-                            return {&r, &b};
-    return {};
 }
 
 const GebaeudeModel *findeGebaeude(const ProjektModel *p, const QString &id)
@@ -183,7 +166,7 @@ ZonenModel grundzone(const RaumModel &raum, const QString &projektId)
 
 std::optional<ZonenModel> findeZone(const ProjektModel &p, const QString &zonenId)
 {
-    if (const RaumModel *r = findeRaum(&p, zonenId).raum)
+    if (const RaumModel *r = projekte::findeRaumOrt(&p, zonenId).raum)
         return grundzone(*r, p.id);
     for (const auto &g : p.grundstuecke)
         for (const auto &b : g.gebaeude)
@@ -240,7 +223,7 @@ std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDiens
     if (!gewaehlt)
         return std::nullopt;
     const QString id = *gewaehlt;
-    const RaumFund fund = findeRaum(projektVon(d), id);
+    const projekte::RaumOrt fund = projekte::findeRaumOrt(projektVon(d), id);
     const RaumModel *r = fund.raum;
     PanelZeile objekt {
         u"Objekt"_s,

@@ -46,6 +46,30 @@ struct Entfernung
     EtageModel vorher;
 };
 
+struct Setzung
+{
+    projekte::KnotenPfad etage;
+    ElementRef ref;
+    EtageModel mit;
+};
+
+void setze(ZeichenZustandNotifier &n, const Setzung &d)
+{
+    n.schreibeEtage(d.etage, [d](EtageModel &e) {
+        if (const auto zurueck = plan::elementArt(d.ref.art).zurueckSetzen)
+            zurueck(e, d.mit, d.ref);
+    });
+}
+
+void nimmWeg(ZeichenZustandNotifier &n, const Setzung &d)
+{
+    n.aendere([&](ZeichenZustand &z) { z.auswahl.leere(d.ref.art); });
+    n.schreibeEtage(d.etage, [d](EtageModel &e) {
+        if (const auto entferne = plan::elementArt(d.ref.art).entferne)
+            entferne(e, d.ref);
+    });
+}
+
 struct Verschiebung
 {
     projekte::KnotenPfad pfad;
@@ -62,6 +86,16 @@ void schiebe(ZeichenZustandNotifier &n, const Verschiebung &d, QPointF deltaM)
 }
 
 } // namespace
+
+QFuture<Aenderung> elementSetzen(ZeichenZustandNotifier &n,
+                                 const QString &name,
+                                 projekte::KnotenPfad etage,
+                                 ElementRef ref,
+                                 EtageModel mit)
+{
+    return n.commandAusfuehren(
+        paarCommand<Setzung>(name, {std::move(etage), ref, std::move(mit)}, setze, nimmWeg));
+}
 
 std::optional<QFuture<Aenderung>> elementEntfernen(ZeichenZustandNotifier &n, const ElementRef &ref)
 {

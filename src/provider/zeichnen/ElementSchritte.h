@@ -1,10 +1,13 @@
 #pragma once
 
+#include "models/projekt/EtageModel.h"
 #include "models/zeichnen/ElementArt.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
 
 #include <QFuture>
 #include <QPointF>
+#include <QString>
 
 #include <optional>
 
@@ -17,6 +20,14 @@ class ZeichenZustandNotifier;
 // their own.
 namespace zeichnen {
 
+// Puts a new element on the floor `etage` as the step `name`: `mit` is the floor's list with
+// the element at its end, where putting back puts it. Undo takes it off again and clears its
+// selection.
+QFuture<Aenderung> elementSetzen(ZeichenZustandNotifier &n,
+                                 const QString &name,
+                                 projekte::KnotenPfad etage,
+                                 ElementRef ref,
+                                 EtageModel mit);
 // Takes the element off the floor and clears its selection; none when it is not on the open
 // floor (selected on another floor, or gone), so nothing was written and nothing is to be told.
 [[nodiscard]] std::optional<QFuture<Aenderung>> elementEntfernen(ZeichenZustandNotifier &n,

@@ -106,14 +106,12 @@ void zeichnen::setzen::kabelTap(const SetzKontext &k, QPointF punkt)
 
 void zeichnen::setzen::wandauslassTap(const SetzKontext &k, QPointF punkt)
 {
-    const ProjektModel *p = k.n.projekt();
     const auto pfad = k.n.etagenKontext();
-    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
-    const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+    const std::optional<EtageModel> etage = k.n.offeneEtage();
     // a tap on an outlet selects it instead of placing another on top of it
     if (etage) {
         if (const auto ref = plan::naechsterTreffer(ElementArt::wandauslass,
-                                                    {etage},
+                                                    {&*etage},
                                                     punkt,
                                                     zeichnen::pickToleranz(k.ansicht().scale))) {
             ObjektAuswahlOperationen {k.n}.elementAuswaehlen(*ref);

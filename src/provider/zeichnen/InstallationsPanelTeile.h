@@ -27,14 +27,7 @@ inline Steuerung taste(const QString &name,
                        QRgb farbe = akzent::cyan,
                        bool aktiv = false)
 {
-    Steuerung s;
-    s.name = name;
-    s.label = label;
-    s.icon = icon;
-    s.farbe = farbe;
-    s.aktiv = aktiv;
-    s.tippen = std::move(tippen);
-    return s;
+    return panel::taste(name, label, icon, farbe, std::move(tippen), aktiv);
 }
 
 inline Steuerung loeschTaste(const QString &name, std::function<void()> loeschen)
@@ -56,16 +49,7 @@ inline Steuerung textFeld(const QString &name, const QString &label, const QStri
 
 inline const RaumModel *gespeicherterRaum(const ZeichenZustandNotifier &n, const QString &raumId)
 {
-    const ProjektModel *p = n.projekt();
-    if (!p)
-        return nullptr;
-    for (const GrundstueckModel &g : p->grundstuecke)
-        for (const GebaeudeModel &b : g.gebaeude)
-            for (const EtageModel &e : b.etagen)
-                for (const RaumModel &r : e.raeume)
-                    if (r.id == raumId)
-                        return &r;
-    return nullptr;
+    return projekte::findeRaumOrt(n.projekt(), raumId).raum;
 }
 
 template <typename T> const T *findeNachId(const QList<T> &liste, const QString &id)

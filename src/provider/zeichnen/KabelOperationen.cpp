@@ -409,10 +409,8 @@ void KabelOperationen::kabelAutoGenerierenImHintergrund()
 {
     if (m_routingLaeuft)
         return;
-    const ProjektModel *p = m_n.projekt();
     const auto pfad = m_n.etagenKontext();
-    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
-    const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+    const std::optional<EtageModel> etage = m_n.offeneEtage();
     if (!etage) {
         m_n.melde(u"Bitte zuerst eine Etage öffnen."_s);
         return;

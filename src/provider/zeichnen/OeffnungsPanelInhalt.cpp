@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -56,16 +55,7 @@ QString laenge(double m)
 // The first floor in stored order that holds the room.
 const EtageModel *etageMit(const ZeichenZustandNotifier &n, const QString &raumId)
 {
-    const ProjektModel *p = n.projekt();
-    if (!p)
-        return nullptr;
-    for (const GrundstueckModel &g : p->grundstuecke)
-        for (const GebaeudeModel &b : g.gebaeude)
-            for (const EtageModel &e : b.etagen)
-                for (const RaumModel &r : e.raeume)
-                    if (r.id == raumId)
-                        return &e;
-    return nullptr;
+    return projekte::findeRaumOrt(n.projekt(), raumId).etage;
 }
 
 // The room of the floor whose door is coupled to this room; none when no door is.
@@ -181,21 +171,13 @@ QFuture<SchreibErgebnis> oeffnungAendern(ZeichenZustandNotifier &n,
     art.konfliktEtageId = pfad->etageId;
     projekte::KnotenPfad etage = *pfad;
     etage.raumId.reset();
-    return n.rahmen()
-        .aendereEtage(etage,
-                      art,
-                      [raumId, id, aenderung, gefunden](EtageModel &e) {
-                          *gefunden = oeffnungInEtageAendern(e, raumId, id, aenderung);
-                      })
-        .then([gefunden](const Aenderung &a) {
-            if (a.ausgang == Ausgang::fehlgeschlagen)
-                throw std::runtime_error(a.fehler.toStdString());
-            if (a.ausgang == Ausgang::konflikt)
-                return SchreibErgebnis::konflikt;
-            if (a.ausgang == Ausgang::keinZiel || !*gefunden)
-                return SchreibErgebnis::nichtGefunden;
-            return SchreibErgebnis::geschrieben;
-        });
+    return alsErgebnis(n.rahmen().aendereEtage(etage,
+                                               art,
+                                               [raumId, id, aenderung, gefunden](EtageModel &e) {
+                                                   *gefunden = oeffnungInEtageAendern(
+                                                       e, raumId, id, aenderung);
+                                               }),
+                       gefunden);
 }
 
 std::optional<OeffnungsAenderung>
@@ -253,15 +235,7 @@ oeffnungUebernehmen(ZeichenZustandNotifier &n, const QString &raumId, const Wand
         return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
     if (aenderung->nachher == aenderung->vorher && !aenderung->nachbarRaumId)
         return QtFuture::makeReadyFuture(SchreibErgebnis::geschrieben);
-    return OeffnungsOperationen {n}.oeffnungenAendern(*aenderung).then([](const Aenderung &a) {
-        if (a.ausgang == Ausgang::fehlgeschlagen)
-            throw std::runtime_error(a.fehler.toStdString());
-        if (a.ausgang == Ausgang::konflikt)
-            return SchreibErgebnis::konflikt;
-        if (a.ausgang == Ausgang::keinZiel)
-            return SchreibErgebnis::nichtGefunden;
-        return SchreibErgebnis::geschrieben;
-    });
+    return alsErgebnis(OeffnungsOperationen {n}.oeffnungenAendern(*aenderung));
 }
 
 std::optional<QList<PanelZeile>> oeffnungsInhalt(const Kontext &k, const OeffnungsDienste &d)

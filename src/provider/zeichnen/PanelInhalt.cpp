@@ -3,12 +3,15 @@
 #include "kern/Zahl.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QObject>
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -110,6 +113,19 @@ Steuerung taste(const QString &name,
     s.aktiv = aktiv;
     s.tippen = std::move(tippen);
     return s;
+}
+
+QFuture<SchreibErgebnis> alsErgebnis(QFuture<Aenderung> f, std::shared_ptr<bool> gefunden)
+{
+    return f.then([gefunden](const Aenderung &a) {
+        if (a.ausgang == Ausgang::fehlgeschlagen)
+            throw std::runtime_error(a.fehler.toStdString());
+        if (a.ausgang == Ausgang::konflikt)
+            return SchreibErgebnis::konflikt;
+        if (a.ausgang == Ausgang::keinZiel || (gefunden && !*gefunden))
+            return SchreibErgebnis::nichtGefunden;
+        return SchreibErgebnis::geschrieben;
+    });
 }
 
 Steuerung winkelFeld(const QString &name,

@@ -9,11 +9,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QObject;
 class QPainter;
 class ZeichenZustandNotifier;
+struct Aenderung;
 struct LeuchtenInstanz;
 struct ZeichenZustand;
 
@@ -153,6 +155,11 @@ struct Auswahl
     QList<PanelZeile> zeilen;
 };
 [[nodiscard]] std::optional<Auswahl> waehle(const QList<Eintrag> &tabelle, const Kontext &k);
+
+// A project write's outcome as the panel tells it: a failed write as the future's exception; a
+// write without target, or one whose change found nothing (`gefunden` false), as not found.
+[[nodiscard]] QFuture<SchreibErgebnis> alsErgebnis(QFuture<Aenderung> f,
+                                                   std::shared_ptr<bool> gefunden = nullptr);
 
 // The notice a write outcome gives; none for a write that went through.
 [[nodiscard]] std::optional<QString> meldung(SchreibErgebnis ergebnis);

@@ -96,10 +96,8 @@ void zeichnen::setzen::sensorMitKabelSetzen(const SetzKontext &k,
                                             const SensorInstanz &sensor)
 {
     const ZeichenZustand &z = k.n.zustand();
-    const ProjektModel *p = k.n.projekt();
     const auto pfad = k.n.etagenKontext();
-    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
-    const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+    const std::optional<EtageModel> etage = k.n.offeneEtage();
     const RaumModel *raum = nullptr;
     if (etage)
         for (const RaumModel &r : etage->raeume)

@@ -17,40 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace panel {
 
-namespace {
-
-QFuture<SchreibErgebnis> alsErgebnis(QFuture<Aenderung> f, std::shared_ptr<bool> gefunden)
-{
-    return f.then([gefunden](const Aenderung &a) {
-        if (a.ausgang == Ausgang::fehlgeschlagen)
-            throw std::runtime_error(a.fehler.toStdString());
-        if (a.ausgang == Ausgang::konflikt)
-            return SchreibErgebnis::konflikt;
-        if (a.ausgang == Ausgang::keinZiel || !*gefunden)
-            return SchreibErgebnis::nichtGefunden;
-        return SchreibErgebnis::geschrieben;
-    });
-}
-
-Steuerung textTaste(const QString &name,
-                    const QString &label,
-                    const QString &icon,
-                    QRgb farbe,
-                    Absicht tippen,
-                    bool aktiv = false)
-{
-    Steuerung s;
-    s.name = name;
-    s.label = label;
-    s.icon = icon;
-    s.farbe = farbe;
-    s.aktiv = aktiv;
-    s.tippen = std::move(tippen);
-    return s;
-}
-
-} // namespace
-
 QFuture<SchreibErgebnis> textAendern(ZeichenZustandNotifier &n,
                                      const QString &id,
                                      std::function<void(TextAnnotationInstanz &)> aenderung)
@@ -81,7 +47,7 @@ QFuture<SchreibErgebnis> textLoeschen(ZeichenZustandNotifier &n, const QString &
         zeichnen::elementEntfernen(n, {ElementArt::textAnnotation, id});
     if (!weg)
         return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
-    return alsErgebnis(*weg, std::make_shared<bool>(true));
+    return alsErgebnis(*weg);
 }
 
 QString einzeilig(const QString &text)
@@ -132,7 +98,7 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
     if (d.textBearbeiten)
         bearbeiten.leinwand = [f = d.textBearbeiten, t = *t] { f(t); };
     parameter.kinder.append(
-        textTaste(u"panelTextInhalt"_s, einzeilig(t->text), u"edit"_s, akzent::cyan, bearbeiten));
+        taste(u"panelTextInhalt"_s, einzeilig(t->text), u"edit"_s, akzent::cyan, bearbeiten));
     Steuerung groesse;
     groesse.art = SteuerArt::zahl;
     groesse.name = u"panelTextGroesse"_s;
@@ -147,17 +113,17 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
     for (std::size_t i = 0; i < textFarben.size(); ++i) {
         const QRgb farbe = textFarben[i];
         parameter.kinder.append(
-            textTaste(u"panelTextFarbe"_s + QString::number(i),
-                      {},
-                      u"circle"_s,
-                      farbe,
-                      zustand([farbe](TextAnnotationInstanz &x) { x.farbeArgb = farbe; }),
-                      static_cast<QRgb>(t->farbeArgb) == farbe));
+            taste(u"panelTextFarbe"_s + QString::number(i),
+                  {},
+                  u"circle"_s,
+                  farbe,
+                  zustand([farbe](TextAnnotationInstanz &x) { x.farbeArgb = farbe; }),
+                  static_cast<QRgb>(t->farbeArgb) == farbe));
     }
     zeilen.append(parameter);
 
     PanelZeile lage {u"Lage"_s, {}};
-    lage.kinder.append(textTaste(
+    lage.kinder.append(taste(
         u"panelTextLinks"_s,
         {},
         u"rotate_left"_s,
@@ -169,12 +135,12 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
     winkel.label = zahl::anzeige(t->winkelGrad, 0) + u"°"_s;
     winkel.farbe = 0xFF95A5B5;
     lage.kinder.append(winkel);
-    lage.kinder.append(textTaste(
-        u"panelTextRechts"_s,
-        {},
-        u"rotate_right"_s,
-        akzent::cyan,
-        zustand([](TextAnnotationInstanz &x) { x.winkelGrad = gedreht(x.winkelGrad, 15); })));
+    lage.kinder.append(
+        taste(u"panelTextRechts"_s,
+              {},
+              u"rotate_right"_s,
+              akzent::cyan,
+              zustand([](TextAnnotationInstanz &x) { x.winkelGrad = gedreht(x.winkelGrad, 15); })));
     zeilen.append(lage);
 
     Absicht weg;
@@ -182,9 +148,8 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
         return n ? textLoeschen(*n, tid)
                  : QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
     };
-    zeilen.append(
-        {u"Aktion"_s,
-         {textTaste(u"panelTextLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}});
+    zeilen.append({u"Aktion"_s,
+                   {taste(u"panelTextLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}});
     return zeilen;
 }
 

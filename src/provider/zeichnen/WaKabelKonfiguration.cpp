@@ -62,15 +62,12 @@ std::optional<std::pair<projekte::KnotenPfad, const RaumModel *>>
 raumFinden(const ZeichenZustandNotifier &n, const QString &raumId)
 {
     const ProjektModel *p = n.projekt();
-    if (!p)
+    const projekte::RaumOrt ort = projekte::findeRaumOrt(p, raumId);
+    if (!ort.raum)
         return std::nullopt;
-    for (const GrundstueckModel &g : p->grundstuecke)
-        for (const GebaeudeModel &b : g.gebaeude)
-            for (const EtageModel &e : b.etagen)
-                for (const RaumModel &r : e.raeume)
-                    if (r.id == raumId)
-                        return std::pair {projekte::KnotenPfad {p->id, g.id, b.id, e.id}, &r};
-    return std::nullopt;
+    return std::pair {
+        projekte::KnotenPfad {p->id, ort.grundstueck->id, ort.gebaeude->id, ort.etage->id},
+        ort.raum};
 }
 
 QString waText(qsizetype index)

@@ -172,16 +172,20 @@ const ProjektModel *ZeichenZustandNotifier::projekt() const
 
 std::optional<projekte::KnotenPfad> ZeichenZustandNotifier::raumPfad(const QString &raumId) const
 {
-    const ProjektModel *p = projekt();
-    if (!p)
+    const projekte::RaumOrt ort = projekte::findeRaumOrt(projekt(), raumId);
+    if (!ort.raum)
         return std::nullopt;
-    for (const GrundstueckModel &g : p->grundstuecke)
-        for (const GebaeudeModel &b : g.gebaeude)
-            for (const EtageModel &e : b.etagen)
-                for (const RaumModel &r : e.raeume)
-                    if (r.id == raumId)
-                        return projekte::KnotenPfad {m_projektId, g.id, b.id, e.id, raumId};
-    return std::nullopt;
+    return projekte::KnotenPfad {
+        m_projektId, ort.grundstueck->id, ort.gebaeude->id, ort.etage->id, raumId};
+}
+
+std::optional<EtageModel> ZeichenZustandNotifier::offeneEtage() const
+{
+    const ProjektModel *p = projekt();
+    if (!p || !m_etage)
+        return std::nullopt;
+    const EtageModel *etage = projekte::findeEtage({*p}, *m_etage);
+    return etage ? std::optional(*etage) : std::nullopt;
 }
 
 std::optional<projekte::KnotenPfad> ZeichenZustandNotifier::etagePfad(const QString &etageId) const

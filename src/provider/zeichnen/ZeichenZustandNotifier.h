@@ -68,6 +68,8 @@ public:
     [[nodiscard]] const ProjektModel *projekt() const;
     ProjektOperationen &rahmen() { return m_rahmen; }
     [[nodiscard]] std::optional<projekte::KnotenPfad> etagenKontext() const { return m_etage; }
+    // The open floor as the project holds it now; none at the site or building level.
+    [[nodiscard]] std::optional<EtageModel> offeneEtage() const;
     // The first floor in stored order that holds the room, with the room's id.
     [[nodiscard]] std::optional<projekte::KnotenPfad> raumPfad(const QString &raumId) const;
     // The first floor in stored order with the id.

@@ -336,7 +336,7 @@ TEST(Kollaboration, DokumentSperreOfflineUndAbgelehnt)
     dokumente.stoerung = [](const QString &) {
         return std::optional(CloudFehler(u"unavailable"_s));
     };
-    DokumentSperre offline(DokumentArt::auftrag, u"A1"_s, service, anmeldung, cloudUhr, uhr);
+    DokumentSperre offline(DokumentArt::auftrag, u"A1"_s, {service, anmeldung, cloudUhr, uhr});
     cloudtest::warte(offline.erwerben());
     EXPECT_EQ(offline.antwort(), LockAntwort::ohneServer);
     EXPECT_EQ(offline.zustand(), (ProjektLockZustand {true, false}));
@@ -360,7 +360,7 @@ TEST(Kollaboration, DokumentSperreOfflineUndAbgelehnt)
             return CloudFehler(u"aborted"_s);
         return std::nullopt;
     };
-    DokumentSperre abgelehnt(DokumentArt::auftrag, u"A2"_s, service, anmeldung, cloudUhr, uhr);
+    DokumentSperre abgelehnt(DokumentArt::auftrag, u"A2"_s, {service, anmeldung, cloudUhr, uhr});
     cloudtest::warte(abgelehnt.erwerben());
     EXPECT_EQ(abgelehnt.antwort(), LockAntwort::abgelehnt);
     EXPECT_EQ(abgelehnt.zustand(), (ProjektLockZustand {}));
