@@ -280,7 +280,11 @@ ChatSeite::ChatSeite(const ChatSeitenDienste &dienste,
             return;
         const QString t = m_text->text();
         m_text->clear();
-        melde(m_dienste.chat.text(m_partner, t));
+        // a message the cloud refuses comes back into the field, unless something new is typed
+        melde(m_dienste.chat.text(m_partner, t), [this, t] {
+            if (m_text->text().isEmpty())
+                m_text->setText(t);
+        });
     };
     connect(senden, &QPushButton::clicked, this, sendeText);
     connect(m_text, &QLineEdit::returnPressed, this, sendeText);
@@ -382,15 +386,18 @@ bool ChatSeite::erreichbar()
     return true;
 }
 
-void ChatSeite::melde(const QFuture<void> &zukunft)
+void ChatSeite::melde(const QFuture<void> &zukunft, std::function<void()> beiFehler)
 {
-    (void)fortsetzung::wennFertig(zukunft, this, [this](const QFuture<void> &f) {
-        try {
-            QFuture<void>(f).waitForFinished();
-        } catch (const std::exception &e) {
-            Hinweisleiste::zeigeIn(this, fehlerText(e), Hinweisleiste::Art::fehler);
-        }
-    });
+    (void)fortsetzung::wennFertig(
+        zukunft, this, [this, beiFehler = std::move(beiFehler)](const QFuture<void> &f) {
+            try {
+                QFuture<void>(f).waitForFinished();
+            } catch (const std::exception &e) {
+                if (beiFehler)
+                    beiFehler();
+                Hinweisleiste::zeigeIn(this, fehlerText(e), Hinweisleiste::Art::fehler);
+            }
+        });
 }
 
 void ChatSeite::ladeChats()

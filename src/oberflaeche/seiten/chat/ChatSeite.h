@@ -100,7 +100,7 @@ private:
     // the image of an image message below its line, once it is downloaded
     [[nodiscard]] QLabel *zeigeBild(const NachrichtModel &m);
     void sendeBild();
-    void melde(const QFuture<void> &zukunft);
+    void melde(const QFuture<void> &zukunft, std::function<void()> beiFehler = {});
     // whether the chosen contact's role opens the chat; if not, the reason is shown
     [[nodiscard]] bool erreichbar();
     void aufnahmeBeginnen();

@@ -76,10 +76,19 @@ TEST(KontakteChatSeite, AnfrageAnnehmenUndSchreiben)
     const auto beiBernd = cloudtest::warte(w.bernd->kontakte());
     ASSERT_EQ(KontaktDienst::ausstehende(beiBernd).size(), 1);
 
+    // written before he accepts: the cloud refuses it, and what she typed is not lost
+    fensterdruck::druecke(teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid));
+    auto *text = teil<QLineEdit>(seite, u"chatText"_s);
+    fensterdruck::tippe(text, u"Zu früh"_s);
+    fensterdruck::druecke(teil<QPushButton>(seite, u"chatSenden"_s));
+    EXPECT_TRUE(text->text().isEmpty());
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return text->text() == u"Zu früh"_s; }))
+        << text->text().toStdString();
+
     // Bernd accepts on his side; Anna opens his chat from her list and writes
     cloudtest::warte(w.bernd->annehmen(w.annaUid));
     fensterdruck::druecke(teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid));
-    fensterdruck::tippe(teil<QLineEdit>(seite, u"chatText"_s), u"Hallo Bernd"_s);
+    fensterdruck::ersetze(teil<QLineEdit>(seite, u"chatText"_s), u"Hallo Bernd"_s);
     fensterdruck::druecke(teil<QPushButton>(seite, u"chatSenden"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         for (const KontaktModel &k : cloudtest::warte(w.bernd->kontakte()))
