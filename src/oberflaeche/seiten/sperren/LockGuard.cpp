@@ -43,6 +43,24 @@ protected:
     void wheelEvent(QWheelEvent *ereignis) override { ereignis->ignore(); }
 };
 
+// Drawn as the body is while locked. A part that draws an effect of its own (a shadow) keeps
+// it: a widget holds one effect, and replacing it would lose the shadow for good.
+void dimme(QWidget *w, bool zu)
+{
+    const auto *eigen = qobject_cast<QGraphicsOpacityEffect *>(w->graphicsEffect());
+    const bool unserer = eigen && eigen->objectName() == u"lockGuardMatt"_s;
+    if (w->graphicsEffect() && !unserer)
+        return;
+    if (zu && !unserer) {
+        auto *effekt = new QGraphicsOpacityEffect(w);
+        effekt->setObjectName(u"lockGuardMatt"_s);
+        effekt->setOpacity(gesperrtDeckkraft);
+        w->setGraphicsEffect(effekt);
+    } else if (!zu && unserer) {
+        w->setGraphicsEffect(nullptr);
+    }
+}
+
 } // namespace
 
 LockGuard::LockGuard(KollaborationsBereich &bereich,
@@ -114,20 +132,15 @@ void LockGuard::aktualisieren()
 {
     const bool zu = gesperrt();
     for (const QPointer<QWidget> &teil : std::as_const(m_weitere))
-        if (teil)
+        if (teil) {
             teil->setEnabled(!zu);
+            dimme(teil, zu);
+        }
     m_schicht->setVisible(zu);
     if (zu) {
         m_schicht->setGeometry(rect());
         m_schicht->raise();
     }
-    if (!m_inhalt)
-        return;
-    if (zu) {
-        auto *effekt = new QGraphicsOpacityEffect(m_inhalt);
-        effekt->setOpacity(gesperrtDeckkraft);
-        m_inhalt->setGraphicsEffect(effekt);
-    } else {
-        m_inhalt->setGraphicsEffect(nullptr);
-    }
+    if (m_inhalt)
+        dimme(m_inhalt, zu);
 }

@@ -13,6 +13,7 @@
 #include "provider/kollaboration/OeffnungsHalt.h"
 
 #include <QAbstractButton>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,14 @@ TEST(ProjektSeiten, FremdeSperreSperrtLeisteUndPlanungsmenue)
         EXPECT_EQ(leiste->text(), gesperrt);
     }
     EXPECT_FALSE(seite->findChild<QWidget *>(u"speedDialSpalte"_s)->isVisible());
+    // the app bar's actions look as closed as the body: drawn at 60 %
+    const auto gedimmt = [seite](const QString &name) {
+        for (QWidget *w = seite->findChild<QWidget *>(name); w && w != seite; w = w->parentWidget())
+            if (auto *e = qobject_cast<QGraphicsOpacityEffect *>(w->graphicsEffect()))
+                return e->isEnabled() && e->opacity() < 0.61;
+        return false;
+    };
+    EXPECT_TRUE(gedimmt(u"btn_bearbeiten"_s));
 
     // Bernd leaves: the page and its menu open again.
     cloudtest::warte(bernds->uebernahmeAnnehmen());
@@ -86,6 +95,7 @@ TEST(ProjektSeiten, FremdeSperreSperrtLeisteUndPlanungsmenue)
     EXPECT_FALSE(fremd->isVisible());
     EXPECT_TRUE(seite->findChild<QWidget *>(u"fab_speed_dial"_s)->isEnabled());
     EXPECT_TRUE(seite->findChild<QWidget *>(u"btn_bearbeiten"_s)->isEnabled());
+    EXPECT_FALSE(gedimmt(u"btn_bearbeiten"_s));
 }
 
 } // namespace projektseiten
