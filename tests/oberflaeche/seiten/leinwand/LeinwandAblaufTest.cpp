@@ -369,6 +369,9 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     anlegen->name()->setzeText(u"Behandlung"_s);
     klickeImFenster(anlegen->findChild<QPushButton *>(u"raumAnlegen"_s));
     warteEreignisse();
+    // the drawing hands the new room to the list only once its own write is done, which a busy
+    // machine finishes later
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     ASSERT_TRUE(raum());
     const QString raumId = raum()->id;

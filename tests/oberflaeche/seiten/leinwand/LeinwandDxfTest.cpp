@@ -161,6 +161,8 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     anlegen->name()->setzeText(u"Wohnen"_s);
     klickeImFenster(anlegen->findChild<QPushButton *>(u"raumAnlegen"_s));
     warteEreignisse();
+    // the room reaches the list once the drawing's own write is done
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     ASSERT_TRUE(gespeicherterRaum(u.liste(), neu.id, etageId));
     WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
