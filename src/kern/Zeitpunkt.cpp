@@ -169,6 +169,11 @@ Zeitpunkt Zeitpunkt::plusSekunden(qint64 sekunden) const
     return plusMikrosekunden(sekunden * mikroProSekunde);
 }
 
+Zeitpunkt Zeitpunkt::inUtc() const
+{
+    return m_gueltig ? ausMikrosekunden(m_mikrosekunden, Form::utc) : Zeitpunkt();
+}
+
 QString Zeitpunkt::isoText() const
 {
     if (!m_gueltig)

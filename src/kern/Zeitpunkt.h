@@ -37,6 +37,9 @@ public:
     [[nodiscard]] QDateTime alsDatumZeit() const;
     [[nodiscard]] Zeitpunkt plusMikrosekunden(qint64 mikrosekunden) const;
     [[nodiscard]] Zeitpunkt plusSekunden(qint64 sekunden) const;
+    // The same time, written with "Z": a time without zone is read by another machine as its
+    // own wall clock. No time stays none.
+    [[nodiscard]] Zeitpunkt inUtc() const;
 
     // "2026-03-05T14:30:00.123Z" in UTC, without "Z" in local time; three more digits only when
     // the microseconds are not zero ("…00.123456Z"). Empty when there is no time.

@@ -282,3 +282,12 @@ TEST(Zeitpunkt, LokaleDatumZeitWieQt)
     EXPECT_EQ(berlin, u"2025-07-01T12:00:00"_s);
     pruefe("America/New_York");
 }
+
+TEST(Zeitpunkt, InUtcBehaeltDenAugenblick)
+{
+    const Zeitpunkt lokal = *Zeitpunkt::ausIso(u"2026-03-05T09:15:00.250"_s);
+    ASSERT_EQ(lokal.form(), Zeitpunkt::Form::lokal);
+    EXPECT_EQ(lokal.inUtc().mikrosekunden(), lokal.mikrosekunden());
+    EXPECT_TRUE(lokal.inUtc().isoText().endsWith(u'Z'));
+    EXPECT_FALSE(Zeitpunkt().inUtc().istGueltig());
+}

@@ -161,8 +161,7 @@ Ergebnis<GelesenesProjekt> liesProjektDatei(const QByteArray &bytes)
 ProjektModel alsNeuesProjekt(ProjektModel p, const QString &id, const Zeitpunkt &jetzt)
 {
     p.id = id;
-    // in UTC, as every new change time (another machine reads one without zone as its own clock)
-    p.geaendertAm = Zeitpunkt::ausMikrosekunden(jetzt.mikrosekunden());
+    p.geaendertAm = jetzt.inUtc();
     p.serverVersion = 0;
     p.letzteServerAktualisierung.reset();
     p.eigentuemerId.clear();

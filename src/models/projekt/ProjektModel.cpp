@@ -193,8 +193,7 @@ ProjektModel neuesProjekt(const QString &name, const Zeitpunkt &jetzt)
     ProjektModel p;
     p.id = ids::uuid();
     p.name = name;
-    // Another machine reads a time without zone as its own wall clock: new times carry theirs.
-    p.erstelltAm = Zeitpunkt::ausMikrosekunden(jetzt.mikrosekunden());
+    p.erstelltAm = jetzt.inUtc();
     p.geaendertAm = p.erstelltAm;
     return p;
 }
@@ -204,10 +203,8 @@ void aenderungStempeln(ProjektModel &projekt, const Zeitpunkt &jetzt)
     // Machines take a copy only when its time is later than their own: two edits within one
     // tick of the clock, or after it was set back, would otherwise carry one time, and the
     // second would never reach a machine that already holds the first.
-    // The stamp is written in UTC even where the time it follows was read without a zone, which
-    // another machine would read as its own wall clock.
-    projekt.geaendertAm = Zeitpunkt::ausMikrosekunden(
-        std::max(jetzt, projekt.geaendertAm.plusMikrosekunden(1)).mikrosekunden());
+    // In UTC also where the time it follows was read without a zone.
+    projekt.geaendertAm = std::max(jetzt, projekt.geaendertAm.plusMikrosekunden(1)).inUtc();
 }
 
 QString adresseKurz(const ProjektModel &projekt)
