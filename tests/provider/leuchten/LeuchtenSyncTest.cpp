@@ -228,8 +228,10 @@ TEST(LeuchtenSync, AbgelehnteEinreichungNachImportWirdGemeldet)
                                               u"der Community-Datenbank eingereicht"_s))
         << meldungenB.first().toStdString();
     EXPECT_TRUE(meldungenA.isEmpty());
-    // the import itself stands on B's device
-    EXPECT_TRUE(b->leuchten().store().finde(u"spot.ldt"_s));
+    // the import itself stands on B's device (the store's list follows its write in a read
+    // behind the window, which a busy machine may end after the cloud's refusal)
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return b->leuchten().store().finde(u"spot.ldt"_s).has_value(); }));
     const Dokument spot = eintrag();
     EXPECT_EQ(spot.daten.value(u"eingereichtVon"_s).textOder(), lena);
     EXPECT_EQ(spot.daten.value(u"modellName"_s).textOder(), u"Spot"_s);
