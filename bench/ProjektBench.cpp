@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <simdjson.h>
 #include <sys/resource.h>
 #include <thread>
@@ -235,6 +236,9 @@ BENCHMARK(grossesProjektOeffnen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)
 // 2.20-2.51 times. With a large text parsed in parts (see above), cores 2-3, load 6-8.5: frisch_ms
 // 72-78 → 56-60, 2.45-2.63 → 1.89-2.06 times; with a test run beside: 2.20-2.50 → 1.97-2.05. The
 // rest above the warm thread is still the new thread's first allocations.
+// The read's model is handed out of the thread and let go after the clock stops, as the loader
+// hands it to the page and as the warm thread's benchmark lets it go: its teardown (7 ms of
+// 30 MB of rooms) was counted here alone. Cores 2-3, quiet: 1.99-2.06 → 1.75-1.80 times.
 void grossesProjektOeffnenFrischerFaden(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(
@@ -250,10 +254,10 @@ void grossesProjektOeffnenFrischerFaden(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        std::thread([&text] {
-            benchmark::DoNotOptimize(json::leseText<ProjektModel>(text).id.size());
-        }).join();
+        std::optional<ProjektModel> gelesen;
+        std::thread([&text, &gelesen] { gelesen = json::leseText<ProjektModel>(text); }).join();
         frischNs += t.nsecsElapsed();
+        gelesen.reset();
         t.restart();
         benchmark::DoNotOptimize(warm.parse(text.constData(), size_t(text.size()), true).error());
         warmNs += t.nsecsElapsed();
