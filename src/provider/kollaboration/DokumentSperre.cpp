@@ -114,12 +114,37 @@ void DokumentSperre::setzeZustand(ProjektLockZustand zustand)
     emit geaendert();
 }
 
-QFuture<void> DokumentSperre::erwerben()
+QFuture<void> DokumentSperre::seiteOeffnen()
+{
+    ++m_seiten;
+    if (!m_gefragt)
+        return anfordern();
+    // Refused while no page was open: the asking resumes with the page.
+    if (m_seiten == 1 && m_antwort == LockAntwort::abgelehnt && !m_freigegeben) {
+        if (!m_nochmal)
+            m_nochmal = m_dienste.uhr.periodisch(kollaboration::lockErneuerungMs,
+                                                 [this] { nochmalAnfordern(); });
+        if (!lock())
+            nochmalAnfordern();
+    }
+    return QtFuture::makeReadyFuture();
+}
+
+void DokumentSperre::seiteSchliessen()
+{
+    if (m_seiten > 0)
+        --m_seiten;
+    if (m_seiten == 0 && m_antwort == LockAntwort::abgelehnt)
+        m_nochmal.reset();
+}
+
+QFuture<void> DokumentSperre::anfordern()
 {
     const QString uid = kollaboration::angemeldeteUid(m_dienste.anmeldung);
-    if (uid.isEmpty() || m_fragt)
+    if (uid.isEmpty() || m_fragt || m_freigegeben)
         return QtFuture::makeReadyFuture();
     m_fragt = true;
+    m_gefragt = true;
     return fortsetzung::wennFertig(
         m_dienste.service.dokumentLockAnfordern(
             m_art, m_id, kollaboration::anzeigeName(m_dienste.anmeldung), uid),
@@ -127,7 +152,7 @@ QFuture<void> DokumentSperre::erwerben()
         [self = QPointer(this), service = &m_dienste.service, art = m_art, id = m_id, uid](
             const QFuture<LockAntwort> &frage) {
             const LockAntwort antwort = fortsetzung::wertOder(frage, LockAntwort::abgelehnt);
-            // The page closed while the lock was being taken: it must not stay behind.
+            // Discarded (signed out) while the lock was being taken: it must not stay behind.
             if (!self) {
                 if (antwort == LockAntwort::gewaehrt)
                     (void)service->dokumentLockFreigeben(art, id, uid);
@@ -140,8 +165,9 @@ QFuture<void> DokumentSperre::erwerben()
 
 void DokumentSperre::beantwortet(LockAntwort antwort, const QString &uid)
 {
-    // Signed out or another user meanwhile: the answer was for someone else.
-    if (kollaboration::angemeldeteUid(m_dienste.anmeldung) != uid) {
+    // Signed out or another user meanwhile: the answer was for someone else; released while it
+    // was asked: the user does not want it.
+    if (kollaboration::angemeldeteUid(m_dienste.anmeldung) != uid || m_freigegeben) {
         if (antwort == LockAntwort::gewaehrt)
             (void)m_dienste.service.dokumentLockFreigeben(m_art, m_id, uid);
         return;
@@ -170,9 +196,15 @@ void DokumentSperre::beantwortet(LockAntwort antwort, const QString &uid)
 
 void DokumentSperre::nochmalAnfordern()
 {
-    if (m_antwort == LockAntwort::gewaehrt || m_fragt)
+    if (m_antwort == LockAntwort::gewaehrt || m_fragt || m_freigegeben)
         return;
-    (void)erwerben();
+    // Refused and no page open: reading needs no lock. Offline the lock counts as held, so the
+    // asking goes on until the server answers.
+    if (m_antwort == LockAntwort::abgelehnt && m_seiten == 0) {
+        m_nochmal.reset();
+        return;
+    }
+    (void)anfordern();
 }
 
 void DokumentSperre::gehalten(const QString &uid)
@@ -195,7 +227,9 @@ QFuture<void> DokumentSperre::uebernahmeAnnehmen()
     const QString uid = kollaboration::angemeldeteUid(m_dienste.anmeldung);
     if (uid.isEmpty())
         return QtFuture::makeReadyFuture();
+    m_freigegeben = true;
     m_heartbeat.reset();
+    m_nochmal.reset();
     m_gehaltenFuer.clear();
     return fortsetzung::wennFertig(m_dienste.service.uebernahmeAnnehmen(m_art, m_id, uid),
                                    m_dienste.service.wache(),

@@ -13,12 +13,14 @@
 class Beobachtung;
 class Wecker;
 
-// The edit lock of one business document while a page of it is open: taken once when the page
-// opens, renewed every 30 s, given up when the last page of it closes. Its lock document is
-// watched, and expiry is judged again by the cloud's time when the validity runs out, so a lock
-// whose holder's program ended shows as free once it lapses. Offline the lock counts as held and
-// is asked for again every 30 s; a refused lock leaves the document read-only and is asked for
-// again every 30 s and as soon as the holder's lock is seen to end.
+// The edit lock of one business document: taken once, when a page of it first opens with a user
+// signed in, and renewed every 30 s from then on; leaving the page does not give it up, only
+// "Freigeben", an accepted take-over, the sign-out and the program's end do. Its lock document
+// is watched, and expiry is judged again by the cloud's time when the validity runs out, so a
+// lock whose holder's program ended shows as free once it lapses. Offline the lock counts as
+// held and is asked for again every 30 s; a refused lock leaves the document read-only and is
+// asked for again every 30 s and as soon as the holder's lock is seen to end, while a page of it
+// is open: a document the user only looked at is never taken behind his back.
 class DokumentSperre : public QObject
 {
     Q_OBJECT
@@ -43,14 +45,18 @@ public:
     // the server refused the request.
     [[nodiscard]] bool darfBearbeiten() const { return ownerInfo().darfBearbeiten(); }
 
-    // Takes the lock; done once by the page that opens the document.
-    QFuture<void> erwerben();
-    // Gives the user's lock up (also the answer to a take-over request) and stops renewing it.
+    // A page of the document opens: the first one with a user signed in takes the lock; later
+    // ones take none (after "Freigeben" the page edits under a free lock, or reads while someone
+    // else took it). A refused lock is asked for again while a page is open.
+    QFuture<void> seiteOeffnen();
+    void seiteSchliessen();
+    [[nodiscard]] int offeneSeiten() const { return m_seiten; }
+    // Gives the user's lock up ("Freigeben", also the answer to a take-over request) and stops
+    // renewing it; it is not taken again.
     QFuture<void> uebernahmeAnnehmen();
     // Asks the holder for the document.
     QFuture<void> uebernahmeAnfordern();
-    // For the last page closing, the sign-out and the program's end: the renewal stops and the
-    // user's lock is deleted.
+    // For the sign-out and the program's end: the renewal stops and the user's lock is deleted.
     QFuture<void> freigeben();
 
 signals:
@@ -66,6 +72,7 @@ private:
     void beantwortet(LockAntwort antwort, const QString &uid);
     // Asks again while the lock is not held: offline, or refused.
     void nochmalAnfordern();
+    QFuture<void> anfordern();
 
     DokumentArt m_art;
     QString m_id;
@@ -78,6 +85,11 @@ private:
     std::unique_ptr<Wecker> m_nochmal;
     std::optional<LockAntwort> m_antwort;
     bool m_fragt = false;
+    // The first request went out; the lock is not asked for a second time on opening.
+    bool m_gefragt = false;
+    // Given up by the user: neither a retry nor a late grant takes it back.
+    bool m_freigegeben = false;
+    int m_seiten = 0;
     // The lock fell free while a request was under way: a refusal that then arrives was given
     // for the old holder, so it is asked once more at once instead of at the next round.
     bool m_freiWaehrendFrage = false;

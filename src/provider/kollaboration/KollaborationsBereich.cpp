@@ -18,17 +18,10 @@
 
 using namespace Qt::StringLiterals;
 
-struct KollaborationsBereich::DokumentEintrag
-{
-    std::unique_ptr<DokumentSperre> sperre;
-    int offen = 0;
-};
-
 struct KollaborationsBereich::ProjektEintrag
 {
     std::unique_ptr<KollaborationsNotifier> notifier;
     std::unique_ptr<ProjektLiveSync> liveSync;
-    int offen = 0;
 };
 
 namespace {
@@ -61,9 +54,15 @@ KollaborationsBereich::KollaborationsBereich(const AppDienste &dienste,
 
 KollaborationsBereich::~KollaborationsBereich()
 {
+    projekteVerwerfen();
+}
+
+void KollaborationsBereich::projekteVerwerfen()
+{
     // Live syncs read their project's notifier: they go first.
     for (auto &[id, eintrag] : m_projekte)
         eintrag.liveSync.reset();
+    m_projekte.clear();
 }
 
 KollaborationsDienste KollaborationsBereich::kollaborationsDienste() const
@@ -74,36 +73,24 @@ KollaborationsDienste KollaborationsBereich::kollaborationsDienste() const
 std::unique_ptr<OeffnungsHalt> KollaborationsBereich::dokumentOeffnen(DokumentArt art,
                                                                       const QString &id)
 {
-    const QString schluessel = kollabDokumentSchluessel(art, id);
-    DokumentEintrag &eintrag = m_dokumente[schluessel];
-    if (!eintrag.sperre) {
-        eintrag.sperre = std::make_unique<DokumentSperre>(art, id, kollaborationsDienste());
-        (void)eintrag.sperre->erwerben();
-    }
-    ++eintrag.offen;
-    QPointer<KollaborationsBereich> bereich(this);
-    return std::make_unique<OeffnungsHalt>([bereich, schluessel] {
-        if (bereich)
-            bereich->dokumentLoslassen(schluessel);
+    std::unique_ptr<DokumentSperre> &sperre = m_dokumente[kollabDokumentSchluessel(art, id)];
+    if (!sperre)
+        sperre = std::make_unique<DokumentSperre>(art, id, kollaborationsDienste());
+    (void)sperre->seiteOeffnen();
+    // The hold names its lock, not the key: after a sign-out the key may name another user's.
+    return std::make_unique<OeffnungsHalt>([gehalten = QPointer(sperre.get())] {
+        if (gehalten)
+            gehalten->seiteSchliessen();
     });
 }
 
 DokumentSperre *KollaborationsBereich::dokumentSperre(DokumentArt art, const QString &id) const
 {
     const auto it = m_dokumente.find(kollabDokumentSchluessel(art, id));
-    return it == m_dokumente.end() ? nullptr : it->second.sperre.get();
+    return it == m_dokumente.end() ? nullptr : it->second.get();
 }
 
-void KollaborationsBereich::dokumentLoslassen(const QString &schluessel)
-{
-    const auto it = m_dokumente.find(schluessel);
-    if (it == m_dokumente.end() || --it->second.offen > 0)
-        return;
-    (void)it->second.sperre->freigeben();
-    m_dokumente.erase(it);
-}
-
-std::unique_ptr<OeffnungsHalt> KollaborationsBereich::projektOeffnen(const QString &projektId)
+KollaborationsNotifier &KollaborationsBereich::projektOeffnen(const QString &projektId)
 {
     ProjektEintrag &eintrag = m_projekte[projektId];
     if (!eintrag.notifier) {
@@ -112,13 +99,11 @@ std::unique_ptr<OeffnungsHalt> KollaborationsBereich::projektOeffnen(const QStri
         (void)eintrag.notifier->presenceEintragen();
         eintrag.liveSync = std::make_unique<ProjektLiveSync>(
             projektId, *m_service, m_dienste.projektListe, *m_projektDateien, *eintrag.notifier);
+    } else if (!eintrag.notifier->eingetragen()) {
+        // First opened while nobody was signed in: the user who is now enters.
+        (void)eintrag.notifier->presenceEintragen();
     }
-    ++eintrag.offen;
-    QPointer<KollaborationsBereich> bereich(this);
-    return std::make_unique<OeffnungsHalt>([bereich, projektId] {
-        if (bereich)
-            bereich->projektLoslassen(projektId);
-    });
+    return *eintrag.notifier;
 }
 
 KollaborationsNotifier *KollaborationsBereich::kollaboration(const QString &projektId) const
@@ -131,16 +116,6 @@ ProjektLiveSync *KollaborationsBereich::liveSync(const QString &projektId) const
 {
     const auto it = m_projekte.find(projektId);
     return it == m_projekte.end() ? nullptr : it->second.liveSync.get();
-}
-
-void KollaborationsBereich::projektLoslassen(const QString &projektId)
-{
-    const auto it = m_projekte.find(projektId);
-    if (it == m_projekte.end() || --it->second.offen > 0)
-        return;
-    it->second.liveSync.reset();
-    (void)it->second.notifier->beenden();
-    m_projekte.erase(it);
 }
 
 std::unique_ptr<EtagenSperre> KollaborationsBereich::etagenSperre(const QString &projektId,
@@ -168,10 +143,13 @@ QFuture<void> KollaborationsBereich::konfliktLoesen(const QString &projektId,
 QFuture<void> KollaborationsBereich::allesFreigeben()
 {
     QList<QFuture<void>> laeufe;
-    for (auto &[schluessel, eintrag] : m_dokumente)
-        laeufe.append(eintrag.sperre->freigeben());
+    for (auto &[schluessel, sperre] : m_dokumente)
+        laeufe.append(sperre->freigeben());
     for (auto &[id, eintrag] : m_projekte)
         laeufe.append(eintrag.notifier->beenden());
+    // The next user's first opening takes his own lock and enters his own presence.
+    m_dokumente.clear();
+    projekteVerwerfen();
     return QtFuture::whenAll(laeufe.begin(), laeufe.end()).then([](const QList<QFuture<void>> &) {
     });
 }

@@ -26,10 +26,12 @@ class ProjektLiveSync;
 class ProjektSyncService;
 class Uhr;
 
-// Working together: document locks of the open document pages, and for each open project the
-// presence, the floor lock, the live stream and its conflicts. Everything a page opens here is
-// given up when its last page closes, when the user signs out and when the program ends; locks
-// and presence do not outlive the work they announce.
+// Working together: the document locks of the pages opened, and for each project opened the
+// presence, the floor lock, the live stream and its conflicts. Each is made at the first opening
+// and lives on when its page closes: a lock stays held and renewed until the user gives it up
+// ("Freigeben", a take-over, the canvas badge), a presence beats on. The sign-out gives
+// everything up and discards it, so the next user starts with nothing of the last one's; at the
+// program's end everything is given up too, and what the cloud does not take lapses.
 class KollaborationsBereich : public QObject
 {
     Q_OBJECT
@@ -46,15 +48,16 @@ public:
     [[nodiscard]] KollaborationsService &service() const { return *m_service; }
     [[nodiscard]] CloudUhr &cloudUhr() const { return *m_cloudUhr; }
 
-    // A document page opens: the first one takes the lock.
+    // A document page opens: the first opening takes the lock; the hold tells the lock while
+    // the page is shown.
     [[nodiscard]] std::unique_ptr<OeffnungsHalt> dokumentOeffnen(DokumentArt art,
                                                                  const QString &id);
-    // The lock of an open document; null when no page holds it open.
+    // The lock of a document opened since the last sign-out; null before.
     [[nodiscard]] DokumentSperre *dokumentSperre(DokumentArt art, const QString &id) const;
 
-    // A project page opens: the first one enters the presence and starts the live stream.
-    [[nodiscard]] std::unique_ptr<OeffnungsHalt> projektOeffnen(const QString &projektId);
-    // The collaboration state of an open project; null when it is not open.
+    // A project is opened: the first opening enters the presence and starts the live stream.
+    KollaborationsNotifier &projektOeffnen(const QString &projektId);
+    // The collaboration state of a project opened since the last sign-out; null before.
     [[nodiscard]] KollaborationsNotifier *kollaboration(const QString &projektId) const;
     [[nodiscard]] ProjektLiveSync *liveSync(const QString &projektId) const;
     // The lock of one floor for the canvas badge.
@@ -64,8 +67,9 @@ public:
     // The user's answer to the pending write conflict of a project; the conflict is cleared.
     QFuture<void> konfliktLoesen(const QString &projektId, bool serverVersionLaden);
 
-    // Before the sign-out and at the program's end: every lock and presence entry goes. The
-    // cloud takes the work at once, so ending the cloud right after still carries it out.
+    // Before the sign-out and at the program's end: every lock and presence entry goes, and
+    // what held them is discarded. The cloud takes the work at once, so ending the cloud right
+    // after still carries it out.
     QFuture<void> allesFreigeben();
 
 private:
@@ -77,17 +81,15 @@ private:
         Uhr &uhr;
         ProjektListeNotifier &projektListe;
     };
-    struct DokumentEintrag;
     struct ProjektEintrag;
 
     [[nodiscard]] KollaborationsDienste kollaborationsDienste() const;
-    void dokumentLoslassen(const QString &schluessel);
-    void projektLoslassen(const QString &projektId);
+    void projekteVerwerfen();
 
     Dienste m_dienste;
     std::unique_ptr<CloudUhr> m_cloudUhr;
     std::unique_ptr<KollaborationsService> m_service;
     std::unique_ptr<ProjektSyncService> m_projektDateien;
-    std::map<QString, DokumentEintrag> m_dokumente;
+    std::map<QString, std::unique_ptr<DokumentSperre>> m_dokumente;
     std::map<QString, ProjektEintrag> m_projekte;
 };

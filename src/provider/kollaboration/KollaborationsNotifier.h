@@ -38,9 +38,10 @@ struct KollaborationsZustand
     bool operator==(const KollaborationsZustand &) const = default;
 };
 
-// Working together on one open project: the user's presence (entered when the project opens,
-// beating every 20 s, removed when it closes), his colour, the floor lock he holds for the
-// canvas and the pending write conflict.
+// Working together on one project: the user's presence (entered when the project is first
+// opened, beating every 20 s until the sign-out or the program's end, also after the project
+// closed), his colour, the floor lock he holds for the canvas (held and renewed until released
+// or lost, also when the canvas closed) and the pending write conflict.
 class KollaborationsNotifier : public QObject
 {
     Q_OBJECT
@@ -62,14 +63,15 @@ public:
 
     // Enters the user's presence with the first colour nobody else present uses.
     QFuture<void> presenceEintragen();
+    // The presence was entered for a user (whether or not the cloud took it).
+    [[nodiscard]] bool eingetragen() const { return !m_eingetragenFuer.isEmpty(); }
     // True when the floor lock was taken; renewed until released or lost.
     QFuture<bool> etageLockErwerben(const QString &etageId);
     QFuture<void> etageLockFreigeben();
     // A report while one is pending replaces it.
     void konfliktMelden(const KonfliktInfo &konflikt);
     void konfliktGeklaert();
-    // The project closes, the user signs out or the program ends: the floor lock and the
-    // presence entry go.
+    // The user signs out or the program ends: the floor lock and the presence entry go.
     QFuture<void> beenden();
 
 signals:

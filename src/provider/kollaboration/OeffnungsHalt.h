@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// A page's hold on something shared that is opened for it (a document's lock, a project's
-// presence): when the last hold goes, so does the shared thing.
+// A page's hold on a document's lock while the page is shown: the lock outlives it, but a
+// refused lock is asked for again only while some page holds it.
 class OeffnungsHalt
 {
 public:

@@ -197,56 +197,10 @@ TEST(Kollaboration, SperreEinesBeendetenProzessesWirdFrei)
               LockAntwort::gewaehrt);
 }
 
-TEST(Kollaboration, FreigabeBeimSchliessenAbmeldenUndProgrammende)
-{
-    ZweiRechner r;
-    {
-        std::vector<std::unique_ptr<OeffnungsHalt>> halte;
-        DokumentSperre &s = oeffne(*r.a, halte, u"Q5"_s);
-        DokumentSperre &zweiteSeite = oeffne(*r.a, halte, u"Q5"_s);
-        EXPECT_EQ(&s, &zweiteSeite) << "zwei Seiten teilen eine Sperre";
-        cloudtest::warteBis([&] { return s.zustand().hatLock; });
-        halte.pop_back();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(r.dokument(*r.a, angebotsPfad(u"Q5"_s)).has_value()) << "noch eine Seite offen";
-    }
-    cloudtest::warteBis([&] { return !r.dokument(*r.a, angebotsPfad(u"Q5"_s)); });
-
-    // The project page: presence while open, none after.
-    const QString presence = kollaboration::presencePfad(u"P5"_s, r.uidA);
-    {
-        auto projekt = r.a->kollaboration().projektOeffnen(u"P5"_s);
-        cloudtest::warteBis([&] { return r.dokument(*r.a, presence).has_value(); });
-        KollaborationsNotifier *n = r.a->kollaboration().kollaboration(u"P5"_s);
-        EXPECT_TRUE(cloudtest::warte(n->etageLockErwerben(u"E1"_s)));
-        EXPECT_TRUE(r.dokument(*r.a, kollaboration::etagenLockPfad(u"P5"_s, u"E1"_s)));
-    }
-    cloudtest::warteBis([&] {
-        return !r.dokument(*r.a, presence)
-            && !r.dokument(*r.a, kollaboration::etagenLockPfad(u"P5"_s, u"E1"_s));
-    });
-
-    // Signing out releases while the account may still delete.
-    std::vector<std::unique_ptr<OeffnungsHalt>> halte;
-    DokumentSperre &s6 = oeffne(*r.a, halte, u"Q6"_s);
-    cloudtest::warteBis([&] { return s6.zustand().hatLock; });
-    cloudtest::warte(r.a->konto().auth().abmelden());
-    EXPECT_FALSE(r.dokument(*r.b, angebotsPfad(u"Q6"_s)).has_value());
-
-    // The program ends: its lock goes with it.
-    ZweiRechner::anmelden(*r.a, u"anna@licht.de"_s);
-    auto halt8 = r.b->kollaboration().dokumentOeffnen(DokumentArt::angebot, u"Q8"_s);
-    DokumentSperre *s8 = r.b->kollaboration().dokumentSperre(DokumentArt::angebot, u"Q8"_s);
-    cloudtest::warteBis([&] { return s8->zustand().hatLock; });
-    r.b.reset();
-    EXPECT_FALSE(r.dokument(*r.a, angebotsPfad(u"Q8"_s)).has_value());
-}
-
 TEST(Kollaboration, AnwesenheitLaeuftFuerBeobachterAb)
 {
     ZweiRechner r;
-    auto projektB = r.b->kollaboration().projektOeffnen(u"P6"_s);
-    KollaborationsNotifier *b = r.b->kollaboration().kollaboration(u"P6"_s);
+    KollaborationsNotifier *b = &r.b->kollaboration().projektOeffnen(u"P6"_s);
     // A entered once and then stopped beating. B's own entry is in too before the time jumps, so
     // his beat runs through the window.
     EXPECT_TRUE(cloudtest::warte(
@@ -337,7 +291,7 @@ TEST(Kollaboration, DokumentSperreOfflineUndAbgelehnt)
         return std::optional(CloudFehler(u"unavailable"_s));
     };
     DokumentSperre offline(DokumentArt::auftrag, u"A1"_s, {service, anmeldung, cloudUhr, uhr});
-    cloudtest::warte(offline.erwerben());
+    cloudtest::warte(offline.seiteOeffnen());
     EXPECT_EQ(offline.antwort(), LockAntwort::ohneServer);
     EXPECT_EQ(offline.zustand(), (ProjektLockZustand {true, false}));
     EXPECT_TRUE(offline.darfBearbeiten());
@@ -361,7 +315,7 @@ TEST(Kollaboration, DokumentSperreOfflineUndAbgelehnt)
         return std::nullopt;
     };
     DokumentSperre abgelehnt(DokumentArt::auftrag, u"A2"_s, {service, anmeldung, cloudUhr, uhr});
-    cloudtest::warte(abgelehnt.erwerben());
+    cloudtest::warte(abgelehnt.seiteOeffnen());
     EXPECT_EQ(abgelehnt.antwort(), LockAntwort::abgelehnt);
     EXPECT_EQ(abgelehnt.zustand(), (ProjektLockZustand {}));
     EXPECT_TRUE(abgelehnt.ownerInfo().istFrei);
@@ -431,8 +385,7 @@ TEST(Kollaboration, LiveSyncVerliertKeineLokaleArbeit)
     ohneVersion.serverVersion = 0;
     cloudtest::warte(liste.serverVersionLaden(ohneVersion));
 
-    auto offen = a.kollaboration().projektOeffnen(u"P9"_s);
-    KollaborationsNotifier &kollab = *a.kollaboration().kollaboration(u"P9"_s);
+    KollaborationsNotifier &kollab = a.kollaboration().projektOeffnen(u"P9"_s);
     ProjektLiveSync &live = *a.kollaboration().liveSync(u"P9"_s);
 
     // Through the stream: the project's document names the file; the cloud raises its version.
@@ -536,11 +489,9 @@ TEST(Kollaboration, LiveSyncFolgtDemUploadEinesAnderenRechners)
     cloudtest::warte(b.projekte().liste().firestoreSyncAusfuehren());
     ASSERT_NE(liveLokal(b), nullptr);
 
-    auto offenA = a.kollaboration().projektOeffnen(u"P9"_s);
-    KollaborationsNotifier &kollabA = *a.kollaboration().kollaboration(u"P9"_s);
+    KollaborationsNotifier &kollabA = a.kollaboration().projektOeffnen(u"P9"_s);
     ASSERT_TRUE(cloudtest::warte(kollabA.etageLockErwerben(u"E1"_s)));
-    auto offenB = b.kollaboration().projektOeffnen(u"P9"_s);
-    KollaborationsNotifier &kollabB = *b.kollaboration().kollaboration(u"P9"_s);
+    KollaborationsNotifier &kollabB = b.kollaboration().projektOeffnen(u"P9"_s);
     r.bis([&] { return liveLokal(b)->serverVersion == erste; });
     EXPECT_EQ(liveLokal(b)->name, u"Halle"_s);
     EXPECT_FALSE(kollabB.zustand().konflikt.has_value());

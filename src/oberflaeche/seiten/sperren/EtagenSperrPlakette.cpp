@@ -7,7 +7,6 @@
 #include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kollaboration/KollaborationsNotifier.h"
-#include "provider/kollaboration/OeffnungsHalt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,9 +37,8 @@ EtagenSperrPlakette::EtagenSperrPlakette(KollaborationsBereich &bereich,
                                          const QString &etageId,
                                          QWidget *parent)
     : QFrame(parent)
-    , m_projekt(bereich.projektOeffnen(projektId))
     , m_sperre(bereich.etagenSperre(projektId, etageId))
-    , m_kollaboration(bereich.kollaboration(projektId))
+    , m_kollaboration(&bereich.projektOeffnen(projektId))
 {
     setObjectName(u"etagenSperrPlakette"_s);
     auto *aussen = design::spalte(this, {});

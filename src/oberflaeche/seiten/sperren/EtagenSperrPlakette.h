@@ -9,7 +9,6 @@
 class EtagenSperre;
 class KollaborationsBereich;
 class KollaborationsNotifier;
-class OeffnungsHalt;
 class QLabel;
 class QPushButton;
 
@@ -34,7 +33,6 @@ public:
 private:
     void aktualisieren();
 
-    std::unique_ptr<OeffnungsHalt> m_projekt;
     std::unique_ptr<EtagenSperre> m_sperre;
     QPointer<KollaborationsNotifier> m_kollaboration;
     QFrame *m_grund;

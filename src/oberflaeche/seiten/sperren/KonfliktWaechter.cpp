@@ -4,7 +4,6 @@
 #include "oberflaeche/seiten/sperren/KonfliktDialog.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kollaboration/KollaborationsNotifier.h"
-#include "provider/kollaboration/OeffnungsHalt.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,8 +17,7 @@ KonfliktWaechter::KonfliktWaechter(KollaborationsBereich &bereich,
     : QWidget(parent)
     , m_bereich(bereich)
     , m_projektId(projektId)
-    , m_halt(bereich.projektOeffnen(projektId))
-    , m_kollaboration(bereich.kollaboration(projektId))
+    , m_kollaboration(&bereich.projektOeffnen(projektId))
 {
     setObjectName(u"konfliktWaechter"_s);
     auto *spalte = design::spalte(this, {});

@@ -6,14 +6,11 @@
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-
 class KollaborationsBereich;
 class KollaborationsNotifier;
-class OeffnungsHalt;
 
-// Around an open project's page: holds the project open for working together (presence, live
-// stream) while the page is shown, and opens "Schreibkonflikt" when a conflict appears. Reports
+// Around an open project's page: opens the project for working together (presence, live stream;
+// both go on after the page closes), and opens "Schreibkonflikt" when a conflict appears. Reports
 // that come while the dialog is open replace the conflict but open no second dialog; the answer
 // settles the conflict.
 class KonfliktWaechter final : public QWidget
@@ -33,7 +30,6 @@ private:
 
     KollaborationsBereich &m_bereich;
     QString m_projektId;
-    std::unique_ptr<OeffnungsHalt> m_halt;
     QPointer<KollaborationsNotifier> m_kollaboration;
     QPointer<KonfliktDialog> m_dialog;
     bool m_hatteKonflikt = false;
