@@ -19,6 +19,7 @@
 #include "plattform/Teilen.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Dokumente.h"
 #include "provider/NeuesKonto.h"
 #include "provider/artikel/AppArtikel.h"
 #include "provider/artikel/ArtikelBereich.h"
@@ -26,6 +27,7 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/kollaboration/Sperren.h"
 #include "provider/lager/BestellAustausch.h"
 #include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lager/LagerBereich.h"
@@ -44,6 +46,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -716,4 +719,45 @@ TEST(BestellungBearbeiten, FremdeSperreSperrtAuchDieAktionen)
         EXPECT_FALSE(w->isVisible() && w->objectName() == u"wareneingangDialog"_s);
     EXPECT_TRUE(e.teilen.dateien.isEmpty());
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"bestellungPositionNeu"_s)->isVisible());
+}
+
+// Leaving the order's page keeps its lock, renewed while the user is elsewhere; back on it,
+// "Freigeben" in the banner gives the lock up and nothing takes it again.
+TEST(BestellungBearbeiten, SperreBleibtNachDemVerlassenBisFreigeben)
+{
+    using namespace bestellbearbeitentest;
+    BbUmgebung e(true);
+    const BestellungModel b = e.anlegen({BestellPositionModel::neu(u"Panel"_s, 10, 4990)});
+    const QString pfad = kollaboration::dokumentLockPfad(DokumentArt::bestellung, b.id);
+    const auto lock = [&] { return cloudtest::warte(e.u.kontext->dokumente().lies(pfad)); };
+    const auto bis = [&] { return lock().daten.value(u"heartbeatBis"_s).zeit(); };
+    auto &uhr = dynamic_cast<TestUhr &>(e.u.kontext->uhr());
+
+    QPointer<BestellungDetailSeite> seite = e.oeffne(b.id);
+    ASSERT_TRUE(seite);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QWidget *>(u"eigenerLockIndikator"_s)->isVisible(); }));
+    fensterdruck::druecke(seite->findChild<QWidget *>(u"zurueckKnopf"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return seite.isNull(); }));
+
+    for (int runde = 0; runde < 3; ++runde) {
+        const auto vorher = bis();
+        uhr.vorspulen(30'000);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bis() > vorher; }))
+            << "Runde " << runde;
+    }
+    EXPECT_EQ(lock().daten.value(u"gehaltenVonUid"_s).textOder(),
+              e.u.kontext->anmeldung().nutzer()->uid);
+
+    seite = e.oeffne(b.id);
+    ASSERT_TRUE(seite);
+    QWidget *eigen = seite->findChild<QWidget *>(u"eigenerLockIndikator"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return eigen->isVisible(); }));
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"lockFreigeben"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !lock().existiert; }));
+    uhr.vorspulen(30'000);
+    QApplication::processEvents();
+    EXPECT_FALSE(lock().existiert);
+    // under the free lock the page still edits
+    EXPECT_FALSE(seite->findChild<LockGuard *>(u"lockGuard"_s)->gesperrt());
 }

@@ -1,4 +1,5 @@
 // A project another user edits: its page, app bar and planning menu included, takes no input.
+// The user's own lock and presence outlive the page until he gives the lock up.
 
 #include "../../FensterDruck.h"
 #include "ProjektUmgebung.h"
@@ -7,14 +8,17 @@
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Dokumente.h"
 #include "provider/AppKontext.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kollaboration/OeffnungsHalt.h"
+#include "provider/kollaboration/Sperren.h"
 
 #include <QAbstractButton>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,66 @@ TEST(ProjektSeiten, FremdeSperreSperrtLeisteUndPlanungsmenue)
     EXPECT_TRUE(seite->findChild<QWidget *>(u"fab_speed_dial"_s)->isEnabled());
     EXPECT_TRUE(seite->findChild<QWidget *>(u"btn_bearbeiten"_s)->isEnabled());
     EXPECT_FALSE(gedimmt(u"btn_bearbeiten"_s));
+}
+
+// Leaving the project's page through "Zurück" gives nothing up: while the user is on the list,
+// the project's lock is renewed and his presence beats on. Back on the page the lock is still
+// his, without a second request, and "Freigeben" in the banner releases it; the presence stays.
+TEST(ProjektSeiten, VerlassenBehaeltSperreUndAnwesenheit)
+{
+    ProjektUmgebung u(false, true);
+    const QString id = u.projekt(u"Halle 8"_s);
+    const QString uid = u.kontext->anmeldung().nutzer()->uid;
+    const QString sperrPfad = kollaboration::dokumentLockPfad(DokumentArt::projekt, id);
+    const QString presence = kollaboration::presencePfad(id, uid);
+    const auto lies = [&](const QString &pfad) {
+        return cloudtest::warte(u.kontext->dokumente().lies(pfad));
+    };
+    const auto zeit = [&](const QString &pfad, const QString &feld) {
+        const Dokument d = lies(pfad);
+        return d.existiert ? d.daten.value(feld).zeit().value_or(Zeitstempel {}) : Zeitstempel {};
+    };
+    auto &uhr = static_cast<TestUhr &>(u.kontext->uhr());
+
+    u.zeigeSeite(u"/projekte"_s);
+    QWidget *liste = u.router->aktuelleSeite();
+    QPointer<QWidget> seite = u.gehe(u"/projekt/"_s + id);
+    ASSERT_TRUE(qobject_cast<ProjektDetailSeite *>(seite.data()));
+    auto *eigen = seite->findChild<QWidget *>(u"eigenerLockIndikator"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return eigen->isVisible(); }));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return lies(presence).existiert; }));
+    const Zeitstempel seit = zeit(sperrPfad, u"gehaltenSeit"_s);
+
+    fensterdruck::druecke(seite->findChild<QWidget *>(u"zurueckKnopf"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return u.router->aktuelleSeite() == liste; }));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return seite.isNull(); }));
+
+    // Twice past the lock's 60 s: renewed each time, and the presence beats.
+    for (int runde = 0; runde < 4; ++runde) {
+        const Zeitstempel bis = zeit(sperrPfad, u"heartbeatBis"_s);
+        const Zeitstempel schlag = zeit(presence, u"letzteAktivitaet"_s);
+        uhr.vorspulen(30'000);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return zeit(sperrPfad, u"heartbeatBis"_s) > bis
+                && zeit(presence, u"letzteAktivitaet"_s) > schlag;
+        })) << "Runde "
+            << runde;
+    }
+    ASSERT_EQ(lies(sperrPfad).daten.value(u"gehaltenVonUid"_s).textOder(), uid);
+
+    seite = u.gehe(u"/projekt/"_s + id);
+    ASSERT_TRUE(qobject_cast<ProjektDetailSeite *>(seite.data()));
+    eigen = seite->findChild<QWidget *>(u"eigenerLockIndikator"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return eigen->isVisible(); }));
+    EXPECT_EQ(zeit(sperrPfad, u"gehaltenSeit"_s), seit) << "kein zweites Nehmen";
+
+    fensterdruck::druecke(seite->findChild<QWidget *>(u"lockFreigeben"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !lies(sperrPfad).existiert; }));
+    EXPECT_FALSE(eigen->isVisible());
+    uhr.vorspulen(30'000);
+    QApplication::processEvents();
+    EXPECT_FALSE(lies(sperrPfad).existiert) << "nicht wieder genommen";
+    EXPECT_TRUE(lies(presence).existiert);
 }
 
 } // namespace projektseiten

@@ -7,13 +7,16 @@
 #include "oberflaeche/seiten/sperren/KonfliktDialog.h"
 #include "oberflaeche/seiten/sperren/KonfliktWaechter.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
+#include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Dokumente.h"
 #include "provider/NeuesKonto.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kollaboration/KollaborationsNotifier.h"
 #include "provider/kollaboration/KollaborationsService.h"
+#include "provider/kollaboration/Sperren.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -297,10 +300,30 @@ TEST(SperrAnzeigen, EtagenPlakette)
     EXPECT_TRUE(kind<QWidget>(eins, u"etageFreigeben"_s)->isVisible());
     z.fotoInBeidenThemen(seite, u"etagen_plakette"_s);
 
+    // The canvas closes: the floor stays the user's and is renewed; the badge of the canvas
+    // opened again shows it as his.
+    const QString etagenPfad = kollaboration::etagenLockPfad(u"P1"_s, u"E1"_s);
+    const auto etagenBis = [&] {
+        return cloudtest::warte(z.u.kontext->dokumente().lies(etagenPfad))
+            .daten.value(u"heartbeatBis"_s)
+            .zeit();
+    };
+    delete eins;
+    const auto vorher = etagenBis();
+    ASSERT_TRUE(vorher.has_value());
+    static_cast<TestUhr &>(z.u.kontext->uhr()).vorspulen(30'000);
+    z.bis([&] { return etagenBis() > vorher; });
+    eins = new EtagenSperrPlakette(bereich, u"P1"_s, u"E1"_s);
+    spalte->insertWidget(0, eins);
+    z.bis([&] {
+        return kind<QLabel>(eins, u"etagenSperrText"_s)->text() == u"Du bearbeitest diese Etage"_s;
+    });
+
     fenstereingabe::klicke(kind<QPushButton>(eins, u"etageFreigeben"_s));
     z.bis([&] {
         return kind<QLabel>(eins, u"etagenSperrText"_s)->text() == u"Etage nicht gesperrt"_s;
     });
+    EXPECT_FALSE(cloudtest::warte(z.u.kontext->dokumente().lies(etagenPfad)).existiert);
     z.u.stapel->removeWidget(seite);
     delete seite;
 }
