@@ -50,7 +50,6 @@ public:
     // else took it). A refused lock is asked for again while a page is open.
     QFuture<void> seiteOeffnen();
     void seiteSchliessen();
-    [[nodiscard]] int offeneSeiten() const { return m_seiten; }
     // Gives the user's lock up ("Freigeben", also the answer to a take-over request) and stops
     // renewing it; it is not taken again.
     QFuture<void> uebernahmeAnnehmen();
