@@ -104,38 +104,6 @@ QString angebotsPfad(const QString &id)
 
 } // namespace
 
-TEST(Kollaboration, UebernahmeAngefragtUndAngenommen)
-{
-    ZweiRechner r;
-    std::vector<std::unique_ptr<OeffnungsHalt>> halte;
-    DokumentSperre &sa = oeffne(*r.a, halte, u"Q1"_s);
-    cloudtest::warteBis([&] { return sa.zustand().hatLock; });
-
-    DokumentSperre &sb = oeffne(*r.b, halte, u"Q1"_s);
-    r.bis([&] { return sb.ownerInfo().gehaltenVonUid == r.uidA; });
-    EXPECT_FALSE(sb.darfBearbeiten());
-    EXPECT_EQ(sb.ownerInfo().gehaltenVonName, u"anna@licht.de"_s);
-    EXPECT_TRUE(sa.darfBearbeiten());
-
-    cloudtest::warte(sb.uebernahmeAnfordern());
-    r.bis([&] { return sa.ownerInfo().uebernahmeAngefordert; });
-    EXPECT_EQ(sa.ownerInfo().uebernahmeAnforderungName, u"bernd@licht.de"_s);
-    // The request does not hand the lock over.
-    EXPECT_EQ(r.dokument(*r.b, angebotsPfad(u"Q1"_s))->value(u"gehaltenVonUid"_s).textOder(),
-              r.uidA);
-
-    // Given up, the lock goes to the one who was refused it: he asks again as soon as he sees
-    // it free, and the giver is left reading.
-    cloudtest::warte(sa.uebernahmeAnnehmen());
-    r.bis([&] { return sb.ownerInfo().istEigen; });
-    EXPECT_TRUE(sb.darfBearbeiten());
-    EXPECT_EQ(sa.zustand(), ProjektLockZustand {});
-    EXPECT_EQ(r.dokument(*r.b, angebotsPfad(u"Q1"_s))->value(u"gehaltenVonUid"_s).textOder(),
-              r.uidB);
-    r.bis([&] { return sa.ownerInfo().gehaltenVonUid == r.uidB; });
-    EXPECT_FALSE(sa.darfBearbeiten());
-}
-
 TEST(Kollaboration, VorgehendeUhrNimmtKeineFremdeSperre)
 {
     // A's clock runs ten minutes ahead: by it, B's fresh lock looks long expired.

@@ -181,6 +181,40 @@ TEST_P(SperrLebensdauer, BelegSperreUeberlebtDieSeite)
     EXPECT_FALSE(sperre->zustand().hatLock);
 }
 
+// A take-over request does not hand the lock over; given up, the lock goes to the one who was
+// refused it: he asks again as soon as he sees it free, and the giver is left reading.
+TEST_P(SperrLebensdauer, UebernahmeAngefragtUndAngenommen)
+{
+    auto a = rechner(u"a"_s);
+    auto b = rechner(u"b"_s);
+    const QString uidA = anmelden(*a, u"anna@licht.de"_s);
+    const QString uidB = anmelden(*b, u"bernd@licht.de"_s);
+    const QString pfad = angebotSperrPfad(u"Q1"_s);
+    auto seiteA = a->kollaboration().dokumentOeffnen(DokumentArt::angebot, u"Q1"_s);
+    DokumentSperre &sa = *a->kollaboration().dokumentSperre(DokumentArt::angebot, u"Q1"_s);
+    cloudtest::warteBis([&] { return sa.zustand().hatLock; });
+
+    auto seiteB = b->kollaboration().dokumentOeffnen(DokumentArt::angebot, u"Q1"_s);
+    DokumentSperre &sb = *b->kollaboration().dokumentSperre(DokumentArt::angebot, u"Q1"_s);
+    bis([&] { return sb.ownerInfo().gehaltenVonUid == uidA; });
+    EXPECT_FALSE(sb.darfBearbeiten());
+    EXPECT_EQ(sb.ownerInfo().gehaltenVonName, u"anna@licht.de"_s);
+    EXPECT_TRUE(sa.darfBearbeiten());
+
+    cloudtest::warte(sb.uebernahmeAnfordern());
+    bis([&] { return sa.ownerInfo().uebernahmeAngefordert; });
+    EXPECT_EQ(sa.ownerInfo().uebernahmeAnforderungName, u"bernd@licht.de"_s);
+    EXPECT_EQ(halter(dokument(*b, pfad)), uidA);
+
+    cloudtest::warte(sa.uebernahmeAnnehmen());
+    bis([&] { return sb.ownerInfo().istEigen; });
+    EXPECT_TRUE(sb.darfBearbeiten());
+    EXPECT_EQ(sa.zustand(), ProjektLockZustand {});
+    EXPECT_EQ(halter(dokument(*b, pfad)), uidB);
+    bis([&] { return sa.ownerInfo().gehaltenVonUid == uidB; });
+    EXPECT_FALSE(sa.darfBearbeiten());
+}
+
 // A refused lock is asked for again only while a page of it is open: a document the user only
 // looked at is not taken when its holder lets go, but is on the next opening.
 TEST_P(SperrLebensdauer, AbgelehnteSperreNurMitOffenerSeite)
