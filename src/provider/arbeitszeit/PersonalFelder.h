@@ -102,27 +102,59 @@ template <typename T> struct Feld
     QDateTime T::*pflicht = nullptr;
 };
 
-// the record's id, as it stands
-template <typename T> [[nodiscard]] Feld<T> id()
-{
-    return {QStringLiteral("id"),
-            "id",
-            [](const T &t) -> QVariant { return t.id; },
-            [](T &t, const QVariantMap &z, const QTimeZone &) {
-                t.id = personaldb::textSpalte(z, QStringLiteral("id"));
-            }};
-}
-
-// a text, "" for NULL
-template <typename T>
-[[nodiscard]] Feld<T> text(QString T::*m, const QString &spalte, const char *schluessel)
+// A field from how its value is written to its column (`schreiber`, a QVariant or a text)
+// and read from the row (`leser`: the row, the column and the record's zone).
+template <typename T, typename W, typename Schreiber, typename Leser>
+[[nodiscard]] Feld<T>
+feld(W T::*m, const QString &spalte, const char *schluessel, Schreiber schreiber, Leser leser)
 {
     return {spalte,
             schluessel,
-            [m](const T &t) -> QVariant { return personaldb::alsText(t.*m); },
-            [m, spalte](T &t, const QVariantMap &z, const QTimeZone &) {
-                t.*m = personaldb::textSpalte(z, spalte);
+            [m, schreiber](const T &t) -> QVariant { return schreiber(t.*m); },
+            [m, spalte, leser](T &t, const QVariantMap &z, const QTimeZone &zone) {
+                t.*m = leser(z, spalte, zone);
             }};
+}
+
+// how the columns read: a text "" for NULL, an absent text or time as none, a number as it
+// stands, a flag from 1
+[[nodiscard]] inline QString textAus(const QVariantMap &z, const QString &spalte, const QTimeZone &)
+{
+    return personaldb::textSpalte(z, spalte);
+}
+[[nodiscard]] inline std::optional<QString>
+optionalerTextAus(const QVariantMap &z, const QString &spalte, const QTimeZone &)
+{
+    return personaldb::optionalSpalte(z, spalte);
+}
+[[nodiscard]] inline std::optional<QDateTime>
+zeitAus(const QVariantMap &z, const QString &spalte, const QTimeZone &zone)
+{
+    return arbeitszeitform::liesZeit(personaldb::textSpalte(z, spalte), zone);
+}
+template <typename Zahl>
+[[nodiscard]] Zahl zahlAus(const QVariantMap &z, const QString &spalte, const QTimeZone &)
+{
+    return z.value(spalte).template value<Zahl>();
+}
+[[nodiscard]] inline bool
+schalterAus(const QVariantMap &z, const QString &spalte, const QTimeZone &)
+{
+    return z.value(spalte).toLongLong() == 1;
+}
+
+// the record's id, as it stands
+template <typename T> [[nodiscard]] Feld<T> id()
+{
+    return feld(
+        &T::id, QStringLiteral("id"), "id", [](const QString &v) { return v; }, &textAus);
+}
+
+// a text
+template <typename T>
+[[nodiscard]] Feld<T> text(QString T::*m, const QString &spalte, const char *schluessel)
+{
+    return feld(m, spalte, schluessel, &personaldb::alsText, &textAus);
 }
 
 // a text that may be absent, NULL then
@@ -130,36 +162,23 @@ template <typename T>
 [[nodiscard]] Feld<T>
 optionalerText(std::optional<QString> T::*m, const QString &spalte, const char *schluessel)
 {
-    return {spalte,
-            schluessel,
-            [m](const T &t) { return personaldb::textOderNull(t.*m); },
-            [m, spalte](T &t, const QVariantMap &z, const QTimeZone &) {
-                t.*m = personaldb::optionalSpalte(z, spalte);
-            }};
+    return feld(m, spalte, schluessel, &personaldb::textOderNull, &optionalerTextAus);
 }
 
 // a number as the row holds it (int, double)
 template <typename T, typename Zahl>
 [[nodiscard]] Feld<T> zahlenwert(Zahl T::*m, const QString &spalte, const char *schluessel)
 {
-    return {spalte,
-            schluessel,
-            [m](const T &t) -> QVariant { return t.*m; },
-            [m, spalte](T &t, const QVariantMap &z, const QTimeZone &) {
-                t.*m = z.value(spalte).template value<Zahl>();
-            }};
+    return feld(
+        m, spalte, schluessel, [](Zahl v) { return QVariant(v); }, &zahlAus<Zahl>);
 }
 
 // a flag, 1 or 0
 template <typename T>
 [[nodiscard]] Feld<T> schalter(bool T::*m, const QString &spalte, const char *schluessel)
 {
-    return {spalte,
-            schluessel,
-            [m](const T &t) -> QVariant { return t.*m ? 1 : 0; },
-            [m, spalte](T &t, const QVariantMap &z, const QTimeZone &) {
-                t.*m = z.value(spalte).toLongLong() == 1;
-            }};
+    return feld(
+        m, spalte, schluessel, [](bool v) { return QVariant(v ? 1 : 0); }, &schalterAus);
 }
 
 // a value the row keeps as text
@@ -167,12 +186,13 @@ template <typename T, typename W, typename Schreiber, typename Leser>
 [[nodiscard]] Feld<T>
 alsText(W T::*m, const QString &spalte, const char *schluessel, Schreiber schreiber, Leser leser)
 {
-    return {spalte,
-            schluessel,
-            [m, schreiber](const T &t) -> QVariant { return schreiber(t.*m); },
-            [m, spalte, leser](T &t, const QVariantMap &z, const QTimeZone &) {
-                t.*m = leser(personaldb::textSpalte(z, spalte));
-            }};
+    return feld(m,
+                spalte,
+                schluessel,
+                schreiber,
+                [leser](const QVariantMap &z, const QString &s, const QTimeZone &zone) {
+                    return leser(textAus(z, s, zone));
+                });
 }
 
 // a value of an enumeration, by its name
@@ -198,12 +218,7 @@ template <typename T>
 [[nodiscard]] Feld<T>
 zeit(std::optional<QDateTime> T::*m, const QString &spalte, const char *schluessel)
 {
-    return {spalte,
-            schluessel,
-            [m](const T &t) { return personaldb::zeitOderNull(t.*m); },
-            [m, spalte](T &t, const QVariantMap &z, const QTimeZone &zone) {
-                t.*m = arbeitszeitform::liesZeit(personaldb::textSpalte(z, spalte), zone);
-            }};
+    return feld(m, spalte, schluessel, &personaldb::zeitOderNull, &zeitAus);
 }
 
 // a time the record cannot do without: a row where it does not read fails (`lies`)
@@ -220,15 +235,15 @@ template <typename T>
 // whether the cloud accepted the row as it stands; the cloud's copy does not hold it
 template <typename T> [[nodiscard]] Feld<T> syncMarke()
 {
-    return {QStringLiteral("sync_status"),
-            nullptr,
-            [](const T &t) -> QVariant {
-                return t.synced ? QStringLiteral("synced") : QStringLiteral("pending");
-            },
-            [](T &t, const QVariantMap &z, const QTimeZone &) {
-                t.synced = personaldb::textSpalte(z, QStringLiteral("sync_status"))
-                    == QStringLiteral("synced");
-            }};
+    const QString synced = QStringLiteral("synced");
+    return feld(
+        &T::synced,
+        QStringLiteral("sync_status"),
+        nullptr,
+        [synced](bool v) { return v ? synced : QStringLiteral("pending"); },
+        [synced](const QVariantMap &z, const QString &spalte, const QTimeZone &zone) {
+            return textAus(z, spalte, zone) == synced;
+        });
 }
 
 // who a request is of: its id, the employee's user id and address, and his company's key
