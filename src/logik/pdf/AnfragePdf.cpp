@@ -99,16 +99,12 @@ Block anfrageTabelle(const AnfrageModel &a)
 BelegPapier<AnfrageModel> anfragePapier()
 {
     using belegkopf::Teil;
-    BelegPapier<AnfrageModel> p;
-    p.aussehen = belegAussehen(BelegTyp::anfrage);
     // the supplier is asked for prices: our terms, the customer's order and the parties who
     // differ from him are none of his concern; where the goods go is
-    p.teile = Teil::texte | Teil::referenzen | Teil::termine | Teil::versand | Teil::lieferadresse;
-    p.nummer = &AnfrageModel::nummer;
-    p.datum = [](const AnfrageModel &a) { return a.erstelltAm.date(); };
-    p.geaendertAm = &AnfrageModel::geaendertAm;
-    p.partner = &lieferantVon<AnfrageModel>;
-    p.unsereKundennummer = &AnfrageModel::lieferantenKundennummer;
+    BelegPapier<AnfrageModel> p = papier::lieferantenPapier<AnfrageModel>(
+        BelegTyp::anfrage,
+        Teil::texte | Teil::referenzen | Teil::termine | Teil::versand | Teil::lieferadresse,
+        [](const AnfrageModel &a) { return a.erstelltAm.date(); });
     p.zusatzDatum = [](const AnfrageModel &a) -> std::optional<ZusatzDatum> {
         return ZusatzDatum {u"Antwort erbeten bis"_s,
                             a.gueltigBis ? a.gueltigBis->date().toString(u"dd.MM.yyyy"_s) : u"–"_s};

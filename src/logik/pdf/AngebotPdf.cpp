@@ -88,12 +88,10 @@ websuche(const AngebotPosition &position, const AngebotArtikelListe &artikel, co
 
 BelegPapier<AngebotModel> angebotPapier(const AngebotArtikelListe &artikel, const QString &dienst)
 {
-    BelegPapier<AngebotModel> p;
-    p.aussehen = belegAussehen(BelegTyp::angebot);
-    p.teile = papier::alleTeile;
-    p.nummer = &AngebotModel::nummer;
-    p.datum = [](const AngebotModel &a) { return a.erstelltAm.date(); };
-    p.geaendertAm = &AngebotModel::geaendertAm;
+    BelegPapier<AngebotModel> p =
+        papier::papierVon<AngebotModel>(belegAussehen(BelegTyp::angebot),
+                                        papier::alleTeile,
+                                        [](const AngebotModel &a) { return a.erstelltAm.date(); });
     p.zusatzDatum = [](const AngebotModel &a) -> std::optional<ZusatzDatum> {
         if (!a.gueltigBis)
             return std::nullopt;

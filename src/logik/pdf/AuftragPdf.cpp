@@ -67,12 +67,10 @@ Block auftragHinweis(const AuftragModel &a)
 
 BelegPapier<AuftragModel> auftragPapier()
 {
-    BelegPapier<AuftragModel> p;
-    p.aussehen = belegAussehen(BelegTyp::auftrag);
-    p.teile = papier::alleTeile;
-    p.nummer = &AuftragModel::nummer;
-    p.datum = [](const AuftragModel &a) { return a.stand().date(); };
-    p.geaendertAm = &AuftragModel::geaendertAm;
+    BelegPapier<AuftragModel> p =
+        papier::papierVon<AuftragModel>(belegAussehen(BelegTyp::auftrag),
+                                        papier::alleTeile,
+                                        [](const AuftragModel &a) { return a.stand().date(); });
     p.zusatzDatum = [](const AuftragModel &a) -> std::optional<ZusatzDatum> {
         if (!a.liefertermin)
             return std::nullopt;

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace pdf {
 
@@ -79,6 +80,34 @@ namespace papier {
 inline constexpr belegkopf::Teile alleTeile = belegkopf::Teil::partner | belegkopf::Teil::texte
     | belegkopf::Teil::bestellung | belegkopf::Teil::referenzen | belegkopf::Teil::termine
     | belegkopf::Teil::zahlung | belegkopf::Teil::versand | belegkopf::rollen;
+
+// The paper of a kind whose record keeps its number in `nummer` and its last change in
+// `geaendertAm`: the frame reads both from there, the kind names its look, the parts of its
+// head the paper prints and the date it bears.
+template <typename R>
+[[nodiscard]] BelegPapier<R>
+papierVon(PapierAussehen aussehen, belegkopf::Teile teile, std::function<QDate(const R &)> datum)
+{
+    BelegPapier<R> p;
+    p.aussehen = std::move(aussehen);
+    p.teile = teile;
+    p.nummer = &R::nummer;
+    p.datum = std::move(datum);
+    p.geaendertAm = &R::geaendertAm;
+    return p;
+}
+
+// Such a paper addressed to the supplier the record names beside its head (`lieferantVon`),
+// with the customer number he keeps us under.
+template <typename R>
+[[nodiscard]] BelegPapier<R>
+lieferantenPapier(BelegTyp typ, belegkopf::Teile teile, std::function<QDate(const R &)> datum)
+{
+    BelegPapier<R> p = papierVon<R>(belegAussehen(typ), teile, std::move(datum));
+    p.partner = &lieferantVon<R>;
+    p.unsereKundennummer = &R::lieferantenKundennummer;
+    return p;
+}
 
 // What the paper's head prints of `r`: the parts `papier.teile` names as the kind stores them,
 // copied by the head's own field table, and what only the paper says.

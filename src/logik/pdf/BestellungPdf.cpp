@@ -107,16 +107,12 @@ Block bestellSumme(const BestellungModel &b)
 
 BelegPapier<BestellungModel> bestellungPapier()
 {
-    BelegPapier<BestellungModel> p;
-    p.aussehen = belegAussehen(BelegTyp::bestellung);
     // the head as every paper prints it (a site's delivery address included); the supplier is
     // the recipient, and a purchase order states no terms of ours
-    p.teile = papier::alleTeile & ~belegkopf::Teile(belegkopf::Teil::zahlung);
-    p.nummer = &BestellungModel::nummer;
-    p.datum = [](const BestellungModel &b) { return b.datum.date(); };
-    p.geaendertAm = &BestellungModel::geaendertAm;
-    p.partner = &lieferantVon<BestellungModel>;
-    p.unsereKundennummer = &BestellungModel::lieferantenKundennummer;
+    BelegPapier<BestellungModel> p = papier::lieferantenPapier<BestellungModel>(
+        BelegTyp::bestellung,
+        papier::alleTeile & ~belegkopf::Teile(belegkopf::Teil::zahlung),
+        [](const BestellungModel &b) { return b.datum.date(); });
     // the customer order it serves, beside the date: "Bezug: Auftrag AU-2026-0000042"
     p.zusatzDatum = [](const BestellungModel &b) -> std::optional<ZusatzDatum> {
         if (b.auftragNummer.isEmpty())

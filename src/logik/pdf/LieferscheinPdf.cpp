@@ -72,19 +72,16 @@ Block lsTabelle(const AusgangsLieferscheinModel &n)
 
 BelegPapier<AusgangsLieferscheinModel> lieferscheinPapier()
 {
-    BelegPapier<AusgangsLieferscheinModel> p;
-    p.aussehen = {
-        u"Lieferschein"_s,
-        hausTuerkis,
-        u"Empfänger"_s,
-        u"wir liefern Ihnen heute die nachfolgenden Positionen. Bitte prüfen Sie die Ware "
-        u"bei Erhalt auf Vollständigkeit und Unversehrtheit."_s,
-        {},
-        Briefform::uebergabe};
-    p.teile = belegkopf::Teil::partner | belegkopf::Teil::texte | belegkopf::Teil::lieferadresse;
-    p.nummer = &AusgangsLieferscheinModel::nummer;
-    p.datum = [](const AusgangsLieferscheinModel &n) { return n.lieferdatum.toLocalTime().date(); };
-    p.geaendertAm = &AusgangsLieferscheinModel::geaendertAm;
+    BelegPapier<AusgangsLieferscheinModel> p = papier::papierVon<AusgangsLieferscheinModel>(
+        {u"Lieferschein"_s,
+         hausTuerkis,
+         u"Empfänger"_s,
+         u"wir liefern Ihnen heute die nachfolgenden Positionen. Bitte prüfen Sie die Ware "
+         u"bei Erhalt auf Vollständigkeit und Unversehrtheit."_s,
+         {},
+         Briefform::uebergabe},
+        belegkopf::Teil::partner | belegkopf::Teil::texte | belegkopf::Teil::lieferadresse,
+        [](const AusgangsLieferscheinModel &n) { return n.lieferdatum.toLocalTime().date(); });
     p.zusatzDatum = [](const AusgangsLieferscheinModel &n) -> std::optional<ZusatzDatum> {
         return ZusatzDatum {u"Lieferdatum"_s,
                             n.lieferdatum.toLocalTime().date().toString(u"dd.MM.yyyy"_s)};

@@ -51,5 +51,4 @@ public:
     void bestaetigen(const QString &id);
 
 private:
-    void pruefePlanen() const;
 };

@@ -77,4 +77,7 @@ template <typename T> struct PersonalArt
     // The order the list keeps after loading and `sortiere`, where the rows' text order is not
     // the records' (times in different offsets); none: as read.
     std::function<bool(const T &, const T &)> vorher {};
+    // Of a kind of requests: one nobody decided yet, the only one that may still be decided,
+    // changed or withdrawn.
+    std::function<bool(const T &)> offen {};
 };

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "kern/Fehler.h"
+#include "kern/Id.h"
 #include "kern/Log.h"
 #include "models/arbeitszeit/ArbeitszeitForm.h"
 #include "models/firma/MitgliedsEintrag.h"
-#include "models/reisen/ReiseZeilen.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
-#include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/Dokumente.h"
 #include "provider/arbeitszeit/HrAbgleich.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
@@ -16,6 +15,7 @@
 #include "provider/arbeitszeit/PersonalDatenbank.h"
 #include "provider/sync/HrCloudSync.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QFuture>
 #include <QList>
@@ -29,72 +29,10 @@
 #include <exception>
 #include <functional>
 #include <optional>
-#include <span>
 #include <type_traits>
 #include <utility>
 
 class Anmeldung;
-
-namespace personalart {
-
-// a cloud field and the row's column it is read into
-using Feld = std::pair<const char *, QString>;
-
-// The cloud's copy of a kind whose cloud form names its fields otherwise than its row: each
-// of `felder` read into its column, then by `leser`; none when it does not read or names
-// another record than its document. A copy read back waits for nothing.
-template <typename T, typename Leser>
-[[nodiscard]] std::optional<T>
-ausKopie(const Dokument &d, std::span<const Feld> felder, Leser leser)
-{
-    const json::Json j = cloud::zuJson(d.daten);
-    if (!j.is_object())
-        return std::nullopt;
-    QVariantMap z;
-    for (const auto &[schluessel, spalte] : felder)
-        if (const auto it = j.find(schluessel); it != j.end())
-            z.insert(spalte, reisezeilen::zelleAusJson(*it));
-    try {
-        T satz = leser(z);
-        if (satz.id != d.id)
-            return std::nullopt;
-        satz.synced = true;
-        return satz;
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-}
-
-// The cloud form of such a kind, from its row: each of `felder` under its cloud name with its
-// column's value; a null column (an optional field not set) is left out. `felder` so names
-// the cloud's fields once, for writing and for reading back.
-[[nodiscard]] inline json::Json kopieAusZeile(const QVariantMap &zeile,
-                                              std::span<const Feld> felder)
-{
-    json::Json j = json::Json::object();
-    for (const auto &[schluessel, spalte] : felder) {
-        const QVariant wert = zeile.value(spalte);
-        if (wert.isNull())
-            continue;
-        switch (wert.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-            j[schluessel] = wert.toLongLong();
-            break;
-        case QMetaType::Double:
-            j[schluessel] = wert.toDouble();
-            break;
-        case QMetaType::Bool:
-            j[schluessel] = wert.toBool();
-            break;
-        default:
-            j[schluessel] = json::utf8(wert.toString());
-        }
-    }
-    return j;
-}
-
-} // namespace personalart
 
 // What every staff store builds on: the staff file, the company's cloud, the sign-in (none:
 // the mirror's service alone decides who may write), who works here, the clock and the zone
@@ -136,6 +74,8 @@ public:
     [[nodiscard]] const QTimeZone &zone() const { return m_zone; }
     // the clock's time in the store's zone
     [[nodiscard]] QDateTime jetzt() const { return m_uhr.jetzt().toTimeZone(m_zone); }
+    // the calendar day of that time
+    [[nodiscard]] QDate heute() const { return jetzt().date(); }
     // the first of the company's member records with this number; none while they load
     [[nodiscard]] std::optional<MitgliedsEintrag> mitglied(int slotNr) const
     {
@@ -232,6 +172,14 @@ protected:
             throw Fehler(QStringLiteral("Nicht angemeldet."));
         return uid;
     }
+    // The signed-in user's id where he has the kind's right; a refusal otherwise.
+    QString pruefeRecht() const
+    {
+        const QString uid = pruefeAngemeldet();
+        if (!darfAlle())
+            throw Fehler(m_art.ohneRecht);
+        return uid;
+    }
     // signed in, in the company loaded, with the kind's right (`erlaubt` none: `darfAlle`)
     void pruefe(std::optional<bool> erlaubt = std::nullopt) const
     {
@@ -261,6 +209,17 @@ protected:
             if (gleich(m.email, email) || gleich(m.email, uid))
                 return m;
         return std::nullopt;
+    }
+
+    // A new request of the signed-in user `uid`: a new id, his address and his company's key.
+    [[nodiscard]] T neuerAntrag(const QString &uid) const
+    {
+        T a;
+        a.id = ids::uuid();
+        a.mitarbeiterUid = uid;
+        a.mitarbeiterEmail = m_kreis.email();
+        a.lizenzSchluessel = m_kreis.lizenzSchluessel();
+        return a;
     }
 
     // the row alone, replaced in place
@@ -310,11 +269,56 @@ protected:
         emit geaendert();
     }
 
+    // the records of `liste` that `passt` takes, in their order
+    template <typename Passt>
+    [[nodiscard]] static QList<T> wo(const QList<T> &liste, const Passt &passt)
+    {
+        QList<T> r;
+        for (const T &s : liste)
+            if (passt(s))
+                r.append(s);
+        return r;
+    }
+    // the loaded user's own records, those `passt` takes where given; none without a user
+    [[nodiscard]] QList<T> eigeneSaetze(const std::function<bool(const T &)> &passt = {}) const
+    {
+        if (m_uid.isEmpty())
+            return {};
+        return wo(m_alle,
+                  [&](const T &s) { return s.mitarbeiterUid == m_uid && (!passt || passt(s)); });
+    }
+
     [[nodiscard]] T *finde(const QString &id)
     {
         const auto it =
             std::find_if(m_alle.begin(), m_alle.end(), [&id](const T &s) { return s.id == id; });
         return it == m_alle.end() ? nullptr : &*it;
+    }
+    // the request `id` while nobody decided it (`PersonalArt::offen`)
+    [[nodiscard]] const T *offenerAntrag(const QString &id)
+    {
+        const T *s = finde(id);
+        return s && m_art.offen(*s) ? s : nullptr;
+    }
+    // The open request `id` rejected by the signed-in user with the kind's right: `ablehnung`
+    // records on it who rejected it, when, and why (`grund`, trimmed). A rejection without a
+    // reason is refused with `ohneGrund`; false where the request is no longer open.
+    bool
+    lehneAb(const QString &id,
+            const QString &grund,
+            const QString &ohneGrund,
+            const std::function<void(T &, const QString &uid, const QString &grund)> &ablehnung)
+    {
+        const QString uid = pruefeRecht();
+        if (grund.trimmed().isEmpty())
+            throw Fehler(ohneGrund);
+        const T *alt = offenerAntrag(id);
+        if (!alt)
+            return false;
+        T neu = *alt;
+        ablehnung(neu, uid, grund.trimmed());
+        ersetze(neu);
+        return true;
     }
 
     // Deletes the record here and where it was mirrored, with a tombstone; `weitere` deletes

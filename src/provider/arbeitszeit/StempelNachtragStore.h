@@ -36,7 +36,6 @@ public:
     // the waiting requests among `sichtbare`
     [[nodiscard]] QList<StempelNachtrag> offene() const;
     [[nodiscard]] bool darfEntscheiden() const { return darfAlle(); }
-    [[nodiscard]] QDate heute() const;
 
     // Why the signed-in user cannot ask for `datum`, or nothing. A day holds one attendance
     // record and an approval never replaces one, so a request beside a waiting one, an approved
@@ -59,7 +58,5 @@ public:
     void zurueckziehen(const QString &id);
 
 private:
-    void pruefeEntscheiden() const;
-
     ArbeitszeitStore &m_arbeitszeit;
 };

@@ -13,6 +13,7 @@
 #include "provider/arbeitszeit/ArbeitszeitStore.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
+#include "provider/arbeitszeit/PersonalFelder.h"
 
 #include <algorithm>
 
@@ -20,86 +21,29 @@ using namespace Qt::StringLiterals;
 
 namespace urlaubstore {
 
-using personaldb::alsText;
-using personaldb::textOderNull;
-using personaldb::textSpalte;
-using personaldb::zeitOderNull;
+using personalfeld::aufzaehlung;
+using personalfeld::pflichtZeit;
+using personalfeld::text;
+using personalfeld::zahlenwert;
+using personalfeld::zeit;
+using U = UrlaubsAntrag;
+using K = ResturlaubsKonto;
 
-// A row whose own times do not read fails the load: it is not shown with invented ones.
-UrlaubsAntrag antragAusZeile(const QVariantMap &z, const QTimeZone &zone)
+// the account's cloud form names its fields by itself (`kontoCloudForm`)
+const personalfeld::Tabelle<K> &kontoFelder()
 {
-    UrlaubsAntrag a;
-    a.id = textSpalte(z, u"id"_s);
-    a.mitarbeiterUid = textSpalte(z, u"mitarbeiter_uid"_s);
-    a.mitarbeiterEmail = textSpalte(z, u"mitarbeiter_email"_s);
-    a.lizenzSchluessel = textSpalte(z, u"lizenz_schluessel"_s);
-    a.vonDatum = textSpalte(z, u"von_datum"_s);
-    a.bisDatum = textSpalte(z, u"bis_datum"_s);
-    a.arbeitstage = z.value(u"arbeitstage"_s).toInt();
-    a.art = urlaub::artVon(textSpalte(z, u"art"_s));
-    a.bemerkung = textSpalte(z, u"bemerkung"_s);
-    a.status = urlaub::statusVon(textSpalte(z, u"status"_s));
-    if (!z.value(u"genehmiger_uid"_s).isNull())
-        a.genehmigerUid = textSpalte(z, u"genehmiger_uid"_s);
-    a.genehmigerName = textSpalte(z, u"genehmiger_name"_s);
-    a.genehmigtAm = arbeitszeitform::liesZeit(textSpalte(z, u"genehmigt_iso"_s), zone);
-    a.ablehnungsBegruendung = textSpalte(z, u"ablehnungs_begruendung"_s);
-    a.synced = textSpalte(z, u"sync_status"_s) == u"synced"_s;
-    arbeitszeitform::pflichtZeiten(
-        z,
-        zone,
-        {{u"eingereicht_iso"_s, &a.eingereichtAm}, {u"geaendert_iso"_s, &a.geaendertAm}},
-        u"Urlaubsantrag"_s,
-        a.id,
-        false);
-    return a;
-}
-
-ResturlaubsKonto kontoAusZeile(const QVariantMap &z, const QTimeZone &zone)
-{
-    ResturlaubsKonto k;
-    k.id = textSpalte(z, u"id"_s);
-    k.mitarbeiterUid = textSpalte(z, u"mitarbeiter_uid"_s);
-    k.lizenzSchluessel = textSpalte(z, u"lizenz_schluessel"_s);
-    k.jahr = z.value(u"jahr"_s).toInt();
-    k.anspruchTage = z.value(u"anspruch_tage"_s).toInt();
-    k.genommenTage = z.value(u"genommen_tage"_s).toDouble();
-    k.uebertragVorjahr = z.value(u"uebertrag_vorjahr"_s).toDouble();
-    k.uebertragVerfaelltAm =
-        arbeitszeitform::liesZeit(textSpalte(z, u"uebertrag_verfaellt_iso"_s), zone);
-    arbeitszeitform::pflichtZeiten(
-        z, zone, {{u"geaendert_iso"_s, &k.geaendertAm}}, u"Urlaubskonto"_s, k.id);
-    return k;
-}
-
-// the cloud's fields and the row's columns they are read into
-const personalart::Feld kopieFelder[] = {
-    {"id", u"id"_s},
-    {"mitarbeiterUid", u"mitarbeiter_uid"_s},
-    {"mitarbeiterEmail", u"mitarbeiter_email"_s},
-    {"lizenzSchluessel", u"lizenz_schluessel"_s},
-    {"vonDatum", u"von_datum"_s},
-    {"bisDatum", u"bis_datum"_s},
-    {"arbeitstage", u"arbeitstage"_s},
-    {"art", u"art"_s},
-    {"bemerkung", u"bemerkung"_s},
-    {"status", u"status"_s},
-    {"genehmigerUid", u"genehmiger_uid"_s},
-    {"genehmigerName", u"genehmiger_name"_s},
-    {"genehmigtAm", u"genehmigt_iso"_s},
-    {"ablehnungsBegruendung", u"ablehnungs_begruendung"_s},
-    {"eingereichtAm", u"eingereicht_iso"_s},
-    {"geaendertAm", u"geaendert_iso"_s},
-};
-
-// A copy without its dates is none.
-std::optional<UrlaubsAntrag> ausKopie(const Dokument &d, const QTimeZone &zone)
-{
-    std::optional<UrlaubsAntrag> a = personalart::ausKopie<UrlaubsAntrag>(
-        d, kopieFelder, [&zone](const QVariantMap &z) { return antragAusZeile(z, zone); });
-    if (a && (a->vonDatum.isEmpty() || a->bisDatum.isEmpty()))
-        return std::nullopt;
-    return a;
+    static const personalfeld::Tabelle<K> f {
+        u"Urlaubskonto"_s,
+        {{personalfeld::id<K>(),
+          text(&K::mitarbeiterUid, u"mitarbeiter_uid"_s, nullptr),
+          text(&K::lizenzSchluessel, u"lizenz_schluessel"_s, nullptr),
+          zahlenwert(&K::jahr, u"jahr"_s, nullptr),
+          zahlenwert(&K::anspruchTage, u"anspruch_tage"_s, nullptr),
+          zahlenwert(&K::genommenTage, u"genommen_tage"_s, nullptr),
+          zahlenwert(&K::uebertragVorjahr, u"uebertrag_vorjahr"_s, nullptr),
+          zeit(&K::uebertragVerfaelltAm, u"uebertrag_verfaellt_iso"_s, nullptr),
+          pflichtZeit(&K::geaendertAm, u"geaendert_iso"_s, nullptr)}}};
+    return f;
 }
 
 QString kontoId(const QString &uid, int jahr)
@@ -107,47 +51,36 @@ QString kontoId(const QString &uid, int jahr)
     return u"konto_"_s + uid + u'_' + QString::number(jahr);
 }
 
-QVariantMap alsZeile(const UrlaubsAntrag &a)
-{
-    return {{u"id"_s, a.id},
-            {u"mitarbeiter_uid"_s, alsText(a.mitarbeiterUid)},
-            {u"mitarbeiter_email"_s, alsText(a.mitarbeiterEmail)},
-            {u"lizenz_schluessel"_s, alsText(a.lizenzSchluessel)},
-            {u"von_datum"_s, alsText(a.vonDatum)},
-            {u"bis_datum"_s, alsText(a.bisDatum)},
-            {u"arbeitstage"_s, a.arbeitstage},
-            {u"art"_s, urlaub::name(a.art)},
-            {u"bemerkung"_s, alsText(a.bemerkung)},
-            {u"status"_s, urlaub::name(a.status)},
-            {u"genehmiger_uid"_s, textOderNull(a.genehmigerUid)},
-            {u"genehmiger_name"_s, alsText(a.genehmigerName)},
-            {u"genehmigt_iso"_s, zeitOderNull(a.genehmigtAm)},
-            {u"ablehnungs_begruendung"_s, alsText(a.ablehnungsBegruendung)},
-            {u"sync_status"_s, a.synced ? u"synced"_s : u"pending"_s},
-            {u"eingereicht_iso"_s, arbeitszeitform::zeitText(a.eingereichtAm)},
-            {u"geaendert_iso"_s, arbeitszeitform::zeitText(a.geaendertAm)}};
-}
-
 PersonalArt<UrlaubsAntrag> urlaubArt()
 {
-    return {.art = u"urlaub"_s,
-            .tabelle = u"urlaubs_antraege"_s,
-            .ordnung = u"eingereicht_iso DESC"_s,
-            .ausZeile = &antragAusZeile,
-            .alsZeile = &alsZeile,
-            // the row's fields under their cloud names, optional ones only when set
-            .cloudForm =
-                [](const UrlaubsAntrag &a) {
-                    return personalart::kopieAusZeile(alsZeile(a), kopieFelder);
-                },
-            .ausKopie = &ausKopie,
-            .recht = [](const Mitarbeiterkreis &kreis) { return kreis.urlaubFreigabe(); },
-            .abgleich = PersonalAbgleich::wartendeMarke,
-            .nurInFirma = false,
-            .ohneRecht = u"Keine Berechtigung: Urlaub und Krankheit gibt nur frei, wer "
-                         u"Urlaubsanträge freigeben darf."_s,
-            .vorher = [](const UrlaubsAntrag &a,
-                         const UrlaubsAntrag &b) { return a.eingereichtAm > b.eingereichtAm; }};
+    return personalfeld::mitFeldern<U>(
+        {.art = u"urlaub"_s,
+         .tabelle = u"urlaubs_antraege"_s,
+         .ordnung = u"eingereicht_iso DESC"_s,
+         .recht = [](const Mitarbeiterkreis &kreis) { return kreis.urlaubFreigabe(); },
+         .abgleich = PersonalAbgleich::wartendeMarke,
+         .nurInFirma = false,
+         .ohneRecht = u"Keine Berechtigung: Urlaub und Krankheit gibt nur frei, wer "
+                      u"Urlaubsanträge freigeben darf."_s,
+         .vorher = [](const UrlaubsAntrag &a,
+                      const UrlaubsAntrag &b) { return a.eingereichtAm > b.eingereichtAm; },
+         .offen = [](const UrlaubsAntrag &a) { return a.status == UrlaubsStatus::eingereicht; }},
+        {u"Urlaubsantrag"_s,
+         {personalfeld::antragsteller<U>(),
+          {text(&U::vonDatum, u"von_datum"_s, "vonDatum"),
+           text(&U::bisDatum, u"bis_datum"_s, "bisDatum"),
+           zahlenwert(&U::arbeitstage, u"arbeitstage"_s, "arbeitstage"),
+           aufzaehlung(&U::art, u"art"_s, "art", &urlaub::name, &urlaub::artVon),
+           text(&U::bemerkung, u"bemerkung"_s, "bemerkung"),
+           aufzaehlung(&U::status, u"status"_s, "status", &urlaub::name, &urlaub::statusVon),
+           personalfeld::optionalerText(&U::genehmigerUid, u"genehmiger_uid"_s, "genehmigerUid"),
+           text(&U::genehmigerName, u"genehmiger_name"_s, "genehmigerName"),
+           zeit(&U::genehmigtAm, u"genehmigt_iso"_s, "genehmigtAm"),
+           text(&U::ablehnungsBegruendung, u"ablehnungs_begruendung"_s, "ablehnungsBegruendung")},
+          personalfeld::stand(&U::eingereichtAm, u"eingereicht_iso"_s, "eingereichtAm")},
+         // a request's row without an id still loads; a copy without its dates is none
+         {.idPflicht = false,
+          .kopieGilt = [](const U &a) { return !a.vonDatum.isEmpty() && !a.bisDatum.isEmpty(); }}});
 }
 
 json::Json kontoCloudForm(const ResturlaubsKonto &k)
@@ -193,7 +126,7 @@ void UrlaubStore::liesWeitere()
 {
     for (const QVariantMap &z : personaldb::sichtbareZeilen(
              m_db, u"resturlaubs_konten"_s, u"mitarbeiter_uid"_s, m_uid, m_schluessel))
-        m_konten.append(urlaubstore::kontoAusZeile(z, m_zone));
+        m_konten.append(urlaubstore::kontoFelder().lies(z, m_zone));
 }
 
 void UrlaubStore::nachLaden()
@@ -224,7 +157,7 @@ bool UrlaubStore::kontoSichern()
                 return &k;
         return nullptr;
     };
-    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
+    const QDateTime jetzt = this->jetzt();
     if (ResturlaubsKonto *k = finde(jahr)) {
         if (k->anspruchTage == *anspruch)
             return false;
@@ -266,25 +199,8 @@ bool UrlaubStore::kontoSichern()
 
 void UrlaubStore::speichereKonto(const ResturlaubsKonto &k)
 {
-    m_db.ausfuehren(
-        u"INSERT OR REPLACE INTO resturlaubs_konten (id, mitarbeiter_uid, lizenz_schluessel, "
-        "jahr, anspruch_tage, genommen_tage, uebertrag_vorjahr, uebertrag_verfaellt_iso, "
-        "geaendert_iso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-        {k.id,
-         urlaubstore::alsText(k.mitarbeiterUid),
-         urlaubstore::alsText(k.lizenzSchluessel),
-         k.jahr,
-         k.anspruchTage,
-         k.genommenTage,
-         k.uebertragVorjahr,
-         urlaubstore::zeitOderNull(k.uebertragVerfaelltAm),
-         arbeitszeitform::zeitText(k.geaendertAm)});
+    m_db.ersetzeZeile(u"resturlaubs_konten"_s, urlaubstore::kontoFelder().zeile(k));
     m_kontoSync.unawaitedPush(k, k.lizenzSchluessel);
-}
-
-QDate UrlaubStore::heute() const
-{
-    return m_uhr.jetzt().toTimeZone(m_zone).date();
 }
 
 QList<UrlaubsAntrag> UrlaubStore::alle() const
@@ -294,33 +210,19 @@ QList<UrlaubsAntrag> UrlaubStore::alle() const
 
 QList<UrlaubsAntrag> UrlaubStore::genehmigteDerFirma() const
 {
-    QList<UrlaubsAntrag> r;
     if (m_kreis.uid().isEmpty() || (!m_kreis.hrFreigabe() && !m_kreis.urlaubFreigabe()))
-        return r;
-    for (const UrlaubsAntrag &a : m_alle)
-        if (a.status == UrlaubsStatus::genehmigt)
-            r.append(a);
-    return r;
+        return {};
+    return wo(m_alle, [](const UrlaubsAntrag &a) { return a.status == UrlaubsStatus::genehmigt; });
 }
 
 QList<UrlaubsAntrag> UrlaubStore::eigene() const
 {
-    QList<UrlaubsAntrag> r;
-    if (m_uid.isEmpty())
-        return r;
-    for (const UrlaubsAntrag &a : m_alle)
-        if (a.mitarbeiterUid == m_uid)
-            r.append(a);
-    return r;
+    return eigeneSaetze();
 }
 
 QList<UrlaubsAntrag> UrlaubStore::offene() const
 {
-    QList<UrlaubsAntrag> r;
-    for (const UrlaubsAntrag &a : alle())
-        if (a.status == UrlaubsStatus::eingereicht)
-            r.append(a);
-    return r;
+    return wo(alle(), m_art.offen);
 }
 
 std::optional<UrlaubsAntrag> UrlaubStore::antrag(const QString &id) const
@@ -368,13 +270,7 @@ ResturlaubsSaldo UrlaubStore::saldo() const
 
 KrankheitsBilanz UrlaubStore::krankheitsBilanz(const QString &kennung) const
 {
-    return urlaub::krankheitsBilanz(m_alle, kennung, m_uhr.jetzt().toTimeZone(m_zone));
-}
-
-void UrlaubStore::pruefeFreigabe() const
-{
-    if (!m_kreis.urlaubFreigabe())
-        throw Fehler(m_art.ohneRecht);
+    return urlaub::krankheitsBilanz(m_alle, kennung, jetzt());
 }
 
 void UrlaubStore::pruefeDaten(const QDate &von, const QDate &bis)
@@ -394,12 +290,8 @@ UrlaubsAntrag UrlaubStore::einreichen(UrlaubsArt art,
     pruefeDaten(von, bis);
     if (art == UrlaubsArt::krankheit)
         throw Fehler(u"Krankheitstage trägt die Personalabteilung ein."_s);
-    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
-    UrlaubsAntrag a;
-    a.id = ids::uuid();
-    a.mitarbeiterUid = uid;
-    a.mitarbeiterEmail = m_kreis.email();
-    a.lizenzSchluessel = m_kreis.lizenzSchluessel();
+    const QDateTime jetzt = this->jetzt();
+    UrlaubsAntrag a = neuerAntrag(uid);
     a.vonDatum = urlaub::datumText(von);
     a.bisDatum = urlaub::datumText(bis);
     a.arbeitstage = urlaub::arbeitstageZwischen(von, bis, bundeslandFuer(uid, a.mitarbeiterEmail));
@@ -414,9 +306,9 @@ void UrlaubStore::aktualisieren(
     const QString &id, UrlaubsArt art, const QString &bemerkung, const QDate &von, const QDate &bis)
 {
     const QString uid = pruefeAngemeldet();
-    UrlaubsAntrag *alt = finde(id);
+    const UrlaubsAntrag *alt = offenerAntrag(id);
     // only the employee's own request, and only while nobody decided it
-    if (!alt || alt->status != UrlaubsStatus::eingereicht || alt->mitarbeiterUid != uid)
+    if (!alt || alt->mitarbeiterUid != uid)
         return;
     pruefeDaten(von, bis);
     if (art == UrlaubsArt::krankheit)
@@ -428,35 +320,30 @@ void UrlaubStore::aktualisieren(
         von, bis, bundeslandFuer(neu.mitarbeiterUid, neu.mitarbeiterEmail));
     neu.art = art;
     neu.bemerkung = bemerkung.trimmed();
-    neu.geaendertAm = m_uhr.jetzt().toTimeZone(m_zone);
-    schreibe(neu);
-    *finde(id) = neu;
-    emit geaendert();
+    neu.geaendertAm = jetzt();
+    ersetze(neu);
 }
 
 void UrlaubStore::zurueckziehen(const QString &id)
 {
     const QString uid = pruefeAngemeldet();
-    UrlaubsAntrag *alt = finde(id);
-    if (!alt || alt->status != UrlaubsStatus::eingereicht || alt->mitarbeiterUid != uid)
+    const UrlaubsAntrag *alt = offenerAntrag(id);
+    if (!alt || alt->mitarbeiterUid != uid)
         return;
     UrlaubsAntrag neu = *alt;
     neu.status = UrlaubsStatus::zurueckgezogen;
-    neu.geaendertAm = m_uhr.jetzt().toTimeZone(m_zone);
-    schreibe(neu);
-    *finde(id) = neu;
-    emit geaendert();
+    neu.geaendertAm = jetzt();
+    ersetze(neu);
 }
 
 void UrlaubStore::genehmigen(const QString &id, const QString &genehmigerName)
 {
-    const QString uid = pruefeAngemeldet();
-    pruefeFreigabe();
-    UrlaubsAntrag *alt = finde(id);
-    if (!alt || alt->status != UrlaubsStatus::eingereicht)
+    const QString uid = pruefeRecht();
+    const UrlaubsAntrag *alt = offenerAntrag(id);
+    if (!alt)
         return;
     UrlaubsAntrag neu = *alt;
-    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
+    const QDateTime jetzt = this->jetzt();
     neu.status = UrlaubsStatus::genehmigt;
     neu.genehmigerUid = uid;
     neu.genehmigerName = genehmigerName;
@@ -486,22 +373,16 @@ void UrlaubStore::ablehnen(const QString &id,
                            const QString &begruendung,
                            const QString &genehmigerName)
 {
-    const QString uid = pruefeAngemeldet();
-    pruefeFreigabe();
-    if (begruendung.trimmed().isEmpty())
-        throw Fehler(u"Begründung ist Pflicht bei Ablehnung."_s);
-    UrlaubsAntrag *alt = finde(id);
-    if (!alt || alt->status != UrlaubsStatus::eingereicht)
-        return;
-    UrlaubsAntrag neu = *alt;
-    neu.status = UrlaubsStatus::abgelehnt;
-    neu.genehmigerUid = uid;
-    neu.genehmigerName = genehmigerName;
-    neu.ablehnungsBegruendung = begruendung.trimmed();
-    neu.geaendertAm = m_uhr.jetzt().toTimeZone(m_zone);
-    schreibe(neu);
-    *finde(id) = neu;
-    emit geaendert();
+    (void)lehneAb(id,
+                  begruendung,
+                  u"Begründung ist Pflicht bei Ablehnung."_s,
+                  [&](UrlaubsAntrag &a, const QString &uid, const QString &grund) {
+                      a.status = UrlaubsStatus::abgelehnt;
+                      a.genehmigerUid = uid;
+                      a.genehmigerName = genehmigerName;
+                      a.ablehnungsBegruendung = grund;
+                      a.geaendertAm = jetzt();
+                  });
 }
 
 UrlaubsAntrag UrlaubStore::krankheitEintragen(const QString &name,
@@ -510,12 +391,11 @@ UrlaubsAntrag UrlaubStore::krankheitEintragen(const QString &name,
                                               const QDate &bis,
                                               const QString &mitarbeiterEmail)
 {
-    const QString uid = pruefeAngemeldet();
-    pruefeFreigabe();
+    const QString uid = pruefeRecht();
     if (mitarbeiterEmail.trimmed().isEmpty())
         throw Fehler(u"Bitte einen Mitarbeiter wählen."_s);
     pruefeDaten(von, bis);
-    const QDateTime jetzt = m_uhr.jetzt().toTimeZone(m_zone);
+    const QDateTime jetzt = this->jetzt();
     UrlaubsAntrag a;
     a.id = ids::zeitId(u"k_"_s);
     a.mitarbeiterUid = mitarbeiterEmail;

@@ -49,7 +49,6 @@ public:
     // employee's state, the request `antragId`'s employee or, for a new one, the signed-in user.
     [[nodiscard]] int
     arbeitstage(const QDate &von, const QDate &bis, const std::optional<QString> &antragId) const;
-    [[nodiscard]] QDate heute() const;
 
     UrlaubsAntrag
     einreichen(UrlaubsArt art, const QString &bemerkung, const QDate &von, const QDate &bis);
@@ -68,7 +67,6 @@ public:
                                      const QString &mitarbeiterEmail);
 
 private:
-    void pruefeFreigabe() const;
     static void pruefeDaten(const QDate &von, const QDate &bis);
     void leereWeitere() override { m_konten.clear(); }
     void liesWeitere() override;

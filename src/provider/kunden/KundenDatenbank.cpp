@@ -31,19 +31,6 @@ const QList<Spalte> &kundenSpalten()
     return s;
 }
 
-// `hochgeladen` marks rows already sent, so a sync sends only new ones, and only the author's.
-const QList<Spalte> &aktivitaetSpalten()
-{
-    static const QList<Spalte> s = partnerspalten::aktivitaeten(u"kundeId"_s);
-    return s;
-}
-
-const QList<Spalte> &aenderungSpalten()
-{
-    static const QList<Spalte> s = partnerspalten::aenderungen(u"kundeId"_s, textLeer);
-    return s;
-}
-
 const Spalte hochgeladenSpalte {u"hochgeladen"_s, flag};
 
 QString kundenDeklaration(const QString &name)
@@ -71,21 +58,6 @@ void legeInhaltsTabelleAn(Datenbank &db)
                   "hochgeladen INTEGER NOT NULL DEFAULT 0)"_s);
     db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_besprechungs_inhalte_kunde "
                   "ON besprechungs_inhalte(kundeId)"_s);
-}
-
-void legeKindTabellenAn(Datenbank &db, bool mitAnhaengen)
-{
-    BereichsTabelle a = kundendb::aktivitaetenTabelle();
-    a.spalten = aktivitaetSpalten();
-    if (!mitAnhaengen)
-        a.spalten.removeIf([](const Spalte &s) { return s.name == u"anhaenge"_s; });
-    db.ausfuehren(bereich::anlegeSql(a));
-    BereichsTabelle b = kundendb::aenderungenTabelle();
-    b.spalten = aenderungSpalten();
-    db.ausfuehren(bereich::anlegeSql(b));
-    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_aktivitaeten_kunde ON aktivitaeten(kundeId)"_s);
-    db.ausfuehren(
-        u"CREATE INDEX IF NOT EXISTS idx_aenderungen_kunde ON kunde_aenderungen(kundeId)"_s);
 }
 
 // Earlier builds deleted all but the newest row of a duplicated number, leaving their
@@ -133,7 +105,7 @@ QMap<int, std::function<void(Datenbank &)>> schritte()
                                  u"tags"_s,
                                  u"naechsterKontakt"_s},
                                 false);
-        legeKindTabellenAn(db, false);
+        partnerspalten::legeKindTabellenAn(db, kundendb::kindTabellen(), false);
     });
     s.insert(4, [](Datenbank &db) {
         if (!db.spalten(u"aktivitaeten"_s).contains(u"anhaenge"_s))
@@ -173,16 +145,14 @@ const BereichsTabelle &kundenTabelle()
     return t;
 }
 
-const BereichsTabelle &aktivitaetenTabelle()
+// `hochgeladen` marks rows already sent, so a sync sends only new ones, and only the author's.
+const partnerspalten::KindTabellen &kindTabellen()
 {
-    static const BereichsTabelle t {u"aktivitaeten"_s, aktivitaetSpalten(), u"datum DESC"_s, {}};
-    return t;
-}
-
-const BereichsTabelle &aenderungenTabelle()
-{
-    static const BereichsTabelle t {
-        u"kunde_aenderungen"_s, aenderungSpalten(), u"zeitpunkt DESC"_s, {}};
+    static const partnerspalten::KindTabellen t =
+        partnerspalten::kindTabellen(u"kundeId"_s,
+                                     textLeer,
+                                     {u"aktivitaeten"_s, u"idx_aktivitaeten_kunde"_s},
+                                     {u"kunde_aenderungen"_s, u"idx_aenderungen_kunde"_s});
     return t;
 }
 
@@ -193,7 +163,7 @@ const DatenbankSchema &schema()
         s.version = version;
         s.anlegen = [](Datenbank &db) {
             db.ausfuehren(bereich::anlegeSql(kundenTabelle()));
-            legeKindTabellenAn(db, true);
+            partnerspalten::legeKindTabellenAn(db, kindTabellen());
             legeInhaltsTabelleAn(db);
             bereich::legeEindeutigenIndexAn(db, kundenTabelle());
             bereich::legeListenIndexAn(db, kundenTabelle());

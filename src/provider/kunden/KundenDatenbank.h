@@ -2,6 +2,7 @@
 
 #include "plattform/Datenbank.h"
 #include "provider/bereich/BereichsTabelle.h"
+#include "provider/kunden/PartnerSpalten.h"
 
 // The customer file "torvalumen_crm.db": customers, their activities, the change log and the
 // bodies of their meeting notes, at schema version 19, and every upgrade step from version 1.
@@ -11,8 +12,15 @@ inline constexpr int version = 19;
 inline const QString dateiName = QStringLiteral("torvalumen_crm.db");
 
 [[nodiscard]] const BereichsTabelle &kundenTabelle();
-[[nodiscard]] const BereichsTabelle &aktivitaetenTabelle();
-[[nodiscard]] const BereichsTabelle &aenderungenTabelle();
+[[nodiscard]] const partnerspalten::KindTabellen &kindTabellen();
+[[nodiscard]] inline const BereichsTabelle &aktivitaetenTabelle()
+{
+    return kindTabellen().aktivitaeten.tabelle;
+}
+[[nodiscard]] inline const BereichsTabelle &aenderungenTabelle()
+{
+    return kindTabellen().aenderungen.tabelle;
+}
 [[nodiscard]] const DatenbankSchema &schema();
 
 } // namespace kundendb

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "plattform/Datenbank.h"
+#include "provider/bereich/BereichsTabelle.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 // The business-partner columns customers and suppliers gained in one upgrade of their files.
 // Both files add them in this order, so an older file of either kind grows to the same columns
@@ -88,6 +91,48 @@ inline QList<Spalte> aenderungen(const QString &partner, const QString &wert)
         {u"nutzerUid"_s, u"TEXT"_s},
         {u"nutzerName"_s, u"TEXT"_s},
     };
+}
+
+// A table of the partner's file and its index on the partner's column.
+struct KindTabelle
+{
+    BereichsTabelle tabelle;
+    QString index;
+};
+
+// A partner's activity history and change log beside his own table.
+struct KindTabellen
+{
+    KindTabelle aktivitaeten;
+    KindTabelle aenderungen;
+};
+
+// Those tables as the kind's file names them, each `{table, index}`: the activities newest
+// first, the changes likewise; `partner` and `wert` as for `aktivitaeten` and `aenderungen`.
+inline KindTabellen kindTabellen(const QString &partner,
+                                 const QString &wert,
+                                 const std::pair<QString, QString> &aktivitaetenName,
+                                 const std::pair<QString, QString> &aenderungenName)
+{
+    return {{{aktivitaetenName.first, aktivitaeten(partner), u"datum DESC"_s, {}},
+             aktivitaetenName.second},
+            {{aenderungenName.first, aenderungen(partner, wert), u"zeitpunkt DESC"_s, {}},
+             aenderungenName.second}};
+}
+
+// Makes both tables and their indexes where they are missing; without `mitAnhaengen` the
+// activities as files before attachments had them, for the step that adds the column.
+inline void legeKindTabellenAn(Datenbank &db, const KindTabellen &t, bool mitAnhaengen = true)
+{
+    BereichsTabelle a = t.aktivitaeten.tabelle;
+    if (!mitAnhaengen)
+        a.spalten.removeIf([](const Spalte &s) { return s.name == u"anhaenge"_s; });
+    db.ausfuehren(bereich::anlegeSql(a));
+    db.ausfuehren(bereich::anlegeSql(t.aenderungen.tabelle));
+    // the names are the file's constants, the partner's column the second of each table
+    for (const KindTabelle *k : {&t.aktivitaeten, &t.aenderungen})
+        db.ausfuehren(u"CREATE INDEX IF NOT EXISTS "_s + k->index + u" ON "_s + k->tabelle.tabelle
+                      + u'(' + k->tabelle.spalten.at(1).name + u')');
 }
 
 } // namespace partnerspalten

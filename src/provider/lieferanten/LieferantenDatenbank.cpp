@@ -57,29 +57,6 @@ void fuegeLieferantenSpaltenHinzu(Datenbank &db, const QStringList &namen)
     fuegeFehlendeHinzu(db, u"lieferanten"_s, spalten);
 }
 
-const QList<Spalte> &aktivitaetSpalten()
-{
-    static const QList<Spalte> s = partnerspalten::aktivitaeten(u"lieferantId"_s);
-    return s;
-}
-
-const QList<Spalte> &aenderungSpalten()
-{
-    static const QList<Spalte> s =
-        partnerspalten::aenderungen(u"lieferantId"_s, u"TEXT NOT NULL"_s);
-    return s;
-}
-
-void legeKindTabellenAn(Datenbank &db)
-{
-    db.ausfuehren(bereich::anlegeSql(lieferantendb::aktivitaetenTabelle()));
-    db.ausfuehren(bereich::anlegeSql(lieferantendb::aenderungenTabelle()));
-    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_la_lieferant "
-                  "ON lieferant_aktivitaeten(lieferantId)"_s);
-    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_lae_lieferant "
-                  "ON lieferant_aenderungen(lieferantId)"_s);
-}
-
 QMap<int, std::function<void(Datenbank &)>> schritte()
 {
     const auto spalten = [](QStringList namen) {
@@ -117,7 +94,7 @@ QMap<int, std::function<void(Datenbank &)>> schritte()
                                u"eigentuemerId"_s,
                                u"freigegebeneUids"_s,
                                u"vollzugriffUids"_s});
-        legeKindTabellenAn(db);
+        partnerspalten::legeKindTabellenAn(db, kindTabellen());
     });
     s.insert(3, spalten({u"kontaktEmail"_s, u"kontaktTelefon"_s, u"uglDialekt"_s}));
     s.insert(4, spalten({u"datevKreditorenkonto"_s, u"skontoProzent"_s, u"skontoFristTage"_s}));
@@ -151,17 +128,13 @@ const BereichsTabelle &lieferantenTabelle()
     return t;
 }
 
-const BereichsTabelle &aktivitaetenTabelle()
+const partnerspalten::KindTabellen &kindTabellen()
 {
-    static const BereichsTabelle t {
-        u"lieferant_aktivitaeten"_s, aktivitaetSpalten(), u"datum DESC"_s, {}};
-    return t;
-}
-
-const BereichsTabelle &aenderungenTabelle()
-{
-    static const BereichsTabelle t {
-        u"lieferant_aenderungen"_s, aenderungSpalten(), u"zeitpunkt DESC"_s, {}};
+    static const partnerspalten::KindTabellen t =
+        partnerspalten::kindTabellen(u"lieferantId"_s,
+                                     u"TEXT NOT NULL"_s,
+                                     {u"lieferant_aktivitaeten"_s, u"idx_la_lieferant"_s},
+                                     {u"lieferant_aenderungen"_s, u"idx_lae_lieferant"_s});
     return t;
 }
 
@@ -172,7 +145,7 @@ const DatenbankSchema &schema()
             lieferantenTabelle(), lieferantenWahl(), version, schritte(), false);
         s.anlegen = [neu = s.anlegen](Datenbank &db) {
             neu(db);
-            legeKindTabellenAn(db);
+            partnerspalten::legeKindTabellenAn(db, kindTabellen());
         };
         return s;
     }();

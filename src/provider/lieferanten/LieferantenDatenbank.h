@@ -2,6 +2,7 @@
 
 #include "plattform/Datenbank.h"
 #include "provider/bereich/BereichsTabelle.h"
+#include "provider/kunden/PartnerSpalten.h"
 
 // The supplier file "torvalumen_artikel.db": suppliers, their activities and their change log at
 // schema version 10, and every upgrade step from version 1. The file is shared with the general
@@ -12,8 +13,15 @@ inline constexpr int version = 10;
 inline const QString dateiName = QStringLiteral("torvalumen_artikel.db");
 
 [[nodiscard]] const BereichsTabelle &lieferantenTabelle();
-[[nodiscard]] const BereichsTabelle &aktivitaetenTabelle();
-[[nodiscard]] const BereichsTabelle &aenderungenTabelle();
+[[nodiscard]] const partnerspalten::KindTabellen &kindTabellen();
+[[nodiscard]] inline const BereichsTabelle &aktivitaetenTabelle()
+{
+    return kindTabellen().aktivitaeten.tabelle;
+}
+[[nodiscard]] inline const BereichsTabelle &aenderungenTabelle()
+{
+    return kindTabellen().aenderungen.tabelle;
+}
 [[nodiscard]] const DatenbankSchema &schema();
 
 } // namespace lieferantendb

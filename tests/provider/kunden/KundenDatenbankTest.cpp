@@ -2,11 +2,13 @@
 
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
+#include "provider/lieferanten/LieferantenDatenbank.h"
 
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +43,63 @@ TEST(KundenDatenbank, NeueDateiHatDieAktuelleVersionUndAlleSpalten)
     // the stored 13 and 8 columns and the mark of rows already sent
     EXPECT_EQ(db->spalten(u"aktivitaeten"_s).size(), 14);
     EXPECT_EQ(db->spalten(u"kunde_aenderungen"_s).size(), 9);
+}
+
+// A partner's activity history and change log, in a new file of either kind, as the files
+// of earlier builds hold them: each indexed on the partner's column under the name older files
+// know, the change log's values declared as that kind's files were made.
+TEST(KundenDatenbank, KindTabellenBeiderPartnerWieInAelterenDateien)
+{
+    const QString aktivitaeten =
+        u"(id TEXT PRIMARY KEY, %1 TEXT NOT NULL, typ TEXT NOT NULL, datum TEXT NOT NULL, "
+        "beschreibung TEXT NOT NULL, ergebnis TEXT, naechsteAktion TEXT, naechsteAktionAm TEXT, "
+        "ansprechpartnerId TEXT, projektId TEXT, anhaenge TEXT NOT NULL DEFAULT '[]', "
+        "nutzerUid TEXT, nutzerName TEXT"_s;
+    const QString aenderungen = u"(id TEXT PRIMARY KEY, %1 TEXT NOT NULL, zeitpunkt TEXT NOT NULL, "
+                                "feld TEXT NOT NULL, alterWert %2, neuerWert %2, nutzerUid TEXT, "
+                                "nutzerName TEXT"_s;
+    struct Fall
+    {
+        QString datei;
+        DatenbankSchema schema;
+        QList<std::pair<QString, QString>> erwartet;
+    };
+    const Fall faelle[] = {
+        {u"crm.db"_s,
+         kundendb::schema(),
+         {{u"aktivitaeten"_s,
+           u"CREATE TABLE aktivitaeten "_s + aktivitaeten.arg(u"kundeId"_s)
+               + u", hochgeladen INTEGER NOT NULL DEFAULT 0)"_s},
+          {u"kunde_aenderungen"_s,
+           u"CREATE TABLE kunde_aenderungen "_s
+               + aenderungen.arg(u"kundeId"_s, u"TEXT NOT NULL DEFAULT ''"_s)
+               + u", hochgeladen INTEGER NOT NULL DEFAULT 0)"_s},
+          {u"idx_aktivitaeten_kunde"_s,
+           u"CREATE INDEX idx_aktivitaeten_kunde ON aktivitaeten(kundeId)"_s},
+          {u"idx_aenderungen_kunde"_s,
+           u"CREATE INDEX idx_aenderungen_kunde ON kunde_aenderungen(kundeId)"_s}}},
+        {u"artikel.db"_s,
+         lieferantendb::schema(),
+         {{u"lieferant_aktivitaeten"_s,
+           u"CREATE TABLE lieferant_aktivitaeten "_s + aktivitaeten.arg(u"lieferantId"_s) + u')'},
+          {u"lieferant_aenderungen"_s,
+           u"CREATE TABLE lieferant_aenderungen "_s
+               + aenderungen.arg(u"lieferantId"_s, u"TEXT NOT NULL"_s) + u')'},
+          {u"idx_la_lieferant"_s,
+           u"CREATE INDEX idx_la_lieferant ON lieferant_aktivitaeten(lieferantId)"_s},
+          {u"idx_lae_lieferant"_s,
+           u"CREATE INDEX idx_lae_lieferant ON lieferant_aenderungen(lieferantId)"_s}}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        QTemporaryDir tmp;
+        const auto db = Datenbank::oeffne(tmp.filePath(f.datei), f.schema);
+        for (const auto &[name, sql] : f.erwartet) {
+            const auto zeile = db->eine(u"SELECT sql FROM sqlite_master WHERE name = ?"_s, {name});
+            ASSERT_TRUE(zeile) << name.toStdString();
+            EXPECT_EQ(zeile->value(u"sql"_s).toString(), sql);
+        }
+    }
 }
 
 TEST(KundenDatenbank, Version1WirdAufDieAktuelleVersionGebracht)
