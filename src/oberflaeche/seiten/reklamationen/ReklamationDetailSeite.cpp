@@ -61,16 +61,14 @@ const RueckgabeArt<ReklamationModel, ReklamationPosition> &reklamationsArt()
         {},
         Modul::auftraege,
         u"Reklamationen"_s,
-        // every credit is counted from the selling price
-        &P::vkProEinheitInCent,
         {true,
-         formular::bezeichnungen(reklamation::alleGruende()),
-         formular::bezeichnungen(reklamation::alleLoesungen()),
+         formular::bezeichnungen(alleWerte<ReklamationGrund>()),
+         formular::bezeichnungen(alleWerte<ReklamationLoesung>()),
          {BelegNotizZielgruppe::kundeReklamation}},
-        [](const P &p) { return stelle(reklamation::alleGruende(), p.grund); },
-        [](P &p, int i) { setzeAus(reklamation::alleGruende(), p.grund, i); },
-        [](const P &p) { return stelle(reklamation::alleLoesungen(), p.loesung); },
-        [](P &p, int i) { setzeAus(reklamation::alleLoesungen(), p.loesung, i); },
+        [](const P &p) { return stelle(alleWerte<ReklamationGrund>(), p.grund); },
+        [](P &p, int i) { setzeAus(alleWerte<ReklamationGrund>(), p.grund, i); },
+        [](const P &p) { return stelle(alleWerte<ReklamationLoesung>(), p.loesung); },
+        [](P &p, int i) { setzeAus(alleWerte<ReklamationLoesung>(), p.loesung, i); },
         [](const ReklamationModel &r, const pdf::Absender &a) {
             return pdf::reklamationPdf(r, a);
         }};

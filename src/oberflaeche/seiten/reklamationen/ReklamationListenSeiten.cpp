@@ -213,7 +213,7 @@ QWidget *reklamationenListe(const ReklamationSeitenDienste &d, Router *router, Q
                                                u"report_problem"_s,
                                                u"reklamationen"_s,
                                                u"Reklamationen"_s,
-                                               reklamation::alleStatus(),
+                                               alleWerte<ReklamationStatus>(),
                                                d.rechte,
                                                Modul::auftraege);
     o.suchHinweis = u"Suche (Reklamations-Nr, Kunde, Bezug) …"_s;
@@ -232,7 +232,7 @@ QWidget *retourenListe(const ReklamationSeitenDienste &d, Router *router, QWidge
         u"Lieferant"_s,
         u"/retoure/"_s,
         [](const RetoureModel &r, BelegListenModell::Kachel &k) {
-            if (const qint64 erwartet = r.erwarteteGutschriftInCent(); erwartet > 0)
+            if (const qint64 erwartet = r.gesamtGutschriftInCent(); erwartet > 0)
                 k.betragZusatz = reklamation::betragText(erwartet) + u" erwartet"_s;
             k.datum = reklamation::datumText(r.erstelltAm);
             if (!r.bezugBestellnummer.isEmpty())
@@ -245,7 +245,7 @@ QWidget *retourenListe(const ReklamationSeitenDienste &d, Router *router, QWidge
                                                u"assignment_return"_s,
                                                u"retouren"_s,
                                                u"Retouren"_s,
-                                               retoure::alleStatus(),
+                                               alleWerte<RetoureStatus>(),
                                                d.rechte,
                                                Modul::bestellungen);
     o.suchHinweis = u"Suche (Retoure-Nr, Lieferant, Bezug) …"_s;

@@ -48,20 +48,19 @@ const RueckgabeArt<RetoureModel, RetourePosition> &retourenArt()
         u"genau einmal."_s,
         Modul::bestellungen,
         u"Retouren"_s,
-        &P::ekProEinheitInCent,
         {false,
          [] {
              QStringList l;
-             for (RetoureGrund g : retoure::alleGruende())
+             for (RetoureGrund g : alleWerte<RetoureGrund>())
                  l << bezeichnung(g);
              return l;
          }(),
          {},
          {BelegNotizZielgruppe::lieferantReklamation}},
-        [](const P &p) { return static_cast<int>(retoure::alleGruende().indexOf(p.grund)); },
+        [](const P &p) { return static_cast<int>(alleWerte<RetoureGrund>().indexOf(p.grund)); },
         [](P &p, int i) {
-            if (i >= 0 && i < retoure::alleGruende().size())
-                p.grund = retoure::alleGruende().at(i);
+            if (i >= 0 && i < alleWerte<RetoureGrund>().size())
+                p.grund = alleWerte<RetoureGrund>().at(i);
         },
         {},
         {},
@@ -181,7 +180,7 @@ void RetoureDetailSeite::zeigeKopf(const RetoureModel &r)
         fakten << u"Lager: "_s
                 + zahl::anzahl(r.gebuchtePositionIds.size(), u"Position"_s, u"Positionen"_s)
                 + u" gebucht"_s;
-    const qint64 erwartet = r.erwarteteGutschriftInCent();
+    const qint64 erwartet = r.gesamtGutschriftInCent();
     zeigeStatus(bezeichnung(r.status),
                 statusTon(r.status),
                 statusSymbol(r.status),

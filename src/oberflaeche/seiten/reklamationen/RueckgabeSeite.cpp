@@ -336,7 +336,7 @@ template <typename A, typename P, typename N> void RueckgabeSeite<A, P, N>::zeig
                                               p.bestellEinheit,
                                               p.verpackungsmenge,
                                               p.appArtikelId,
-                                              p.*(art.preis),
+                                              p.*P::preis(),
                                               art.grund(p),
                                               art.loesung ? art.loesung(p) : 0,
                                               p.erledigt,
@@ -357,11 +357,10 @@ template <typename A, typename P, typename N> void RueckgabeSeite<A, P, N>::zeig
                         f(q);
             });
         };
-        qint64 P::*const preis = art.preis;
         RekPositionsZeile::Rueckrufe rueckrufe {
             [an](const QString &t) { an([t](P &q) { q.bezeichnung = t; }); },
             [an](double m) { an([m](P &q) { q.menge = m; }); },
-            [an, preis](qint64 c) { an([c, preis](P &q) { q.*preis = c; }); },
+            [an](qint64 c) { an([c](P &q) { q.*P::preis() = c; }); },
             [an](BestellEinheit e, const QString &kurz) {
                 an([e, kurz](P &q) {
                     q.bestellEinheit = e;

@@ -30,8 +30,8 @@ class QPushButton;
 class QVBoxLayout;
 
 // What a complaint's page and a return's page differ in besides their head: names, the
-// module whose rights govern the kind, the price its lines count by, the reasons and (for a
-// complaint) the solutions of a line, and its paper.
+// module whose rights govern the kind, the reasons and (for a complaint) the solutions of a
+// line, and its paper. A line's price is the one its kind counts the credit by (`P::preis`).
 template <typename A, typename P> struct RueckgabeArt
 {
     // "Reklamation": the bar's title, the paper's file name, the notices
@@ -49,7 +49,6 @@ template <typename A, typename P> struct RueckgabeArt
     Modul modul;
     // "Reklamationen", as the notice of a missing right names the kind
     QString rechtBereich;
-    qint64 P::*preis;
     RekPositionsZeile::Art zeilenArt;
     // a line's reason (and solution) as the index of the row's choice, and back
     std::function<int(const P &)> grund;
