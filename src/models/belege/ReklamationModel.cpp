@@ -95,16 +95,13 @@ quint32 farbe(ReklamationStatus s)
 const json::Schema<ReklamationPosition> &jsonSchema(const ReklamationPosition *)
 {
     using P = ReklamationPosition;
-    static const auto s = json::mitRest<P>([](json::Schema<P> &s) {
-        const belegschema::Felder<P> f {s};
-        rueckgabeschema::herkunft(f);
+    static const auto s = rueckgabeschema::zeile<P>([](const belegschema::Felder<P> &f) {
         rueckgabeschema::ware(f);
         f.ganz("vkProEinheitInCent", &P::vkProEinheitInCent);
-        s.feld("grund", &P::grund).sonst(ReklamationGrund::sonstiges);
-        s.feld("loesung", &P::loesung).sonst(ReklamationLoesung::offen);
+        f.s.feld("grund", &P::grund).sonst(ReklamationGrund::sonstiges);
+        f.s.feld("loesung", &P::loesung).sonst(ReklamationLoesung::offen);
         f.flag("erledigt", &P::erledigt);
-        s.feld("ersatzMenge", &P::ersatzMenge).sonst({});
-        f.notizen("notizen", &P::notizen);
+        f.s.feld("ersatzMenge", &P::ersatzMenge).sonst({});
     });
     return s;
 }

@@ -85,16 +85,13 @@ QList<RetoureSchritt> schritteAb(RetoureStatus s)
 const json::Schema<RetourePosition> &jsonSchema(const RetourePosition *)
 {
     using P = RetourePosition;
-    static const auto s = json::mitRest<P>([](json::Schema<P> &s) {
-        const belegschema::Felder<P> f {s};
-        rueckgabeschema::herkunft(f);
+    static const auto s = rueckgabeschema::zeile<P>([](const belegschema::Felder<P> &f) {
         f.text("herstellerArtNr", &P::herstellerArtNr);
         f.text("ean", &P::ean);
         f.text("lieferantenArtikelnummer", &P::lieferantenArtikelnummer);
         rueckgabeschema::ware(f);
-        s.feld("grund", &P::grund).sonst(RetoureGrund::sonstiges);
+        f.s.feld("grund", &P::grund).sonst(RetoureGrund::sonstiges);
         f.flag("erledigt", &P::erledigt);
-        f.notizen("notizen", &P::notizen);
     });
     return s;
 }

@@ -27,6 +27,20 @@ template <typename P> void ware(const belegschema::Felder<P> &f)
     f.ganz("ekProEinheitInCent", &P::ekProEinheitInCent);
 }
 
+// The stored form of a kind's line: where it came from first, then the kind's own keys
+// (`eigene`), its notes last, and the keys this build does not know kept for a newer one.
+template <typename P>
+[[nodiscard]] json::Schema<P> zeile(void (*eigene)(const belegschema::Felder<P> &f))
+{
+    json::Schema<P> s;
+    const belegschema::Felder<P> f {s};
+    herkunft(f);
+    eigene(f);
+    f.notizen("notizen", &P::notizen);
+    s.extras(&P::extras);
+    return s;
+}
+
 // A document's id, number and its references (id and number of each document it came from),
 // which head every stored complaint and return.
 template <auto... bezuege, typename A> void anfang(const belegschema::Felder<A> &f)
