@@ -10,25 +10,11 @@
 // from the member, so it is written once.
 namespace belegschema {
 
-namespace detail {
-
-// GCC writes "[with auto feld = &Typ::name; ...]", Clang "[feld = &Typ::name]".
-template <auto feld> consteval std::string_view feldName()
-{
-    const std::string_view funktion = __PRETTY_FUNCTION__;
-    const std::string_view marke = "feld = ";
-    const auto anfang = funktion.find(marke) + marke.size();
-    const auto ende = funktion.find_first_of(";]", anfang);
-    const std::string_view qualifiziert = funktion.substr(anfang, ende - anfang);
-    return qualifiziert.substr(qualifiziert.rfind(':') + 1);
-}
-
-} // namespace detail
-
 // the key of a member stored under its own name: `eigenerSchluessel<&A::nummer>()` is "nummer"
 template <auto feld> [[nodiscard]] std::string eigenerSchluessel()
 {
-    constexpr std::string_view name = detail::feldName<feld>();
+    // read as an enumerator's spelling is: the last name of "&Typ::name"
+    constexpr std::string_view name = enumtabelle::enumeratorName<feld>();
     static_assert(enumtabelle::istBezeichner(name), "kein Member");
     return std::string(name);
 }
