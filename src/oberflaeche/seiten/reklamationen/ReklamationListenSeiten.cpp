@@ -180,14 +180,10 @@ void neueRetoure(BelegListenSeite &seite, const ReklamationSeitenDienste &d)
     RetoureLieferantDialog dialog(angebot, u"Lieferant auswählen"_s, &seite);
     if (dialog.exec() != QDialog::Accepted || !dialog.gewaehlt())
         return;
-    const LieferantModel &l = *dialog.gewaehlt();
-    RetoureModel r;
-    r.lieferantId = l.id;
-    r.lieferantenname = l.name;
-    r.lieferantenAdresse = l.adresseFreitext;
-    r.lieferantenEmail = l.kontaktEmail;
-    r.lieferantenKundennummer = l.kundennummer;
-    rekAnlegen(seite, d.retouren.erstellen(r), u"/retoure/"_s, u"Retoure nicht angelegt: "_s);
+    rekAnlegen(seite,
+               d.retouren.erstellen(retoure::fuerLieferant(*dialog.gewaehlt())),
+               u"/retoure/"_s,
+               u"Retoure nicht angelegt: "_s);
 }
 
 } // namespace
