@@ -276,7 +276,7 @@ Dokument retoureDokument(const RetoureModel &r, const Absender &absender)
     if (!r.einleitungsText.isEmpty())
         fluss << text(r.einleitungsText, rekKoerper()) << abstand(12);
     QList<Zelle> banner {{Breite::anteilig(), {rekPaar(u"Grund:"_s, bezeichnung(r.hauptgrund))}}};
-    if (const qint64 erwartet = r.erwarteteGutschriftInCent(); erwartet > 0)
+    if (const qint64 erwartet = r.gesamtGutschriftInCent(); erwartet > 0)
         banner << Zelle {Breite::nachInhalt(),
                          {text(u"Erwartete Gutschrift:"_s, rekKleinGrau(), Ausrichtung::rechts),
                           text(reklamation::betragText(erwartet),

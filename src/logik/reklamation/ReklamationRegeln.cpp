@@ -222,6 +222,13 @@ void setzeLieferant(RetoureModel &r, const LieferantModel &l)
 
 } // namespace
 
+RetoureModel fuerLieferant(const LieferantModel &lieferant)
+{
+    RetoureModel r;
+    setzeLieferant(r, lieferant);
+    return r;
+}
+
 RetoureModel ausReklamation(const ReklamationModel &k, const LieferantModel &lieferant)
 {
     RetoureModel r;

@@ -79,6 +79,9 @@ namespace retoure {
 
 // A complaint's reason as a return's: "zu wenig geliefert" is nothing to send back.
 [[nodiscard]] RetoureGrund grundAus(ReklamationGrund g);
+// A new return to `lieferant` with his data as they are now: name, address (the structured one,
+// else the free text), mail, our customer number there and the first contact.
+[[nodiscard]] RetoureModel fuerLieferant(const LieferantModel &lieferant);
 // The return of a complaint's goods to `lieferant`: every line with its purchase price (no
 // sales prices), the complaint as reference and its reason in the introduction.
 [[nodiscard]] RetoureModel ausReklamation(const ReklamationModel &r,

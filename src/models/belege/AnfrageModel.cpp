@@ -10,9 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const EnumTabelle<AnfrageStatus> &anfrageStatusTabelle()
+const EnumTabelle<AnfrageStatus> &belegTabelle(AnfrageStatus)
 {
     using T = AnfrageStatus;
     static const EnumTabelle<T> t {
@@ -28,7 +26,7 @@ const EnumTabelle<AnfrageStatus> &anfrageStatusTabelle()
     return t;
 }
 
-const EnumTabelle<AnfragePositionsTyp> &anfrageTypTabelle()
+const EnumTabelle<AnfragePositionsTyp> &belegTabelle(AnfragePositionsTyp)
 {
     using T = AnfragePositionsTyp;
     static const EnumTabelle<T> t {
@@ -41,7 +39,7 @@ const EnumTabelle<AnfragePositionsTyp> &anfrageTypTabelle()
     return t;
 }
 
-const EnumTabelle<AnfrageKategorie> &anfrageKategorieTabelle()
+const EnumTabelle<AnfrageKategorie> &belegTabelle(AnfrageKategorie)
 {
     using T = AnfrageKategorie;
     return eigeneTabelle<T::leuchten,
@@ -54,28 +52,6 @@ const EnumTabelle<AnfrageKategorie> &anfrageKategorieTabelle()
                          T::kabel,
                          T::sonderverbraucher,
                          T::sonstiges>();
-}
-
-} // namespace
-
-const NamensTabelle<AnfrageStatus> &namensTabelle(AnfrageStatus)
-{
-    return anfrageStatusTabelle().namen();
-}
-
-const NamensTabelle<AnfragePositionsTyp> &namensTabelle(AnfragePositionsTyp)
-{
-    return anfrageTypTabelle().namen();
-}
-
-const NamensTabelle<AnfrageKategorie> &namensTabelle(AnfrageKategorie)
-{
-    return anfrageKategorieTabelle().namen();
-}
-
-QString bezeichnung(AnfrageStatus wert)
-{
-    return anfrageStatusTabelle().bezeichnung(wert);
 }
 
 AnfragePosition AnfragePosition::neu(const QString &bezeichnung,
@@ -129,29 +105,6 @@ namespace anfrage {
 bool istBearbeitbar(AnfrageStatus s)
 {
     return s != AnfrageStatus::storniert && s != AnfrageStatus::archiviert;
-}
-
-const QList<AnfrageStatus> &alleStatus()
-{
-    static const QList<AnfrageStatus> l = belegschema::werteVon(anfrageStatusTabelle());
-    return l;
-}
-
-const QList<AnfrageKategorie> &alleKategorien()
-{
-    static const QList<AnfrageKategorie> l = belegschema::werteVon(anfrageKategorieTabelle());
-    return l;
-}
-
-const QList<AnfragePositionsTyp> &alleTypen()
-{
-    static const QList<AnfragePositionsTyp> l = belegschema::werteVon(anfrageTypTabelle());
-    return l;
-}
-
-QString typLabel(AnfragePositionsTyp t)
-{
-    return anfrageTypTabelle().bezeichnung(t);
 }
 
 } // namespace anfrage

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "kern/NamensTabelle.h"
+#include "kern/EnumTabelle.h"
 #include "kern/json/JsonFwd.h"
 #include "kern/json/Rest.h"
+#include "models/belege/BelegAufzaehlung.h"
 #include "models/belege/BelegKopf.h"
 #include "models/belege/BelegNotiz.h"
 #include "models/belege/BelegWare.h"
@@ -134,22 +135,16 @@ struct AnfrageModel : BelegKopf
     [[nodiscard]] int anzahlEchterPositionen() const;
 };
 
+// "Entwurf", "Antwort erhalten", "Im Angebot"
+const EnumTabelle<AnfrageStatus> &belegTabelle(AnfrageStatus);
+const EnumTabelle<AnfragePositionsTyp> &belegTabelle(AnfragePositionsTyp);
+const EnumTabelle<AnfrageKategorie> &belegTabelle(AnfrageKategorie);
+const json::Schema<AnfragePosition> &jsonSchema(const AnfragePosition *);
+const json::Schema<AnfrageModel> &jsonSchema(const AnfrageModel *);
+
 namespace anfrage {
 
 // Nothing but the editable states may still be changed on the page; a draft also in its head.
 [[nodiscard]] bool istBearbeitbar(AnfrageStatus s);
-[[nodiscard]] const QList<AnfrageStatus> &alleStatus();
-[[nodiscard]] const QList<AnfrageKategorie> &alleKategorien();
-[[nodiscard]] const QList<AnfragePositionsTyp> &alleTypen();
-[[nodiscard]] QString typLabel(AnfragePositionsTyp t);
 
 } // namespace anfrage
-
-const NamensTabelle<AnfrageStatus> &namensTabelle(AnfrageStatus);
-const NamensTabelle<AnfragePositionsTyp> &namensTabelle(AnfragePositionsTyp);
-const NamensTabelle<AnfrageKategorie> &namensTabelle(AnfrageKategorie);
-const json::Schema<AnfragePosition> &jsonSchema(const AnfragePosition *);
-const json::Schema<AnfrageModel> &jsonSchema(const AnfrageModel *);
-
-// "Entwurf", "Antwort erhalten", "Im Angebot"
-[[nodiscard]] QString bezeichnung(AnfrageStatus wert);

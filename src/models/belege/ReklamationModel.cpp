@@ -1,8 +1,6 @@
 #include "models/belege/ReklamationModel.h"
 
 #include "kern/EnumTabelle.h"
-#include "kern/Geld.h"
-#include "kern/Id.h"
 #include "kern/json/Schema.h"
 #include "models/belege/BelegSchemaFelder.h"
 #include "models/belege/RueckgabeSchema.h"
@@ -11,9 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const EnumTabelle<ReklamationStatus, quint32> &rekStatusTabelle()
+const EnumTabelle<ReklamationStatus, quint32> &belegTabelle(ReklamationStatus)
 {
     using T = ReklamationStatus;
     static const EnumTabelle<T, quint32> t {
@@ -27,7 +23,7 @@ const EnumTabelle<ReklamationStatus, quint32> &rekStatusTabelle()
     return t;
 }
 
-const EnumTabelle<ReklamationGrund> &rekGrundTabelle()
+const EnumTabelle<ReklamationGrund> &belegTabelle(ReklamationGrund)
 {
     using T = ReklamationGrund;
     static const EnumTabelle<T> t {
@@ -43,7 +39,7 @@ const EnumTabelle<ReklamationGrund> &rekGrundTabelle()
     return t;
 }
 
-const EnumTabelle<ReklamationLoesung> &rekLoesungTabelle()
+const EnumTabelle<ReklamationLoesung> &belegTabelle(ReklamationLoesung)
 {
     using T = ReklamationLoesung;
     static const EnumTabelle<T> t {
@@ -57,7 +53,7 @@ const EnumTabelle<ReklamationLoesung> &rekLoesungTabelle()
     return t;
 }
 
-const EnumTabelle<ReklamationAuszahlungArt> &rekAuszahlungTabelle()
+const EnumTabelle<ReklamationAuszahlungArt> &belegTabelle(ReklamationAuszahlungArt)
 {
     using T = ReklamationAuszahlungArt;
     // `extern` is a keyword, so the value is spelled with a trailing underscore in code only.
@@ -68,7 +64,7 @@ const EnumTabelle<ReklamationAuszahlungArt> &rekAuszahlungTabelle()
     return t;
 }
 
-const EnumTabelle<ReklamationKorrekturPfad> &rekPfadTabelle()
+const EnumTabelle<ReklamationKorrekturPfad> &belegTabelle(ReklamationKorrekturPfad)
 {
     using T = ReklamationKorrekturPfad;
     static const EnumTabelle<T> t {
@@ -79,63 +75,6 @@ const EnumTabelle<ReklamationKorrekturPfad> &rekPfadTabelle()
     return t;
 }
 
-} // namespace
-
-const NamensTabelle<ReklamationStatus> &namensTabelle(ReklamationStatus)
-{
-    return rekStatusTabelle().namen();
-}
-const NamensTabelle<ReklamationGrund> &namensTabelle(ReklamationGrund)
-{
-    return rekGrundTabelle().namen();
-}
-const NamensTabelle<ReklamationLoesung> &namensTabelle(ReklamationLoesung)
-{
-    return rekLoesungTabelle().namen();
-}
-const NamensTabelle<ReklamationAuszahlungArt> &namensTabelle(ReklamationAuszahlungArt)
-{
-    return rekAuszahlungTabelle().namen();
-}
-const NamensTabelle<ReklamationKorrekturPfad> &namensTabelle(ReklamationKorrekturPfad)
-{
-    return rekPfadTabelle().namen();
-}
-
-QString bezeichnung(ReklamationStatus wert)
-{
-    return rekStatusTabelle().bezeichnung(wert);
-}
-QString bezeichnung(ReklamationGrund wert)
-{
-    return rekGrundTabelle().bezeichnung(wert);
-}
-QString bezeichnung(ReklamationLoesung wert)
-{
-    return rekLoesungTabelle().bezeichnung(wert);
-}
-QString bezeichnung(ReklamationAuszahlungArt wert)
-{
-    return rekAuszahlungTabelle().bezeichnung(wert);
-}
-QString bezeichnung(ReklamationKorrekturPfad wert)
-{
-    return rekPfadTabelle().bezeichnung(wert);
-}
-
-ReklamationPosition ReklamationPosition::neu(const QString &bezeichnung)
-{
-    ReklamationPosition p;
-    p.id = ids::uuid();
-    p.bezeichnung = bezeichnung;
-    return p;
-}
-
-qint64 ReklamationPosition::gutschriftInCent() const
-{
-    return geld::mal(vkProEinheitInCent, menge);
-}
-
 int ReklamationModel::offeneAnzahl() const
 {
     return static_cast<int>(
@@ -144,42 +83,11 @@ int ReklamationModel::offeneAnzahl() const
         }));
 }
 
-qint64 ReklamationModel::gesamtGutschriftInCent() const
-{
-    qint64 summe = 0;
-    for (const ReklamationPosition &p : positionen)
-        summe += p.gutschriftInCent();
-    return summe;
-}
-
 namespace reklamation {
-
-const QList<ReklamationStatus> &alleStatus()
-{
-    static const QList<ReklamationStatus> l = belegschema::werteVon(rekStatusTabelle());
-    return l;
-}
-
-const QList<ReklamationGrund> &alleGruende()
-{
-    static const QList<ReklamationGrund> l = belegschema::werteVon(rekGrundTabelle());
-    return l;
-}
-
-const QList<ReklamationLoesung> &alleLoesungen()
-{
-    static const QList<ReklamationLoesung> l = belegschema::werteVon(rekLoesungTabelle());
-    return l;
-}
 
 quint32 farbe(ReklamationStatus s)
 {
-    return rekStatusTabelle().daten(s);
-}
-
-qint64 naechstePositionsNummer(const QList<ReklamationPosition> &positionen)
-{
-    return belegschema::naechstePositionsNummer(positionen);
+    return belegTabelle(s).daten(s);
 }
 
 } // namespace reklamation
@@ -187,16 +95,13 @@ qint64 naechstePositionsNummer(const QList<ReklamationPosition> &positionen)
 const json::Schema<ReklamationPosition> &jsonSchema(const ReklamationPosition *)
 {
     using P = ReklamationPosition;
-    static const auto s = json::mitRest<P>([](json::Schema<P> &s) {
-        const belegschema::Felder<P> f {s};
-        rueckgabeschema::herkunft(f);
+    static const auto s = rueckgabeschema::zeile<P>([](const belegschema::Felder<P> &f) {
         rueckgabeschema::ware(f);
         f.ganz("vkProEinheitInCent", &P::vkProEinheitInCent);
-        s.feld("grund", &P::grund).sonst(ReklamationGrund::sonstiges);
-        s.feld("loesung", &P::loesung).sonst(ReklamationLoesung::offen);
+        f.s.feld("grund", &P::grund).sonst(ReklamationGrund::sonstiges);
+        f.s.feld("loesung", &P::loesung).sonst(ReklamationLoesung::offen);
         f.flag("erledigt", &P::erledigt);
-        s.feld("ersatzMenge", &P::ersatzMenge).sonst({});
-        f.notizen("notizen", &P::notizen);
+        f.s.feld("ersatzMenge", &P::ersatzMenge).sonst({});
     });
     return s;
 }
@@ -206,37 +111,28 @@ const json::Schema<ReklamationModel> &jsonSchema(const ReklamationModel *)
     using A = ReklamationModel;
     static const auto s = json::einmal<A>([](json::Schema<A> &s) {
         const belegschema::Felder<A> f {s};
-        f.id();
-        f.text("nummer", &A::nummer);
-        f.text("bezugAuftragId", &A::bezugAuftragId);
-        f.text("bezugAuftragsnummer", &A::bezugAuftragsnummer);
-        f.text("bezugLieferscheinId", &A::bezugLieferscheinId);
-        f.text("bezugLieferscheinnummer", &A::bezugLieferscheinnummer);
-        f.text("bezugRechnungId", &A::bezugRechnungId);
-        f.text("bezugRechnungsnummer", &A::bezugRechnungsnummer);
-        s.feld("kundeId", &A::kundeId).sonst({});
+        rueckgabeschema::anfang<&A::bezugAuftragId,
+                                &A::bezugAuftragsnummer,
+                                &A::bezugLieferscheinId,
+                                &A::bezugLieferscheinnummer,
+                                &A::bezugRechnungId,
+                                &A::bezugRechnungsnummer>(f);
+        f.optText("kundeId", &A::kundeId);
         f.text("kundennummer", &A::kundennummer);
         f.kopf("kundenname", "kundenTelefon");
-        s.feld("projektId", &A::projektId).sonst({});
-        f.zeiten();
-        f.optZeit("eingegangenAm", &A::eingegangenAm);
-        f.optZeit("bearbeitetAm", &A::bearbeitetAm);
-        f.optZeit("erledigtAm", &A::erledigtAm);
-        s.feld("status", &A::status).sonst(ReklamationStatus::eingegangen);
-        s.feld("hauptgrund", &A::hauptgrund).sonst(ReklamationGrund::sonstiges);
+        rueckgabeschema::stand<&A::eingegangenAm, &A::bearbeitetAm>(f);
         s.feld("hauptloesung", &A::hauptloesung).sonst(ReklamationLoesung::offen);
         s.feld("auszahlungArt", &A::auszahlungArt).sonst(ReklamationAuszahlungArt::extern_);
         s.feld("korrekturPfad", &A::korrekturPfad).sonst(ReklamationKorrekturPfad::offen);
         // true only for the integer 1 or true: a text "1" is no stored flag
         f.flag("bezugRechnungBezahltSnapshot", &A::bezugRechnungBezahltSnapshot);
         rueckgabeschema::texte(f);
-        f.text("folgeGutschriftId", &A::folgeGutschriftId);
-        f.text("folgeStornoRechnungId", &A::folgeStornoRechnungId);
-        f.text("folgeKorrekturRechnungId", &A::folgeKorrekturRechnungId);
-        f.text("folgeLieferscheinId", &A::folgeLieferscheinId);
-        f.text("folgeRetoureId", &A::folgeRetoureId);
-        f.kopf("eigentuemerId", "lizenzSchluessel");
-        f.positionen("positionen", &A::positionen);
+        belegschema::eigeneTexte<&A::folgeGutschriftId,
+                                 &A::folgeStornoRechnungId,
+                                 &A::folgeKorrekturRechnungId,
+                                 &A::folgeLieferscheinId,
+                                 &A::folgeRetoureId>(f);
+        rueckgabeschema::ende(f);
         f.rest();
     });
     return s;

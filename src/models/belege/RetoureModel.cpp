@@ -1,20 +1,14 @@
 #include "models/belege/RetoureModel.h"
 
 #include "kern/EnumTabelle.h"
-#include "kern/Geld.h"
-#include "kern/Id.h"
 #include "kern/json/Schema.h"
 #include "models/belege/BelegSchemaFelder.h"
 #include "models/belege/ReklamationModel.h"
 #include "models/belege/RueckgabeSchema.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const EnumTabelle<RetoureStatus, quint32> &retStatusTabelle()
+const EnumTabelle<RetoureStatus, quint32> &belegTabelle(RetoureStatus)
 {
     using T = RetoureStatus;
     static const EnumTabelle<T, quint32> t {
@@ -33,7 +27,7 @@ const EnumTabelle<RetoureStatus, quint32> &retStatusTabelle()
 
 // The reasons a return shares with the complaint it is often made from read as the
 // complaint names them; only our own ordering error is the return's alone.
-const EnumTabelle<RetoureGrund> &retGrundTabelle()
+const EnumTabelle<RetoureGrund> &belegTabelle(RetoureGrund)
 {
     using T = RetoureGrund;
     using R = ReklamationGrund;
@@ -50,63 +44,11 @@ const EnumTabelle<RetoureGrund> &retGrundTabelle()
     return t;
 }
 
-} // namespace
-
-const NamensTabelle<RetoureStatus> &namensTabelle(RetoureStatus)
-{
-    return retStatusTabelle().namen();
-}
-const NamensTabelle<RetoureGrund> &namensTabelle(RetoureGrund)
-{
-    return retGrundTabelle().namen();
-}
-QString bezeichnung(RetoureStatus wert)
-{
-    return retStatusTabelle().bezeichnung(wert);
-}
-QString bezeichnung(RetoureGrund wert)
-{
-    return retGrundTabelle().bezeichnung(wert);
-}
-
-RetourePosition RetourePosition::neu(const QString &bezeichnung)
-{
-    RetourePosition p;
-    p.id = ids::uuid();
-    p.bezeichnung = bezeichnung;
-    return p;
-}
-
-qint64 RetourePosition::gutschriftErwartungInCent() const
-{
-    return geld::mal(ekProEinheitInCent, menge);
-}
-
-qint64 RetoureModel::erwarteteGutschriftInCent() const
-{
-    qint64 summe = 0;
-    for (const RetourePosition &p : positionen)
-        summe += p.gutschriftErwartungInCent();
-    return summe;
-}
-
 namespace retoure {
-
-const QList<RetoureStatus> &alleStatus()
-{
-    static const QList<RetoureStatus> l = belegschema::werteVon(retStatusTabelle());
-    return l;
-}
-
-const QList<RetoureGrund> &alleGruende()
-{
-    static const QList<RetoureGrund> l = belegschema::werteVon(retGrundTabelle());
-    return l;
-}
 
 quint32 farbe(RetoureStatus s)
 {
-    return retStatusTabelle().daten(s);
+    return belegTabelle(s).daten(s);
 }
 
 bool istOffen(RetoureStatus s)
@@ -138,26 +80,18 @@ QList<RetoureSchritt> schritteAb(RetoureStatus s)
     return l;
 }
 
-qint64 naechstePositionsNummer(const QList<RetourePosition> &positionen)
-{
-    return belegschema::naechstePositionsNummer(positionen);
-}
-
 } // namespace retoure
 
 const json::Schema<RetourePosition> &jsonSchema(const RetourePosition *)
 {
     using P = RetourePosition;
-    static const auto s = json::mitRest<P>([](json::Schema<P> &s) {
-        const belegschema::Felder<P> f {s};
-        rueckgabeschema::herkunft(f);
+    static const auto s = rueckgabeschema::zeile<P>([](const belegschema::Felder<P> &f) {
         f.text("herstellerArtNr", &P::herstellerArtNr);
         f.text("ean", &P::ean);
         f.text("lieferantenArtikelnummer", &P::lieferantenArtikelnummer);
         rueckgabeschema::ware(f);
-        s.feld("grund", &P::grund).sonst(RetoureGrund::sonstiges);
+        f.s.feld("grund", &P::grund).sonst(RetoureGrund::sonstiges);
         f.flag("erledigt", &P::erledigt);
-        f.notizen("notizen", &P::notizen);
     });
     return s;
 }
@@ -167,28 +101,18 @@ const json::Schema<RetoureModel> &jsonSchema(const RetoureModel *)
     using A = RetoureModel;
     static const auto s = json::einmal<A>([](json::Schema<A> &s) {
         const belegschema::Felder<A> f {s};
-        f.id();
-        f.text("nummer", &A::nummer);
-        f.text("bezugBestellungId", &A::bezugBestellungId);
-        f.text("bezugBestellnummer", &A::bezugBestellnummer);
-        f.text("bezugWareneingangId", &A::bezugWareneingangId);
-        f.text("bezugWareneingangsnummer", &A::bezugWareneingangsnummer);
-        f.text("bezugReklamationId", &A::bezugReklamationId);
-        f.text("bezugReklamationsnummer", &A::bezugReklamationsnummer);
+        rueckgabeschema::anfang<&A::bezugBestellungId,
+                                &A::bezugBestellnummer,
+                                &A::bezugWareneingangId,
+                                &A::bezugWareneingangsnummer,
+                                &A::bezugReklamationId,
+                                &A::bezugReklamationsnummer>(f);
         f.lieferant();
-        s.feld("projektId", &A::projektId).sonst({});
-        f.zeiten();
-        f.optZeit("versendetAm", &A::versendetAm);
-        f.optZeit("bestaetigtAm", &A::bestaetigtAm);
-        f.optZeit("gutschriftErhaltenAm", &A::gutschriftErhaltenAm);
-        f.optZeit("erledigtAm", &A::erledigtAm);
-        s.feld("status", &A::status).sonst(RetoureStatus::entwurf);
-        s.feld("hauptgrund", &A::hauptgrund).sonst(RetoureGrund::sonstiges);
+        rueckgabeschema::stand<&A::versendetAm, &A::bestaetigtAm, &A::gutschriftErhaltenAm>(f);
         f.text("erhalteneGutschriftNummer", &A::erhalteneGutschriftNummer);
         f.ganz("erhaltenerGutschriftBetragInCent", &A::erhaltenerGutschriftBetragInCent);
         rueckgabeschema::texte(f);
-        f.kopf("eigentuemerId", "lizenzSchluessel");
-        f.positionen("positionen", &A::positionen);
+        rueckgabeschema::ende(f);
         s.feld("gebuchtePositionIds", &A::gebuchtePositionIds).sonst({});
         f.rest();
     });

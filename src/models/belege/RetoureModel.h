@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kern/NamensTabelle.h"
+#include "kern/EnumTabelle.h"
 #include "kern/json/JsonFwd.h"
-#include "kern/json/Rest.h"
-#include "models/belege/BelegKopf.h"
+#include "models/belege/BelegAufzaehlung.h"
 #include "models/belege/BelegNotiz.h"
 #include "models/belege/BestellEinheit.h"
+#include "models/belege/RueckgabeBeleg.h"
 #include "models/belege/RueckgabeZeile.h"
 
 #include <QDateTime>
@@ -38,26 +38,25 @@ enum class RetoureGrund {
 using RetoureNotiz = BelegNotiz;
 
 // One returned line; an own article's line leaves the stock when the return is sent.
-struct RetourePosition : RueckgabeZeile
+struct RetourePosition : RueckgabeZeilenArt<RetourePosition>
 {
+    // the supplier credits what we paid
+    [[nodiscard]] static constexpr qint64 RetourePosition::*preis()
+    {
+        return &RetourePosition::ekProEinheitInCent;
+    }
+
     QString herstellerArtNr;
     QString ean;
     QString lieferantenArtikelnummer;
     RetoureGrund grund = RetoureGrund::sonstiges;
 
     bool operator==(const RetourePosition &) const = default;
-
-    [[nodiscard]] static RetourePosition neu(const QString &bezeichnung);
-    // round(EK × quantity), half away from zero
-    [[nodiscard]] qint64 gutschriftErwartungInCent() const;
 };
 
 // Goods that go back to a supplier. The supplier's data are copied at creation and stay.
-struct RetoureModel : BelegKopf
+struct RetoureModel : RueckgabeBeleg<RetourePosition, RetoureStatus::entwurf, RetoureGrund>
 {
-    QString id;
-    // "RET-2026-0000042"; empty until the company counter gave one
-    QString nummer;
     QString bezugBestellungId;
     QString bezugBestellnummer;
     QString bezugWareneingangId;
@@ -70,25 +69,15 @@ struct RetoureModel : BelegKopf
     QString lieferantenAnsprechpartner;
     QString lieferantenEmail;
     QString lieferantenKundennummer;
-    std::optional<QString> projektId;
-    QDateTime erstelltAm;
-    QDateTime geaendertAm;
     std::optional<QDateTime> versendetAm;
     std::optional<QDateTime> bestaetigtAm;
     std::optional<QDateTime> gutschriftErhaltenAm;
-    std::optional<QDateTime> erledigtAm;
-    RetoureStatus status = RetoureStatus::entwurf;
-    RetoureGrund hauptgrund = RetoureGrund::sonstiges;
     QString erhalteneGutschriftNummer;
     qint64 erhaltenerGutschriftBetragInCent = 0;
-    QList<RetourePosition> positionen;
     // lines whose goods have left the stock, so that a line is booked once
     QList<QString> gebuchtePositionIds;
-    json::Rest extras;
 
     bool operator==(const RetoureModel &) const = default;
-
-    [[nodiscard]] qint64 erwarteteGutschriftInCent() const;
 };
 
 // One step of a return: from which state, its label, the state it leads to and the date it
@@ -103,24 +92,18 @@ struct RetoureSchritt
     std::optional<QDateTime> RetoureModel::*datum;
 };
 
+const EnumTabelle<RetoureStatus, quint32> &belegTabelle(RetoureStatus);
+// "Entwurf", "Gutschrift erhalten"; "Fehlbestellung (unsere Schuld)"
+const EnumTabelle<RetoureGrund> &belegTabelle(RetoureGrund);
+const json::Schema<RetourePosition> &jsonSchema(const RetourePosition *);
+const json::Schema<RetoureModel> &jsonSchema(const RetoureModel *);
+
 namespace retoure {
 
-[[nodiscard]] const QList<RetoureStatus> &alleStatus();
-[[nodiscard]] const QList<RetoureGrund> &alleGruende();
 [[nodiscard]] quint32 farbe(RetoureStatus s);
 // A return is open until it is settled, archived or refused.
 [[nodiscard]] bool istOffen(RetoureStatus s);
 // The steps a return in state `s` may take; none from refused, settled or archived.
 [[nodiscard]] QList<RetoureSchritt> schritteAb(RetoureStatus s);
-[[nodiscard]] qint64 naechstePositionsNummer(const QList<RetourePosition> &positionen);
 
 } // namespace retoure
-
-const NamensTabelle<RetoureStatus> &namensTabelle(RetoureStatus);
-const NamensTabelle<RetoureGrund> &namensTabelle(RetoureGrund);
-const json::Schema<RetourePosition> &jsonSchema(const RetourePosition *);
-const json::Schema<RetoureModel> &jsonSchema(const RetoureModel *);
-
-// "Entwurf", "Gutschrift erhalten"; "Fehlbestellung (unsere Schuld)"
-[[nodiscard]] QString bezeichnung(RetoureStatus wert);
-[[nodiscard]] QString bezeichnung(RetoureGrund wert);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/belege/BelegEigeneSchluessel.h"
 #include "models/belege/BelegSchemaFelder.h"
 
 // What a complaint and a return store alike, each run at its place among the kind's keys,
@@ -24,6 +25,46 @@ template <typename P> void ware(const belegschema::Felder<P> &f)
     f.mengeUndEinheit();
     f.text("appArtikelId", &P::appArtikelId);
     f.ganz("ekProEinheitInCent", &P::ekProEinheitInCent);
+}
+
+// The stored form of a kind's line: where it came from first, then the kind's own keys
+// (`eigene`), its notes last, and the keys this build does not know kept for a newer one.
+template <typename P>
+[[nodiscard]] json::Schema<P> zeile(void (*eigene)(const belegschema::Felder<P> &f))
+{
+    json::Schema<P> s;
+    const belegschema::Felder<P> f {s};
+    herkunft(f);
+    eigene(f);
+    f.notizen("notizen", &P::notizen);
+    s.extras(&P::extras);
+    return s;
+}
+
+// A document's id, number and its references (id and number of each document it came from),
+// which head every stored complaint and return.
+template <auto... bezuege, typename A> void anfang(const belegschema::Felder<A> &f)
+{
+    f.id();
+    belegschema::eigeneTexte<&A::nummer, bezuege...>(f);
+}
+
+// The project, the creation and change time, the dates of the kind's steps with the date it
+// was settled last, and its state and main reason.
+template <auto... daten, typename A> void stand(const belegschema::Felder<A> &f)
+{
+    f.optText("projektId", &A::projektId);
+    f.zeiten();
+    belegschema::eigeneZeiten<daten..., &A::erledigtAm>(f);
+    f.s.template feld<typename A::Status>("status", &A::status).sonst(A::anfangsStatus);
+    f.s.template feld<typename A::Grund>("hauptgrund", &A::hauptgrund).sonst(A::Grund::sonstiges);
+}
+
+// the owner and licence of the head, then the lines
+template <typename A> void ende(const belegschema::Felder<A> &f)
+{
+    f.kopf("eigentuemerId", "lizenzSchluessel");
+    f.positionen("positionen", &A::positionen);
 }
 
 // a document's texts, internal note and head notes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kern/Geld.h"
+#include "kern/Id.h"
 #include "kern/json/Rest.h"
 #include "models/belege/BelegNotiz.h"
 #include "models/belege/BestellEinheit.h"
@@ -31,4 +33,26 @@ struct RueckgabeZeile
     json::Rest extras;
 
     bool operator==(const RueckgabeZeile &) const = default;
+};
+
+// The frame a kind's line is built on: a new line, and its credit counted from the price the
+// kind names as `P::preis()`: the selling price for a complaint, the purchase price for a
+// return.
+template <typename P> struct RueckgabeZeilenArt : RueckgabeZeile
+{
+    bool operator==(const RueckgabeZeilenArt &) const = default;
+
+    // A new unnumbered line with a fresh id; the caller numbers it.
+    [[nodiscard]] static P neu(const QString &bezeichnung)
+    {
+        P p;
+        p.id = ids::uuid();
+        p.bezeichnung = bezeichnung;
+        return p;
+    }
+    // round(price × quantity), half away from zero
+    [[nodiscard]] qint64 gutschriftInCent() const
+    {
+        return geld::mal(static_cast<const P &>(*this).*P::preis(), menge);
+    }
 };

@@ -86,7 +86,7 @@ BelegKnoten aus(const RetoureModel &r)
     k.partner = r.lieferantenname;
     k.datum = r.erstelltAm;
     k.status = namensTabelle(RetoureStatus {}).name(r.status);
-    k.betragInCent = r.erwarteteGutschriftInCent();
+    k.betragInCent = r.gesamtGutschriftInCent();
     k.projektId = r.projektId.value_or(QString());
     return k;
 }

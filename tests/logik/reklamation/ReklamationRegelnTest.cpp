@@ -336,3 +336,36 @@ TEST(ReklamationRegeln, ErledigungUndGutschrift)
     EXPECT_EQ(e.positionen.at(1).positionsNummer, 20);
     EXPECT_EQ(e.positionen.at(1).gesamtInCent, 0);
 }
+
+// A return made for a supplier carries his address as his card keeps it: the structured one
+// where it is filled (the free text is only its fallback), and the first contact. A return made
+// from the list once took the free text alone, so a supplier entered with street and town went
+// out without address.
+TEST(ReklamationRegeln, NeueRetoureTraegtDieAnschriftDesLieferanten)
+{
+    LieferantModel l;
+    l.id = u"l1"_s;
+    l.name = u"Elektro Nord"_s;
+    l.kundennummer = u"K-1"_s;
+    l.kontaktEmail = u"berg@nord.de"_s;
+    l.strasse = u"Hafenstr. 1"_s;
+    l.plz = u"20457"_s;
+    l.ort = u"Hamburg"_s;
+    AnsprechpartnerModel a;
+    a.name = u"Frau Berg"_s;
+    l.ansprechpartner = {a};
+    const RetoureModel r = retoure::fuerLieferant(l);
+    EXPECT_EQ(r.lieferantId, u"l1"_s);
+    EXPECT_EQ(r.lieferantenname, u"Elektro Nord"_s);
+    EXPECT_EQ(r.lieferantenAdresse, u"Hafenstr. 1, 20457 Hamburg"_s);
+    EXPECT_EQ(r.lieferantenAnsprechpartner, u"Frau Berg"_s);
+    EXPECT_EQ(r.lieferantenEmail, u"berg@nord.de"_s);
+    EXPECT_EQ(r.lieferantenKundennummer, u"K-1"_s);
+    EXPECT_EQ(r.status, RetoureStatus::entwurf);
+
+    LieferantModel nurText;
+    nurText.name = u"Kabel Süd"_s;
+    nurText.adresseFreitext = u"Postfach 7\n80331 München"_s;
+    EXPECT_EQ(retoure::fuerLieferant(nurText).lieferantenAdresse, u"Postfach 7\n80331 München"_s);
+    EXPECT_EQ(retoure::fuerLieferant(nurText).lieferantenAnsprechpartner, QString());
+}

@@ -3,6 +3,9 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
+#include "models/belege/AnfrageModel.h"
+#include "models/belege/BelegEigeneSchluessel.h"
+#include "models/belege/BelegSchemaFelder.h"
 #include "models/belege/RetoureModel.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +168,7 @@ TEST(ReklamationModel, GutschriftJeZeileGerundet)
         RetourePosition q = RetourePosition::neu(u"x"_s);
         q.ekProEinheitInCent = f.cent;
         q.menge = f.menge;
-        EXPECT_EQ(q.gutschriftErwartungInCent(), f.erwartet);
+        EXPECT_EQ(q.gutschriftInCent(), f.erwartet);
     }
     ReklamationModel r;
     r.positionen << ReklamationPosition::neu(u"a"_s) << ReklamationPosition::neu(u"b"_s);
@@ -176,7 +179,7 @@ TEST(ReklamationModel, GutschriftJeZeileGerundet)
     r.positionen[1].menge = 1.5;
     EXPECT_EQ(r.gesamtGutschriftInCent(), 167 + 2999);
     EXPECT_EQ(r.offeneAnzahl(), 1);
-    EXPECT_EQ(RetoureModel {}.erwarteteGutschriftInCent(), 0);
+    EXPECT_EQ(RetoureModel {}.gesamtGutschriftInCent(), 0);
 }
 
 // A return moves only forward, one step per state; from refused, settled and archived
@@ -201,10 +204,27 @@ TEST(ReklamationModel, RetoureSchritteUndNummern)
     EXPECT_TRUE(retoure::istOffen(S::gutschriftErhalten));
 
     QList<ReklamationPosition> zeilen;
-    EXPECT_EQ(reklamation::naechstePositionsNummer(zeilen), 10);
+    EXPECT_EQ(belegschema::naechstePositionsNummer(zeilen), 10);
     for (qint64 n : {10, 20, 50}) {
         zeilen << ReklamationPosition::neu(u"x"_s);
         zeilen.last().positionsNummer = n;
     }
-    EXPECT_EQ(reklamation::naechstePositionsNummer(zeilen), 60);
+    EXPECT_EQ(belegschema::naechstePositionsNummer(zeilen), 60);
 }
+
+namespace reklamationmodeltest {
+
+// A member stored under its own name is keyed by its spelling alone, whether it stands in the
+// kind, in the frame the kind is built on (whose name carries "::" in its arguments) or in the
+// head every document shares.
+TEST(ReklamationModel, EigeneSchluesselSindDieNamenDerMember)
+{
+    using belegschema::eigenerSchluessel;
+    EXPECT_EQ(eigenerSchluessel<&ReklamationModel::bezugAuftragId>(), "bezugAuftragId");
+    EXPECT_EQ(eigenerSchluessel<&ReklamationModel::nummer>(), "nummer");
+    EXPECT_EQ(eigenerSchluessel<&RetoureModel::erledigtAm>(), "erledigtAm");
+    EXPECT_EQ(eigenerSchluessel<&ReklamationModel::kundenname>(), "kundenname");
+    EXPECT_EQ(eigenerSchluessel<&AnfrageModel::lieferantAngebotId>(), "lieferantAngebotId");
+}
+
+} // namespace reklamationmodeltest

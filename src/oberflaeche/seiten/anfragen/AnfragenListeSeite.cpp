@@ -154,7 +154,7 @@ QWidget *seite(const AnfrageSeitenDienste &d, Router *router, QWidget *eltern)
     o.leerMitFilter = u"Keine Treffer mit aktuellem Filter."_s;
     o.suchHinweis = u"Nummer, Lieferant oder Kommission"_s;
     o.filter << ListenAnsicht::Filter {u"alle"_s, u"Alle"_s};
-    for (AnfrageStatus s : anfrage::alleStatus())
+    for (AnfrageStatus s : alleWerte<AnfrageStatus>())
         o.filter << ListenAnsicht::Filter {namensTabelle(s).name(s), bezeichnung(s)};
     o.zaehler = [](qsizetype n) { return QString::number(n) + u" insgesamt"_s; };
     o.zaehlerName = u"anfragenAnzahl"_s;

@@ -61,16 +61,14 @@ const RueckgabeArt<ReklamationModel, ReklamationPosition> &reklamationsArt()
         {},
         Modul::auftraege,
         u"Reklamationen"_s,
-        // every credit is counted from the selling price
-        &P::vkProEinheitInCent,
         {true,
-         formular::bezeichnungen(reklamation::alleGruende()),
-         formular::bezeichnungen(reklamation::alleLoesungen()),
+         formular::bezeichnungen(alleWerte<ReklamationGrund>()),
+         formular::bezeichnungen(alleWerte<ReklamationLoesung>()),
          {BelegNotizZielgruppe::kundeReklamation}},
-        [](const P &p) { return stelle(reklamation::alleGruende(), p.grund); },
-        [](P &p, int i) { setzeAus(reklamation::alleGruende(), p.grund, i); },
-        [](const P &p) { return stelle(reklamation::alleLoesungen(), p.loesung); },
-        [](P &p, int i) { setzeAus(reklamation::alleLoesungen(), p.loesung, i); },
+        [](const P &p) { return stelle(alleWerte<ReklamationGrund>(), p.grund); },
+        [](P &p, int i) { setzeAus(alleWerte<ReklamationGrund>(), p.grund, i); },
+        [](const P &p) { return stelle(alleWerte<ReklamationLoesung>(), p.loesung); },
+        [](P &p, int i) { setzeAus(alleWerte<ReklamationLoesung>(), p.loesung, i); },
         [](const ReklamationModel &r, const pdf::Absender &a) {
             return pdf::reklamationPdf(r, a);
         }};
@@ -191,7 +189,6 @@ QDialog *ReklamationDetailSeite::neuerKopfBogen()
 
 void ReklamationDetailSeite::uebernimmKopf(ReklamationModel &r, const ReklamationModel &k) const
 {
-    r.hauptgrund = k.hauptgrund;
     r.hauptloesung = k.hauptloesung;
     r.auszahlungArt = k.auszahlungArt;
 }
@@ -209,23 +206,20 @@ void ReklamationDetailSeite::zeigeKopf(const ReklamationModel &r)
                               {u"Erledigt"_s, r.erledigtAm}}),
                 wert > 0 ? reklamation::betragText(wert) : QString(),
                 QString::number(r.positionen.size()) + u" Pos."_s);
-    const QStringList bezug = bezugsNummern(
-        {{u"Auftr."_s, r.bezugAuftragsnummer},
-         {u"LS"_s, r.bezugLieferscheinnummer},
-         {u"RE"_s,
-          r.bezugRechnungsnummer.isEmpty() ? QString()
-                                           : r.bezugRechnungsnummer
-                  + (r.bezugRechnungBezahltSnapshot ? u" (bezahlt)"_s : u" (offen)"_s)}});
-    QString leiste = bezeichnung(r.hauptgrund) + u" · "_s + bezeichnung(r.hauptloesung);
-    if (!bezug.isEmpty())
-        leiste += u"   🔗 "_s + bezug.join(u" · "_s);
-    kopfLeiste()->setText(leiste);
+    zeigeLeiste(bezeichnung(r.hauptgrund) + u" · "_s + bezeichnung(r.hauptloesung),
+                u"   🔗 "_s,
+                {{u"Auftr."_s, r.bezugAuftragsnummer},
+                 {u"LS"_s, r.bezugLieferscheinnummer},
+                 {u"RE"_s,
+                  r.bezugRechnungsnummer.isEmpty() ? QString()
+                                                   : r.bezugRechnungsnummer
+                          + (r.bezugRechnungBezahltSnapshot ? u" (bezahlt)"_s : u" (offen)"_s)}});
     // a complaint without customer reaches him only through its reference document
-    zeigePartner(
-        r.kundenname.isEmpty()
-            ? QStringList {u"— ohne Kunde — (über Bezugs-Beleg)"_s}
-            : partnerZeilen(r.kundenname, r.kundenAdresse, r.kundenAnsprechpartner, r.kundenEmail),
-        r.kundenname.isEmpty());
+    zeigePartner(r.kundenname,
+                 r.kundenAdresse,
+                 r.kundenAnsprechpartner,
+                 r.kundenEmail,
+                 u"— ohne Kunde — (über Bezugs-Beleg)"_s);
     // the first follow-up document made, opened from here
     const std::pair<QString, QString> folge = !r.folgeGutschriftId.isEmpty()
         ? std::pair {u"→ Gutschrift öffnen"_s, u"/rechnung/"_s + r.folgeGutschriftId}

@@ -120,7 +120,7 @@ ReklamationPositionenDialog::ReklamationPositionenDialog(const QList<AuftragPosi
         menge->setToolTip(hoechstText);
         auto *grund = new QComboBox(angaben);
         grund->setObjectName(u"reklamationGrund_"_s + p.id);
-        for (ReklamationGrund g : reklamation::alleGruende())
+        for (ReklamationGrund g : alleWerte<ReklamationGrund>())
             grund->addItem(bezeichnung(g));
         a->addWidget(design::text(u"Reklam. Menge"_s, TextStil::klein, angaben));
         a->addWidget(menge);
@@ -154,7 +154,7 @@ ReklamationPositionenDialog::ReklamationPositionenDialog(const QList<AuftragPosi
                         m_wahl.insert(id, Wahl {voll, ReklamationGrund::sonstiges});
                         menge->setText(reklamation::mengeText(voll));
                         grund->setCurrentIndex(static_cast<int>(
-                            reklamation::alleGruende().indexOf(ReklamationGrund::sonstiges)));
+                            alleWerte<ReklamationGrund>().indexOf(ReklamationGrund::sonstiges)));
                     } else {
                         m_wahl.remove(id);
                     }
@@ -192,8 +192,8 @@ ReklamationPositionenDialog::ReklamationPositionenDialog(const QList<AuftragPosi
                     hoeheAnpassen();
                 });
         connect(grund, &QComboBox::currentIndexChanged, this, [this, id](int i) {
-            if (i >= 0 && i < reklamation::alleGruende().size() && m_wahl.contains(id))
-                m_wahl[id].grund = reklamation::alleGruende().at(i);
+            if (i >= 0 && i < alleWerte<ReklamationGrund>().size() && m_wahl.contains(id))
+                m_wahl[id].grund = alleWerte<ReklamationGrund>().at(i);
         });
     }
     zeilen->addStretch();

@@ -58,27 +58,28 @@ ReklamationKopfBogen::ReklamationKopfBogen(Anbindung anbindung, QWidget *parent)
 {
     const ReklamationModel r = m_an.aktuell();
     auto *grund = karte(u"Grund + Lösung"_s, u"report_problem"_s);
-    m_grund = new Formular({FormularZeile(u"Hauptgrund"_s,
-                                          u"hauptgrund"_s,
-                                          FeldArt::auswahl,
-                                          bezeichnung(r.hauptgrund),
-                                          {},
-                                          formular::bezeichnungen(reklamation::alleGruende())),
-                            FormularZeile(u"Lösung"_s,
-                                          u"hauptloesung"_s,
-                                          FeldArt::auswahl,
-                                          bezeichnung(r.hauptloesung),
-                                          {},
-                                          formular::bezeichnungen(reklamation::alleLoesungen()))},
-                           grund);
+    m_grund =
+        new Formular({FormularZeile(u"Hauptgrund"_s,
+                                    u"hauptgrund"_s,
+                                    FeldArt::auswahl,
+                                    bezeichnung(r.hauptgrund),
+                                    {},
+                                    formular::bezeichnungen(alleWerte<ReklamationGrund>())),
+                      FormularZeile(u"Lösung"_s,
+                                    u"hauptloesung"_s,
+                                    FeldArt::auswahl,
+                                    bezeichnung(r.hauptloesung),
+                                    {},
+                                    formular::bezeichnungen(alleWerte<ReklamationLoesung>()))},
+                     grund);
     m_grund->setObjectName(u"reklamationKopfGrund"_s);
     grund->fuegeHinzu(m_grund);
     connect(m_grund, &Formular::geaendert, this, [this] {
         const QHash<QString, QVariant> w = m_grund->werte();
         aendere([&w](ReklamationModel &k) {
-            if (const auto g = rkbWert(reklamation::alleGruende(), w.value(u"hauptgrund"_s)))
+            if (const auto g = rkbWert(alleWerte<ReklamationGrund>(), w.value(u"hauptgrund"_s)))
                 k.hauptgrund = *g;
-            if (const auto l = rkbWert(reklamation::alleLoesungen(), w.value(u"hauptloesung"_s)))
+            if (const auto l = rkbWert(alleWerte<ReklamationLoesung>(), w.value(u"hauptloesung"_s)))
                 k.hauptloesung = *l;
         });
     });

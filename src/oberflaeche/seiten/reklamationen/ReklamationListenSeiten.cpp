@@ -180,14 +180,10 @@ void neueRetoure(BelegListenSeite &seite, const ReklamationSeitenDienste &d)
     RetoureLieferantDialog dialog(angebot, u"Lieferant auswählen"_s, &seite);
     if (dialog.exec() != QDialog::Accepted || !dialog.gewaehlt())
         return;
-    const LieferantModel &l = *dialog.gewaehlt();
-    RetoureModel r;
-    r.lieferantId = l.id;
-    r.lieferantenname = l.name;
-    r.lieferantenAdresse = l.adresseFreitext;
-    r.lieferantenEmail = l.kontaktEmail;
-    r.lieferantenKundennummer = l.kundennummer;
-    rekAnlegen(seite, d.retouren.erstellen(r), u"/retoure/"_s, u"Retoure nicht angelegt: "_s);
+    rekAnlegen(seite,
+               d.retouren.erstellen(retoure::fuerLieferant(*dialog.gewaehlt())),
+               u"/retoure/"_s,
+               u"Retoure nicht angelegt: "_s);
 }
 
 } // namespace
@@ -213,7 +209,7 @@ QWidget *reklamationenListe(const ReklamationSeitenDienste &d, Router *router, Q
                                                u"report_problem"_s,
                                                u"reklamationen"_s,
                                                u"Reklamationen"_s,
-                                               reklamation::alleStatus(),
+                                               alleWerte<ReklamationStatus>(),
                                                d.rechte,
                                                Modul::auftraege);
     o.suchHinweis = u"Suche (Reklamations-Nr, Kunde, Bezug) …"_s;
@@ -232,7 +228,7 @@ QWidget *retourenListe(const ReklamationSeitenDienste &d, Router *router, QWidge
         u"Lieferant"_s,
         u"/retoure/"_s,
         [](const RetoureModel &r, BelegListenModell::Kachel &k) {
-            if (const qint64 erwartet = r.erwarteteGutschriftInCent(); erwartet > 0)
+            if (const qint64 erwartet = r.gesamtGutschriftInCent(); erwartet > 0)
                 k.betragZusatz = reklamation::betragText(erwartet) + u" erwartet"_s;
             k.datum = reklamation::datumText(r.erstelltAm);
             if (!r.bezugBestellnummer.isEmpty())
@@ -245,7 +241,7 @@ QWidget *retourenListe(const ReklamationSeitenDienste &d, Router *router, QWidge
                                                u"assignment_return"_s,
                                                u"retouren"_s,
                                                u"Retouren"_s,
-                                               retoure::alleStatus(),
+                                               alleWerte<RetoureStatus>(),
                                                d.rechte,
                                                Modul::bestellungen);
     o.suchHinweis = u"Suche (Retoure-Nr, Lieferant, Bezug) …"_s;

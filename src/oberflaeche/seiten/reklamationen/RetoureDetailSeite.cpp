@@ -48,20 +48,19 @@ const RueckgabeArt<RetoureModel, RetourePosition> &retourenArt()
         u"genau einmal."_s,
         Modul::bestellungen,
         u"Retouren"_s,
-        &P::ekProEinheitInCent,
         {false,
          [] {
              QStringList l;
-             for (RetoureGrund g : retoure::alleGruende())
+             for (RetoureGrund g : alleWerte<RetoureGrund>())
                  l << bezeichnung(g);
              return l;
          }(),
          {},
          {BelegNotizZielgruppe::lieferantReklamation}},
-        [](const P &p) { return static_cast<int>(retoure::alleGruende().indexOf(p.grund)); },
+        [](const P &p) { return static_cast<int>(alleWerte<RetoureGrund>().indexOf(p.grund)); },
         [](P &p, int i) {
-            if (i >= 0 && i < retoure::alleGruende().size())
-                p.grund = retoure::alleGruende().at(i);
+            if (i >= 0 && i < alleWerte<RetoureGrund>().size())
+                p.grund = alleWerte<RetoureGrund>().at(i);
         },
         {},
         {},
@@ -152,7 +151,6 @@ QDialog *RetoureDetailSeite::neuerKopfBogen()
 
 void RetoureDetailSeite::uebernimmKopf(RetoureModel &r, const RetoureModel &k) const
 {
-    r.hauptgrund = k.hauptgrund;
     r.erhalteneGutschriftNummer = k.erhalteneGutschriftNummer;
     r.erhaltenerGutschriftBetragInCent = k.erhaltenerGutschriftBetragInCent;
 }
@@ -181,29 +179,24 @@ void RetoureDetailSeite::zeigeKopf(const RetoureModel &r)
         fakten << u"Lager: "_s
                 + zahl::anzahl(r.gebuchtePositionIds.size(), u"Position"_s, u"Positionen"_s)
                 + u" gebucht"_s;
-    const qint64 erwartet = r.erwarteteGutschriftInCent();
+    const qint64 erwartet = r.gesamtGutschriftInCent();
     zeigeStatus(bezeichnung(r.status),
                 statusTon(r.status),
                 statusSymbol(r.status),
                 fakten,
                 erwartet > 0 ? reklamation::betragText(erwartet) + u" erwartet"_s : QString(),
                 zahl::anzahl(r.positionen.size(), u"Position"_s, u"Positionen"_s));
-    const QStringList bezug = bezugsNummern({{u"Best."_s, r.bezugBestellnummer},
-                                             {u"WE"_s, r.bezugWareneingangsnummer},
-                                             {u"Rekla"_s, r.bezugReklamationsnummer}});
-    QString zeile = u"Erstellt: "_s + reklamation::datumText(r.erstelltAm) + u" · "_s
-        + bezeichnung(r.hauptgrund);
-    if (!bezug.isEmpty())
-        zeile += u" · "_s + bezug.join(u" · "_s);
-    kopfLeiste()->setText(zeile);
-    zeigePartner(
-        r.lieferantenname.isEmpty()
-            ? QStringList {u"Kein Lieferant hinterlegt"_s}
-            : partnerZeilen(r.lieferantenname,
-                            partner::anschriftUnterNamen(r.lieferantenAdresse, r.lieferantenname),
-                            r.lieferantenAnsprechpartner,
-                            r.lieferantenEmail),
-        r.lieferantenname.isEmpty());
+    zeigeLeiste(u"Erstellt: "_s + reklamation::datumText(r.erstelltAm) + u" · "_s
+                    + bezeichnung(r.hauptgrund),
+                u" · "_s,
+                {{u"Best."_s, r.bezugBestellnummer},
+                 {u"WE"_s, r.bezugWareneingangsnummer},
+                 {u"Rekla"_s, r.bezugReklamationsnummer}});
+    zeigePartner(r.lieferantenname,
+                 partner::anschriftUnterNamen(r.lieferantenAdresse, r.lieferantenname),
+                 r.lieferantenAnsprechpartner,
+                 r.lieferantenEmail,
+                 u"Kein Lieferant hinterlegt"_s);
     QString summenText = u"Erwartete Gutschrift: "_s + reklamation::betragText(erwartet);
     if (r.erhaltenerGutschriftBetragInCent > 0)
         summenText +=

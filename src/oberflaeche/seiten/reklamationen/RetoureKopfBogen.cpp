@@ -45,7 +45,7 @@ RetoureKopfBogen::RetoureKopfBogen(Anbindung anbindung, QWidget *parent)
 
     auto *grund = karte(u"Hauptgrund"_s, u"report_problem"_s);
     QStringList gruende;
-    for (RetoureGrund g : retoure::alleGruende())
+    for (RetoureGrund g : alleWerte<RetoureGrund>())
         gruende << bezeichnung(g);
     m_grund = new Formular({FormularZeile(u"Hauptgrund"_s,
                                           u"hauptgrund"_s,
@@ -59,7 +59,7 @@ RetoureKopfBogen::RetoureKopfBogen(Anbindung anbindung, QWidget *parent)
     connect(m_grund, &Formular::geaendert, this, [this] {
         const QString gewaehlt = m_grund->werte().value(u"hauptgrund"_s).toString();
         aendere([&gewaehlt](RetoureModel &k) {
-            for (RetoureGrund g : retoure::alleGruende())
+            for (RetoureGrund g : alleWerte<RetoureGrund>())
                 if (bezeichnung(g) == gewaehlt)
                     k.hauptgrund = g;
         });

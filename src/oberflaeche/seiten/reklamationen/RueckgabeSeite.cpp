@@ -204,6 +204,7 @@ std::function<void(const A &)> RueckgabeSeite<A, P, N>::kopfZurueck()
 {
     return [this](const A &bogen) {
         aendere([this, &bogen](A &r) {
+            r.hauptgrund = bogen.hauptgrund;
             uebernimmKopf(r, bogen);
             belegkopf::uebernimm(r, bogen, belegkopf::Teil::texte | belegkopf::Teil::notizen);
         });
@@ -250,8 +251,20 @@ void RueckgabeSeite<A, P, N>::zeigeStatus(const QString &status,
 }
 
 template <typename A, typename P, typename N>
-void RueckgabeSeite<A, P, N>::zeigePartner(const QStringList &zeilen, bool fehlt)
+void RueckgabeSeite<A, P, N>::zeigePartner(const QString &name,
+                                           const QString &anschrift,
+                                           const QString &an,
+                                           const QString &mail,
+                                           const QString &ohne)
 {
+    const bool fehlt = name.isEmpty();
+    QStringList zeilen {fehlt ? ohne : name};
+    if (!fehlt && !anschrift.isEmpty())
+        zeilen << anschrift;
+    if (!fehlt && !an.isEmpty())
+        zeilen << u"z.Hd. "_s + an;
+    if (!fehlt && !mail.isEmpty())
+        zeilen << mail;
     m_partner->setText(zeilen.join(u'\n'));
     design::setzeTon(m_partner, fehlt ? Ton::fehler : Ton::neutral);
     m_kopfKarte->toene(fehlt ? std::optional<Ton>(Ton::fehler) : std::nullopt);
@@ -336,7 +349,7 @@ template <typename A, typename P, typename N> void RueckgabeSeite<A, P, N>::zeig
                                               p.bestellEinheit,
                                               p.verpackungsmenge,
                                               p.appArtikelId,
-                                              p.*(art.preis),
+                                              p.*P::preis(),
                                               art.grund(p),
                                               art.loesung ? art.loesung(p) : 0,
                                               p.erledigt,
@@ -357,11 +370,10 @@ template <typename A, typename P, typename N> void RueckgabeSeite<A, P, N>::zeig
                         f(q);
             });
         };
-        qint64 P::*const preis = art.preis;
         RekPositionsZeile::Rueckrufe rueckrufe {
             [an](const QString &t) { an([t](P &q) { q.bezeichnung = t; }); },
             [an](double m) { an([m](P &q) { q.menge = m; }); },
-            [an, preis](qint64 c) { an([c, preis](P &q) { q.*preis = c; }); },
+            [an](qint64 c) { an([c](P &q) { q.*P::preis() = c; }); },
             [an](BestellEinheit e, const QString &kurz) {
                 an([e, kurz](P &q) {
                     q.bestellEinheit = e;
@@ -426,22 +438,6 @@ template <typename A, typename P, typename N> void RueckgabeSeite<A, P, N>::gesp
 }
 
 template <typename A, typename P, typename N>
-QStringList RueckgabeSeite<A, P, N>::partnerZeilen(const QString &name,
-                                                   const QString &anschrift,
-                                                   const QString &an,
-                                                   const QString &mail)
-{
-    QStringList l {name};
-    if (!anschrift.isEmpty())
-        l << anschrift;
-    if (!an.isEmpty())
-        l << u"z.Hd. "_s + an;
-    if (!mail.isEmpty())
-        l << mail;
-    return l;
-}
-
-template <typename A, typename P, typename N>
 QStringList RueckgabeSeite<A, P, N>::datumsFakten(
     std::initializer_list<std::pair<QString, std::optional<QDateTime>>> daten)
 {
@@ -453,14 +449,18 @@ QStringList RueckgabeSeite<A, P, N>::datumsFakten(
 }
 
 template <typename A, typename P, typename N>
-QStringList
-RueckgabeSeite<A, P, N>::bezugsNummern(std::initializer_list<std::pair<QString, QString>> bezuege)
+void RueckgabeSeite<A, P, N>::zeigeLeiste(
+    QString text,
+    const QString &trenner,
+    std::initializer_list<std::pair<QString, QString>> bezuege)
 {
-    QStringList l;
+    QStringList nummern;
     for (const auto &[kurz, nummer] : bezuege)
         if (!nummer.isEmpty())
-            l << kurz + u' ' + nummer;
-    return l;
+            nummern << kurz + u' ' + nummer;
+    if (!nummern.isEmpty())
+        text += trenner + nummern.join(u" · "_s);
+    m_kopfLeiste->setText(text);
 }
 
 template class RueckgabeSeite<ReklamationModel, ReklamationPosition, ReklamationListeNotifier>;

@@ -30,8 +30,8 @@ class QPushButton;
 class QVBoxLayout;
 
 // What a complaint's page and a return's page differ in besides their head: names, the
-// module whose rights govern the kind, the price its lines count by, the reasons and (for a
-// complaint) the solutions of a line, and its paper.
+// module whose rights govern the kind, the reasons and (for a complaint) the solutions of a
+// line, and its paper. A line's price is the one its kind counts the credit by (`P::preis`).
 template <typename A, typename P> struct RueckgabeArt
 {
     // "Reklamation": the bar's title, the paper's file name, the notices
@@ -49,7 +49,6 @@ template <typename A, typename P> struct RueckgabeArt
     Modul modul;
     // "Reklamationen", as the notice of a missing right names the kind
     QString rechtBereich;
-    qint64 P::*preis;
     RekPositionsZeile::Art zeilenArt;
     // a line's reason (and solution) as the index of the row's choice, and back
     std::function<int(const P &)> grund;
@@ -82,7 +81,8 @@ protected:
     // The kind's head sheet on `kopfStand()`, handing its changes to `kopfZurueck()`; the page
     // opens it from the card and the menu, one at a time.
     [[nodiscard]] virtual QDialog *neuerKopfBogen() = 0;
-    // what the kind takes from the sheet's copy `bogen` into `r` besides its texts and notes
+    // what the kind takes from the sheet's copy `bogen` into `r` besides the main reason, the
+    // texts and notes
     virtual void uebernimmKopf(A &r, const A &bogen) const = 0;
     // the kind's part of the page drawn from `r`: the status head, the card's texts, the sum
     virtual void zeigeKopf(const A &r) = 0;
@@ -111,8 +111,18 @@ protected:
                      const QStringList &fakten,
                      const QString &betrag,
                      const QString &ueberBetrag);
-    // the partner's lines on the card; a document without partner is marked on the card
-    void zeigePartner(const QStringList &zeilen, bool fehlt);
+    // The partner on the card: name, address, "z.Hd. …" and mail, each that is set; a document
+    // without partner shows `ohne` instead and is marked on the card.
+    void zeigePartner(const QString &name,
+                      const QString &anschrift,
+                      const QString &an,
+                      const QString &mail,
+                      const QString &ohne);
+    // The card's line of facts: `text`, then after `trenner` "Best. B-1 · WE W-2" for each
+    // reference with a number, in the given order.
+    void zeigeLeiste(QString text,
+                     const QString &trenner,
+                     std::initializer_list<std::pair<QString, QString>> bezuege);
     void aendere(const std::function<void(A &)> &aenderung);
     void loeschen();
     [[nodiscard]] bool darf(Recht recht) const;
@@ -127,23 +137,13 @@ protected:
     [[nodiscard]] std::optional<A> &kopieZumAendern() { return m_kopie; }
     [[nodiscard]] QMenu *menue() const { return m_menue; }
     [[nodiscard]] OeffnendeKarte *kopfKarte() const { return m_kopfKarte; }
-    [[nodiscard]] QLabel *partnerText() const { return m_partner; }
-    [[nodiscard]] QLabel *kopfLeiste() const { return m_kopfLeiste; }
     [[nodiscard]] QLabel *summe() const { return m_summe; }
     // the sheet's two texts, filled once from the document first shown
     [[nodiscard]] QString &einleitung() { return m_einleitung; }
     [[nodiscard]] QString &schluss() { return m_schluss; }
-    // "z.Hd. …" and the mail below the partner's name and address
-    [[nodiscard]] static QStringList partnerZeilen(const QString &name,
-                                                   const QString &anschrift,
-                                                   const QString &an,
-                                                   const QString &mail);
     // "Versendet: 01.06.2026" for each date that is set, in the given order
     [[nodiscard]] static QStringList
     datumsFakten(std::initializer_list<std::pair<QString, std::optional<QDateTime>>> daten);
-    // "Best. B-1" for each reference with a number, in the given order
-    [[nodiscard]] static QStringList
-    bezugsNummern(std::initializer_list<std::pair<QString, QString>> bezuege);
 
 private:
     void zeigeZeilen();

@@ -28,8 +28,8 @@ template <typename E> void jederStatusHatSeineZeile(const QList<E> &alle)
 
 TEST(StatusAussehen, JederStatusJederArtHatSeineZeile)
 {
-    jederStatusHatSeineZeile(reklamation::alleStatus());
-    jederStatusHatSeineZeile(retoure::alleStatus());
+    jederStatusHatSeineZeile(alleWerte<ReklamationStatus>());
+    jederStatusHatSeineZeile(alleWerte<RetoureStatus>());
     jederStatusHatSeineZeile(lieferantangebot::alleStatus());
     jederStatusHatSeineZeile(eingangsrechnung::alleStatus());
 }

@@ -201,11 +201,17 @@ TEST(ReklamationSeiten, RetoureMenueKopfBogenUndBezuege)
         SCOPED_TRACE(a.name.toStdString());
         RetoureModel r;
         r.lieferantenname = u"Elektro Nord"_s;
+        // the address as a supplier's card holds it, with the name as its first line
+        r.lieferantenAdresse = u"Elektro Nord\nHafenstr. 1\n20457 Hamburg"_s;
+        r.lieferantenAnsprechpartner = u"Frau Berg"_s;
+        r.lieferantenEmail = u"berg@nord.de"_s;
         r.bezugBestellnummer = u"B-2026-0000004"_s;
         r.bezugReklamationsnummer = u"REK-2026-0000002"_s;
         const RetoureModel neu = cloudtest::warte(store.erstellen(r));
         auto *ret = rmOeffne<RetoureDetailSeite>(u, u"/retoure/"_s + neu.id, a);
         ASSERT_TRUE(ret);
+        EXPECT_EQ(ret->findChild<QLabel *>(u"retoureLieferant"_s)->text(),
+                  u"Elektro Nord\nHafenstr. 1\n20457 Hamburg\nz.Hd. Frau Berg\nberg@nord.de"_s);
         const QString leiste = ret->findChild<QLabel *>(u"retoureKopfLeiste"_s)->text();
         EXPECT_TRUE(leiste.endsWith(u" · Best. B-2026-0000004 · Rekla REK-2026-0000002"_s))
             << leiste.toStdString();
