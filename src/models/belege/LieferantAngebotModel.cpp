@@ -6,6 +6,7 @@
 #include "kern/json/Schema.h"
 #include "models/belege/AnfrageModel.h"
 #include "models/belege/BelegSchemaFelder.h"
+#include "models/belege/EingangsbelegFelder.h"
 
 #include <QStringList>
 
@@ -144,41 +145,30 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
 {
     using A = LieferantAngebotModel;
     static const auto s = json::einmal<A>([](json::Schema<A> &s) {
-        const belegschema::Felder<A> f {s};
-        f.id();
-        f.text("nummer", &A::nummer);
-        f.text("lieferantenAngebotsnummer", &A::lieferantenAngebotsnummer);
+        const belegschema::EingangsFelder<A> f {{s}};
+        f.nummern("lieferantenAngebotsnummer", &A::lieferantenAngebotsnummer);
         f.text("anfrageId", &A::anfrageId);
         f.text("anfrageNummer", &A::anfrageNummer);
-        f.text("bestellungId", &A::bestellungId);
-        f.text("bestellungNummer", &A::bestellungNummer);
+        f.bestellung();
         f.lieferant();
-        f.zeit("angebotsdatum", &A::angebotsdatum);
-        f.zeit("eingangsdatum", &A::eingangsdatum);
+        f.daten("angebotsdatum", &A::angebotsdatum);
         f.optZeit("gueltigBis", &A::gueltigBis);
         f.optZeit("lieferterminVorschlag", &A::lieferterminVorschlag);
-        f.ganz("nettoSummeInCent", &A::nettoSummeInCent);
-        f.ganz("mwstInCent", &A::mwstInCent);
-        f.ganz("bruttoSummeInCent", &A::bruttoSummeInCent);
-        f.zahl("mehrwertsteuerProzent", &A::mehrwertsteuerProzent, 19.0);
-        f.zahl("skontoProzent", &A::skontoProzent, 0.0);
-        f.ganz("skontoFristTage", &A::skontoFristTage);
+        f.summen();
+        f.skonto();
         f.text("incoterms", &A::incoterms);
         f.text("versandArt", &A::versandArt);
         f.text("zahlungsbedingungen", &A::zahlungsbedingungen);
         s.feld("status", &A::status).sonst(LieferantAngebotStatus::empfangen);
         f.positionen("positionen", &A::positionen);
-        f.text("pdfPfad", &A::pdfPfad);
-        f.text("xmlPfad", &A::xmlPfad);
+        f.ablage();
         f.text("einleitungsText", &A::einleitungsText);
         f.text("schlussText", &A::schlussText);
         f.text("interneNotiz", &A::interneNotiz);
         f.text("projektId", &A::projektId);
-        f.stempel("erstelltAm", &A::erstelltAm);
-        f.stempel("geaendertAm", &A::geaendertAm);
+        f.stempel();
         f.text("eigentuemerId", &A::eigentuemerId);
-        f.liste("freigegebeneUids", &A::freigegebeneUids);
-        f.liste("vollzugriffUids", &A::vollzugriffUids);
+        f.freigaben();
         f.text("lizenzSchluessel", &A::lizenzSchluessel);
         f.restEingang(&A::angebotsdatum);
     });
