@@ -16,20 +16,20 @@ namespace {
 // still reads as local time, as it always did.
 using EingangBuchungsZeit = json::OptionaleIsoZeit<belegschema::zeitform | json::isoMitZone>;
 
-const EnumTabelle<EingangsRechnungStatus, quint32> &statusTabelle()
+const EnumTabelle<EingangsRechnungStatus> &statusTabelle()
 {
     using T = EingangsRechnungStatus;
-    static const EnumTabelle<T, quint32> t {
-        {enumWert<T::entwurf>, u"Entwurf"_s, 0x8AFFFFFFu},
-        {enumWert<T::erfasst>, u"Erfasst"_s, 0xFF00ACC1u},
-        {enumWert<T::freigegeben>, u"Zur Zahlung freigegeben"_s, 0xFFF39C12u},
-        {enumWert<T::teilbezahlt>, u"Teilbezahlt"_s, 0xFFF39C12u},
-        {enumWert<T::bezahlt>, u"Bezahlt"_s, 0xFF2ECC71u},
-        {enumWert<T::mitSkonto>, u"Bezahlt mit Skonto"_s, 0xFF2ECC71u},
-        {enumWert<T::mahnstufe1>, u"Mahnung Stufe 1"_s, 0xFFE74C3Cu},
-        {enumWert<T::mahnstufe2>, u"Mahnung Stufe 2"_s, 0xFFE74C3Cu},
-        {enumWert<T::mahnstufe3>, u"Mahnung Stufe 3"_s, 0xFFE74C3Cu},
-        {enumWert<T::storniert>, u"Storniert"_s, 0x61FFFFFFu},
+    static const EnumTabelle<T> t {
+        {enumWert<T::entwurf>, u"Entwurf"_s},
+        {enumWert<T::erfasst>, u"Erfasst"_s},
+        {enumWert<T::freigegeben>, u"Zur Zahlung freigegeben"_s},
+        {enumWert<T::teilbezahlt>, u"Teilbezahlt"_s},
+        {enumWert<T::bezahlt>, u"Bezahlt"_s},
+        {enumWert<T::mitSkonto>, u"Bezahlt mit Skonto"_s},
+        {enumWert<T::mahnstufe1>, u"Mahnung Stufe 1"_s},
+        {enumWert<T::mahnstufe2>, u"Mahnung Stufe 2"_s},
+        {enumWert<T::mahnstufe3>, u"Mahnung Stufe 3"_s},
+        {enumWert<T::storniert>, u"Storniert"_s},
     };
     return t;
 }
@@ -70,11 +70,6 @@ bool istOffen(EingangsRechnungStatus s)
 bool istAbgeschlossen(EingangsRechnungStatus s)
 {
     return !istOffen(s);
-}
-
-quint32 farbe(EingangsRechnungStatus s)
-{
-    return statusTabelle().daten(s);
 }
 
 } // namespace eingangsrechnung

@@ -14,15 +14,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const EnumTabelle<LieferantAngebotStatus, quint32> &laStatusTabelle()
+const EnumTabelle<LieferantAngebotStatus> &laStatusTabelle()
 {
     using T = LieferantAngebotStatus;
-    static const EnumTabelle<T, quint32> t {
-        {enumWert<T::empfangen>, u"Empfangen"_s, 0xFF00ACC1u},
-        {enumWert<T::angenommen>, u"Angenommen → Bestellung"_s, 0xFF2ECC71u},
-        {enumWert<T::abgelehnt>, u"Abgelehnt"_s, 0xFFE74C3Cu},
-        {enumWert<T::abgelaufen>, u"Abgelaufen"_s, 0x61FFFFFFu},
-        {enumWert<T::archiviert>, u"Archiviert"_s, 0x61FFFFFFu},
+    static const EnumTabelle<T> t {
+        {enumWert<T::empfangen>, u"Empfangen"_s},
+        {enumWert<T::angenommen>, u"Angenommen → Bestellung"_s},
+        {enumWert<T::abgelehnt>, u"Abgelehnt"_s},
+        {enumWert<T::abgelaufen>, u"Abgelaufen"_s},
+        {enumWert<T::archiviert>, u"Archiviert"_s},
     };
     return t;
 }
@@ -52,11 +52,6 @@ const QList<LieferantAngebotStatus> &alleStatus()
 {
     static const QList<LieferantAngebotStatus> l = belegschema::werteVon(laStatusTabelle());
     return l;
-}
-
-quint32 farbe(LieferantAngebotStatus s)
-{
-    return laStatusTabelle().daten(s);
 }
 
 bool istNochGueltig(const LieferantAngebotModel &a, const QDateTime &jetzt)
