@@ -246,3 +246,19 @@ TEST(EnumTabelle, EigeneNamenInGegebenerReihenfolge)
     EXPECT_TRUE(namen.konflikte().isEmpty());
     EXPECT_EQ(namen.anzahlWerte(), 3);
 }
+
+// Every enumerator up to the last one named, in declaration order, read from the declaration
+// alone: the same table as listing them by hand, and a name that is no enumerator's is unknown.
+TEST(EnumTabelle, EigeneNamenBisZumLetzten)
+{
+    const auto &namen = eigeneNamenBis<Schutz::reserve>();
+    EXPECT_EQ(&namen, &(eigeneNamen<Schutz::lssB16, Schutz::fiLs2pol, Schutz::reserve>()));
+    EXPECT_EQ(namen.anzahlWerte(), 3);
+    EXPECT_EQ(namen.name(Schutz::lssB16), u"lssB16"_s);
+    EXPECT_EQ(namen.finde(u"reserve"_s), Schutz::reserve);
+    EXPECT_EQ(namen.finde(u"Schutz::reserve"_s), std::nullopt);
+
+    const auto &lage = eigeneNamenBis<bereich::Lage::unten>();
+    EXPECT_EQ(lage.name(bereich::Lage::oben), u"oben"_s);
+    EXPECT_EQ(lage.name(bereich::Lage::unten), u"unten"_s);
+}

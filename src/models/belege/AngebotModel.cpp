@@ -36,28 +36,12 @@ const NamensTabelle<AngebotStatus> &namensTabelle(AngebotStatus)
 
 const NamensTabelle<AngebotPositionsTyp> &namensTabelle(AngebotPositionsTyp)
 {
-    using T = AngebotPositionsTyp;
-    return eigeneNamen<T::stueckliste,
-                       T::manuell,
-                       T::dienstleistung,
-                       T::ueberschrift,
-                       T::zwischensumme>();
+    return eigeneNamenBis<AngebotPositionsTyp::zwischensumme>();
 }
 
 const NamensTabelle<AngebotKategorie> &namensTabelle(AngebotKategorie)
 {
-    using T = AngebotKategorie;
-    return eigeneNamen<T::leuchten,
-                       T::notbeleuchtung,
-                       T::schaltstellen,
-                       T::wandauslaesse,
-                       T::sensoren,
-                       T::steuerung,
-                       T::verteiler,
-                       T::kabel,
-                       T::sonderverbraucher,
-                       T::service,
-                       T::sonstiges>();
+    return eigeneNamenBis<AngebotKategorie::sonstiges>();
 }
 
 QString bezeichnung(AngebotStatus wert)
@@ -111,8 +95,7 @@ bool AngebotPosition::istLeerSkelett() const
     // A priced line without a text is still offered, as an order's is still billed: dropping
     // it from total and paper would lose money silently.
     return traegtBetrag() && vkProEinheitInCent() == 0 && portoFrachtInCent == 0
-        && bezeichnung.trimmed().isEmpty() && (!appArtikelId || appArtikelId->isEmpty())
-        && quellArtikelnummer.isEmpty();
+        && bezeichnung.trimmed().isEmpty() && ohneArtikel() && quellArtikelnummer.isEmpty();
 }
 
 AngebotPosition AngebotPosition::leer()
@@ -145,16 +128,6 @@ AngebotModel::entwurf(bool kleinunternehmer, bool reverseCharge, const QDateTime
     a.geaendertAm = jetzt;
     a.gueltigBis = jetzt.addDays(angebot::gueltigkeitTage);
     return a;
-}
-
-qint64 AngebotModel::anzahlOffenerZuordnungen() const
-{
-    qint64 n = 0;
-    for (const AngebotPosition &p : positionen)
-        if (p.traegtBetrag() && (!p.appArtikelId || p.appArtikelId->isEmpty())
-            && p.ekProEinheitInCent == 0)
-            ++n;
-    return n;
 }
 
 const json::Schema<AngebotPosition> &jsonSchema(const AngebotPosition *)

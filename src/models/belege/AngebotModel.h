@@ -85,6 +85,11 @@ struct AngebotPosition : BelegWare
     [[nodiscard]] qint64 bestellMenge() const;
     // the empty row kept ready for quick entry: no text, no article, no source number, no price
     [[nodiscard]] bool istLeerSkelett() const;
+    // a priced line with neither an own article nor a purchase price yet
+    [[nodiscard]] bool ohneZuordnung() const
+    {
+        return traegtBetrag() && ohneArtikel() && ekProEinheitInCent == 0;
+    }
     // That row as the page puts it there, a new id aside.
     [[nodiscard]] static AngebotPosition leer();
     // The empty row with nothing typed into it, neither quantity, unit, price, freight nor
@@ -106,9 +111,6 @@ struct AngebotModel : Verkaufsbeleg<AngebotPosition>
     // A new, unnumbered draft valid for four weeks from `jetzt`.
     [[nodiscard]] static AngebotModel
     entwurf(bool kleinunternehmer, bool reverseCharge, const QDateTime &jetzt);
-
-    // lines that still need an article or a price
-    [[nodiscard]] qint64 anzahlOffenerZuordnungen() const;
 };
 
 const NamensTabelle<AngebotStatus> &namensTabelle(AngebotStatus);

@@ -46,12 +46,7 @@ const NamensTabelle<AuftragStatus> &namensTabelle(AuftragStatus)
 
 const NamensTabelle<AuftragPositionsTyp> &namensTabelle(AuftragPositionsTyp)
 {
-    using T = AuftragPositionsTyp;
-    return eigeneNamen<T::uebernommen,
-                       T::manuell,
-                       T::dienstleistung,
-                       T::ueberschrift,
-                       T::zwischensumme>();
+    return eigeneNamenBis<AuftragPositionsTyp::zwischensumme>();
 }
 
 const NamensTabelle<AuftragBestelltyp> &namensTabelle(AuftragBestelltyp)
@@ -117,9 +112,9 @@ bool AuftragPosition::istLeerSkelett() const
 {
     // A priced line without a text is still billed: dropping it would lose money silently.
     // the amounts first: a list asks this of every line of thousands of orders
-    return vkProEinheitInCent == 0 && portoFrachtInCent == 0 && traegtBetrag()
-        && (!appArtikelId || appArtikelId->isEmpty()) && quellArtikelnummer.isEmpty()
-        && artikelNummer.isEmpty() && bezeichnung.trimmed().isEmpty();
+    return vkProEinheitInCent == 0 && portoFrachtInCent == 0 && traegtBetrag() && ohneArtikel()
+        && quellArtikelnummer.isEmpty() && artikelNummer.isEmpty()
+        && bezeichnung.trimmed().isEmpty();
 }
 
 qint64 AuftragPosition::gesamtSummeInCent() const
@@ -127,16 +122,6 @@ qint64 AuftragPosition::gesamtSummeInCent() const
     if (!traegtBetrag() || istLeerSkelett() || storniert || istNaturalrabatt)
         return 0;
     return geld::mal(vkProEinheitInCent, menge) + portoFrachtInCent;
-}
-
-int AuftragModel::anzahlOffenerZuordnungen() const
-{
-    int n = 0;
-    for (const AuftragPosition &p : positionen)
-        if (p.traegtBetrag() && !p.istLeerSkelett() && !p.storniert
-            && (!p.appArtikelId || p.appArtikelId->isEmpty()) && p.ekProEinheitInCent == 0)
-            ++n;
-    return n;
 }
 
 const json::Schema<AuftragPosition> &jsonSchema(const AuftragPosition *)

@@ -71,6 +71,13 @@ struct AuftragPosition : BelegWare
     }
     // the blank row kept ready for typing: no text, no article, no price
     [[nodiscard]] bool istLeerSkelett() const;
+    // Neither an own article nor a purchase price is known yet; the blank row kept ready for
+    // typing and a cancelled line are no such lines.
+    [[nodiscard]] bool ohneZuordnung() const
+    {
+        return traegtBetrag() && !istLeerSkelett() && !storniert && ohneArtikel()
+            && ekProEinheitInCent == 0;
+    }
     // sale price times quantity, rounded, plus carriage; 0 for a line that is not billed
     [[nodiscard]] qint64 gesamtSummeInCent() const;
 };
@@ -89,9 +96,6 @@ struct AuftragModel : Verkaufsbeleg<AuftragPosition>
 
     bool operator==(const AuftragModel &) const = default;
 
-    // Lines for which neither an own article nor a purchase price is known yet; the blank row
-    // kept ready for typing and cancelled lines are no such lines.
-    [[nodiscard]] int anzahlOffenerZuordnungen() const;
     // confirmation time, else creation time: which order of a project is the newest
     [[nodiscard]] QDateTime stand() const { return bestaetigtAm.value_or(erstelltAm); }
 };

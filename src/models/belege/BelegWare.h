@@ -15,4 +15,6 @@ struct BelegWare
     std::optional<QString> appArtikelId;
 
     bool operator==(const BelegWare &) const = default;
+
+    [[nodiscard]] bool ohneArtikel() const { return !appArtikelId || appArtikelId->isEmpty(); }
 };

@@ -5,6 +5,7 @@
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
 #include "models/belege/BelegSchemaFelder.h"
+#include "models/belege/EingangsbelegFelder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,20 +16,20 @@ namespace {
 // still reads as local time, as it always did.
 using EingangBuchungsZeit = json::OptionaleIsoZeit<belegschema::zeitform | json::isoMitZone>;
 
-const EnumTabelle<EingangsRechnungStatus, quint32> &statusTabelle()
+const EnumTabelle<EingangsRechnungStatus> &statusTabelle()
 {
     using T = EingangsRechnungStatus;
-    static const EnumTabelle<T, quint32> t {
-        {enumWert<T::entwurf>, u"Entwurf"_s, 0x8AFFFFFFu},
-        {enumWert<T::erfasst>, u"Erfasst"_s, 0xFF00ACC1u},
-        {enumWert<T::freigegeben>, u"Zur Zahlung freigegeben"_s, 0xFFF39C12u},
-        {enumWert<T::teilbezahlt>, u"Teilbezahlt"_s, 0xFFF39C12u},
-        {enumWert<T::bezahlt>, u"Bezahlt"_s, 0xFF2ECC71u},
-        {enumWert<T::mitSkonto>, u"Bezahlt mit Skonto"_s, 0xFF2ECC71u},
-        {enumWert<T::mahnstufe1>, u"Mahnung Stufe 1"_s, 0xFFE74C3Cu},
-        {enumWert<T::mahnstufe2>, u"Mahnung Stufe 2"_s, 0xFFE74C3Cu},
-        {enumWert<T::mahnstufe3>, u"Mahnung Stufe 3"_s, 0xFFE74C3Cu},
-        {enumWert<T::storniert>, u"Storniert"_s, 0x61FFFFFFu},
+    static const EnumTabelle<T> t {
+        {enumWert<T::entwurf>, u"Entwurf"_s},
+        {enumWert<T::erfasst>, u"Erfasst"_s},
+        {enumWert<T::freigegeben>, u"Zur Zahlung freigegeben"_s},
+        {enumWert<T::teilbezahlt>, u"Teilbezahlt"_s},
+        {enumWert<T::bezahlt>, u"Bezahlt"_s},
+        {enumWert<T::mitSkonto>, u"Bezahlt mit Skonto"_s},
+        {enumWert<T::mahnstufe1>, u"Mahnung Stufe 1"_s},
+        {enumWert<T::mahnstufe2>, u"Mahnung Stufe 2"_s},
+        {enumWert<T::mahnstufe3>, u"Mahnung Stufe 3"_s},
+        {enumWert<T::storniert>, u"Storniert"_s},
     };
     return t;
 }
@@ -71,50 +72,37 @@ bool istAbgeschlossen(EingangsRechnungStatus s)
     return !istOffen(s);
 }
 
-quint32 farbe(EingangsRechnungStatus s)
-{
-    return statusTabelle().daten(s);
-}
-
 } // namespace eingangsrechnung
 
 const json::Schema<EingangsRechnungModel> &jsonSchema(const EingangsRechnungModel *)
 {
     using A = EingangsRechnungModel;
     static const auto s = json::einmal<A>([](json::Schema<A> &s) {
-        const belegschema::Felder<A> f {s};
+        const belegschema::EingangsFelder<A> f {{s}};
         const auto buchungsZeit = [&s](const char *name, std::optional<QDateTime> A::*feld) {
             s.feld<std::optional<QDateTime>, EingangBuchungsZeit>(name, feld);
         };
-        f.id();
-        f.text("nummer", &A::nummer);
-        f.text("lieferantenRechnungsnummer", &A::lieferantenRechnungsnummer);
+        f.nummern("lieferantenRechnungsnummer", &A::lieferantenRechnungsnummer);
         f.text("lieferantId", &A::lieferantId);
         f.text("lieferantenname", &A::lieferantenname);
         f.text("lieferantenAdresse", &A::lieferantenAdresse);
         f.text("lieferantenKundennummer", &A::lieferantenKundennummer);
         f.text("lieferantenUstId", &A::lieferantenUstId);
         f.ganz("lieferantenKreditorenkonto", &A::lieferantenKreditorenkonto);
-        f.text("bestellungId", &A::bestellungId);
-        f.text("bestellungNummer", &A::bestellungNummer);
+        f.bestellung();
         f.liste("bestellLieferungIds", &A::bestellLieferungIds);
         f.text("projektId", &A::projektId);
-        f.zeit("rechnungsdatum", &A::rechnungsdatum);
-        f.zeit("eingangsdatum", &A::eingangsdatum);
+        f.daten("rechnungsdatum", &A::rechnungsdatum);
         f.optZeit("leistungsdatum", &A::leistungsdatum);
         f.optZeit("faelligAm", &A::faelligAm);
         f.optZeit("skontoFristAm", &A::skontoFristAm);
-        f.ganz("nettoSummeInCent", &A::nettoSummeInCent);
-        f.ganz("mwstInCent", &A::mwstInCent);
-        f.ganz("bruttoSummeInCent", &A::bruttoSummeInCent);
-        f.zahl("mehrwertsteuerProzent", &A::mehrwertsteuerProzent, 19.0);
+        f.summen();
         f.ganz("netto19InCent", &A::netto19InCent);
         f.ganz("mwst19InCent", &A::mwst19InCent);
         f.ganz("netto7InCent", &A::netto7InCent);
         f.ganz("mwst7InCent", &A::mwst7InCent);
         f.ganz("netto0InCent", &A::netto0InCent);
-        f.zahl("skontoProzent", &A::skontoProzent, 0.0);
-        f.ganz("skontoFristTage", &A::skontoFristTage);
+        f.skonto();
         f.ganz("skontoBetragInCent", &A::skontoBetragInCent);
         s.feld("status", &A::status).sonst(EingangsRechnungStatus::entwurf);
         buchungsZeit("bezahltAm", &A::bezahltAm);
@@ -122,20 +110,17 @@ const json::Schema<EingangsRechnungModel> &jsonSchema(const EingangsRechnungMode
         f.flag("mitSkontoGezahlt", &A::mitSkontoGezahlt);
         f.ganz("mahnstufeLieferant", &A::mahnstufeLieferant);
         f.optZeit("letzteMahnungAm", &A::letzteMahnungAm);
-        f.text("pdfPfad", &A::pdfPfad);
-        f.text("xmlPfad", &A::xmlPfad);
+        f.ablage();
         f.text("interneNotiz", &A::interneNotiz);
         f.text("mahnSperreGrund", &A::mahnSperreGrund);
         f.flag("mahnSperre", &A::mahnSperre);
-        f.stempel("erstelltAm", &A::erstelltAm);
-        f.stempel("geaendertAm", &A::geaendertAm);
+        f.stempel();
         f.text("erfasstVon", &A::erfasstVon);
         f.text("freigegebenVon", &A::freigegebenVon);
         buchungsZeit("freigegebenAm", &A::freigegebenAm);
         f.text("eigentuemerId", &A::eigentuemerId);
         f.text("lizenzSchluessel", &A::lizenzSchluessel);
-        f.liste("freigegebeneUids", &A::freigegebeneUids);
-        f.liste("vollzugriffUids", &A::vollzugriffUids);
+        f.freigaben();
         f.restEingang(&A::rechnungsdatum);
     });
     return s;

@@ -109,7 +109,5 @@ namespace eingangsrechnung {
 [[nodiscard]] bool istOffen(EingangsRechnungStatus s);
 // Paid or cancelled: what the books hold stays; only the note may change.
 [[nodiscard]] bool istAbgeschlossen(EingangsRechnungStatus s);
-// ARGB of the state's badge
-[[nodiscard]] quint32 farbe(EingangsRechnungStatus s);
 
 } // namespace eingangsrechnung

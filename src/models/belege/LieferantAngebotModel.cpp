@@ -6,6 +6,7 @@
 #include "kern/json/Schema.h"
 #include "models/belege/AnfrageModel.h"
 #include "models/belege/BelegSchemaFelder.h"
+#include "models/belege/EingangsbelegFelder.h"
 
 #include <QStringList>
 
@@ -13,15 +14,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const EnumTabelle<LieferantAngebotStatus, quint32> &laStatusTabelle()
+const EnumTabelle<LieferantAngebotStatus> &laStatusTabelle()
 {
     using T = LieferantAngebotStatus;
-    static const EnumTabelle<T, quint32> t {
-        {enumWert<T::empfangen>, u"Empfangen"_s, 0xFF00ACC1u},
-        {enumWert<T::angenommen>, u"Angenommen → Bestellung"_s, 0xFF2ECC71u},
-        {enumWert<T::abgelehnt>, u"Abgelehnt"_s, 0xFFE74C3Cu},
-        {enumWert<T::abgelaufen>, u"Abgelaufen"_s, 0x61FFFFFFu},
-        {enumWert<T::archiviert>, u"Archiviert"_s, 0x61FFFFFFu},
+    static const EnumTabelle<T> t {
+        {enumWert<T::empfangen>, u"Empfangen"_s},
+        {enumWert<T::angenommen>, u"Angenommen → Bestellung"_s},
+        {enumWert<T::abgelehnt>, u"Abgelehnt"_s},
+        {enumWert<T::abgelaufen>, u"Abgelaufen"_s},
+        {enumWert<T::archiviert>, u"Archiviert"_s},
     };
     return t;
 }
@@ -51,11 +52,6 @@ const QList<LieferantAngebotStatus> &alleStatus()
 {
     static const QList<LieferantAngebotStatus> l = belegschema::werteVon(laStatusTabelle());
     return l;
-}
-
-quint32 farbe(LieferantAngebotStatus s)
-{
-    return laStatusTabelle().daten(s);
 }
 
 bool istNochGueltig(const LieferantAngebotModel &a, const QDateTime &jetzt)
@@ -144,41 +140,30 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
 {
     using A = LieferantAngebotModel;
     static const auto s = json::einmal<A>([](json::Schema<A> &s) {
-        const belegschema::Felder<A> f {s};
-        f.id();
-        f.text("nummer", &A::nummer);
-        f.text("lieferantenAngebotsnummer", &A::lieferantenAngebotsnummer);
+        const belegschema::EingangsFelder<A> f {{s}};
+        f.nummern("lieferantenAngebotsnummer", &A::lieferantenAngebotsnummer);
         f.text("anfrageId", &A::anfrageId);
         f.text("anfrageNummer", &A::anfrageNummer);
-        f.text("bestellungId", &A::bestellungId);
-        f.text("bestellungNummer", &A::bestellungNummer);
+        f.bestellung();
         f.lieferant();
-        f.zeit("angebotsdatum", &A::angebotsdatum);
-        f.zeit("eingangsdatum", &A::eingangsdatum);
+        f.daten("angebotsdatum", &A::angebotsdatum);
         f.optZeit("gueltigBis", &A::gueltigBis);
         f.optZeit("lieferterminVorschlag", &A::lieferterminVorschlag);
-        f.ganz("nettoSummeInCent", &A::nettoSummeInCent);
-        f.ganz("mwstInCent", &A::mwstInCent);
-        f.ganz("bruttoSummeInCent", &A::bruttoSummeInCent);
-        f.zahl("mehrwertsteuerProzent", &A::mehrwertsteuerProzent, 19.0);
-        f.zahl("skontoProzent", &A::skontoProzent, 0.0);
-        f.ganz("skontoFristTage", &A::skontoFristTage);
+        f.summen();
+        f.skonto();
         f.text("incoterms", &A::incoterms);
         f.text("versandArt", &A::versandArt);
         f.text("zahlungsbedingungen", &A::zahlungsbedingungen);
         s.feld("status", &A::status).sonst(LieferantAngebotStatus::empfangen);
         f.positionen("positionen", &A::positionen);
-        f.text("pdfPfad", &A::pdfPfad);
-        f.text("xmlPfad", &A::xmlPfad);
+        f.ablage();
         f.text("einleitungsText", &A::einleitungsText);
         f.text("schlussText", &A::schlussText);
         f.text("interneNotiz", &A::interneNotiz);
         f.text("projektId", &A::projektId);
-        f.stempel("erstelltAm", &A::erstelltAm);
-        f.stempel("geaendertAm", &A::geaendertAm);
+        f.stempel();
         f.text("eigentuemerId", &A::eigentuemerId);
-        f.liste("freigegebeneUids", &A::freigegebeneUids);
-        f.liste("vollzugriffUids", &A::vollzugriffUids);
+        f.freigaben();
         f.text("lizenzSchluessel", &A::lizenzSchluessel);
         f.restEingang(&A::angebotsdatum);
     });

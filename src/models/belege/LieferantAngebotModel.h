@@ -104,8 +104,6 @@ const json::Schema<LieferantAngebotModel> &jsonSchema(const LieferantAngebotMode
 namespace lieferantangebot {
 
 [[nodiscard]] const QList<LieferantAngebotStatus> &alleStatus();
-// ARGB of the state's badge
-[[nodiscard]] quint32 farbe(LieferantAngebotStatus s);
 // Valid through the whole of its last day by the calendar; without one always.
 [[nodiscard]] bool istNochGueltig(const LieferantAngebotModel &a, const QDateTime &jetzt);
 // Received and expired quotes may be rejected; accepted, rejected and archived ones not.

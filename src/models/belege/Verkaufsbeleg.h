@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 // What a priced document for a customer (a quote, an order) holds whatever its kind: the head,
@@ -34,4 +35,9 @@ template <typename Position> struct Verkaufsbeleg : BelegKopf
     // one rate on the net total; none for small businesses and reverse charge
     [[nodiscard]] qint64 mwstInCent() const { return mwstAuf(nettoSummeInCent()); }
     [[nodiscard]] qint64 bruttoSummeInCent() const { return nettoSummeInCent() + mwstInCent(); }
+    // the lines that still need an article or a price, as the kind's line says
+    [[nodiscard]] qint64 anzahlOffenerZuordnungen() const
+    {
+        return std::ranges::count_if(positionen, &Position::ohneZuordnung);
+    }
 };

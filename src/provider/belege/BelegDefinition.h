@@ -187,10 +187,14 @@ struct LieferantenTabelle
 
 // A supplier's document kind: its file, its numbers from the company's counter, its lines
 // keeping the numbers they came with, and `ende` (a rejection, a cancellation), which once
-// reached on one device no later edit of another undoes.
-template <typename T, typename P, typename S>
-[[nodiscard]] BelegDefinition<T, P>
-lieferantenBeleg(const QString &fluss, QDateTime T::*sortDatum, S T::*status, S ende)
+// reached on one device no later edit of another undoes; its state is its `status`. A save
+// keeps what every supplier's document keeps of the stored copy (`behalteFreigaben`), then what
+// `behalten` names of the kind's own.
+template <typename P, typename T, typename S>
+[[nodiscard]] BelegDefinition<T, P> lieferantenBeleg(const QString &fluss,
+                                                     QDateTime T::*sortDatum,
+                                                     S ende,
+                                                     void (*behalten)(T &, const T &))
 {
     const LieferantenTabelle &t = lieferantenTabelle(fluss);
     BelegDefinition<T, P> d;
@@ -203,9 +207,13 @@ lieferantenBeleg(const QString &fluss, QDateTime T::*sortDatum, S T::*status, S 
         d, t.tabelle, t.sortierung + QStringLiteral(" DESC, id ASC"), t.sammlung, t.version);
     d.bereich.tag = t.tag;
     d.bereich.vor = neuesteZuerst(sortDatum);
-    d.bereich.vereinige = endStatusBleibt(status, ende);
+    d.bereich.vereinige = endStatusBleibt(&T::status, ende);
     d.art = lieferantenArt(t.fluss, t.praefix);
     d.felder = {&T::nummer, nullptr, nullptr, nullptr, &P::positionsNummer};
+    d.behalten = [behalten](T &neu, const T &gespeichert) {
+        behalteFreigaben(neu, gespeichert);
+        behalten(neu, gespeichert);
+    };
     return d;
 }
 

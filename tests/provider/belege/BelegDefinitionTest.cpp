@@ -299,4 +299,67 @@ TEST(BelegDefinition, FlussArtNachSchluessel)
     EXPECT_THROW((void)belegdefinition::flussArt(u"lieferschien"_s), std::logic_error);
 }
 
+// A supplier's document laid over its stored copy by a save: when it was made, whom it is
+// shared with and its owner stay as stored, whatever the page's copy says, and so does what
+// only the kind's own steps move (the order a quote became, the payment of an invoice).
+template <typename T, typename P>
+T gespeichertUeber(const BelegDefinition<T, P> &d, T neu, const T &gespeichert)
+{
+    d.behalten(neu, gespeichert);
+    return neu;
+}
+
+template <typename T> void teile(T &b, const QString &eigentuemer, const QDateTime &erstellt)
+{
+    b.eigentuemerId = eigentuemer;
+    b.lizenzSchluessel = u"K-"_s + eigentuemer;
+    b.freigegebeneUids = {u"lesend-"_s + eigentuemer};
+    b.vollzugriffUids = {u"voll-"_s + eigentuemer};
+    b.erstelltAm = erstellt;
+}
+
+TEST(BelegDefinition, LieferantenBelegBehaeltFreigabenUndEigenes)
+{
+    const QDateTime spaeter = montag.addDays(3);
+    {
+        LieferantAngebotModel alt = LieferantAngebotModel::entwurf(u"L1"_s, montag);
+        teile(alt, u"chef"_s, montag);
+        alt.bestellungId = u"B1"_s;
+        alt.bestellungNummer = u"BE-2026-0000001"_s;
+        LieferantAngebotModel neu = alt;
+        teile(neu, QString(), spaeter);
+        neu.lizenzSchluessel.clear();
+        neu.freigegebeneUids.clear();
+        neu.vollzugriffUids = {u"fremd"_s};
+        neu.bestellungId.clear();
+        neu.lieferantenname = u"Elektro Nord"_s;
+        const LieferantAngebotModel g = gespeichertUeber(lieferantangebot::definition(), neu, alt);
+        EXPECT_EQ(g.erstelltAm, montag);
+        EXPECT_EQ(g.eigentuemerId, u"chef"_s);
+        EXPECT_EQ(g.lizenzSchluessel, u"K-chef"_s);
+        EXPECT_EQ(g.freigegebeneUids, alt.freigegebeneUids);
+        EXPECT_EQ(g.vollzugriffUids, alt.vollzugriffUids);
+        EXPECT_EQ(g.bestellungId, u"B1"_s);
+        EXPECT_EQ(g.lieferantenname, u"Elektro Nord"_s);
+    }
+    {
+        EingangsRechnungModel alt = EingangsRechnungModel::entwurf(u"L1"_s, montag);
+        teile(alt, u"chef"_s, montag);
+        alt.status = EingangsRechnungStatus::erfasst;
+        alt.mahnstufeLieferant = 2;
+        EingangsRechnungModel neu = alt;
+        teile(neu, u"andere"_s, spaeter);
+        neu.mahnstufeLieferant = 0;
+        neu.lieferantenname = u"Elektro Nord"_s;
+        const EingangsRechnungModel g = gespeichertUeber(eingangsrechnung::definition(), neu, alt);
+        EXPECT_EQ(g.erstelltAm, montag);
+        // an owner the page's copy names stays the page's
+        EXPECT_EQ(g.eigentuemerId, u"andere"_s);
+        EXPECT_EQ(g.freigegebeneUids, alt.freigegebeneUids);
+        EXPECT_EQ(g.vollzugriffUids, alt.vollzugriffUids);
+        EXPECT_EQ(g.mahnstufeLieferant, 2);
+        EXPECT_EQ(g.lieferantenname, u"Elektro Nord"_s);
+    }
+}
+
 } // namespace belegdefinitiontest

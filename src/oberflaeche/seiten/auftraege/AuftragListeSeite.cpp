@@ -97,7 +97,7 @@ BelegListenModell::Kachel alKachel(const AuftragModel &a)
     k.angaben << zahl::anzahl(a.positionen.size(), u"Position"_s, u"Positionen"_s);
     if (!a.kundenBestellnummer.isEmpty())
         k.angaben << u"Best.-Nr. "_s + a.kundenBestellnummer;
-    if (const int offen = a.anzahlOffenerZuordnungen(); offen > 0)
+    if (const qint64 offen = a.anzahlOffenerZuordnungen(); offen > 0)
         k.warnung =
             u"⚠ "_s + zahl::anzahl(offen, u"Position"_s, u"Positionen"_s) + u" ohne Artikel"_s;
     return k;
