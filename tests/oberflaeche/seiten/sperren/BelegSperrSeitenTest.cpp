@@ -5,11 +5,13 @@
 #include "logik/pdf/Absender.h"
 #include "models/belege/AngebotModel.h"
 #include "models/belege/AuftragModel.h"
+#include "models/belege/AusgangsLieferscheinModel.h"
 #include "models/belege/RechnungModel.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
+#include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/TestUhr.h"
@@ -27,6 +29,8 @@
 #include "provider/kollaboration/KollaborationsService.h"
 #include "provider/kollaboration/Sperren.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/lager/LagerBereich.h"
+#include "provider/lager/LieferscheinListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
@@ -98,6 +102,15 @@ struct Umgebung
         rechnungen.kunden = &k.kunden().liste();
         rechnungen.kollaboration = &k.kollaboration();
         rechnungsseiten::registriereSeiten(*u.router, u.mitFolgebelegen(rechnungen));
+        lieferscheinseiten::registriereSeiten(*u.router,
+                                              {k.lager().lieferscheine(),
+                                               k.auftraege().liste(),
+                                               k.uhr(),
+                                               &k.firma().rechte(),
+                                               &k.kollaboration(),
+                                               [] { return pdf::Absender {}; },
+                                               {},
+                                               &k.folgebelege()});
     }
 
     // Each machine sees the other's writes when its cloud home looks for them, on its clock.
@@ -223,6 +236,30 @@ const QList<Familie> &familien()
          [](Umgebung &e, const QString &id) {
              const auto r = e.u.kontext->rechnungen().liste().rechnung(id);
              return r && r->status == RechnungStatus::erstellt && !r->versendetAm;
+         }},
+        // the delivery note's head, quantities and lines lie in the lock alike
+        {"Lieferschein",
+         DokumentArt::ausgangslieferschein,
+         u"Lieferschein"_s,
+         [](Umgebung &e, const QString &id) {
+             AusgangsLieferscheinModel n;
+             n.id = id;
+             n.kundenname = u"Huber GmbH"_s;
+             n.lieferdatum = e.u.kontext->uhr().jetzt();
+             n.erstelltAm = n.lieferdatum;
+             AusgangsLieferscheinPosition p;
+             p.id = ids::uuid();
+             p.bezeichnung = u"Panel LED"_s;
+             p.menge = 4;
+             p.einheit = u"Stk"_s;
+             n.positionen << p;
+             cloudtest::warte(e.u.kontext->lager().lieferscheine().speichern(n));
+         },
+         [](const QString &id) { return u"/ausgangslieferschein/"_s + id; },
+         u"lieferscheinSpeichern"_s,
+         [](Umgebung &e, const QString &id) {
+             const auto n = e.u.kontext->lager().lieferscheine().finde(id);
+             return n && n->positionen.size() == 1 && n->positionen[0].menge == 4;
          }},
         // the editor of an order's stored draft: the lock is the invoice's
         {"Rechnungseditor",
