@@ -649,9 +649,9 @@ void AngebotDetailSeite::perMail()
                 || !belegmail::versende(*m_dienste.teilen, this, m_dienste.belegOrdner, sendung))
                 return;
             // Sent, a numbered draft is marked so by whoever may release quotes; nothing else
-            // changes.
+            // changes, and nothing at all while another user holds the quote.
             if (m_angebot.status == AngebotStatus::entwurf && !m_angebot.nummer.isEmpty()
-                && m_dienste.rechte.darf(Modul::angebote, Recht::freigeben)) {
+                && m_dienste.rechte.darf(Modul::angebote, Recht::freigeben) && !fremdGesperrt()) {
                 alsVersendet();
                 Hinweisleiste::zeigeIn(this,
                                        u"Angebot als „Versendet\" markiert."_s,

@@ -14,6 +14,7 @@
 #include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
+#include "plattform/Teilen.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
@@ -50,6 +51,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The mail program: it takes every paper handed to it.
+struct MailProgramm final : Teilen
+{
+    QStringList dateien;
+    Ausgang teile(const QString &datei, const QString &, const QString &) override
+    {
+        dateien << datei;
+        return Ausgang::geteilt;
+    }
+    void inZwischenablage(const QString &) override {}
+};
+
 // Anna at the window and Bernd on a second machine of the same cloud home. Every document page
 // is registered as the application registers it, with the locks.
 struct Umgebung
@@ -57,6 +70,7 @@ struct Umgebung
     SeitenUmgebung u;
     std::unique_ptr<AppKontext> bernd;
     QString uidBernd;
+    MailProgramm mail;
 
     Umgebung()
     {
@@ -81,6 +95,8 @@ struct Umgebung
                                        [] { return pdf::Absender {}; },
                                        {}};
         angebote.kollaboration = &k.kollaboration();
+        angebote.teilen = &mail;
+        angebote.belegOrdner = u.tmp.filePath(u"belege"_s);
         angebotseiten::registriereSeiten(*u.router, u.mitFolgebelegen(angebote));
         AuftragSeitenDienste auftraege {k.auftraege().liste(),
                                         k.rechnungen().liste(),
@@ -101,6 +117,7 @@ struct Umgebung
         rechnungen.projekte = &k.projekte().liste();
         rechnungen.kunden = &k.kunden().liste();
         rechnungen.kollaboration = &k.kollaboration();
+        rechnungen.teilen = &mail;
         rechnungsseiten::registriereSeiten(*u.router, u.mitFolgebelegen(rechnungen));
         lieferscheinseiten::registriereSeiten(*u.router,
                                               {k.lager().lieferscheine(),
@@ -365,6 +382,33 @@ TEST(BelegSperrSeiten, EigeneSperreFreigeben)
         fensterdruck::druecke(seite->findChild<QPushButton *>(u"lockFreigeben"_s));
         e.bis([&] { return !e.lockDa(f.art, id); });
         EXPECT_FALSE(seite->findChild<LockGuard *>(u"lockGuard"_s)->gesperrt());
+    }
+}
+
+// Under Bernd's lock a quote or an invoice may still be mailed: the paper only reads the
+// document. Marking it sent would change it, so that is left, and no notice says it was done.
+TEST(BelegSperrSeiten, MailUnterFremderSperreMarkiertNichts)
+{
+    for (const Familie &f : familien()) {
+        if (f.aendernd != u"angebotVersendet"_s && f.aendernd != u"rechnungVersendet"_s)
+            continue;
+        SCOPED_TRACE(f.name);
+        Umgebung e;
+        const QString id = ids::uuid();
+        ASSERT_EQ(cloudtest::warte(e.bernd->kollaboration().service().dokumentLockAnfordern(
+                      f.art, id, u"Bernd"_s, e.uidBernd)),
+                  LockAntwort::gewaehrt);
+        f.anlegen(e, id);
+        QWidget *seite = e.oeffne(f.ort(id));
+        auto *fremd = seite->findChild<QWidget *>(u"fremdLockBanner"_s);
+        e.bis([&] { return fremd->isVisible(); });
+        const QString name = f.art == DokumentArt::angebot ? u"angebotMail"_s : u"rechnungMail"_s;
+        fensterdruck::druecke(seite->findChild<QPushButton *>(name));
+        e.bis([&] { return e.mail.dateien.size() == 1; });
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        EXPECT_TRUE(f.unveraendert(e, id));
+        EXPECT_FALSE(e.hinweis().contains(u"markiert"_s)) << e.hinweis().toStdString();
     }
 }
 
