@@ -294,6 +294,8 @@ void AuftragDetailSeite::aktualisiere()
     // an unknown order shows only that
     statusKopf()->setVisible(a.has_value());
     m_empfaengerKarte->setVisible(a.has_value());
+    // an unknown order has no lock to show either
+    sperrInhalt()->setVisible(a.has_value());
     m_fehlt->setVisible(!a);
     if (!a) {
         m_rechnung->setVisible(false);

@@ -488,7 +488,8 @@ BelegEditor::baueSperrInhalt(KollaborationsBereich *bereich, DokumentArt art, co
     auto *koerper = new QWidget(this);
     koerper->setObjectName(m_name + u"Koerper"_s);
     m_ziel = design::spalte(koerper, {}, inhalt()->spacing());
-    inhalt()->addWidget(baueSperre(bereich, art, id, koerper, true));
+    m_sperrInhalt = baueSperre(bereich, art, id, koerper, true);
+    inhalt()->addWidget(m_sperrInhalt);
     return m_ziel;
 }
 
@@ -502,9 +503,9 @@ BelegEditor::sperreNachtragen(KollaborationsBereich *bereich, DokumentArt art, c
     if (stelle < 0)
         return nullptr;
     inhalt()->removeWidget(koerper);
-    QWidget *aussen = baueSperre(bereich, art, id, koerper, true);
-    inhalt()->insertWidget(stelle, aussen);
-    return aussen;
+    m_sperrInhalt = baueSperre(bereich, art, id, koerper, true);
+    inhalt()->insertWidget(stelle, m_sperrInhalt);
+    return m_sperrInhalt;
 }
 
 QVBoxLayout *BelegEditor::ziel() const

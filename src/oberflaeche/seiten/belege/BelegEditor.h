@@ -226,6 +226,8 @@ protected:
     // reachable. Returns the body's column for what the page adds of its own.
     QVBoxLayout *
     baueSperrInhalt(KollaborationsBereich *bereich, DokumentArt art, const QString &id);
+    // what `baueSperrInhalt` placed, banner and all: a page that finds no document hides it
+    [[nodiscard]] QWidget *sperrInhalt() const { return m_sperrInhalt; }
     // A page that opened on a document without an id (`baueSperrInhalt` with none) and now
     // knows it: its body goes into that document's lock from here. Returns the banner around
     // it, null when nothing changed (no collaboration, no id, a lock there already).
@@ -471,6 +473,7 @@ private:
     QLabel *m_laden = nullptr;
     QWidget *m_koerper = nullptr;
     QVBoxLayout *m_ziel = nullptr;
+    QWidget *m_sperrInhalt = nullptr;
     QList<QWidget *> m_unten;
     Leiste m_leiste;
     std::function<void()> m_nachSpeichern;

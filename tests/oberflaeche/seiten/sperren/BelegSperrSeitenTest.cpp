@@ -431,4 +431,17 @@ TEST(BelegSperrSeiten, NeueRechnungErstNachDemSpeichernGesperrt)
     EXPECT_FALSE(seite->findChild<LockGuard *>(u"lockGuard"_s)->gesperrt());
 }
 
+// An order that is not there shows only that: no bar tells of a lock on it.
+TEST(BelegSperrSeiten, UnbekannterAuftragOhneSperrleiste)
+{
+    Umgebung e;
+    const QString id = ids::uuid();
+    QWidget *seite = e.oeffne(u"/auftrag/"_s + id);
+    // the page opened the lock all the same; the bar stays out of sight
+    e.bis([&] { return e.lockDa(DokumentArt::auftrag, id); });
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"auftragFehlt"_s)->isVisible());
+    for (const char *name : {"dokumentLockBanner", "eigenerLockIndikator", "fremdLockBanner"})
+        EXPECT_FALSE(seite->findChild<QWidget *>(QString::fromLatin1(name))->isVisible()) << name;
+}
+
 } // namespace belegsperrseitentest
