@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -307,6 +308,23 @@ void drueckeKoerper(LockGuard *guard)
     QApplication::processEvents();
 }
 
+// Tabs through the window until a text field inside the body has the focus; none when the
+// body has none that Tab reaches.
+QLineEdit *tabZumFeld(LockGuard *guard)
+{
+    QWidget *fenster = guard->window();
+    fenster->activateWindow();
+    (void)QTest::qWaitForWindowActive(fenster, 1000);
+    for (int i = 0; i < 80; ++i) {
+        auto *feld = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (feld && guard->isAncestorOf(feld) && !feld->isReadOnly())
+            return feld;
+        QTest::keyClick(fenster->windowHandle(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // Bernd holds the document's lock: the page names him above a body that takes no press, and
@@ -340,6 +358,19 @@ TEST(BelegSperrSeiten, FremdeSperreNenntIhnUndSchliesstDenKoerper)
         e.hinweisWeg();
         drueckeKoerper(guard);
         EXPECT_EQ(e.hinweis(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
+
+        // Tab still moves into the body; what is typed there changes nothing
+        if (QLineEdit *feld = tabZumFeld(guard)) {
+            const QString vorher = feld->text();
+            e.hinweisWeg();
+            QTest::keyClick(feld->window()->windowHandle(), Qt::Key_X);
+            QTest::keyClick(feld->window()->windowHandle(), Qt::Key_Y);
+            QApplication::processEvents();
+            EXPECT_EQ(feld->text(), vorher) << feld->objectName().toStdString();
+            EXPECT_EQ(e.hinweis(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
+        } else {
+            EXPECT_NE(f.art, DokumentArt::angebot) << "the quote's head fields are reached by Tab";
+        }
 
         if (!f.aendernd.isEmpty()) {
             auto *knopf = seite->findChild<QPushButton *>(f.aendernd);
