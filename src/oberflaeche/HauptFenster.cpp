@@ -463,6 +463,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     rechnungsDienste.folgebelege = &kontext.folgebelege();
     rechnungsDienste.ausgangsLieferscheine = &kontext.lager().lieferscheine();
     rechnungsDienste.reisen = &kontext.personal().reisen();
+    rechnungsDienste.kollaboration = &kontext.kollaboration();
     rechnungsseiten::registriereSeiten(*m_router, rechnungsDienste);
     lieferscheinseiten::registriereSeiten(
         *m_router,
@@ -661,7 +662,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                       &kontext.konto().nutzerprofil(),
                                       &kontext.datanorm().quelle(),
                                       &kontext.folgebelege(),
-                                      urlOeffner});
+                                      urlOeffner,
+                                      &kontext.kollaboration()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

@@ -44,6 +44,7 @@
 #include "provider/artikel/StuecklistenArtikel.h"
 #include "provider/belege/AppVerfuegbarkeitsQuelle.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kollaboration/Sperren.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -72,9 +73,14 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
                                        const QString &id,
                                        Router *router,
                                        QWidget *parent)
-    : BelegEditor(
-        {u"Angebot"_s, u"description"_s, Ton::primaer, angebotDetailBreite, router, u"angebot"_s},
-        parent)
+    : BelegEditor({u"Angebot"_s,
+                   u"description"_s,
+                   Ton::primaer,
+                   angebotDetailBreite,
+                   router,
+                   u"angebot"_s,
+                   u"Das Angebot wird gerade von jemand anderem bearbeitet."_s},
+                  parent)
     , m_dienste(dienste)
     , m_id(id)
     , m_router(router)
@@ -130,6 +136,8 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     connect(m_statusAendern, &QPushButton::clicked, this, &AngebotDetailSeite::statusWaehlen);
     connect(m_loeschen, &QPushButton::clicked, this, &AngebotDetailSeite::loesche);
 
+    // the actions above stay reachable and say so when another user holds the lock
+    baueSperrInhalt(m_dienste.kollaboration, DokumentArt::angebot, m_id);
     baueKopfFormular(m_angebot, [this](const QString &wert) {
         m_angebot.incoterms = wert;
         speichere();
@@ -398,6 +406,9 @@ void AngebotDetailSeite::uebernimmFormulare()
 
 void AngebotDetailSeite::speichere()
 {
+    // a dialog opened before the other user took the lock writes nothing over his work
+    if (meldeFremdGesperrt())
+        return;
     try {
         m_dienste.rechte.verlange(Modul::angebote, Recht::bearbeiten);
     } catch (const Fehler &f) {
@@ -473,6 +484,8 @@ void AngebotDetailSeite::drucke()
 
 void AngebotDetailSeite::kundeZuordnen()
 {
+    if (meldeFremdGesperrt())
+        return;
     auto *picker = new KundenPickerDialog(m_dienste.kunden->liste(), this);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &KundenPickerDialog::gewaehlt, this, [this](const KundenAuswahlErgebnis &k) {
@@ -492,6 +505,8 @@ void AngebotDetailSeite::kundeZuordnen()
 // A quote without a validity date gets four weeks from now once its head is opened.
 void AngebotDetailSeite::kopfBearbeiten()
 {
+    if (meldeFremdGesperrt())
+        return;
     uebernimmFormulare();
     if (!m_angebot.gueltigBis) {
         m_angebot.gueltigBis = m_dienste.uhr.jetzt().addSecs(angebotGueltigSekunden);
@@ -518,6 +533,8 @@ void AngebotDetailSeite::kopfBearbeiten()
 
 void AngebotDetailSeite::projektImportieren()
 {
+    if (meldeFremdGesperrt())
+        return;
     if (!m_dienste.projekte)
         return;
     const QList<ProjektModel> projekte = m_dienste.projekte->liste();
@@ -632,9 +649,9 @@ void AngebotDetailSeite::perMail()
                 || !belegmail::versende(*m_dienste.teilen, this, m_dienste.belegOrdner, sendung))
                 return;
             // Sent, a numbered draft is marked so by whoever may release quotes; nothing else
-            // changes.
+            // changes, and nothing at all while another user holds the quote.
             if (m_angebot.status == AngebotStatus::entwurf && !m_angebot.nummer.isEmpty()
-                && m_dienste.rechte.darf(Modul::angebote, Recht::freigeben)) {
+                && m_dienste.rechte.darf(Modul::angebote, Recht::freigeben) && !fremdGesperrt()) {
                 alsVersendet();
                 Hinweisleiste::zeigeIn(this,
                                        u"Angebot als „Versendet\" markiert."_s,
@@ -647,6 +664,8 @@ void AngebotDetailSeite::perMail()
 
 void AngebotDetailSeite::alsVersendet()
 {
+    if (meldeFremdGesperrt())
+        return;
     m_angebot.status = AngebotStatus::versendet;
     m_angebot.versendetAm = m_dienste.uhr.jetzt();
     speichere();
@@ -655,11 +674,16 @@ void AngebotDetailSeite::alsVersendet()
 // The order made from the quote, or made already, opens on the stack: "Zurück" leads here.
 void AngebotDetailSeite::inAuftrag()
 {
+    // the order made already only opens; making one changes the quote
+    if (!m_dienste.angebote.auftragZuAngebot(m_id) && meldeFremdGesperrt())
+        return;
     folgeschritt(u"angebotZuAuftrag"_s, {m_id}, {});
 }
 
 void AngebotDetailSeite::storniere()
 {
+    if (meldeFremdGesperrt())
+        return;
     stornoFragen(u"Angebot "_s + m_angebot.nummer, {}, [this](const QString &grund) {
         (void)fortsetzung::wennFertig(m_dienste.angebote.angebotStornieren(m_id, grund),
                                       this,
@@ -675,6 +699,8 @@ void AngebotDetailSeite::storniere()
 
 void AngebotDetailSeite::statusWaehlen()
 {
+    if (meldeFremdGesperrt())
+        return;
     const QList<AngebotStatus> naechste = angebot::naechsteStatus(m_angebot.status);
     if (naechste.isEmpty()) {
         Hinweisleiste::zeigeIn(this,
@@ -716,6 +742,8 @@ void AngebotDetailSeite::statusSetzen(AngebotStatus status)
 
 void AngebotDetailSeite::loesche()
 {
+    if (meldeFremdGesperrt())
+        return;
     QMessageBox frage(QMessageBox::Question,
                       u"Angebot löschen?"_s,
                       u"Das Angebot wird unwiderruflich gelöscht. Alle Positionen gehen "

@@ -7,6 +7,7 @@
 #include <functional>
 
 class FolgebelegRegister;
+class KollaborationsBereich;
 class AngebotListeNotifier;
 class AppArtikelService;
 class DatanormQuelle;
@@ -75,4 +76,6 @@ struct AngebotSeitenDienste
     const FolgebelegRegister *folgebelege = nullptr;
     // opens a line's web search in the browser; without it the lines offer none
     UrlOeffner *urlOeffner = nullptr;
+    // the quote's edit lock; without it the page edits as if nobody else could
+    KollaborationsBereich *kollaboration = nullptr;
 };

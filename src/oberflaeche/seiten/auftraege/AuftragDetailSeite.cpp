@@ -30,7 +30,6 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
-#include "provider/kollaboration/OeffnungsHalt.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/rechnungen/RechnungAusAuftrag.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
@@ -141,14 +140,11 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
         m_pdf = pdfKnopf();
         connect(m_pdf, &QPushButton::clicked, this, [this] { drucke(); });
     }
+    // The banner names who holds the lock, and the guard closes the body meanwhile; the page's
+    // own writing actions wait for the user's own lock.
+    baueSperrInhalt(m_dienste.kollaboration, DokumentArt::auftrag, m_id);
     m_empfaengerKarte = baueEmpfaenger();
-    m_gesperrt = design::text({}, TextStil::hinweis, this);
-    m_gesperrt->setObjectName(u"auftragGesperrt"_s);
-    m_gesperrt->setWordWrap(true);
-    m_gesperrt->hide();
-    inhalt()->addWidget(m_gesperrt);
     if (m_dienste.kollaboration && !m_id.isEmpty()) {
-        m_halt = m_dienste.kollaboration->dokumentOeffnen(DokumentArt::auftrag, m_id);
         m_sperre = m_dienste.kollaboration->dokumentSperre(DokumentArt::auftrag, m_id);
         if (m_sperre)
             connect(m_sperre, &DokumentSperre::geaendert, this, [this] { aktualisiere(); });
@@ -293,20 +289,13 @@ void AuftragDetailSeite::aktualisiere()
 {
     const auto a = m_dienste.auftraege.auftrag(m_id);
     const bool sperre = haeltSperre();
-    m_gesperrt->setVisible(a && !sperre);
-    if (a && !sperre) {
-        const LockOwnerInfo info = m_sperre ? m_sperre->ownerInfo() : LockOwnerInfo {};
-        m_gesperrt->setText(info.gehaltenVonName && !info.istEigen
-                                ? *info.gehaltenVonName
-                                    + u" bearbeitet diesen Auftrag. Er ist nur zum Lesen offen."_s
-                                : u"Der Auftrag ist nur zum Lesen offen, bis seine Sperre "
-                                  "gewährt ist."_s);
-    }
     m_zeilenKarte->setVisible(a.has_value());
     m_angebot->setVisible(a && !a->referenzAngebotId.isEmpty());
     // an unknown order shows only that
     statusKopf()->setVisible(a.has_value());
     m_empfaengerKarte->setVisible(a.has_value());
+    // an unknown order has no lock to show either
+    sperrInhalt()->setVisible(a.has_value());
     m_fehlt->setVisible(!a);
     if (!a) {
         m_rechnung->setVisible(false);

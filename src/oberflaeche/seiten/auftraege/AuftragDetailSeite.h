@@ -14,7 +14,6 @@
 #include <optional>
 
 class DokumentSperre;
-class OeffnungsHalt;
 class PositionEditorCard;
 
 class QLabel;
@@ -69,9 +68,7 @@ private:
     [[nodiscard]] bool darfKopfSchreiben() const;
 
     AuftragSeitenDienste m_dienste;
-    std::unique_ptr<OeffnungsHalt> m_halt;
     QPointer<DokumentSperre> m_sperre;
-    QLabel *m_gesperrt = nullptr;
     QString m_id;
     Router *m_router = nullptr;
     QWidget *m_zeilenKarte = nullptr;

@@ -184,7 +184,7 @@ void BelegEditor::baueKopfFormular(const BelegKopf &kopf,
     daten->fuegeHinzu(m_incoterms);
     auto *spalten = new design::SpaltenPaar(kunde, daten, abstaende::abschnitt, this);
     spalten->setObjectName(m_name + u"KopfSpalten"_s);
-    inhalt()->addWidget(spalten);
+    ziel()->addWidget(spalten);
     m_kopfFormulare = {kundenFormular, datenFormular};
 }
 
@@ -219,7 +219,7 @@ void BelegEditor::zeigeEmpfaenger(const BelegKopf &kopf,
 Karte *BelegEditor::abschnitt(const QString &titel, const QString &symbol, Ton ton)
 {
     auto *karte = new Karte(Karte::Optionen {titel, symbol, ton}, this);
-    inhalt()->addWidget(karte);
+    ziel()->addWidget(karte);
     return karte;
 }
 
@@ -480,6 +480,37 @@ QWidget *BelegEditor::baueSperre(KollaborationsBereich *bereich,
     }
     m_guard = new LockGuard(*bereich, art, id, koerper);
     return new DokumentLockBanner(*bereich, art, id, m_guard);
+}
+
+QVBoxLayout *
+BelegEditor::baueSperrInhalt(KollaborationsBereich *bereich, DokumentArt art, const QString &id)
+{
+    auto *koerper = new QWidget(this);
+    koerper->setObjectName(m_name + u"Koerper"_s);
+    m_ziel = design::spalte(koerper, {}, inhalt()->spacing());
+    m_sperrInhalt = baueSperre(bereich, art, id, koerper, true);
+    inhalt()->addWidget(m_sperrInhalt);
+    return m_ziel;
+}
+
+QWidget *
+BelegEditor::sperreNachtragen(KollaborationsBereich *bereich, DokumentArt art, const QString &id)
+{
+    if (m_guard || !bereich || id.isEmpty() || !m_ziel)
+        return nullptr;
+    QWidget *koerper = m_ziel->parentWidget();
+    const int stelle = inhalt()->indexOf(koerper);
+    if (stelle < 0)
+        return nullptr;
+    inhalt()->removeWidget(koerper);
+    m_sperrInhalt = baueSperre(bereich, art, id, koerper, true);
+    inhalt()->insertWidget(stelle, m_sperrInhalt);
+    return m_sperrInhalt;
+}
+
+QVBoxLayout *BelegEditor::ziel() const
+{
+    return m_ziel ? m_ziel : inhalt();
 }
 
 QVBoxLayout *BelegEditor::baueKoerper(KollaborationsBereich *bereich,

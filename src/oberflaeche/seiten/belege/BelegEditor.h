@@ -220,6 +220,18 @@ protected:
                         const QString &id,
                         QWidget *koerper,
                         bool mitBanner);
+    // The body of a page that builds it straight in the page, for a stored document: from here
+    // the head form, the sections and the positions go into one body in the document's lock
+    // with its banner (as `baueSperre`), below the status head and the action row, which stay
+    // reachable. Returns the body's column for what the page adds of its own.
+    QVBoxLayout *
+    baueSperrInhalt(KollaborationsBereich *bereich, DokumentArt art, const QString &id);
+    // what `baueSperrInhalt` placed, banner and all: a page that finds no document hides it
+    [[nodiscard]] QWidget *sperrInhalt() const { return m_sperrInhalt; }
+    // A page that opened on a document without an id (`baueSperrInhalt` with none) and now
+    // knows it: its body goes into that document's lock from here. Returns the banner around
+    // it, null when nothing changed (no collaboration, no id, a lock there already).
+    QWidget *sperreNachtragen(KollaborationsBereich *bereich, DokumentArt art, const QString &id);
     // The body of a page that waits for its document: "Wird geladen oder nicht gefunden …"
     // (`<name>Laden`) until `zeigeKoerper`, then the body in the document's lock with its banner
     // (as `baueSperre`) in a scroll area (`<name>Rollen`) with room at its end, so the last tile
@@ -441,6 +453,8 @@ private:
     };
     void schreibeTeil(const QString &teil);
     void geheZurueck();
+    // where the head form and the sections go: the locked body once there is one
+    [[nodiscard]] QVBoxLayout *ziel() const;
     void sichereAllesGeplante();
 
     QHash<QString, SicherungsTeil> m_sicherungen;
@@ -458,6 +472,8 @@ private:
     bool m_koerperDa = false;
     QLabel *m_laden = nullptr;
     QWidget *m_koerper = nullptr;
+    QVBoxLayout *m_ziel = nullptr;
+    QWidget *m_sperrInhalt = nullptr;
     QList<QWidget *> m_unten;
     Leiste m_leiste;
     std::function<void()> m_nachSpeichern;

@@ -86,6 +86,8 @@ LieferscheinEditorSeite::LieferscheinEditorSeite(const LieferscheinSeitenDienste
     m_rechnung =
         aktion(design::konturKnopf(zurRechnung.knopf, this, zurRechnung.symbol), u"Rechnung"_s);
 
+    // head, quantities and lines in the note's lock: a stored note only, a new one has none
+    baueSperrInhalt(m_dienste.kollaboration, DokumentArt::ausgangslieferschein, m_id);
     m_kopfKarte = abschnitt(u"Empfänger und Versand"_s, u"local_shipping"_s);
     m_koerper = new QWidget(this);
     auto *koerper = design::spalte(m_koerper, {}, abstaende::normal);
@@ -108,8 +110,7 @@ LieferscheinEditorSeite::LieferscheinEditorSeite(const LieferscheinSeitenDienste
     m_uebernehmen = design::konturKnopf(u"Positionen übernehmen"_s, m_koerper, u"download"_s);
     m_uebernehmen->setObjectName(u"lieferscheinUebernehmen"_s);
     koerper->addWidget(m_uebernehmen, 0, Qt::AlignLeft);
-    m_kopfKarte->fuegeHinzu(baueSperre(
-        m_dienste.kollaboration, DokumentArt::ausgangslieferschein, m_id, m_koerper, true));
+    m_kopfKarte->fuegeHinzu(m_koerper);
 
     m_mengenKarte = abschnitt(u"Liefermengen"_s, u"inventory_2"_s);
     auto *mengen = new QWidget(this);
@@ -143,6 +144,9 @@ LieferscheinEditorSeite::LieferscheinEditorSeite(const LieferscheinSeitenDienste
     connect(m_storno, &QPushButton::clicked, this, [this] { stornieren(); });
     // the note's order is billed once what was typed on the note is stored
     connect(m_rechnung, &QPushButton::clicked, this, [this] {
+        // billing writes the invoice onto the note; an invoice made already only opens
+        if (m_kopie && m_kopie->rechnungId.isEmpty() && meldeFremdGesperrt())
+            return;
         nachSpeichern([this] {
             if (!m_kopie)
                 return;

@@ -237,10 +237,12 @@ void RechnungDetailSeite::perMail(const RechnungModel &r)
                                         belegablage::ordner(m_dienste.dokumentenOrdner),
                                         sendung))
                 return;
-            // Only an issued invoice becomes sent, and only for whoever may edit invoices.
+            // Only an issued invoice becomes sent, and only for whoever may edit invoices and
+            // while nobody else holds it.
             if (r.status != RechnungStatus::erstellt
                 || (m_dienste.rechte
-                    && !m_dienste.rechte->darf(Modul::rechnungen, Recht::bearbeiten)))
+                    && !m_dienste.rechte->darf(Modul::rechnungen, Recht::bearbeiten))
+                || fremdGesperrt())
                 return;
             meldeEnde(m_dienste.rechnungen.alsVersendetMarkieren(r.id),
                       u"Rechnung als „Versendet\" markiert"_s);

@@ -13,6 +13,7 @@
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kollaboration/Sperren.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
 #include <QLabel>
@@ -68,7 +69,13 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
                                          QString id,
                                          Router *router,
                                          QWidget *parent)
-    : BelegEditor({u"Rechnung"_s, u"receipt_long"_s, Ton::primaer, 1100, router, u"rechnung"_s},
+    : BelegEditor({u"Rechnung"_s,
+                   u"receipt_long"_s,
+                   Ton::primaer,
+                   1100,
+                   router,
+                   u"rechnung"_s,
+                   u"Die Rechnung wird gerade von jemand anderem bearbeitet."_s},
                   parent)
     , m_dienste(dienste)
     , m_id(std::move(id))
@@ -101,6 +108,8 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     m_storno = aktion(design::textKnopf(u"Stornieren"_s, this), u"Storno"_s);
     aktionen()->addWidget(belegfluss::anzeigenKnopf(this, router, u"rechnung"_s, m_id));
 
+    // the actions above stay reachable and say so when another user holds the lock
+    baueSperrInhalt(m_dienste.kollaboration, DokumentArt::rechnung, m_id);
     baueEmpfaenger();
     Karte *positionen = bauePositionen(u"Positionen"_s, u"list"_s, false);
     baueSummen(positionen);
@@ -119,16 +128,23 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
             m_belegTeile << teil;
 
     connect(m_ausstellen, &QPushButton::clicked, this, [this, router] {
+        if (meldeFremdGesperrt())
+            return;
         if (const auto r = m_dienste.rechnungen.rechnung(m_id); r && verlange(Recht::bearbeiten))
             ausstellenFragen(*r, router);
     });
     connect(m_versendet, &QPushButton::clicked, this, [this] {
-        if (verlange(Recht::bearbeiten))
+        if (!meldeFremdGesperrt() && verlange(Recht::bearbeiten))
             meldeEnde(m_dienste.rechnungen.alsVersendetMarkieren(m_id),
                       u"Als versendet markiert"_s);
     });
-    const auto mitRechnung = [this](void (RechnungDetailSeite::*tun)(const RechnungModel &)) {
-        return [this, tun] {
+    // `aendert`: the action changes the invoice, so it waits while another user holds the lock;
+    // the papers only read it
+    const auto mitRechnung = [this](void (RechnungDetailSeite::*tun)(const RechnungModel &),
+                                    bool aendert = true) {
+        return [this, tun, aendert] {
+            if (aendert && meldeFremdGesperrt())
+                return;
             if (const auto r = m_dienste.rechnungen.rechnung(m_id))
                 (this->*tun)(*r);
         };
@@ -136,17 +152,29 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     connect(
         m_zahlung, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::zahlungErfassen));
     connect(m_mahnung, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::mahnen));
-    connect(
-        pdfKnopf(), &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::druckeRechnung));
+    connect(pdfKnopf(),
+            &QPushButton::clicked,
+            this,
+            mitRechnung(&RechnungDetailSeite::druckeRechnung, false));
     connect(m_sperre, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::mahnSperre));
-    connect(mailKnopf(), &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::perMail));
-    connect(m_xrechnung, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::xrechnung));
-    connect(m_zugferd, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::zugferd));
+    connect(mailKnopf(),
+            &QPushButton::clicked,
+            this,
+            mitRechnung(&RechnungDetailSeite::perMail, false));
+    connect(m_xrechnung,
+            &QPushButton::clicked,
+            this,
+            mitRechnung(&RechnungDetailSeite::xrechnung, false));
+    connect(
+        m_zugferd, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::zugferd, false));
     connect(m_storno, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::stornieren));
     connect(
         m_gutschrift, &QPushButton::clicked, this, mitRechnung(&RechnungDetailSeite::gutschrift));
     connect(m_bearbeiten, &QPushButton::clicked, this, [this, router] {
         const auto r = m_dienste.rechnungen.rechnung(m_id);
+        // a credit note is changed here, an invoice in its editor under the same lock
+        if (r && r->belegArt == RechnungBelegart::gutschrift && meldeFremdGesperrt())
+            return;
         if (r && r->belegArt == RechnungBelegart::gutschrift)
             gutschriftBearbeiten(*r);
         else if (r && router)

@@ -19,6 +19,7 @@
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kollaboration/Sperren.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -253,7 +254,13 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
                                            Ziel ziel,
                                            Router *router,
                                            QWidget *parent)
-    : BelegEditor({u"Rechnung"_s, u"receipt_long"_s, Ton::erfolg, 1500, router, u"editor"_s},
+    : BelegEditor({u"Rechnung"_s,
+                   u"receipt_long"_s,
+                   Ton::erfolg,
+                   1500,
+                   router,
+                   u"editor"_s,
+                   u"Die Rechnung wird gerade von jemand anderem bearbeitet."_s},
                   parent)
     , m_dienste(dienste)
     , m_ziel(std::move(ziel))
@@ -278,6 +285,8 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     m_tor->setAlignment(Qt::AlignCenter);
     inhalt()->addWidget(m_tor);
 
+    // A new invoice has no lock yet: its body goes into the invoice's lock once it is stored.
+    QVBoxLayout *koerper = baueSperrInhalt(m_dienste.kollaboration, DokumentArt::rechnung, {});
     m_kopfKarte = baueEmpfaenger(u"Rechnungsempfänger"_s);
     m_kopfKarte->findChild<QLabel *>(u"editorKunde"_s)->setObjectName(u"editorEmpfaenger"_s);
     m_kopfKarte->fuegeHinzu(design::trenner(m_kopfKarte));
@@ -298,7 +307,7 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     m_bannerText = design::text(QString(), TextStil::koerper, m_banner);
     m_bannerText->setObjectName(u"editorBannerText"_s);
     m_banner->fuegeHinzu(m_bannerText);
-    inhalt()->addWidget(m_banner);
+    koerper->addWidget(m_banner);
 
     Karte *auftragKarte = abschnitt(u"Auftrag (eingefroren)"_s, u"lock"_s);
     m_auftragText = design::text(QString(), TextStil::koerper, auftragKarte);
@@ -593,6 +602,10 @@ void RechnungsEditorSeite::aktualisiere()
         return;
     }
     const auto bestehend = bestehende(*a);
+    if (bestehend)
+        if (QWidget *gesperrt =
+                sperreNachtragen(m_dienste.kollaboration, DokumentArt::rechnung, bestehend->id))
+            m_editorTeile << gesperrt;
     initialisiere(*a, bestehend);
     m_belegfluss->setVisible(a->projektId.has_value());
     m_oeffnen->setVisible(bestehend.has_value());
@@ -742,7 +755,7 @@ void RechnungsEditorSeite::zeigeSpeichert()
 void RechnungsEditorSeite::speichern()
 {
     const auto a = auftrag();
-    if (!a || speichert())
+    if (!a || speichert() || meldeFremdGesperrt())
         return;
     const auto bestehend = bestehende(*a);
     if (bestehend && bestehend->status != RechnungStatus::entwurf)

@@ -6,6 +6,7 @@ class FolgebelegRegister;
 class AuftragListeNotifier;
 class EingangsRechnungQuelle;
 class Firmenstandort;
+class KollaborationsBereich;
 class KundenListeNotifier;
 class LieferscheinQuelle;
 class LieferscheinListeNotifier;
@@ -58,6 +59,8 @@ struct RechnungsSeitenDienste
     const LieferscheinListeNotifier *ausgangsLieferscheine = nullptr;
     // the business trips the bookkeeping hub counts
     const ReiseStore *reisen = nullptr;
+    // the invoices' edit locks; without it the pages edit as if nobody else could
+    KollaborationsBereich *kollaboration = nullptr;
 };
 
 namespace rechnungsseiten {

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -75,8 +76,12 @@ LockGuard::LockGuard(KollaborationsBereich &bereich,
 {
     setObjectName(u"lockGuard"_s);
     auto *spalte = design::spalte(this, {});
-    if (m_inhalt)
+    if (m_inhalt) {
         spalte->addWidget(m_inhalt);
+        // The layer takes the pointer; keys typed into a field focused before, or reached with
+        // Tab, are held back here.
+        beobachte(m_inhalt);
+    }
     m_schicht = new SperrSchicht(this);
     m_schicht->setObjectName(u"lockGuardSchicht"_s);
     m_schicht->hide();
@@ -123,6 +128,15 @@ bool LockGuard::eventFilter(QObject *objekt, QEvent *ereignis)
             beobachte(kind);
     } else if (ereignis->type() == QEvent::MouseButtonPress && gesperrt()) {
         gesperrtMelden(this);
+        return true;
+    } else if (ereignis->type() == QEvent::KeyPress && gesperrt()) {
+        // moving through the page stays possible; typing and pressing do not
+        const int taste = static_cast<QKeyEvent *>(ereignis)->key();
+        if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab)
+            return QWidget::eventFilter(objekt, ereignis);
+        gesperrtMelden(this);
+        return true;
+    } else if (ereignis->type() == QEvent::InputMethod && gesperrt()) {
         return true;
     }
     return QWidget::eventFilter(objekt, ereignis);

@@ -14,8 +14,8 @@ class OeffnungsHalt;
 class QGraphicsOpacityEffect;
 
 // Wraps a document's page body: while someone else holds the document's lock the body is shown
-// dimmed and closed to the pointer, and a click on it says why. Free and own locks leave it as it
-// is, and so does a lock state that has not arrived yet.
+// dimmed and closed to the pointer and to typing, and a click or key on it says why. Free and own
+// locks leave it as it is, and so does a lock state that has not arrived yet.
 class LockGuard final : public QWidget
 {
 public:

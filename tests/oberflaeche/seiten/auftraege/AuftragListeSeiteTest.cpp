@@ -387,14 +387,13 @@ TEST(AuftragSeiten, SchreibenErstMitEigenerSperre)
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->isVisibleTo(seite));
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragRechnung"_s)->isEnabled());
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisibleTo(seite));
-    EXPECT_TRUE(seite->findChild<QLabel *>(u"auftragGesperrt"_s)->isVisibleTo(seite));
 
     u.zeige(seite, 1100, 800);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return sperre->zustand().hatLock; }));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->isVisibleTo(seite);
     }));
-    EXPECT_FALSE(seite->findChild<QLabel *>(u"auftragGesperrt"_s)->isVisibleTo(seite));
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"eigenerLockIndikator"_s)->isVisibleTo(seite));
     EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisibleTo(seite));
     alKlicke(seite->findChild<QPushButton *>(u"auftragRechnung"_s));
     EXPECT_TRUE(cloudtest::warteBisHoechstens(
@@ -446,9 +445,11 @@ TEST(AuftragSeiten, FremdeSperreNurLesenBisSieFreiIst)
             && sperre->ownerInfo().gehaltenVonUid == berndUid;
     }));
     QApplication::processEvents();
-    auto *gesperrt = seite->findChild<QLabel *>(u"auftragGesperrt"_s);
-    EXPECT_TRUE(gesperrt->isVisible());
-    EXPECT_EQ(gesperrt->text(), u"Bernd bearbeitet diesen Auftrag. Er ist nur zum Lesen offen."_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QWidget *>(u"fremdLockBanner"_s)->isVisible(); }));
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"fremdLockText"_s)
+                    ->text()
+                    .startsWith(u"Bernd bearbeitet dieses Auftrag"_s));
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->isVisible());
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragStatusWeiter"_s)->isVisible());
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisible());
@@ -480,7 +481,7 @@ TEST(AuftragSeiten, FremdeSperreNurLesenBisSieFreiIst)
     }
     ASSERT_TRUE(cloudtest::warteBisHoechstens(eigen));
     QApplication::processEvents();
-    EXPECT_FALSE(gesperrt->isVisible());
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"fremdLockBanner"_s)->isVisible());
     EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->isVisible());
     EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragBestellungen"_s)->isVisible());
 }
