@@ -12,15 +12,8 @@ inline constexpr int version = 19;
 inline const QString dateiName = QStringLiteral("torvalumen_crm.db");
 
 [[nodiscard]] const BereichsTabelle &kundenTabelle();
+// the activity history and the change log beside the partners' own table
 [[nodiscard]] const partnerspalten::KindTabellen &kindTabellen();
-[[nodiscard]] inline const BereichsTabelle &aktivitaetenTabelle()
-{
-    return kindTabellen().aktivitaeten.tabelle;
-}
-[[nodiscard]] inline const BereichsTabelle &aenderungenTabelle()
-{
-    return kindTabellen().aenderungen.tabelle;
-}
 [[nodiscard]] const DatenbankSchema &schema();
 
 } // namespace kundendb

@@ -461,7 +461,7 @@ std::function<void()> KundenListeNotifier::schreibeAenderungen(const KundeModel 
         return {};
     const QString uid = m_dienste.nutzer().uid;
     const auto name = m_dienste.profilName ? m_dienste.profilName() : std::nullopt;
-    const BereichsTabelle &t = kundendb::aenderungenTabelle();
+    const BereichsTabelle &t = kundendb::kindTabellen().aenderungen.tabelle;
     const BereichsCodec<KundeAenderungModel> codec(t.spaltenNamen());
     QList<KundeAenderungModel> zeilen;
     for (const KundenDifferenz &d : unterschiede) {
@@ -499,7 +499,7 @@ void KundenListeNotifier::erinnere(const KundeModel &kunde, const QDateTime &jet
 
 void KundenListeNotifier::speichereAktivitaet(const AktivitaetModel &a, bool neu)
 {
-    const BereichsTabelle &t = kundendb::aktivitaetenTabelle();
+    const BereichsTabelle &t = kundendb::kindTabellen().aktivitaeten.tabelle;
     const BereichsCodec<AktivitaetModel> codec(t.spaltenNamen());
     m_dienste.datenbank.transaktion([&] {
         bereich::schreibe(m_dienste.datenbank, t, codec.zeile(a));
@@ -569,7 +569,7 @@ QList<AktivitaetModel> KundenListeNotifier::aktivitaetenFuerKunde(const QString 
     QList<AktivitaetModel> liste;
     jedeKindZeile<AktivitaetModel>(
         m_dienste.datenbank,
-        kundendb::aktivitaetenTabelle(),
+        kundendb::kindTabellen().aktivitaeten.tabelle,
         u"SELECT * FROM aktivitaeten WHERE kundeId = ? ORDER BY datum DESC"_s,
         {kundeId},
         u"Aktivität übersprungen: "_s,
@@ -582,7 +582,7 @@ QList<KundeAenderungModel> KundenListeNotifier::aenderungenFuerKunde(const QStri
     QList<KundeAenderungModel> liste;
     jedeKindZeile<KundeAenderungModel>(
         m_dienste.datenbank,
-        kundendb::aenderungenTabelle(),
+        kundendb::kindTabellen().aenderungen.tabelle,
         u"SELECT * FROM kunde_aenderungen WHERE kundeId = ? ORDER BY zeitpunkt DESC"_s,
         {kundeId},
         u"Änderung übersprungen: "_s,
@@ -634,13 +634,13 @@ void KundenListeNotifier::sendeOffene()
     const QString filter =
         u" WHERE hochgeladen = 0 AND (nutzerUid = ? OR nutzerUid IS NULL OR nutzerUid = '')"_s;
     jedeKindZeile<AktivitaetModel>(db,
-                                   kundendb::aktivitaetenTabelle(),
+                                   kundendb::kindTabellen().aktivitaeten.tabelle,
                                    u"SELECT * FROM aktivitaeten"_s + filter,
                                    {uid},
                                    u"✗ Backfill-Aktivität: "_s,
                                    [this](const AktivitaetModel &a) { sendeAktivitaet(a); });
     jedeKindZeile<KundeAenderungModel>(db,
-                                       kundendb::aenderungenTabelle(),
+                                       kundendb::kindTabellen().aenderungen.tabelle,
                                        u"SELECT * FROM kunde_aenderungen"_s + filter,
                                        {uid},
                                        u"✗ Backfill-Änderung: "_s,

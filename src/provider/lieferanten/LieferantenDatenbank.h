@@ -13,15 +13,8 @@ inline constexpr int version = 10;
 inline const QString dateiName = QStringLiteral("torvalumen_artikel.db");
 
 [[nodiscard]] const BereichsTabelle &lieferantenTabelle();
+// the activity history and the change log beside the partners' own table
 [[nodiscard]] const partnerspalten::KindTabellen &kindTabellen();
-[[nodiscard]] inline const BereichsTabelle &aktivitaetenTabelle()
-{
-    return kindTabellen().aktivitaeten.tabelle;
-}
-[[nodiscard]] inline const BereichsTabelle &aenderungenTabelle()
-{
-    return kindTabellen().aenderungen.tabelle;
-}
 [[nodiscard]] const DatenbankSchema &schema();
 
 } // namespace lieferantendb

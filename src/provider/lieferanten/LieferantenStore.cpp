@@ -166,7 +166,7 @@ LieferantenStore::protokolliere(const QList<LieferantAenderungModel> &eintraege)
     if (eintraege.isEmpty())
         return {};
     Datenbank &db = m_dienste.store.datenbank();
-    const BereichsTabelle &t = lieferantendb::aenderungenTabelle();
+    const BereichsTabelle &t = lieferantendb::kindTabellen().aenderungen.tabelle;
     const BereichsCodec<LieferantAenderungModel> codec(t.spaltenNamen());
     db.transaktion([&] {
         for (const auto &e : eintraege)
@@ -216,7 +216,7 @@ void LieferantenStore::sendeUnterSatz(const QString &lieferantId,
 QList<LieferantAenderungModel> LieferantenStore::aenderungenFuerLieferant(const QString &id) const
 {
     const BereichsCodec<LieferantAenderungModel> codec(
-        lieferantendb::aenderungenTabelle().spaltenNamen());
+        lieferantendb::kindTabellen().aenderungen.tabelle.spaltenNamen());
     QList<LieferantAenderungModel> liste;
     for (
         const QVariantMap &z : m_dienste.store.datenbank().abfrage(
@@ -234,7 +234,7 @@ QList<LieferantAenderungModel> LieferantenStore::aenderungenFuerLieferant(const 
 QList<LieferantAktivitaetModel> LieferantenStore::aktivitaetenFuerLieferant(const QString &id) const
 {
     const BereichsCodec<LieferantAktivitaetModel> codec(
-        lieferantendb::aktivitaetenTabelle().spaltenNamen());
+        lieferantendb::kindTabellen().aktivitaeten.tabelle.spaltenNamen());
     QList<LieferantAktivitaetModel> liste;
     for (
         const QVariantMap &z : m_dienste.store.datenbank().abfrage(
@@ -255,7 +255,7 @@ QFuture<void> LieferantenStore::aktivitaetHinzufuegen(LieferantAktivitaetModel a
         return *nein;
     return m_dienste.store.inReihe([this, aktivitaet] {
         Datenbank &db = m_dienste.store.datenbank();
-        const BereichsTabelle &t = lieferantendb::aktivitaetenTabelle();
+        const BereichsTabelle &t = lieferantendb::kindTabellen().aktivitaeten.tabelle;
         const BereichsCodec<LieferantAktivitaetModel> codec(t.spaltenNamen());
         bereich::schreibe(db, t, codec.zeile(aktivitaet));
         sendeUnterSatz(aktivitaet.lieferantId,
