@@ -23,6 +23,10 @@
 #include <span>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace projekt {
@@ -127,6 +131,38 @@ bool passt(double wert, double faktor)
 {
     const double skaliert = wert * faktor;
     return std::abs(skaliert) < groessteGanzeZahl && gleicheBits(gerundet(skaliert) / faktor, wert);
+}
+
+// Whether both values at `w` come back bit for bit from their integers at the scale `faktor`,
+// with the integers into `schluessel`, as `passt` and `gerundet` tell each: a grid's millions of
+// values are checked two in one division. False for a pair that is not so (or lies at or beyond
+// 2^52 once scaled), which is then taken one by one.
+bool paarPasst(const double *w, double faktor, qint64 *schluessel)
+{
+#if defined(__SSE2__)
+    const __m128d werte = _mm_loadu_pd(w);
+    const __m128d f = _mm_set1_pd(faktor);
+    const __m128d vorzeichen = _mm_set1_pd(-0.0);
+    const __m128d ohneBruch = _mm_set1_pd(4503599627370496.0);
+    const __m128d skaliert = _mm_mul_pd(werte, f);
+    // below 2^52 `gerundet` adds and takes away 2^52 of the value's sign; a NaN fails here too
+    const __m128d klein = _mm_cmplt_pd(_mm_andnot_pd(vorzeichen, skaliert), ohneBruch);
+    const __m128d verschiebung = _mm_or_pd(_mm_and_pd(skaliert, vorzeichen), ohneBruch);
+    const __m128d rund = _mm_sub_pd(_mm_add_pd(skaliert, verschiebung), verschiebung);
+    const __m128d zurueck = _mm_div_pd(rund, f);
+    // equal as reals and of one sign: the same bits, as no NaN is left
+    const __m128d gleich = _mm_and_pd(klein, _mm_cmpeq_pd(zurueck, werte));
+    if (_mm_movemask_pd(gleich) != 3 || _mm_movemask_pd(_mm_xor_pd(zurueck, werte)) != 0)
+        return false;
+    schluessel[0] = static_cast<qint64>(_mm_cvtsd_f64(rund));
+    schluessel[1] = static_cast<qint64>(_mm_cvtsd_f64(_mm_unpackhi_pd(rund, rund)));
+    return true;
+#else
+    (void)w;
+    (void)faktor;
+    (void)schluessel;
+    return false;
+#endif
 }
 
 // The first value from `von` on that does not `passt`, or `bis`.
@@ -434,7 +470,9 @@ std::shared_ptr<const Gitter::Daten> Gitter::gepackt(std::span<const double> kop
     // a value that needs more decimals raises them for all, and more decimals keep a value exact
     // that fewer did, so only the values before it are checked again (and their keys made anew).
     // Any value that is no finite real leaves the grid as it is.
-    QVarLengthArray<qint64, 1024> schluessel(n);
+    QVarLengthArray<qint64, 1024> schluesselPlatz(n);
+    // through the pointer: each checked access cost a compare and a branch per value
+    qint64 *const schluessel = schluesselPlatz.data();
     int stellen = 0;
     bool dezimal = true;
     double faktor = 1.0;
@@ -443,6 +481,12 @@ std::shared_ptr<const Gitter::Daten> Gitter::gepackt(std::span<const double> kop
     qint64 groessterSchluessel = std::numeric_limits<qint64>::min();
     qsizetype i = 0;
     for (; i < n; ++i) {
+        if (i + 1 < n && paarPasst(werte.data() + i, faktor, schluessel + i)) {
+            kleinsterSchluessel = std::min({kleinsterSchluessel, schluessel[i], schluessel[i + 1]});
+            groessterSchluessel = std::max({groessterSchluessel, schluessel[i], schluessel[i + 1]});
+            ++i;
+            continue;
+        }
         const double w = werte[static_cast<std::size_t>(i)];
         if (!std::isfinite(w))
             return nullptr;
@@ -532,11 +576,46 @@ std::shared_ptr<const Gitter::Daten> Gitter::gepackt(std::span<const double> kop
     // and at most 56 come, so the word never overflows; the last store ends within the word
     // the buffer holds beyond the values.
     char *ort = v->werte.data();
+    qsizetype j = 0;
+    const auto abstandVon = [schluessel, basis](qsizetype k) {
+        return static_cast<quint64>(schluessel[k]) - static_cast<quint64>(basis);
+    };
+    // Eight keys of up to 16 bits fill `bits` whole bytes: such a group is gathered in words of
+    // its own and stored whole, with no chain of shifts from one value to the next, which held
+    // the loop below to a value every few cycles (most grids' keys are that narrow). The bytes a
+    // store writes past its group are zeros, which the next group's store overwrites; the last
+    // ends within the word the buffer holds beyond the values.
+    if (bits > 0 && bits <= 8) {
+        for (; j + 8 <= n; j += 8) {
+            quint64 gruppe = 0;
+            for (int m = 0; m < 8; ++m)
+                gruppe |= abstandVon(j + m) << (m * bits);
+            qToLittleEndian(gruppe, ort);
+            ort += bits;
+        }
+    } else if (bits > 8 && bits <= 16) {
+        // four keys in each of two words; the second's bits start at `4 * bits`, which is
+        // `vorne` bytes and `rest` bits into the group, and the two stores overlap there
+        const int vorne = 4 * bits / 8;
+        const int rest = 4 * bits % 8;
+        for (; j + 8 <= n; j += 8) {
+            quint64 erste = 0;
+            quint64 zweite = 0;
+            for (int m = 0; m < 4; ++m) {
+                erste |= abstandVon(j + m) << (m * bits);
+                zweite |= abstandVon(j + 4 + m) << (m * bits);
+            }
+            qToLittleEndian(erste, ort);
+            const quint64 uebrig = vorne < 8 ? erste >> (8 * vorne) : 0;
+            qToLittleEndian(uebrig | (zweite << rest), ort + vorne);
+            ort += bits;
+        }
+    }
+    // the rest from the byte the groups ended at
     quint64 gesammelt = 0;
     int gesammelteBits = 0;
-    for (qsizetype j = 0; j < n && bits > 0; ++j) {
-        const quint64 abstand = static_cast<quint64>(schluessel[j]) - static_cast<quint64>(basis);
-        gesammelt |= abstand << gesammelteBits;
+    for (; j < n && bits > 0; ++j) {
+        gesammelt |= abstandVon(j) << gesammelteBits;
         gesammelteBits += bits;
         qToLittleEndian(gesammelt, ort);
         const int fertig = gesammelteBits / 8;
