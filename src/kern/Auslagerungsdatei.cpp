@@ -1,12 +1,14 @@
 #include "kern/Auslagerungsdatei.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QMutexLocker>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -17,6 +19,23 @@ namespace {
 std::uint64_t pruefwertVon(const char *bytes, qsizetype laenge)
 {
     return XXH3_64bits(bytes, size_t(laenge));
+}
+
+// The floors of a large project put their grids aside side by side, thousands of pieces a read,
+// each holding the lock for a fraction of a microsecond: meeting there, a thread went to sleep in
+// the kernel and was woken again, hundreds of times a read. A short spin first takes the lock as
+// it comes free; a long hold (a write) still puts the waiting thread to sleep.
+void sperren(QMutex &sperre)
+{
+    constexpr int versuche = 128;
+    for (int i = 0; i < versuche; ++i) {
+        if (sperre.tryLock())
+            return;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    sperre.lock();
 }
 
 } // namespace
@@ -49,23 +68,27 @@ Auslagerungsdatei::~Auslagerungsdatei()
 
 std::shared_ptr<const Auslagerungsdatei::Stelle> Auslagerungsdatei::ablegen(QByteArrayView bytes)
 {
-    // outside the lock: the floors of a large project put their grids aside side by side
+    // outside the lock: the floors of a large project put their grids aside side by side; the
+    // place is made here too and takes its number under the lock (a place not handed out, with
+    // no number, frees nothing)
     const std::uint64_t pruefwert = pruefwertVon(bytes.data(), bytes.size());
-    const QMutexLocker halt(&m_sperre);
+    const auto stelle = std::make_shared<Stelle>(shared_from_this(), 0, bytes.size(), pruefwert);
+    sperren(m_sperre);
+    const std::lock_guard<QMutex> halt(m_sperre, std::adopt_lock);
     if (m_datei < 0)
         m_datei = neueDatei();
     if (m_datei < 0)
         return nullptr;
     if (m_sammelnBis > 0) {
-        const std::uint64_t nummer = m_naechsteNummer++;
-        m_lagen.insert(nummer, {m_ende + m_gesammelt.size(), bytes.size()});
+        stelle->m_nummer = m_naechsteNummer++;
+        m_lagen.insert(stelle->m_nummer, {m_ende + m_gesammelt.size(), bytes.size()});
         if (m_gesammelt.capacity() < m_sammelnBis)
             m_gesammelt.reserve(m_sammelnBis);
         m_gesammelt.append(bytes);
         m_lebend += bytes.size();
         if (m_gesammelt.size() >= m_sammelnBis)
             ausschreiben();
-        return std::make_shared<const Stelle>(shared_from_this(), nummer, bytes.size(), pruefwert);
+        return stelle;
     }
     if (!schreibeBei(m_datei, m_ende, bytes)) {
         // What part of it was written is dead; the next piece goes over it.
@@ -73,11 +96,11 @@ std::shared_ptr<const Auslagerungsdatei::Stelle> Auslagerungsdatei::ablegen(QByt
             m_ende = ::lseek(m_datei, 0, SEEK_END);
         return nullptr;
     }
-    const std::uint64_t nummer = m_naechsteNummer++;
-    m_lagen.insert(nummer, {m_ende, bytes.size()});
+    stelle->m_nummer = m_naechsteNummer++;
+    m_lagen.insert(stelle->m_nummer, {m_ende, bytes.size()});
     m_ende += bytes.size();
     m_lebend += bytes.size();
-    return std::make_shared<const Stelle>(shared_from_this(), nummer, bytes.size(), pruefwert);
+    return stelle;
 }
 
 bool Auslagerungsdatei::anhaengen(const Stelle &stelle, QByteArray &ziel)
