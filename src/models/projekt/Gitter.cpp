@@ -4,6 +4,7 @@
 #include "kern/Fehler.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDir>
 #include <QHashFunctions>
 #include <QMutex>
@@ -568,14 +569,19 @@ std::shared_ptr<const Gitter::Daten> Gitter::gepackt(std::span<const double> kop
     // of its own size (resizing an empty array rounds the block up to a power of two), and a
     // word longer, so that every value is read as one word
     const qsizetype bytes = (n * bits + 7) / 8;
-    v->werte = QByteArray(bytes + qsizetype(sizeof(quint64)), '\0');
+    // Packed on the stack first: most grids' values are put aside, and a block of their own made
+    // for each only to be copied there and let go cost an allocation that sorted the heap's
+    // small free blocks each time.
+    const qsizetype gepackteGroesse = bytes + qsizetype(sizeof(quint64));
+    QVarLengthArray<char, 4096> packung(gepackteGroesse);
+    std::memset(packung.data(), 0, std::size_t(gepackteGroesse));
     // Value `i` takes the bits from `i * bits` on, lowest first. They are gathered in a word that
     // is stored whole after each value, and the place moves on by the bytes completed: or-ing
     // each value into the bytes at its place made every load wait for the store before it, and
     // a branch on a full word or byte was mispredicted every few values. Fewer than 8 bits wait
     // and at most 56 come, so the word never overflows; the last store ends within the word
     // the buffer holds beyond the values.
-    char *ort = v->werte.data();
+    char *ort = packung.data();
     qsizetype j = 0;
     const auto abstandVon = [schluessel, basis](qsizetype k) {
         return static_cast<quint64>(schluessel[k]) - static_cast<quint64>(basis);
@@ -623,12 +629,11 @@ std::shared_ptr<const Gitter::Daten> Gitter::gepackt(std::span<const double> kop
         gesammelt >>= 8 * fertig;
         gesammelteBits -= 8 * fertig;
     }
+    const QByteArrayView stueck(packung.constData(), gepackteGroesse);
     if (bytes >= kleinsteAblage && imSpeicher == 0)
-        if (std::shared_ptr<const Auslagerungsdatei::Stelle> stelle =
-                ablageDatei()->ablegen(v->werte)) {
-            v->abgelegt = std::move(stelle);
-            v->werte = QByteArray();
-        }
+        v->abgelegt = ablageDatei()->ablegen(stueck);
+    if (!v->abgelegt)
+        v->werte = stueck.toByteArray();
     return v;
 }
 
