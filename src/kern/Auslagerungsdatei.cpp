@@ -74,7 +74,7 @@ std::shared_ptr<const Auslagerungsdatei::Stelle> Auslagerungsdatei::ablegen(QByt
     const std::uint64_t pruefwert = pruefwertVon(bytes.data(), bytes.size());
     const auto stelle = std::make_shared<Stelle>(shared_from_this(), 0, bytes.size(), pruefwert);
     sperren(m_sperre);
-    const std::lock_guard<QMutex> halt(m_sperre, std::adopt_lock);
+    std::unique_lock<QMutex> halt(m_sperre, std::adopt_lock);
     if (m_datei < 0)
         m_datei = neueDatei();
     if (m_datei < 0)
@@ -87,7 +87,7 @@ std::shared_ptr<const Auslagerungsdatei::Stelle> Auslagerungsdatei::ablegen(QByt
         m_gesammelt.append(bytes);
         m_lebend += bytes.size();
         if (m_gesammelt.size() >= m_sammelnBis)
-            ausschreiben();
+            ausschreiben(halt);
         return stelle;
     }
     if (!schreibeBei(m_datei, m_ende, bytes)) {
@@ -118,8 +118,15 @@ bool Auslagerungsdatei::anhaengen(const Stelle &stelle, QByteArray &ziel)
     ziel.resize(vorher + stelle.m_laenge);
     char *anfang = ziel.data() + vorher;
     bool gelesen = true;
+    const auto unterwegs = std::ranges::find_if(m_unterwegs, [&lage](const Unterwegs &u) {
+        return lage->versatz >= u.versatz && lage->versatz < u.versatz + u.bytes.size();
+    });
     if (lage->versatz >= m_ende)
         std::copy_n(m_gesammelt.constData() + (lage->versatz - m_ende), stelle.m_laenge, anfang);
+    else if (unterwegs != m_unterwegs.end())
+        std::copy_n(unterwegs->bytes.constData() + (lage->versatz - unterwegs->versatz),
+                    stelle.m_laenge,
+                    anfang);
     else
         gelesen = leseBei(m_datei, lage->versatz, anfang, stelle.m_laenge);
     if (!gelesen || pruefwertVon(anfang, stelle.m_laenge) != stelle.m_pruefwert) {
@@ -185,33 +192,54 @@ void Auslagerungsdatei::freigeben(const Stelle &stelle)
     m_lebend -= stelle.m_laenge;
     // Compacting when the dead bytes outweigh the live ones copies each live byte at most once
     // for every byte written since, and keeps the file below twice what is held.
-    if (m_ende + m_gesammelt.size() - m_lebend > m_lebend)
+    // Not while gathered pieces are being written: the file stays as it is until the next.
+    if (m_ende + m_gesammelt.size() - m_lebend > m_lebend && m_unterwegs.empty())
         verdichten();
 }
 
-void Auslagerungsdatei::ausschreiben()
+void Auslagerungsdatei::ausschreiben(std::unique_lock<QMutex> &halt)
 {
     if (m_gesammelt.isEmpty())
         return;
-    if (!schreibeBei(m_datei, m_ende, m_gesammelt)) {
-        if (::ftruncate(m_datei, m_ende) != 0)
-            m_ende = ::lseek(m_datei, 0, SEEK_END);
-        // the gathered pieces stay where their bytes still are: in memory
+    // Written outside the lock: a write of a quarter of a megabyte took some 300 microseconds, in
+    // which every other thread putting a piece aside waited. Its place in the file is taken
+    // first, and its pieces read back from the block until the write is done.
+    QByteArray raus = std::move(m_gesammelt);
+    m_gesammelt = std::move(m_frei);
+    m_frei = QByteArray();
+    const qint64 ab = m_ende;
+    const int datei = m_datei;
+    m_ende += raus.size();
+    m_unterwegs.push_back({ab, raus});
+    halt.unlock();
+    const bool geschrieben = schreibeBei(datei, ab, raus);
+    halt.lock();
+    m_unterwegs.erase(std::ranges::find(m_unterwegs, ab, &Unterwegs::versatz));
+    if (!geschrieben) {
+        // the pieces stay where their bytes still are: in memory
         for (auto it = m_lagen.begin(); it != m_lagen.end();) {
-            if (it->versatz < m_ende) {
+            if (it->versatz < ab || it->versatz >= ab + raus.size()) {
                 ++it;
                 continue;
             }
-            m_imSpeicher.insert(it.key(), m_gesammelt.sliced(it->versatz - m_ende, it->laenge));
+            m_imSpeicher.insert(it.key(), raus.sliced(it->versatz - ab, it->laenge));
             m_lebend -= it->laenge;
             m_lebendImSpeicher += it->laenge;
             it = m_lagen.erase(it);
         }
-    } else {
-        m_ende += m_gesammelt.size();
+        // With nothing placed behind it, the file ends where it did; else its bytes are dead,
+        // as a freed piece's, until the file is compacted.
+        if (ab + raus.size() == m_ende && m_gesammelt.isEmpty()) {
+            m_ende = ab;
+            if (::ftruncate(datei, m_ende) != 0)
+                m_ende = ::lseek(datei, 0, SEEK_END);
+        }
     }
-    // the buffer's block is kept for the next pieces
-    m_gesammelt.resize(0);
+    // the block is kept for the next pieces
+    if (m_frei.capacity() < m_sammelnBis) {
+        raus.resize(0);
+        m_frei = std::move(raus);
+    }
 }
 
 int Auslagerungsdatei::neueDatei() const

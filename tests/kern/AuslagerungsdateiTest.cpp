@@ -8,6 +8,7 @@
 #include <QList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -196,14 +197,21 @@ TEST(Auslagerungsdatei, VieleFaedenZugleich)
     constexpr int jeFaden = 1500;
     std::vector<std::vector<Stelle>> stellen(faeden);
     std::vector<std::thread> laeufe;
+    // read back at once too, while the block it was gathered in may still be being written
+    std::atomic<int> falsch {0};
     for (int f = 0; f < faeden; ++f)
         laeufe.emplace_back([&, f] {
-            for (int i = 0; i < jeFaden; ++i)
-                stellen[std::size_t(f)].push_back(
-                    datei->ablegen(stueck(f * jeFaden + i, 100 + (i % 7) * 50)));
+            for (int i = 0; i < jeFaden; ++i) {
+                const QByteArray inhalt = stueck(f * jeFaden + i, 100 + (i % 7) * 50);
+                Stelle s = datei->ablegen(inhalt);
+                if (!s || gelesen(*datei, s) != inhalt)
+                    ++falsch;
+                stellen[std::size_t(f)].push_back(std::move(s));
+            }
         });
     for (std::thread &t : laeufe)
         t.join();
+    EXPECT_EQ(falsch.load(), 0);
     qint64 alle = 0;
     for (int f = 0; f < faeden; ++f)
         for (int i = 0; i < jeFaden; ++i) {
