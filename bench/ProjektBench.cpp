@@ -158,12 +158,14 @@ BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
 // verhaeltnis_warm 2.20-4.69 → 1.76-2.03. 3 MB: lesen_ms 7.5-7.6 → 6.2-6.3.
 // Now a grid is read in one walk over its rows (a walk for the lengths first touched each row's
 // tape once more), its values checked two to a division and its keys stored eight at a time,
-// packed on the stack where they are put aside, and the floors' threads no longer meet in the
-// kernel at the spill file's lock (2,100 → 560 futex calls a read). Cores 2-3, three rounds in
-// turns with the former program, quiet (load 2): cpu_lesen_ms 96-102 → 84-88, lesen_ms 52-56 →
-// 46-48, verhaeltnis_warm 1.66-1.76 → 1.46-1.56; beside four processes copying 128 MB blocks on
-// cores 6-9 (load 5-7): cpu_lesen_ms 108-117 → 100-105, lesen_ms 63-66 → 54-60, verhaeltnis_warm
-// 1.90-2.03 → 1.67-1.83; with a build of the tests on cores 10-13 as well: 1.76-2.05 → 1.81-2.10.
+// packed on the stack where they are put aside, and the floors' threads no longer wait for each
+// other at the spill file: its lock is spun for briefly (2,100 → 560 futex calls a read) and its
+// quarter-megabyte writes (some 300 µs each) are made outside it. Cores 2-3, three rounds in
+// turns with the former program, quiet (load 2-2.7): cpu_lesen_ms 94-96 → 82-84, lesen_ms 52-53
+// → 44, verhaeltnis_warm 1.73-1.79 → 1.46-1.49; beside four processes copying 128 MB blocks on
+// cores 6-9 and the tests on cores 10-13 (load 3-5): lesen_ms 57-58 → 47-49, 1.80-1.84 →
+// 1.50-1.55; beside eight such processes on cores 6-13 (load 8-11): cpu_lesen_ms 109-124 →
+// 90-101, lesen_ms 61-81 → 48-54, 1.89-2.16 → 1.51-1.57.
 void grossesProjektOeffnen(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(
@@ -248,9 +250,9 @@ BENCHMARK(grossesProjektOeffnen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)
 // hands it to the page and as the warm thread's benchmark lets it go: its teardown (7 ms of
 // 30 MB of rooms) was counted here alone. Cores 2-3, quiet: 1.99-2.06 → 1.75-1.80 times.
 // With the grids' and the spill file's work cut (see above), three rounds in turns with the
-// former program: quiet, frisch_ms 50-55 → 46-48, 1.64-1.77 → 1.46-1.54 times; beside four
-// processes copying memory: 60-65 → 56-78, 1.71-1.81 → 1.62-2.41 times; with a build beside as
-// well: 1.74-3.01 → 1.53-1.83 times.
+// former program: quiet, frisch_ms 53 → 45-47, 1.77-1.78 → 1.34-1.54 times; beside four memory
+// copying processes and the tests: 56-57 → 47-50, 1.80-1.84 → 1.49-1.56 times; beside eight:
+// 61-69 → 52-54, 1.65-2.00 → 1.45-1.57 times.
 void grossesProjektOeffnenFrischerFaden(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(
