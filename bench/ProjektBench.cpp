@@ -165,7 +165,8 @@ BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
 // → 44, verhaeltnis_warm 1.73-1.79 → 1.46-1.49; beside four processes copying 128 MB blocks on
 // cores 6-9 and the tests on cores 10-13 (load 3-5): lesen_ms 57-58 → 47-49, 1.80-1.84 →
 // 1.50-1.55; beside eight such processes on cores 6-13 (load 8-11): cpu_lesen_ms 109-124 →
-// 90-101, lesen_ms 61-81 → 48-54, 1.89-2.16 → 1.51-1.57.
+// 90-101, lesen_ms 61-81 → 48-54, 1.89-2.16 → 1.51-1.57; beside a build of two compiler jobs on
+// cores 6-9 and four such processes on cores 10-13 (load 7.2): 1.73-1.82 → 1.47-1.55.
 void grossesProjektOeffnen(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(
@@ -252,7 +253,8 @@ BENCHMARK(grossesProjektOeffnen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)
 // With the grids' and the spill file's work cut (see above), three rounds in turns with the
 // former program: quiet, frisch_ms 53 → 45-47, 1.77-1.78 → 1.34-1.54 times; beside four memory
 // copying processes and the tests: 56-57 → 47-50, 1.80-1.84 → 1.49-1.56 times; beside eight:
-// 61-69 → 52-54, 1.65-2.00 → 1.45-1.57 times.
+// 61-69 → 52-54, 1.65-2.00 → 1.45-1.57 times; beside a build and four: 57-58 → 44-48,
+// 1.80-1.90 → 1.42-1.53 times.
 void grossesProjektOeffnenFrischerFaden(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(
