@@ -46,8 +46,8 @@ constexpr double groessteGanzeZahl = 9007199254740992.0;
 // bookkeeping (its place, the file's entry), so a smaller one would save little.
 constexpr qsizetype kleinsteAblage = 256;
 // A large project's grids are thousands of pieces of a kilobyte: put aside a write each, they
-// cost its read as much as all the rest of the read; gathered, a quarter of a megabyte stays
-// in memory at most.
+// cost its read as much as all the rest of the read; gathered, a quarter of a megabyte waits
+// in memory at most, beside the block of the write before, kept for the next.
 constexpr qsizetype ablageSammeln = 256 * 1024;
 
 struct Ablage
