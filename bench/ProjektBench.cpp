@@ -156,6 +156,17 @@ BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
 // lesen_ms 62-64 → 49-52, verhaeltnis_warm 2.11-2.13 → 1.64-1.77, cpu_lesen_ms 91-94 → 91-95;
 // with a test run of six jobs on the other cores beside (load 7-12): lesen_ms 67-171 → 53-62,
 // verhaeltnis_warm 2.20-4.69 → 1.76-2.03. 3 MB: lesen_ms 7.5-7.6 → 6.2-6.3.
+// Now a grid is read in one walk over its rows (a walk for the lengths first touched each row's
+// tape once more), its values checked two to a division and its keys stored eight at a time,
+// packed on the stack where they are put aside, and the floors' threads no longer wait for each
+// other at the spill file: its lock is spun for briefly (2,100 → 560 futex calls a read) and its
+// quarter-megabyte writes (some 300 µs each) are made outside it. Cores 2-3, three rounds in
+// turns with the former program, quiet (load 2-2.7): cpu_lesen_ms 94-96 → 82-84, lesen_ms 52-53
+// → 44, verhaeltnis_warm 1.73-1.79 → 1.46-1.49; beside four processes copying 128 MB blocks on
+// cores 6-9 and the tests on cores 10-13 (load 3-5): lesen_ms 57-58 → 47-49, 1.80-1.84 →
+// 1.50-1.55; beside eight such processes on cores 6-13 (load 8-11): cpu_lesen_ms 109-124 →
+// 90-101, lesen_ms 61-81 → 48-54, 1.89-2.16 → 1.51-1.57; beside a build of two compiler jobs on
+// cores 6-9 and four such processes on cores 10-13 (load 7.2): 1.73-1.82 → 1.47-1.55.
 void grossesProjektOeffnen(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(
@@ -239,6 +250,11 @@ BENCHMARK(grossesProjektOeffnen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)
 // The read's model is handed out of the thread and let go after the clock stops, as the loader
 // hands it to the page and as the warm thread's benchmark lets it go: its teardown (7 ms of
 // 30 MB of rooms) was counted here alone. Cores 2-3, quiet: 1.99-2.06 → 1.75-1.80 times.
+// With the grids' and the spill file's work cut (see above), three rounds in turns with the
+// former program: quiet, frisch_ms 53 → 45-47, 1.77-1.78 → 1.34-1.54 times; beside four memory
+// copying processes and the tests: 56-57 → 47-50, 1.80-1.84 → 1.49-1.56 times; beside eight:
+// 61-69 → 52-54, 1.65-2.00 → 1.45-1.57 times; beside a build and four: 57-58 → 44-48,
+// 1.80-1.90 → 1.42-1.53 times.
 void grossesProjektOeffnenFrischerFaden(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(

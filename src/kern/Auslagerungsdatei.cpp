@@ -1,12 +1,14 @@
 #include "kern/Auslagerungsdatei.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QMutexLocker>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -17,6 +19,23 @@ namespace {
 std::uint64_t pruefwertVon(const char *bytes, qsizetype laenge)
 {
     return XXH3_64bits(bytes, size_t(laenge));
+}
+
+// The floors of a large project put their grids aside side by side, thousands of pieces a read,
+// each holding the lock for a fraction of a microsecond: meeting there, a thread went to sleep in
+// the kernel and was woken again, hundreds of times a read. A short spin first takes the lock as
+// it comes free; a long hold (a write) still puts the waiting thread to sleep.
+void sperren(QMutex &sperre)
+{
+    constexpr int versuche = 128;
+    for (int i = 0; i < versuche; ++i) {
+        if (sperre.tryLock())
+            return;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    sperre.lock();
 }
 
 } // namespace
@@ -49,23 +68,27 @@ Auslagerungsdatei::~Auslagerungsdatei()
 
 std::shared_ptr<const Auslagerungsdatei::Stelle> Auslagerungsdatei::ablegen(QByteArrayView bytes)
 {
-    // outside the lock: the floors of a large project put their grids aside side by side
+    // outside the lock: the floors of a large project put their grids aside side by side; the
+    // place is made here too and takes its number under the lock (a place not handed out, with
+    // no number, frees nothing)
     const std::uint64_t pruefwert = pruefwertVon(bytes.data(), bytes.size());
-    const QMutexLocker halt(&m_sperre);
+    const auto stelle = std::make_shared<Stelle>(shared_from_this(), 0, bytes.size(), pruefwert);
+    sperren(m_sperre);
+    std::unique_lock<QMutex> halt(m_sperre, std::adopt_lock);
     if (m_datei < 0)
         m_datei = neueDatei();
     if (m_datei < 0)
         return nullptr;
     if (m_sammelnBis > 0) {
-        const std::uint64_t nummer = m_naechsteNummer++;
-        m_lagen.insert(nummer, {m_ende + m_gesammelt.size(), bytes.size()});
+        stelle->m_nummer = m_naechsteNummer++;
+        m_lagen.insert(stelle->m_nummer, {m_ende + m_gesammelt.size(), bytes.size()});
         if (m_gesammelt.capacity() < m_sammelnBis)
             m_gesammelt.reserve(m_sammelnBis);
         m_gesammelt.append(bytes);
         m_lebend += bytes.size();
         if (m_gesammelt.size() >= m_sammelnBis)
-            ausschreiben();
-        return std::make_shared<const Stelle>(shared_from_this(), nummer, bytes.size(), pruefwert);
+            ausschreiben(halt);
+        return stelle;
     }
     if (!schreibeBei(m_datei, m_ende, bytes)) {
         // What part of it was written is dead; the next piece goes over it.
@@ -73,11 +96,11 @@ std::shared_ptr<const Auslagerungsdatei::Stelle> Auslagerungsdatei::ablegen(QByt
             m_ende = ::lseek(m_datei, 0, SEEK_END);
         return nullptr;
     }
-    const std::uint64_t nummer = m_naechsteNummer++;
-    m_lagen.insert(nummer, {m_ende, bytes.size()});
+    stelle->m_nummer = m_naechsteNummer++;
+    m_lagen.insert(stelle->m_nummer, {m_ende, bytes.size()});
     m_ende += bytes.size();
     m_lebend += bytes.size();
-    return std::make_shared<const Stelle>(shared_from_this(), nummer, bytes.size(), pruefwert);
+    return stelle;
 }
 
 bool Auslagerungsdatei::anhaengen(const Stelle &stelle, QByteArray &ziel)
@@ -95,8 +118,15 @@ bool Auslagerungsdatei::anhaengen(const Stelle &stelle, QByteArray &ziel)
     ziel.resize(vorher + stelle.m_laenge);
     char *anfang = ziel.data() + vorher;
     bool gelesen = true;
+    const auto unterwegs = std::ranges::find_if(m_unterwegs, [&lage](const Unterwegs &u) {
+        return lage->versatz >= u.versatz && lage->versatz < u.versatz + u.bytes.size();
+    });
     if (lage->versatz >= m_ende)
         std::copy_n(m_gesammelt.constData() + (lage->versatz - m_ende), stelle.m_laenge, anfang);
+    else if (unterwegs != m_unterwegs.end())
+        std::copy_n(unterwegs->bytes.constData() + (lage->versatz - unterwegs->versatz),
+                    stelle.m_laenge,
+                    anfang);
     else
         gelesen = leseBei(m_datei, lage->versatz, anfang, stelle.m_laenge);
     if (!gelesen || pruefwertVon(anfang, stelle.m_laenge) != stelle.m_pruefwert) {
@@ -162,33 +192,54 @@ void Auslagerungsdatei::freigeben(const Stelle &stelle)
     m_lebend -= stelle.m_laenge;
     // Compacting when the dead bytes outweigh the live ones copies each live byte at most once
     // for every byte written since, and keeps the file below twice what is held.
-    if (m_ende + m_gesammelt.size() - m_lebend > m_lebend)
+    // Not while gathered pieces are being written: the file stays as it is until the next.
+    if (m_ende + m_gesammelt.size() - m_lebend > m_lebend && m_unterwegs.empty())
         verdichten();
 }
 
-void Auslagerungsdatei::ausschreiben()
+void Auslagerungsdatei::ausschreiben(std::unique_lock<QMutex> &halt)
 {
     if (m_gesammelt.isEmpty())
         return;
-    if (!schreibeBei(m_datei, m_ende, m_gesammelt)) {
-        if (::ftruncate(m_datei, m_ende) != 0)
-            m_ende = ::lseek(m_datei, 0, SEEK_END);
-        // the gathered pieces stay where their bytes still are: in memory
+    // Written outside the lock: a write of a quarter of a megabyte took some 300 microseconds, in
+    // which every other thread putting a piece aside waited. Its place in the file is taken
+    // first, and its pieces read back from the block until the write is done.
+    QByteArray raus = std::move(m_gesammelt);
+    m_gesammelt = std::move(m_frei);
+    m_frei = QByteArray();
+    const qint64 ab = m_ende;
+    const int datei = m_datei;
+    m_ende += raus.size();
+    m_unterwegs.push_back({ab, raus});
+    halt.unlock();
+    const bool geschrieben = schreibeBei(datei, ab, raus);
+    halt.lock();
+    m_unterwegs.erase(std::ranges::find(m_unterwegs, ab, &Unterwegs::versatz));
+    if (!geschrieben) {
+        // the pieces stay where their bytes still are: in memory
         for (auto it = m_lagen.begin(); it != m_lagen.end();) {
-            if (it->versatz < m_ende) {
+            if (it->versatz < ab || it->versatz >= ab + raus.size()) {
                 ++it;
                 continue;
             }
-            m_imSpeicher.insert(it.key(), m_gesammelt.sliced(it->versatz - m_ende, it->laenge));
+            m_imSpeicher.insert(it.key(), raus.sliced(it->versatz - ab, it->laenge));
             m_lebend -= it->laenge;
             m_lebendImSpeicher += it->laenge;
             it = m_lagen.erase(it);
         }
-    } else {
-        m_ende += m_gesammelt.size();
+        // With nothing placed behind it, the file ends where it did; else its bytes are dead,
+        // as a freed piece's, until the file is compacted.
+        if (ab + raus.size() == m_ende && m_gesammelt.isEmpty()) {
+            m_ende = ab;
+            if (::ftruncate(datei, m_ende) != 0)
+                m_ende = ::lseek(datei, 0, SEEK_END);
+        }
     }
-    // the buffer's block is kept for the next pieces
-    m_gesammelt.resize(0);
+    // the block is kept for the next pieces
+    if (m_frei.capacity() < m_sammelnBis) {
+        raus.resize(0);
+        m_frei = std::move(raus);
+    }
 }
 
 int Auslagerungsdatei::neueDatei() const

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 // Bytes kept out of the process's memory: a file of their own that no other process can open
 // (unlinked from the start), written once and read back on demand, so that its pages sit in the
@@ -73,7 +75,8 @@ private:
     void freigeben(const Stelle &stelle);
     // with the lock held
     [[nodiscard]] int neueDatei() const;
-    void ausschreiben();
+    // with the lock held, which it lets go while it writes
+    void ausschreiben(std::unique_lock<QMutex> &halt);
     void verdichten();
 
     const QString m_ordner;
@@ -83,6 +86,15 @@ private:
     // the bytes written to the file; the gathered ones follow them
     qint64 m_ende = 0;
     QByteArray m_gesammelt;
+    // gathered pieces being written, each block from its offset on, and a block written before,
+    // kept for the next pieces
+    struct Unterwegs
+    {
+        qint64 versatz = 0;
+        QByteArray bytes;
+    };
+    std::vector<Unterwegs> m_unterwegs;
+    QByteArray m_frei;
     // the bytes of the pieces in the file or gathered for it
     qint64 m_lebend = 0;
     std::uint64_t m_naechsteNummer = 1;

@@ -8,8 +8,11 @@
 #include <QList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace auslagerungsdateitest {
 
@@ -181,4 +184,45 @@ TEST(Auslagerungsdatei, VerdichtetUndBehaeltDieTexte)
         SCOPED_TRACE(sammelnBis);
         verdichtenUndBehalten(sammelnBis);
     }
+}
+
+// Threads putting pieces aside at once, as a large project's floors do, each get their own
+// piece back, with the gathered writes between them; every byte is counted once and none is
+// left once all are given up.
+TEST(Auslagerungsdatei, VieleFaedenZugleich)
+{
+    QTemporaryDir ordner;
+    auto datei = std::make_shared<Auslagerungsdatei>(ordner.path(), 16 * 1024);
+    constexpr int faeden = 4;
+    constexpr int jeFaden = 1500;
+    std::vector<std::vector<Stelle>> stellen(faeden);
+    std::vector<std::thread> laeufe;
+    // read back at once too, while the block it was gathered in may still be being written
+    std::atomic<int> falsch {0};
+    for (int f = 0; f < faeden; ++f)
+        laeufe.emplace_back([&, f] {
+            for (int i = 0; i < jeFaden; ++i) {
+                const QByteArray inhalt = stueck(f * jeFaden + i, 100 + (i % 7) * 50);
+                Stelle s = datei->ablegen(inhalt);
+                if (!s || gelesen(*datei, s) != inhalt)
+                    ++falsch;
+                stellen[std::size_t(f)].push_back(std::move(s));
+            }
+        });
+    for (std::thread &t : laeufe)
+        t.join();
+    EXPECT_EQ(falsch.load(), 0);
+    qint64 alle = 0;
+    for (int f = 0; f < faeden; ++f)
+        for (int i = 0; i < jeFaden; ++i) {
+            const Stelle &s = stellen[std::size_t(f)][std::size_t(i)];
+            ASSERT_TRUE(s);
+            const QByteArray erwartet = stueck(f * jeFaden + i, 100 + (i % 7) * 50);
+            ASSERT_EQ(gelesen(*datei, s), erwartet) << f << " " << i;
+            alle += erwartet.size();
+        }
+    EXPECT_EQ(datei->lebendeBytes(), alle);
+    stellen.clear();
+    EXPECT_EQ(datei->lebendeBytes(), 0);
+    EXPECT_EQ(datei->dateiBytes(), 0);
 }

@@ -4,6 +4,7 @@
 #include "kern/Fehler.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDir>
 #include <QHashFunctions>
 #include <QMutex>
@@ -23,6 +24,10 @@
 #include <span>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace projekt {
@@ -41,8 +46,8 @@ constexpr double groessteGanzeZahl = 9007199254740992.0;
 // bookkeeping (its place, the file's entry), so a smaller one would save little.
 constexpr qsizetype kleinsteAblage = 256;
 // A large project's grids are thousands of pieces of a kilobyte: put aside a write each, they
-// cost its read as much as all the rest of the read; gathered, a quarter of a megabyte stays
-// in memory at most.
+// cost its read as much as all the rest of the read; gathered, a quarter of a megabyte waits
+// in memory at most, beside the block of the write before, kept for the next.
 constexpr qsizetype ablageSammeln = 256 * 1024;
 
 struct Ablage
@@ -127,6 +132,38 @@ bool passt(double wert, double faktor)
 {
     const double skaliert = wert * faktor;
     return std::abs(skaliert) < groessteGanzeZahl && gleicheBits(gerundet(skaliert) / faktor, wert);
+}
+
+// Whether both values at `w` come back bit for bit from their integers at the scale `faktor`,
+// with the integers into `schluessel`, as `passt` and `gerundet` tell each: a grid's millions of
+// values are checked two in one division. False for a pair that is not so (or lies at or beyond
+// 2^52 once scaled), which is then taken one by one.
+bool paarPasst(const double *w, double faktor, qint64 *schluessel)
+{
+#if defined(__SSE2__)
+    const __m128d werte = _mm_loadu_pd(w);
+    const __m128d f = _mm_set1_pd(faktor);
+    const __m128d vorzeichen = _mm_set1_pd(-0.0);
+    const __m128d ohneBruch = _mm_set1_pd(4503599627370496.0);
+    const __m128d skaliert = _mm_mul_pd(werte, f);
+    // below 2^52 `gerundet` adds and takes away 2^52 of the value's sign; a NaN fails here too
+    const __m128d klein = _mm_cmplt_pd(_mm_andnot_pd(vorzeichen, skaliert), ohneBruch);
+    const __m128d verschiebung = _mm_or_pd(_mm_and_pd(skaliert, vorzeichen), ohneBruch);
+    const __m128d rund = _mm_sub_pd(_mm_add_pd(skaliert, verschiebung), verschiebung);
+    const __m128d zurueck = _mm_div_pd(rund, f);
+    // equal as reals and of one sign: the same bits, as no NaN is left
+    const __m128d gleich = _mm_and_pd(klein, _mm_cmpeq_pd(zurueck, werte));
+    if (_mm_movemask_pd(gleich) != 3 || _mm_movemask_pd(_mm_xor_pd(zurueck, werte)) != 0)
+        return false;
+    schluessel[0] = static_cast<qint64>(_mm_cvtsd_f64(rund));
+    schluessel[1] = static_cast<qint64>(_mm_cvtsd_f64(_mm_unpackhi_pd(rund, rund)));
+    return true;
+#else
+    (void)w;
+    (void)faktor;
+    (void)schluessel;
+    return false;
+#endif
 }
 
 // The first value from `von` on that does not `passt`, or `bis`.
@@ -434,7 +471,9 @@ std::shared_ptr<const Gitter::Daten> Gitter::gepackt(std::span<const double> kop
     // a value that needs more decimals raises them for all, and more decimals keep a value exact
     // that fewer did, so only the values before it are checked again (and their keys made anew).
     // Any value that is no finite real leaves the grid as it is.
-    QVarLengthArray<qint64, 1024> schluessel(n);
+    QVarLengthArray<qint64, 1024> schluesselPlatz(n);
+    // through the pointer: each checked access cost a compare and a branch per value
+    qint64 *const schluessel = schluesselPlatz.data();
     int stellen = 0;
     bool dezimal = true;
     double faktor = 1.0;
@@ -443,6 +482,12 @@ std::shared_ptr<const Gitter::Daten> Gitter::gepackt(std::span<const double> kop
     qint64 groessterSchluessel = std::numeric_limits<qint64>::min();
     qsizetype i = 0;
     for (; i < n; ++i) {
+        if (i + 1 < n && paarPasst(werte.data() + i, faktor, schluessel + i)) {
+            kleinsterSchluessel = std::min({kleinsterSchluessel, schluessel[i], schluessel[i + 1]});
+            groessterSchluessel = std::max({groessterSchluessel, schluessel[i], schluessel[i + 1]});
+            ++i;
+            continue;
+        }
         const double w = werte[static_cast<std::size_t>(i)];
         if (!std::isfinite(w))
             return nullptr;
@@ -524,19 +569,59 @@ std::shared_ptr<const Gitter::Daten> Gitter::gepackt(std::span<const double> kop
     // of its own size (resizing an empty array rounds the block up to a power of two), and a
     // word longer, so that every value is read as one word
     const qsizetype bytes = (n * bits + 7) / 8;
-    v->werte = QByteArray(bytes + qsizetype(sizeof(quint64)), '\0');
+    // Packed on the stack first: most grids' values are put aside, and a block of their own made
+    // for each only to be copied there and let go cost an allocation that sorted the heap's
+    // small free blocks each time.
+    const qsizetype gepackteGroesse = bytes + qsizetype(sizeof(quint64));
+    QVarLengthArray<char, 4096> packung(gepackteGroesse);
+    std::memset(packung.data(), 0, std::size_t(gepackteGroesse));
     // Value `i` takes the bits from `i * bits` on, lowest first. They are gathered in a word that
     // is stored whole after each value, and the place moves on by the bytes completed: or-ing
     // each value into the bytes at its place made every load wait for the store before it, and
     // a branch on a full word or byte was mispredicted every few values. Fewer than 8 bits wait
     // and at most 56 come, so the word never overflows; the last store ends within the word
     // the buffer holds beyond the values.
-    char *ort = v->werte.data();
+    char *ort = packung.data();
+    qsizetype j = 0;
+    const auto abstandVon = [schluessel, basis](qsizetype k) {
+        return static_cast<quint64>(schluessel[k]) - static_cast<quint64>(basis);
+    };
+    // Eight keys of up to 16 bits fill `bits` whole bytes: such a group is gathered in words of
+    // its own and stored whole, with no chain of shifts from one value to the next, which held
+    // the loop below to a value every few cycles (most grids' keys are that narrow). The bytes a
+    // store writes past its group are zeros, which the next group's store overwrites; the last
+    // ends within the word the buffer holds beyond the values.
+    if (bits > 0 && bits <= 8) {
+        for (; j + 8 <= n; j += 8) {
+            quint64 gruppe = 0;
+            for (int m = 0; m < 8; ++m)
+                gruppe |= abstandVon(j + m) << (m * bits);
+            qToLittleEndian(gruppe, ort);
+            ort += bits;
+        }
+    } else if (bits > 8 && bits <= 16) {
+        // four keys in each of two words; the second's bits start at `4 * bits`, which is
+        // `vorne` bytes and `rest` bits into the group, and the two stores overlap there
+        const int vorne = 4 * bits / 8;
+        const int rest = 4 * bits % 8;
+        for (; j + 8 <= n; j += 8) {
+            quint64 erste = 0;
+            quint64 zweite = 0;
+            for (int m = 0; m < 4; ++m) {
+                erste |= abstandVon(j + m) << (m * bits);
+                zweite |= abstandVon(j + 4 + m) << (m * bits);
+            }
+            qToLittleEndian(erste, ort);
+            const quint64 uebrig = vorne < 8 ? erste >> (8 * vorne) : 0;
+            qToLittleEndian(uebrig | (zweite << rest), ort + vorne);
+            ort += bits;
+        }
+    }
+    // the rest from the byte the groups ended at
     quint64 gesammelt = 0;
     int gesammelteBits = 0;
-    for (qsizetype j = 0; j < n && bits > 0; ++j) {
-        const quint64 abstand = static_cast<quint64>(schluessel[j]) - static_cast<quint64>(basis);
-        gesammelt |= abstand << gesammelteBits;
+    for (; j < n && bits > 0; ++j) {
+        gesammelt |= abstandVon(j) << gesammelteBits;
         gesammelteBits += bits;
         qToLittleEndian(gesammelt, ort);
         const int fertig = gesammelteBits / 8;
@@ -544,12 +629,11 @@ std::shared_ptr<const Gitter::Daten> Gitter::gepackt(std::span<const double> kop
         gesammelt >>= 8 * fertig;
         gesammelteBits -= 8 * fertig;
     }
+    const QByteArrayView stueck(packung.constData(), gepackteGroesse);
     if (bytes >= kleinsteAblage && imSpeicher == 0)
-        if (std::shared_ptr<const Auslagerungsdatei::Stelle> stelle =
-                ablageDatei()->ablegen(v->werte)) {
-            v->abgelegt = std::move(stelle);
-            v->werte = QByteArray();
-        }
+        v->abgelegt = ablageDatei()->ablegen(stueck);
+    if (!v->abgelegt)
+        v->werte = stueck.toByteArray();
     return v;
 }
 

@@ -49,25 +49,22 @@ std::optional<Gitter> schnellAusBaum(const json::Json &j)
 // another pass over every value.
 std::optional<Gitter> schnellAusBand(const json::Knoten &j)
 {
+    // One walk over the rows, each row's length and values read where it starts: a first walk
+    // for the lengths alone touched the tape once more a row, and a large project's tape is far
+    // out of the caches by the time its grids are read.
     QVarLengthArray<qsizetype, 64> laengen;
-    qsizetype anzahl = 0;
+    QVarLengthArray<double, 2048> werte;
     json::Knoten::Laeufer l = j.laeufer();
     json::Knoten z;
     while (l.naechstes(z)) {
         if (z.typ() != json::Knoten::Typ::liste)
             return std::nullopt;
-        laengen.append(static_cast<qsizetype>(z.groesse()));
-        anzahl += laengen.back();
-    }
-    QVarLengthArray<double, 2048> werte(anzahl);
-    double *ort = werte.data();
-    qsizetype i = 0;
-    l = j.laeufer();
-    while (l.naechstes(z)) {
-        const qsizetype n = laengen[i++];
-        if (!z.zahlenLesen(std::span<double>(ort, static_cast<std::size_t>(n))))
+        const auto n = static_cast<qsizetype>(z.groesse());
+        const qsizetype bisher = werte.size();
+        werte.resize(bisher + n);
+        if (!z.zahlenLesen(std::span<double>(werte.data() + bisher, static_cast<std::size_t>(n))))
             return std::nullopt;
-        ort += n;
+        laengen.append(n);
     }
     return Gitter::verdichtetAus(
         std::span<const qsizetype>(laengen.constData(), static_cast<std::size_t>(laengen.size())),

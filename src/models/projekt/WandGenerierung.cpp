@@ -127,8 +127,13 @@ WandModel neueWand(const QString &etageId,
 
 WandModel uebernehmen(WandModel neu, const QList<WandModel> &alteWaende)
 {
-    return alteWaende.isEmpty() ? neu : uebernehmePropertiesFallsMatch(neu, alteWaende);
+    // returned on its own, the new wall is moved out, not copied as the conditional did
+    if (alteWaende.isEmpty())
+        return neu;
+    return uebernehmePropertiesFallsMatch(neu, alteWaende);
 }
+
+QList<WandModel> verschmolzen(QList<WandModel> liste);
 
 template <typename T> void anhaengenOhneDoppelte(QList<T> &ziel, const QList<T> &dazu)
 {
@@ -234,6 +239,14 @@ QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
     };
     std::vector<KantenMass> masse;
     QHash<QString, qsizetype> raumNummer;
+    // sized once: a floor's hundreds of edges grew these lists a step at a time
+    qsizetype kanten = 0;
+    for (const auto &raum : polygone)
+        kanten += raum.second.size();
+    versaetze.reserve(qsizetype(polygone.size()));
+    eintraege.reserve(kanten);
+    masse.reserve(std::size_t(kanten));
+    raumNummer.reserve(qsizetype(polygone.size()));
     for (const auto &[raumId, punkte] : polygone) {
         const qsizetype n = punkte.size();
         if (n < 3)
@@ -260,6 +273,8 @@ QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
     QHash<QString, QSet<int>> aussenKanten;
     std::vector<char> benutzt(masse.size(), 0);
     QList<WandModel> waende;
+    // a wall per pair of edges and one or two per edge outside, about as many as edges
+    waende.reserve(kanten);
     for (qsizetype e = 0; e < eintraege.size(); ++e) {
         if (benutzt[std::size_t(e)])
             continue;
@@ -343,20 +358,22 @@ QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
         }
     }
 
-    QList<WandModel> verschmolzen = verschmelzeKollineareAussenwaende(waende);
+    QList<WandModel> zusammen = verschmolzen(std::move(waende));
     // A stored exterior wall is a merged one: the generated pieces never match it, the merged
     // wall does. Without this second pass a façade wall would lose its id and settings on
     // every load.
     if (!alteWaende.isEmpty())
-        for (WandModel &w : verschmolzen)
+        for (WandModel &w : zusammen)
             w = uebernehmePropertiesFallsMatch(w, alteWaende);
-    return mitEindeutigenIds(std::move(verschmolzen));
+    return mitEindeutigenIds(std::move(zusammen));
 }
 
-QList<WandModel> verschmelzeKollineareAussenwaende(const QList<WandModel> &waende)
+namespace {
+
+// The list is taken whole: handed over, the first merge does not copy every wall of the floor.
+QList<WandModel> verschmolzen(QList<WandModel> liste)
 {
     static const double cosDreiGrad = std::cos(std::numbers::pi / 60);
-    QList<WandModel> liste = waende;
     bool gefunden = true;
     while (gefunden) {
         gefunden = false;
@@ -423,9 +440,16 @@ QList<WandModel> verschmelzeKollineareAussenwaende(const QList<WandModel> &waend
             }
         }
     }
-    // The copy above grew its block to the next power of two; the floor keeps the list.
+    // Appends (or the copy of a shared list) grew its block past its size; the floor keeps it.
     liste.squeeze();
     return liste;
+}
+
+} // namespace
+
+QList<WandModel> verschmelzeKollineareAussenwaende(const QList<WandModel> &waende)
+{
+    return verschmolzen(waende);
 }
 
 WandOeffnungsVerknuepfung verknuepfeWaendeMitOeffnungen(const QList<OeffnungsRef> &referenzen,

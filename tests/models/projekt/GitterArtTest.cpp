@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -239,6 +240,9 @@ TEST(Gitter, KurzeWerteKleinGehalten)
         {"Stellen wachsen in der Zeile", "[[1,1.5,1.25],[-2.125,300.5]]", true},
         {"Halbe ohne Stellen", "[[0.5,2.5,-1.5,-0.5]]", true},
         {"mehr als neun Stellen", "[[1.5,1e-10]]", false},
+        {"Stellen wachsen beim zweiten eines Paars", "[[1.5,1.25,2.0,0.125]]", true},
+        {"NaN als zweiter eines Paars", "[[1.5,null]]", false},
+        {"negative Null als zweite eines Paars", "[[1.5,-0.0,2.5]]", false},
         {"ganze Zahlen ab 2^52",
          "[[4503599627370497.0,-4503599627370497.0,9007199254740991.0]]",
          true},
@@ -253,7 +257,8 @@ TEST(Gitter, KurzeWerteKleinGehalten)
         EXPECT_EQ(alsText(g), alsText(voll));
         EXPECT_EQ(json::schreibe(GitterArt::schreibe(g)),
                   json::schreibe(GitterArt::schreibe(voll)));
-        if (f.name == std::string("NaN"))
+        // NaN equals nothing
+        if (std::string_view(f.name).starts_with("NaN"))
             continue;
         EXPECT_EQ(g, voll);
         EXPECT_EQ(voll, g);
@@ -289,7 +294,7 @@ TEST(Gitter, KurzeWerteKleinGehalten)
 TEST(Gitter, JedeBreiteGepacktWieAusDemBlock)
 {
     const Gitter::ImSpeicher imSpeicher;
-    for (const int bits : {1, 7, 8, 13, 31, 32, 33, 55, 56}) {
+    for (const int bits : {1, 7, 8, 9, 13, 15, 16, 17, 31, 32, 33, 55, 56}) {
         SCOPED_TRACE(bits);
         // 5 rows of 13 integers from 0 to 2^bits - 1, the largest first and last
         const double groesster = std::ldexp(1.0, bits) - 1;
