@@ -155,7 +155,8 @@ TEST(ProjektSeiten, VerlassenBehaeltSperreUndAnwesenheit)
 
     fensterdruck::druecke(seite->findChild<QWidget *>(u"lockFreigeben"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !lies(sperrPfad).existiert; }));
-    EXPECT_FALSE(eigen->isVisible());
+    // the banner follows the lock document's listener, a turn or more after the release
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !eigen->isVisible(); }));
     uhr.vorspulen(30'000);
     QApplication::processEvents();
     EXPECT_FALSE(lies(sperrPfad).existiert) << "nicht wieder genommen";
