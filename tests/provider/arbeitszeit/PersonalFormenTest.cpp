@@ -1,6 +1,8 @@
 #include "kern/json/Json.h"
 #include "models/arbeitszeit/Zielvereinbarung.h"
+#include "plattform/cloud/CloudWert.h"
 #include "provider/arbeitszeit/BewerberStore.h"
+#include "provider/arbeitszeit/HrAbgleich.h"
 #include "provider/arbeitszeit/MitarbeiterDokumentStore.h"
 #include "provider/arbeitszeit/MitarbeitergespraechStore.h"
 #include "provider/arbeitszeit/NotfallkontaktStore.h"
@@ -48,6 +50,8 @@ struct Fall
     std::function<json::Json(bool voll)> cloud;
     std::function<QVariantMap(bool voll)> zeile;
     std::function<bool(bool voll)> liestZurueck;
+    // the cloud copy's text, as another device wrote it, read as the copy of that record
+    std::function<bool(const std::string &text, bool voll)> liestKopie;
     std::string vollText;
     std::string leerText;
 };
@@ -72,6 +76,10 @@ Fall fall(const char *art,
             [=](bool voll) { return json::Json(cloud(record(voll))); },
             [=](bool voll) { return zeile(record(voll)); },
             [=](bool voll) { return aus(zeile(record(voll)), zeilenZone) == record(voll); },
+            [=](const std::string &text, bool voll) {
+                const CloudMap daten = cloud::mapAusJson(json::Json::parse(text));
+                return aus(hrabgleich::alsZeile(daten), zeilenZone) == record(voll);
+            },
             std::move(vollText),
             std::move(leerText)};
 }
@@ -229,7 +237,8 @@ std::vector<Fall> faelle()
 } // namespace
 
 // The cloud copy's text, the row's columns being the cloud copy's keys, and the row reading
-// back as the record, for a full record and one as `neu` made it.
+// back as the record, for a full record and one as `neu` made it; the fixed copies, as earlier
+// versions and other devices wrote them, read as the same record.
 TEST(PersonalFormen, CloudKopieUndZeileJederArt)
 {
     for (const Fall &f : faelle()) {
@@ -241,6 +250,7 @@ TEST(PersonalFormen, CloudKopieUndZeileJederArt)
             EXPECT_EQ(schluesselVon(f.cloud(voll)),
                       QSet<QString>(zeile.keyBegin(), zeile.keyEnd()));
             EXPECT_TRUE(f.liestZurueck(voll));
+            EXPECT_TRUE(f.liestKopie(voll ? f.vollText : f.leerText, voll));
         }
     }
 }
