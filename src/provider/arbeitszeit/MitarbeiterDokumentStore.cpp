@@ -39,25 +39,22 @@ PersonalArt<MitarbeiterDokument> personalArt(std::type_identity<MitarbeiterDokum
 {
     using namespace personalfeld;
     using D = MitarbeiterDokument;
-    return mitFeldern<D>(
+    return akte<D>(
         {.art = u"dokumente"_s,
          .tabelle = u"mitarbeiter_dokumente"_s,
          .eigeneSpalte = u"hochgeladen_von"_s,
          .ordnung = u"erstellt_iso DESC"_s,
          .ohneFirma = u"Personalakten gibt es nur in einer Firma."_s,
          .ohneRecht = u"Keine Berechtigung: Personalakten pflegt nur die Personalabteilung."_s},
-        {u"Dokument"_s,
-         {akteVon<D>(),
-          {aufzaehlung(&D::typ, u"typ"_s, nullptr, &dokument::name, &dokument::typVon),
-           text(&D::titel, u"titel"_s),
-           text(&D::beschreibung, u"beschreibung"_s),
-           schalter(&D::fuerMitarbeiterFreigegeben, u"fuer_mitarbeiter_freigegeben"_s),
-           text(&D::dateiPfad, u"datei_pfad"_s),
-           text(&D::storageUrl, u"storage_url"_s),
-           text(&D::dateiname, u"dateiname"_s),
-           text(&D::hochgeladenVon, u"hochgeladen_von"_s)},
-          angelegtUndGeaendert<D>()},
-         {.kopieIstZeile = true}});
+        u"Dokument"_s,
+        {aufzaehlung(&D::typ, u"typ"_s, nullptr, &dokument::name, &dokument::typVon),
+         text(&D::titel, u"titel"_s),
+         text(&D::beschreibung, u"beschreibung"_s),
+         schalter(&D::fuerMitarbeiterFreigegeben, u"fuer_mitarbeiter_freigegeben"_s),
+         text(&D::dateiPfad, u"datei_pfad"_s),
+         text(&D::storageUrl, u"storage_url"_s),
+         text(&D::dateiname, u"dateiname"_s),
+         text(&D::hochgeladenVon, u"hochgeladen_von"_s)});
 }
 
 MitarbeiterDokumentStore::MitarbeiterDokumentStore(const PersonalGrundlage &grundlage,

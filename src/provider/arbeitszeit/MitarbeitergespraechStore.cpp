@@ -19,22 +19,18 @@ PersonalArt<Mitarbeitergespraech> personalArt(std::type_identity<Mitarbeitergesp
     using G = Mitarbeitergespraech;
     // The row is written in place, every column at once (the frame's `alsZeile`): a talk's
     // goals hang on it with a cascading delete. Only 1 releases the talk to the employee.
-    return mitFeldern<G>(
-        {.art = u"gespraeche"_s,
-         .tabelle = u"mitarbeiter_gespraeche"_s,
-         .ohneFirma = u"Mitarbeitergespräche gibt es nur in einer Firma."_s,
-         .ohneRecht = u"Keine Berechtigung: Mitarbeitergespräche führt nur die "
-                      u"Personalabteilung."_s},
-        {u"Gespräch"_s,
-         {akteVon<G>(),
-          {aufzaehlung(&G::typ, u"typ"_s, nullptr, &gespraech::name, &gespraech::typVon),
-           pflichtZeit(&G::datum, u"datum_iso"_s),
-           text(&G::gefuehrtVon, u"gefuehrt_von"_s),
-           text(&G::inhalt, u"inhalt"_s),
-           zeit(&G::naechsteRunde, u"naechste_runde_iso"_s),
-           schalter(&G::fuerMitarbeiterSichtbar, u"fuer_mitarbeiter_sichtbar"_s)},
-          angelegtUndGeaendert<G>()},
-         {.kopieIstZeile = true}});
+    return akte<G>({.art = u"gespraeche"_s,
+                    .tabelle = u"mitarbeiter_gespraeche"_s,
+                    .ohneFirma = u"Mitarbeitergespräche gibt es nur in einer Firma."_s,
+                    .ohneRecht = u"Keine Berechtigung: Mitarbeitergespräche führt nur die "
+                                 u"Personalabteilung."_s},
+                   u"Gespräch"_s,
+                   {aufzaehlung(&G::typ, u"typ"_s, nullptr, &gespraech::name, &gespraech::typVon),
+                    pflichtZeit(&G::datum, u"datum_iso"_s),
+                    text(&G::gefuehrtVon, u"gefuehrt_von"_s),
+                    text(&G::inhalt, u"inhalt"_s),
+                    zeit(&G::naechsteRunde, u"naechste_runde_iso"_s),
+                    schalter(&G::fuerMitarbeiterSichtbar, u"fuer_mitarbeiter_sichtbar"_s)});
 }
 
 MitarbeitergespraechStore::MitarbeitergespraechStore(const PersonalGrundlage &grundlage,

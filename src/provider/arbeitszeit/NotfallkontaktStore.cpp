@@ -22,25 +22,22 @@ PersonalArt<Notfallkontakt> personalArt(std::type_identity<Notfallkontakt>)
             const QVariant p = z.value(spalte);
             return p.isNull() ? 1 : p.toInt();
         });
-    return mitFeldern<K>(
+    return akte<K>(
         {.art = u"notfallkontakte"_s,
          .tabelle = u"notfallkontakte"_s,
          .ordnung = u"prioritaet"_s,
          .ohneFirma = u"Notfallkontakte gibt es nur in einer Firma."_s,
          .ohneRecht = u"Keine Berechtigung: fremde Notfallkontakte pflegt nur die "
                       u"Personalabteilung."_s},
-        {u"Notfallkontakt"_s,
-         {akteVon<K>(),
-          {text(&K::name, u"name"_s),
-           aufzaehlung(
-               &K::beziehung, u"beziehung"_s, nullptr, &notfall::name, &notfall::beziehungVon),
-           text(&K::telefon, u"telefon"_s),
-           text(&K::email, u"email"_s),
-           text(&K::anschrift, u"anschrift"_s),
-           prioritaet,
-           text(&K::notiz, u"notiz"_s)},
-          angelegtUndGeaendert<K>()},
-         {.kopieIstZeile = true}});
+        u"Notfallkontakt"_s,
+        {text(&K::name, u"name"_s),
+         aufzaehlung(
+             &K::beziehung, u"beziehung"_s, nullptr, &notfall::name, &notfall::beziehungVon),
+         text(&K::telefon, u"telefon"_s),
+         text(&K::email, u"email"_s),
+         text(&K::anschrift, u"anschrift"_s),
+         prioritaet,
+         text(&K::notiz, u"notiz"_s)});
 }
 
 namespace {

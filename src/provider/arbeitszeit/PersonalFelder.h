@@ -405,4 +405,24 @@ template <typename T>
     return art;
 }
 
+// `art` with its fields `teile` where its cloud copy is its row (`Regeln::kopieIstZeile`);
+// `name` is what its records are called in a refusal.
+template <typename T>
+[[nodiscard]] PersonalArt<T>
+zeileAlsKopie(PersonalArt<T> art, QString name, std::initializer_list<std::vector<Feld<T>>> teile)
+{
+    return mitFeldern<T>(std::move(art),
+                         Tabelle<T>(std::move(name), teile, {.kopieIstZeile = true}));
+}
+
+// such a kind of a member's file: whose file it is (`akteVon`), its own fields, and when it
+// was made and changed
+template <typename T>
+[[nodiscard]] PersonalArt<T> akte(PersonalArt<T> art, QString name, std::vector<Feld<T>> eigene)
+{
+    return zeileAlsKopie<T>(std::move(art),
+                            std::move(name),
+                            {akteVon<T>(), std::move(eigene), angelegtUndGeaendert<T>()});
+}
+
 } // namespace personalfeld

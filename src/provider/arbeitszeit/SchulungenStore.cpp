@@ -11,23 +11,20 @@ PersonalArt<Schulung> personalArt(std::type_identity<Schulung>)
     using namespace personalfeld;
     using S = Schulung;
     // a validity date that does not read is none: the training then never expires
-    return mitFeldern<S>(
+    return akte<S>(
         {.art = u"schulungen"_s,
          .tabelle = u"schulungen"_s,
          .ordnung = u"absolviert_iso DESC"_s,
          .ohneFirma = u"Schulungen gibt es nur in einer Firma."_s,
          .ohneRecht = u"Keine Berechtigung: Schulungen pflegt nur die Personalabteilung."_s},
-        {u"Schulung"_s,
-         {akteVon<S>(),
-          {aufzaehlung(&S::typ, u"typ"_s, nullptr, &schulung::name, &schulung::typVon),
-           text(&S::titel, u"titel"_s),
-           pflichtZeit(&S::absolviertAm, u"absolviert_iso"_s),
-           zeit(&S::gueltigBis, u"gueltig_bis_iso"_s),
-           optionalerText(&S::zertifikatDokumentId, u"zertifikat_dokument_id"_s),
-           text(&S::anbieter, u"anbieter"_s),
-           text(&S::notiz, u"notiz"_s)},
-          angelegtUndGeaendert<S>()},
-         {.kopieIstZeile = true}});
+        u"Schulung"_s,
+        {aufzaehlung(&S::typ, u"typ"_s, nullptr, &schulung::name, &schulung::typVon),
+         text(&S::titel, u"titel"_s),
+         pflichtZeit(&S::absolviertAm, u"absolviert_iso"_s),
+         zeit(&S::gueltigBis, u"gueltig_bis_iso"_s),
+         optionalerText(&S::zertifikatDokumentId, u"zertifikat_dokument_id"_s),
+         text(&S::anbieter, u"anbieter"_s),
+         text(&S::notiz, u"notiz"_s)});
 }
 
 QList<Schulung> SchulungenStore::liste(int slotNr) const
