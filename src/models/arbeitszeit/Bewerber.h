@@ -1,12 +1,8 @@
 #pragma once
 
-#include "kern/json/JsonFwd.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QTimeZone>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -67,12 +63,5 @@ namespace bewerber {
                            const QString &quelle,
                            const QString &telefon,
                            const QDateTime &jetzt);
-
-// The row of the staff file's table; the cloud copy holds the same keys and values.
-[[nodiscard]] QVariantMap alsZeile(const Bewerber &b);
-[[nodiscard]] json::Json cloudForm(const Bewerber &b);
-// Throws Fehler when the id, the receipt or a change time is missing or does not read; an
-// appointment that does not read is none.
-[[nodiscard]] Bewerber ausZeile(const QVariantMap &zeile, const QTimeZone &zone);
 
 } // namespace bewerber

@@ -2,9 +2,6 @@
 
 #include "kern/EnumTabelle.h"
 #include "kern/Id.h"
-#include "kern/json/Json.h"
-#include "models/arbeitszeit/ArbeitszeitForm.h"
-#include "models/reisen/ReiseZeilen.h"
 
 #include <algorithm>
 
@@ -30,8 +27,6 @@ const EnumTabelle<DokumentTyp, QString> &tabelle()
 }
 
 } // namespace
-
-using reisezeilen::alsText;
 
 const QList<DokumentTyp> &typen()
 {
@@ -89,64 +84,6 @@ MitarbeiterDokument neu(DokumentTyp typ,
     d.hochgeladenVon = hochgeladenVon;
     d.erstelltAm = jetzt;
     d.geaendertAm = jetzt;
-    return d;
-}
-
-namespace {
-
-arbeitszeitform::Zellen zellen(const MitarbeiterDokument &d)
-{
-    return {{u"id"_s, d.id},
-            {u"slot_nr"_s, d.slotNr},
-            {u"lizenz_schluessel"_s, alsText(d.lizenzSchluessel)},
-            {u"mitarbeiter_uid"_s, alsText(d.mitarbeiterUid)},
-            {u"typ"_s, name(d.typ)},
-            {u"titel"_s, alsText(d.titel)},
-            {u"beschreibung"_s, alsText(d.beschreibung)},
-            {u"fuer_mitarbeiter_freigegeben"_s, d.fuerMitarbeiterFreigegeben ? 1 : 0},
-            {u"datei_pfad"_s, alsText(d.dateiPfad)},
-            {u"storage_url"_s, alsText(d.storageUrl)},
-            {u"dateiname"_s, alsText(d.dateiname)},
-            {u"hochgeladen_von"_s, alsText(d.hochgeladenVon)},
-            {u"erstellt_iso"_s, arbeitszeitform::zeitText(d.erstelltAm)},
-            {u"geaendert_iso"_s, arbeitszeitform::zeitText(d.geaendertAm)}};
-}
-
-} // namespace
-
-QVariantMap alsZeile(const MitarbeiterDokument &d)
-{
-    return arbeitszeitform::zeileAus(zellen(d));
-}
-
-json::Json cloudForm(const MitarbeiterDokument &d)
-{
-    return arbeitszeitform::zeilenForm(zellen(d));
-}
-
-MitarbeiterDokument ausZeile(const QVariantMap &z, const QTimeZone &zone)
-{
-    MitarbeiterDokument d;
-    d.id = arbeitszeitform::zelle(z, u"id"_s);
-    const QVariant slot = z.value(u"slot_nr"_s);
-    d.slotNr = slot.isNull() ? 0 : slot.toInt();
-    d.lizenzSchluessel = arbeitszeitform::zelle(z, u"lizenz_schluessel"_s);
-    d.mitarbeiterUid = arbeitszeitform::zelle(z, u"mitarbeiter_uid"_s);
-    d.typ = typVon(arbeitszeitform::zelle(z, u"typ"_s));
-    d.titel = arbeitszeitform::zelle(z, u"titel"_s);
-    d.beschreibung = arbeitszeitform::zelle(z, u"beschreibung"_s);
-    const QVariant frei = z.value(u"fuer_mitarbeiter_freigegeben"_s);
-    d.fuerMitarbeiterFreigegeben = !frei.isNull() && frei.toInt() == 1;
-    d.dateiPfad = arbeitszeitform::zelle(z, u"datei_pfad"_s);
-    d.storageUrl = arbeitszeitform::zelle(z, u"storage_url"_s);
-    d.dateiname = arbeitszeitform::zelle(z, u"dateiname"_s);
-    d.hochgeladenVon = arbeitszeitform::zelle(z, u"hochgeladen_von"_s);
-    arbeitszeitform::pflichtZeiten(
-        z,
-        zone,
-        {{u"erstellt_iso"_s, &d.erstelltAm}, {u"geaendert_iso"_s, &d.geaendertAm}},
-        u"Dokument"_s,
-        d.id);
     return d;
 }
 

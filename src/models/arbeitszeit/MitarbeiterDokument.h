@@ -1,12 +1,8 @@
 #pragma once
 
-#include "kern/json/JsonFwd.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QTimeZone>
-#include <QVariantMap>
 
 // The declaration order is the order of the upload form's choice.
 enum class DokumentTyp {
@@ -67,12 +63,5 @@ namespace dokument {
                                       const QString &mitarbeiterUid,
                                       int slotNr,
                                       const QDateTime &jetzt);
-
-// The row of the staff file's table; the cloud copy holds the same keys and values.
-[[nodiscard]] QVariantMap alsZeile(const MitarbeiterDokument &d);
-[[nodiscard]] json::Json cloudForm(const MitarbeiterDokument &d);
-// Throws Fehler when the id or a time is missing or does not read: such a row is not shown with
-// invented values.
-[[nodiscard]] MitarbeiterDokument ausZeile(const QVariantMap &zeile, const QTimeZone &zone);
 
 } // namespace dokument

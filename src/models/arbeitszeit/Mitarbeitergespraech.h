@@ -1,12 +1,8 @@
 #pragma once
 
-#include "kern/json/JsonFwd.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QTimeZone>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -59,12 +55,5 @@ namespace gespraech {
                                        int slotNr,
                                        GespraechsTyp typ,
                                        const QDateTime &jetzt);
-
-// The row of the staff file's table; the cloud copy holds the same keys and values.
-[[nodiscard]] QVariantMap alsZeile(const Mitarbeitergespraech &g);
-[[nodiscard]] json::Json cloudForm(const Mitarbeitergespraech &g);
-// Throws Fehler when the id, the date or a time stamp is missing or does not read; a follow-up
-// date that does not read is none.
-[[nodiscard]] Mitarbeitergespraech ausZeile(const QVariantMap &zeile, const QTimeZone &zone);
 
 } // namespace gespraech

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "kern/json/JsonFwd.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QTimeZone>
-#include <QVariantMap>
 
 // The selection's order in the editor.
 enum class NotfallBeziehung {
@@ -61,12 +57,5 @@ namespace notfall {
                                  int slotNr,
                                  const QString &telefon,
                                  const QDateTime &jetzt);
-
-// The row of the staff file's table; the cloud copy holds the same keys and values.
-[[nodiscard]] QVariantMap alsZeile(const Notfallkontakt &k);
-[[nodiscard]] json::Json cloudForm(const Notfallkontakt &k);
-// Throws Fehler when the id or a time is missing or does not read: such a row is not shown with
-// invented values.
-[[nodiscard]] Notfallkontakt ausZeile(const QVariantMap &zeile, const QTimeZone &zone);
 
 } // namespace notfall

@@ -2,9 +2,6 @@
 
 #include "kern/EnumTabelle.h"
 #include "kern/Id.h"
-#include "kern/json/Json.h"
-#include "models/arbeitszeit/ArbeitszeitForm.h"
-#include "models/reisen/ReiseZeilen.h"
 
 #include <QTime>
 
@@ -32,8 +29,6 @@ const EnumTabelle<SchulungsTyp, int> &tabelle()
 }
 
 } // namespace
-
-using reisezeilen::alsText;
 
 const QList<SchulungsTyp> &typen()
 {
@@ -110,63 +105,6 @@ bool laeuftBaldAb(const Schulung &s, const QDateTime &jetzt)
 {
     return s.gueltigBis && !istAbgelaufen(s, jetzt)
         && *s.gueltigBis < jetzt.addSecs(baldAblaufendSekunden);
-}
-
-namespace {
-
-arbeitszeitform::Zellen zellen(const Schulung &s)
-{
-    return {{u"id"_s, s.id},
-            {u"slot_nr"_s, s.slotNr},
-            {u"lizenz_schluessel"_s, alsText(s.lizenzSchluessel)},
-            {u"mitarbeiter_uid"_s, alsText(s.mitarbeiterUid)},
-            {u"typ"_s, name(s.typ)},
-            {u"titel"_s, alsText(s.titel)},
-            {u"absolviert_iso"_s, arbeitszeitform::zeitText(s.absolviertAm)},
-            {u"gueltig_bis_iso"_s, arbeitszeitform::zeitOderNull(s.gueltigBis)},
-            {u"zertifikat_dokument_id"_s, reisezeilen::textOderNull(s.zertifikatDokumentId)},
-            {u"anbieter"_s, alsText(s.anbieter)},
-            {u"notiz"_s, alsText(s.notiz)},
-            {u"erstellt_iso"_s, arbeitszeitform::zeitText(s.erstelltAm)},
-            {u"geaendert_iso"_s, arbeitszeitform::zeitText(s.geaendertAm)}};
-}
-
-} // namespace
-
-QVariantMap alsZeile(const Schulung &s)
-{
-    return arbeitszeitform::zeileAus(zellen(s));
-}
-
-json::Json cloudForm(const Schulung &s)
-{
-    return arbeitszeitform::zeilenForm(zellen(s));
-}
-
-Schulung ausZeile(const QVariantMap &z, const QTimeZone &zone)
-{
-    Schulung s;
-    s.id = arbeitszeitform::zelle(z, u"id"_s);
-    const QVariant slot = z.value(u"slot_nr"_s);
-    s.slotNr = slot.isNull() ? 0 : slot.toInt();
-    s.lizenzSchluessel = arbeitszeitform::zelle(z, u"lizenz_schluessel"_s);
-    s.mitarbeiterUid = arbeitszeitform::zelle(z, u"mitarbeiter_uid"_s);
-    s.typ = typVon(arbeitszeitform::zelle(z, u"typ"_s));
-    s.titel = arbeitszeitform::zelle(z, u"titel"_s);
-    s.gueltigBis = arbeitszeitform::liesZeit(arbeitszeitform::zelle(z, u"gueltig_bis_iso"_s), zone);
-    const QVariant dokument = z.value(u"zertifikat_dokument_id"_s);
-    if (!dokument.isNull())
-        s.zertifikatDokumentId = dokument.toString();
-    s.anbieter = arbeitszeitform::zelle(z, u"anbieter"_s);
-    s.notiz = arbeitszeitform::zelle(z, u"notiz"_s);
-    arbeitszeitform::pflichtZeiten(z,
-                                   zone,
-                                   {{u"absolviert_iso"_s, &s.absolviertAm},
-                                    {u"erstellt_iso"_s, &s.erstelltAm},
-                                    {u"geaendert_iso"_s, &s.geaendertAm}},
-                                   u"Schulung"_s,
-                                   s.id);
-    return s;
 }
 
 } // namespace schulung

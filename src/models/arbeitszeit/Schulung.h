@@ -1,12 +1,9 @@
 #pragma once
 
-#include "kern/json/JsonFwd.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QTimeZone>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -80,12 +77,5 @@ standardGueltigkeit(SchulungsTyp typ, const QDateTime &absolviertAm, const QTime
 
 [[nodiscard]] bool istAbgelaufen(const Schulung &s, const QDateTime &jetzt);
 [[nodiscard]] bool laeuftBaldAb(const Schulung &s, const QDateTime &jetzt);
-
-// The row of the staff file's table; the cloud copy holds the same keys and values.
-[[nodiscard]] QVariantMap alsZeile(const Schulung &s);
-[[nodiscard]] json::Json cloudForm(const Schulung &s);
-// Throws Fehler when the id or one of the three required times is missing or does not read;
-// a validity date that does not read is none.
-[[nodiscard]] Schulung ausZeile(const QVariantMap &zeile, const QTimeZone &zone);
 
 } // namespace schulung

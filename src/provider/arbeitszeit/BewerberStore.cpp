@@ -7,6 +7,7 @@
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/EigeneKopie.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
+#include "provider/arbeitszeit/PersonalFelder.h"
 #include "provider/sync/StorageService.h"
 
 #include <QFileInfo>
@@ -19,15 +20,30 @@ using namespace Qt::StringLiterals;
 
 PersonalArt<Bewerber> personalArt(std::type_identity<Bewerber>)
 {
-    return {.art = u"bewerber"_s,
-            .tabelle = u"bewerber"_s,
-            .ordnung = u"eingangs_iso DESC"_s,
-            .ausZeile = &bewerber::ausZeile,
-            .alsZeile = &bewerber::alsZeile,
-            .cloudForm = &bewerber::cloudForm,
-            .nurMitRecht = true,
-            .ohneFirma = u"Bewerber gibt es nur in einer Firma."_s,
-            .ohneRecht = u"Keine Berechtigung: Bewerber pflegt nur die Personalabteilung."_s};
+    using namespace personalfeld;
+    using B = Bewerber;
+    return zeileAlsKopie<B>(
+        {.art = u"bewerber"_s,
+         .tabelle = u"bewerber"_s,
+         .ordnung = u"eingangs_iso DESC"_s,
+         .nurMitRecht = true,
+         .ohneFirma = u"Bewerber gibt es nur in einer Firma."_s,
+         .ohneRecht = u"Keine Berechtigung: Bewerber pflegt nur die Personalabteilung."_s},
+        u"Bewerber"_s,
+        {{id<B>(),
+          text(&B::lizenzSchluessel, u"lizenz_schluessel"_s),
+          text(&B::name, u"name"_s),
+          text(&B::email, u"email"_s),
+          text(&B::telefon, u"telefon"_s),
+          text(&B::position, u"position"_s),
+          aufzaehlung(&B::status, u"status"_s, nullptr, &bewerber::name, &bewerber::statusVon),
+          pflichtZeit(&B::eingangAm, u"eingangs_iso"_s),
+          zeit(&B::naechsterTermin, u"naechster_termin_iso"_s),
+          text(&B::quelle, u"quelle"_s),
+          text(&B::notiz, u"notiz"_s),
+          text(&B::anschreibenPfad, u"anschreiben_pfad"_s),
+          text(&B::lebenslaufPfad, u"lebenslauf_pfad"_s)},
+         angelegtUndGeaendert<B>()});
 }
 
 bool BewerberStore::darfSehen() const

@@ -12,6 +12,7 @@
 #include "provider/arbeitszeit/EigeneKopie.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
+#include "provider/arbeitszeit/PersonalFelder.h"
 #include "provider/sync/StorageService.h"
 
 #include <QFileInfo>
@@ -32,25 +33,34 @@ QList<MitarbeiterDokument> neuesteZuerst(QList<MitarbeiterDokument> liste)
     return liste;
 }
 
-PersonalArt<MitarbeiterDokument> dokumentArt()
-{
-    return {.art = u"dokumente"_s,
-            .tabelle = u"mitarbeiter_dokumente"_s,
-            .eigeneSpalte = u"hochgeladen_von"_s,
-            .ordnung = u"erstellt_iso DESC"_s,
-            .ausZeile = &dokument::ausZeile,
-            .alsZeile = &dokument::alsZeile,
-            .cloudForm = &dokument::cloudForm,
-            .ohneFirma = u"Personalakten gibt es nur in einer Firma."_s,
-            .ohneRecht = u"Keine Berechtigung: Personalakten pflegt nur die Personalabteilung."_s};
-}
-
 } // namespace
+
+PersonalArt<MitarbeiterDokument> personalArt(std::type_identity<MitarbeiterDokument>)
+{
+    using namespace personalfeld;
+    using D = MitarbeiterDokument;
+    return akte<D>(
+        {.art = u"dokumente"_s,
+         .tabelle = u"mitarbeiter_dokumente"_s,
+         .eigeneSpalte = u"hochgeladen_von"_s,
+         .ordnung = u"erstellt_iso DESC"_s,
+         .ohneFirma = u"Personalakten gibt es nur in einer Firma."_s,
+         .ohneRecht = u"Keine Berechtigung: Personalakten pflegt nur die Personalabteilung."_s},
+        u"Dokument"_s,
+        {aufzaehlung(&D::typ, u"typ"_s, nullptr, &dokument::name, &dokument::typVon),
+         text(&D::titel, u"titel"_s),
+         text(&D::beschreibung, u"beschreibung"_s),
+         schalter(&D::fuerMitarbeiterFreigegeben, u"fuer_mitarbeiter_freigegeben"_s),
+         text(&D::dateiPfad, u"datei_pfad"_s),
+         text(&D::storageUrl, u"storage_url"_s),
+         text(&D::dateiname, u"dateiname"_s),
+         text(&D::hochgeladenVon, u"hochgeladen_von"_s)});
+}
 
 MitarbeiterDokumentStore::MitarbeiterDokumentStore(const PersonalGrundlage &grundlage,
                                                    StorageService &speicher,
                                                    QObject *parent)
-    : PersonalStore(dokumentArt(), grundlage, parent)
+    : PersonalStore(personalArt(std::type_identity<MitarbeiterDokument>()), grundlage, parent)
     , m_dokumente(grundlage.dokumente)
     , m_speicher(speicher)
 {
@@ -95,7 +105,7 @@ void MitarbeiterDokumentStore::holeEigeneAkte()
                 for (const Dokument &d : kopien) {
                     try {
                         MitarbeiterDokument m =
-                            dokument::ausZeile(hrabgleich::alsZeile(d.daten), m_zone);
+                            m_art.ausZeile(hrabgleich::alsZeile(d.daten), m_zone);
                         if (m.lizenzSchluessel == schluessel && m.fuerMitarbeiterFreigegeben)
                             wolke.append(m);
                     } catch (const std::exception &) {
@@ -140,7 +150,7 @@ QList<MitarbeiterDokument> MitarbeiterDokumentStore::eigeneAkte() const
                      {schluessel, email, email, uid, uid});
     QList<MitarbeiterDokument> r;
     for (const QVariantMap &z : zeilen)
-        r.append(dokument::ausZeile(z, m_zone));
+        r.append(m_art.ausZeile(z, m_zone));
     // Of a document held here and in the cloud the later change counts. When the cloud gave
     // its whole answer, a row released here that it does not name is no longer released to
     // him (HR withdrew it or removed it elsewhere) and goes.

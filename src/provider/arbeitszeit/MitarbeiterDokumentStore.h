@@ -10,8 +10,12 @@
 #include <QString>
 
 #include <optional>
+#include <type_traits>
 
 class StorageService;
+
+// the kind's descriptor, for the frame
+[[nodiscard]] PersonalArt<MitarbeiterDokument> personalArt(std::type_identity<MitarbeiterDokument>);
 
 // The documents of the company's personnel files, each member's newest first. A document's file
 // goes to the company's personnel-file folder of cloud storage when it is added; the staff

@@ -6,32 +6,36 @@
 #include "plattform/Uhr.h"
 #include "provider/arbeitszeit/Mitarbeiterkreis.h"
 #include "provider/arbeitszeit/PersonalDatenbank.h"
+#include "provider/arbeitszeit/PersonalFelder.h"
 
 #include <algorithm>
 #include <exception>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-PersonalArt<Mitarbeitergespraech> gespraechArt()
+PersonalArt<Mitarbeitergespraech> personalArt(std::type_identity<Mitarbeitergespraech>)
 {
-    return {.art = u"gespraeche"_s,
-            .tabelle = u"mitarbeiter_gespraeche"_s,
-            .ausZeile = &gespraech::ausZeile,
-            // in place: a talk's goals hang on its row with a cascading delete
-            .alsZeile = &gespraech::alsZeile,
-            .cloudForm = &gespraech::cloudForm,
-            .ohneFirma = u"Mitarbeitergespräche gibt es nur in einer Firma."_s,
-            .ohneRecht = u"Keine Berechtigung: Mitarbeitergespräche führt nur die "
-                         u"Personalabteilung."_s};
+    using namespace personalfeld;
+    using G = Mitarbeitergespraech;
+    // The row is written in place, every column at once (the frame's `alsZeile`): a talk's
+    // goals hang on it with a cascading delete. Only 1 releases the talk to the employee.
+    return akte<G>({.art = u"gespraeche"_s,
+                    .tabelle = u"mitarbeiter_gespraeche"_s,
+                    .ohneFirma = u"Mitarbeitergespräche gibt es nur in einer Firma."_s,
+                    .ohneRecht = u"Keine Berechtigung: Mitarbeitergespräche führt nur die "
+                                 u"Personalabteilung."_s},
+                   u"Gespräch"_s,
+                   {aufzaehlung(&G::typ, u"typ"_s, nullptr, &gespraech::name, &gespraech::typVon),
+                    pflichtZeit(&G::datum, u"datum_iso"_s),
+                    text(&G::gefuehrtVon, u"gefuehrt_von"_s),
+                    text(&G::inhalt, u"inhalt"_s),
+                    zeit(&G::naechsteRunde, u"naechste_runde_iso"_s),
+                    schalter(&G::fuerMitarbeiterSichtbar, u"fuer_mitarbeiter_sichtbar"_s)});
 }
-
-} // namespace
 
 MitarbeitergespraechStore::MitarbeitergespraechStore(const PersonalGrundlage &grundlage,
                                                      QObject *parent)
-    : PersonalStore(gespraechArt(), grundlage, parent)
+    : PersonalStore(personalArt(std::type_identity<Mitarbeitergespraech>()), grundlage, parent)
     , m_zielSync(grundlage.dokumente,
                  grundlage.anmeldung,
                  u"ziele"_s,

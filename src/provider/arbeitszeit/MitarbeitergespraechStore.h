@@ -14,6 +14,11 @@
 #include <QString>
 
 #include <optional>
+#include <type_traits>
+
+// the kind's descriptor, for the frame
+[[nodiscard]] PersonalArt<Mitarbeitergespraech>
+    personalArt(std::type_identity<Mitarbeitergespraech>);
 
 // The appraisal talks of the company's members and the goals agreed in each. They are HR's:
 // only who may approve time records (the owner, or approval in the time clock) sees or changes

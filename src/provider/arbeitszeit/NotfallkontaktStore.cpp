@@ -1,6 +1,8 @@
 #include "provider/arbeitszeit/NotfallkontaktStore.h"
 
-#include "kern/json/Json.h"
+#include "provider/arbeitszeit/PersonalFelder.h"
+
+#include <QVariant>
 
 #include <algorithm>
 
@@ -8,15 +10,34 @@ using namespace Qt::StringLiterals;
 
 PersonalArt<Notfallkontakt> personalArt(std::type_identity<Notfallkontakt>)
 {
-    return {.art = u"notfallkontakte"_s,
-            .tabelle = u"notfallkontakte"_s,
-            .ordnung = u"prioritaet"_s,
-            .ausZeile = &notfall::ausZeile,
-            .alsZeile = &notfall::alsZeile,
-            .cloudForm = &notfall::cloudForm,
-            .ohneFirma = u"Notfallkontakte gibt es nur in einer Firma."_s,
-            .ohneRecht = u"Keine Berechtigung: fremde Notfallkontakte pflegt nur die "
-                         u"Personalabteilung."_s};
+    using namespace personalfeld;
+    using K = Notfallkontakt;
+    // a row without a priority was its member's first contact
+    const auto prioritaet = feld(
+        &K::prioritaet,
+        u"prioritaet"_s,
+        nullptr,
+        [](int p) { return QVariant(p); },
+        [](const QVariantMap &z, const QString &spalte, const QTimeZone &) {
+            const QVariant p = z.value(spalte);
+            return p.isNull() ? 1 : p.toInt();
+        });
+    return akte<K>(
+        {.art = u"notfallkontakte"_s,
+         .tabelle = u"notfallkontakte"_s,
+         .ordnung = u"prioritaet"_s,
+         .ohneFirma = u"Notfallkontakte gibt es nur in einer Firma."_s,
+         .ohneRecht = u"Keine Berechtigung: fremde Notfallkontakte pflegt nur die "
+                      u"Personalabteilung."_s},
+        u"Notfallkontakt"_s,
+        {text(&K::name, u"name"_s),
+         aufzaehlung(
+             &K::beziehung, u"beziehung"_s, nullptr, &notfall::name, &notfall::beziehungVon),
+         text(&K::telefon, u"telefon"_s),
+         text(&K::email, u"email"_s),
+         text(&K::anschrift, u"anschrift"_s),
+         prioritaet,
+         text(&K::notiz, u"notiz"_s)});
 }
 
 namespace {

@@ -47,7 +47,8 @@ ausKopie(const Dokument &d, std::span<const Feld> felder, Leser leser)
         T satz = leser(z);
         if (satz.id != d.id)
             return std::nullopt;
-        satz.synced = true;
+        if constexpr (requires { satz.synced; })
+            satz.synced = true;
         return satz;
     } catch (const std::exception &) {
         return std::nullopt;
@@ -152,22 +153,24 @@ template <typename T> [[nodiscard]] Feld<T> id()
 
 // a text
 template <typename T>
-[[nodiscard]] Feld<T> text(QString T::*m, const QString &spalte, const char *schluessel)
+[[nodiscard]] Feld<T> text(QString T::*m, const QString &spalte, const char *schluessel = nullptr)
 {
     return feld(m, spalte, schluessel, &personaldb::alsText, &textAus);
 }
 
 // a text that may be absent, NULL then
 template <typename T>
-[[nodiscard]] Feld<T>
-optionalerText(std::optional<QString> T::*m, const QString &spalte, const char *schluessel)
+[[nodiscard]] Feld<T> optionalerText(std::optional<QString> T::*m,
+                                     const QString &spalte,
+                                     const char *schluessel = nullptr)
 {
     return feld(m, spalte, schluessel, &personaldb::textOderNull, &optionalerTextAus);
 }
 
 // a number as the row holds it (int, double)
 template <typename T, typename Zahl>
-[[nodiscard]] Feld<T> zahlenwert(Zahl T::*m, const QString &spalte, const char *schluessel)
+[[nodiscard]] Feld<T>
+zahlenwert(Zahl T::*m, const QString &spalte, const char *schluessel = nullptr)
 {
     return feld(
         m, spalte, schluessel, [](Zahl v) { return QVariant(v); }, &zahlAus<Zahl>);
@@ -175,7 +178,7 @@ template <typename T, typename Zahl>
 
 // a flag, 1 or 0
 template <typename T>
-[[nodiscard]] Feld<T> schalter(bool T::*m, const QString &spalte, const char *schluessel)
+[[nodiscard]] Feld<T> schalter(bool T::*m, const QString &spalte, const char *schluessel = nullptr)
 {
     return feld(
         m, spalte, schluessel, [](bool v) { return QVariant(v ? 1 : 0); }, &schalterAus);
@@ -216,14 +219,15 @@ template <typename T, typename W, typename Schreiber, typename Leser>
 // a time that may be absent, NULL then; read in the record's zone
 template <typename T>
 [[nodiscard]] Feld<T>
-zeit(std::optional<QDateTime> T::*m, const QString &spalte, const char *schluessel)
+zeit(std::optional<QDateTime> T::*m, const QString &spalte, const char *schluessel = nullptr)
 {
     return feld(m, spalte, schluessel, &personaldb::zeitOderNull, &zeitAus);
 }
 
 // a time the record cannot do without: a row where it does not read fails (`lies`)
 template <typename T>
-[[nodiscard]] Feld<T> pflichtZeit(QDateTime T::*m, const QString &spalte, const char *schluessel)
+[[nodiscard]] Feld<T>
+pflichtZeit(QDateTime T::*m, const QString &spalte, const char *schluessel = nullptr)
 {
     return {spalte,
             schluessel,
@@ -266,6 +270,23 @@ stand(QDateTime T::*seit, const QString &spalte, const char *schluessel)
             pflichtZeit(&T::geaendertAm, QStringLiteral("geaendert_iso"), "geaendertAm")};
 }
 
+// when a record was made and last changed, both times it cannot do without
+template <typename T> [[nodiscard]] std::vector<Feld<T>> angelegtUndGeaendert()
+{
+    return {pflichtZeit(&T::erstelltAm, QStringLiteral("erstellt_iso"), "erstelltAm"),
+            pflichtZeit(&T::geaendertAm, QStringLiteral("geaendert_iso"), "geaendertAm")};
+}
+
+// whose file a record belongs to: its id, the member's number, the company's key and the
+// member's address as his record held it
+template <typename T> [[nodiscard]] std::vector<Feld<T>> akteVon()
+{
+    return {id<T>(),
+            zahlenwert(&T::slotNr, QStringLiteral("slot_nr")),
+            text(&T::lizenzSchluessel, QStringLiteral("lizenz_schluessel")),
+            text(&T::mitarbeiterUid, QStringLiteral("mitarbeiter_uid"))};
+}
+
 // A kind's fields, given in parts in their columns' order, with the name its records bear in
 // a refusal ("Urlaubsantrag") and its rules for reading them.
 template <typename T> class Tabelle
@@ -280,6 +301,10 @@ public:
         QString zoneSpalte {};
         // what a copy of the cloud must hold to be taken (a leave request its dates)
         std::function<bool(const T &)> kopieGilt {};
+        // The cloud's copy is the row: every column under its own name in the row's order, a
+        // null as null, numbers as numbers and all else as text; it is read back as a row
+        // (`hrabgleich::alsZeile`), so the cloud names of the fields are not used.
+        bool kopieIstZeile = false;
     };
 
     Tabelle(QString art, std::initializer_list<std::vector<Feld<T>>> teile, Regeln regeln = {})
@@ -325,8 +350,14 @@ public:
     // the cloud's copy: the row's fields under their cloud names, optional ones only when set
     [[nodiscard]] json::Json kopie(const T &t) const
     {
-        return personalart::kopieAusZeile(zeile(t), m_kopie);
+        if (!m_regeln.kopieIstZeile)
+            return personalart::kopieAusZeile(zeile(t), m_kopie);
+        arbeitszeitform::Zellen zellen;
+        for (const Feld<T> &f : m_felder)
+            zellen.append({f.spalte, f.schreiben(t)});
+        return arbeitszeitform::zeilenForm(zellen);
     }
+    [[nodiscard]] bool kopieIstZeile() const { return m_regeln.kopieIstZeile; }
     [[nodiscard]] std::optional<T> ausKopie(const Dokument &d, const QTimeZone &zone) const
     {
         std::optional<T> t = personalart::ausKopie<T>(
@@ -353,7 +384,8 @@ private:
     std::vector<personalart::Feld> m_kopie;
 };
 
-// `art` with the row and cloud forms `felder` make where it names none of its own.
+// `art` with the row and cloud forms `felder` make where it names none of its own; a copy
+// that is the row is read back by the frame as a row.
 template <typename T>
 [[nodiscard]] PersonalArt<T> mitFeldern(PersonalArt<T> art, Tabelle<T> tabelle)
 {
@@ -366,11 +398,31 @@ template <typename T>
         art.alsZeile = [felder](const T &t) { return felder->zeile(t); };
     if (!art.cloudForm)
         art.cloudForm = [felder](const T &t) { return felder->kopie(t); };
-    if (!art.ausKopie)
+    if (!art.ausKopie && !felder->kopieIstZeile())
         art.ausKopie = [felder](const Dokument &d, const QTimeZone &zone) {
             return felder->ausKopie(d, zone);
         };
     return art;
+}
+
+// `art` with its fields `teile` where its cloud copy is its row (`Regeln::kopieIstZeile`);
+// `name` is what its records are called in a refusal.
+template <typename T>
+[[nodiscard]] PersonalArt<T>
+zeileAlsKopie(PersonalArt<T> art, QString name, std::initializer_list<std::vector<Feld<T>>> teile)
+{
+    return mitFeldern<T>(std::move(art),
+                         Tabelle<T>(std::move(name), teile, {.kopieIstZeile = true}));
+}
+
+// such a kind of a member's file: whose file it is (`akteVon`), its own fields, and when it
+// was made and changed
+template <typename T>
+[[nodiscard]] PersonalArt<T> akte(PersonalArt<T> art, QString name, std::vector<Feld<T>> eigene)
+{
+    return zeileAlsKopie<T>(std::move(art),
+                            std::move(name),
+                            {akteVon<T>(), std::move(eigene), angelegtUndGeaendert<T>()});
 }
 
 } // namespace personalfeld

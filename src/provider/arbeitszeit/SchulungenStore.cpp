@@ -1,6 +1,6 @@
 #include "provider/arbeitszeit/SchulungenStore.h"
 
-#include "kern/json/Json.h"
+#include "provider/arbeitszeit/PersonalFelder.h"
 
 #include <algorithm>
 
@@ -8,14 +8,23 @@ using namespace Qt::StringLiterals;
 
 PersonalArt<Schulung> personalArt(std::type_identity<Schulung>)
 {
-    return {.art = u"schulungen"_s,
-            .tabelle = u"schulungen"_s,
-            .ordnung = u"absolviert_iso DESC"_s,
-            .ausZeile = &schulung::ausZeile,
-            .alsZeile = &schulung::alsZeile,
-            .cloudForm = &schulung::cloudForm,
-            .ohneFirma = u"Schulungen gibt es nur in einer Firma."_s,
-            .ohneRecht = u"Keine Berechtigung: Schulungen pflegt nur die Personalabteilung."_s};
+    using namespace personalfeld;
+    using S = Schulung;
+    // a validity date that does not read is none: the training then never expires
+    return akte<S>(
+        {.art = u"schulungen"_s,
+         .tabelle = u"schulungen"_s,
+         .ordnung = u"absolviert_iso DESC"_s,
+         .ohneFirma = u"Schulungen gibt es nur in einer Firma."_s,
+         .ohneRecht = u"Keine Berechtigung: Schulungen pflegt nur die Personalabteilung."_s},
+        u"Schulung"_s,
+        {aufzaehlung(&S::typ, u"typ"_s, nullptr, &schulung::name, &schulung::typVon),
+         text(&S::titel, u"titel"_s),
+         pflichtZeit(&S::absolviertAm, u"absolviert_iso"_s),
+         zeit(&S::gueltigBis, u"gueltig_bis_iso"_s),
+         optionalerText(&S::zertifikatDokumentId, u"zertifikat_dokument_id"_s),
+         text(&S::anbieter, u"anbieter"_s),
+         text(&S::notiz, u"notiz"_s)});
 }
 
 QList<Schulung> SchulungenStore::liste(int slotNr) const

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -229,11 +230,14 @@ TEST(MitarbeitergespraechStore, GespeicherteWerteLesen)
     EXPECT_FALSE(gelesen.naechsteRunde);
     EXPECT_EQ(s->ziele(g.id).front().status, ZielStatus::offen);
     EXPECT_FALSE(s->ziele(g.id).front().faelligkeit);
-    QVariantMap zeile = gespraech::alsZeile(g);
+    QVariantMap zeile = personalArt(std::type_identity<Mitarbeitergespraech>()).alsZeile(g);
     zeile.remove(u"slot_nr"_s);
     zeile[u"fuer_mitarbeiter_sichtbar"_s] = 1;
-    EXPECT_EQ(gespraech::ausZeile(zeile, zone).slotNr, 0);
-    EXPECT_TRUE(gespraech::ausZeile(zeile, zone).fuerMitarbeiterSichtbar);
+    EXPECT_EQ(personalArt(std::type_identity<Mitarbeitergespraech>()).ausZeile(zeile, zone).slotNr,
+              0);
+    EXPECT_TRUE(personalArt(std::type_identity<Mitarbeitergespraech>())
+                    .ausZeile(zeile, zone)
+                    .fuerMitarbeiterSichtbar);
 
     u.db->ausfuehren(u"UPDATE mitarbeiter_gespraeche SET datum_iso = 'Montag'"_s);
     const auto kaputt = u.neu();

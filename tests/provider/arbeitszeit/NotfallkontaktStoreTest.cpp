@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -173,10 +174,11 @@ TEST(NotfallkontaktStore, GespeicherteWerteLesen)
     EXPECT_EQ(u.neu()->liste(3).front().beziehung, NotfallBeziehung::sonstiges);
     EXPECT_EQ(notfall::label(u.neu()->liste(3).front().beziehung), u"Sonstiges"_s);
 
-    QVariantMap zeile = notfall::alsZeile(k);
+    QVariantMap zeile = personalArt(std::type_identity<Notfallkontakt>()).alsZeile(k);
     zeile.remove(u"slot_nr"_s);
     zeile.remove(u"prioritaet"_s);
-    const Notfallkontakt ohne = notfall::ausZeile(zeile, notfallZone);
+    const Notfallkontakt ohne =
+        personalArt(std::type_identity<Notfallkontakt>()).ausZeile(zeile, notfallZone);
     EXPECT_EQ(ohne.slotNr, 0);
     EXPECT_EQ(ohne.prioritaet, 1);
 

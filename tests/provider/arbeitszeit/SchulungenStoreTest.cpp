@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -242,11 +243,14 @@ TEST(SchulungenStore, GespeicherteWerteLesen)
     EXPECT_EQ(gelesen.typ, SchulungsTyp::sonstiges);
     EXPECT_FALSE(gelesen.gueltigBis);
     EXPECT_EQ(gelesen.zertifikatDokumentId, u"dok-7"_s);
-    EXPECT_EQ(schulung::alsZeile(gelesen).value(u"zertifikat_dokument_id"_s), u"dok-7"_s);
+    EXPECT_EQ(personalArt(std::type_identity<Schulung>())
+                  .alsZeile(gelesen)
+                  .value(u"zertifikat_dokument_id"_s),
+              u"dok-7"_s);
 
-    QVariantMap zeile = schulung::alsZeile(s);
+    QVariantMap zeile = personalArt(std::type_identity<Schulung>()).alsZeile(s);
     zeile.remove(u"slot_nr"_s);
-    EXPECT_EQ(schulung::ausZeile(zeile, zone).slotNr, 0);
+    EXPECT_EQ(personalArt(std::type_identity<Schulung>()).ausZeile(zeile, zone).slotNr, 0);
 
     u.db->ausfuehren(u"UPDATE schulungen SET absolviert_iso = 'letztes Jahr'"_s);
     const auto kaputt = u.neu();
