@@ -78,8 +78,8 @@ struct Kunde
 
 // Two contexts on one cloud home, as two processes on one machine: a customer of the owner,
 // shared for reading with a member of the owner's company (a salesman, whose role may see
-// customers) and mirrored under the company, reaches the member once; the member's write is
-// refused.
+// customers) and mirrored under the company, reaches the member once; the member changes it
+// with the customers' right to edit, but giving himself full access is refused.
 TEST(AppKontext, ZweiKontexteTeilenEinCloudHeim)
 {
     QTemporaryDir tmp;
@@ -129,11 +129,14 @@ TEST(AppKontext, ZweiKontexteTeilenEinCloudHeim)
     EXPECT_EQ(kunden.size(), 1);
     EXPECT_TRUE(kunden.contains(u"K1"_s));
 
+    cloudtest::warte(mitglied->dokumente().setze(
+        u"kunden/K1"_s, {{u"firma"_s, u"Geändert"_s}}, Schreibart::zusammenfuehren));
     logbuch::Mitschnitt log;
     try {
-        cloudtest::warte(mitglied->dokumente().setze(
-            u"kunden/K1"_s, {{u"firma"_s, u"Geändert"_s}}, Schreibart::zusammenfuehren));
-        ADD_FAILURE() << "Schreiben ohne Vollzugriff wurde angenommen";
+        cloudtest::warte(mitglied->dokumente().setze(u"kunden/K1"_s,
+                                                     {{u"vollzugriffUids"_s, CloudListe {uidB}}},
+                                                     Schreibart::zusammenfuehren));
+        ADD_FAILURE() << "Vollzugriff ohne den Eigentümer wurde angenommen";
     } catch (const CloudFehler &f) {
         EXPECT_EQ(f.code(), u"permission-denied"_s);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kern/Datum.h"
+#include "models/firma/RechteMatrix.h"
+#include "plattform/cloud/Bereichsschutz.h"
 #include "provider/bereich/BereichsArt.h"
 
 #include <QDateTime>
@@ -52,14 +54,28 @@ namespace bereich {
     return jetzt;
 }
 
-// The user may write the record to the cloud: his own, ownerless, or shared with full access.
+// The user may write the record to the cloud: his own, ownerless, shared with full access, or,
+// with `firmenRecht`, one of his company's books that his rights as last read let him change.
+// While his rights are unknown such a record waits here: it is newer than its cloud copy, so
+// the first sync that knows them sends it. Anything else the backends would refuse.
 template <typename T>
-[[nodiscard]] bool darfHochladen(const BereichsArt<T> &art, const T &satz, const QString &uid)
+[[nodiscard]] bool darfHochladen(const BereichsArt<T> &art,
+                                 const T &satz,
+                                 const BereichsNutzer &n,
+                                 bool firmenRecht = true)
 {
     const QString &eigentuemer = satz.*(art.eigentuemerId);
-    if (eigentuemer.isEmpty() || eigentuemer == uid)
+    if (n.uid.isEmpty())
+        return false;
+    if (eigentuemer.isEmpty() || eigentuemer == n.uid)
         return true;
-    return art.vollzugriffUids && (satz.*(art.vollzugriffUids)).contains(uid);
+    if (art.vollzugriffUids && (satz.*(art.vollzugriffUids)).contains(n.uid))
+        return true;
+    const Bereichsschutz *schutz = firmenRecht ? bereichsschutz::finde(art.sammlung) : nullptr;
+    if (!schutz || !schutz->schreibenMitModulrecht || !schutz->modul || !art.lizenzSchluessel
+        || n.lizenzSchluessel.isEmpty() || satz.*(art.lizenzSchluessel) != n.lizenzSchluessel)
+        return false;
+    return n.rechte && firma::rechteIn(*n.rechte, *schutz->modul).bearbeiten;
 }
 
 // `lokal`: the visible records; `zeiten`: change time of every stored row by id (visible or
@@ -121,7 +137,7 @@ template <typename T>
         nimm(it.key(), it.value(), false, [&] { return nurZeit(it.key(), it.value()); });
     for (const T &satz : lokal) {
         const QString &id = satz.*(art.id);
-        if (!darfHochladen(art, satz, nutzer.uid))
+        if (!darfHochladen(art, satz, nutzer))
             continue;
         const bool ohneEigentuemer = (satz.*(art.eigentuemerId)).isEmpty();
         const bool eigener = ohneEigentuemer || satz.*(art.eigentuemerId) == nutzer.uid;

@@ -261,10 +261,13 @@ protected:
     };
 
     // The batches of cloud and company copies of `saetze` the user may upload; any thread.
+    // `nurEigene`: records added as they came (a restore, an import) carry their old change
+    // times, so another's record among them goes up only from its owner's devices.
     [[nodiscard]] static QList<SchreibStapel> cloudStapel(const BereichsArt<T> &art,
                                                           const BereichsCodec<T> &codec,
                                                           const QList<T> &saetze,
-                                                          const BereichsNutzer &n);
+                                                          const BereichsNutzer &n,
+                                                          bool nurEigene = false);
 
     void sendeCloudStapel(const QList<SchreibStapel> &alle);
 

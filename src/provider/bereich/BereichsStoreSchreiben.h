@@ -146,7 +146,7 @@ auto BereichsStore<T>::fuegeAlleHinzu(QList<T> saetze,
                         zeilen << codec.zeile(satz);
                     const auto db = Datenbank::oeffne(pfad, art.schema);
                     db->stapel(bereich::upsertSql(art.tabelle), zeilen);
-                    s.cloud = cloudStapel(art, codec, angenommen, n);
+                    s.cloud = cloudStapel(art, codec, angenommen, n, true);
                     for (const T &satz : std::as_const(angenommen))
                         s.ids.insert(satz.*(art.id));
                     if (art.vor)
@@ -401,7 +401,7 @@ template <typename T> auto BereichsStore<T>::pruefeEindeutig(const T &satz) cons
 template <typename T>
 auto BereichsStore<T>::schreibeCloud(const T &satz, const BereichsNutzer &n) -> void
 {
-    if (n.uid.isEmpty() || !bereich::darfHochladen(m_art, satz, n.uid))
+    if (!bereich::darfHochladen(m_art, satz, n))
         return;
     T kopie = satz;
     if ((kopie.*(m_art.eigentuemerId)).isEmpty())
@@ -505,7 +505,8 @@ template <typename T>
 auto BereichsStore<T>::cloudStapel(const BereichsArt<T> &art,
                                    const BereichsCodec<T> &codec,
                                    const QList<T> &saetze,
-                                   const BereichsNutzer &n) -> QList<SchreibStapel>
+                                   const BereichsNutzer &n,
+                                   bool nurEigene) -> QList<SchreibStapel>
 {
     QList<SchreibStapel> alle;
     if (n.uid.isEmpty())
@@ -514,7 +515,7 @@ auto BereichsStore<T>::cloudStapel(const BereichsArt<T> &art,
     SchreibStapel stapel;
     qsizetype imStapel = 0;
     for (const T &satz : saetze) {
-        if (!bereich::darfHochladen(art, satz, n.uid))
+        if (!bereich::darfHochladen(art, satz, n, !nurEigene))
             continue;
         T kopie = satz;
         if ((kopie.*(art.eigentuemerId)).isEmpty())

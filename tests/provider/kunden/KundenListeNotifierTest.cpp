@@ -4,6 +4,9 @@
 #include "kern/Datum.h"
 #include "kern/Log.h"
 #include "kern/json/Json.h"
+#include "models/firma/Modul.h"
+#include "models/firma/RechteMatrix.h"
+#include "models/firma/RechteSet.h"
 #include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
@@ -327,8 +330,8 @@ TEST(KundenListeNotifier, ListeNachAbgleichIstWasDerNaechsteStartLiest)
     gleich(u.liste.liste(), start().liste);
 }
 
-// A member with full access writes his edit to the cloud; an edit of someone else's customer
-// without it stays local.
+// A member with full access writes his edit to the cloud; an edit of someone else's company
+// customer without it stays local while his rights are unknown or lack the right to edit.
 TEST(KundenListeNotifier, VollzugriffSchreibtInDieCloud)
 {
     KundenUmgebung u;
@@ -352,6 +355,20 @@ TEST(KundenListeNotifier, VollzugriffSchreibtInDieCloud)
     EXPECT_EQ(u.wolke(geteilt.id).value(u"ort"_s), CloudWert(u"Ulm"_s));
     EXPECT_EQ(u.wolke(geteilt.id).value(u"eigentuemerId"_s), CloudWert(u"U2"_s));
     EXPECT_FALSE(u.dokumente.daten(u"kunden/"_s + gelesen.id));
+
+    // Known rights decide a company customer: only to view keeps the edit here, the right to
+    // edit sends it under its owner.
+    u.nutzer.rechte = RechteMatrix {{Modul::kunden, RechteSet::nurAnsehen()}};
+    cloudtest::warte(
+        u.liste.kundeAktualisieren(gelesen.id, [](KundeModel &k) { k.ort = u"Ulm"_s; }));
+    cloudtest::warte(u.liste.store().inReihe([] {}));
+    EXPECT_FALSE(u.dokumente.daten(u"kunden/"_s + gelesen.id));
+    u.nutzer.rechte = RechteMatrix {{Modul::kunden, RechteSet::ansehenUndBearbeiten()}};
+    cloudtest::warte(
+        u.liste.kundeAktualisieren(gelesen.id, [](KundeModel &k) { k.ort = u"Bonn"_s; }));
+    cloudtest::warteBis([&] { return u.dokumente.daten(u"kunden/"_s + gelesen.id).has_value(); });
+    EXPECT_EQ(u.wolke(gelesen.id).value(u"ort"_s), CloudWert(u"Bonn"_s));
+    EXPECT_EQ(u.wolke(gelesen.id).value(u"eigentuemerId"_s), CloudWert(u"U2"_s));
 }
 
 // Activities go to the cloud once, under their author; a row of another user on this device

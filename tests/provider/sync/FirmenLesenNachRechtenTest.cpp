@@ -1,4 +1,5 @@
 #include "kern/Log.h"
+#include "models/belege/AngebotModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "models/firma/Rolle.h"
@@ -9,6 +10,8 @@
 #include "plattform/cloud/FirmaAufbau.h"
 #include "provider/AppKontext.h"
 #include "provider/ZweiGeraete.h"
+#include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -141,4 +144,49 @@ TEST_P(FirmenLesenNachRechten, MonteurFragtNurWasErLesenDarfUndErhaeltNeuFreigeg
             && !kundenMax.laedt();
     }));
     EXPECT_EQ(kundenMax.liste().front(), kundenChef.liste().front());
+}
+
+// The owner's company quote is the company's: Max, given the quotes' rights to view and edit,
+// changes its job reference on his computer, and his full round brings the change to the cloud
+// and so to the owner's computer; owner and company key stay the owner's.
+TEST_P(FirmenLesenNachRechten, MitgliedMitRechtBearbeitenAendertDasAngebotDesInhabers)
+{
+    AngebotListeNotifier &angeboteChef = chef->angebote().angebote();
+    AngebotModel neu = AngebotModel::entwurf(false, false, chef->uhr().jetzt());
+    neu.id = u"AN-T1"_s;
+    neu.kundenname = u"Huber GmbH"_s;
+    const AngebotModel vomChef = cloudtest::warte(angeboteChef.angebotSpeichern(neu));
+    cloudtest::warte(angeboteChef.synchronisiere());
+    ASSERT_EQ(vomChef.lizenzSchluessel, schluessel);
+
+    for (const Recht recht : {Recht::ansehen, Recht::bearbeiten}) {
+        bool gesetzt = false;
+        chef->firma().admin().slotRechtSetzen(
+            schluessel, Modul::angebote, recht, 1, true, [&](const auto &fehler) {
+                EXPECT_FALSE(fehler);
+                gesetzt = true;
+            });
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return gesetzt; }));
+    }
+    max->syncs().kurzSyncAusfuehren();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return max->firma().rechte().darf(Modul::angebote, Recht::bearbeiten); }));
+    AngebotListeNotifier &angeboteMax = max->angebote().angebote();
+    cloudtest::warte(angeboteMax.synchronisiere());
+    ASSERT_TRUE(angeboteMax.angebot(neu.id));
+
+    // a minute later on Max's computer
+    dynamic_cast<TestUhr &>(max->uhr()).vorspulen(60'000);
+    AngebotModel seite = *angeboteMax.angebot(neu.id);
+    seite.kommission = u"Halle 3"_s;
+    const AngebotModel vonMax = cloudtest::warte(angeboteMax.angebotSpeichern(seite));
+    EXPECT_EQ(vonMax.eigentuemerId, vomChef.eigentuemerId);
+    vollSync(*max);
+
+    cloudtest::warte(angeboteChef.synchronisiere());
+    const auto beimChef = angeboteChef.angebot(neu.id);
+    ASSERT_TRUE(beimChef);
+    EXPECT_EQ(beimChef->kommission, u"Halle 3"_s);
+    EXPECT_EQ(beimChef->eigentuemerId, vomChef.eigentuemerId);
+    EXPECT_EQ(beimChef->lizenzSchluessel, schluessel);
 }

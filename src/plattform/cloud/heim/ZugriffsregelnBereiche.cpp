@@ -87,6 +87,38 @@ bool darfSchreiben(const std::optional<CloudMap> &satz,
             && listeEnthaelt(satz, leseListe, uid));
 }
 
+// A record of the company's books is the company's: besides its owner and the full-access list,
+// the company's owner or an active member (not one merely invited) of the company whose key it
+// carries writes it with the module's right `noetig` of the rights matrix. Only the owner
+// changes owner and sharing lists, and the key stays; the callers check both for everyone but
+// the owner.
+bool firmaSchreibt(const std::optional<CloudMap> &satz,
+                   const QString &sammlung,
+                   const QString &noetig,
+                   const Aufrufer &wer,
+                   const RegelQuelle &quelle)
+{
+    const BereichsRegel &regel = bereiche().value(sammlung);
+    const QString schluessel = text(satz, lizenzSchluessel);
+    if (!satz || wer.uid.isEmpty() || !regel.schreibenMitModulrecht || regel.modul.isEmpty()
+        || schluessel.isEmpty())
+        return false;
+    if (!istInhaber(schluessel, wer, quelle)) {
+        const auto eintrag = eigenerEintrag(schluessel, wer, quelle);
+        if (!eintrag || eintrag->value(u"status"_s).textOder() != u"aktiv"_s)
+            return false;
+    }
+    return darf(schluessel, wer, regel.modul, noetig, quelle);
+}
+
+// A change that turns a living record into its tombstone.
+bool wirdGrabstein(const RegelFall &fall)
+{
+    const CloudWert ja(true);
+    return fall.nachher && fall.nachher->value(u"geloescht"_s) == ja
+        && !(fall.vorher && fall.vorher->value(u"geloescht"_s) == ja);
+}
+
 // What a written record holds: its own id (so no document passes for another record), a
 // company key only of a company the writer belongs to (or the key it had), and for project
 // metadata a file in the owner's own folder.
@@ -111,10 +143,7 @@ Antwort satzInhalt(const RegelFall &fall,
     const QString alterSchluessel = text(fall.vorher, lizenzSchluessel);
     if (regel.schreibenMitModulrecht && !alterSchluessel.isEmpty() && schluessel != alterSchluessel)
         return nein(u"Ein Datensatz der Firma behält ihren Firmenschlüssel"_s);
-    const CloudWert ja(true);
-    const bool grabstein = fall.nachher && fall.nachher->value(u"geloescht"_s) == ja
-        && !(fall.vorher && fall.vorher->value(u"geloescht"_s) == ja);
-    const QString noetig = grabstein ? recht::loeschen : rechtFuer(fall.zugriff);
+    const QString noetig = wirdGrabstein(fall) ? recht::loeschen : rechtFuer(fall.zugriff);
     if (!schluessel.isEmpty() && regel.schreibenMitModulrecht
         && istMitglied(schluessel, fall.wer, quelle)
         && !darf(schluessel, fall.wer, buchModul, noetig, quelle))
@@ -193,7 +222,9 @@ Antwort bereichsSatz(const RegelFall &fall, const QString &sammlung, const Regel
             return nein(u"Ein neuer Datensatz muss den Anlegenden als Eigentümer nennen"_s);
         return satzInhalt(fall, sammlung, id, quelle);
     case Zugriff::aendern: {
-        if (!darfSchreiben(fall.vorher, sammlung, fall.wer)) {
+        const QString noetig = wirdGrabstein(fall) ? recht::loeschen : recht::bearbeiten;
+        if (!darfSchreiben(fall.vorher, sammlung, fall.wer)
+            && !firmaSchreibt(fall.vorher, sammlung, noetig, fall.wer, quelle)) {
             if (istEinladungsAnnahme(fall, sammlung, quelle))
                 return erlaubt;
             return nein(u"Nur Eigentümer und Nutzer mit Vollzugriff dürfen schreiben"_s);
@@ -209,7 +240,8 @@ Antwort bereichsSatz(const RegelFall &fall, const QString &sammlung, const Regel
     case Zugriff::loeschen: {
         if (!fall.vorher)
             return erlaubt;
-        if (!darfSchreiben(fall.vorher, sammlung, fall.wer))
+        if (!darfSchreiben(fall.vorher, sammlung, fall.wer)
+            && !firmaSchreibt(fall.vorher, sammlung, recht::loeschen, fall.wer, quelle))
             return nein(u"Nur Eigentümer und Nutzer mit Vollzugriff dürfen löschen"_s);
         // Under the company's key, a record of its books goes only with the module's right to
         // delete, as its tombstone does.
@@ -293,7 +325,15 @@ Antwort spiegelSatz(const RegelFall &fall, const QStringList &teile, const Regel
             return erlaubt;
         if (wer.uid.isEmpty() || text(fall.nachher, eigentuemer) != wer.uid)
             return nein(u"Eine neue Firmenkopie nennt den Anlegenden als Eigentümer"_s);
-    } else if (!darfSchreiben(massgeblich, sammlung, wer)) {
+    } else if (!darfSchreiben(massgeblich, sammlung, wer)
+               && !(text(massgeblich, lizenzSchluessel) == schluessel
+                    && firmaSchreibt(massgeblich,
+                                     sammlung,
+                                     fall.zugriff == Zugriff::loeschen || wirdGrabstein(fall)
+                                         ? recht::loeschen
+                                         : recht::bearbeiten,
+                                     wer,
+                                     quelle))) {
         return nein(original ? u"Die Firmenkopie braucht Schreibrecht am Datensatz"_s
                              : u"Nur Eigentümer und Nutzer mit Vollzugriff dürfen schreiben"_s);
     }
