@@ -1,5 +1,8 @@
 #include "logik/arbeitszeit/Personalakte.h"
 
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
