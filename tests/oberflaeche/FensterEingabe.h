@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QString>
 #include <QStyleHints>
 #include <QTest>
@@ -13,6 +15,10 @@ namespace fenstereingabe {
 
 inline void klicke(QWidget *w)
 {
+    // The window is painted, and so seen and pressed, only once the layouts its last change
+    // posted have run: before that a part just shown may still lie at a height of nothing, and
+    // the press would land on whatever is under its place.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QWidget *fenster = w->window();
     QTest::mouseClick(fenster->windowHandle(),
                       Qt::LeftButton,
