@@ -327,6 +327,10 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
 
     wartung::verbindeLeuchten(m_wartung->ausProjekt(), m_leuchten->store());
     m_datenpflege = std::make_unique<DatenpflegeBereich>(d, *m_firma);
+    // every store takes the erased or anonymised records as a sync brings them
+    connect(m_datenpflege.get(), &DatenpflegeBereich::cloudGeaendert, this, [this] {
+        (void)m_vollSync->syncAlle();
+    });
 
     // Last: the account area follows the sign-in after every other area's stores.
     m_konto->starten();

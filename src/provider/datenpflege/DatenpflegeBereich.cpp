@@ -116,5 +116,9 @@ void DatenpflegeBereich::ladeUids()
 QFuture<json::Json> DatenpflegeBereich::rufe(const QString &name, json::Json argumente)
 {
     argumente["lizenzSchluessel"] = json::utf8(lizenzSchluessel());
-    return m_dienste.funktionen.aufrufen(name, argumente);
+    return fortsetzung::wennFertig(
+        m_dienste.funktionen.aufrufen(name, argumente), this, [this](const json::Json &antwort) {
+            emit cloudGeaendert();
+            return antwort;
+        });
 }

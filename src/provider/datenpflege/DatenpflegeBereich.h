@@ -46,7 +46,8 @@ public:
     [[nodiscard]] const Uids &uids() const { return m_uids; }
     void ladeUids();
 
-    // Calls a data-maintenance function with the company key added to the arguments.
+    // Calls a data-maintenance function with the company key added to the arguments; once it
+    // has changed the cloud, `cloudGeaendert` is sent.
     [[nodiscard]] QFuture<json::Json> rufe(const QString &name, json::Json argumente);
 
     [[nodiscard]] Dokumente &dokumente() const { return m_dienste.dokumente; }
@@ -54,6 +55,9 @@ public:
 
 signals:
     void geaendert();
+    // The cloud has deleted or anonymised records that the device holds copies of: a person
+    // erased there must not stay readable here until the next sync.
+    void cloudGeaendert();
 
 private:
     struct Dienste

@@ -1,16 +1,25 @@
 // The data maintenance overview counts each kind's documents as its query answers, and a new
 // document changes only its own row: the row the user stands on stays, with the keyboard focus.
+// A person erased in the cloud is erased on the device that asked for it, without a sync.
 
 #include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
 
+#include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "../SeitenGestaltUmgebung.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "plattform/cloud/Dokumente.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/sync/VollSync.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +74,57 @@ TEST(DatenpflegeSeite, NeuerBelegZaehltNurInSeinerZeile)
     EXPECT_TRUE(rechnungen);
     ASSERT_TRUE(angebotsZeile);
     EXPECT_TRUE(angebotsZeile->hasFocus());
+    u.stapel->removeWidget(seite);
+    delete seite;
+}
+
+// The customer's copy on this device is the one the customer list and every document page
+// read: after "Anonymisieren (Cascade)" it no longer names him, though no sync was pressed.
+TEST(DatenpflegeSeite, AnonymisierterKundeAuchAufDemGeraet)
+{
+    SeitenUmgebung u;
+    AppKontext &k = *u.kontext;
+    DatenpflegeBereich &bereich = seitengestalttest::datenpflegeMitBelegen(k);
+    (void)cloudtest::warte(k.vollSync().syncAlle());
+    KundenListeNotifier &kunden = k.kunden().liste();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return kunden.kunde(u"k1"_s) && kunden.kunde(u"k1"_s)->firma == u"Elektro Maier KG"_s;
+    }));
+
+    seitengestalttest::StilleDateiWahl wahl;
+    auto *seite = new DatenpflegeSeite(bereich, wahl, u.router.get());
+    u.zeige(seite, 1000, 800);
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"reiter1"_s));
+    QWidget *zeile = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return (zeile = seite->findChild<QWidget *>(u"person_k1"_s)) != nullptr; }));
+    fensterdruck::druecke(zeile);
+    QPushButton *anonym = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        anonym = seite->findChild<QPushButton *>(u"personAnonymisieren"_s);
+        return anonym && anonym->isVisible();
+    }));
+    fensterdruck::druecke(anonym);
+    QWidget *dialog = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        dialog = QApplication::activeModalWidget();
+        return dialog && dialog->objectName() == u"begruendungDialog"_s;
+    }));
+    auto *feld = dialog->findChild<QWidget *>(u"begruendung"_s);
+    ASSERT_TRUE(feld);
+    fensterdruck::druecke(feld);
+    for (const char c : QByteArray("Loeschantrag vom 02.01.2027"))
+        QTest::keyClick(dialog->windowHandle(), c);
+    fensterdruck::druecke(dialog->findChild<QPushButton *>(u"begruendungBestaetigen"_s));
+
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return kunden.kunde(u"k1"_s) && kunden.kunde(u"k1"_s)->firma == u"[anonymisiert]"_s;
+    })) << (kunden.kunde(u"k1"_s) ? kunden.kunde(u"k1"_s)->firma.toStdString() : "fehlt");
+    const auto geraet = kunden.kunde(u"k1"_s);
+    EXPECT_TRUE(geraet->ansprechpartner.isEmpty());
+    // what the cloud holds and what the device holds is one record
+    const auto wolke = cloudtest::warte(k.dokumente().lies(u"kunden/k1"_s));
+    EXPECT_EQ(wolke.daten.value(u"firma"_s).textOder(), u"[anonymisiert]"_s);
     u.stapel->removeWidget(seite);
     delete seite;
 }
