@@ -55,13 +55,8 @@ inline std::unique_ptr<AppKontext> gestartet(const QTemporaryDir &tmp,
     auto optionen = AppKontextOptionen::unter(
         tmp.filePath(name), std::move(uhr), tmp.filePath(QStringLiteral("heim")));
     optionen.cloudUhr = std::move(cloudUhr);
-    if (!datenbank.isEmpty()) {
-        PostgresCloudOptionen server;
-        server.verbindung = datenbank;
-        server.anmeldedienst = cloudtest::pgAnmeldeDienst(datenbank);
-        server.passwortRunden = cloudtest::pgTestRunden;
-        optionen.server = server;
-    }
+    if (!datenbank.isEmpty())
+        optionen.server = cloudtest::pgCloudOptionen(datenbank);
     auto k = std::make_unique<AppKontext>(std::move(optionen));
     bool bereit = false;
     k->starteCloud([&] { bereit = true; });
