@@ -116,13 +116,7 @@ struct Umgebung : sperrseiten::ZweiNutzer
                                                &k.folgebelege()});
     }
 
-    QWidget *oeffne(const QString &ort)
-    {
-        u.router->gehe(ort);
-        QWidget *seite = u.router->aktuelleSeite();
-        u.zeige(seite, 1200, 1000);
-        return seite;
-    }
+    QWidget *oeffne(const QString &ort) { return u.oeffne(ort, 1200, 1000); }
 
     QString hinweis()
     {
