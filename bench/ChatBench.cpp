@@ -3,30 +3,23 @@
 // painted last message and at the read marks in the cloud and on the page.
 #include "BenchMessung.h"
 #include "BenchProgramm.h"
+#include "ChatAufbau.h"
 #include "kern/Datum.h"
 #include "kern/Id.h"
-#include "oberflaeche/seiten/chat/ChatSeite.h"
-#include "plattform/SystemUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
-#include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/SchreibStapel.h"
 #include "provider/AppKontext.h"
 #include "provider/chat/ChatDienst.h"
-#include "provider/chat/KontaktDienst.h"
-#include "provider/sync/StorageService.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -46,16 +39,6 @@ constexpr int chatNachrichten = 100'000;
 // what the partner wrote since the chat was last opened, before each round
 constexpr int neuUngelesen = 200;
 constexpr int jeStapel = 5'000;
-
-std::unique_ptr<AppKontext> chatKontext(const QTemporaryDir &tmp, const QString &rechner)
-{
-    auto k = std::make_unique<AppKontext>(AppKontextOptionen::unter(
-        tmp.filePath(rechner), std::make_unique<SystemUhr>(), tmp.filePath(u"heim"_s)));
-    bool bereit = false;
-    k->starteCloud([&] { bereit = true; });
-    benchmessung::warteSchlafend([&] { return bereit; });
-    return k;
-}
 
 CloudMap
 nachricht(const QString &von, const QString &name, const QString &text, const QDateTime &wann)
@@ -102,30 +85,13 @@ struct ChatHeim
 
     ChatHeim()
     {
-        auto anna = chatKontext(tmp, u"a"_s);
-        bernd = chatKontext(tmp, u"b"_s);
-        annaUid =
-            benchmessung::warte(anna->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s))
-                .uid;
-        berndUid = benchmessung::warte(
-                       bernd->anmeldung().registrieren(u"bernd@licht.de"_s, u"geheim123"_s))
-                       .uid;
+        auto anna = chataufbau::geraet(tmp, u"a"_s);
+        bernd = chataufbau::geraet(tmp, u"b"_s);
+        const chataufbau::Paar paar = chataufbau::registriere(*anna, *bernd);
+        annaUid = paar.annaUid;
+        berndUid = paar.berndUid;
         benchmessung::warteSchlafend([] { return false; }, 1000);
-        const auto kontakte = [](AppKontext &k, const QString &name) {
-            return std::make_unique<KontaktDienst>(
-                KontaktDienst::Dienste {k.dokumente(), k.anmeldung(), k.uhr(), [name] {
-                                            return KontaktPerson {{}, {}, u"Licht GmbH"_s, name};
-                                        }});
-        };
-        auto ka = kontakte(*anna, u"Anna"_s);
-        auto kb = kontakte(*bernd, u"Bernd"_s);
-        benchmessung::warte(ka->verzeichnisEintragen());
-        benchmessung::warte(kb->verzeichnisEintragen());
-        if (const auto f =
-                benchmessung::warte(ka->anfragen({berndUid, u"bernd@licht.de"_s, {}, u"Bernd"_s})))
-            qFatal("Anfrage: %s", qPrintable(*f));
-        benchmessung::warte(kb->annehmen(annaUid));
-        pfad = sammlungen::chats + u'/' + ChatDienst::chatId(annaUid, berndUid) + u"/nachrichten"_s;
+        pfad = chataufbau::verbinde(*anna, *bernd, paar);
         // every second message Anna's: she writes hers, Bernd his, in the chat's order
         for (int teil = 0; teil < chatNachrichten; teil += 2 * jeStapel) {
             const int start = geschrieben;
@@ -151,19 +117,10 @@ struct ChatHeim
             zeit = beginn.addSecs(60LL * 2 * jeStapel);
         }
         // the chat's own document and both previews, as the page lists them
-        StorageService berndsDateien(bernd->dateien(), bernd->anmeldung());
-        ChatDienst berndsChat({bernd->dokumente(),
-                               bernd->funktionen(),
-                               bernd->anmeldung(),
-                               berndsDateien,
-                               bernd->uhr(),
-                               [] { return u"Bernd"_s; }});
-        benchmessung::warte(berndsChat.text(annaUid, u"Bis morgen"_s));
-        StorageService dateien(anna->dateien(), anna->anmeldung());
-        ChatDienst chat(
-            {anna->dokumente(), anna->funktionen(), anna->anmeldung(), dateien, anna->uhr(), [] {
-                 return u"Anna"_s;
-             }});
+        chataufbau::Chat berndsChat(*bernd, bernd->funktionen(), u"Bernd"_s);
+        benchmessung::warte(berndsChat.dienst.text(annaUid, u"Bis morgen"_s));
+        chataufbau::Chat annasChat(*anna, anna->funktionen(), u"Anna"_s);
+        ChatDienst &chat = annasChat.dienst;
         QElapsedTimer marken;
         marken.start();
         benchmessung::warte(chat.alsGelesen(berndUid));
@@ -180,42 +137,6 @@ struct ChatHeim
         zeit = std::max(zeit, QDateTime::currentDateTimeUtc());
         schreibe(*bernd, berndUid, neuUngelesen);
     }
-};
-
-// Sees the line of the last message shown in the window (made and shown, wherever it lies) and
-// painted (where it can be seen).
-class LetzteGemalt final : public QObject
-{
-public:
-    LetzteGemalt(QString text, const QElapsedTimer &uhr)
-        : m_text(std::move(text))
-        , m_uhr(uhr)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~LetzteGemalt() override { qApp->removeEventFilter(this); }
-    // when on `uhr`, in ms; below 0 not yet
-    double angelegt = -1;
-    double gemalt = -1;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show || e->type() == QEvent::Paint)
-            if (auto *l = qobject_cast<QLabel *>(o);
-                l && l->objectName().startsWith(u"nachricht_"_s) && l->text().endsWith(m_text)) {
-                const double ms = double(m_uhr.nsecsElapsed()) / 1e6;
-                if (angelegt < 0)
-                    angelegt = ms;
-                if (gemalt < 0 && e->type() == QEvent::Paint)
-                    gemalt = ms;
-            }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    QString m_text;
-    const QElapsedTimer &m_uhr;
 };
 
 // Anna's device started on the kept session, the chat page shown with her contacts, then her
@@ -247,28 +168,15 @@ void BM_LangerChatGeoeffnetOhneDesktopDienste(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         heim.neueNachrichten();
-        auto kontext = chatKontext(heim.tmp, u"a"_s);
+        auto kontext = chataufbau::geraet(heim.tmp, u"a"_s);
         if (!kontext->anmeldung().nutzer()) {
             state.SkipWithError("Die Sitzung blieb nicht über den Neustart.");
             break;
         }
-        StorageService dateien(kontext->dateien(), kontext->anmeldung());
-        ChatDienst chat({kontext->dokumente(),
-                         kontext->funktionen(),
-                         kontext->anmeldung(),
-                         dateien,
-                         kontext->uhr(),
-                         [] { return u"Anna"_s; }});
-        KontaktDienst kontakte({kontext->dokumente(), kontext->anmeldung(), kontext->uhr(), [] {
-                                    return KontaktPerson {{}, {}, u"Licht GmbH"_s, u"Anna"_s};
-                                }});
-        ChatSeitenDienste dienste {chat, nullptr, nullptr, &kontakte};
-        auto fenster = std::make_unique<QWidget>();
-        fenster->resize(1280, 900);
-        auto *spalte = new QVBoxLayout(fenster.get());
-        spalte->addWidget(new ChatSeite(dienste, QString(), nullptr, fenster.get()));
-        fenster->show();
-        (void)QTest::qWaitForWindowExposed(fenster->windowHandle());
+        chataufbau::ChatFenster seite(*kontext, kontext->funktionen(), u"Anna"_s);
+        seite.zeige();
+        QWidget *fenster = seite.fenster.get();
+        ChatDienst &chat = seite.chat.dienst;
         QPushButton *knopf = nullptr;
         benchmessung::warteSchlafend([&] {
             knopf = fenster->findChild<QPushButton *>(u"oeffne_"_s + heim.berndUid);
@@ -283,7 +191,7 @@ void BM_LangerChatGeoeffnetOhneDesktopDienste(benchmark::State &state)
         }
         benchmessung::warteSchlafend([] { return false; }, 300);
         QElapsedTimer uhr;
-        LetzteGemalt sonde(heim.letzterText, uhr);
+        chataufbau::LetzteGemalt sonde(heim.letzterText, uhr);
         benchmessung::spitzeZuruecksetzen();
         state.ResumeTiming();
         const qint64 cpuVorher = benchmessung::cpuNs();
@@ -293,7 +201,7 @@ void BM_LangerChatGeoeffnetOhneDesktopDienste(benchmark::State &state)
         QTest::mouseClick(fenster->windowHandle(),
                           Qt::LeftButton,
                           {},
-                          knopf->mapTo(fenster.get(), knopf->rect().center()));
+                          knopf->mapTo(fenster, knopf->rect().center()));
         if (!benchmessung::warteSchlafend([&] { return sonde.angelegt >= 0; }, 60'000)) {
             state.SkipWithError("die letzte Nachricht kam nicht auf die Seite");
             break;
@@ -325,15 +233,12 @@ void BM_LangerChatGeoeffnetOhneDesktopDienste(benchmark::State &state)
         danach.append(benchmessung::speicherMb("VmRSS"));
         anonym.append(benchmessung::speicherMb("RssAnon"));
         state.PauseTiming();
-        fenster.reset();
+        seite.fenster.reset();
         kontext.reset();
         benchmessung::warteSchlafend([] { return false; }, 200);
         state.ResumeTiming();
     }
-    const auto median = [](QList<double> werte) {
-        std::sort(werte.begin(), werte.end());
-        return werte.isEmpty() ? 0.0 : werte[werte.size() / 2];
-    };
+    using chataufbau::median;
     state.counters["angelegt_ms"] = median(angelegt);
     state.counters["gezeigt_ms"] = median(gezeigt);
     state.counters["ungesehen"] = ungesehen;

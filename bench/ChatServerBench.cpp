@@ -4,31 +4,22 @@
 // marks the server writes behind them are timed apart, and so is the server's call alone.
 #include "BenchMessung.h"
 #include "BenchProgramm.h"
-#include "kern/Datum.h"
+#include "ChatAufbau.h"
 #include "kern/json/Json.h"
-#include "oberflaeche/seiten/chat/ChatSeite.h"
-#include "plattform/SystemUhr.h"
-#include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/PostgresTestServer.h"
-#include "plattform/cloud/Sammlungen.h"
-#include "plattform/cloud/postgres/PostgresCloudOptionen.h"
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 #include "provider/AppKontext.h"
 #include "provider/chat/ChatDienst.h"
-#include "provider/chat/KontaktDienst.h"
-#include "provider/sync/StorageService.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -60,48 +51,14 @@ struct ServerChat
     QString berndUid;
     QString sammlung;
 
-    std::unique_ptr<AppKontext> geraet(const QString &name)
-    {
-        auto optionen = AppKontextOptionen::unter(
-            tmp.filePath(name), std::make_unique<SystemUhr>(), tmp.filePath(u"heim"_s));
-        PostgresCloudOptionen server;
-        server.verbindung = datenbank;
-        server.anmeldedienst = cloudtest::pgAnmeldeDienst(datenbank);
-        server.passwortRunden = cloudtest::pgTestRunden;
-        optionen.server = server;
-        auto k = std::make_unique<AppKontext>(std::move(optionen));
-        bool bereit = false;
-        k->starteCloud([&] { bereit = true; });
-        benchmessung::warteSchlafend([&] { return bereit; });
-        return k;
-    }
-
     ServerChat()
     {
-        anna = geraet(u"a"_s);
-        bernd = geraet(u"b"_s);
-        annaUid =
-            benchmessung::warte(anna->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s))
-                .uid;
-        berndUid = benchmessung::warte(
-                       bernd->anmeldung().registrieren(u"bernd@licht.de"_s, u"geheim123"_s))
-                       .uid;
-        const auto kontakte = [](AppKontext &k, const QString &name) {
-            return std::make_unique<KontaktDienst>(
-                KontaktDienst::Dienste {k.dokumente(), k.anmeldung(), k.uhr(), [name] {
-                                            return KontaktPerson {{}, {}, u"Licht GmbH"_s, name};
-                                        }});
-        };
-        auto ka = kontakte(*anna, u"Anna"_s);
-        auto kb = kontakte(*bernd, u"Bernd"_s);
-        benchmessung::warte(ka->verzeichnisEintragen());
-        benchmessung::warte(kb->verzeichnisEintragen());
-        if (const auto f =
-                benchmessung::warte(ka->anfragen({berndUid, u"bernd@licht.de"_s, {}, u"Bernd"_s})))
-            qFatal("Anfrage: %s", qPrintable(*f));
-        benchmessung::warte(kb->annehmen(annaUid));
-        sammlung =
-            sammlungen::chats + u'/' + ChatDienst::chatId(annaUid, berndUid) + u"/nachrichten"_s;
+        anna = chataufbau::geraet(tmp, u"a"_s, cloudtest::pgCloudOptionen(datenbank));
+        bernd = chataufbau::geraet(tmp, u"b"_s, cloudtest::pgCloudOptionen(datenbank));
+        const chataufbau::Paar paar = chataufbau::registriere(*anna, *bernd);
+        annaUid = paar.annaUid;
+        berndUid = paar.berndUid;
+        sammlung = chataufbau::verbinde(*anna, *bernd, paar);
         // written past the rules' triggers, in the form the devices write
         PostgresVerbindung pruefer(cloudtest::pgAlsPruefer(datenbank));
         pruefer.ausfuehren(u"SET session_replication_role = replica"_s);
@@ -118,14 +75,8 @@ struct ServerChat
              PgWert::text(QString::number(chatNachrichten))});
         pruefer.ausfuehren(u"ANALYZE qv.dokumente"_s);
         // the chat's own document and both previews, as the page lists them
-        StorageService dateien(bernd->dateien(), bernd->anmeldung());
-        ChatDienst chat({bernd->dokumente(),
-                         bernd->funktionen(),
-                         bernd->anmeldung(),
-                         dateien,
-                         bernd->uhr(),
-                         [] { return u"Bernd"_s; }});
-        benchmessung::warte(chat.text(annaUid, letzterText));
+        chataufbau::Chat chat(*bernd, bernd->funktionen(), u"Bernd"_s);
+        benchmessung::warte(chat.dienst.text(annaUid, letzterText));
     }
 
     // Bernd's 50,001 messages unread again, past the triggers
@@ -175,37 +126,7 @@ private:
     bool m_zaehlaufruf;
 };
 
-// Sees the line of the newest message painted.
-class LetzteGemalt final : public QObject
-{
-public:
-    explicit LetzteGemalt(const QElapsedTimer &uhr)
-        : m_uhr(uhr)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~LetzteGemalt() override { qApp->removeEventFilter(this); }
-    double gemalt = -1;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (gemalt < 0 && e->type() == QEvent::Paint)
-            if (auto *l = qobject_cast<QLabel *>(o);
-                l && l->objectName().startsWith(u"nachricht_"_s) && l->text().endsWith(letzterText))
-                gemalt = double(m_uhr.nsecsElapsed()) / 1e6;
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    const QElapsedTimer &m_uhr;
-};
-
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.isEmpty() ? 0.0 : werte[werte.size() / 2];
-}
+using chataufbau::median;
 
 // Anna's chat page shown with her contacts, then her chat with Bernd opened by a click on him:
 // 100,001 messages, his 50,001 unread. The desktop's services and the cloud's sync of other
@@ -235,25 +156,11 @@ void BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste(benchmark::State &stat
     for (auto _ : state) {
         state.PauseTiming();
         chat.ungelesen();
-        StorageService dateien(chat.anna->dateien(), chat.anna->anmeldung());
         MarkenUhr funktionen(chat.anna->funktionen());
-        ChatDienst dienst({chat.anna->dokumente(),
-                           funktionen,
-                           chat.anna->anmeldung(),
-                           dateien,
-                           chat.anna->uhr(),
-                           [] { return u"Anna"_s; }});
-        KontaktDienst kontakte(
-            {chat.anna->dokumente(), chat.anna->anmeldung(), chat.anna->uhr(), [] {
-                 return KontaktPerson {{}, {}, u"Licht GmbH"_s, u"Anna"_s};
-             }});
-        ChatSeitenDienste dienste {dienst, nullptr, nullptr, &kontakte};
-        auto fenster = std::make_unique<QWidget>();
-        fenster->resize(1280, 900);
-        auto *spalte = new QVBoxLayout(fenster.get());
-        spalte->addWidget(new ChatSeite(dienste, QString(), nullptr, fenster.get()));
-        fenster->show();
-        (void)QTest::qWaitForWindowExposed(fenster->windowHandle());
+        chataufbau::ChatFenster ansicht(*chat.anna, funktionen, u"Anna"_s);
+        ChatDienst &dienst = ansicht.chat.dienst;
+        ansicht.zeige();
+        QWidget *fenster = ansicht.fenster.get();
         QPushButton *knopf = nullptr;
         QPushButton *zeile = nullptr;
         auto *zaehler = fenster->findChild<QLabel *>(u"chatUngelesen"_s);
@@ -268,7 +175,7 @@ void BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste(benchmark::State &stat
         }
         benchmessung::warteSchlafend([] { return false; }, 300);
         QElapsedTimer uhr;
-        LetzteGemalt sonde(uhr);
+        chataufbau::LetzteGemalt sonde(letzterText, uhr);
         benchmessung::spitzeZuruecksetzen();
         state.ResumeTiming();
         const qint64 cpuVorher = benchmessung::cpuNs();
@@ -285,7 +192,7 @@ void BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste(benchmark::State &stat
         QTest::mouseClick(fenster->windowHandle(),
                           Qt::LeftButton,
                           {},
-                          knopf->mapTo(fenster.get(), knopf->rect().center()));
+                          knopf->mapTo(fenster, knopf->rect().center()));
         (void)gelesen();
         if (!benchmessung::warteSchlafend([&] { return gelesen() && sonde.gemalt >= 0; }, 60'000)) {
             state.SkipWithError("die letzte Nachricht oder die gelesenen Zähler kamen nicht");
@@ -314,7 +221,7 @@ void BM_LangerChatAufDemServerGeoeffnetOhneDesktopDienste(benchmark::State &stat
             break;
         }
         neueste.append(double(abfrage.nsecsElapsed()) / 1e6);
-        fenster.reset();
+        ansicht.fenster.reset();
         benchmessung::warteSchlafend([] { return false; }, 200);
         state.ResumeTiming();
     }
@@ -356,28 +263,13 @@ void BM_LangerChatAufDemServerVorDenZaehlernGeklicktOhneDesktopDienste(benchmark
     for (auto _ : state) {
         state.PauseTiming();
         chat.ungelesen();
-        StorageService dateien(chat.anna->dateien(), chat.anna->anmeldung());
         MarkenUhr funktionen(chat.anna->funktionen(), state.range(0) != 0);
-        ChatDienst dienst({chat.anna->dokumente(),
-                           funktionen,
-                           chat.anna->anmeldung(),
-                           dateien,
-                           chat.anna->uhr(),
-                           [] { return u"Anna"_s; }});
-        KontaktDienst kontakte(
-            {chat.anna->dokumente(), chat.anna->anmeldung(), chat.anna->uhr(), [] {
-                 return KontaktPerson {{}, {}, u"Licht GmbH"_s, u"Anna"_s};
-             }});
-        ChatSeitenDienste dienste {dienst, nullptr, nullptr, &kontakte};
+        chataufbau::ChatFenster ansicht(*chat.anna, funktionen, u"Anna"_s);
         state.ResumeTiming();
         QElapsedTimer gezeigt;
         gezeigt.start();
-        auto fenster = std::make_unique<QWidget>();
-        fenster->resize(1280, 900);
-        auto *spalte = new QVBoxLayout(fenster.get());
-        spalte->addWidget(new ChatSeite(dienste, QString(), nullptr, fenster.get()));
-        fenster->show();
-        (void)QTest::qWaitForWindowExposed(fenster->windowHandle());
+        ansicht.zeige();
+        QWidget *fenster = ansicht.fenster.get();
         QPushButton *knopf = nullptr;
         if (!benchmessung::warteSchlafend([&] {
                 knopf = fenster->findChild<QPushButton *>(u"oeffne_"_s + chat.berndUid);
@@ -388,7 +280,7 @@ void BM_LangerChatAufDemServerVorDenZaehlernGeklicktOhneDesktopDienste(benchmark
         }
         seite.append(double(gezeigt.nsecsElapsed()) / 1e6);
         QElapsedTimer uhr;
-        LetzteGemalt sonde(uhr);
+        chataufbau::LetzteGemalt sonde(letzterText, uhr);
         std::optional<benchmessung::UiStockung> stockt;
         stockt.emplace();
         uhr.start();
@@ -405,7 +297,7 @@ void BM_LangerChatAufDemServerVorDenZaehlernGeklicktOhneDesktopDienste(benchmark
         QTest::mouseClick(fenster->windowHandle(),
                           Qt::LeftButton,
                           {},
-                          knopf->mapTo(fenster.get(), knopf->rect().center()));
+                          knopf->mapTo(fenster, knopf->rect().center()));
         if (!benchmessung::warteSchlafend(
                 [&] { return imListe() && sonde.gemalt >= 0 && bool(funktionen.beantwortet); },
                 60'000)) {
@@ -418,7 +310,7 @@ void BM_LangerChatAufDemServerVorDenZaehlernGeklicktOhneDesktopDienste(benchmark
         stockung.append(stockt->laengsteMs());
         stockt.reset();
         state.PauseTiming();
-        fenster.reset();
+        ansicht.fenster.reset();
         benchmessung::warteSchlafend([] { return false; }, 200);
         state.ResumeTiming();
     }

@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QStackedWidget>
+#include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -100,6 +102,15 @@ struct SeitenUmgebung
         fenster.show();
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
+    }
+
+    // the page at `ort` as the router builds it, shown in a window of `breite` × `hoehe`
+    QWidget *oeffne(const QString &ort, int breite, int hoehe)
+    {
+        router->gehe(ort);
+        QWidget *seite = router->aktuelleSeite();
+        zeige(seite, breite, hoehe);
+        return seite;
     }
 
     // Saves a picture of the window when the developer asks for pictures.

@@ -25,12 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<MitarbeiterDokument> neuesteZuerst(QList<MitarbeiterDokument> liste)
+bool neuerAls(const MitarbeiterDokument &a, const MitarbeiterDokument &b)
 {
-    std::stable_sort(liste.begin(), liste.end(), [](const auto &a, const auto &b) {
-        return a.erstelltAm > b.erstelltAm;
-    });
-    return liste;
+    return a.erstelltAm > b.erstelltAm;
 }
 
 } // namespace
@@ -124,13 +121,7 @@ void MitarbeiterDokumentStore::holeEigeneAkte()
 
 QList<MitarbeiterDokument> MitarbeiterDokumentStore::liste(int slotNr) const
 {
-    QList<MitarbeiterDokument> r;
-    if (!darfSehen())
-        return r;
-    for (const MitarbeiterDokument &d : m_alle)
-        if (d.slotNr == slotNr)
-            r.append(d);
-    return neuesteZuerst(r);
+    return derAkte(slotNr, darfSehen(), &neuerAls);
 }
 
 QList<MitarbeiterDokument> MitarbeiterDokumentStore::eigeneAkte() const
@@ -169,7 +160,8 @@ QList<MitarbeiterDokument> MitarbeiterDokumentStore::eigeneAkte() const
         else if (w.geaendertAm > hier->geaendertAm)
             *hier = w;
     }
-    return neuesteZuerst(r);
+    std::stable_sort(r.begin(), r.end(), &neuerAls);
+    return r;
 }
 
 QFuture<std::optional<QString>>

@@ -88,15 +88,8 @@ bool MitarbeitergespraechStore::nimmWeitereAuf(const QString &schluessel,
 
 QList<Mitarbeitergespraech> MitarbeitergespraechStore::liste(int slotNr) const
 {
-    QList<Mitarbeitergespraech> r;
-    if (!darfSehen())
-        return r;
-    for (const Mitarbeitergespraech &g : m_alle)
-        if (g.slotNr == slotNr)
-            r.append(g);
-    std::stable_sort(
-        r.begin(), r.end(), [](const auto &a, const auto &b) { return a.datum > b.datum; });
-    return r;
+    return derAkte(
+        slotNr, darfSehen(), [](const auto &a, const auto &b) { return a.datum > b.datum; });
 }
 
 std::optional<Mitarbeitergespraech> MitarbeitergespraechStore::gespraech(const QString &id) const

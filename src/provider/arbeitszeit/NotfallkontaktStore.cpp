@@ -73,16 +73,9 @@ bool NotfallkontaktStore::darfSehen(int slotNr) const
 
 QList<Notfallkontakt> NotfallkontaktStore::liste(int slotNr) const
 {
-    QList<Notfallkontakt> r;
-    if (!darfSehen(slotNr))
-        return r;
-    for (const Notfallkontakt &k : m_alle)
-        if (k.slotNr == slotNr)
-            r.append(k);
-    std::stable_sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
+    return derAkte(slotNr, darfSehen(slotNr), [](const auto &a, const auto &b) {
         return a.prioritaet < b.prioritaet;
     });
-    return r;
 }
 
 Notfallkontakt

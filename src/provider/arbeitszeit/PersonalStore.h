@@ -288,6 +288,18 @@ protected:
                   [&](const T &s) { return s.mitarbeiterUid == m_uid && (!passt || passt(s)); });
     }
 
+    // The records of member `slotNr`'s file, those `vorher` puts first first; none where the
+    // user may not see them (`sehen`).
+    template <typename Vorher>
+    [[nodiscard]] QList<T> derAkte(int slotNr, bool sehen, const Vorher &vorher) const
+    {
+        if (!sehen)
+            return {};
+        QList<T> r = wo(m_alle, [slotNr](const T &s) { return s.slotNr == slotNr; });
+        std::stable_sort(r.begin(), r.end(), vorher);
+        return r;
+    }
+
     [[nodiscard]] T *finde(const QString &id)
     {
         const auto it =

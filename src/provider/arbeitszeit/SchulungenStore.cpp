@@ -29,16 +29,9 @@ PersonalArt<Schulung> personalArt(std::type_identity<Schulung>)
 
 QList<Schulung> SchulungenStore::liste(int slotNr) const
 {
-    QList<Schulung> r;
-    if (!darfSehen())
-        return r;
-    for (const Schulung &s : m_alle)
-        if (s.slotNr == slotNr)
-            r.append(s);
-    std::stable_sort(r.begin(), r.end(), [](const Schulung &a, const Schulung &b) {
+    return derAkte(slotNr, darfSehen(), [](const Schulung &a, const Schulung &b) {
         return a.absolviertAm > b.absolviertAm;
     });
-    return r;
 }
 
 QList<Schulung> SchulungenStore::ablaufende() const

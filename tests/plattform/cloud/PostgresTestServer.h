@@ -5,6 +5,7 @@
 #include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/postgres/AnmeldeDienst.h"
 #include "plattform/cloud/postgres/PostgresAnmeldung.h"
+#include "plattform/cloud/postgres/PostgresCloudOptionen.h"
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 #include "plattform/cloud/postgres/PostgresZugang.h"
 
@@ -122,6 +123,16 @@ inline AnmeldeDienst *pgAnmeldeDienstObjekt(const QString &datenbank);
 inline QString pgAnmeldeDienst(const QString &datenbank)
 {
     return pgAnmeldeDienstObjekt(datenbank)->property("socketPfad").toString();
+}
+
+// A device's way to the test database `datenbank`: its sign-in service and the tests' rounds.
+inline PostgresCloudOptionen pgCloudOptionen(const QString &datenbank)
+{
+    PostgresCloudOptionen server;
+    server.verbindung = datenbank;
+    server.anmeldedienst = pgAnmeldeDienst(datenbank);
+    server.passwortRunden = pgTestRunden;
+    return server;
 }
 
 // The service object itself, for a request as if from another client address.

@@ -56,8 +56,11 @@ struct Fall
     std::string leerText;
 };
 
+// The case of a kind: its record as `neu` makes it, under `id`, and for the full one with what
+// `fuelle` sets; its row and cloud forms.
 template <typename R, typename Neu, typename Fuelle, typename Cloud, typename Zeile, typename Aus>
 Fall fall(const char *art,
+          const QString &id,
           Neu neu,
           Fuelle fuelle,
           Cloud cloud,
@@ -66,8 +69,9 @@ Fall fall(const char *art,
           std::string vollText,
           std::string leerText)
 {
-    auto record = [neu, fuelle](bool voll) {
+    auto record = [id, neu, fuelle](bool voll) {
         R r = neu();
+        r.id = id;
         if (voll)
             fuelle(r);
         return r;
@@ -84,10 +88,25 @@ Fall fall(const char *art,
             std::move(leerText)};
 }
 
-// the row and cloud forms of a kind, as its store's descriptor makes them
-template <typename T> PersonalArt<T> art()
+// a kind whose row and cloud forms its store's descriptor makes
+template <typename R, typename Neu, typename Fuelle>
+Fall fall(const char *art,
+          const QString &id,
+          Neu neu,
+          Fuelle fuelle,
+          std::string vollText,
+          std::string leerText)
 {
-    return personalArt(std::type_identity<T>());
+    const PersonalArt<R> formen = personalArt(std::type_identity<R>());
+    return fall<R>(art,
+                   id,
+                   neu,
+                   fuelle,
+                   formen.cloudForm,
+                   formen.alsZeile,
+                   formen.ausZeile,
+                   std::move(vollText),
+                   std::move(leerText));
 }
 
 const QDateTime jetzt = um("2026-03-02T08:15:00.250Z");
@@ -97,62 +116,53 @@ std::vector<Fall> faelle()
     std::vector<Fall> f;
     f.push_back(fall<Schulung>(
         "Schulung",
+        u"s1"_s,
         [] {
-            Schulung s = schulung::neu(um("2025-01-31T09:00:00Z"),
-                                       u"TÜV"_s,
-                                       std::nullopt,
-                                       u"K"_s,
-                                       u"m@x.de"_s,
-                                       2,
-                                       {},
-                                       SchulungsTyp::ersteHilfe,
-                                       jetzt,
-                                       zeilenZone);
-            s.id = u"s1"_s;
-            return s;
+            return schulung::neu(um("2025-01-31T09:00:00Z"),
+                                 u"TÜV"_s,
+                                 std::nullopt,
+                                 u"K"_s,
+                                 u"m@x.de"_s,
+                                 2,
+                                 {},
+                                 SchulungsTyp::ersteHilfe,
+                                 jetzt,
+                                 zeilenZone);
         },
         [](Schulung &s) {
             s.zertifikatDokumentId = u"d7"_s;
             s.notiz = u"Auffrischung"_s;
             s.gueltigBis.reset();
         },
-        art<Schulung>().cloudForm,
-        art<Schulung>().alsZeile,
-        art<Schulung>().ausZeile,
         R"({"id":"s1","slot_nr":2,"lizenz_schluessel":"K","mitarbeiter_uid":"m@x.de","typ":"ersteHilfe","titel":"Erste Hilfe","absolviert_iso":"2025-01-31T09:00:00.000Z","gueltig_bis_iso":null,"zertifikat_dokument_id":"d7","anbieter":"TÜV","notiz":"Auffrischung","erstellt_iso":"2026-03-02T08:15:00.250Z","geaendert_iso":"2026-03-02T08:15:00.250Z"})",
         R"({"id":"s1","slot_nr":2,"lizenz_schluessel":"K","mitarbeiter_uid":"m@x.de","typ":"ersteHilfe","titel":"Erste Hilfe","absolviert_iso":"2025-01-31T09:00:00.000Z","gueltig_bis_iso":"2027-01-30T23:00:00.000Z","zertifikat_dokument_id":null,"anbieter":"TÜV","notiz":"","erstellt_iso":"2026-03-02T08:15:00.250Z","geaendert_iso":"2026-03-02T08:15:00.250Z"})"));
     f.push_back(fall<Notfallkontakt>(
         "Notfallkontakt",
+        u"n1"_s,
         [] {
-            Notfallkontakt k = notfall::neu(NotfallBeziehung::geschwister,
-                                            {},
-                                            u"K"_s,
-                                            u"m@x.de"_s,
-                                            u"Eva"_s,
-                                            2,
-                                            0,
-                                            u"0171"_s,
-                                            jetzt);
-            k.id = u"n1"_s;
-            return k;
+            return notfall::neu(NotfallBeziehung::geschwister,
+                                {},
+                                u"K"_s,
+                                u"m@x.de"_s,
+                                u"Eva"_s,
+                                2,
+                                0,
+                                u"0171"_s,
+                                jetzt);
         },
         [](Notfallkontakt &k) {
             k.email = u"eva@x.de"_s;
             k.anschrift = u"Weg 1"_s;
             k.notiz = u"nachts"_s;
         },
-        art<Notfallkontakt>().cloudForm,
-        art<Notfallkontakt>().alsZeile,
-        art<Notfallkontakt>().ausZeile,
         R"({"id":"n1","slot_nr":0,"lizenz_schluessel":"K","mitarbeiter_uid":"m@x.de","name":"Eva","beziehung":"geschwister","telefon":"0171","email":"eva@x.de","anschrift":"Weg 1","prioritaet":2,"notiz":"nachts","erstellt_iso":"2026-03-02T08:15:00.250Z","geaendert_iso":"2026-03-02T08:15:00.250Z"})",
         R"({"id":"n1","slot_nr":0,"lizenz_schluessel":"K","mitarbeiter_uid":"m@x.de","name":"Eva","beziehung":"geschwister","telefon":"0171","email":"","anschrift":"","prioritaet":2,"notiz":"","erstellt_iso":"2026-03-02T08:15:00.250Z","geaendert_iso":"2026-03-02T08:15:00.250Z"})"));
     f.push_back(fall<Bewerber>(
         "Bewerber",
+        u"b1"_s,
         [] {
-            Bewerber b =
-                bewerber::neu(u"b@x.de"_s, u"K"_s, u"Jan"_s, u"Monteur"_s, u"Website"_s, {}, jetzt);
-            b.id = u"b1"_s;
-            return b;
+            return bewerber::neu(
+                u"b@x.de"_s, u"K"_s, u"Jan"_s, u"Monteur"_s, u"Website"_s, {}, jetzt);
         },
         [](Bewerber &b) {
             b.status = BewerberStatus::probearbeit;
@@ -161,19 +171,12 @@ std::vector<Fall> faelle()
             b.anschreibenPfad = u"/a.pdf"_s;
             b.lebenslaufPfad = u"/l.pdf"_s;
         },
-        art<Bewerber>().cloudForm,
-        art<Bewerber>().alsZeile,
-        art<Bewerber>().ausZeile,
         R"({"id":"b1","lizenz_schluessel":"K","name":"Jan","email":"b@x.de","telefon":"","position":"Monteur","status":"probearbeit","eingangs_iso":"2026-03-02T08:15:00.250Z","naechster_termin_iso":"2026-03-10T13:30:00.000Z","quelle":"Website","notiz":"gut","anschreiben_pfad":"/a.pdf","lebenslauf_pfad":"/l.pdf","erstellt_iso":"2026-03-02T08:15:00.250Z","geaendert_iso":"2026-03-02T08:15:00.250Z"})",
         R"({"id":"b1","lizenz_schluessel":"K","name":"Jan","email":"b@x.de","telefon":"","position":"Monteur","status":"eingegangen","eingangs_iso":"2026-03-02T08:15:00.250Z","naechster_termin_iso":null,"quelle":"Website","notiz":"","anschreiben_pfad":"","lebenslauf_pfad":"","erstellt_iso":"2026-03-02T08:15:00.250Z","geaendert_iso":"2026-03-02T08:15:00.250Z"})"));
     f.push_back(fall<Zielvereinbarung>(
         "Zielvereinbarung",
-        [] {
-            Zielvereinbarung z =
-                ziel::neu(u"Kurs"_s, std::nullopt, u"g1"_s, u"KNX-Schein"_s, jetzt);
-            z.id = u"z1"_s;
-            return z;
-        },
+        u"z1"_s,
+        [] { return ziel::neu(u"Kurs"_s, std::nullopt, u"g1"_s, u"KNX-Schein"_s, jetzt); },
         [](Zielvereinbarung &z) {
             z.faelligkeit = um("2026-12-31T23:00:00Z");
             z.status = ZielStatus::teilweiseErreicht;
@@ -186,49 +189,41 @@ std::vector<Fall> faelle()
         R"({"id":"z1","gespraech_id":"g1","titel":"KNX-Schein","beschreibung":"Kurs","faelligkeit_iso":null,"status":"offen","bewertungs_notiz":"","erstellt_iso":"2026-03-02T08:15:00.250Z","geaendert_iso":"2026-03-02T08:15:00.250Z"})"));
     f.push_back(fall<Mitarbeitergespraech>(
         "Mitarbeitergespraech",
+        u"g1"_s,
         [] {
-            Mitarbeitergespraech g = gespraech::neu(um("2026-02-27T10:00:00Z"),
-                                                    u"Admin"_s,
-                                                    u"K"_s,
-                                                    u"m@x.de"_s,
-                                                    1,
-                                                    GespraechsTyp::probezeit,
-                                                    jetzt);
-            g.id = u"g1"_s;
-            return g;
+            return gespraech::neu(um("2026-02-27T10:00:00Z"),
+                                  u"Admin"_s,
+                                  u"K"_s,
+                                  u"m@x.de"_s,
+                                  1,
+                                  GespraechsTyp::probezeit,
+                                  jetzt);
         },
         [](Mitarbeitergespraech &g) {
             g.inhalt = u"läuft"_s;
             g.naechsteRunde = um("2026-08-27T10:00:00Z");
             g.fuerMitarbeiterSichtbar = true;
         },
-        art<Mitarbeitergespraech>().cloudForm,
-        art<Mitarbeitergespraech>().alsZeile,
-        art<Mitarbeitergespraech>().ausZeile,
         R"({"id":"g1","slot_nr":1,"lizenz_schluessel":"K","mitarbeiter_uid":"m@x.de","typ":"probezeit","datum_iso":"2026-02-27T10:00:00.000Z","gefuehrt_von":"Admin","inhalt":"läuft","naechste_runde_iso":"2026-08-27T10:00:00.000Z","fuer_mitarbeiter_sichtbar":1,"erstellt_iso":"2026-03-02T08:15:00.250Z","geaendert_iso":"2026-03-02T08:15:00.250Z"})",
         R"({"id":"g1","slot_nr":1,"lizenz_schluessel":"K","mitarbeiter_uid":"m@x.de","typ":"probezeit","datum_iso":"2026-02-27T10:00:00.000Z","gefuehrt_von":"Admin","inhalt":"","naechste_runde_iso":null,"fuer_mitarbeiter_sichtbar":0,"erstellt_iso":"2026-03-02T08:15:00.250Z","geaendert_iso":"2026-03-02T08:15:00.250Z"})"));
     f.push_back(fall<MitarbeiterDokument>(
         "MitarbeiterDokument",
+        u"d1"_s,
         [] {
-            MitarbeiterDokument d = dokument::neu(DokumentTyp::krankmeldung,
-                                                  {},
-                                                  u"drei Tage"_s,
-                                                  u"C:\\Akte\\au.pdf"_s,
-                                                  u"hr@x.de"_s,
-                                                  u"K"_s,
-                                                  u"m@x.de"_s,
-                                                  3,
-                                                  jetzt);
-            d.id = u"d1"_s;
-            return d;
+            return dokument::neu(DokumentTyp::krankmeldung,
+                                 {},
+                                 u"drei Tage"_s,
+                                 u"C:\\Akte\\au.pdf"_s,
+                                 u"hr@x.de"_s,
+                                 u"K"_s,
+                                 u"m@x.de"_s,
+                                 3,
+                                 jetzt);
         },
         [](MitarbeiterDokument &d) {
             d.fuerMitarbeiterFreigegeben = true;
             d.storageUrl = u"lizenzen/K/akte/au.pdf"_s;
         },
-        art<MitarbeiterDokument>().cloudForm,
-        art<MitarbeiterDokument>().alsZeile,
-        art<MitarbeiterDokument>().ausZeile,
         R"({"id":"d1","slot_nr":3,"lizenz_schluessel":"K","mitarbeiter_uid":"m@x.de","typ":"krankmeldung","titel":"Krankmeldung","beschreibung":"drei Tage","fuer_mitarbeiter_freigegeben":1,"datei_pfad":"C:\\Akte\\au.pdf","storage_url":"lizenzen/K/akte/au.pdf","dateiname":"au.pdf","hochgeladen_von":"hr@x.de","erstellt_iso":"2026-03-02T08:15:00.250Z","geaendert_iso":"2026-03-02T08:15:00.250Z"})",
         R"({"id":"d1","slot_nr":3,"lizenz_schluessel":"K","mitarbeiter_uid":"m@x.de","typ":"krankmeldung","titel":"Krankmeldung","beschreibung":"drei Tage","fuer_mitarbeiter_freigegeben":0,"datei_pfad":"C:\\Akte\\au.pdf","storage_url":"","dateiname":"au.pdf","hochgeladen_von":"hr@x.de","erstellt_iso":"2026-03-02T08:15:00.250Z","geaendert_iso":"2026-03-02T08:15:00.250Z"})"));
     return f;

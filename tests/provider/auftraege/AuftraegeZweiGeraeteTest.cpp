@@ -74,13 +74,8 @@ protected:
         }
         auto optionen = AppKontextOptionen::unter(
             m_tmp.filePath(u"k"_s), std::make_unique<TestUhr>(), m_tmp.filePath(u"heim"_s));
-        if (GetParam().server) {
-            PostgresCloudOptionen server;
-            server.verbindung = m_datenbank;
-            server.anmeldedienst = cloudtest::pgAnmeldeDienst(m_datenbank);
-            server.passwortRunden = cloudtest::pgTestRunden;
-            optionen.server = server;
-        }
+        if (GetParam().server)
+            optionen.server = cloudtest::pgCloudOptionen(m_datenbank);
         m_kontext = std::make_unique<AppKontext>(std::move(optionen));
         bool bereit = false;
         m_kontext->starteCloud([&] { bereit = true; });

@@ -108,13 +108,8 @@ private:
     {
         auto optionen = AppKontextOptionen::unter(
             m_tmp.filePath(name), std::make_unique<TestUhr>(), m_tmp.filePath(u"heim"_s));
-        if (GetParam().server && mitServer) {
-            PostgresCloudOptionen server;
-            server.verbindung = m_datenbank;
-            server.anmeldedienst = cloudtest::pgAnmeldeDienst(m_datenbank);
-            server.passwortRunden = cloudtest::pgTestRunden;
-            optionen.server = server;
-        }
+        if (GetParam().server && mitServer)
+            optionen.server = cloudtest::pgCloudOptionen(m_datenbank);
         return optionen;
     }
 

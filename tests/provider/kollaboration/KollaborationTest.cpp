@@ -4,6 +4,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
+#include "provider/ZweiGeraete.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
@@ -23,7 +24,11 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <source_location>
 
 using namespace Qt::StringLiterals;
 
@@ -44,49 +49,21 @@ struct ZweiRechner
     {
         a = rechner(u"a"_s, versatzAMs);
         b = rechner(u"b"_s, 0);
-        uidA = anmelden(*a, u"anna@licht.de"_s);
-        uidB = anmelden(*b, u"bernd@licht.de"_s);
+        uidA = zweigeraete::anmelden(*a, u"anna@licht.de"_s);
+        uidB = zweigeraete::anmelden(*b, u"bernd@licht.de"_s);
     }
 
     std::unique_ptr<AppKontext> rechner(const QString &name, qint64 versatzMs)
     {
-        auto o = AppKontextOptionen::unter(tmp.filePath(name),
-                                           std::make_unique<VersetzteUhr>(cloudZeit, versatzMs),
-                                           tmp.filePath(u"heim"_s));
-        o.cloudUhr = cloudZeit;
-        auto k = std::make_unique<AppKontext>(std::move(o));
-        bool bereit = false;
-        k->starteCloud([&] { bereit = true; });
-        cloudtest::warteBis([&] { return bereit; });
-        return k;
+        return zweigeraete::gestartet(
+            tmp, name, std::make_unique<VersetzteUhr>(cloudZeit, versatzMs), cloudZeit);
     }
 
-    static QString anmelden(AppKontext &k, const QString &email)
-    {
-        if (!cloudtest::warte(k.konto().auth().anmelden(email, u"geheim1"_s))) {
-            EXPECT_TRUE(cloudtest::warte(k.konto().auth().registrieren(email, u"geheim1"_s)));
-        }
-        return k.anmeldung().nutzer()->uid;
-    }
-
-    // Writes of the other machine reach a listener when the home looks for them, which it does
-    // on the cloud's clock, in a worker. Each step of the clock gives that worker some real time:
-    // on a busy machine steps taken without it pass before the look that would find the write
-    // has run, and the clock then stands still.
+    // moves the cloud's clock on until `bedingung` holds
     void bis(const std::function<bool()> &bedingung,
              std::source_location ort = std::source_location::current())
     {
-        for (int runde = 0; runde < 200 && !bedingung(); ++runde) {
-            cloudZeit->vorspulen(100);
-            (void)cloudtest::warteBisHoechstens(bedingung, std::chrono::milliseconds(20));
-        }
-        cloudtest::warteBis(bedingung, ort);
-    }
-
-    [[nodiscard]] static std::optional<CloudMap> dokument(AppKontext &k, const QString &pfad)
-    {
-        const Dokument d = cloudtest::warte(k.dokumente().lies(pfad));
-        return d.existiert ? std::optional(d.daten) : std::nullopt;
+        zweigeraete::bisVorgespult(*cloudZeit, 200, bedingung, ort);
     }
 };
 
@@ -116,8 +93,9 @@ TEST(Kollaboration, VorgehendeUhrNimmtKeineFremdeSperre)
     EXPECT_EQ(cloudtest::warte(
                   serviceA.dokumentLockAnfordern(DokumentArt::angebot, u"Q2"_s, u"Anna"_s, r.uidA)),
               LockAntwort::abgelehnt);
-    EXPECT_EQ(r.dokument(*r.a, angebotsPfad(u"Q2"_s))->value(u"gehaltenVonUid"_s).textOder(),
-              r.uidB);
+    EXPECT_EQ(
+        zweigeraete::dokument(*r.a, angebotsPfad(u"Q2"_s))->value(u"gehaltenVonUid"_s).textOder(),
+        r.uidB);
 
     DokumentSperre &sa = oeffne(*r.a, halte, u"Q2"_s);
     r.bis([&] { return sa.ownerInfo().gehaltenVonUid == r.uidB; });
@@ -127,7 +105,7 @@ TEST(Kollaboration, VorgehendeUhrNimmtKeineFremdeSperre)
     EXPECT_TRUE(cloudtest::warte(serviceA.etageLockAnfordern(u"Anna"_s, u"E1"_s, u"P2"_s, r.uidA)));
     DokumentSperre &frei = oeffne(*r.a, halte, u"Q3"_s);
     cloudtest::warteBis([&] { return frei.zustand().hatLock; });
-    const auto daten = r.dokument(*r.a, angebotsPfad(u"Q3"_s));
+    const auto daten = zweigeraete::dokument(*r.a, angebotsPfad(u"Q3"_s));
     const Zeitstempel bis = *daten->value(u"heartbeatBis"_s).zeit();
     const Zeitstempel cloudJetzt = Zeitstempel::aus(r.cloudZeit->jetzt());
     EXPECT_LE(bis, kollaboration::plusSek(cloudJetzt, 60));
@@ -153,13 +131,15 @@ TEST(Kollaboration, SperreEinesBeendetenProzessesWirdFrei)
     r.cloudZeit->vorspulen(61'000);
     QCoreApplication::processEvents();
     EXPECT_GE(geaendert, 1);
-    EXPECT_TRUE(r.dokument(*r.b, angebotsPfad(u"Q4"_s)).has_value()) << "das Dokument bleibt";
+    EXPECT_TRUE(zweigeraete::dokument(*r.b, angebotsPfad(u"Q4"_s)).has_value())
+        << "das Dokument bleibt";
     // B was refused; the lapse makes him ask again at once, and he edits only once it is his.
     r.bis([&] { return sb.zustand().hatLock; });
     EXPECT_TRUE(sb.ownerInfo().istEigen || sb.ownerInfo().istFrei);
     EXPECT_TRUE(sb.darfBearbeiten());
-    EXPECT_EQ(r.dokument(*r.b, angebotsPfad(u"Q4"_s))->value(u"gehaltenVonUid"_s).textOder(),
-              r.uidB);
+    EXPECT_EQ(
+        zweigeraete::dokument(*r.b, angebotsPfad(u"Q4"_s))->value(u"gehaltenVonUid"_s).textOder(),
+        r.uidB);
     EXPECT_EQ(cloudtest::warte(r.b->kollaboration().service().dokumentLockAnfordern(
                   DokumentArt::angebot, u"Q4"_s, u"Bernd"_s, r.uidB)),
               LockAntwort::gewaehrt);
@@ -434,19 +414,22 @@ TEST(Kollaboration, LiveSyncFolgtDemUploadEinesAnderenRechners)
     AppKontext &a = *r.a;
     const std::unique_ptr<AppKontext> zweiter = r.rechner(u"a2"_s, 0);
     AppKontext &b = *zweiter;
-    ASSERT_EQ(ZweiRechner::anmelden(b, u"anna@licht.de"_s), r.uidA);
+    ASSERT_EQ(zweigeraete::anmelden(b, u"anna@licht.de"_s), r.uidA);
     cloudtest::warteBis([&] { return a.projekte().liste().listeGehalten(); });
     cloudtest::warteBis([&] { return b.projekte().liste().listeGehalten(); });
     const auto version = [&] {
-        return r.dokument(a, u"projekte/P9"_s)->value(u"serverVersion"_s).ganz().value_or(0);
+        return zweigeraete::dokument(a, u"projekte/P9"_s)
+            ->value(u"serverVersion"_s)
+            .ganz()
+            .value_or(0);
     };
 
     ProjektModel neu = liveTestProjekt();
     neu.eigentuemerId = r.uidA;
     cloudtest::warte(a.projekte().liste().projektHinzufuegen(neu));
-    cloudtest::warteBis([&] { return r.dokument(a, u"projekte/P9"_s).has_value(); });
+    cloudtest::warteBis([&] { return zweigeraete::dokument(a, u"projekte/P9"_s).has_value(); });
     // The record holds what a document may: the listing fields and the file's path.
-    const CloudMap satz = *r.dokument(a, u"projekte/P9"_s);
+    const CloudMap satz = *zweigeraete::dokument(a, u"projekte/P9"_s);
     EXPECT_EQ(satz.value(u"storagePfad"_s).textOder(),
               ProjektSyncService::storagePfad(r.uidA, u"P9"_s));
     EXPECT_FALSE(satz.contains(u"grundstuecke"_s));

@@ -1,7 +1,6 @@
 #include "VersetzteUhr.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
-#include "plattform/cloud/PostgresTestServer.h"
 #include "provider/AppKontext.h"
 #include "provider/ZweiGeraete.h"
 #include "provider/anmeldung/AuthNotifier.h"
@@ -12,12 +11,11 @@
 #include "provider/kollaboration/KollaborationsService.h"
 #include "provider/kollaboration/OeffnungsHalt.h"
 
-#include <QTemporaryDir>
-
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <source_location>
 
 using namespace Qt::StringLiterals;
 
@@ -26,54 +24,26 @@ namespace sperrlebensdauer {
 // Machines on one cloud, the embedded one or the company server; the cloud's clock is shared,
 // so moving it on moves every machine's timers. The company server judges locks by its own
 // time: a test moves the clock on by less than a lock reaches beyond it (two minutes).
-class SperrLebensdauer : public ::testing::TestWithParam<zweigeraete::Backend>
+class SperrLebensdauer : public zweigeraete::Geraete
 {
 protected:
+    // Anna's machine `a` and Bernd's `b`, both signed in
     void SetUp() override
     {
-        if (GetParam().server) {
-            QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
-            m_datenbank = cloudtest::pgNeueDatenbank();
-        }
-    }
-
-    std::unique_ptr<AppKontext> rechner(const QString &name)
-    {
-        auto o = AppKontextOptionen::unter(m_tmp.filePath(name),
-                                           std::make_unique<VersetzteUhr>(m_zeit, 0),
-                                           m_tmp.filePath(u"heim"_s));
-        o.cloudUhr = m_zeit;
-        if (GetParam().server) {
-            PostgresCloudOptionen server;
-            server.verbindung = m_datenbank;
-            server.anmeldedienst = cloudtest::pgAnmeldeDienst(m_datenbank);
-            server.passwortRunden = cloudtest::pgTestRunden;
-            o.server = server;
-        }
-        auto k = std::make_unique<AppKontext>(std::move(o));
-        bool bereit = false;
-        k->starteCloud([&] { bereit = true; });
-        cloudtest::warteBis([&] { return bereit; });
-        return k;
-    }
-
-    static QString anmelden(AppKontext &k, const QString &email)
-    {
-        if (!cloudtest::warte(k.konto().auth().anmelden(email, u"geheim1"_s))) {
-            EXPECT_TRUE(cloudtest::warte(k.konto().auth().registrieren(email, u"geheim1"_s)));
-        }
-        return k.anmeldung().nutzer()->uid;
+        Geraete::SetUp();
+        if (IsSkipped())
+            return;
+        a = geraet(u"a"_s, std::make_unique<VersetzteUhr>(m_zeit, 0), m_zeit);
+        b = geraet(u"b"_s, std::make_unique<VersetzteUhr>(m_zeit, 0), m_zeit);
+        uidA = zweigeraete::anmelden(*a, u"anna@licht.de"_s);
+        uidB = zweigeraete::anmelden(*b, u"bernd@licht.de"_s);
     }
 
     // Moves the clock on in steps, each with some real time for the cloud's worker.
     void bis(const std::function<bool()> &bedingung,
              std::source_location ort = std::source_location::current())
     {
-        for (int runde = 0; runde < 100 && !bedingung(); ++runde) {
-            m_zeit->vorspulen(100);
-            (void)cloudtest::warteBisHoechstens(bedingung, std::chrono::milliseconds(20));
-        }
-        cloudtest::warteBis(bedingung, ort);
+        zweigeraete::bisVorgespult(*m_zeit, 100, bedingung, ort);
     }
 
     // Moves the clock on and lets the timers' cloud work finish.
@@ -81,12 +51,6 @@ protected:
     {
         m_zeit->vorspulen(ms);
         (void)cloudtest::warteBisHoechstens([] { return false; }, std::chrono::milliseconds(300));
-    }
-
-    [[nodiscard]] static std::optional<CloudMap> dokument(AppKontext &k, const QString &pfad)
-    {
-        const Dokument d = cloudtest::warte(k.dokumente().lies(pfad));
-        return d.existiert ? std::optional(d.daten) : std::nullopt;
     }
 
     [[nodiscard]] static Zeitstempel zeit(const std::optional<CloudMap> &d, const QString &feld)
@@ -105,13 +69,17 @@ protected:
     }
 
     std::shared_ptr<TestUhr> m_zeit = std::make_shared<TestUhr>();
-    QTemporaryDir m_tmp;
-    QString m_datenbank;
+    // after the clock, so that they end before it
+    std::unique_ptr<AppKontext> a;
+    std::unique_ptr<AppKontext> b;
+    QString uidA;
+    QString uidB;
 };
 
 } // namespace sperrlebensdauer
 
 using sperrlebensdauer::SperrLebensdauer;
+using zweigeraete::dokument;
 
 INSTANTIATE_TEST_SUITE_P(Backends, SperrLebensdauer, zweigeraete::backends(), zweigeraete::name);
 
@@ -120,10 +88,6 @@ INSTANTIATE_TEST_SUITE_P(Backends, SperrLebensdauer, zweigeraete::backends(), zw
 // the free lock, or reads when someone else took it meanwhile.
 TEST_P(SperrLebensdauer, BelegSperreUeberlebtDieSeite)
 {
-    auto a = rechner(u"a"_s);
-    auto b = rechner(u"b"_s);
-    const QString uidA = anmelden(*a, u"anna@licht.de"_s);
-    const QString uidB = anmelden(*b, u"bernd@licht.de"_s);
     KollaborationsBereich &ka = a->kollaboration();
     const QString pfad = angebotSperrPfad(u"Q5"_s);
 
@@ -185,10 +149,6 @@ TEST_P(SperrLebensdauer, BelegSperreUeberlebtDieSeite)
 // refused it: he asks again as soon as he sees it free, and the giver is left reading.
 TEST_P(SperrLebensdauer, UebernahmeAngefragtUndAngenommen)
 {
-    auto a = rechner(u"a"_s);
-    auto b = rechner(u"b"_s);
-    const QString uidA = anmelden(*a, u"anna@licht.de"_s);
-    const QString uidB = anmelden(*b, u"bernd@licht.de"_s);
     const QString pfad = angebotSperrPfad(u"Q1"_s);
     auto seiteA = a->kollaboration().dokumentOeffnen(DokumentArt::angebot, u"Q1"_s);
     DokumentSperre &sa = *a->kollaboration().dokumentSperre(DokumentArt::angebot, u"Q1"_s);
@@ -219,10 +179,6 @@ TEST_P(SperrLebensdauer, UebernahmeAngefragtUndAngenommen)
 // looked at is not taken when its holder lets go, but is on the next opening.
 TEST_P(SperrLebensdauer, AbgelehnteSperreNurMitOffenerSeite)
 {
-    auto a = rechner(u"a"_s);
-    auto b = rechner(u"b"_s);
-    const QString uidA = anmelden(*a, u"anna@licht.de"_s);
-    const QString uidB = anmelden(*b, u"bernd@licht.de"_s);
     KollaborationsService &serviceB = b->kollaboration().service();
     KollaborationsBereich &ka = a->kollaboration();
     const QString pfad = angebotSperrPfad(u"Q7"_s);
@@ -250,10 +206,6 @@ TEST_P(SperrLebensdauer, AbgelehnteSperreNurMitOffenerSeite)
 // beats on and a floor lock taken stays held and renewed.
 TEST_P(SperrLebensdauer, ProjektBleibtAnwesendUndHaeltDieEtage)
 {
-    auto a = rechner(u"a"_s);
-    auto b = rechner(u"b"_s);
-    const QString uidA = anmelden(*a, u"anna@licht.de"_s);
-    (void)anmelden(*b, u"bernd@licht.de"_s);
     KollaborationsBereich &ka = a->kollaboration();
     const QString presence = kollaboration::presencePfad(u"P5"_s, uidA);
     const QString etage = kollaboration::etagenLockPfad(u"P5"_s, u"E1"_s);
@@ -278,10 +230,6 @@ TEST_P(SperrLebensdauer, ProjektBleibtAnwesendUndHaeltDieEtage)
 // releases nothing. The program's end gives up what it holds.
 TEST_P(SperrLebensdauer, AbmeldenGibtAllesAufUndVergisstEs)
 {
-    auto a = rechner(u"a"_s);
-    auto b = rechner(u"b"_s);
-    const QString uidA = anmelden(*a, u"anna@licht.de"_s);
-    const QString uidB = anmelden(*b, u"bernd@licht.de"_s);
     KollaborationsBereich &ka = a->kollaboration();
     const QString presence = kollaboration::presencePfad(u"P6"_s, uidA);
     const QString etage = kollaboration::etagenLockPfad(u"P6"_s, u"E1"_s);
@@ -312,7 +260,7 @@ TEST_P(SperrLebensdauer, AbmeldenGibtAllesAufUndVergisstEs)
     ohne.reset();
 
     // Bernd on Anna's machine: his own locks, on the first opening after he signed in.
-    ASSERT_EQ(anmelden(*a, u"bernd@licht.de"_s), uidB);
+    ASSERT_EQ(zweigeraete::anmelden(*a, u"bernd@licht.de"_s), uidB);
     auto q6 = ka.dokumentOeffnen(DokumentArt::angebot, u"Q6"_s);
     auto q9Wieder = ka.dokumentOeffnen(DokumentArt::angebot, u"Q9"_s);
     cloudtest::warteBis([&] {

@@ -55,13 +55,7 @@ struct AufgabenUmgebung
     {
         return std::make_unique<probeaufnahme::ProbeRekorder>(aufnahme);
     }
-    QWidget *oeffne(const QString &ort)
-    {
-        u.router->gehe(ort);
-        QWidget *seite = u.router->aktuelleSeite();
-        u.zeige(seite, 1280, 900);
-        return seite;
-    }
+    QWidget *oeffne(const QString &ort) { return u.oeffne(ort, 1280, 900); }
     int offeneAmStart()
     {
         int n = 0;

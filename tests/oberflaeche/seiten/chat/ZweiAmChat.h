@@ -46,13 +46,7 @@ struct ZweiAmChat
             cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s).uid;
         ungelesen = chatseiten::registriereSeiten(*u.router, *u.kontext);
     }
-    QWidget *oeffne(const QString &ort)
-    {
-        u.router->gehe(ort);
-        QWidget *seite = u.router->aktuelleSeite();
-        u.zeige(seite, 1280, 900);
-        return seite;
-    }
+    QWidget *oeffne(const QString &ort) { return u.oeffne(ort, 1280, 900); }
 };
 
 template <typename T> T *teil(QWidget *seite, const QString &name)

@@ -76,13 +76,7 @@ struct Umgebung
                                               u.tmp.filePath(u"dokumente"_s)});
         cloudtest::warteBis([&] { return !store.laedt() && store.darf(Recht::anlegen); });
     }
-    QWidget *oeffne(const QString &ort)
-    {
-        u.router->gehe(ort);
-        QWidget *seite = u.router->aktuelleSeite();
-        u.zeige(seite, 1280, 860);
-        return seite;
-    }
+    QWidget *oeffne(const QString &ort) { return u.oeffne(ort, 1280, 860); }
     LieferantModel lege(const QString &name, const QString &ort, bool gross = false)
     {
         LieferantModel l = LieferantModel::neu(name, gross, u.kontext->uhr().jetzt());

@@ -128,13 +128,7 @@ struct reUmgebung
         rechnungsseiten::registriereSeiten(*u.router, d);
     }
 
-    QWidget *oeffne(const QString &ort)
-    {
-        u.router->gehe(ort);
-        QWidget *seite = u.router->aktuelleSeite();
-        u.zeige(seite, 1200, 1000);
-        return seite;
-    }
+    QWidget *oeffne(const QString &ort) { return u.oeffne(ort, 1200, 1000); }
 
     void projekt()
     {

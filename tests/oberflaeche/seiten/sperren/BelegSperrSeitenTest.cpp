@@ -1,6 +1,7 @@
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "ZweiNutzer.h"
 #include "kern/Id.h"
 #include "logik/pdf/Absender.h"
 #include "models/belege/AngebotModel.h"
@@ -66,28 +67,12 @@ struct MailProgramm final : Teilen
 
 // Anna at the window and Bernd on a second machine of the same cloud home. Every document page
 // is registered as the application registers it, with the locks.
-struct Umgebung
+struct Umgebung : sperrseiten::ZweiNutzer
 {
-    SeitenUmgebung u;
-    std::unique_ptr<AppKontext> bernd;
-    QString uidBernd;
     MailProgramm mail;
 
     Umgebung()
     {
-        EXPECT_TRUE(cloudtest::warte(
-            u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
-        cloudtest::warteAufRechte(*u.kontext);
-        bernd = std::make_unique<AppKontext>(AppKontextOptionen::unter(
-            u.tmp.filePath(u"b"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s)));
-        bool bereit = false;
-        bernd->starteCloud([&] { bereit = true; });
-        cloudtest::warteBis([&] { return bereit; });
-        EXPECT_TRUE(cloudtest::warte(
-            bernd->konto().auth().registrieren(u"bernd@licht.de"_s, u"geheim1"_s)));
-        cloudtest::warteAufRechte(*bernd);
-        uidBernd = bernd->anmeldung().nutzer()->uid;
-
         AppKontext &k = *u.kontext;
         AngebotSeitenDienste angebote {k.angebote().angebote(),
                                        k.firma().rechte(),
@@ -131,25 +116,7 @@ struct Umgebung
                                                &k.folgebelege()});
     }
 
-    // Each machine sees the other's writes when its cloud home looks for them, on its clock.
-    void bis(const std::function<bool()> &bedingung,
-             std::source_location ort = std::source_location::current())
-    {
-        for (int runde = 0; runde < 200 && !bedingung(); ++runde) {
-            static_cast<TestUhr &>(u.kontext->uhr()).vorspulen(100);
-            static_cast<TestUhr &>(bernd->uhr()).vorspulen(100);
-            (void)cloudtest::warteBisHoechstens(bedingung, std::chrono::milliseconds(20));
-        }
-        cloudtest::warteBis(bedingung, ort);
-    }
-
-    QWidget *oeffne(const QString &ort)
-    {
-        u.router->gehe(ort);
-        QWidget *seite = u.router->aktuelleSeite();
-        u.zeige(seite, 1200, 1000);
-        return seite;
-    }
+    QWidget *oeffne(const QString &ort) { return u.oeffne(ort, 1200, 1000); }
 
     QString hinweis()
     {
@@ -205,15 +172,15 @@ struct Umgebung
 };
 
 // One page family: its lock, the label the banner names, how its document is stored under an
-// id, where its page lives, and an action of its bar that would change the document with
-// what must still hold after it was pressed (none where the bar offers no such action then).
+// id, where its page lives (the id for %1), and an action of its bar that would change the document
+// with what must still hold after it was pressed (none where the bar offers no such action then).
 struct Familie
 {
     const char *name;
     DokumentArt art;
     QString label;
     std::function<void(Umgebung &, const QString &id)> anlegen;
-    std::function<QString(const QString &id)> ort;
+    QString ort;
     QString aendernd;
     std::function<bool(Umgebung &, const QString &id)> unveraendert;
 };
@@ -230,7 +197,7 @@ const QList<Familie> &familien()
              a.kundenname = u"Huber GmbH"_s;
              cloudtest::warte(e.u.kontext->angebote().angebote().angebotSpeichern(a));
          },
-         [](const QString &id) { return u"/angebot/"_s + id; },
+         u"/angebot/%1"_s,
          u"angebotVersendet"_s,
          [](Umgebung &e, const QString &id) {
              const auto a = e.u.kontext->angebote().angebote().angebot(id);
@@ -242,14 +209,14 @@ const QList<Familie> &familien()
          DokumentArt::auftrag,
          u"Auftrag"_s,
          [](Umgebung &e, const QString &id) { e.auftrag(id); },
-         [](const QString &id) { return u"/auftrag/"_s + id; },
+         u"/auftrag/%1"_s,
          {},
          {}},
         {"Rechnung",
          DokumentArt::rechnung,
          u"Rechnung"_s,
          [](Umgebung &e, const QString &id) { e.rechnung(id, RechnungStatus::erstellt, {}); },
-         [](const QString &id) { return u"/rechnung/"_s + id; },
+         u"/rechnung/%1"_s,
          u"rechnungVersendet"_s,
          [](Umgebung &e, const QString &id) {
              const auto r = e.u.kontext->rechnungen().liste().rechnung(id);
@@ -273,7 +240,7 @@ const QList<Familie> &familien()
              n.positionen << p;
              cloudtest::warte(e.u.kontext->lager().lieferscheine().speichern(n));
          },
-         [](const QString &id) { return u"/ausgangslieferschein/"_s + id; },
+         u"/ausgangslieferschein/%1"_s,
          u"lieferscheinSpeichern"_s,
          [](Umgebung &e, const QString &id) {
              const auto n = e.u.kontext->lager().lieferscheine().finde(id);
@@ -287,7 +254,7 @@ const QList<Familie> &familien()
              e.auftrag(u"auftrag-"_s + id);
              e.rechnung(id, RechnungStatus::entwurf, u"auftrag-"_s + id);
          },
-         [](const QString &id) { return u"/auftrag/auftrag-"_s + id + u"/rechnung"_s; },
+         u"/auftrag/auftrag-%1/rechnung"_s,
          u"editorSpeichern"_s,
          [](Umgebung &e, const QString &id) {
              const auto r = e.u.kontext->rechnungen().liste().rechnung(id);
@@ -295,6 +262,20 @@ const QList<Familie> &familien()
          }},
     };
     return liste;
+}
+
+// Family `f`'s document `id` under Bernd's lock, its page open (`seite`) once it names him. The
+// lock is taken before the document is stored: Bernd may not read Anna's documents.
+void oeffneUnterBerndsSperre(Umgebung &e, const Familie &f, const QString &id, QWidget *&seite)
+{
+    ASSERT_EQ(cloudtest::warte(e.bernd->kollaboration().service().dokumentLockAnfordern(
+                  f.art, id, u"Bernd"_s, e.uidBernd)),
+              LockAntwort::gewaehrt);
+    f.anlegen(e, id);
+    seite = e.oeffne(f.ort.arg(id));
+    auto *fremd = seite->findChild<QWidget *>(u"fremdLockBanner"_s);
+    ASSERT_TRUE(fremd);
+    e.bis([&] { return fremd->isVisible(); });
 }
 
 // A press into the body through the window, where a user would aim at its top.
@@ -335,16 +316,8 @@ TEST(BelegSperrSeiten, FremdeSperreNenntIhnUndSchliesstDenKoerper)
         SCOPED_TRACE(f.name);
         Umgebung e;
         const QString id = ids::uuid();
-        // taken before the document is stored: Bernd may not read Anna's documents
-        ASSERT_EQ(cloudtest::warte(e.bernd->kollaboration().service().dokumentLockAnfordern(
-                      f.art, id, u"Bernd"_s, e.uidBernd)),
-                  LockAntwort::gewaehrt);
-        f.anlegen(e, id);
-
-        QWidget *seite = e.oeffne(f.ort(id));
-        auto *fremd = seite->findChild<QWidget *>(u"fremdLockBanner"_s);
-        ASSERT_TRUE(fremd);
-        e.bis([&] { return fremd->isVisible(); });
+        QWidget *seite = nullptr;
+        ASSERT_NO_FATAL_FAILURE(oeffneUnterBerndsSperre(e, f, id, seite));
         EXPECT_TRUE(seite->findChild<QLabel *>(u"fremdLockText"_s)
                         ->text()
                         .startsWith(u"Bernd bearbeitet dieses "_s + f.label + u" seit "_s))
@@ -398,7 +371,7 @@ TEST(BelegSperrSeiten, EigeneSperreFreigeben)
         Umgebung e;
         const QString id = ids::uuid();
         f.anlegen(e, id);
-        QWidget *seite = e.oeffne(f.ort(id));
+        QWidget *seite = e.oeffne(f.ort.arg(id));
         auto *eigen = seite->findChild<QWidget *>(u"eigenerLockIndikator"_s);
         ASSERT_TRUE(eigen);
         e.bis([&] { return eigen->isVisible() && e.lockDa(f.art, id); });
@@ -426,13 +399,8 @@ TEST(BelegSperrSeiten, MailUnterFremderSperreMarkiertNichts)
         SCOPED_TRACE(f.name);
         Umgebung e;
         const QString id = ids::uuid();
-        ASSERT_EQ(cloudtest::warte(e.bernd->kollaboration().service().dokumentLockAnfordern(
-                      f.art, id, u"Bernd"_s, e.uidBernd)),
-                  LockAntwort::gewaehrt);
-        f.anlegen(e, id);
-        QWidget *seite = e.oeffne(f.ort(id));
-        auto *fremd = seite->findChild<QWidget *>(u"fremdLockBanner"_s);
-        e.bis([&] { return fremd->isVisible(); });
+        QWidget *seite = nullptr;
+        ASSERT_NO_FATAL_FAILURE(oeffneUnterBerndsSperre(e, f, id, seite));
         const QString name = f.art == DokumentArt::angebot ? u"angebotMail"_s : u"rechnungMail"_s;
         fensterdruck::druecke(seite->findChild<QPushButton *>(name));
         e.bis([&] { return e.mail.dateien.size() == 1; });

@@ -1,5 +1,6 @@
 #include "../../Bildschirmfotos.h"
 #include "../../FensterEingabe.h"
+#include "ZweiNutzer.h"
 #include "oberflaeche/SeitenUmgebung.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
@@ -8,10 +9,7 @@
 #include "oberflaeche/seiten/sperren/KonfliktWaechter.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/TestUhr.h"
-#include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
-#include "provider/NeuesKonto.h"
-#include "provider/anmeldung/AuthNotifier.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kollaboration/KollaborationsNotifier.h"
@@ -30,57 +28,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The window's user Anna and a second machine of Bernd's on the same cloud home.
-struct ZweiNutzer
+using sperrseiten::ZweiNutzer;
+
+// The window of `w` in the dark and the light theme, where pictures are wanted.
+void fotoInBeidenThemen(QWidget *w, const QString &name)
 {
-    SeitenUmgebung u;
-    std::unique_ptr<AppKontext> bernd;
-    QString uidBernd;
-
-    ZweiNutzer()
-    {
-        EXPECT_TRUE(cloudtest::warte(
-            u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
-        cloudtest::warteAufRechte(*u.kontext);
-        bernd = std::make_unique<AppKontext>(AppKontextOptionen::unter(
-            u.tmp.filePath(u"b"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s)));
-        bool bereit = false;
-        bernd->starteCloud([&] { bereit = true; });
-        cloudtest::warteBis([&] { return bereit; });
-        EXPECT_TRUE(cloudtest::warte(
-            bernd->konto().auth().registrieren(u"bernd@licht.de"_s, u"geheim1"_s)));
-        cloudtest::warteAufRechte(*bernd);
-        uidBernd = bernd->anmeldung().nutzer()->uid;
-    }
-
-    // Each machine sees the other's writes when its cloud home looks for them, on its clock and
-    // in a worker. Each step of the clocks gives those workers some real time, or on a busy
-    // machine the steps pass before the look that would find the write has run.
-    void bis(const std::function<bool()> &bedingung,
-             std::source_location ort = std::source_location::current())
-    {
-        for (int runde = 0; runde < 200 && !bedingung(); ++runde) {
-            static_cast<TestUhr &>(u.kontext->uhr()).vorspulen(100);
-            static_cast<TestUhr &>(bernd->uhr()).vorspulen(100);
-            (void)cloudtest::warteBisHoechstens(bedingung, std::chrono::milliseconds(20));
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                !ordner.isEmpty())
+                w->window()->grab().save(
+                    QDir(ordner).filePath(name + (dunkel ? u"_dunkel"_s : u"_hell"_s) + u".png"_s));
         }
-        cloudtest::warteBis(bedingung, ort);
-    }
-
-    void fotoInBeidenThemen(QWidget *w, const QString &name)
-    {
-        if (bildschirmfotos::gewuenscht())
-            for (const bool dunkel : {true, false}) {
-                AppDesign::anwenden(*qApp,
-                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-                QApplication::processEvents();
-                if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
-                    !ordner.isEmpty())
-                    w->window()->grab().save(QDir(ordner).filePath(
-                        name + (dunkel ? u"_dunkel"_s : u"_hell"_s) + u".png"_s));
-            }
-    }
-};
+}
 
 // A document page as the areas build it: banner around guard around the body.
 QWidget *dokumentSeite(KollaborationsBereich &bereich, const QString &id)
@@ -167,7 +129,7 @@ TEST(SperrAnzeigen, FremdeSperreSperrtDieSeite)
                       guard->mapFromGlobal(knopf->mapToGlobal(knopf->rect().center())));
     EXPECT_FALSE(gespeichert);
     EXPECT_EQ(leiste->text(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
-    z.fotoInBeidenThemen(seite, u"sperre_fremd"_s);
+    fotoInBeidenThemen(seite, u"sperre_fremd"_s);
 
     fenstereingabe::klicke(kind<QPushButton>(seite, u"lockUebernahmeAnfordern"_s));
     z.bis([&] { return bernds->ownerInfo().uebernahmeAngefordert; });
@@ -199,7 +161,7 @@ TEST(SperrAnzeigen, EigeneSperreMeldetJedeAnfrageEinmal)
     z.bis([&] { return anfrage->isVisible(); });
     EXPECT_EQ(kind<QLabel>(seite, u"uebernahmeAnfrageText"_s)->text(),
               u"Bernd möchte das Angebot übernehmen"_s);
-    z.fotoInBeidenThemen(seite, u"sperre_eigen_anfrage"_s);
+    fotoInBeidenThemen(seite, u"sperre_eigen_anfrage"_s);
 
     // The same requester asking again is not announced a second time.
     fenstereingabe::klicke(kind<QPushButton>(seite, u"uebernahmeSchliessen"_s));
@@ -246,7 +208,7 @@ TEST(SperrAnzeigen, ZweiKonflikteEinDialog)
     KonfliktDialog *dialog = waechter->offenerDialog();
     EXPECT_EQ(kind<QLabel>(dialog, u"konfliktRaeume"_s)->text(), u"3 Räume betroffen."_s)
         << "der zuletzt gemeldete";
-    z.fotoInBeidenThemen(dialog, u"schreibkonflikt"_s);
+    fotoInBeidenThemen(dialog, u"schreibkonflikt"_s);
     // Escape does not choose.
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
@@ -298,7 +260,7 @@ TEST(SperrAnzeigen, EtagenPlakette)
         return kind<QLabel>(eins, u"etagenSperrText"_s)->text() == u"Du bearbeitest diese Etage"_s;
     });
     EXPECT_TRUE(kind<QWidget>(eins, u"etageFreigeben"_s)->isVisible());
-    z.fotoInBeidenThemen(seite, u"etagen_plakette"_s);
+    fotoInBeidenThemen(seite, u"etagen_plakette"_s);
 
     // The canvas closes: the floor stays the user's and is renewed; the badge of the canvas
     // opened again shows it as his.
