@@ -98,3 +98,13 @@ $$;
 
 RESET ROLE;
 REVOKE EXECUTE ON FUNCTION qv.schreibt_fuer_firma(text, text, text, boolean) FROM PUBLIC;
+-- The member's path runs inside the server's functions; called by an account with forged
+-- arguments (another's uid, the server's mark) its parts would answer for anyone.
+REVOKE EXECUTE ON FUNCTION qv.darf(text, text, text, boolean, text, text),
+    qv.ist_inhaber(text, text, text, boolean), qv.ist_mitglied(text, text, text, boolean),
+    qv.eigener_eintrag(text, text),
+    qv.bereichs_satz(text, text, jsonb, jsonb, text, text, text, boolean),
+    qv.unter_satz(text, text[], jsonb, text, text, boolean),
+    qv.spiegel_satz(text, text[], jsonb, jsonb, text, text, boolean),
+    qv.firma(text, text[], jsonb, jsonb, text, text, boolean),
+    qv.firma_ohne_unterkopien(text, text[], jsonb, jsonb, text, text, boolean) FROM PUBLIC;
