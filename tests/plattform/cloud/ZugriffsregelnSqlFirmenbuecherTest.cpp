@@ -129,6 +129,12 @@ QString ohneSelect(const QString &sql)
     return sql.mid(u"SELECT "_s.size());
 }
 
+// Several writes in one call, which the server takes all or none of.
+QString zugleich(const json::Json &vorgaenge)
+{
+    return u"SELECT qv.schreiben('"_s + QString::fromUtf8(json::schreibe(vorgaenge)) + u"')"_s;
+}
+
 } // namespace
 
 TEST(ZugriffsregelnSql, AngriffeAufDenWegDesMitglieds)
@@ -191,6 +197,38 @@ TEST(ZugriffsregelnSql, AngriffeAufDenWegDesMitglieds)
         {"Mitglied einer anderen Firma mit allen Rechten",
          b.fremdesMitglied,
          aendern(u"angebote/AA1"_s, {{"kommission", "neu"}})},
+        {"Mitglied einer anderen Firma ändert die Firmenkopie",
+         b.fremdesMitglied,
+         aendern(kopie, {{"kommission", "neu"}})},
+        {"Grabstein der Firmenkopie nur mit Recht bearbeiten",
+         b.bearbeiter,
+         aendern(kopie, {{"geloescht", true}})},
+        {"Firmenkopie löschen nur mit Recht bearbeiten",
+         b.bearbeiter,
+         schreibSql(kopie, json::Json::object(), "loeschen")},
+        {"Erlaubte Änderung und ein Grabstein in einem Aufruf",
+         b.bearbeiter,
+         zugleich(json::Json::array({{{"art", "aktualisieren"},
+                                      {"pfad", "angebote/AA1"},
+                                      {"daten", {{"kommission", "neu"}}}},
+                                     {{"art", "aktualisieren"},
+                                      {"pfad", json::utf8(kopie)},
+                                      {"daten", {{"geloescht", true}}}}}))},
+        // the member records the rule trusts
+        {"Nur Ansehen gibt sich das Recht bearbeiten",
+         b.leser,
+         aendern(u"mitgliedsEintraege/"_s + w.schluesselA + u"_2"_s,
+                 {{"rechte.angebote.bearbeiten", true}})},
+        {"Entferntes Mitglied setzt sich wieder aktiv",
+         b.entfernt,
+         aendern(u"mitgliedsEintraege/"_s + w.schluesselA + u"_3"_s, {{"status", "aktiv"}})},
+        {"Nur Ansehen legt sich einen zweiten Eintrag als Admin an",
+         b.leser,
+         schreibSql(u"mitgliedsEintraege/"_s + w.schluesselA + u"_9"_s,
+                    {{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                     {"email", "les@a.de"},
+                     {"status", "aktiv"},
+                     {"rolle", "admin"}})},
         // what is stored below the books
         {"Nur Ansehen schreibt ein Transkript",
          b.leser,
@@ -322,47 +360,55 @@ TEST(ZugriffsregelnSql, AngriffeAufDenWegDesMitglieds)
         return u"SELECT coalesce(qv.lesen('"_s + QString::fromLatin1(pfad) + u"') ->> '"_s
             + QString::fromLatin1(feld) + u"', 'fehlt')"_s;
     };
-    pruefeRoh(w,
-              {
-                  {"Bearbeiter ändert das Angebot des Inhabers",
-                   b.bearbeiter,
-                   {aendern(u"angebote/AA1"_s, {{"kommission", "Halle 3"}}),
-                    lies("angebote/AA1", "kommission")},
-                   erlaubt,
-                   u"Halle 3"_s},
-                  {"Bearbeiter ändert die Firmenkopie",
-                   b.bearbeiter,
-                   {aendern(kopie, {{"x", 1}})},
-                   erlaubt},
-                  {"Erlaubte Änderung im Sicherungspunkt, danach scheitert der Block",
-                   b.bearbeiter,
-                   {u"DO $$ BEGIN BEGIN PERFORM "_s
-                    + ohneSelect(aendern(u"angebote/AA1"_s, {{"kommission", "Halle 9"}}))
-                    + u"; PERFORM 1 / 0; EXCEPTION WHEN division_by_zero THEN NULL; END; END $$"_s},
-                   u"failed-precondition"_s},
-                  {"Danach steht die erlaubte Änderung",
-                   b.bearbeiter,
-                   {lies("angebote/AA1", "kommission")},
-                   erlaubt,
-                   u"Halle 3"_s},
-                  {"Bearbeiter schreibt ein Transkript unter den Kunden des Inhabers",
-                   b.bearbeiter,
-                   {schreibSql(u"kunden/KA1/besprechungen/N7"_s, transkript),
-                    lies("kunden/KA1/besprechungen/N7", "stand")},
-                   erlaubt,
-                   u"s1"_s},
-                  {"Bearbeiter löscht das Transkript des Inhabers",
-                   b.bearbeiter,
-                   {schreibSql(u"kunden/KA1/besprechungen/N1"_s, json::Json::object(), "loeschen"),
-                    lies("kunden/KA1/besprechungen/N1", "stand")},
-                   erlaubt,
-                   u"fehlt"_s},
-                  {"Bearbeiter erfasst eine Aktivität beim Lieferanten des Inhabers",
-                   b.bearbeiter,
-                   {schreibSql(u"lieferanten/LA1/aktivitaeten/X7"_s, aktivitaet),
-                    schreibSql(journalKopie, aktivitaet)},
-                   erlaubt},
-              });
+    pruefeRoh(
+        w,
+        {
+            {"Bearbeiter ändert das Angebot des Inhabers",
+             b.bearbeiter,
+             {aendern(u"angebote/AA1"_s, {{"kommission", "Halle 3"}}),
+              lies("angebote/AA1", "kommission")},
+             erlaubt,
+             u"Halle 3"_s},
+            {"Bearbeiter ändert die Firmenkopie",
+             b.bearbeiter,
+             {aendern(kopie, {{"x", 1}})},
+             erlaubt},
+            {"Erlaubte Änderung im Sicherungspunkt, danach scheitert der Block",
+             b.bearbeiter,
+             {u"DO $$ BEGIN BEGIN PERFORM "_s
+              + ohneSelect(aendern(u"angebote/AA1"_s, {{"kommission", "Halle 9"}}))
+              + u"; PERFORM 1 / 0; EXCEPTION WHEN division_by_zero THEN NULL; END; END $$"_s},
+             u"failed-precondition"_s},
+            {"Danach steht die erlaubte Änderung",
+             b.bearbeiter,
+             {lies("angebote/AA1", "kommission")},
+             erlaubt,
+             u"Halle 3"_s},
+            {"Bearbeiter schreibt ein Transkript unter den Kunden des Inhabers",
+             b.bearbeiter,
+             {schreibSql(u"kunden/KA1/besprechungen/N7"_s, transkript),
+              lies("kunden/KA1/besprechungen/N7", "stand")},
+             erlaubt,
+             u"s1"_s},
+            {"Bearbeiter löscht das Transkript des Inhabers",
+             b.bearbeiter,
+             {schreibSql(u"kunden/KA1/besprechungen/N1"_s, json::Json::object(), "loeschen"),
+              lies("kunden/KA1/besprechungen/N1", "stand")},
+             erlaubt,
+             u"fehlt"_s},
+            // signing in ends the invitation: the member's own record turns active, and from
+            // then on his rights count
+            {"Eingeladener meldet sich an, sein Eintrag wird aktiv",
+             b.eingeladen,
+             {aendern(u"mitgliedsEintraege/"_s + w.schluesselA + u"_4"_s, {{"status", "aktiv"}}),
+              schreibSql(u"kunden/KA1/besprechungen/N8"_s, transkript)},
+             erlaubt},
+            {"Bearbeiter erfasst eine Aktivität beim Lieferanten des Inhabers",
+             b.bearbeiter,
+             {schreibSql(u"lieferanten/LA1/aktivitaeten/X7"_s, aktivitaet),
+              schreibSql(journalKopie, aktivitaet)},
+             erlaubt},
+        });
 }
 
 } // namespace zugriffssql
