@@ -35,13 +35,15 @@ struct BuecherWelt
     ServerWelt w;
     // A's members: changes quotes, customers and suppliers but deletes nothing; views them only;
     // removed with every right left in his record; invited as admin, not joined; active with
-    // view only beside an open invitation of his address as admin. B's member with all rights.
+    // view only beside an open invitation of his address as admin. B's member with all rights;
+    // an account of no company.
     QString bearbeiter;
     QString leser;
     QString entfernt;
     QString eingeladen;
     QString doppelt;
     QString fremdesMitglied;
+    QString fremder;
 };
 
 json::Json rechte(bool bearbeiten, bool alles)
@@ -86,6 +88,7 @@ BuecherWelt baueBuecherWelt()
     b.eingeladen = registriere(w, u"ein@a.de"_s);
     b.doppelt = registriere(w, u"dop@a.de"_s);
     b.fremdesMitglied = registriere(w, u"mit@b.de"_s);
+    b.fremder = registriere(w, u"wer@irgendwo.de"_s);
     const QString &ka = w.schluesselA;
     setzeEintrag(w, ka + u"_1"_s, ka, "bea@a.de", "aktiv", "eigene", rechte(true, false));
     setzeEintrag(w, ka + u"_2"_s, ka, "les@a.de", "aktiv", "eigene", rechte(false, false));
@@ -229,7 +232,13 @@ TEST(ZugriffsregelnSql, AngriffeAufDenWegDesMitglieds)
                      {"email", "les@a.de"},
                      {"status", "aktiv"},
                      {"rolle", "admin"}})},
+        {"Konto ohne Firma ändert das Angebot",
+         b.fremder,
+         aendern(u"angebote/AA1"_s, {{"kommission", "neu"}})},
         // what is stored below the books
+        {"Konto ohne Firma schreibt ein Transkript",
+         b.fremder,
+         schreibSql(u"kunden/KA1/besprechungen/N7"_s, transkript)},
         {"Nur Ansehen schreibt ein Transkript",
          b.leser,
          schreibSql(u"kunden/KA1/besprechungen/N7"_s, transkript)},
