@@ -216,7 +216,9 @@ QList<json::Json> BesprechungsInhalte::zusammen(const QList<json::Json> &notizen
     return aus;
 }
 
-QFuture<void> BesprechungsInhalte::gleicheAb(const QList<KundeModel> &kunden)
+QFuture<void>
+BesprechungsInhalte::gleicheAb(const QList<KundeModel> &kunden,
+                               const std::function<bool(const KundeModel &)> &darfSenden)
 {
     if (m_nutzer().uid.isEmpty())
         return QtFuture::makeReadyFuture();
@@ -240,7 +242,8 @@ QFuture<void> BesprechungsInhalte::gleicheAb(const QList<KundeModel> &kunden)
     if (!ungesendet.isEmpty()) {
         bekannt.reserve(kunden.size());
         for (const KundeModel &k : kunden)
-            bekannt.insert(k.id);
+            if (darfSenden(k))
+                bekannt.insert(k.id);
     }
     for (const QVariantMap &z : ungesendet) {
         const QString kundeId = z.value(u"kundeId"_s).toString();

@@ -67,8 +67,10 @@ public:
                                                     const QHash<QString, json::Json> &inhalte);
 
     // Sends the bodies not sent yet of these customers (their records are in the cloud by
-    // now), then fetches those whose version the heads name and this file lacks. Never fails.
-    QFuture<void> gleicheAb(const QList<KundeModel> &kunden);
+    // now) that `darfSenden` lets this user write, as their records go up; then fetches those
+    // whose version the heads name and this file lacks. Never fails.
+    QFuture<void> gleicheAb(const QList<KundeModel> &kunden,
+                            const std::function<bool(const KundeModel &)> &darfSenden);
     // Another account signs in: the bodies already in the cloud go, unsent ones stay.
     void leeren();
 

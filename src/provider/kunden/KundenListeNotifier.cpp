@@ -7,6 +7,7 @@
 #include "plattform/Benachrichtiger.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/bereich/BereichsAbgleich.h"
 #include "provider/kunden/BesprechungsInhalte.h"
 #include "provider/kunden/KundenDatenbank.h"
 #include "provider/kunden/KundenErinnerungen.h"
@@ -653,8 +654,15 @@ QFuture<void> KundenListeNotifier::synchronisiere()
         return QtFuture::makeReadyFuture();
     (void)m_store->inReihe([this] { sendeOffene(); });
     // bodies after the records: a body is written below a customer the cloud holds
-    return fortsetzung::wennFertig(
-               m_store->synchronisiere(), this, [this] { return m_inhalte->gleicheAb(liste()); })
+    return fortsetzung::wennFertig(m_store->synchronisiere(),
+                                   this,
+                                   [this] {
+                                       const BereichsNutzer n = m_dienste.nutzer();
+                                       return m_inhalte->gleicheAb(
+                                           liste(), [this, n](const KundeModel &k) {
+                                               return bereich::darfHochladen(m_store->art(), k, n);
+                                           });
+                                   })
         .unwrap();
 }
 

@@ -6,6 +6,7 @@
 #include "models/kunden/KundeModel.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/bereich/BereichsAbgleich.h"
 #include "provider/kunden/BesprechungsInhalte.h"
 #include "provider/kunden/KundenListeNotifier.h"
 
@@ -116,12 +117,12 @@ void KundenListeNotifier::lagereInhalteAus()
     if (betroffen.isEmpty())
         return;
     m_auslagerungLaeuft = true;
-    // A record this user may write goes to the cloud without its bodies (a change of its
-    // storage, not of its content: no change log, no right asked); another user's record
-    // changes on this device only, and its owner's devices move his copy.
-    const auto eigener = [uid = m_dienste.nutzer().uid](const KundeModel &k) {
-        return uid.isEmpty() || k.eigentuemerId.isEmpty() || k.eigentuemerId == uid
-            || k.vollzugriffUids.contains(uid);
+    // A record this user may write (his own, shared with full access, or his company's with
+    // his right to change customers) goes to the cloud without its bodies (a change of its
+    // storage, not of its content: no change log, no right asked); any other record changes on
+    // this device only, and the devices of those who may write it move their copies.
+    const auto eigener = [n = m_dienste.nutzer(), art = m_store->art()](const KundeModel &k) {
+        return n.uid.isEmpty() || bereich::darfHochladen(art, k, n);
     };
     // Filled by the worker, read once it is done: the bodies of the own records, for the cloud.
     auto versand = std::make_shared<BesprechungsInhalte::Versand>();

@@ -5,6 +5,9 @@
 #include "kern/Log.h"
 #include "kern/json/Json.h"
 #include "logik/kunden/Besprechungen.h"
+#include "models/firma/Modul.h"
+#include "models/firma/RechteMatrix.h"
+#include "models/firma/RechteSet.h"
 #include "models/kunden/BesprechungsNotiz.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
@@ -336,4 +339,55 @@ TEST(BesprechungsInhalte, AbgelehnterInhaltBleibtImDatensatz)
     const QList<json::Json> voll = u.liste.besprechungsNotizen(u"k0"_s);
     ASSERT_EQ(voll.size(), 1);
     EXPECT_EQ(voll[0]["segmente"], kunden[0].besprechungsNotizen[0]["segmente"]);
+}
+
+// Another member's customer of the company: its body moves out here as well, and it goes to
+// the cloud with its body when this user may change the company's customers, as its record
+// does; with the right to view only, record and body stay on this device, the body unsent
+// through the next sync.
+TEST(BesprechungsInhalte, FirmenkundeEinesAnderenNachKundenrecht)
+{
+    for (const bool bearbeiten : {true, false}) {
+        SCOPED_TRACE(bearbeiten ? "bearbeiten" : "nur ansehen");
+        QTemporaryDir tmp;
+        InhaltsUmgebung u(tmp.filePath(u"crm.db"_s));
+        u.nutzer.lizenzSchluessel = u"L1"_s;
+        RechteSet kundenRechte;
+        kundenRechte.ansehen = true;
+        kundenRechte.bearbeiten = bearbeiten;
+        u.nutzer.rechte = RechteMatrix {{Modul::kunden, kundenRechte}};
+        QList<KundeModel> kunden = gesicherteKunden(QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
+        for (KundeModel &k : kunden)
+            k.lizenzSchluessel = u"L1"_s;
+        u.uhr.vorspulen(60'000);
+        cloudtest::warte(u.liste.kundenHinzufuegen(kunden));
+        cloudtest::warte(u.liste.store().inReihe([] {}));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return u.dokumente.daten(u"kunden/k27/besprechungen/n27"_s).has_value(); }));
+        EXPECT_FALSE(u.zeilenText(u"k3"_s).contains(u"segmente"_s));
+        const QString pfad = u"kunden/k3/besprechungen/n3"_s;
+        if (bearbeiten) {
+            EXPECT_TRUE(
+                cloudtest::warteBisHoechstens([&] { return u.dokumente.daten(pfad).has_value(); }));
+            EXPECT_EQ(u.liste.kunde(u"k3"_s)->geaendertAm, u.uhr.jetzt());
+            EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+                const auto d = u.dokumente.daten(u"kunden/k3"_s);
+                return d
+                    && !d->value(u"besprechungsNotizen"_s).liste()[0].map().contains(u"segmente"_s);
+            }));
+            continue;
+        }
+        u.dokumente.protokollLeeren();
+        cloudtest::warte(u.liste.synchronisiere());
+        EXPECT_FALSE(std::any_of(u.dokumente.protokoll().cbegin(),
+                                 u.dokumente.protokoll().cend(),
+                                 [&](const QString &z) { return z.contains(u"kunden/k3"_s); }))
+            << u.dokumente.protokoll().join(u'\n').toStdString();
+        EXPECT_FALSE(u.dokumente.daten(pfad));
+        EXPECT_EQ(u.liste.kunde(u"k3"_s)->geaendertAm, kunden[3].geaendertAm);
+        EXPECT_EQ(u.db->eine(u"SELECT hochgeladen FROM besprechungs_inhalte WHERE id = 'n3'"_s)
+                      ->value(u"hochgeladen"_s)
+                      .toInt(),
+                  0);
+    }
 }

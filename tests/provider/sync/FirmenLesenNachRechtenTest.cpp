@@ -1,12 +1,17 @@
 #include "kern/Log.h"
+#include "kern/json/Json.h"
 #include "models/belege/AngebotModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
 #include "models/firma/Rolle.h"
+#include "models/kunden/BesprechungsNotiz.h"
 #include "models/kunden/KundeModel.h"
+#include "models/lieferanten/LieferantAktivitaetModel.h"
+#include "models/lieferanten/LieferantModel.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
 #include "provider/AppKontext.h"
 #include "provider/ZweiGeraete.h"
@@ -20,8 +25,11 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
+#include "provider/lieferanten/LieferantenBereich.h"
+#include "provider/lieferanten/LieferantenStore.h"
 #include "provider/sync/SyncRegister.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <chrono>
@@ -80,6 +88,23 @@ protected:
             << " " << max->firma().firma().firmaId().toStdString() << " "
             << max->firma().rechte().grundlage().eintragBekannt << " "
             << max->firma().rechte().modulSichtbar(Modul::auftraege);
+    }
+
+    // Max gets the rights to view and edit in `modul`, and his next round knows them.
+    void gibRechte(Modul modul)
+    {
+        for (const Recht recht : {Recht::ansehen, Recht::bearbeiten}) {
+            bool gesetzt = false;
+            chef->firma().admin().slotRechtSetzen(
+                schluessel, modul, recht, 1, true, [&](const auto &fehler) {
+                    EXPECT_FALSE(fehler);
+                    gesetzt = true;
+                });
+            ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return gesetzt; }));
+        }
+        max->syncs().kurzSyncAusfuehren();
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return max->firma().rechte().darf(modul, Recht::bearbeiten); }));
     }
 
     // Every area's part of the full sync on `k`, each waited for.
@@ -189,4 +214,77 @@ TEST_P(FirmenLesenNachRechten, MitgliedMitRechtBearbeitenAendertDasAngebotDesInh
     EXPECT_EQ(beimChef->kommission, u"Halle 3"_s);
     EXPECT_EQ(beimChef->eigentuemerId, vomChef.eigentuemerId);
     EXPECT_EQ(beimChef->lizenzSchluessel, schluessel);
+}
+
+// What is stored below the owner's customer is the company's as the customer is: Max, given
+// the customers' rights to view and edit, records a meeting with its transcript on his
+// computer; his full round brings head and transcript to the cloud and so to the owner's
+// computer.
+TEST_P(FirmenLesenNachRechten, MitgliedMitRechtBearbeitenSchreibtDieBesprechungDesInhaberkunden)
+{
+    KundenListeNotifier &kundenChef = chef->kunden().liste();
+    cloudtest::warte(kundenChef.kundeHinzufuegen(
+        KundeModel::neu(u"K-2"_s, u"Elektro Meier"_s, chef->uhr().jetzt())));
+    cloudtest::warte(kundenChef.synchronisiere());
+    ASSERT_EQ(kundenChef.liste().size(), 1);
+    const QString kundeId = kundenChef.liste().front().id;
+    gibRechte(Modul::kunden);
+    KundenListeNotifier &kundenMax = max->kunden().liste();
+    cloudtest::warte(kundenMax.synchronisiere());
+    ASSERT_TRUE(kundenMax.kunde(kundeId));
+
+    dynamic_cast<TestUhr &>(max->uhr()).vorspulen(60'000);
+    BesprechungsNotizenModel notiz = BesprechungsNotizenModel::neu(max->uhr().jetzt());
+    notiz.id = u"N-1"_s;
+    notiz.status = NotizenStatus::abgeschlossen;
+    notiz.segmente << TranskriptSegment {u"s1"_s, 0, 4000, u"a"_s, u"Angebot bis Freitag"_s};
+    cloudtest::warte(kundenMax.besprechungsNotizHinzufuegen(kundeId, notiz.zuJson()));
+    vollSync(*max);
+
+    const Dokument imNetz =
+        cloudtest::warte(chef->dokumente().lies(u"kunden/"_s + kundeId + u"/besprechungen/N-1"_s));
+    EXPECT_TRUE(imNetz.existiert);
+    cloudtest::warte(kundenChef.synchronisiere());
+    const QList<json::Json> beimChef = kundenChef.besprechungsNotizen(kundeId);
+    ASSERT_EQ(beimChef.size(), 1);
+    EXPECT_TRUE(json::schreibe(beimChef.front()).contains("Angebot bis Freitag"));
+    EXPECT_EQ(kundenChef.kunde(kundeId)->eigentuemerId, kundenMax.kunde(kundeId)->eigentuemerId);
+}
+
+// The same for a supplier's journal: Max, given the suppliers' rights to view and edit,
+// records a call with the owner's supplier, and the cloud holds it below the supplier and
+// below its company copy.
+TEST_P(FirmenLesenNachRechten, MitgliedMitRechtBearbeitenSchreibtDasJournalDesInhaberlieferanten)
+{
+    LieferantenStore &lieferantenChef = chef->lieferanten().liste();
+    cloudtest::warte(lieferantenChef.hinzufuegen(
+        LieferantModel::neu(u"Elektro Groß AG"_s, false, chef->uhr().jetzt())));
+    cloudtest::warte(lieferantenChef.synchronisiere());
+    ASSERT_EQ(lieferantenChef.liste().size(), 1);
+    const QString lieferantId = lieferantenChef.liste().front().id;
+    gibRechte(Modul::lieferanten);
+    LieferantenStore &lieferantenMax = max->lieferanten().liste();
+    cloudtest::warte(lieferantenMax.synchronisiere());
+    ASSERT_EQ(lieferantenMax.liste().size(), 1);
+
+    const LieferantAktivitaetModel anruf =
+        LieferantAktivitaetModel::neu(u"Liefertermin bestätigt"_s,
+                                      std::nullopt,
+                                      lieferantId,
+                                      std::nullopt,
+                                      std::nullopt,
+                                      AktivitaetTyp::anruf,
+                                      max->uhr().jetzt());
+    cloudtest::warte(lieferantenMax.aktivitaetHinzufuegen(anruf));
+    const QString unter = u"lieferanten/"_s + lieferantId + u"/aktivitaeten/"_s + anruf.id;
+    const QString kopie = u"firmen/"_s + chef->firma().firma().firmaId() + u'/' + unter;
+    for (const QString &pfad : {unter, kopie}) {
+        SCOPED_TRACE(pfad.toStdString());
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return cloudtest::warte(chef->dokumente().lies(pfad)).existiert; }));
+        EXPECT_EQ(cloudtest::warte(chef->dokumente().lies(pfad))
+                      .daten.value(u"beschreibung"_s)
+                      .textOder(),
+                  u"Liefertermin bestätigt"_s);
+    }
 }

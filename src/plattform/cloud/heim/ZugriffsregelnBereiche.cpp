@@ -87,6 +87,18 @@ bool darfSchreiben(const std::optional<CloudMap> &satz,
             && listeEnthaelt(satz, leseListe, uid));
 }
 
+// The company's owner, or a member who has joined: the member record whose rights count is the
+// one whose state says so, so an invitation left open beside it grants nothing.
+bool schreibtFuerFirma(const QString &schluessel, const Aufrufer &wer, const RegelQuelle &quelle)
+{
+    if (wer.uid.isEmpty())
+        return false;
+    if (istInhaber(schluessel, wer, quelle))
+        return true;
+    const auto eintrag = eigenerEintrag(schluessel, wer, quelle);
+    return eintrag && eintrag->value(u"status"_s).textOder() == u"aktiv"_s;
+}
+
 // A record of the company's books is the company's: besides its owner and the full-access list,
 // the company's owner or an active member (not one merely invited) of the company whose key it
 // carries writes it with the module's right `noetig` of the rights matrix. Only the owner
@@ -103,12 +115,8 @@ bool firmaSchreibt(const std::optional<CloudMap> &satz,
     if (!satz || wer.uid.isEmpty() || !regel.schreibenMitModulrecht || regel.modul.isEmpty()
         || schluessel.isEmpty())
         return false;
-    if (!istInhaber(schluessel, wer, quelle)) {
-        const auto eintrag = eigenerEintrag(schluessel, wer, quelle);
-        if (!eintrag || eintrag->value(u"status"_s).textOder() != u"aktiv"_s)
-            return false;
-    }
-    return darf(schluessel, wer, regel.modul, noetig, quelle);
+    return schreibtFuerFirma(schluessel, wer, quelle)
+        && darf(schluessel, wer, regel.modul, noetig, quelle);
 }
 
 // A change that turns a living record into its tombstone.
@@ -282,11 +290,15 @@ Antwort unterSatz(const RegelFall &fall, const QStringList &teile, const RegelQu
     if (fall.zugriff == Zugriff::lesen
         || bereiche().value(sammlung).unterSammlungenFuerLeser.contains(teile[2]))
         return wenn(lesen, u"Kein Zugriff auf den übergeordneten Datensatz"_s);
-    if (!darfSchreiben(eltern, sammlung, fall.wer))
+    // What is stored below one of the company's books is part of it: whoever may change the
+    // record writes, changes and deletes it, so a member with the module's right to change
+    // writes the meeting transcripts of the owner's customer as he changes the customer.
+    if (!darfSchreiben(eltern, sammlung, fall.wer)
+        && !firmaSchreibt(eltern, sammlung, recht::bearbeiten, fall.wer, quelle))
         return nein(u"Kein Schreibzugriff auf den übergeordneten Datensatz"_s);
     // A meeting's transcript, a supplier's activities and change log are part of the partner
     // they are stored below: under the company's key they are written, changed and deleted only
-    // with the right to change that partner.
+    // with the right to change that partner, also by the partner's owner.
     const BereichsRegel &regel = bereiche().value(sammlung);
     const QString schluessel = text(eltern, lizenzSchluessel);
     if (istPartnerJournal(teile[2]) && !schluessel.isEmpty() && regel.schreibenMitModulrecht
@@ -353,12 +365,15 @@ Antwort spiegelSatz(const RegelFall &fall, const QStringList &teile, const Regel
 
 // Documents below a company copy (firmen/{F}/<area>/{id}/<sub>/{x}): the company's members
 // with the area module's right, to view for reading and to change for writing, as the copy
-// itself; membership alone is not enough.
+// itself; membership alone is not enough, and a member merely invited writes none.
 Antwort spiegelUnterSatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
 {
     const QString schluessel = schluesselVonFirma(teile[1], quelle);
     if (!istMitglied(schluessel, fall.wer, quelle))
         return nein(u"Kein Mitglied der Firma"_s);
+    if (fall.zugriff != Zugriff::lesen && !fall.wer.server
+        && !schreibtFuerFirma(schluessel, fall.wer, quelle))
+        return nein(u"Erst nach der Anmeldung schreibt ein Mitglied für die Firma"_s);
     const QString bereichsModul = bereiche().value(teile[2]).modul;
     const QString noetig = fall.zugriff == Zugriff::lesen ? recht::ansehen : recht::bearbeiten;
     if (!bereichsModul.isEmpty() && !darf(schluessel, fall.wer, bereichsModul, noetig, quelle))
