@@ -192,8 +192,11 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_firma->einladungen().setzeProjektHolen([liste = &m_projekte->liste()](const QString &id) {
         return liste->geteiltesProjektHolen(id);
     });
-    m_kollaboration = std::make_unique<KollaborationsBereich>(
-        d, *m_projekte, *m_konto, [kreis = &m_personal->kreis()] { return kreis->eigenerName(); });
+    // The user's name where his account carries none: on his invitations, locks and presence.
+    const auto eigenerName = [kreis = &m_personal->kreis()] { return kreis->eigenerName(); };
+    m_firma->einladungen().setzeEigenerName(eigenerName);
+    m_kollaboration =
+        std::make_unique<KollaborationsBereich>(d, *m_projekte, *m_konto, eigenerName);
 
     m_kunden = std::make_unique<KundenBereich>(d, *m_konto, *m_firma);
     m_lieferanten = std::make_unique<LieferantenBereich>(d, *m_konto, *m_firma);

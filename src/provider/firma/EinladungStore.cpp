@@ -41,10 +41,14 @@ QFuture<bool> alsErledigt(QFuture<void> f)
     return f.then([] { return true; });
 }
 
-QString anzeigeNameVon(const CloudNutzer &nutzer)
+// The account's display name, else the name the app knows the user by, else his address.
+QString anzeigeNameVon(const CloudNutzer &nutzer, const std::function<QString()> &eigenerName)
 {
     if (nutzer.anzeigeName && !nutzer.anzeigeName->isEmpty())
         return *nutzer.anzeigeName;
+    if (eigenerName)
+        if (const QString name = eigenerName().trimmed(); !name.isEmpty())
+            return name;
     return nutzer.email.value_or(QString());
 }
 
@@ -123,7 +127,7 @@ QFuture<bool> EinladungStore::nutzerRegistrieren(const CloudNutzer &nutzer)
     const CloudMap eintrag = {
         {u"uid"_s, nutzer.uid},
         {u"email"_s, nutzer.email.value_or(QString()).toLower()},
-        {u"name"_s, anzeigeNameVon(nutzer)},
+        {u"name"_s, anzeigeNameVon(nutzer, m_eigenerName)},
         {u"aktualisiertAm"_s, mitZone(m_uhr.jetzt())},
     };
     return alsErledigt(m_dokumente.setze(
@@ -156,7 +160,7 @@ QFuture<EinladungsAntwort> EinladungStore::einladen(const QString &email,
     e.ressourceId = ressourceId;
     e.ressourceName = ressourceName;
     e.eingeladenVonUid = nutzer->uid;
-    e.eingeladenVonName = anzeigeNameVon(*nutzer);
+    e.eingeladenVonName = anzeigeNameVon(*nutzer, m_eigenerName);
     e.eingeladenVonEmail = nutzer->email.value_or(QString()).toLower();
     e.empfaengerEmail = email.trimmed().toLower();
     e.zugriffsLevel = level;

@@ -42,6 +42,10 @@ public:
                                             const QString &ressourceName,
                                             EinladungTyp typ,
                                             ZugriffsLevel level);
+    // The user's name as the app gives it elsewhere (member record, else profile), which an
+    // invitation names its inviter by where the account carries no name; "" while none.
+    void setzeEigenerName(std::function<QString()> name) { m_eigenerName = std::move(name); }
+
     // How the project an accepted invitation opens is taken into the project list at once, as
     // the sync would take it; without, it arrives with the next sync.
     void setzeProjektHolen(std::function<QFuture<void>(const QString &projektId)> holen)
@@ -90,6 +94,7 @@ private:
     Uhr &m_uhr;
     std::function<QList<FirmaMitglied>()> m_mitglieder;
     std::function<QFuture<void>(const QString &)> m_projektHolen;
+    std::function<QString()> m_eigenerName;
     QList<EinladungModel> m_offene;
     QList<ZuBestaetigen> m_zuBestaetigen;
     quint64 m_bestaetigungsLauf = 0;

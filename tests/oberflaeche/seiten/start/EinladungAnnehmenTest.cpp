@@ -14,8 +14,10 @@
 #include "plattform/cloud/Dateien.h"
 #include "provider/AppKontext.h"
 #include "provider/NeuesKonto.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/firma/EinladungStore.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListe.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
@@ -60,6 +62,12 @@ TEST(EinladungAnnehmen, ProjektStehtSofortInDerListe)
     cloudtest::warteBis([&] { return bereit; });
     const QString berndUid =
         cloudtest::registriereMitRechten(*bernd, u"bernd@licht.de"_s, u"geheim123"_s).uid;
+    // his account carries no name; his profile does, and his invitations name him by it
+    cloudtest::warteBis([&] { return !bernd->konto().nutzerprofil().laedt(); });
+    NutzerprofilModel profil =
+        bernd->konto().nutzerprofil().profil().value_or(NutzerprofilModel {});
+    profil.name = u"Bernd Krämer"_s;
+    bernd->konto().nutzerprofil().speichern(profil);
     ProjektSyncService berndsDateien(bernd->dokumente(), bernd->dateien(), bernd->anmeldung());
     ProjektModel halle = neuesProjekt(u"Halle 7"_s, Zeitpunkt(bernd->uhr().jetzt()));
     ProjektModel lager = neuesProjekt(u"Lager Nord"_s, Zeitpunkt(bernd->uhr().jetzt()));
@@ -112,6 +120,11 @@ TEST(EinladungAnnehmen, ProjektStehtSofortInDerListe)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return annehmenFuer(dialog, u"Halle 7"_s) && annehmenFuer(dialog, u"Lager Nord"_s);
     }));
+    QStringList einladende;
+    for (const QLabel *l : dialog->findChildren<QLabel *>())
+        if (l->text().contains(u" lädt ein zum "_s))
+            einladende << l->text();
+    EXPECT_EQ(einladende, QStringList(2, u"Bernd Krämer lädt ein zum Projekt:"_s));
     const QList<ProjektModel> &annas = u.kontext->projekte().liste().liste();
     ASSERT_EQ(projekte::finde(annas, halle.id), -1);
 
