@@ -74,12 +74,12 @@ TEST(EinladungAnnehmen, ProjektStehtSofortInDerListe)
     for (ProjektModel *p : {&halle, &lager}) {
         p->eigentuemerId = berndUid;
         ASSERT_TRUE(cloudtest::warte(berndsDateien.hochladen(*p)));
-        EXPECT_FALSE(
-            cloudtest::warte(bernd->firma().einladungen().einladen(u"anna@licht.de"_s,
-                                                                   p->id,
-                                                                   p->name,
-                                                                   EinladungTyp::projekt,
-                                                                   ZugriffsLevel::vollzugriff)));
+        EXPECT_FALSE(cloudtest::warte(bernd->firma().einladungen().einladen(
+            u"anna@licht.de"_s,
+            p->id,
+            p->name,
+            EinladungTyp::projekt,
+            p == &halle ? ZugriffsLevel::lesen : ZugriffsLevel::vollzugriff)));
     }
     // the file of one is gone for the moment: that one cannot be fetched yet
     const QString lagerDatei = ProjektSyncService::storagePfad(berndUid, lager.id);
@@ -138,7 +138,9 @@ TEST(EinladungAnnehmen, ProjektStehtSofortInDerListe)
     const qsizetype i = projekte::finde(annas, halle.id);
     ASSERT_GE(i, 0);
     EXPECT_EQ(annas[i].name, u"Halle 7"_s);
-    EXPECT_TRUE(annas[i].vollzugriffUids.contains(annaUid));
+    // invited to read: the project comes with her on the reading list
+    EXPECT_TRUE(annas[i].freigegebeneUids.contains(annaUid));
+    EXPECT_FALSE(annas[i].vollzugriffUids.contains(annaUid));
 
     u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->hide();
     fensterdruck::druecke(annehmenFuer(dialog, u"Lager Nord"_s));
