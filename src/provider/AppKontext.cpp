@@ -43,6 +43,7 @@
 #include "provider/datanorm/DatanormBereich.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/dreid/GlbMeshLader.h"
+#include "provider/firma/EinladungStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/gaeb/GaebBereich.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
@@ -187,7 +188,15 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_personal = std::make_unique<PersonalBereich>(d, *m_konto, *m_firma);
     m_planerDoku = std::make_unique<PlanerDokuBereich>(d, m_personal->kreis());
     m_projekte = std::make_unique<ProjekteBereich>(d, *m_konto);
-    m_kollaboration = std::make_unique<KollaborationsBereich>(d, *m_projekte, *m_konto);
+    // An accepted invitation brings its project at once, not with the next sync.
+    m_firma->einladungen().setzeProjektHolen([liste = &m_projekte->liste()](const QString &id) {
+        return liste->geteiltesProjektHolen(id);
+    });
+    // The user's name where his account carries none: on his invitations, locks and presence.
+    const auto eigenerName = [kreis = &m_personal->kreis()] { return kreis->eigenerName(); };
+    m_firma->einladungen().setzeEigenerName(eigenerName);
+    m_kollaboration =
+        std::make_unique<KollaborationsBereich>(d, *m_projekte, *m_konto, eigenerName);
 
     m_kunden = std::make_unique<KundenBereich>(d, *m_konto, *m_firma);
     m_lieferanten = std::make_unique<LieferantenBereich>(d, *m_konto, *m_firma);

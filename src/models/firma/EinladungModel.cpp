@@ -33,8 +33,11 @@ const json::Schema<EinladungModel> &jsonSchema(const EinladungModel *)
 {
     using E = EinladungModel;
     using Zeit = std::optional<QDateTime>;
-    // a text that is no date reads as none; the reader then stamps its own time
-    using LokaleZeit = json::OptionaleIsoZeit<json::isoLokal | json::isoUngueltigBeiFehler>;
+    // A text that is no date reads as none; the reader then stamps its own time. Written with
+    // its zone: the inviter and the invited may sit in other zones, and the company server reads
+    // a text without one as UTC. Texts of earlier builds, without zone, still read as local time.
+    using LokaleZeit =
+        json::OptionaleIsoZeit<json::isoLokal | json::isoUngueltigBeiFehler | json::isoMitZone>;
     static const auto s = json::mitRest<E>([](json::Schema<E> &s) {
         s.feld("id", &E::id).standardAus([](const E &) { return ids::uuid(); });
         s.feld("typ", &E::typ).unbekannt(EinladungTyp::projekt);

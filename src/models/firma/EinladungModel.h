@@ -35,7 +35,7 @@ enum class EinladungStatus {
 [[nodiscard]] const NamensTabelle<EinladungStatus> &namensTabelle(EinladungStatus);
 
 // An invitation to one shared project or customer, stored as "einladungen/<id>". Times are the
-// local clock's; none is set by the cloud.
+// local clock's, held in local time and written with their zone; none is set by the cloud.
 struct EinladungModel
 {
     // the document id

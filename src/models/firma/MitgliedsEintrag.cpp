@@ -30,6 +30,10 @@ const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *)
     using Zeit = std::optional<QDateTime>;
     // the cloud's timestamps arrive as ISO text; the pages show local time
     using LokaleZeit = json::OptionaleIsoZeit<json::isoLokal>;
+    // The invitation and activation are instants that the server stamps and other devices
+    // show: written with their zone, as the server's own stamp reads. Earlier texts without
+    // zone still read as local time. The dates below stay as they are stored.
+    using ZeitMitZone = json::OptionaleIsoZeit<json::isoLokal | json::isoMitZone>;
     using RechteForm =
         json::FormAus<RechteMatrix, &firma::matrixFromFirestore, &firma::matrixToFirestore>;
     static const auto s = json::mitRest<M>([](json::Schema<M> &s) {
@@ -37,8 +41,8 @@ const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *)
         s.feld("lizenzSchluessel", &M::lizenzSchluessel);
         s.feld("email", &M::email);
         s.feld("status", &M::status).nurWennVorhanden();
-        s.feld<Zeit, LokaleZeit>("eingeladenAm", &M::eingeladenAm).nurWennVorhanden();
-        s.feld<Zeit, LokaleZeit>("aktiviertAm", &M::aktiviertAm).nurWennVorhanden();
+        s.feld<Zeit, ZeitMitZone>("eingeladenAm", &M::eingeladenAm).nurWennVorhanden();
+        s.feld<Zeit, ZeitMitZone>("aktiviertAm", &M::aktiviertAm).nurWennVorhanden();
         s.feld("vorname", &M::vorname);
         s.feld("nachname", &M::nachname);
         s.feld("qualifikation", &M::qualifikation).nurWennVorhanden();

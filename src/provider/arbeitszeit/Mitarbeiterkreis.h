@@ -75,6 +75,15 @@ public:
         const QString name = nameVon(email());
         return name.isEmpty() ? ohne : name;
     }
+    // The user's own first and last name: his member record's, else his profile's, as the owner
+    // has no member record; "" while neither names him.
+    [[nodiscard]] QString eigenerName() const
+    {
+        if (const auto e = eigenerEintrag())
+            if (const QString name = vollerName(*e); !name.isEmpty())
+                return name;
+        return profilName().trimmed();
+    }
     // the company's member records as far as they are loaded; empty without a company
     [[nodiscard]] virtual QList<MitgliedsEintrag> mitglieder() const { return {}; }
     // the company's member record of a member number; none without a company or while loading
@@ -95,13 +104,5 @@ private:
     static QString vollerName(const MitgliedsEintrag &m)
     {
         return (m.vorname.trimmed() + u' ' + m.nachname.trimmed()).trimmed();
-    }
-    // "" while neither his member record nor his profile names him
-    QString eigenerName() const
-    {
-        if (const auto e = eigenerEintrag())
-            if (const QString name = vollerName(*e); !name.isEmpty())
-                return name;
-        return profilName().trimmed();
     }
 };

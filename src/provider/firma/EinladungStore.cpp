@@ -1,5 +1,6 @@
 #include "provider/firma/EinladungStore.h"
 
+#include "kern/Datum.h"
 #include "kern/Id.h"
 #include "kern/json/Schema.h"
 #include "models/firma/Rolle.h"
@@ -28,15 +29,26 @@ QFuture<EinladungsAntwort> sofortAntwort(const EinladungsAntwort &antwort)
     return p.future();
 }
 
+// An answer's time is read on other devices, and by the company server, which takes a text
+// without zone as UTC.
+QString mitZone(const QDateTime &zeit)
+{
+    return datum::isoText(zeit.toUTC());
+}
+
 QFuture<bool> alsErledigt(QFuture<void> f)
 {
     return f.then([] { return true; });
 }
 
-QString anzeigeNameVon(const CloudNutzer &nutzer)
+// The account's display name, else the name the app knows the user by, else his address.
+QString anzeigeNameVon(const CloudNutzer &nutzer, const std::function<QString()> &eigenerName)
 {
     if (nutzer.anzeigeName && !nutzer.anzeigeName->isEmpty())
         return *nutzer.anzeigeName;
+    if (eigenerName)
+        if (const QString name = eigenerName().trimmed(); !name.isEmpty())
+            return name;
     return nutzer.email.value_or(QString());
 }
 
@@ -56,8 +68,13 @@ public:
 
     void fertig(const std::optional<QString> &fehler)
     {
-        if (fehler && !m_fehler)
-            m_fehler = m_praefix + *fehler;
+        fertigAls(fehler ? std::optional(m_praefix + *fehler) : std::nullopt);
+    }
+    // A failure told in words of its own, without the prefix.
+    void fertigAls(const std::optional<QString> &text)
+    {
+        if (text && !m_fehler)
+            m_fehler = text;
         if (--m_offen == 0) {
             m_promise.addResult(m_fehler);
             m_promise.finish();
@@ -110,8 +127,8 @@ QFuture<bool> EinladungStore::nutzerRegistrieren(const CloudNutzer &nutzer)
     const CloudMap eintrag = {
         {u"uid"_s, nutzer.uid},
         {u"email"_s, nutzer.email.value_or(QString()).toLower()},
-        {u"name"_s, anzeigeNameVon(nutzer)},
-        {u"aktualisiertAm"_s, m_uhr.jetzt().toString(Qt::ISODateWithMs)},
+        {u"name"_s, anzeigeNameVon(nutzer, m_eigenerName)},
+        {u"aktualisiertAm"_s, mitZone(m_uhr.jetzt())},
     };
     return alsErledigt(m_dokumente.setze(
         sammlungen::nutzer + u'/' + nutzer.uid, eintrag, Schreibart::zusammenfuehren));
@@ -143,7 +160,7 @@ QFuture<EinladungsAntwort> EinladungStore::einladen(const QString &email,
     e.ressourceId = ressourceId;
     e.ressourceName = ressourceName;
     e.eingeladenVonUid = nutzer->uid;
-    e.eingeladenVonName = anzeigeNameVon(*nutzer);
+    e.eingeladenVonName = anzeigeNameVon(*nutzer, m_eigenerName);
     e.eingeladenVonEmail = nutzer->email.value_or(QString()).toLower();
     e.empfaengerEmail = email.trimmed().toLower();
     e.zugriffsLevel = level;
@@ -220,7 +237,7 @@ QFuture<EinladungsAntwort> EinladungStore::annehmen(const EinladungModel &einlad
     const QString einladungsPfad = sammlungen::einladungen + u'/' + einladung.id;
     const CloudMap antwort = {
         {u"status"_s, u"angenommen"_s},
-        {u"beantwortetAm"_s, m_uhr.jetzt().toString(Qt::ISODateWithMs)},
+        {u"beantwortetAm"_s, mitZone(m_uhr.jetzt())},
         {u"empfaengerUid"_s, uid},
     };
     auto sammler = std::make_shared<EinladungsSammler>(u"Fehler beim Annehmen: "_s, 2);
@@ -239,16 +256,31 @@ QFuture<EinladungsAntwort> EinladungStore::annehmen(const EinladungModel &einlad
             return alsErledigt(m_dokumente.aktualisiere(
                 satz, {{liste, CloudWert::arrayVereinigung({CloudWert(uid)})}}));
         },
-        [this, sammler, einladungsPfad, antwort](bool) {
+        [this, sammler, einladungsPfad, antwort, einladung](bool) {
             fortsetzung::frage(
                 this,
                 u"Einladung"_s,
                 [this, einladungsPfad, antwort] {
                     return alsErledigt(m_dokumente.aktualisiere(einladungsPfad, antwort));
                 },
-                [this, sammler](bool) {
-                    sammler->fertig(std::nullopt);
+                [this, sammler, einladung](bool) {
                     neuLaden();
+                    if (einladung.typ != EinladungTyp::projekt || !m_projektHolen) {
+                        sammler->fertig(std::nullopt);
+                        return;
+                    }
+                    fortsetzung::frage(
+                        this,
+                        u"Einladung"_s,
+                        [this, id = einladung.ressourceId] {
+                            return alsErledigt(m_projektHolen(id));
+                        },
+                        [sammler](bool) { sammler->fertig(std::nullopt); },
+                        [sammler, name = einladung.ressourceName](const QString &f) {
+                            sammler->fertigAls(u"Einladung angenommen, aber das Projekt „"_s + name
+                                               + u"“ ließ sich noch nicht laden ("_s + f
+                                               + u"). Es erscheint mit dem nächsten Abgleich."_s);
+                        });
                 },
                 [this, sammler](const QString &f) {
                     sammler->fertig(f);
@@ -265,7 +297,7 @@ QFuture<EinladungsAntwort> EinladungStore::ablehnen(const EinladungModel &einlad
     const QString pfad = sammlungen::einladungen + u'/' + einladung.id;
     const CloudMap antwort = {
         {u"status"_s, u"abgelehnt"_s},
-        {u"beantwortetAm"_s, m_uhr.jetzt().toString(Qt::ISODateWithMs)},
+        {u"beantwortetAm"_s, mitZone(m_uhr.jetzt())},
     };
     fortsetzung::frage(
         this,

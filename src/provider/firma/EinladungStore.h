@@ -42,6 +42,20 @@ public:
                                             const QString &ressourceName,
                                             EinladungTyp typ,
                                             ZugriffsLevel level);
+    // The user's name as the app gives it elsewhere (member record, else profile), which an
+    // invitation names its inviter by where the account carries no name; "" while none.
+    void setzeEigenerName(std::function<QString()> name) { m_eigenerName = std::move(name); }
+
+    // How the project an accepted invitation opens is taken into the project list at once, as
+    // the sync would take it; without, it arrives with the next sync.
+    void setzeProjektHolen(std::function<QFuture<void>(const QString &projektId)> holen)
+    {
+        m_projektHolen = std::move(holen);
+    }
+
+    // Opens the record to the user and marks the invitation accepted; a project is then taken
+    // in at once. A project that cannot be fetched yet is told as such: the acceptance stands
+    // and the next sync brings it.
     [[nodiscard]] QFuture<Antwort> annehmen(const EinladungModel &einladung);
     // The signed-in user's address as invitations name it; empty when nobody is signed in.
     [[nodiscard]] QString eigeneAdresse() const;
@@ -79,6 +93,8 @@ private:
     Dokumente &m_dokumente;
     Uhr &m_uhr;
     std::function<QList<FirmaMitglied>()> m_mitglieder;
+    std::function<QFuture<void>(const QString &)> m_projektHolen;
+    std::function<QString()> m_eigenerName;
     QList<EinladungModel> m_offene;
     QList<ZuBestaetigen> m_zuBestaetigen;
     quint64 m_bestaetigungsLauf = 0;

@@ -16,13 +16,18 @@ using namespace Qt::StringLiterals;
 
 namespace kollaboration {
 
-QString anzeigeName(const Anmeldung &anmeldung)
+QString anzeigeName(const KollaborationsDienste &dienste)
 {
-    const auto nutzer = anmeldung.nutzer();
+    const auto nutzer = dienste.anmeldung.nutzer();
     if (!nutzer)
         return u"Nutzer"_s;
     if (nutzer->anzeigeName && !nutzer->anzeigeName->isEmpty())
         return *nutzer->anzeigeName;
+    // An account made by sign-up carries no name: the other device would show the address
+    // where its pages name the person.
+    if (dienste.eigenerName)
+        if (const QString name = dienste.eigenerName().trimmed(); !name.isEmpty())
+            return name;
     if (nutzer->email && !nutzer->email->isEmpty())
         return *nutzer->email;
     return u"Nutzer"_s;
@@ -147,7 +152,7 @@ QFuture<void> DokumentSperre::anfordern()
     m_gefragt = true;
     return fortsetzung::wennFertig(
         m_dienste.service.dokumentLockAnfordern(
-            m_art, m_id, kollaboration::anzeigeName(m_dienste.anmeldung), uid),
+            m_art, m_id, kollaboration::anzeigeName(m_dienste), uid),
         m_dienste.service.wache(),
         [self = QPointer(this), service = &m_dienste.service, art = m_art, id = m_id, uid](
             const QFuture<LockAntwort> &frage) {
@@ -244,14 +249,13 @@ QFuture<void> DokumentSperre::uebernahmeAnfordern()
     const QString uid = kollaboration::angemeldeteUid(m_dienste.anmeldung);
     if (uid.isEmpty())
         return QtFuture::makeReadyFuture();
-    return fortsetzung::wennFertig(
-        m_dienste.service.uebernahmeAnfordern(
-            m_art, m_id, kollaboration::anzeigeName(m_dienste.anmeldung), uid),
-        m_dienste.service.wache(),
-        [self = QPointer(this)](const QFuture<void> &) {
-            if (self)
-                emit self->anfrageGesendet();
-        });
+    return fortsetzung::wennFertig(m_dienste.service.uebernahmeAnfordern(
+                                       m_art, m_id, kollaboration::anzeigeName(m_dienste), uid),
+                                   m_dienste.service.wache(),
+                                   [self = QPointer(this)](const QFuture<void> &) {
+                                       if (self)
+                                           emit self->anfrageGesendet();
+                                   });
 }
 
 QFuture<void> DokumentSperre::freigeben()

@@ -97,7 +97,9 @@ private:
 };
 
 namespace kollaboration {
-// The user's display name, else his e-mail address, else "Nutzer".
-[[nodiscard]] QString anzeigeName(const Anmeldung &anmeldung);
+// The name a lock, a take-over request and a presence give the user, for the other devices to
+// show: his account's display name, else the name the app knows him by (`eigenerName`), else
+// his e-mail address, else "Nutzer".
+[[nodiscard]] QString anzeigeName(const KollaborationsDienste &dienste);
 [[nodiscard]] QString angemeldeteUid(const Anmeldung &anmeldung);
 } // namespace kollaboration

@@ -16,6 +16,8 @@
 #include <QFuture>
 #include <QPointer>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 struct KollaborationsBereich::ProjektEintrag
@@ -34,13 +36,15 @@ QString kollabDokumentSchluessel(DokumentArt art, const QString &id)
 KollaborationsBereich::KollaborationsBereich(const AppDienste &dienste,
                                              ProjekteBereich &projekte,
                                              KontoBereich &konto,
+                                             std::function<QString()> eigenerName,
                                              QObject *parent)
     : QObject(parent)
     , m_dienste {dienste.anmeldung,
                  dienste.dokumente,
                  dienste.dateien,
                  dienste.uhr,
-                 projekte.liste()}
+                 projekte.liste(),
+                 std::move(eigenerName)}
     , m_cloudUhr(std::make_unique<CloudUhr>(dienste.dokumente, dienste.anmeldung, dienste.uhr))
     , m_service(
           std::make_unique<KollaborationsService>(dienste.dokumente, *m_cloudUhr, dienste.uhr))
@@ -67,7 +71,7 @@ void KollaborationsBereich::projekteVerwerfen()
 
 KollaborationsDienste KollaborationsBereich::kollaborationsDienste() const
 {
-    return {*m_service, m_dienste.anmeldung, *m_cloudUhr, m_dienste.uhr};
+    return {*m_service, m_dienste.anmeldung, *m_cloudUhr, m_dienste.uhr, m_dienste.eigenerName};
 }
 
 std::unique_ptr<OeffnungsHalt> KollaborationsBereich::dokumentOeffnen(DokumentArt art,

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -39,9 +40,11 @@ class KollaborationsBereich : public QObject
 public:
     // Gives up its locks and presence before the account signs out, while it may still delete
     // them.
+    // `eigenerName` names the user on his locks and presence where his account has no name.
     KollaborationsBereich(const AppDienste &dienste,
                           ProjekteBereich &projekte,
                           KontoBereich &konto,
+                          std::function<QString()> eigenerName = {},
                           QObject *parent = nullptr);
     ~KollaborationsBereich() override;
 
@@ -80,6 +83,7 @@ private:
         Dateien &dateien;
         Uhr &uhr;
         ProjektListeNotifier &projektListe;
+        std::function<QString()> eigenerName;
     };
     struct ProjektEintrag;
 

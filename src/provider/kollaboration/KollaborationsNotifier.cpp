@@ -92,7 +92,7 @@ QFuture<void> KollaborationsNotifier::presenceEintragen()
     m_eingetragenFuer = uid;
     return fortsetzung::wennFertig(
         m_dienste.service.presenceEintragen(
-            kollaboration::anzeigeName(m_dienste.anmeldung), farbe, m_projektId, uid),
+            kollaboration::anzeigeName(m_dienste), farbe, m_projektId, uid),
         m_dienste.service.wache(),
         [self = QPointer(this), service = &m_dienste.service, projekt = m_projektId, uid](
             const QFuture<bool> &eingetragen) {
@@ -116,7 +116,7 @@ QFuture<bool> KollaborationsNotifier::etageLockErwerben(const QString &etageId)
         return QtFuture::makeReadyFuture(false);
     return fortsetzung::wennFertig(
                m_dienste.service.etageLockAnfordern(
-                   kollaboration::anzeigeName(m_dienste.anmeldung), etageId, m_projektId, uid),
+                   kollaboration::anzeigeName(m_dienste), etageId, m_projektId, uid),
                m_dienste.service.wache(),
                [self = QPointer(this),
                 service = &m_dienste.service,

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Anmeldung;
@@ -19,6 +20,9 @@ struct KollaborationsDienste
     const Anmeldung &anmeldung;
     CloudUhr &cloudUhr;
     Uhr &uhr;
+    // The signed-in user's name as the app gives it elsewhere (his member record's, else his
+    // profile's), for an account that carries none; "" or unset while nothing names him.
+    std::function<QString()> eigenerName = {};
 };
 
 // The business documents that carry an edit lock. The stored key is the enumerator's spelling.

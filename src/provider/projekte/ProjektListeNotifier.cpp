@@ -608,6 +608,11 @@ QFuture<void> ProjektListeNotifier::einzelnesProjektSyncen(const QString &projek
     return m_cloud.einzelnesProjektSyncen(projektId);
 }
 
+QFuture<void> ProjektListeNotifier::geteiltesProjektHolen(const QString &projektId)
+{
+    return m_cloud.geteiltesProjektHolen(projektId);
+}
+
 QFuture<bool> ProjektListeNotifier::konfliktPruefen(const QString &etageId,
                                                     const QString &projektId)
 {

@@ -114,6 +114,9 @@ public:
     QFuture<void> firestoreSyncAusfuehren();
     // Takes the project's cloud document when it is strictly newer; never fails.
     QFuture<void> einzelnesProjektSyncen(const QString &projektId);
+    // Takes in a project just shared with the user, without waiting for the next sync; fails
+    // with the reason when it cannot be read.
+    QFuture<void> geteiltesProjektHolen(const QString &projektId);
     // True when the server holds a newer version of the project; false on every failure.
     QFuture<bool> konfliktPruefen(const QString &etageId, const QString &projektId);
     // The account was deleted in the cloud: nothing of its projects stays on this device, not

@@ -23,6 +23,7 @@
 #include <QPromise>
 
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -588,14 +589,31 @@ QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
 {
     if (angemeldeteUid().isEmpty())
         return QtFuture::makeReadyFuture();
+    return projekte::nachFehler(projektHolen(projektId, Dokumente::Quelle::standard),
+                                &m_wache,
+                                [](const std::exception &) {});
+}
+
+QFuture<void> ProjektListeSync::geteiltesProjektHolen(const QString &projektId)
+{
+    if (angemeldeteUid().isEmpty())
+        return fortsetzung::fehlgeschlagen<void>(std::runtime_error("Nicht angemeldet."));
+    // Just opened to the user: a copy this device kept from before would not show him.
+    return projektHolen(projektId, Dokumente::Quelle::nurServer);
+}
+
+QFuture<void> ProjektListeSync::projektHolen(const QString &projektId, Dokumente::Quelle quelle)
+{
     const quint64 generation = m_halter.nutzerGeneration();
-    return downloadsLoslassen(projekte::nachFehler(
+    return downloadsLoslassen(
         fortsetzung::wennFertig(
-            m_dokumente.lies(sammlungen::projekte + u'/' + projektId),
+            m_dokumente.lies(sammlungen::projekte + u'/' + projektId, quelle),
             &m_wache,
             [this, generation](const Dokument &dok) {
-                if (!aktuell(generation) || !dok.existiert)
+                if (!aktuell(generation))
                     return QtFuture::makeReadyFuture();
+                if (!dok.existiert)
+                    throw std::runtime_error("Das Projekt ist in der Cloud nicht vorhanden.");
                 return fortsetzung::wennFertig(
                     projektAus(dok), &m_wache, [this, generation](const ProjektModel &p) {
                         if (!aktuell(generation))
@@ -605,9 +623,7 @@ QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
                             m_halter.listeUebernehmen(liste, Sicherung::spaeter);
                     });
             })
-            .unwrap(),
-        &m_wache,
-        [](const std::exception &) {}));
+            .unwrap());
 }
 
 QFuture<bool> ProjektListeSync::konfliktPruefen(const QString &, const QString &projektId)

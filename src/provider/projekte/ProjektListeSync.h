@@ -53,6 +53,10 @@ public:
     QFuture<bool> synchronisieren();
     // Takes the project's cloud document when it is strictly newer; never fails.
     QFuture<void> einzelnesProjektSyncen(const QString &projektId);
+    // The same for a project just shared with the user, asked of the server itself; a project
+    // the list lacks is taken in. Fails with the reason when it cannot be read; the next sync
+    // tries again.
+    QFuture<void> geteiltesProjektHolen(const QString &projektId);
     // True when the server holds a newer version of the project; false on every failure.
     QFuture<bool> konfliktPruefen(const QString &etageId, const QString &projektId);
 
@@ -95,6 +99,8 @@ private:
     // the syncs ask for every project each time.
     [[nodiscard]] QByteArray hashVon(const ProjektModel &projekt) const;
     QFuture<void> firmenSchluesselStempeln(const QString &uid);
+    // Reads one project's document and its file into the list; fails when they cannot be read.
+    QFuture<void> projektHolen(const QString &projektId, Dokumente::Quelle quelle);
     // Uploads `kopie` and takes over the version its write got; the future ends after that.
     QFuture<void> hochladenUndUebernehmen(const ProjektModel &kopie);
     // Reads the server's version and compares it with the one the list holds when it arrives.

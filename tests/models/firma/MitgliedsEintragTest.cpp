@@ -1,6 +1,7 @@
 #include "models/firma/MitgliedsEintrag.h"
 
 #include "hilfen/TestHilfen.h"
+#include "hilfen/TestZone.h"
 #include "kern/json/Schema.h"
 
 #include <gtest/gtest.h>
@@ -129,4 +130,39 @@ TEST(MitgliedsEintrag, SchreibenUndLesenGibtDenSelbenEintrag)
     e.sollStundenProTag = 7.5;
     e.schichtPlan.insert(u"mo"_s, 8);
     EXPECT_EQ(json::lese<MitgliedsEintrag>(json::schreibe(e)), e);
+}
+
+// When a member was invited and became active are instants another device shows: written in
+// Berlin they are the same instants read in UTC; a text of an earlier build without zone reads
+// as the local time it was. Birth and entry dates are dates and keep the form they are stored in.
+TEST(MitgliedsEintrag, EinladungUndAktivierungTragenIhreZone)
+{
+    const QDateTime eingeladen = QDateTime(QDate(2027, 1, 4), QTime(23, 30), Qt::UTC);
+    const QDateTime aktiviert = QDateTime(QDate(2027, 6, 30), QTime(22, 30), Qt::UTC);
+    json::Json geschrieben;
+    {
+        const TestZone berlin("Europe/Berlin");
+        MitgliedsEintrag e;
+        e.eingeladenAm = eingeladen.toLocalTime();
+        e.aktiviertAm = aktiviert.toLocalTime();
+        e.eintrittsDatum = QDateTime(QDate(2027, 2, 1), QTime(0, 0));
+        geschrieben = json::schreibe(e);
+    }
+    EXPECT_EQ(json::textOder(geschrieben, "eingeladenAm"), u"2027-01-04T23:30:00.000Z"_s);
+    EXPECT_EQ(json::textOder(geschrieben, "aktiviertAm"), u"2027-06-30T22:30:00.000Z"_s);
+    EXPECT_EQ(json::textOder(geschrieben, "eintrittsDatum"), u"2027-02-01T00:00:00.000"_s);
+    {
+        const TestZone utc("UTC");
+        const auto e = json::lese<MitgliedsEintrag>(geschrieben);
+        ASSERT_TRUE(e.eingeladenAm && e.aktiviertAm);
+        EXPECT_EQ(e.eingeladenAm->toMSecsSinceEpoch(), eingeladen.toMSecsSinceEpoch());
+        EXPECT_EQ(e.aktiviertAm->toMSecsSinceEpoch(), aktiviert.toMSecsSinceEpoch());
+    }
+
+    const TestZone berlin("Europe/Berlin");
+    const auto alt = json::lese<MitgliedsEintrag>(json::Json::parse(
+        R"({"eingeladenAm":"2026-01-02T10:00:00.000","aktiviertAm":"2026-08-03T07:45:00"})"));
+    ASSERT_TRUE(alt.eingeladenAm && alt.aktiviertAm);
+    EXPECT_EQ(alt.eingeladenAm->toUTC(), QDateTime(QDate(2026, 1, 2), QTime(9, 0), Qt::UTC));
+    EXPECT_EQ(alt.aktiviertAm->toUTC(), QDateTime(QDate(2026, 8, 3), QTime(5, 45), Qt::UTC));
 }

@@ -1,7 +1,10 @@
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Schema.h"
 #include "models/firma/FirmaMitglied.h"
 #include "models/firma/MitgliedsEintrag.h"
 #include "models/firma/Rolle.h"
+#include "models/projekt/ProjektModel.h"
+#include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
@@ -12,6 +15,13 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmenAdminStore.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kollaboration/DokumentSperre.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/kollaboration/OeffnungsHalt.h"
+#include "provider/kollaboration/Sperren.h"
+#include "provider/projekte/ProjektListe.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/TestKontext.h"
 
 #include <QTemporaryDir>
@@ -76,8 +86,9 @@ struct ZweiGeraete
     }
 
     // The owner invites through the member administration; the member signs in with the
-    // first password of the invitation text.
-    FirmenAdminStore::Einladungstext einladenUndAnmelden(const QString &email, Rolle rolle)
+    // first password of the invitation text. Without a name the account carries none.
+    FirmenAdminStore::Einladungstext
+    einladenUndAnmelden(const QString &email, Rolle rolle, bool mitNamen = true)
     {
         std::optional<FirmenAdminStore::Einladungstext> text;
         std::optional<QString> fehler;
@@ -85,8 +96,10 @@ struct ZweiGeraete
         FirmenAdminStore::NeuesMitglied neu;
         neu.email = email;
         neu.lizenzSchluessel = firma.lizenzSchluessel;
-        neu.vorname = u" Vera "_s;
-        neu.nachname = u"Kauf"_s;
+        if (mitNamen) {
+            neu.vorname = u" Vera "_s;
+            neu.nachname = u"Kauf"_s;
+        }
         neu.rolle = rolle;
         neu.slotNr = 1;
         inhaber->firma().admin().monteurEinladen(neu, [&](const auto &t, const auto &f) {
@@ -187,6 +200,38 @@ TEST(FirmenVerwaltung, GleichzeitigGesetzteRechteGehenNichtVerloren)
     EXPECT_TRUE(firma::rechteIn(gespeichert, Modul::kunden).anlegen);
     EXPECT_FALSE(firma::rechteIn(gespeichert, Modul::kunden).loeschen);
     EXPECT_TRUE(firma::rechteIn(gespeichert, Modul::lager).ansehen);
+}
+
+// Invited without a name, a member's account carries none; the owner enters it in his member
+// record later. The lock he holds names him as that record does, not by his address.
+TEST(FirmenVerwaltung, SperreNenntDasMitgliedMitDemNamenSeinesEintrags)
+{
+    ZweiGeraete g;
+    g.einladenUndAnmelden(u"verkauf@lichtbau.de"_s, Rolle::verkaeufer, false);
+    ASSERT_FALSE(g.mitglied->anmeldung().nutzer()->anzeigeName.value_or(QString()).size());
+    cloudtest::warte(g.inhaber->dokumente().aktualisiere(
+        g.mitgliedsPfad, {{u"vorname"_s, u"Vera"_s}, {u"nachname"_s, u"Kauf"_s}}));
+    g.mitglied->firma().eigenerEintrag().neuLaden();
+    cloudtest::warteBis([&] {
+        const auto &e = g.mitglied->firma().eigenerEintrag().eintrag();
+        return e && e->nachname == u"Kauf"_s;
+    });
+    auto haltMitglied = g.mitglied->kollaboration().dokumentOeffnen(DokumentArt::angebot, u"Q1"_s);
+    DokumentSperre *seine =
+        g.mitglied->kollaboration().dokumentSperre(DokumentArt::angebot, u"Q1"_s);
+    cloudtest::warteBis([&] { return seine->zustand().hatLock; });
+
+    auto haltInhaber = g.inhaber->kollaboration().dokumentOeffnen(DokumentArt::angebot, u"Q1"_s);
+    DokumentSperre *blick =
+        g.inhaber->kollaboration().dokumentSperre(DokumentArt::angebot, u"Q1"_s);
+    const auto benannt = [&] { return blick->ownerInfo().gehaltenVonName.has_value(); };
+    for (int runde = 0; runde < 200 && !benannt(); ++runde) {
+        static_cast<TestUhr &>(g.inhaber->uhr()).vorspulen(100);
+        static_cast<TestUhr &>(g.mitglied->uhr()).vorspulen(100);
+        (void)cloudtest::warteBisHoechstens(benannt, std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(blick->ownerInfo().istEigen);
+    EXPECT_EQ(blick->ownerInfo().gehaltenVonName.value_or(QString()), u"Vera Kauf"_s);
 }
 
 // A removed member holds no right afterwards, and the next person in his place starts with
@@ -304,11 +349,17 @@ TEST(FirmenVerwaltung, EinladungZumTeilenWirdAngenommen)
     auto kollege = gestarteterKontext(tmp.filePath(u"b"_s), tmp.filePath(u"heim"_s));
     const QString uidA =
         cloudtest::warte(inhaber->anmeldung().registrieren(u"inhaber@x.de"_s, u"geheim123"_s)).uid;
-    for (const QString &id : {u"P1"_s, u"P2"_s})
-        cloudtest::warte(inhaber->dokumente().setze(
-            u"projekte/"_s + id,
-            {{u"id"_s, id}, {u"eigentuemerId"_s, uidA}, {u"name"_s, u"Halle"_s}},
-            Schreibart::ersetzen));
+    // projects as a document of their own, shared with nobody yet
+    for (const QString &id : {u"P1"_s, u"P2"_s}) {
+        ProjektModel p = neuesProjekt(u"Halle"_s, Zeitpunkt(inhaber->uhr().jetzt()));
+        p.id = id;
+        p.eigentuemerId = uidA;
+        CloudMap satz = cloud::mapAusJson(json::schreibe(p));
+        satz.remove(u"freigegebeneUids"_s);
+        satz.remove(u"vollzugriffUids"_s);
+        cloudtest::warte(
+            inhaber->dokumente().setze(u"projekte/"_s + id, satz, Schreibart::ersetzen));
+    }
 
     const auto gesendet = cloudtest::warte(inhaber->firma().einladungen().einladen(
         u"  Kollege@X.de "_s, u"P1"_s, u"Halle"_s, EinladungTyp::projekt, ZugriffsLevel::lesen));
@@ -344,7 +395,13 @@ TEST(FirmenVerwaltung, EinladungZumTeilenWirdAngenommen)
         cloudtest::warte(eigene.bestaetigen(eigene.zuBestaetigen().first().einladung, uidB)));
     cloudtest::warteBis([&] { return eigene.zuBestaetigen().isEmpty(); });
 
-    EXPECT_FALSE(cloudtest::warte(einladungen.annehmen(e)));
+    const auto angenommen = cloudtest::warte(einladungen.annehmen(e));
+    EXPECT_FALSE(angenommen) << angenommen.value_or(QString()).toStdString();
+    // the shared project is in his list at once, before any sync
+    const QList<ProjektModel> &seine = kollege->projekte().liste().liste();
+    ASSERT_GE(projekte::finde(seine, u"P1"_s), 0);
+    EXPECT_EQ(seine[projekte::finde(seine, u"P1"_s)].name, u"Halle"_s);
+    EXPECT_EQ(projekte::finde(seine, u"P2"_s), -1);
     cloudtest::warteBis([&] { return !einladungen.laedt() && einladungen.badge() == 0; });
     EXPECT_EQ(lies(*inhaber, u"projekte/P1"_s).value(u"freigegebeneUids"_s).liste(),
               CloudListe {CloudWert(uidB)});

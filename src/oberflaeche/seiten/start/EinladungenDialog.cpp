@@ -79,12 +79,15 @@ void EinladungenDialog::zeige()
                         fehler = QString::fromUtf8(x.what());
                     }
                     m_beantwortet.insert(e.id);
+                    // a project comes with the acceptance; a customer with the next start
+                    const QString angenommen = e.typ == EinladungTyp::projekt
+                        ? u"Einladung angenommen — das Projekt steht in deiner Projektliste."_s
+                        : u"Einladung angenommen — Daten werden beim nächsten Start geladen."_s;
                     if (ja)
-                        Hinweisleiste::zeigeIn(
-                            parentWidget(),
-                            fehler.value_or(
-                                u"Einladung angenommen — Daten werden beim nächsten Start geladen."_s),
-                            fehler ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
+                        Hinweisleiste::zeigeIn(parentWidget(),
+                                               fehler.value_or(angenommen),
+                                               fehler ? Hinweisleiste::Art::fehler
+                                                      : Hinweisleiste::Art::erfolg);
                     zeige();
                 });
         };

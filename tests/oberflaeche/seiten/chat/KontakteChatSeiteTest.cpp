@@ -6,6 +6,8 @@
 #include "ZweiAmChat.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Datum.h"
+#include "kern/json/Schema.h"
+#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -23,6 +25,9 @@
 #include "provider/chat/UngeleseneNachrichten.h"
 #include "provider/firma/EinladungStore.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/projekte/ProjektListe.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/StorageService.h"
 
 #include <QApplication>
@@ -420,10 +425,12 @@ TEST(KontakteChatSeite, ProjektLinkEinladungAnnehmen)
     fensterdruck::druecke(teil<QPushButton>(seite, u"chatAktualisieren"_s));
     fensterdruck::druecke(teil<QPushButton>(seite, u"annehmen_"_s + w.berndUid));
     ASSERT_TRUE(teil<QPushButton>(seite, u"oeffne_"_s + w.berndUid));
+    // Bernd's project as a document of its own, which accepting the invitation brings to her
+    ProjektModel halle = neuesProjekt(u"Halle 3"_s, Zeitpunkt(w.b->uhr().jetzt()));
+    halle.id = u"P1"_s;
+    halle.eigentuemerId = w.berndUid;
     cloudtest::warte(w.b->dokumente().setze(
-        u"projekte/P1"_s,
-        {{u"id"_s, u"P1"_s}, {u"eigentuemerId"_s, w.berndUid}, {u"name"_s, u"Halle 3"_s}},
-        Schreibart::ersetzen));
+        u"projekte/P1"_s, cloud::mapAusJson(json::schreibe(halle)), Schreibart::ersetzen));
     StorageService dateienB(w.b->dateien(), w.b->anmeldung());
     ChatDienst chatB(
         {w.b->dokumente(), w.b->funktionen(), w.b->anmeldung(), dateienB, w.b->uhr(), [] {
@@ -495,6 +502,8 @@ TEST(KontakteChatSeite, ProjektLinkEinladungAnnehmen)
     })) << leiste->text().toStdString();
     EXPECT_EQ(vollzugriff(), CloudListe {CloudWert(w.annaUid)});
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return annas.badge() == 0; }));
+    // and the project is in her list without waiting for a sync
+    EXPECT_GE(projekte::finde(w.u.kontext->projekte().liste().liste(), u"P1"_s), 0);
 }
 
 // The start screen's button to the chat counts Bernd's one unread message; reading it in his

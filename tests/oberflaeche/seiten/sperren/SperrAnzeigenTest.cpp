@@ -15,6 +15,7 @@
 #include "provider/kollaboration/KollaborationsNotifier.h"
 #include "provider/kollaboration/KollaborationsService.h"
 #include "provider/kollaboration/Sperren.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -141,6 +142,40 @@ TEST(SperrAnzeigen, FremdeSperreSperrtDieSeite)
     z.bis([&] { return !guard->gesperrt(); });
     EXPECT_FALSE(fremd->isVisible());
     EXPECT_TRUE(bearbeiten->isEnabled());
+    z.u.stapel->removeWidget(seite);
+    delete seite;
+}
+
+// Accounts made by sign-up carry no name: the banner names the holder, and the holder's notice
+// the requester, as the pages name them elsewhere (here by their profiles), not by address.
+TEST(SperrAnzeigen, SperreNenntDieNamenDerPersonen)
+{
+    ZweiNutzer z;
+    const auto benenne = [](AppKontext &k, const QString &name) {
+        cloudtest::warteBis([&] { return !k.konto().nutzerprofil().laedt(); });
+        NutzerprofilModel p = k.konto().nutzerprofil().profil().value_or(NutzerprofilModel {});
+        p.name = name;
+        k.konto().nutzerprofil().speichern(p);
+    };
+    benenne(*z.bernd, u"Bernd Krämer"_s);
+    benenne(*z.u.kontext, u" Anna Licht "_s);
+    auto berndsSeite = z.bernd->kollaboration().dokumentOeffnen(DokumentArt::angebot, u"Q6"_s);
+    DokumentSperre *bernds = z.bernd->kollaboration().dokumentSperre(DokumentArt::angebot, u"Q6"_s);
+    cloudtest::warteBis([&] { return bernds->zustand().hatLock; });
+
+    QWidget *seite = dokumentSeite(z.u.kontext->kollaboration(), u"Q6"_s);
+    z.u.zeige(seite, 900, 520);
+    auto *fremd = kind<QWidget>(seite, u"fremdLockBanner"_s);
+    z.bis([&] { return fremd->isVisible(); });
+    EXPECT_TRUE(kind<QLabel>(seite, u"fremdLockText"_s)
+                    ->text()
+                    .startsWith(u"Bernd Krämer bearbeitet dieses Angebot seit "_s))
+        << kind<QLabel>(seite, u"fremdLockText"_s)->text().toStdString();
+
+    fenstereingabe::klicke(kind<QPushButton>(seite, u"lockUebernahmeAnfordern"_s));
+    z.bis([&] { return bernds->ownerInfo().uebernahmeAngefordert; });
+    EXPECT_EQ(bernds->ownerInfo().uebernahmeAnforderungName, u"Anna Licht"_s);
+    cloudtest::warte(bernds->uebernahmeAnnehmen());
     z.u.stapel->removeWidget(seite);
     delete seite;
 }
