@@ -1,6 +1,7 @@
 #include "kern/json/IsoZeit.h"
 
 #include <QChar>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
@@ -91,6 +92,54 @@ Json schreibeWieGelesen(const QDateTime &w, unsigned optionen)
 }
 
 } // namespace detail
+
+QDate tagAusZeit(const Zeitpunkt &zeit)
+{
+    if (!zeit.istGueltig())
+        return {};
+    const QDateTime z = zeit.alsDatumZeit();
+    if (zeit.form() == Zeitpunkt::Form::lokal)
+        return z.date();
+    return z.toUTC().addSecs(12 * 3600).date();
+}
+
+QDateTime zeitFuerTag(const QDate &tag)
+{
+    return tag.startOfDay();
+}
+
+namespace {
+
+std::optional<QDate> tagAus(const std::optional<Zeitpunkt> &z)
+{
+    if (!z)
+        return std::nullopt;
+    const QDate tag = tagAusZeit(*z);
+    return tag.isValid() ? std::optional(tag) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<QDate> OptionalerTag::lese(const Json &j, const LeseKontext &k)
+{
+    if (j.is_null())
+        return std::nullopt;
+    return tagAus(detail::leseIsoZeit(j, k, isoStreng));
+}
+
+std::optional<QDate> OptionalerTag::lese(const Knoten &j, const LeseKontext &k)
+{
+    if (j.istNull())
+        return std::nullopt;
+    return tagAus(detail::leseIsoZeit(j, k, isoStreng));
+}
+
+Json OptionalerTag::schreibe(const std::optional<QDate> &w)
+{
+    if (!w || !w->isValid())
+        return nullptr;
+    return detail::schreibeIsoZeit(Zeitpunkt(zeitFuerTag(*w)), isoMitZone);
+}
 
 template class FeldWert<QDateTime, IsoZeitForm<>>;
 template class FeldWert<std::optional<QDateTime>, OptionaleIsoZeit<>>;

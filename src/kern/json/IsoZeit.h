@@ -4,6 +4,7 @@
 #include "kern/json/Knoten.h"
 #include "kern/json/Schema.h"
 
+#include <QDate>
 #include <QDateTime>
 
 #include <optional>
@@ -109,6 +110,26 @@ template <unsigned Optionen = isoStreng, typename Zeit = QDateTime> struct Optio
     {
         return w ? detail::schreibeIsoZeit(Zeitpunkt(*w), Optionen) : Json(nullptr);
     }
+};
+
+// A calendar day that is stored as a timestamp: the instant of the day's midnight where it was
+// set. That instant falls on the day before for a reader east of the writer's zone (Berlin's
+// midnight is 23:00 UTC), so a day is read as the UTC date twelve hours after the instant: the
+// writer's day for every writer zone east of UTC−12 up to UTC+12, wherever it is read (no
+// single rule holds for all 26 hours of zones). A text without zone is a wall clock and reads as
+// the day it names.
+[[nodiscard]] QDate tagAusZeit(const Zeitpunkt &zeit);
+// The instant a day is stored as: its midnight in local time, as every device has written it.
+[[nodiscard]] QDateTime zeitFuerTag(const QDate &tag);
+
+// An optional day stored as such a timestamp (`s.feld<std::optional<QDate>, json::OptionalerTag>`);
+// null reads as none, text that is no date is an error. Written with "Z", so that the text means
+// the same instant to every reader.
+struct OptionalerTag
+{
+    static std::optional<QDate> lese(const Json &j, const LeseKontext &k);
+    static std::optional<QDate> lese(const Knoten &j, const LeseKontext &k);
+    static Json schreibe(const std::optional<QDate> &w);
 };
 
 using IsoZeit = IsoZeitForm<>;

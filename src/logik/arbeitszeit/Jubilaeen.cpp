@@ -11,7 +11,7 @@ namespace jubilaeen {
 QDate JubilaeumEintrag::datum() const
 {
     const auto &d = istJubilaeum ? mitglied.eintrittsDatum : mitglied.geburtsdatum;
-    return d ? d->date() : QDate();
+    return d.value_or(QDate());
 }
 
 QDate imJahr(const QDate &datum, int jahr)
@@ -50,14 +50,14 @@ faellige(const QList<MitgliedsEintrag> &mitglieder, const QDateTime &jetzt, int 
     for (const MitgliedsEintrag &m : mitglieder) {
         if (m.email.trimmed().isEmpty())
             continue;
-        if (m.geburtsdatum && m.geburtsdatum->date().isValid()) {
-            const QDate geboren = m.geburtsdatum->date();
+        if (m.geburtsdatum && m.geburtsdatum->isValid()) {
+            const QDate geboren = *m.geburtsdatum;
             const QDate naechst = naechstesVorkommen(geboren, heuteDatum);
             if (faelligBis(naechst))
                 liste.append({m, naechst.year() - geboren.year(), false, naechst});
         }
-        if (m.eintrittsDatum && m.eintrittsDatum->date().isValid()) {
-            const QDate eintritt = m.eintrittsDatum->date();
+        if (m.eintrittsDatum && m.eintrittsDatum->isValid()) {
+            const QDate eintritt = *m.eintrittsDatum;
             const QDate naechst = naechstesVorkommen(eintritt, heuteDatum);
             const int jahre = naechst.year() - eintritt.year();
             if (faelligBis(naechst) && jahre >= 5 && jahre % 5 == 0)

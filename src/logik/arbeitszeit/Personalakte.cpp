@@ -43,7 +43,7 @@ QList<PflichtCheck> pflichtDokumente(const MitgliedsEintrag &mitglied,
               false,
               steuer ? u"in Stammdaten oder Akte"_s
                      : u"Steuer-ID in Stammdaten ergänzen oder Bescheinigung hochladen"_s});
-    if (mitglied.eintrittsDatum && ganzeTage(*mitglied.eintrittsDatum, jetzt) > lohnbelegTage) {
+    if (mitglied.eintrittsDatum && mitglied.eintrittsDatum->daysTo(jetzt.date()) > lohnbelegTage) {
         std::optional<QDateTime> neueste;
         for (const MitarbeiterDokument &d : dokumente)
             if (d.typ == DokumentTyp::lohnabrechnung && (!neueste || d.erstelltAm > *neueste))

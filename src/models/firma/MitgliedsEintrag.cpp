@@ -28,11 +28,10 @@ const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *)
 {
     using M = MitgliedsEintrag;
     using Zeit = std::optional<QDateTime>;
-    // the cloud's timestamps arrive as ISO text; the pages show local time
-    using LokaleZeit = json::OptionaleIsoZeit<json::isoLokal>;
+    using Tag = std::optional<QDate>;
     // The invitation and activation are instants that the server stamps and other devices
     // show: written with their zone, as the server's own stamp reads. Earlier texts without
-    // zone still read as local time. The dates below stay as they are stored.
+    // zone still read as local time. The days below are stored as the instant of their midnight.
     using ZeitMitZone = json::OptionaleIsoZeit<json::isoLokal | json::isoMitZone>;
     using RechteForm =
         json::FormAus<RechteMatrix, &firma::matrixFromFirestore, &firma::matrixToFirestore>;
@@ -49,13 +48,13 @@ const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *)
         s.feld("stundensatzId", &M::stundensatzId).nurWennVorhanden();
         s.feld("rolle", &M::rolle).unbekannt(Rolle::eigene);
         s.feld<RechteMatrix, RechteForm>("rechte", &M::rechte);
-        s.feld<Zeit, LokaleZeit>("eintrittsDatum", &M::eintrittsDatum).nurWennVorhanden();
+        s.feld<Tag, json::OptionalerTag>("eintrittsDatum", &M::eintrittsDatum).nurWennVorhanden();
         s.feld("urlaubsanspruchProJahr", &M::urlaubsanspruchProJahr);
         s.feld("resturlaubsVerfallTyp", &M::resturlaubsVerfallTyp).nurWennVorhanden();
         s.feld("resturlaubsVerfallTage", &M::resturlaubsVerfallTage).nurWennVorhanden();
         s.feld("vorgesetzterSlotNr", &M::vorgesetzterSlotNr).nurWennVorhanden();
         s.feld("sollStundenProTag", &M::sollStundenProTag).nurWennVorhanden();
-        s.feld<Zeit, LokaleZeit>("geburtsdatum", &M::geburtsdatum).nurWennVorhanden();
+        s.feld<Tag, json::OptionalerTag>("geburtsdatum", &M::geburtsdatum).nurWennVorhanden();
         s.feld("geburtsort", &M::geburtsort);
         s.feld("strasse", &M::strasse);
         s.feld("plz", &M::plz);
@@ -80,7 +79,7 @@ const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *)
         s.feld("kontoinhaber", &M::kontoinhaber);
         s.feld("personalnummer", &M::personalnummer);
         s.feld("beschaeftigungsart", &M::beschaeftigungsart);
-        s.feld<Zeit, LokaleZeit>("austrittsdatum", &M::austrittsdatum).nurWennVorhanden();
+        s.feld<Tag, json::OptionalerTag>("austrittsdatum", &M::austrittsdatum).nurWennVorhanden();
         s.feld("wochenArbeitstage", &M::wochenArbeitstage);
         s.feld("monatsgehaltBrutto", &M::monatsgehaltBrutto).nurWennVorhanden();
         s.feld("stundenlohnLohnabrechnung", &M::stundenlohnLohnabrechnung).nurWennVorhanden();

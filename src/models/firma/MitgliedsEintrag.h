@@ -5,6 +5,7 @@
 #include "models/firma/RechteMatrix.h"
 #include "models/firma/Rolle.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QMap>
 #include <QSet>
@@ -14,7 +15,8 @@
 
 // One member of a company: who it is, its role and rights, and its staff master data.
 // Stored as the cloud document "mitgliedsEintraege/<lizenzSchluessel>_<slotNr>"; dates arrive
-// from the cloud as timestamps and are held in local time.
+// from the cloud as timestamps; the birth, entry and leaving dates are held as the days they
+// mean, whatever zone the reader is in.
 struct MitgliedsEintrag
 {
     // the document id, company key + "_" + member number; not a stored field
@@ -34,13 +36,13 @@ struct MitgliedsEintrag
     std::optional<QString> stundensatzId;
     Rolle rolle = Rolle::eigene;
     RechteMatrix rechte;
-    std::optional<QDateTime> eintrittsDatum;
+    std::optional<QDate> eintrittsDatum;
     int urlaubsanspruchProJahr = 24;
     std::optional<QString> resturlaubsVerfallTyp;
     std::optional<int> resturlaubsVerfallTage;
     std::optional<int> vorgesetzterSlotNr;
     std::optional<double> sollStundenProTag;
-    std::optional<QDateTime> geburtsdatum;
+    std::optional<QDate> geburtsdatum;
     QString geburtsort;
     QString strasse;
     QString plz;
@@ -65,7 +67,7 @@ struct MitgliedsEintrag
     QString kontoinhaber;
     QString personalnummer;
     QString beschaeftigungsart = QStringLiteral("vollzeit");
-    std::optional<QDateTime> austrittsdatum;
+    std::optional<QDate> austrittsdatum;
     double wochenArbeitstage = 5;
     std::optional<double> monatsgehaltBrutto;
     std::optional<double> stundenlohnLohnabrechnung;

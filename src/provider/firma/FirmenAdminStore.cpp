@@ -1,5 +1,6 @@
 #include "provider/firma/FirmenAdminStore.h"
 
+#include "kern/json/IsoZeit.h"
 #include "models/firma/MitgliedsEintrag.h"
 #include "models/firma/RechteMatrix.h"
 #include "plattform/Fortsetzung.h"
@@ -266,7 +267,7 @@ void FirmenAdminStore::mitarbeiterDatumSetzen(const QString &feld,
     }
     aktualisiereUndLade(lizenzSchluessel,
                         slotNr,
-                        {{feld, CloudWert(Zeitstempel::aus(tag.startOfDay()))}},
+                        {{feld, CloudWert(Zeitstempel::aus(json::zeitFuerTag(tag)))}},
                         std::move(fertig));
 }
 

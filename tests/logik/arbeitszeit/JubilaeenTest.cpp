@@ -1,5 +1,8 @@
 #include "logik/arbeitszeit/Jubilaeen.h"
 
+#include "hilfen/TestZone.h"
+#include "kern/json/Schema.h"
+
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -22,10 +25,8 @@ MitgliedsEintrag mitglied(const QString &vorname,
     m.email = email;
     m.vorname = vorname;
     m.nachname = u"Berg"_s;
-    if (geboren)
-        m.geburtsdatum = QDateTime(*geboren, QTime(0, 0));
-    if (eingetreten)
-        m.eintrittsDatum = QDateTime(*eingetreten, QTime(0, 0));
+    m.geburtsdatum = geboren;
+    m.eintrittsDatum = eingetreten;
     return m;
 }
 
@@ -68,6 +69,34 @@ TEST(Jubilaeen, GeburtstagUeberDenJahreswechsel)
               u"02.01.: Anna Berg — 37. Geburtstag"_s);
     // a day beyond the two weeks is not yet due
     EXPECT_TRUE(jubilaeen::faellige(team, um(2026, 12, 18), 14).isEmpty());
+}
+
+// A birthday and an entry set in Berlin are stored as the instant of Berlin's midnight, which
+// in New York and in UTC lies on the evening before: there too the day is the one set, and the
+// list names it on that day and not on the one before.
+TEST(Jubilaeen, GesetztInBerlinGefeiertAmSelbenTagUeberall)
+{
+    // 15 March 1986 and 1 April 2017 at 00:00 in Berlin (UTC+1, UTC+2)
+    const auto daten = json::Json::parse(
+        R"({"email":"vera@firma.de","vorname":"Vera","nachname":"Kauf",)"
+        R"("geburtsdatum":"1986-03-14T23:00:00.000Z","eintrittsDatum":"2017-03-31T22:00:00.000Z"})");
+    for (const char *zone : {"Europe/Berlin", "UTC", "America/New_York"}) {
+        SCOPED_TRACE(zone);
+        const TestZone hier(zone);
+        const QList<MitgliedsEintrag> team {json::lese<MitgliedsEintrag>(daten)};
+        const auto morgens = [](int j, int m, int t) {
+            return QDateTime(QDate(j, m, t), QTime(8, 0));
+        };
+        QStringList zeilen;
+        for (const auto &e : jubilaeen::heute(team, morgens(2026, 3, 15)))
+            zeilen << jubilaeen::heuteZeile(e);
+        EXPECT_EQ(zeilen, QStringList {u"🎉 Heute: Vera Kauf — 40. Geburtstag"_s});
+        EXPECT_TRUE(jubilaeen::heute(team, morgens(2026, 3, 14)).isEmpty());
+        const auto bald = jubilaeen::demnaechst(team, morgens(2027, 3, 25));
+        ASSERT_EQ(bald.size(), 1);
+        EXPECT_EQ(jubilaeen::demnaechstZeile(bald[0], morgens(2027, 3, 25)),
+                  u"01.04.: Vera Kauf — 10-jähriges Dienstjubiläum"_s);
+    }
 }
 
 // Today's birthday is today's even late in the evening, and not among the coming ones; members

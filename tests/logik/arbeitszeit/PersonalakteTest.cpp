@@ -86,14 +86,14 @@ TEST(Personalakte, PflichtChecks)
         MitgliedsEintrag m;
         m.steuerId = f.steuerId;
         if (f.eintrittVorTagen)
-            m.eintrittsDatum = jetzt.addDays(-*f.eintrittVorTagen);
+            m.eintrittsDatum = jetzt.addDays(-*f.eintrittVorTagen).date();
         const auto checks = personalakte::pflichtDokumente(m, f.dokumente, jetzt);
         ASSERT_EQ(checks.size(), f.anzahl);
         EXPECT_EQ(personalakte::bewerte(checks), f.ergebnis);
         EXPECT_EQ(checks[0].hinweis, f.ersterHinweis);
     }
     MitgliedsEintrag m;
-    m.eintrittsDatum = jetzt.addDays(-61);
+    m.eintrittsDatum = jetzt.addDays(-61).date();
     const auto checks = personalakte::pflichtDokumente(m, {}, jetzt);
     ASSERT_EQ(checks.size(), 3);
     EXPECT_EQ(checks[1].hinweis,

@@ -134,7 +134,7 @@ TEST(MitgliedsEintrag, SchreibenUndLesenGibtDenSelbenEintrag)
 
 // When a member was invited and became active are instants another device shows: written in
 // Berlin they are the same instants read in UTC; a text of an earlier build without zone reads
-// as the local time it was. Birth and entry dates are dates and keep the form they are stored in.
+// as the local time it was. An entry date is a day and is written as the instant of its midnight.
 TEST(MitgliedsEintrag, EinladungUndAktivierungTragenIhreZone)
 {
     const QDateTime eingeladen = QDateTime(QDate(2027, 1, 4), QTime(23, 30), Qt::UTC);
@@ -145,12 +145,12 @@ TEST(MitgliedsEintrag, EinladungUndAktivierungTragenIhreZone)
         MitgliedsEintrag e;
         e.eingeladenAm = eingeladen.toLocalTime();
         e.aktiviertAm = aktiviert.toLocalTime();
-        e.eintrittsDatum = QDateTime(QDate(2027, 2, 1), QTime(0, 0));
+        e.eintrittsDatum = QDate(2027, 2, 1);
         geschrieben = json::schreibe(e);
     }
     EXPECT_EQ(json::textOder(geschrieben, "eingeladenAm"), u"2027-01-04T23:30:00.000Z"_s);
     EXPECT_EQ(json::textOder(geschrieben, "aktiviertAm"), u"2027-06-30T22:30:00.000Z"_s);
-    EXPECT_EQ(json::textOder(geschrieben, "eintrittsDatum"), u"2027-02-01T00:00:00.000"_s);
+    EXPECT_EQ(json::textOder(geschrieben, "eintrittsDatum"), u"2027-01-31T23:00:00.000Z"_s);
     {
         const TestZone utc("UTC");
         const auto e = json::lese<MitgliedsEintrag>(geschrieben);
@@ -165,4 +165,78 @@ TEST(MitgliedsEintrag, EinladungUndAktivierungTragenIhreZone)
     ASSERT_TRUE(alt.eingeladenAm && alt.aktiviertAm);
     EXPECT_EQ(alt.eingeladenAm->toUTC(), QDateTime(QDate(2026, 1, 2), QTime(9, 0), Qt::UTC));
     EXPECT_EQ(alt.aktiviertAm->toUTC(), QDateTime(QDate(2026, 8, 3), QTime(5, 45), Qt::UTC));
+}
+
+// Birth, entry and leaving dates are stored as the instant of the day's midnight where they were
+// set. Set in Berlin, that instant lies on the day before in UTC and New York; the day read is the
+// one that was set in every zone, for the tree and the tape reader alike. A text without zone (an
+// earlier build's own form, a date alone) names its day wherever it is read.
+TEST(MitgliedsEintrag, TageSindInJederZoneDieselben)
+{
+    const struct
+    {
+        const char *fall;
+        const char *text;
+        QDate tag;
+    } faelle[] {
+        // midnight in Berlin in winter (UTC+1) and in summer (UTC+2)
+        {"Berlin, Winter", "1988-02-28T23:00:00.000Z", QDate(1988, 2, 29)},
+        {"Berlin, Sommer", "1990-06-14T22:00:00.000Z", QDate(1990, 6, 15)},
+        // the day the clocks go forward starts at 00:00 CET
+        {"Berlin, Umstellung", "2026-03-28T23:00:00.000Z", QDate(2026, 3, 29)},
+        {"New York", "2027-01-05T05:00:00.000Z", QDate(2027, 1, 5)},
+        {"UTC", "2027-01-05T00:00:00Z", QDate(2027, 1, 5)},
+        {"mit Versatz", "2027-01-05T00:00:00+01:00", QDate(2027, 1, 5)},
+        {"ohne Zone", "2027-02-01T00:00:00.000", QDate(2027, 2, 1)},
+        {"nur Datum", "1975-12-31", QDate(1975, 12, 31)},
+    };
+    for (const char *zone : {"Europe/Berlin", "UTC", "America/New_York"}) {
+        const TestZone hier(zone);
+        for (const auto &f : faelle) {
+            SCOPED_TRACE(std::string(zone) + ", " + f.fall);
+            json::Json j = json::Json::object();
+            for (const char *feld : {"geburtsdatum", "eintrittsDatum", "austrittsdatum"})
+                j[feld] = f.text;
+            for (const auto &e :
+                 {json::lese<MitgliedsEintrag>(j),
+                  json::leseText<MitgliedsEintrag>(QByteArray::fromStdString(j.dump()))}) {
+                EXPECT_EQ(e.geburtsdatum, f.tag);
+                EXPECT_EQ(e.eintrittsDatum, f.tag);
+                EXPECT_EQ(e.austrittsdatum, f.tag);
+            }
+        }
+    }
+}
+
+// A day written in Berlin reads as the same day in UTC and in New York, and written there again
+// stays that day; a missing day stays missing and text that is no date is refused.
+TEST(MitgliedsEintrag, TagUeberZonenHinUndZurueck)
+{
+    json::Json geschrieben;
+    {
+        const TestZone berlin("Europe/Berlin");
+        MitgliedsEintrag e;
+        e.geburtsdatum = QDate(1988, 2, 29);
+        e.eintrittsDatum = QDate(2027, 1, 5);
+        geschrieben = json::schreibe(e);
+        EXPECT_FALSE(geschrieben.contains("austrittsdatum"));
+    }
+    EXPECT_EQ(json::textOder(geschrieben, "eintrittsDatum"), u"2027-01-04T23:00:00.000Z"_s);
+    for (const char *zone : {"UTC", "America/New_York", "Asia/Tokyo"}) {
+        SCOPED_TRACE(zone);
+        const TestZone dort(zone);
+        const auto e = json::lese<MitgliedsEintrag>(geschrieben);
+        EXPECT_EQ(e.geburtsdatum, QDate(1988, 2, 29));
+        EXPECT_EQ(e.eintrittsDatum, QDate(2027, 1, 5));
+        EXPECT_FALSE(e.austrittsdatum);
+        EXPECT_EQ(json::lese<MitgliedsEintrag>(json::schreibe(e)), e);
+    }
+    EXPECT_FALSE(
+        json::lese<MitgliedsEintrag>(json::Json::parse(R"({"geburtsdatum":null})")).geburtsdatum);
+    Warnungen w;
+    const auto kaputt = json::leseNachsichtig<MitgliedsEintrag>(
+        json::Json::parse(R"({"geburtsdatum":"29.02.1988","vorname":"Vera"})"), w);
+    EXPECT_FALSE(kaputt.geburtsdatum);
+    EXPECT_EQ(kaputt.vorname, u"Vera"_s);
+    EXPECT_FALSE(w.isEmpty());
 }

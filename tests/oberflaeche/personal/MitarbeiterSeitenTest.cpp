@@ -2,6 +2,7 @@
 #include "../../provider/NeuesKonto.h"
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
+#include "hilfen/TestZone.h"
 #include "kern/json/Schema.h"
 #include "logik/arbeitszeit/Soll.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -518,16 +519,30 @@ TEST(MitarbeiterSeiten, DatumWaehlenUndGesperrt)
     QApplication::processEvents();
     EXPECT_FALSE(p.mitglied(3).geburtsdatum);
 
-    fensterdruck::druecke(p.finde(u"datum_geburtsdatum"_s));
-    auto *kalender = p.warteAuf<QCalendarWidget>(u"stammdatenKalender"_s);
-    kalender->setSelectedDate(QDate(1988, 2, 29));
-    fensterdruck::druecke(p.warteAuf(u"stammdatenDatumOk"_s));
-    cloudtest::warteBis([&] { return p.mitglied(3).geburtsdatum.has_value(); });
-    EXPECT_EQ(p.mitglied(3).geburtsdatum->date(), QDate(1988, 2, 29));
-    cloudtest::warteBis([&] {
-        return p.finde<QPushButton>(u"datum_geburtsdatum"_s)->text()
-            == u"Geburtsdatum: 29.02.1988"_s;
-    });
+    {
+        const TestZone berlin("Europe/Berlin");
+        fensterdruck::druecke(p.finde(u"datum_geburtsdatum"_s));
+        auto *kalender = p.warteAuf<QCalendarWidget>(u"stammdatenKalender"_s);
+        kalender->setSelectedDate(QDate(1988, 2, 29));
+        fensterdruck::druecke(p.warteAuf(u"stammdatenDatumOk"_s));
+        cloudtest::warteBis([&] { return p.mitglied(3).geburtsdatum.has_value(); });
+        EXPECT_EQ(p.mitglied(3).geburtsdatum, QDate(1988, 2, 29));
+        cloudtest::warteBis([&] {
+            return p.finde<QPushButton>(u"datum_geburtsdatum"_s)->text()
+                == u"Geburtsdatum: 29.02.1988"_s;
+        });
+    }
+    // stored as Berlin's midnight, the evening before in UTC and New York: read there anew, the
+    // record and the page still name the day that was chosen
+    for (const char *zone : {"UTC", "America/New_York"}) {
+        SCOPED_TRACE(zone);
+        const TestZone dort(zone);
+        p.plaetze().laden();
+        cloudtest::warteBis([&] { return !p.plaetze().laedt(); });
+        EXPECT_EQ(p.mitglied(3).geburtsdatum, QDate(1988, 2, 29));
+        EXPECT_EQ(p.finde<QPushButton>(u"datum_geburtsdatum"_s)->text(),
+                  u"Geburtsdatum: 29.02.1988"_s);
+    }
 }
 
 // Sick days entered for the employee show on his master data with the reintegration notice
@@ -666,9 +681,9 @@ TEST(MitarbeiterSeiten, HubNenntGeburtstageUndJubilaeen)
     Personal p;
     // the application's clock, which the hub reads
     const QDate heute = p.u.kontext->uhr().jetzt().date();
-    const auto datumFeld = [](std::optional<QDateTime> MitgliedsEintrag::*feld, QDate tag) {
+    const auto datumFeld = [](std::optional<QDate> MitgliedsEintrag::*feld, QDate tag) {
         MitgliedsEintrag m;
-        m.*feld = QDateTime(tag, QTime(0, 0));
+        m.*feld = tag;
         return json::schreibe(m).at(feld == &MitgliedsEintrag::geburtsdatum ? "geburtsdatum"
                                                                             : "eintrittsDatum");
     };

@@ -247,7 +247,7 @@ TEST(PersonalakteSeiten, JahreBannerUndSperre)
             m.slotNr = 3;
             m.email = u"vera@lichtbau.de"_s;
             m.steuerId = u"12345678901"_s;
-            m.eintrittsDatum = QDateTime(QDate(2023, 1, 1), QTime(0, 0));
+            m.eintrittsDatum = QDate(2023, 1, 1);
             return {m};
         }
     } kreis;

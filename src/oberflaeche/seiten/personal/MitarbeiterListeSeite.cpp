@@ -48,7 +48,7 @@ QString zusammenfassung(const MitgliedsEintrag &m)
     if (!m.personalnummer.trimmed().isEmpty())
         teile << u"Pers-Nr "_s + m.personalnummer.trimmed();
     if (m.eintrittsDatum)
-        teile << u"seit "_s + m.eintrittsDatum->date().toString(u"dd.MM.yyyy"_s);
+        teile << u"seit "_s + m.eintrittsDatum->toString(u"dd.MM.yyyy"_s);
     teile << stammdaten::beschaeftigungsLabel(m.beschaeftigungsart);
     return teile.join(u" · "_s);
 }

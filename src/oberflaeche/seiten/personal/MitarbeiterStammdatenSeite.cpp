@@ -65,7 +65,7 @@ QString anfangstext(const json::Json &daten, const QString &schluessel)
     return QString::number(std::llround(wert));
 }
 
-std::optional<QDateTime> datumVon(const MitgliedsEintrag &m, const QString &schluessel)
+std::optional<QDate> datumVon(const MitgliedsEintrag &m, const QString &schluessel)
 {
     if (schluessel == u"geburtsdatum"_s)
         return m.geburtsdatum;
@@ -553,10 +553,10 @@ void MitarbeiterStammdatenSeite::auffrischen(const MitgliedsEintrag &m)
         it.value()->setChecked(an);
     }
     for (auto it = m_daten.cbegin(); it != m_daten.cend(); ++it) {
-        const std::optional<QDateTime> tag = datumVon(m, it.key());
+        const std::optional<QDate> tag = datumVon(m, it.key());
         it.value()->setText(
             m_datumLabel.value(it.key())
-            + (tag ? u": "_s + tag->date().toString(u"dd.MM.yyyy"_s) : u": nicht gesetzt"_s));
+            + (tag ? u": "_s + tag->toString(u"dd.MM.yyyy"_s) : u": nicht gesetzt"_s));
     }
 }
 
@@ -716,7 +716,7 @@ void MitarbeiterStammdatenSeite::nachSpeichern(const QString &schluessel,
 void MitarbeiterStammdatenSeite::datumWaehlen(const QString &schluessel)
 {
     const std::optional<MitgliedsEintrag> m = eintrag();
-    const std::optional<QDateTime> gespeichert = m ? datumVon(*m, schluessel) : std::nullopt;
+    const std::optional<QDate> gespeichert = m ? datumVon(*m, schluessel) : std::nullopt;
     auto *dialog = new QDialog(this);
     dialog->setObjectName(u"stammdatenDatumDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -726,7 +726,7 @@ void MitarbeiterStammdatenSeite::datumWaehlen(const QString &schluessel)
     kalender->setObjectName(u"stammdatenKalender"_s);
     kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     kalender->setDateRange(QDate(1940, 1, 1), QDate(2099, 1, 1));
-    kalender->setSelectedDate(gespeichert ? gespeichert->date() : m_uhr.jetzt().date());
+    kalender->setSelectedDate(gespeichert ? *gespeichert : m_uhr.jetzt().date());
     spalte->addWidget(kalender);
     auto *ok = design::dialogSchluss(dialog,
                                      spalte,
