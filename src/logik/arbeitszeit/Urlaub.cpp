@@ -1,6 +1,8 @@
 #include "logik/arbeitszeit/Urlaub.h"
 
 #include "kern/Zahl.h"
+#include "kern/Zeitpunkt.h"
+#include "kern/json/IsoZeit.h"
 #include "logik/arbeitszeit/Feiertage.h"
 
 #include <QHash>
@@ -83,8 +85,10 @@ ResturlaubsSaldo saldo(int jahr,
     ResturlaubsSaldo s;
     s.anspruchTage = konto ? konto->anspruchTage : anspruchOhneKonto;
     s.uebertragVorjahr = konto ? konto->uebertragVorjahr : 0;
+    // The account keeps the instant of the day's midnight where it was set, as stored: the
+    // cloud refuses a member's device that would write it back as another instant.
     if (konto && konto->uebertragVerfaelltAm && s.uebertragVorjahr > 0)
-        s.uebertragVerfaelltAm = konto->uebertragVerfaelltAm->date();
+        s.uebertragVerfaelltAm = json::tagAusZeit(Zeitpunkt(*konto->uebertragVerfaelltAm));
     for (const UrlaubsAntrag &a : eigene)
         if (a.status == UrlaubsStatus::genehmigt && zaehltGegenAnspruch(a.art))
             s.genommenTage += arbeitstageImJahr(a, jahr, land);

@@ -1,5 +1,8 @@
 #include "logik/arbeitszeit/Urlaub.h"
 
+#include "hilfen/TestZone.h"
+#include "models/arbeitszeit/ArbeitszeitForm.h"
+
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -196,5 +199,25 @@ TEST(Urlaub, UebertragNachRegel)
         const urlaub::Uebertrag u = urlaub::uebertrag(2027, f.rest, f.regel);
         EXPECT_EQ(u.tage, f.tage);
         EXPECT_EQ(u.verfaelltAm, f.verfaellt);
+    }
+}
+
+// The day carried-over leave lapses on is stored as the instant of that day's midnight where the
+// account was made, and kept so (the cloud refuses an account whose date a member's device writes
+// back as another instant). Made in Berlin, it is the evening before in UTC and New York; the
+// balance there still names the day that was set.
+TEST(Urlaub, UebertragVerfaelltInJederZoneAmSelbenTag)
+{
+    // 31 March 2027, 00:00 in Berlin (UTC+2)
+    const QString gespeichert = u"2027-03-30T22:00:00.000Z"_s;
+    for (const char *name : {"Europe/Berlin", "UTC", "America/New_York"}) {
+        SCOPED_TRACE(name);
+        const TestZone hier(name);
+        ResturlaubsKonto konto;
+        konto.jahr = 2027;
+        konto.uebertragVorjahr = 3;
+        konto.uebertragVerfaelltAm = arbeitszeitform::liesZeit(gespeichert, QTimeZone(name));
+        EXPECT_EQ(urlaub::saldo(2027, konto, 24, {}, {}).uebertragVerfaelltAm, QDate(2027, 3, 31));
+        EXPECT_EQ(arbeitszeitform::zeitText(*konto.uebertragVerfaelltAm), gespeichert);
     }
 }
