@@ -28,6 +28,7 @@
 #include "provider/firma/FirmenAdminStore.h"
 #include "provider/firma/RechteStore.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 
 #include <algorithm>
@@ -96,11 +97,14 @@ protected:
     }
 
     // Syncs `sync` until `fertig` holds: the other computer's writes go up without being waited
-    // for.
+    // for, and on a loaded machine that takes longer than any count of rounds foresees, so the
+    // rounds are bounded by time, not by number.
     static bool syncBis(const std::function<QFuture<void>()> &sync,
                         const std::function<bool()> &fertig)
     {
-        for (int runde = 0; runde < 50; ++runde) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < 30'000) {
             cloudtest::warte(sync());
             if (fertig())
                 return true;
