@@ -157,7 +157,7 @@ TEST(LieferantenDateien, JournalEinerAltenDateiGehtMitDemNaechstenSync)
         for (const QString &unter :
              {u"aktivitaeten/A1"_s, u"aenderungen/C1"_s, u"aenderungen/C2"_s}) {
             SCOPED_TRACE(unter.toStdString());
-            EXPECT_TRUE(cloudtest::warteBisHoechstens(
+            ASSERT_TRUE(cloudtest::warteBisHoechstens(
                 [&] { return dokumente.daten(u"lieferanten/L10/"_s + unter).has_value(); }));
         }
         EXPECT_EQ(

@@ -296,7 +296,7 @@ TEST(LieferantenStore, JournalOhneCloudGehtMitDemNaechstenSync)
         for (const QString &unter : {angelegt, aktivitaet})
             for (const QString &vor : {u"lieferanten/"_s, u"firmen/F1/lieferanten/"_s}) {
                 SCOPED_TRACE((vor + unter).toStdString());
-                EXPECT_TRUE(cloudtest::warteBisHoechstens(
+                ASSERT_TRUE(cloudtest::warteBisHoechstens(
                     [&] { return u.dokumente.daten(vor + unter).has_value(); }));
             }
         EXPECT_EQ(
