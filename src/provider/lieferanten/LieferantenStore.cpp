@@ -11,6 +11,7 @@
 #include "provider/bereich/BereichsAbgleich.h"
 #include "provider/bereich/BereichsCodec.h"
 #include "provider/bereich/BereichsTabelle.h"
+#include "provider/kunden/PartnerSpalten.h"
 #include "provider/lieferanten/LieferantenDatenbank.h"
 
 #include <QSet>
@@ -253,8 +254,9 @@ void LieferantenStore::sendeUnterSatz(const QString &lieferantId,
 
 void LieferantenStore::sendeOffene()
 {
-    // Rows of hundreds of suppliers fit a batch well within the cloud's limit of a write.
-    constexpr qsizetype zeilenJeStapel = 200;
+    // each row with its company copy: as many writes to a batch as the records' sync makes
+    // of 250 records
+    constexpr qsizetype zeilenJeStapel = 250;
     const BereichsNutzer n = m_dienste.nutzer();
     if (n.uid.isEmpty())
         return;
