@@ -67,6 +67,17 @@ QVariantList inhaltZeile(const QString &kundeId, const json::Json &inhalt, bool 
             gesendet ? 1 : 0};
 }
 
+// The body as the cloud keeps it below its customer, marked sent in its version.
+ZeilenVersand::Zeile inhaltVersand(const QString &kundeId, const json::Json &inhalt)
+{
+    const QString id = inhaltText(inhalt, "id");
+    json::Json daten = inhalt;
+    daten["kundeId"] = json::utf8(kundeId);
+    return {{{inhaltPfad(kundeId, id), cloud::mapAusJson(daten), Schreibart::ersetzen}},
+            u"UPDATE besprechungs_inhalte SET hochgeladen = 1 WHERE id = ? AND stand = ?"_s,
+            {id, inhaltText(inhalt, "stand")}};
+}
+
 } // namespace
 
 BesprechungsInhalte::BesprechungsInhalte(Datenbank &datenbank,
@@ -77,6 +88,7 @@ BesprechungsInhalte::BesprechungsInhalte(Datenbank &datenbank,
     , m_datenbank(datenbank)
     , m_dokumente(dokumente)
     , m_nutzer(std::move(nutzer))
+    , m_versand(datenbank, dokumente, inhaltTag, u"Besprechungsinhalt-Upload"_s)
 {}
 
 void BesprechungsInhalte::schreibe(const QString &kundeId, const json::Json &inhalt, bool gesendet)
@@ -113,71 +125,26 @@ void BesprechungsInhalte::sende(const QString &kundeId, const json::Json &inhalt
 {
     if (m_nutzer().uid.isEmpty())
         return;
-    const QString id = inhaltText(inhalt, "id");
-    const QString stand = inhaltText(inhalt, "stand");
-    const QString pfad = inhaltPfad(kundeId, id);
-    json::Json daten = inhalt;
-    daten["kundeId"] = json::utf8(kundeId);
-    Datenbank *db = &m_datenbank;
-    QPointer<BesprechungsInhalte> selbst(this);
-    fortsetzung::wennFertig(
-        m_dokumente.setze(pfad, cloud::mapAusJson(daten), Schreibart::ersetzen),
-        this,
-        [selbst, db, id, stand] {
-            if (selbst)
-                db->ausfuehren(
-                    u"UPDATE besprechungs_inhalte SET hochgeladen = 1 WHERE id = ? AND stand = ?"_s,
-                    {id, stand});
-        })
-        .onFailed([pfad](const std::exception &e) {
-            firestoreFehlerLoggen(e, u"Besprechungsinhalt-Upload"_s, pfad, inhaltTag);
-        });
+    m_versand.sende(inhaltVersand(kundeId, inhalt));
 }
 
 BesprechungsInhalte::Versand
 BesprechungsInhalte::versand(const QList<std::pair<QString, json::Json>> &inhalte)
 {
-    // A batch of hour-long transcripts stays a few megabytes.
-    constexpr qsizetype inhalteJeStapel = 100;
     Versand v;
-    for (qsizetype i = 0; i < inhalte.size(); ++i) {
-        if (i % inhalteJeStapel == 0) {
-            v.stapel.append(SchreibStapel());
-            v.staende.append(QList<std::pair<QString, QString>>());
-        }
-        const auto &[kundeId, inhalt] = inhalte.at(i);
-        const QString id = inhaltText(inhalt, "id");
-        json::Json daten = inhalt;
-        daten["kundeId"] = json::utf8(kundeId);
-        v.stapel.last().setze(
-            inhaltPfad(kundeId, id), cloud::mapAusJson(daten), Schreibart::ersetzen);
-        v.staende.last().append({id, inhaltText(inhalt, "stand")});
-    }
+    v.reserve(inhalte.size());
+    for (const auto &[kundeId, inhalt] : inhalte)
+        v.append(inhaltVersand(kundeId, inhalt));
     return v;
 }
 
 void BesprechungsInhalte::sende(const Versand &versand)
 {
+    // A batch of hour-long transcripts stays a few megabytes.
+    constexpr qsizetype inhalteJeStapel = 100;
     if (m_nutzer().uid.isEmpty())
         return;
-    Datenbank *db = &m_datenbank;
-    QPointer<BesprechungsInhalte> selbst(this);
-    for (qsizetype i = 0; i < versand.stapel.size(); ++i) {
-        QList<QVariantList> zeilen;
-        for (const auto &[id, stand] : versand.staende.at(i))
-            zeilen.append({id, stand});
-        fortsetzung::wennFertig(m_dokumente.schreibe(versand.stapel.at(i)),
-                                this,
-                                [selbst, db, zeilen] {
-                                    if (selbst)
-                                        db->stapel(u"UPDATE besprechungs_inhalte SET hochgeladen "
-                                                   "= 1 WHERE id = ? AND stand = ?"_s,
-                                                   zeilen);
-                                })
-            .onFailed([](const std::exception &e) {
-                firestoreFehlerLoggen(e, u"Besprechungsinhalt-Upload"_s, u"Stapel"_s, inhaltTag);
-            });
-    }
+    m_versand.sende(versand, inhalteJeStapel);
 }
 
 void BesprechungsInhalte::entferne(const QString &kundeId, const QString &notizId)
@@ -290,4 +257,5 @@ BesprechungsInhalte::gleicheAb(const QList<KundeModel> &kunden,
 void BesprechungsInhalte::leeren()
 {
     m_datenbank.ausfuehren(u"DELETE FROM besprechungs_inhalte WHERE hochgeladen = 1"_s);
+    m_versand.vergiss();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kern/json/Json.h"
-#include "plattform/cloud/SchreibStapel.h"
 #include "provider/bereich/BereichsArt.h"
+#include "provider/bereich/ZeilenVersand.h"
 
 #include <QFuture>
 #include <QHash>
@@ -45,17 +45,12 @@ public:
     // it. Nothing without a signed-in user: the next sync sends it.
     void sende(const QString &kundeId, const json::Json &inhalt);
 
-    // Many bodies made ready for the cloud on any thread: the batches of their documents, and
-    // per batch the (note id, version) pairs it marks sent.
-    struct Versand
-    {
-        QList<SchreibStapel> stapel;
-        QList<QList<std::pair<QString, QString>>> staende;
-    };
+    // Many bodies made ready for the cloud on any thread, each marking its version sent.
+    using Versand = QList<ZeilenVersand::Zeile>;
     // `inhalte`: each body with its customer's id.
     [[nodiscard]] static Versand versand(const QList<std::pair<QString, json::Json>> &inhalte);
-    // Sends the batches as `sende` does, each batch marked sent in one transaction once the
-    // cloud has it.
+    // Sends the bodies as `sende` does, in batches, each batch marked sent in one transaction
+    // once the cloud has it.
     void sende(const Versand &versand);
     void entferne(const QString &kundeId, const QString &notizId);
 
@@ -67,7 +62,8 @@ public:
                                                     const QHash<QString, json::Json> &inhalte);
 
     // Sends the bodies not sent yet of these customers (their records are in the cloud by
-    // now) that `darfSenden` lets this user write, as their records go up; then fetches those
+    // now) that `darfSenden` lets this user write, as their records go up, but none the cloud
+    // refused in this run; then fetches those
     // whose version the heads name and this file lacks. Never fails.
     QFuture<void> gleicheAb(const QList<KundeModel> &kunden,
                             const std::function<bool(const KundeModel &)> &darfSenden);
@@ -78,4 +74,5 @@ private:
     Datenbank &m_datenbank;
     Dokumente &m_dokumente;
     std::function<BereichsNutzer()> m_nutzer;
+    ZeilenVersand m_versand;
 };

@@ -14,7 +14,6 @@
 #include "provider/kunden/KundenNummern.h"
 
 #include <QList>
-#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -97,31 +96,13 @@ void jedeKindZeile(Datenbank &db,
     }
 }
 
-// Puts `satz` at `pfad` in the cloud and marks its row of `tabelle` as sent once the cloud has
-// it; a failure is logged as `was` and leaves the row to be sent again.
+// `satz` at `pfad` in the cloud, marking its row of `tabelle` as sent once the cloud has it.
 template <typename M>
-void sendeZeile(QObject *kontext,
-                Dokumente &dokumente,
-                Datenbank &datenbank,
-                const QString &tabelle,
-                const QString &pfad,
-                const M &satz,
-                const QString &was)
+ZeilenVersand::Zeile journalZeile(const QString &tabelle, const QString &pfad, const M &satz)
 {
-    Datenbank *db = &datenbank;
-    QPointer<QObject> selbst(kontext);
-    const QString id = satz.id;
-    fortsetzung::wennFertig(
-        dokumente.setze(pfad, cloud::mapAusJson(json::schreibe(satz)), Schreibart::ersetzen),
-        kontext,
-        [selbst, db, tabelle, id] {
-            if (selbst)
-                db->ausfuehren(u"UPDATE "_s + tabelle + u" SET hochgeladen = 1 WHERE id = ?"_s,
-                               {id});
-        })
-        .onFailed([pfad, was](const std::exception &e) {
-            firestoreFehlerLoggen(e, was, pfad, kundenTag);
-        });
+    return {{{pfad, cloud::mapAusJson(json::schreibe(satz)), Schreibart::ersetzen}},
+            u"UPDATE "_s + tabelle + u" SET hochgeladen = 1 WHERE id = ?"_s,
+            {satz.id}};
 }
 } // namespace
 
@@ -143,6 +124,7 @@ KundenListeNotifier::KundenListeNotifier(Dienste dienste, QObject *parent)
     , m_store(m_dienste.store ? m_dienste.store : m_eigenerStore.get())
     , m_inhalte(std::make_unique<BesprechungsInhalte>(
           m_dienste.datenbank, m_dienste.dokumente, m_dienste.nutzer))
+    , m_journal(m_dienste.datenbank, m_dienste.dokumente, kundenTag, u"Journal-Upload"_s)
 {
     connect(m_store, &BereichsStoreBasis::geaendert, this, &KundenListeNotifier::geaendert);
     connect(m_store, &BereichsStoreBasis::geaendert, this, &KundenListeNotifier::lagereInhalteAus);
@@ -601,13 +583,8 @@ void KundenListeNotifier::sendeAktivitaet(const AktivitaetModel &a)
                              + u"\" wird NICHT hochgeladen"_s);
         return;
     }
-    sendeZeile(this,
-               m_dienste.dokumente,
-               m_dienste.datenbank,
-               u"aktivitaeten"_s,
-               sammlungen::aktivitaeten + u'/' + uid + u"/eintraege/"_s + a.id,
-               a,
-               u"Aktivität-Upload \""_s + a.beschreibung + u'"');
+    m_journal.sende(journalZeile(
+        u"aktivitaeten"_s, sammlungen::aktivitaeten + u'/' + uid + u"/eintraege/"_s + a.id, a));
 }
 
 void KundenListeNotifier::sendeAenderung(const KundeAenderungModel &a)
@@ -615,13 +592,9 @@ void KundenListeNotifier::sendeAenderung(const KundeAenderungModel &a)
     const QString uid = m_dienste.nutzer().uid;
     if (uid.isEmpty() || (a.nutzerUid && !a.nutzerUid->isEmpty() && *a.nutzerUid != uid))
         return;
-    sendeZeile(this,
-               m_dienste.dokumente,
-               m_dienste.datenbank,
-               u"kunde_aenderungen"_s,
-               sammlungen::crmAenderungen + u'/' + uid + u"/eintraege/"_s + a.id,
-               a,
-               u"Änderung-Upload"_s);
+    m_journal.sende(journalZeile(u"kunde_aenderungen"_s,
+                                 sammlungen::crmAenderungen + u'/' + uid + u"/eintraege/"_s + a.id,
+                                 a));
 }
 
 // Rows recorded while signed out (no author) are taken over by the user who signs in on this
@@ -683,5 +656,6 @@ void KundenListeNotifier::leeren()
         m_dienste.datenbank.ausfuehren(u"DELETE FROM aktivitaeten WHERE hochgeladen = 1"_s);
         m_inhalte->leeren();
     });
+    m_journal.vergiss();
     m_dienste.benachrichtiger.alleZurueckziehen();
 }

@@ -7,6 +7,7 @@
 #include "models/kunden/KundeModel.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/bereich/BereichsStore.h"
+#include "provider/bereich/ZeilenVersand.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -141,5 +142,7 @@ private:
     std::unique_ptr<BereichsStore<KundeModel>> m_eigenerStore;
     BereichsStore<KundeModel> *m_store;
     std::unique_ptr<BesprechungsInhalte> m_inhalte;
+    // activities and change log, each row marked once the cloud holds it
+    ZeilenVersand m_journal;
     bool m_auslagerungLaeuft = false;
 };

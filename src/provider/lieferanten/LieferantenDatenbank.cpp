@@ -57,6 +57,17 @@ void fuegeLieferantenSpaltenHinzu(Datenbank &db, const QStringList &namen)
     fuegeFehlendeHinzu(db, u"lieferanten"_s, spalten);
 }
 
+// Whether the cloud holds a journal row: a row written offline, or one the cloud refused, goes
+// again with the next sync. Rows of earlier files have no mark and go once more: the cloud
+// merges a row it holds already into itself.
+void legeVersandMarkenAn(Datenbank &db)
+{
+    for (const partnerspalten::KindTabelle *k :
+         {&kindTabellen().aktivitaeten, &kindTabellen().aenderungen})
+        fuegeFehlendeHinzu(
+            db, k->tabelle.tabelle, {{u"hochgeladen"_s, u"INTEGER NOT NULL DEFAULT 0"_s}});
+}
+
 QMap<int, std::function<void(Datenbank &)>> schritte()
 {
     const auto spalten = [](QStringList namen) {
@@ -113,6 +124,7 @@ QMap<int, std::function<void(Datenbank &)>> schritte()
     // No earlier step added the company key, yet every load and sync reads it: files of
     // versions 1 to 9 got it only when they were made new.
     s.insert(10, spalten({u"lizenzSchluessel"_s}));
+    s.insert(11, legeVersandMarkenAn);
     return s;
 }
 
@@ -146,6 +158,7 @@ const DatenbankSchema &schema()
         s.anlegen = [neu = s.anlegen](Datenbank &db) {
             neu(db);
             partnerspalten::legeKindTabellenAn(db, kindTabellen());
+            legeVersandMarkenAn(db);
         };
         return s;
     }();

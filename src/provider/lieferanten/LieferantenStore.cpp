@@ -4,12 +4,17 @@
 #include "kern/Log.h"
 #include "kern/json/Json.h"
 #include "models/lieferanten/LieferantVergleich.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "provider/bereich/BereichsAbgleich.h"
 #include "provider/bereich/BereichsCodec.h"
 #include "provider/bereich/BereichsTabelle.h"
+#include "provider/kunden/PartnerSpalten.h"
 #include "provider/lieferanten/LieferantenDatenbank.h"
+
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +31,38 @@ std::optional<QFuture<void>> lieferantVerweigert(const std::function<void(Modul,
         return QtFuture::makeExceptionalFuture(std::current_exception());
     }
     return std::nullopt;
+}
+
+const QString journalTag = u"LieferantSync"_s;
+
+// A journal table's own columns, without its upload mark: the row as the cloud keeps it.
+QString auswahl(const BereichsTabelle &t)
+{
+    return u"SELECT "_s + t.spaltenNamen().join(u", "_s) + u" FROM "_s + t.tabelle;
+}
+
+template <typename M>
+QList<M> liesZeilen(const Datenbank &db,
+                    const BereichsTabelle &t,
+                    const QString &rest,
+                    const QVariantList &werte,
+                    const QString &warum)
+{
+    const BereichsCodec<M> codec(t.spaltenNamen());
+    QList<M> liste;
+    for (const QVariantMap &z : db.abfrage(auswahl(t) + rest, werte)) {
+        try {
+            liste << codec.ausZeile(z);
+        } catch (const std::exception &e) {
+            logbuch::eintrag(journalTag, warum + fehlerText(e));
+        }
+    }
+    return liste;
+}
+
+QString markierung(const QString &tabelle)
+{
+    return u"UPDATE "_s + tabelle + u" SET hochgeladen = 1 WHERE id = ?"_s;
 }
 
 } // namespace
@@ -46,6 +83,8 @@ BereichsArt<LieferantModel> LieferantenStore::art()
 LieferantenStore::LieferantenStore(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
+    , m_versand(
+          m_dienste.store.datenbank(), m_dienste.store.dokumente(), journalTag, u"Journal-Upload"_s)
 {
     connect(&m_dienste.store, &BereichsStoreBasis::geaendert, this, &LieferantenStore::geaendert);
 }
@@ -172,81 +211,107 @@ LieferantenStore::protokolliere(const QList<LieferantAenderungModel> &eintraege)
         for (const auto &e : eintraege)
             bereich::schreibe(db, t, codec.zeile(e));
     });
-    return [this, eintraege] {
+    return [this, eintraege, tabelle = t.tabelle] {
         for (const auto &e : eintraege)
-            sendeUnterSatz(e.lieferantId,
-                           sammlungen::aenderungen,
-                           e.id,
-                           json::schreibe(e),
-                           u"Änderung-Upload"_s);
+            sendeUnterSatz(
+                e.lieferantId, sammlungen::aenderungen, tabelle, e.id, json::schreibe(e));
         emit protokollGeaendert(eintraege.constFirst().lieferantId);
     };
 }
 
 // Below the supplier and below its company copy; the local row stays whatever the cloud says.
+ZeilenVersand::Zeile LieferantenStore::unterSatz(const BereichsNutzer &n,
+                                                 const QString &lieferantId,
+                                                 const QString &sammlung,
+                                                 const QString &tabelle,
+                                                 const QString &id,
+                                                 const json::Json &daten) const
+{
+    const CloudMap map = cloud::mapAusJson(daten);
+    const QString unter = lieferantId + u'/' + sammlung + u'/' + id;
+    ZeilenVersand::Zeile z {
+        {{sammlungen::lieferanten + u'/' + unter, map}}, markierung(tabelle), {id}};
+    if (!n.firmaId.isEmpty())
+        z.dokumente.append(
+            {sammlungen::firmen + u'/' + n.firmaId + u'/' + sammlungen::lieferanten + u'/' + unter,
+             map});
+    return z;
+}
+
 void LieferantenStore::sendeUnterSatz(const QString &lieferantId,
                                       const QString &sammlung,
+                                      const QString &tabelle,
                                       const QString &id,
-                                      const json::Json &daten,
-                                      const QString &operation)
+                                      const json::Json &daten)
 {
+    const BereichsNutzer n = m_dienste.nutzer();
+    // the supplier's own rule: a row the cloud would refuse waits for rights that let it go
+    const auto lieferant = m_dienste.store.finde(lieferantId);
+    if (!lieferant || !bereich::darfHochladen(m_dienste.store.art(), *lieferant, n))
+        return;
+    m_versand.sende(unterSatz(n, lieferantId, sammlung, tabelle, id, daten));
+}
+
+void LieferantenStore::sendeOffene()
+{
+    // each row with its company copy: as many writes to a batch as the records' sync makes
+    // of 250 records
+    constexpr qsizetype zeilenJeStapel = 250;
     const BereichsNutzer n = m_dienste.nutzer();
     if (n.uid.isEmpty())
         return;
-    const CloudMap map = cloud::mapAusJson(daten);
-    const QString unter = lieferantId + u'/' + sammlung + u'/' + id;
-    const QString pfad = sammlungen::lieferanten + u'/' + unter;
-    const QString tag = u"LieferantSync"_s;
-    m_dienste.store.dokumente()
-        .setze(pfad, map, Schreibart::zusammenfuehren)
-        .onFailed([pfad, operation, tag](const std::exception &e) {
-            firestoreFehlerLoggen(e, operation, pfad, tag);
-        });
-    if (n.firmaId.isEmpty())
+    const Datenbank &db = m_dienste.store.datenbank();
+    const partnerspalten::KindTabellen &t = lieferantendb::kindTabellen();
+    const QString offen = u" WHERE hochgeladen = 0"_s;
+    const auto aktivitaeten = liesZeilen<LieferantAktivitaetModel>(
+        db, t.aktivitaeten.tabelle, offen, {}, u"✗ Aktivität nicht gesendet: "_s);
+    const auto aenderungen = liesZeilen<LieferantAenderungModel>(
+        db, t.aenderungen.tabelle, offen, {}, u"✗ Änderung nicht gesendet: "_s);
+    if (aktivitaeten.isEmpty() && aenderungen.isEmpty())
         return;
-    const QString spiegel =
-        sammlungen::firmen + u'/' + n.firmaId + u'/' + sammlungen::lieferanten + u'/' + unter;
-    m_dienste.store.dokumente()
-        .setze(spiegel, map, Schreibart::zusammenfuehren)
-        .onFailed([spiegel, tag](const std::exception &e) {
-            firestoreFehlerLoggen(e, u"Firmen-Kopie"_s, spiegel, tag);
-        });
+    // the same rule as the supplier's own upload: what the cloud would refuse waits here
+    QSet<QString> beschreibbar;
+    for (const LieferantModel &l : liste())
+        if (bereich::darfHochladen(m_dienste.store.art(), l, n))
+            beschreibbar.insert(l.id);
+    QList<ZeilenVersand::Zeile> zeilen;
+    for (const auto &a : aktivitaeten)
+        if (beschreibbar.contains(a.lieferantId))
+            zeilen << unterSatz(n,
+                                a.lieferantId,
+                                sammlungen::aktivitaeten,
+                                t.aktivitaeten.tabelle.tabelle,
+                                a.id,
+                                json::schreibe(a));
+    for (const auto &e : aenderungen)
+        if (beschreibbar.contains(e.lieferantId))
+            zeilen << unterSatz(n,
+                                e.lieferantId,
+                                sammlungen::aenderungen,
+                                t.aenderungen.tabelle.tabelle,
+                                e.id,
+                                json::schreibe(e));
+    m_versand.sende(zeilen, zeilenJeStapel);
 }
 
 QList<LieferantAenderungModel> LieferantenStore::aenderungenFuerLieferant(const QString &id) const
 {
-    const BereichsCodec<LieferantAenderungModel> codec(
-        lieferantendb::kindTabellen().aenderungen.tabelle.spaltenNamen());
-    QList<LieferantAenderungModel> liste;
-    for (
-        const QVariantMap &z : m_dienste.store.datenbank().abfrage(
-            u"SELECT * FROM lieferant_aenderungen WHERE lieferantId = ? ORDER BY zeitpunkt DESC, rowid DESC"_s,
-            {id})) {
-        try {
-            liste << codec.ausZeile(z);
-        } catch (const std::exception &e) {
-            logbuch::eintrag(u"LieferantSync"_s, u"Änderung übersprungen: "_s + fehlerText(e));
-        }
-    }
-    return liste;
+    return liesZeilen<LieferantAenderungModel>(
+        m_dienste.store.datenbank(),
+        lieferantendb::kindTabellen().aenderungen.tabelle,
+        u" WHERE lieferantId = ? ORDER BY zeitpunkt DESC, rowid DESC"_s,
+        {id},
+        u"Änderung übersprungen: "_s);
 }
 
 QList<LieferantAktivitaetModel> LieferantenStore::aktivitaetenFuerLieferant(const QString &id) const
 {
-    const BereichsCodec<LieferantAktivitaetModel> codec(
-        lieferantendb::kindTabellen().aktivitaeten.tabelle.spaltenNamen());
-    QList<LieferantAktivitaetModel> liste;
-    for (
-        const QVariantMap &z : m_dienste.store.datenbank().abfrage(
-            u"SELECT * FROM lieferant_aktivitaeten WHERE lieferantId = ? ORDER BY datum DESC, rowid DESC"_s,
-            {id})) {
-        try {
-            liste << codec.ausZeile(z);
-        } catch (const std::exception &e) {
-            logbuch::eintrag(u"LieferantSync"_s, u"Aktivität übersprungen: "_s + fehlerText(e));
-        }
-    }
-    return liste;
+    return liesZeilen<LieferantAktivitaetModel>(
+        m_dienste.store.datenbank(),
+        lieferantendb::kindTabellen().aktivitaeten.tabelle,
+        u" WHERE lieferantId = ? ORDER BY datum DESC, rowid DESC"_s,
+        {id},
+        u"Aktivität übersprungen: "_s);
 }
 
 QFuture<void> LieferantenStore::aktivitaetHinzufuegen(LieferantAktivitaetModel aktivitaet)
@@ -260,19 +325,22 @@ QFuture<void> LieferantenStore::aktivitaetHinzufuegen(LieferantAktivitaetModel a
         bereich::schreibe(db, t, codec.zeile(aktivitaet));
         sendeUnterSatz(aktivitaet.lieferantId,
                        sammlungen::aktivitaeten,
+                       t.tabelle,
                        aktivitaet.id,
-                       json::schreibe(aktivitaet),
-                       u"Aktivität-Upload"_s);
+                       json::schreibe(aktivitaet));
         emit protokollGeaendert(aktivitaet.lieferantId);
     });
 }
 
 QFuture<void> LieferantenStore::synchronisiere()
 {
-    return m_dienste.store.synchronisiere();
+    // rows after the suppliers: a row is written below a supplier the cloud holds
+    return fortsetzung::wennFertig(
+        m_dienste.store.synchronisiere(), this, [this] { sendeOffene(); });
 }
 
 void LieferantenStore::leeren()
 {
     m_dienste.store.leeren();
+    m_versand.vergiss();
 }

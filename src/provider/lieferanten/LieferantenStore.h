@@ -6,6 +6,7 @@
 #include "models/lieferanten/LieferantAktivitaetModel.h"
 #include "models/lieferanten/LieferantModel.h"
 #include "provider/bereich/BereichsStore.h"
+#include "provider/bereich/ZeilenVersand.h"
 
 #include <QFuture>
 #include <QObject>
@@ -15,7 +16,9 @@
 // The supplier store: the visible suppliers and every operation that changes one. Every write
 // asks the rights of the supplier module first; a refusal reaches the caller in the future.
 // Suppliers are archived, never deleted. Each of the four supplier operations leaves its
-// change-log entries (stored with the record, mirrored below the supplier in the cloud).
+// change-log entries (stored with the record, mirrored below the supplier in the cloud). A
+// journal row the cloud did not take when it was made (offline, signed out, a lost answer)
+// goes again with every sync while the user may change its supplier.
 class LieferantenStore : public QObject
 {
     Q_OBJECT
@@ -50,6 +53,7 @@ public:
     // The reason is trimmed; a blank reason archives nothing.
     QFuture<void> archivieren(const QString &id, const QString &grund);
     QFuture<void> reaktivieren(const QString &id);
+    // The suppliers' sync, then the journal rows the cloud does not hold yet.
     QFuture<void> synchronisiere();
     void leeren();
 
@@ -70,12 +74,22 @@ private:
     // the result sends them and tells the page, once the supplier is stored.
     [[nodiscard]] std::function<void()>
     protokolliere(const QList<LieferantAenderungModel> &eintraege);
+    // The row's documents below the supplier and below its company copy.
+    [[nodiscard]] ZeilenVersand::Zeile unterSatz(const BereichsNutzer &n,
+                                                 const QString &lieferantId,
+                                                 const QString &sammlung,
+                                                 const QString &tabelle,
+                                                 const QString &id,
+                                                 const json::Json &daten) const;
     void sendeUnterSatz(const QString &lieferantId,
                         const QString &sammlung,
+                        const QString &tabelle,
                         const QString &id,
-                        const json::Json &daten,
-                        const QString &operation);
+                        const json::Json &daten);
+    // The unsent journal rows of the suppliers the user may change, in batches.
+    void sendeOffene();
     QFuture<void> schalteArchiv(const QString &id, bool archiviert, const QString &grund);
 
     Dienste m_dienste;
+    ZeilenVersand m_versand;
 };

@@ -10,6 +10,7 @@
 #include "models/firma/RechteSet.h"
 #include "models/kunden/BesprechungsNotiz.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/firma/ProtokollDokumente.h"
 #include "provider/kunden/KundenDatenbank.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -233,6 +235,47 @@ TEST(BesprechungsInhalte, SyncSendetWartendeInhalteBekannterKunden)
     cloudtest::warte(u.liste.synchronisiere());
     cloudtest::warteBis([&] { return gesendet(pfad); });
     EXPECT_FALSE(gesendet(u"kunden/weg/"_s));
+}
+
+// A body the cloud refuses stays unsent in the file, and no later sync of this run asks the
+// cloud again, alone or in a batch.
+TEST(BesprechungsInhalte, AbgelehnterInhaltGehtNichtMitJedemSync)
+{
+    QTemporaryDir tmp;
+    InhaltsUmgebung u(tmp.filePath(u"crm.db"_s));
+    KundeModel k = KundeModel::neu(u"K-1"_s, u"Halle GmbH"_s, u.uhr.jetzt());
+    cloudtest::warte(u.liste.kundeHinzufuegen(k));
+    const QString pfad = u"kunden/"_s + k.id + u"/besprechungen/n1"_s;
+    u.dokumente.stoerung = [pfad](const QString &z) {
+        return z == u"stapel"_s || z.contains(pfad)
+            ? std::optional(CloudFehler(u"permission-denied"_s, u"Kein Schreibzugriff"_s))
+            : std::nullopt;
+    };
+    const auto gefragt = [&u, &pfad](qsizetype abStapel) {
+        const auto nennt = [&](const QString &z) { return z.contains(pfad); };
+        const QList<QStringList> &stapel = u.dokumente.stapel();
+        return std::any_of(u.dokumente.protokoll().cbegin(), u.dokumente.protokoll().cend(), nennt)
+            || std::any_of(stapel.cbegin() + abStapel, stapel.cend(), [&](const QStringList &p) {
+                   return std::any_of(p.cbegin(), p.cend(), nennt);
+               });
+    };
+    cloudtest::warte(u.liste.besprechungsNotizHinzufuegen(k.id, stunde(u"n1"_s)));
+    cloudtest::warte(u.liste.synchronisiere());
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return gefragt(0); }));
+    (void)cloudtest::warteBisHoechstens([] { return false; }, std::chrono::milliseconds(300));
+
+    for (int runde = 0; runde < 2; ++runde) {
+        u.dokumente.protokollLeeren();
+        const qsizetype stapel = u.dokumente.stapel().size();
+        cloudtest::warte(u.liste.synchronisiere());
+        (void)cloudtest::warteBisHoechstens([] { return false; }, std::chrono::milliseconds(300));
+        EXPECT_FALSE(gefragt(stapel)) << u.dokumente.protokoll().join(u'\n').toStdString();
+    }
+    EXPECT_FALSE(u.dokumente.daten(pfad));
+    EXPECT_EQ(u.db->eine(u"SELECT hochgeladen FROM besprechungs_inhalte WHERE id = 'n1'"_s)
+                  ->value(u"hochgeladen"_s)
+                  .toInt(),
+              0);
 }
 
 namespace {

@@ -46,8 +46,9 @@ TEST(KundenDatenbank, NeueDateiHatDieAktuelleVersionUndAlleSpalten)
 }
 
 // A partner's activity history and change log, in a new file of either kind, as the files
-// of earlier builds hold them: each indexed on the partner's column under the name older files
-// know, the change log's values declared as that kind's files were made.
+// of earlier builds hold them with the mark of rows already sent: each indexed on the partner's
+// column under the name older files know, the change log's values declared as that kind's files
+// were made.
 TEST(KundenDatenbank, KindTabellenBeiderPartnerWieInAelterenDateien)
 {
     const QString aktivitaeten =
@@ -81,10 +82,12 @@ TEST(KundenDatenbank, KindTabellenBeiderPartnerWieInAelterenDateien)
         {u"artikel.db"_s,
          lieferantendb::schema(),
          {{u"lieferant_aktivitaeten"_s,
-           u"CREATE TABLE lieferant_aktivitaeten "_s + aktivitaeten.arg(u"lieferantId"_s) + u')'},
+           u"CREATE TABLE lieferant_aktivitaeten "_s + aktivitaeten.arg(u"lieferantId"_s)
+               + u", hochgeladen INTEGER NOT NULL DEFAULT 0)"_s},
           {u"lieferant_aenderungen"_s,
            u"CREATE TABLE lieferant_aenderungen "_s
-               + aenderungen.arg(u"lieferantId"_s, u"TEXT NOT NULL"_s) + u')'},
+               + aenderungen.arg(u"lieferantId"_s, u"TEXT NOT NULL"_s)
+               + u", hochgeladen INTEGER NOT NULL DEFAULT 0)"_s},
           {u"idx_la_lieferant"_s,
            u"CREATE INDEX idx_la_lieferant ON lieferant_aktivitaeten(lieferantId)"_s},
           {u"idx_lae_lieferant"_s,

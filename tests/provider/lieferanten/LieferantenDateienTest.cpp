@@ -24,9 +24,9 @@ QStringList sortiert(QStringList l)
 
 } // namespace lieferantendateien
 
-// Every supplier file an earlier build left, version 1 to 9, opens with all columns of this
-// build, and its supplier loads: no version before this one added the company key, which every
-// load reads. The file's article table stays.
+// Every supplier file an earlier build left, version 1 to 10, opens with all columns of this
+// build, and its supplier loads: no version before 10 added the company key, which every load
+// reads. The file's article table stays, and its journal tables gain the mark of rows sent.
 TEST(LieferantenDateien, JedeAlteVersionOeffnetUndLaedt)
 {
     struct Fall
@@ -46,6 +46,7 @@ TEST(LieferantenDateien, JedeAlteVersionOeffnetUndLaedt)
         {"torvalumen_artikel_v8.db", 8},
         {"torvalumen_artikel_v9.db", 9},
         {"torvalumen_artikel_v9_mit_schluessel.db", 9},
+        {"torvalumen_artikel_v10_mit_journal.db", 10},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.datei);
@@ -60,8 +61,8 @@ TEST(LieferantenDateien, JedeAlteVersionOeffnetUndLaedt)
                   lieferantendateien::sortiert(lieferantendb::lieferantenTabelle().spaltenNamen()));
         EXPECT_EQ(spalten.size(), 81);
         EXPECT_EQ(spalten.count(u"lizenzSchluessel"_s), 1);
-        EXPECT_FALSE(db->spalten(u"lieferant_aktivitaeten"_s).isEmpty());
-        EXPECT_FALSE(db->spalten(u"lieferant_aenderungen"_s).isEmpty());
+        EXPECT_EQ(db->spalten(u"lieferant_aktivitaeten"_s).size(), 14);
+        EXPECT_EQ(db->spalten(u"lieferant_aenderungen"_s).size(), 9);
         EXPECT_EQ(db->abfrage(u"SELECT name FROM sqlite_master WHERE type = 'index' AND name IN "
                               "('idx_la_lieferant', 'idx_lae_lieferant')"_s)
                       .size(),
@@ -105,9 +106,73 @@ TEST(LieferantenDateien, NeueDateiHatAlleSpaltenUndTabellen)
     QTemporaryDir tmp;
     const auto db =
         Datenbank::oeffne(tmp.filePath(lieferantendb::dateiName), lieferantendb::schema());
-    EXPECT_EQ(db->version(), 10);
+    EXPECT_EQ(db->version(), 11);
     EXPECT_EQ(db->spalten(u"lieferanten"_s), lieferantendb::lieferantenTabelle().spaltenNamen());
     EXPECT_EQ(db->spalten(u"lieferanten"_s).size(), 81);
-    EXPECT_EQ(db->spalten(u"lieferant_aktivitaeten"_s).size(), 13);
-    EXPECT_EQ(db->spalten(u"lieferant_aenderungen"_s).size(), 8);
+    // the stored 13 and 8 columns and the mark of rows already sent
+    EXPECT_EQ(db->spalten(u"lieferant_aktivitaeten"_s).size(), 14);
+    EXPECT_EQ(db->spalten(u"lieferant_aenderungen"_s).size(), 9);
+}
+
+// The journal of a version-10 file reads as that version wrote it, every row unsent: the next
+// sync of its owner sends them below the supplier, each as its own document, and marks them;
+// the next start reads the same rows.
+TEST(LieferantenDateien, JournalEinerAltenDateiGehtMitDemNaechstenSync)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(lieferantendb::dateiName);
+    ASSERT_TRUE(
+        QFile::copy(testDatei(u"lieferanten/torvalumen_artikel_v10_mit_journal.db"_s), pfad));
+    QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
+    const auto leseJournal = [](LieferantenStore &store) {
+        QStringList zeilen;
+        for (const auto &a : store.aktivitaetenFuerLieferant(u"L10"_s))
+            zeilen << a.id + u'|' + a.beschreibung + u'|' + a.datum.toString(Qt::ISODate) + u'|'
+                    + a.nutzerName.value_or(QString());
+        for (const auto &e : store.aenderungenFuerLieferant(u"L10"_s))
+            zeilen << e.id + u'|' + e.feld + u'|' + e.alterWert + u'|' + e.neuerWert;
+        return zeilen;
+    };
+    const QStringList erwartet {
+        u"A1|Preise für LED-Panels angefragt|2024-06-03T10:15:00|Anna Alt"_s,
+        u"C2|Mindestbestellwert|0.00 €|50.00 €"_s,
+        u"C1|angelegt||Elektro Nord v10"_s,
+    };
+    ProtokollDokumente dokumente;
+    TestUhr uhr {QDateTime(QDate(2026, 1, 15), QTime(9, 0))};
+    const auto nutzer = [] { return BereichsNutzer {u"U1"_s, {}, {}}; };
+    {
+        const auto db = Datenbank::oeffne(pfad, lieferantendb::schema());
+        BereichsStore<LieferantModel> bereich(LieferantenStore::art(),
+                                              {*db, dokumente, uhr, nutzer});
+        LieferantenStore store({bereich, nutzer, {}});
+        bereich.ladeJetzt();
+        EXPECT_EQ(leseJournal(store), erwartet);
+        EXPECT_EQ(db->abfrage(u"SELECT id FROM lieferant_aktivitaeten WHERE hochgeladen = 0 UNION "
+                              "ALL SELECT id FROM lieferant_aenderungen WHERE hochgeladen = 0"_s)
+                      .size(),
+                  3);
+
+        cloudtest::warte(store.synchronisiere());
+        for (const QString &unter :
+             {u"aktivitaeten/A1"_s, u"aenderungen/C1"_s, u"aenderungen/C2"_s}) {
+            SCOPED_TRACE(unter.toStdString());
+            ASSERT_TRUE(cloudtest::warteBisHoechstens(
+                [&] { return dokumente.daten(u"lieferanten/L10/"_s + unter).has_value(); }));
+        }
+        EXPECT_EQ(
+            dokumente.daten(u"lieferanten/L10/aenderungen/C2"_s)->value(u"neuerWert"_s).textOder(),
+            u"50.00 €"_s);
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return db->abfrage(
+                         u"SELECT id FROM lieferant_aktivitaeten WHERE hochgeladen = 1 "
+                         "UNION ALL SELECT id FROM lieferant_aenderungen WHERE hochgeladen = 1"_s)
+                       .size()
+                == 3;
+        }));
+    }
+    const auto db = Datenbank::oeffne(pfad, lieferantendb::schema());
+    BereichsStore<LieferantModel> bereich(LieferantenStore::art(), {*db, dokumente, uhr, nutzer});
+    LieferantenStore store({bereich, nutzer, {}});
+    EXPECT_EQ(leseJournal(store), erwartet);
 }

@@ -2,13 +2,18 @@
 
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
+#include "models/firma/RechteMatrix.h"
+#include "models/firma/RechteSet.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/firma/ProtokollDokumente.h"
 #include "provider/lieferanten/LieferantenDatenbank.h"
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -50,9 +55,33 @@ QString fehlerVon(QFuture<void> f)
     return {};
 }
 
+// The journal rows of `tabelle` the cloud is not known to hold.
+qsizetype ungesendet(Datenbank &db, const QString &tabelle)
+{
+    return db.abfrage(u"SELECT id FROM "_s + tabelle + u" WHERE hochgeladen = 0"_s).size();
+}
+
+// Whether the cloud was asked anything about `teil`, alone or in a batch, since `abStapel`.
+bool gefragt(const ProtokollDokumente &d, const QString &teil, qsizetype abStapel = 0)
+{
+    const auto nennt = [&](const QString &z) { return z.contains(teil); };
+    const QList<QStringList> &stapel = d.stapel();
+    return std::any_of(d.protokoll().cbegin(), d.protokoll().cend(), nennt)
+        || std::any_of(stapel.cbegin() + abStapel, stapel.cend(), [&](const QStringList &pfade) {
+               return std::any_of(pfade.cbegin(), pfade.cend(), nennt);
+           });
+}
+
+void lasseAntwortenEin()
+{
+    (void)cloudtest::warteBisHoechstens([] { return false; }, std::chrono::milliseconds(300));
+}
+
 } // namespace lieferantenstoretest
 
 using lieferantenstoretest::fehlerVon;
+using lieferantenstoretest::gefragt;
+using lieferantenstoretest::ungesendet;
 
 // A new supplier carries its owner and the company key and goes to the cloud; every write asks
 // the supplier module's right, and a refusal changes nothing.
@@ -227,4 +256,163 @@ TEST(LieferantenStore, AktivitaetenSpeichernUndLesen)
     EXPECT_EQ(mitAlter.last().typ, AktivitaetTyp::sonstiges);
     EXPECT_TRUE(mitAlter.last().anhaenge.isEmpty());
     EXPECT_EQ(mitAlter.last().beschreibung, u"alt"_s);
+}
+
+// A journal row the cloud did not take when it was made, written signed out or while the
+// connection was gone, goes with the next sync below the supplier and below its company copy,
+// and is marked sent; a sync after that sends no row again.
+TEST(LieferantenStore, JournalOhneCloudGehtMitDemNaechstenSync)
+{
+    for (const bool abgemeldet : {true, false}) {
+        SCOPED_TRACE(abgemeldet ? "abgemeldet" : "ohne Verbindung");
+        lieferantenstoretest::Umgebung u;
+        u.nutzer.firmaId = u"F1"_s;
+        if (abgemeldet)
+            u.nutzer.uid.clear();
+        else
+            u.dokumente.stoerung = [](const QString &) {
+                return std::optional(CloudFehler(u"unavailable"_s, u"offline"_s));
+            };
+        const LieferantModel l = u.neu(u"Elektro Groß AG"_s);
+        cloudtest::warte(u.store.hinzufuegen(l));
+        const auto anruf = LieferantAktivitaetModel::neu(u"Liefertermin bestätigt"_s,
+                                                         std::nullopt,
+                                                         l.id,
+                                                         std::nullopt,
+                                                         std::nullopt,
+                                                         AktivitaetTyp::anruf,
+                                                         u.uhr.jetzt());
+        cloudtest::warte(u.store.aktivitaetHinzufuegen(anruf));
+        lieferantenstoretest::lasseAntwortenEin();
+        EXPECT_EQ(ungesendet(*u.db, u"lieferant_aktivitaeten"_s), 1);
+        EXPECT_EQ(ungesendet(*u.db, u"lieferant_aenderungen"_s), 1);
+
+        u.nutzer.uid = u"U1"_s;
+        u.dokumente.stoerung = {};
+        cloudtest::warte(u.store.synchronisiere());
+        const QString angelegt =
+            l.id + u"/aenderungen/"_s + u.store.aenderungenFuerLieferant(l.id).front().id;
+        const QString aktivitaet = l.id + u"/aktivitaeten/"_s + anruf.id;
+        for (const QString &unter : {angelegt, aktivitaet})
+            for (const QString &vor : {u"lieferanten/"_s, u"firmen/F1/lieferanten/"_s}) {
+                SCOPED_TRACE((vor + unter).toStdString());
+                ASSERT_TRUE(cloudtest::warteBisHoechstens(
+                    [&] { return u.dokumente.daten(vor + unter).has_value(); }));
+            }
+        EXPECT_EQ(
+            u.dokumente.daten(u"lieferanten/"_s + aktivitaet)->value(u"beschreibung"_s).textOder(),
+            u"Liefertermin bestätigt"_s);
+        EXPECT_FALSE(u.dokumente.daten(u"lieferanten/"_s + aktivitaet)->contains(u"hochgeladen"_s));
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return ungesendet(*u.db, u"lieferant_aktivitaeten"_s) == 0
+                && ungesendet(*u.db, u"lieferant_aenderungen"_s) == 0;
+        }));
+
+        u.dokumente.protokollLeeren();
+        const qsizetype stapel = u.dokumente.stapel().size();
+        cloudtest::warte(u.store.synchronisiere());
+        lieferantenstoretest::lasseAntwortenEin();
+        EXPECT_FALSE(gefragt(u.dokumente, u"/aktivitaeten/"_s, stapel))
+            << u.dokumente.protokoll().join(u'\n').toStdString();
+        EXPECT_FALSE(gefragt(u.dokumente, u"/aenderungen/"_s, stapel));
+    }
+}
+
+// Rows the cloud refuses stay unsent in the file, but no later sync of this run asks again;
+// a refused batch is tried row by row, so the row the cloud takes is not held back.
+TEST(LieferantenStore, AbgelehntesJournalWirdNichtEndlosWiederholt)
+{
+    lieferantenstoretest::Umgebung u;
+    const LieferantModel l = u.neu(u"Licht & Co"_s);
+    cloudtest::warte(u.store.hinzufuegen(l));
+    cloudtest::warte(u.store.synchronisiere());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return ungesendet(*u.db, u"lieferant_aenderungen"_s) == 0; }));
+    // the journal's writes get lost on the way
+    u.dokumente.stoerung = [](const QString &z) {
+        return z.contains(u"/aktivitaeten/"_s) || z.contains(u"/aenderungen/"_s)
+            ? std::optional(CloudFehler(u"unavailable"_s, u"offline"_s))
+            : std::nullopt;
+    };
+    const auto anruf = LieferantAktivitaetModel::neu(u"Rückruf"_s,
+                                                     std::nullopt,
+                                                     l.id,
+                                                     std::nullopt,
+                                                     std::nullopt,
+                                                     AktivitaetTyp::anruf,
+                                                     u.uhr.jetzt());
+    cloudtest::warte(u.store.aktivitaetHinzufuegen(anruf));
+    u.uhr.vorspulen(60'000);
+    cloudtest::warte(u.store.aktualisieren(l.id, [](LieferantModel &x) { x.notizen = u"neu"_s; }));
+    lieferantenstoretest::lasseAntwortenEin();
+    ASSERT_EQ(ungesendet(*u.db, u"lieferant_aktivitaeten"_s), 1);
+    ASSERT_EQ(ungesendet(*u.db, u"lieferant_aenderungen"_s), 1);
+
+    // the cloud refuses the activity, and with it every batch that holds it
+    const QString aktivitaet = l.id + u"/aktivitaeten/"_s + anruf.id;
+    u.dokumente.stoerung = [aktivitaet](const QString &z) {
+        return z == u"stapel"_s || z.contains(aktivitaet)
+            ? std::optional(CloudFehler(u"permission-denied"_s, u"Kein Schreibzugriff"_s))
+            : std::nullopt;
+    };
+    cloudtest::warte(u.store.synchronisiere());
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return ungesendet(*u.db, u"lieferant_aenderungen"_s) == 0; }));
+    EXPECT_TRUE(gefragt(u.dokumente, u"setze lieferanten/"_s + aktivitaet));
+    lieferantenstoretest::lasseAntwortenEin();
+    EXPECT_FALSE(u.dokumente.daten(u"lieferanten/"_s + aktivitaet));
+
+    for (int runde = 0; runde < 2; ++runde) {
+        u.dokumente.protokollLeeren();
+        const qsizetype stapel = u.dokumente.stapel().size();
+        cloudtest::warte(u.store.synchronisiere());
+        lieferantenstoretest::lasseAntwortenEin();
+        EXPECT_FALSE(gefragt(u.dokumente, aktivitaet, stapel))
+            << u.dokumente.protokoll().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(ungesendet(*u.db, u"lieferant_aktivitaeten"_s), 1);
+    EXPECT_EQ(u.store.aktivitaetenFuerLieferant(l.id), QList<LieferantAktivitaetModel> {anruf});
+}
+
+// Another member's supplier of the company: its journal goes to the cloud when this user may
+// change the company's suppliers, as the supplier does; with the right to view only the rows
+// stay on this device, unsent, and no sync asks the cloud to take them.
+TEST(LieferantenStore, JournalFolgtDemRechtAmLieferanten)
+{
+    for (const bool bearbeiten : {true, false}) {
+        SCOPED_TRACE(bearbeiten ? "bearbeiten" : "nur ansehen");
+        lieferantenstoretest::Umgebung u;
+        u.nutzer.firmaId = u"F1"_s;
+        u.nutzer.rechte = RechteMatrix {
+            {Modul::lieferanten,
+             bearbeiten ? RechteSet::ansehenUndBearbeiten() : RechteSet::nurAnsehen()}};
+        LieferantModel l = u.neu(u"Elektro Groß AG"_s);
+        l.eigentuemerId = u"U2"_s;
+        cloudtest::warte(u.store.hinzufuegen(l));
+        ASSERT_TRUE(u.store.lieferant(l.id));
+        const auto anruf = LieferantAktivitaetModel::neu(u"Preise angefragt"_s,
+                                                         std::nullopt,
+                                                         l.id,
+                                                         std::nullopt,
+                                                         std::nullopt,
+                                                         AktivitaetTyp::anruf,
+                                                         u.uhr.jetzt());
+        cloudtest::warte(u.store.aktivitaetHinzufuegen(anruf));
+        cloudtest::warte(u.store.synchronisiere());
+        const QString journal = u"lieferanten/"_s + l.id + u"/a"_s;
+        if (bearbeiten) {
+            EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+                return ungesendet(*u.db, u"lieferant_aktivitaeten"_s) == 0
+                    && ungesendet(*u.db, u"lieferant_aenderungen"_s) == 0;
+            }));
+            EXPECT_TRUE(
+                u.dokumente.daten(u"lieferanten/"_s + l.id + u"/aktivitaeten/"_s + anruf.id));
+            continue;
+        }
+        lieferantenstoretest::lasseAntwortenEin();
+        EXPECT_FALSE(gefragt(u.dokumente, journal))
+            << u.dokumente.protokoll().join(u'\n').toStdString();
+        EXPECT_EQ(ungesendet(*u.db, u"lieferant_aktivitaeten"_s), 1);
+        EXPECT_EQ(ungesendet(*u.db, u"lieferant_aenderungen"_s), 1);
+    }
 }

@@ -8,6 +8,7 @@
 #include "models/kunden/KundeModel.h"
 #include "models/lieferanten/LieferantAktivitaetModel.h"
 #include "models/lieferanten/LieferantModel.h"
+#include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
@@ -19,6 +20,7 @@
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/bereich/BereichsStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmaStore.h"
 #include "provider/firma/FirmenAdminStore.h"
@@ -287,4 +289,66 @@ TEST_P(FirmenLesenNachRechten, MitgliedMitRechtBearbeitenSchreibtDasJournalDesIn
                       .textOder(),
                   u"Liefertermin bestätigt"_s);
     }
+}
+
+// A journal row Max's computer holds and the cloud does not (written before his rights let it
+// go, or lost on the way) waits while he may only view the owner's supplier: his rounds ask the
+// cloud nothing it would refuse. Once he may change suppliers, his next round brings the row
+// below the supplier and below its company copy, and marks it sent.
+TEST_P(FirmenLesenNachRechten, UngesendetesJournalDesMitgliedsGehtMitDemRechtZuAendern)
+{
+    LieferantenStore &lieferantenChef = chef->lieferanten().liste();
+    cloudtest::warte(lieferantenChef.hinzufuegen(
+        LieferantModel::neu(u"Elektro Groß AG"_s, false, chef->uhr().jetzt())));
+    cloudtest::warte(lieferantenChef.synchronisiere());
+    ASSERT_EQ(lieferantenChef.liste().size(), 1);
+    const QString lieferantId = lieferantenChef.liste().front().id;
+    bool gesetzt = false;
+    chef->firma().admin().slotRechtSetzen(
+        schluessel, Modul::lieferanten, Recht::ansehen, 1, true, [&](const auto &fehler) {
+            EXPECT_FALSE(fehler);
+            gesetzt = true;
+        });
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return gesetzt; }));
+    max->syncs().kurzSyncAusfuehren();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return max->firma().rechte().modulSichtbar(Modul::lieferanten); }));
+    LieferantenStore &lieferantenMax = max->lieferanten().liste();
+    cloudtest::warte(lieferantenMax.synchronisiere());
+    ASSERT_EQ(lieferantenMax.liste().size(), 1);
+
+    Datenbank &db = lieferantenMax.store().datenbank();
+    db.ausfuehren(u"INSERT INTO lieferant_aktivitaeten (id, lieferantId, typ, datum, beschreibung, "
+                  "nutzerName) VALUES ('A-MAX', ?, 'anruf', '2027-01-04T08:00:00.000', "
+                  "'Liefertermin bestätigt', 'Max Monteur')"_s,
+                  {lieferantId});
+    const auto gesendet = [&db] {
+        return db.eine(u"SELECT hochgeladen FROM lieferant_aktivitaeten WHERE id = 'A-MAX'"_s)
+            ->value(u"hochgeladen"_s)
+            .toInt();
+    };
+    const QString unter = u"lieferanten/"_s + lieferantId + u"/aktivitaeten/A-MAX"_s;
+    const QString kopie = u"firmen/"_s + chef->firma().firma().firmaId() + u'/' + unter;
+    {
+        logbuch::Mitschnitt log;
+        vollSync(*max);
+        (void)cloudtest::warteBisHoechstens([] { return false; }, std::chrono::milliseconds(1500));
+        for (const QString &zeile : log.zeilen())
+            EXPECT_FALSE(zeile.contains(u"permission-denied"_s)) << zeile.toStdString();
+    }
+    EXPECT_FALSE(cloudtest::warte(chef->dokumente().lies(unter)).existiert);
+    EXPECT_EQ(gesendet(), 0);
+
+    gibRechte(Modul::lieferanten);
+    vollSync(*max);
+    for (const QString &pfad : {unter, kopie}) {
+        SCOPED_TRACE(pfad.toStdString());
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return cloudtest::warte(chef->dokumente().lies(pfad)).existiert; }));
+        EXPECT_EQ(cloudtest::warte(chef->dokumente().lies(pfad))
+                      .daten.value(u"beschreibung"_s)
+                      .textOder(),
+                  u"Liefertermin bestätigt"_s);
+    }
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return gesendet() == 1; }));
 }
