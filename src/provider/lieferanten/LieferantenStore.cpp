@@ -275,22 +275,13 @@ void LieferantenStore::sendeOffene()
         if (bereich::darfHochladen(m_dienste.store.art(), l, n))
             beschreibbar.insert(l.id);
     QList<ZeilenVersand::Zeile> zeilen;
-    for (const auto &a : aktivitaeten)
-        if (beschreibbar.contains(a.lieferantId))
-            zeilen << unterSatz(n,
-                                a.lieferantId,
-                                sammlungen::aktivitaeten,
-                                t.aktivitaeten.tabelle.tabelle,
-                                a.id,
-                                json::schreibe(a));
-    for (const auto &e : aenderungen)
-        if (beschreibbar.contains(e.lieferantId))
-            zeilen << unterSatz(n,
-                                e.lieferantId,
-                                sammlungen::aenderungen,
-                                t.aenderungen.tabelle.tabelle,
-                                e.id,
-                                json::schreibe(e));
+    const auto nimm = [&](const auto &saetze, const auto &sammlung, const auto &tabelle) {
+        for (const auto &s : saetze)
+            if (beschreibbar.contains(s.lieferantId))
+                zeilen << unterSatz(n, s.lieferantId, sammlung, tabelle, s.id, json::schreibe(s));
+    };
+    nimm(aktivitaeten, sammlungen::aktivitaeten, t.aktivitaeten.tabelle.tabelle);
+    nimm(aenderungen, sammlungen::aenderungen, t.aenderungen.tabelle.tabelle);
     m_versand.sende(zeilen, zeilenJeStapel);
 }
 
