@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace auftraglisteseitetest {
@@ -390,11 +391,15 @@ TEST(AuftragSeiten, SchreibenErstMitEigenerSperre)
 
     u.zeige(seite, 1100, 800);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return sperre->zustand().hatLock; }));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
-        return seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->isVisibleTo(seite);
-    }));
-    EXPECT_TRUE(seite->findChild<QWidget *>(u"eigenerLockIndikator"_s)->isVisibleTo(seite));
-    EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisibleTo(seite));
+    // the bar and the actions follow the lock's answer each on its own signal: both are waited for
+    const auto sichtbar = [seite](const QString &name) {
+        const QList<QWidget *> teile = seite->findChildren<QWidget *>(name);
+        return std::any_of(
+            teile.cbegin(), teile.cend(), [seite](QWidget *w) { return w->isVisibleTo(seite); });
+    };
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return sichtbar(u"auftragBearbeiten"_s); }));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return sichtbar(u"eigenerLockIndikator"_s); }));
+    EXPECT_TRUE(sichtbar(u"auftragLieferschein"_s));
     alKlicke(seite->findChild<QPushButton *>(u"auftragRechnung"_s));
     EXPECT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return u.kontext->rechnungen().liste().liste().size() == 1; }));
