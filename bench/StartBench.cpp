@@ -120,7 +120,6 @@ struct StartBenchUmgebung
                                                                            d.rechte,
                                                                            *aufgaben,
                                                                            d.mahnPruefung,
-                                                                           d.backup,
                                                                            d.uhr,
                                                                            d.urlOeffner,
                                                                            d.dokumente,

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -38,22 +39,33 @@ QString isoZeit(const QDateTime &t)
     return t.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
 }
 
+QStringList leuchtenIdsVon(std::span<const ProjektModel> projekte)
+{
+    QStringList ids;
+    QSet<QString> gesehen;
+    for (const ProjektModel &p : projekte)
+        for (const auto &g : p.grundstuecke)
+            for (const auto &b : g.gebaeude)
+                for (const auto &e : b.etagen)
+                    for (const auto &r : e.raeume)
+                        for (const auto &l : r.leuchten)
+                            if (!l.leuchtenId.isEmpty() && !gesehen.contains(l.leuchtenId)) {
+                                gesehen.insert(l.leuchtenId);
+                                ids.append(l.leuchtenId);
+                            }
+    return ids;
+}
+
 } // namespace
 
 QStringList verwendeteLeuchtenIds(const ProjektModel &projekt)
 {
-    QStringList ids;
-    QSet<QString> gesehen;
-    for (const auto &g : projekt.grundstuecke)
-        for (const auto &b : g.gebaeude)
-            for (const auto &e : b.etagen)
-                for (const auto &r : e.raeume)
-                    for (const auto &l : r.leuchten)
-                        if (!l.leuchtenId.isEmpty() && !gesehen.contains(l.leuchtenId)) {
-                            gesehen.insert(l.leuchtenId);
-                            ids.append(l.leuchtenId);
-                        }
-    return ids;
+    return leuchtenIdsVon(std::span(&projekt, 1));
+}
+
+QStringList verwendeteLeuchtenIds(const QList<ProjektModel> &projekte)
+{
+    return leuchtenIdsVon(std::span(projekte.constData(), size_t(projekte.size())));
 }
 
 json::Json projektDokument(const ProjektModel &projekt,

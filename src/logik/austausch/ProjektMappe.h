@@ -19,6 +19,8 @@ namespace austausch {
 
 // The luminaire type ids the project's placements use, in the order first met, empty ids left out.
 [[nodiscard]] QStringList verwendeteLeuchtenIds(const ProjektModel &projekt);
+// The same over several projects, each id once.
+[[nodiscard]] QStringList verwendeteLeuchtenIds(const QList<ProjektModel> &projekte);
 
 // {"version", "exportiertAm", "typ", "projekt", "leuchten"}, in this order.
 [[nodiscard]] json::Json projektDokument(const ProjektModel &projekt,

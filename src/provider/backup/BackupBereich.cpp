@@ -3,9 +3,10 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/Zahl.h"
+#include "logik/austausch/ProjektMappe.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Fortsetzung.h"
-#include "provider/backup/LeuchtenNachlader.h"
+#include "provider/leuchten/LeuchtenNachlader.h"
 
 #include <QPromise>
 #include <QSet>
@@ -102,23 +103,6 @@ QString wiederherstellText(const WiederherstellErgebnis &ergebnis)
     return text;
 }
 
-QStringList leuchtenIdsDerRaeume(const QList<ProjektModel> &projekte)
-{
-    QStringList ids;
-    QSet<QString> gesehen;
-    for (const ProjektModel &p : projekte)
-        for (const GrundstueckModel &g : p.grundstuecke)
-            for (const GebaeudeModel &b : g.gebaeude)
-                for (const EtageModel &e : b.etagen)
-                    for (const RaumModel &r : e.raeume)
-                        for (const LeuchtenInstanz &l : r.leuchten)
-                            if (!gesehen.contains(l.leuchtenId)) {
-                                gesehen.insert(l.leuchtenId);
-                                ids.append(l.leuchtenId);
-                            }
-    return ids;
-}
-
 QFuture<int>
 fuegeFehlendeHinzu(QObject *kontext, const QList<Datensatz> &datensaetze, QSet<QString> vorhanden)
 {
@@ -212,6 +196,9 @@ QFuture<BackupErgebnis> BackupBereich::sichern(const BackupService::ZielFrage &f
 
 QFuture<std::optional<BackupErgebnis>> BackupBereich::automatischSichern() const
 {
+    // before the profile is loaded a backup would hold an empty one in its place
+    if (!m_quellen.profil || !m_quellen.profil())
+        return QtFuture::makeReadyFuture(std::optional<BackupErgebnis>());
     bool faellig = false;
     try {
         faellig = m_dienst->pruefeObBackupFaellig();
@@ -296,7 +283,7 @@ BackupBereich::wiederherstellen(const BackupInhalt &inhalt,
         });
     }
     // Rooms of projects held already count too: their types may be what the library lacks.
-    const QStringList platzierteIds = backup::leuchtenIdsDerRaeume(inhalt.projekte);
+    const QStringList platzierteIds = austausch::verwendeteLeuchtenIds(inhalt.projekte);
     LeuchtenNachlader *nachlader = m_nachlader;
     if (nachlader && !platzierteIds.isEmpty())
         schritte.append([this, nachlader, platzierteIds, ergebnis]() -> QFuture<void> {

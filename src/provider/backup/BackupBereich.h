@@ -139,9 +139,9 @@ public:
 
     // With `frage` the user chooses the file; otherwise into the backup folder.
     [[nodiscard]] QFuture<BackupErgebnis> sichern(const BackupService::ZielFrage &frage = {}) const;
-    // The start-up check: writes a backup into the backup folder when one is due. A stored
-    // time of the last backup that cannot be read counts as due, so that it never stops the
-    // automatic backups; the new backup replaces it. None: nothing was due.
+    // The start-up check: writes a backup into the backup folder when one is due and a profile
+    // is loaded. A stored time of the last backup that cannot be read counts as due, so that it
+    // never stops the automatic backups; the new backup replaces it. None: nothing was written.
     [[nodiscard]] QFuture<std::optional<BackupErgebnis>> automatischSichern() const;
     // Adds the backup's projects, luminaires and area lists that are not held yet, in this
     // order, each awaited; the profile stays aside. Stops at the first refusal, keeping what
@@ -180,9 +180,6 @@ namespace backup {
 // The notice after a restore: "1 Projekt, 0 Leuchten, 2 Kunden und 0 Aufgaben importiert.",
 // followed by " 3 Leuchten aus Cloud-Katalog nachgeladen." when any came.
 [[nodiscard]] QString wiederherstellText(const WiederherstellErgebnis &ergebnis);
-
-// The luminaire ids the rooms of the projects place, each once, in the order met.
-[[nodiscard]] QStringList leuchtenIdsDerRaeume(const QList<ProjektModel> &projekte);
 
 using Schritt = std::function<QFuture<void>()>;
 // Runs the steps one after another on `kontext`'s thread; the first failure ends the run with

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "provider/backup/LeuchtenNachlader.h"
+#include "provider/leuchten/LeuchtenNachlader.h"
 
 #include <QByteArray>
 #include <QFuture>

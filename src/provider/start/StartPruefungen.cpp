@@ -2,41 +2,31 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
-#include "models/leuchte/LeuchteModel.h"
-#include "models/profil/NutzerprofilModel.h"
-#include "models/projekt/ProjektModel.h"
+#include "provider/backup/BackupBereich.h"
+#include "provider/backup/BackupService.h"
+
+#include <QFuture>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace start {
 
-bool backupFaellig(const BackupService &backup)
+void automatischesBackup(BackupBereich &backup)
 {
+    QFuture<std::optional<BackupErgebnis>> lauf;
     try {
-        return backup.pruefeObBackupFaellig();
+        lauf = backup.automatischSichern();
     } catch (const std::exception &e) {
-        logbuch::zeile(u"[Backup] Zeitpunkt des letzten Backups unlesbar, Backup fällig: "_s
-                       + fehlerText(e));
-        return true;
+        logbuch::zeile(u"[Backup] Automatisches Backup: "_s + fehlerText(e));
+        return;
     }
-}
-
-std::optional<QFuture<BackupErgebnis>>
-automatischesBackup(BackupService &backup,
-                    const std::optional<NutzerprofilModel> &profil,
-                    const QList<ProjektModel> &projekte,
-                    const QList<LeuchteModel> &leuchten)
-{
-    if (!profil || !backupFaellig(backup))
-        return std::nullopt;
-    BackupDaten daten;
-    for (const LeuchteModel &l : leuchten)
-        if (!l.isStandard)
-            daten.leuchten.append(l);
-    daten.nutzerprofil = *profil;
-    daten.projekte = projekte;
-    daten.ordner = backup.ladeBackupOrdner();
-    return backup.erstelleBackup(daten);
+    lauf.then([](const std::optional<BackupErgebnis> &e) {
+        if (e && !e->erfolg)
+            logbuch::zeile(u"[Backup] Automatisches Backup: "_s
+                           + e->fehler.value_or(u"unbekannter Fehler"_s));
+    });
 }
 
 } // namespace start

@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/json/Schema.h"
 #include "models/kunden/KundeModel.h"
+#include "models/profil/NutzerprofilModel.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Geheimnisspeicher.h"
 #include "plattform/TestUhr.h"
@@ -10,11 +11,11 @@
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
 #include "provider/backup/AufgabenSicherung.h"
-#include "provider/backup/LeuchtenNachlader.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
+#include "provider/leuchten/LeuchtenNachlader.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
@@ -309,6 +310,54 @@ TEST(BackupBereich, AutomatischesBackupVollstaendigUndNieBlockiert)
     ASSERT_EQ(inhalt.teil(u"kunden"_s)->size(), 1u);
     EXPECT_EQ(json::lese<KundeModel>((*inhalt.teil(u"kunden"_s))[0]).firma, u"Seeblick"_s);
     EXPECT_FALSE(cloudtest::warte(u.backup().automatischSichern()));
+}
+
+// Written only when due and a profile is loaded; a stored time that cannot be read counts as
+// due instead of stopping the automatic backups for good.
+TEST(BackupBereich, AutomatischNurWennFaelligUndProfilDa)
+{
+    struct Fall
+    {
+        const char *titel;
+        BackupIntervall intervall;
+        std::optional<QString> letzter;
+        bool profil;
+        bool geschrieben;
+    };
+    const Fall faelle[] = {
+        {"täglich, noch keins", BackupIntervall::taeglich, std::nullopt, true, true},
+        {"täglich, ohne Profil", BackupIntervall::taeglich, std::nullopt, false, false},
+        {"nur von Hand", BackupIntervall::manuell, std::nullopt, true, false},
+        {"täglich, eben erst", BackupIntervall::taeglich, u"2025-03-07T07:30:00"_s, true, false},
+        {"täglich, Zeit unlesbar", BackupIntervall::taeglich, u"gestern"_s, true, true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.titel);
+        BackupFreierBereich u;
+        u.projekte = {backupProjektMitLeuchten(u"schule"_s, {})};
+        std::optional<NutzerprofilModel> profil;
+        if (f.profil) {
+            profil = NutzerprofilModel {};
+            profil->name = u"Eva Huber"_s;
+        }
+        u.bereich.setzeProfilQuelle([profil] { return profil; });
+        u.bereich.dienst().speichereIntervall(f.intervall);
+        if (f.letzter)
+            u.einstellungen.setzeText(u"backup_letzter"_s, *f.letzter);
+
+        const std::optional<BackupErgebnis> e = cloudtest::warte(u.bereich.automatischSichern());
+        EXPECT_EQ(e.has_value(), f.geschrieben);
+        const auto liste = u.bereich.dienst().ladeBackupListe();
+        EXPECT_EQ(liste.size(), f.geschrieben ? 1 : 0);
+        if (!e || liste.isEmpty())
+            continue;
+        EXPECT_TRUE(e->erfolg) << e->fehler.value_or(QString()).toStdString();
+        const BackupInhalt inhalt = u.bereich.dienst().ladeBackupInhalt(liste[0].pfad);
+        ASSERT_EQ(inhalt.projekte.size(), 1);
+        EXPECT_EQ(inhalt.projekte[0].id, u"schule"_s);
+        ASSERT_TRUE(inhalt.nutzerprofil);
+        EXPECT_EQ(inhalt.nutzerprofil->name, u"Eva Huber"_s);
+    }
 }
 
 // The reset removes nothing while a store it must empty has not joined; with it, the

@@ -6,7 +6,7 @@
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
 #include "provider/AppKontext.h"
-#include "provider/backup/IfcLeser.h"
+#include "provider/austausch/IfcLeser.h"
 
 #include <functional>
 #include <memory>

@@ -16,8 +16,8 @@
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/daten/IfcVorschauDialog.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/austausch/IfcImport.h"
 #include "provider/backup/BackupBereich.h"
-#include "provider/backup/IfcImport.h"
 
 #include <QComboBox>
 #include <QDir>

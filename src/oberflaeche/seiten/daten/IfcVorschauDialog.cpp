@@ -2,7 +2,7 @@
 
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "provider/backup/IfcImport.h"
+#include "provider/austausch/IfcImport.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

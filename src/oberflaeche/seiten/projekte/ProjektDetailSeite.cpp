@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "logik/austausch/ProjektMappe.h"
 #include "logik/projektseiten/ErgebnisUebersicht.h"
 #include "logik/projektseiten/GebaeudeAnlage.h"
 #include "logik/projektseiten/ProjektListenLogik.h"
@@ -39,10 +40,9 @@
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
-#include "provider/backup/BackupBereich.h"
-#include "provider/backup/LeuchtenNachlader.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/leuchten/LeuchtenNachlader.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/planerdoku/PlanerDokuStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -370,7 +370,7 @@ void ProjektDetailSeite::leuchtenNachladen()
     const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id);
     if (!p || !m_dienste.leuchtenNachlader)
         return;
-    const QStringList ids = backup::leuchtenIdsDerRaeume({*p});
+    const QStringList ids = austausch::verwendeteLeuchtenIds(*p);
     if (ids.isEmpty())
         return;
     QFuture<int> geholt;

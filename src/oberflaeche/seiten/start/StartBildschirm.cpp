@@ -1,6 +1,5 @@
 #include "oberflaeche/seiten/start/StartBildschirm.h"
 
-#include "kern/Log.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -17,11 +16,9 @@
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
-#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/start/StartNachbarn.h"
-#include "provider/start/StartPruefungen.h"
 #include "provider/start/StartRegeln.h"
 
 #include <QFutureWatcher>
@@ -553,17 +550,9 @@ void StartBildschirm::zeigeErgebnis(const SyncErgebnis &ergebnis)
 
 void StartBildschirm::startPruefungen()
 {
+    if (m_dienste.automatischesBackup)
+        m_dienste.automatischesBackup();
     const std::optional<NutzerprofilModel> &profil = m_dienste.konto.nutzerprofil().profil();
-    try {
-        // The result is not shown here; the backup page lists the files.
-        (void)start::automatischesBackup(m_dienste.backup,
-                                         profil,
-                                         m_dienste.projekte.liste(),
-                                         m_dienste.leuchten ? m_dienste.leuchten->liste()
-                                                            : QList<LeuchteModel> {});
-    } catch (const std::exception &e) {
-        logbuch::zeile(u"[Backup] Automatisches Backup: "_s + QString::fromUtf8(e.what()));
-    }
     try {
         (void)m_dienste.mahnPruefung.pruefeUndBenachrichtige(profil);
     } catch (...) {

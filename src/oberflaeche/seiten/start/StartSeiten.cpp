@@ -15,13 +15,10 @@
 #include "provider/artikel/ArtikelBereich.h"
 #include "provider/aufgaben/AufgabenBereich.h"
 #include "provider/auftraege/AuftraegeBereich.h"
-#include "provider/backup/BackupService.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/lager/BestellungListeNotifier.h"
 #include "provider/lager/LagerBereich.h"
-#include "provider/leuchten/LeuchtenBibliothek.h"
-#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/meinprofil/MeinProfilStore.h"
 #include "provider/planerdoku/PlanerDokuBereich.h"
 #include "provider/planerdoku/PlanerDokuSync.h"
@@ -29,6 +26,7 @@
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/rechnungen/RechnungsMahnPruefung.h"
 #include "provider/start/StartNachbarn.h"
+#include "provider/start/StartPruefungen.h"
 #include "provider/start/VertriebsNachbarn.h"
 #include "provider/sync/VollSync.h"
 
@@ -50,8 +48,6 @@ StartSeitenModul::StartSeitenModul(AppKontext &kontext,
                                                      &kontext.lager(),
                                                      &kontext.artikel().store(),
                                                      &kontext.aufgaben().store()))
-    , m_backup(std::make_unique<BackupService>(
-          kontext.einstellungen(), kontext.uhr(), kontext.pfade().dokumente))
 {
     AppKontext *k = &kontext;
     static_cast<VertriebsNachbarn &>(*m_nachbarn).ungeleseneDurch(ungelesen);
@@ -66,7 +62,6 @@ StartSeitenModul::StartSeitenModul(AppKontext &kontext,
         kontext.firma().rechte(),
         *m_nachbarn,
         kontext.rechnungen().mahnPruefung(),
-        *m_backup,
         kontext.uhr(),
         urlOeffner,
         kontext.dokumente(),
@@ -75,7 +70,7 @@ StartSeitenModul::StartSeitenModul(AppKontext &kontext,
             return k->dokumente().beobachteSynchron(kontext, std::move(imTakt), std::move(fehler));
         },
         kontext.pfade().dokumente,
-        &kontext.leuchten().store(),
+        [k] { start::automatischesBackup(k->backup()); },
     });
 }
 

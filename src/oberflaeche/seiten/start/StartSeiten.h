@@ -25,7 +25,6 @@ public:
 
 private:
     std::unique_ptr<StartNachbarn> m_nachbarn;
-    std::unique_ptr<BackupService> m_backup;
     std::unique_ptr<StartSeitenDienste> m_dienste;
 };
 

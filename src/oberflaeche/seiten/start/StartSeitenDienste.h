@@ -8,11 +8,9 @@
 
 #include <functional>
 
-class BackupService;
 class Dokumente;
 class KontoBereich;
 class KundenListeNotifier;
-class LeuchtenStore;
 class MahnPruefung;
 class ProjektListeNotifier;
 class RechteStore;
@@ -29,7 +27,6 @@ struct StartSeitenDienste
     RechteStore &rechte;
     StartNachbarn &nachbarn;
     MahnPruefung &mahnPruefung;
-    BackupService &backup;
     Uhr &uhr;
     UrlOeffner &urlOeffner;
     Dokumente &dokumente;
@@ -39,6 +36,6 @@ struct StartSeitenDienste
     SyncIndikatorZustand::Anmelden synchronAnmelden;
     // where an error report is saved when no mail program takes it
     QString berichtOrdner;
-    // the luminaires, whose own ones the automatic backup keeps; none: it keeps none
-    const LeuchtenStore *leuchten = nullptr;
+    // the automatic backup check after the first frame; none: no backup
+    std::function<void()> automatischesBackup {};
 };

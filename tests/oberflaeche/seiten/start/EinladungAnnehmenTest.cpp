@@ -97,7 +97,6 @@ TEST(EinladungAnnehmen, ProjektStehtSofortInDerListe)
         d.rechte,
         d.nachbarn,
         d.mahnPruefung,
-        d.backup,
         d.uhr,
         d.urlOeffner,
         d.dokumente,

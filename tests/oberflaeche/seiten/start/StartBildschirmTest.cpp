@@ -3,6 +3,8 @@
 #include "../../FensterBlaettern.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Schema.h"
+#include "models/kunden/KundeModel.h"
 #include "oberflaeche/seiten/start/KachelRaster.h"
 #include "oberflaeche/seiten/start/SyncErgebnisDialog.h"
 #include "oberflaeche/seiten/start/ToolKachel.h"
@@ -11,6 +13,12 @@
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/angebote/AuftragsAblage.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/backup/BackupBereich.h"
+#include "provider/backup/BackupService.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/start/StartNachbarn.h"
 #include "provider/sync/SyncRegister.h"
 
@@ -20,6 +28,7 @@
 #include <QMenu>
 #include <QPromise>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -62,7 +71,6 @@ struct StartUmgebung
             d.rechte,
             d.nachbarn,
             mahn,
-            d.backup,
             d.uhr,
             d.urlOeffner,
             d.dokumente,
@@ -326,6 +334,33 @@ TEST(StartBildschirm, PruefungenEinmalNachDemErstenBild)
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     EXPECT_EQ(s.mahn.aufrufe, 1);
+    delete seite;
+}
+
+// The automatic backup after the first frame is the one the backup page makes: with the
+// customers; the start screen kept a backup service of its own that knew no area's list.
+TEST(StartBildschirm, AutomatischesBackupHaeltDieKunden)
+{
+    StartUmgebung s;
+    AppKontext &k = *s.u.kontext;
+    cloudtest::warte(k.kunden().liste().kundeHinzufuegen(
+        KundeModel::neu(u"K-1"_s, u"Seeblick GmbH"_s, k.uhr().jetzt())));
+    cloudtest::warteBis([&] { return k.konto().nutzerprofil().profil().has_value(); });
+    BackupService &dienst = k.backup().dienst();
+    QTemporaryDir ordner;
+    dienst.speichereBackupOrdner(ordner.path());
+    dienst.speichereIntervall(BackupIntervall::taeglich);
+
+    auto *seite = new StartBildschirm(s.u.startModul->dienste(), s.u.router.get());
+    s.u.zeige(seite, 1280, 800);
+    cloudtest::warteBis([&] { return !dienst.ladeBackupListe(ordner.path()).isEmpty(); });
+    const BackupInhalt inhalt =
+        dienst.ladeBackupInhalt(dienst.ladeBackupListe(ordner.path())[0].pfad);
+    ASSERT_FALSE(inhalt.fehler);
+    ASSERT_TRUE(inhalt.teil(u"kunden"_s));
+    ASSERT_EQ(inhalt.teil(u"kunden"_s)->size(), 1u);
+    EXPECT_EQ(json::lese<KundeModel>((*inhalt.teil(u"kunden"_s))[0]).firma, u"Seeblick GmbH"_s);
+    EXPECT_TRUE(inhalt.nutzerprofil);
     delete seite;
 }
 

@@ -1,4 +1,4 @@
-#include "provider/backup/IfcLeser.h"
+#include "provider/austausch/IfcLeser.h"
 
 #include "logik/austausch/IfcImport.h"
 #include "plattform/Uhr.h"

@@ -3,8 +3,8 @@
 #include <QFuture>
 #include <QStringList>
 
-// Brings luminaire types that restored projects place but the library lacks: the account's own
-// from its cloud copies, catalogue types from the cloud catalogue. The luminaire area fills it.
+// Brings luminaire types that restored or opened projects place but the library lacks: the
+// account's own from its cloud copies, catalogue types from the cloud catalogue.
 class LeuchtenNachlader
 {
 public:

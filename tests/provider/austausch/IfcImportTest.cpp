@@ -1,4 +1,4 @@
-#include "provider/backup/IfcImport.h"
+#include "provider/austausch/IfcImport.h"
 
 #include <gtest/gtest.h>
 

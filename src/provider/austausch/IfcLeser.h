@@ -1,6 +1,6 @@
 #pragma once
 
-#include "provider/backup/IfcImporter.h"
+#include "provider/austausch/IfcImporter.h"
 
 class Uhr;
 
