@@ -197,8 +197,11 @@ QFuture<BackupErgebnis> BackupService::erstelleBackup(const BackupDaten &daten,
                    if (fehler)
                        return gescheitert(*fehler);
                    try {
+                       // with its zone: the due check compares it with the clock, and a
+                       // wall-clock text would move by the offset when the device's zone
+                       // changes (an older text without zone still reads as local time)
                        m_einstellungen.setzeText(schluesselLetzter,
-                                                 zeit.toString(Qt::ISODateWithMs));
+                                                 zeit.toUTC().toString(Qt::ISODateWithMs));
                    } catch (const std::exception &e) {
                        return gescheitert(fehlerText(e));
                    }

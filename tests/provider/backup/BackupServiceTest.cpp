@@ -74,7 +74,10 @@ TEST(BackupService, SchreibenUndZuruecklesen)
     EXPECT_EQ(QFile::permissions(erwartet) & 0x0077, QFile::Permissions());
     EXPECT_TRUE(QFile::permissions(erwartet).testFlag(QFile::ReadOwner));
     EXPECT_FALSE(e.cloud);
-    EXPECT_EQ(u.dienst.ladeLetztesBackupDatum(), u"2025-03-07T08:15:02.000"_s);
+    // the due check compares it with the clock: one instant in every zone, written in UTC
+    const QString letzter = u.dienst.ladeLetztesBackupDatum().value_or(QString());
+    EXPECT_TRUE(letzter.endsWith(u'Z')) << letzter.toStdString();
+    EXPECT_EQ(QDateTime::fromString(letzter, Qt::ISODateWithMs), u.uhr.jetzt());
 
     int code = 0;
     zip_t *archiv =
