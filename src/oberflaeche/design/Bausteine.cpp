@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,11 +20,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSize>
 #include <QSizePolicy>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +36,34 @@ namespace {
 // Buttons a finger or a hurried mouse hits.
 constexpr int knopfMindestHoehe = 48;
 constexpr int knopfSymbolGroesse = 20;
+
+// The chosen segment draws its label bold: it asks for the room of the bold label whatever its
+// state, so a segment sized by its own hint (a row of chips) neither cuts its chosen label nor
+// changes its width when chosen.
+class SegmentKnopf final : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        return mitFetterBeschriftung(QPushButton::sizeHint());
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        return mitFetterBeschriftung(QPushButton::minimumSizeHint());
+    }
+
+private:
+    [[nodiscard]] QSize mitFetterBeschriftung(QSize groesse) const
+    {
+        QFont fett = font();
+        fett.setWeight(QFont::Bold);
+        const int mehr =
+            QFontMetrics(fett).horizontalAdvance(text()) - fontMetrics().horizontalAdvance(text());
+        groesse.rwidth() += std::max(0, mehr);
+        return groesse;
+    }
+};
 
 } // namespace
 
@@ -360,7 +392,7 @@ void setzeKonturTon(QPushButton *knopf, Ton ton)
 
 QPushButton *segmentKnopf(const QString &beschriftung, QWidget *eltern)
 {
-    auto *b = new QPushButton(ohneKuerzel(beschriftung), eltern);
+    auto *b = new SegmentKnopf(ohneKuerzel(beschriftung), eltern);
     b->setProperty("segment", true);
     b->setCheckable(true);
     b->setMinimumHeight(knopfMindestHoehe);

@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QImage>
 #include <QLabel>
@@ -326,4 +328,27 @@ TEST(UmbruchReihe, ZeileImFormularFolgtIhrerBreite)
         EXPECT_EQ(zeile->height(), reihe->heightForWidth(zeile->width()));
         EXPECT_GT(darunter->y(), zeile->geometry().bottom());
     }
+}
+
+// A chip of a wrapping row (the fitters of an appointment) is as wide as its bold label asks:
+// chosen, its label is drawn whole, and choosing it does not make it jump wider.
+TEST(UmbruchReihe, GewaehlterSegmentknopfZeigtSeineFetteBeschriftungGanz)
+{
+    QWidget fenster;
+    auto *reihe = new design::UmbruchReihe(8, &fenster);
+    QPushButton *chip = design::segmentKnopf(u"Jonas Berger"_s, &fenster);
+    reihe->addWidget(chip);
+    fenster.resize(600, 120);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    const int breiteVorher = chip->width();
+
+    fensterdruck::druecke(chip);
+    ASSERT_TRUE(chip->isChecked());
+    QApplication::processEvents();
+    QFont fett = chip->font();
+    fett.setWeight(QFont::Bold);
+    // the style sheet's padding of 12 px and border of 1 px on either side
+    EXPECT_GE(chip->width(), QFontMetrics(fett).horizontalAdvance(chip->text()) + 2 * 12 + 2);
+    EXPECT_EQ(chip->width(), breiteVorher);
 }

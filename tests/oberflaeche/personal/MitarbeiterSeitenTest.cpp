@@ -2,11 +2,13 @@
 #include "../../provider/NeuesKonto.h"
 #include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
+#include "../TestThema.h"
 #include "hilfen/TestZone.h"
 #include "kern/json/Schema.h"
 #include "logik/arbeitszeit/Soll.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/KlappAbschnitt.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/personal/MitarbeiterListeSeite.h"
 #include "oberflaeche/seiten/personal/MitarbeiterStammdatenSeite.h"
 #include "oberflaeche/seiten/personal/NotfallkontakteSeite.h"
@@ -30,9 +32,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +45,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -244,6 +249,33 @@ TEST(MitarbeiterSeiten, VomHubZurListeUndUnbekannteNummer)
     EXPECT_EQ(p.titel(), u"Mitarbeiter"_s);
     p.u.router->push(u"/personal/mitarbeiter/abc"_s);
     p.warteAuf(u"stammdatenLaden"_s);
+}
+
+// Every card that leads on from the master data shows its symbol: a name the icon font lacks
+// would leave the card's symbol place empty.
+TEST(MitarbeiterSeiten, VerweiseZeigenIhrSymbol)
+{
+    if (symbol::familie().isEmpty())
+        GTEST_SKIP() << "icon font not installed";
+    Personal p;
+    p.u.zeige(new QWidget, 1100, 900);
+    p.u.router->gehe(u"/personal/mitarbeiter/3"_s);
+    const QColor ton = AppDesign::tonFarbe(Ton::primaer, testthema::dunkel());
+    for (const QString &ziel :
+         {u"dokumente"_s, u"zeugnis"_s, u"notfall"_s, u"gespraeche"_s, u"schulungen"_s}) {
+        SCOPED_TRACE(ziel.toStdString());
+        const QImage bild = p.warteAuf(u"verweis_"_s + ziel)->grab().toImage();
+        int imTon = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                if (std::abs(c.red() - ton.red()) + std::abs(c.green() - ton.green())
+                        + std::abs(c.blue() - ton.blue())
+                    < 40)
+                    ++imTon;
+            }
+        EXPECT_GT(imTon, 20) << "no symbol drawn in the primary tone";
+    }
 }
 
 // Each field typed and left is written on its own, converted as payroll needs it; the field

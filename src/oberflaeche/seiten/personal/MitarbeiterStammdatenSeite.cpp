@@ -391,7 +391,7 @@ void MitarbeiterStammdatenSeite::baueFormular()
             u"Arbeitszeugnis (KI)"_s,
             u"KI-gestützter Generator aus Stammdaten + Gesprächen + Schulungen"_s,
             u"zeugnis"_s);
-    verweis(u"contact_emergency"_s,
+    verweis(u"contact_phone"_s,
             u"Notfallkontakte"_s,
             u"Im Notfall zu informieren · Ehepartner · Eltern · etc."_s,
             u"notfall"_s);

@@ -130,7 +130,7 @@ NotfallkontakteSeite::NotfallkontakteSeite(NotfallkontaktStore &store,
                                            Router *router,
                                            QWidget *parent)
     : PersonalSatzSeite({u"Notfallkontakte"_s,
-                         u"contact_emergency"_s,
+                         u"contact_phone"_s,
                          u"notfallkontakteSeite"_s,
                          u"notfallFehler"_s,
                          u"Keine Notfallkontakte hinterlegt.\n\nFAB unten: Ehepartner / Eltern / "

@@ -94,7 +94,7 @@ QWidget *MeinProfilSeite::baueFormular()
     m_senden->setObjectName(u"meinProfilSenden"_s);
     connect(m_senden, &QPushButton::clicked, this, &MeinProfilSeite::antragStellen);
     spalte->addWidget(m_senden);
-    auto *notfall = new ListenZeile({u"contact_emergency"_s,
+    auto *notfall = new ListenZeile({u"contact_phone"_s,
                                      u"Notfallkontakte"_s,
                                      u"Im Notfall zu informierende Personen — direkt pflegen"_s,
                                      Ton::fehler},
