@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace pdf {
@@ -17,7 +19,22 @@ using namespace thema;
 const QColor auftragStornoRot(0xD3, 0x2F, 0x2F);
 const QColor auftragNotizOrange(0xF3, 0x9C, 0x12);
 
-papier::Verkaufszeile auftragZeile(const AuftragPosition &p)
+// The line's own number, else that of the own article it links, else the source's number.
+std::pair<QString, bool> auftragArtikel(const AuftragPosition &p,
+                                        const AngebotArtikelListe &artikel)
+{
+    if (!p.artikelNummer.isEmpty())
+        return {p.artikelNummer, true};
+    if (!p.ohneArtikel())
+        if (const auto a = artikel.constFind(*p.appArtikelId);
+            a != artikel.cend() && !a->artikelnummer.isEmpty())
+            return {a->artikelnummer, true};
+    if (!p.quellArtikelnummer.isEmpty())
+        return {p.quellArtikelnummer, false};
+    return {u"—"_s, false};
+}
+
+papier::Verkaufszeile auftragZeile(const AuftragPosition &p, const AngebotArtikelListe &artikel)
 {
     const TextStil notiz = papier::stil(papier::notizPt, auftragNotizOrange);
     // the block tree has no struck-through text: the reason line marks a cancelled line
@@ -31,12 +48,9 @@ papier::Verkaufszeile auftragZeile(const AuftragPosition &p)
          belegnotiz::fuer(p.notizen, BelegNotizZielgruppe::kundeAuftragsbestaetigung))
         if (!n.text.trimmed().isEmpty())
             bezeichnung << text(u"› "_s + n.text, notiz);
-    const bool eigene = !p.artikelNummer.isEmpty();
-    const QString artikel = eigene        ? p.artikelNummer
-        : !p.quellArtikelnummer.isEmpty() ? p.quellArtikelnummer
-                                          : u"—"_s;
+    const auto [nummer, eigene] = auftragArtikel(p, artikel);
     return {p.positionsNummer,
-            text(artikel, papier::stil(papier::zellePt, eigene ? hausTuerkis : nebenGrau)),
+            text(nummer, papier::stil(papier::zellePt, eigene ? hausTuerkis : nebenGrau)),
             bezeichnung,
             p.menge,
             p.einheit,
@@ -65,7 +79,7 @@ Block auftragHinweis(const AuftragModel &a)
 
 } // namespace
 
-BelegPapier<AuftragModel> auftragPapier()
+BelegPapier<AuftragModel> auftragPapier(const AngebotArtikelListe &artikel)
 {
     BelegPapier<AuftragModel> p =
         papier::papierVon<AuftragModel>(belegAussehen(BelegTyp::auftrag),
@@ -76,11 +90,13 @@ BelegPapier<AuftragModel> auftragPapier()
             return std::nullopt;
         return ZusatzDatum {u"Liefertermin"_s, a.liefertermin->date().toString(u"dd.MM.yyyy"_s)};
     };
-    p.inhalt = [](const AuftragModel &a, const Absender &) {
+    p.inhalt = [artikel](const AuftragModel &a, const Absender &) {
         BelegInhalt inhalt;
         inhalt.nachTitel = auftragHinweis(a);
-        inhalt.positionen =
-            papier::verkaufsPositionen<AuftragPosition>(a.positionen, &auftragZeile, false);
+        inhalt.positionen = papier::verkaufsPositionen<AuftragPosition>(
+            a.positionen,
+            [&artikel](const AuftragPosition &pos) { return auftragZeile(pos, artikel); },
+            false);
         inhalt.summen = papier::verkaufsSummen(
             papier::summenVon(a, u"Auftragssumme"_s, papier::stil(grundPt + 1, hausTuerkis, true)));
         return inhalt;

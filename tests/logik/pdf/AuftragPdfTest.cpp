@@ -156,6 +156,44 @@ TEST(AuftragPdf, TextSummenUndDatei)
     }
 }
 
+// A line taken from a quote links its own article but carries no number of its own: the
+// confirmation names the article as the quote did (the catalogue's number), a source article
+// number stands where no own article is found, and a line with neither prints a dash.
+TEST(AuftragPdf, ArtikelnummerWieImAngebot)
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    AuftragModel a = apAuftrag();
+    AuftragPosition eigen = apZeile(u"Panel eigen"_s, 18000, 4);
+    eigen.appArtikelId = u"art-1"_s;
+    AuftragPosition quelle = apZeile(u"Panel Handel"_s, 5000, 1);
+    quelle.quellArtikelnummer = u"GH-4711"_s;
+    AuftragPosition fremd = apZeile(u"Panel unbekannt"_s, 5000, 1);
+    fremd.appArtikelId = u"art-weg"_s;
+    a.positionen = {eigen, quelle, fremd};
+    const pdf::AngebotArtikelListe katalog {{u"art-1"_s, {u"QV-00001"_s, u"Lumatek"_s}}};
+
+    QTemporaryDir ordner;
+    const auto mit = pdf::papier::alsPdf(pdf::auftragPapier(katalog), a, pdf::Absender {});
+    ASSERT_TRUE(mit.ok()) << mit.fehler.toStdString();
+    const QStringList zeilen = apText(*mit.wert, ordner).split(u'\n');
+    const auto zeile = [&zeilen](const QString &bezeichnung) {
+        for (const QString &z : zeilen)
+            if (z.contains(bezeichnung))
+                return z;
+        return QString();
+    };
+    EXPECT_TRUE(zeile(u"Panel eigen"_s).contains(u"QV-00001"_s))
+        << zeilen.join(u'\n').toStdString();
+    EXPECT_TRUE(zeile(u"Panel Handel"_s).contains(u"GH-4711"_s));
+    EXPECT_TRUE(zeile(u"Panel unbekannt"_s).contains(u"—"_s));
+
+    // without the catalogue (unreadable) the paper is made all the same, with a dash
+    const auto ohne = pdf::papier::alsPdf(pdf::auftragPapier(), a, pdf::Absender {});
+    ASSERT_TRUE(ohne.ok());
+    EXPECT_FALSE(apText(*ohne.wert, ordner).contains(u"QV-00001"_s));
+}
+
 // VAT and the reverse-charge statement never print together: construction work is only a
 // business-case line until the reverse charge is set; small businesses print no VAT.
 TEST(AuftragPdf, SteuerTexte)

@@ -6,15 +6,30 @@
 
 namespace angebotpapier {
 
-QFuture<QList<AppArtikel>> frage(const AppArtikelService *katalog, const AngebotModel &angebot)
+namespace {
+
+template <typename P>
+QFuture<QList<AppArtikel>> frageFuer(const AppArtikelService *katalog, const QList<P> &positionen)
 {
     QStringList ids;
-    for (const AngebotPosition &p : angebot.positionen)
-        if (p.appArtikelId && !p.appArtikelId->isEmpty() && !ids.contains(*p.appArtikelId))
+    for (const P &p : positionen)
+        if (!p.ohneArtikel() && !ids.contains(*p.appArtikelId))
             ids << *p.appArtikelId;
     if (!katalog || ids.isEmpty())
         return QtFuture::makeReadyFuture(QList<AppArtikel> {});
     return katalog->artikelMit(ids);
+}
+
+} // namespace
+
+QFuture<QList<AppArtikel>> frage(const AppArtikelService *katalog, const AngebotModel &angebot)
+{
+    return frageFuer(katalog, angebot.positionen);
+}
+
+QFuture<QList<AppArtikel>> frage(const AppArtikelService *katalog, const AuftragModel &auftrag)
+{
+    return frageFuer(katalog, auftrag.positionen);
 }
 
 pdf::AngebotArtikelListe warte(QFuture<QList<AppArtikel>> antwort)

@@ -2,6 +2,7 @@
 
 #include "logik/pdf/AngebotPdf.h"
 #include "models/belege/AngebotModel.h"
+#include "models/belege/AuftragModel.h"
 #include "provider/artikel/AppArtikel.h"
 
 #include <QFuture>
@@ -13,6 +14,9 @@ namespace angebotpapier {
 // without a linked line. Called where the catalogue lives, before the paper is built elsewhere.
 [[nodiscard]] QFuture<QList<AppArtikel>> frage(const AppArtikelService *katalog,
                                                const AngebotModel &angebot);
+// The same for an order: its lines taken from a quote link the articles the quote printed.
+[[nodiscard]] QFuture<QList<AppArtikel>> frage(const AppArtikelService *katalog,
+                                               const AuftragModel &auftrag);
 
 // What the paper needs of them, once they are there. An unreadable catalogue costs only the
 // numbers: its lines then print a dash, the paper is made all the same.

@@ -7,6 +7,7 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/angebote/AngebotPapierArtikel.h"
 #include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
@@ -71,8 +72,11 @@ void AuftragDetailSeite::perMail()
         {}};
     papierBauen(
         mailKnopf(),
-        [auftrag = *a, absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {}] {
-            return pdf::papier::alsPdf(pdf::auftragPapier(), auftrag, absender);
+        [auftrag = *a,
+         absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {},
+         artikel = angebotpapier::frage(m_dienste.artikel, *a)] {
+            return pdf::papier::alsPdf(
+                pdf::auftragPapier(angebotpapier::warte(artikel)), auftrag, absender);
         },
         [this, sendung](const QByteArray &pdfDaten) mutable {
             sendung.pdf = pdfDaten;

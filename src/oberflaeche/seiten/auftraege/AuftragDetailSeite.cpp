@@ -14,6 +14,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/angebote/AngebotPapierArtikel.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
@@ -699,8 +700,11 @@ void AuftragDetailSeite::drucke()
         u"Auftragsbestaetigung_"_s + (a->nummer.isEmpty() ? a->id : a->nummer) + u".pdf"_s;
     papierBauen(
         m_pdf,
-        [auftrag = *a, absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {}] {
-            return pdf::papier::alsPdf(pdf::auftragPapier(), auftrag, absender);
+        [auftrag = *a,
+         absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {},
+         artikel = angebotpapier::frage(m_dienste.artikel, *a)] {
+            return pdf::papier::alsPdf(
+                pdf::auftragPapier(angebotpapier::warte(artikel)), auftrag, absender);
         },
         [this, name](const QByteArray &pdf) {
             meldePdfAblage(this, m_dienste.pdfOeffnen(pdf, name));

@@ -7,6 +7,7 @@
 #include "provider/NeuesKonto.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/artikel/ArtikelBereich.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -16,11 +17,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -120,6 +125,71 @@ TEST(AuftragAktionen, PerEmailAnDenKunden)
     QApplication::processEvents();
     EXPECT_EQ(auftraege.auftrag(a.id)->status, AuftragStatus::bestaetigt);
     EXPECT_EQ(*auftraege.auftrag(a.id)->bestaetigtAm, bestaetigt);
+}
+
+// "PDF öffnen": a line taken from a quote links an own article and carries no number of its
+// own; the confirmation prints the catalogue's number, as the quote's paper did.
+TEST(AuftragAktionen, PdfNenntDasEigeneArtikel)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    SeitenUmgebung u;
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    QByteArray papier;
+    AuftragSeitenDienste d {
+        auftraege, u.kontext->rechnungen().liste(), u.kontext->uhr(), &u.kontext->firma().rechte()};
+    d.artikel = &u.kontext->artikel();
+    d.pdfOeffnen = [&papier](const QByteArray &pdf, const QString &) {
+        papier = pdf;
+        return PdfAblage {};
+    };
+    auftragseiten::registriereSeiten(*u.router, d);
+    NeuerAppArtikel neu;
+    neu.bezeichnung = u"LED-Panel 60x60"_s;
+    const AppArtikel panel = cloudtest::warte(u.kontext->artikel().erstelleManuell(neu));
+    ASSERT_FALSE(panel.artikelnummer.isEmpty());
+
+    AuftragModel a;
+    a.id = u"auftrag-pdf"_s;
+    a.kundenname = u"Huber GmbH"_s;
+    a.status = AuftragStatus::bestaetigt;
+    a.erstelltAm = u.kontext->uhr().jetzt();
+    AuftragPosition p;
+    p.id = u"z1"_s;
+    p.bezeichnung = u"LED-Panel 60x60"_s;
+    p.appArtikelId = panel.id;
+    p.menge = 4;
+    p.vkProEinheitInCent = 18000;
+    a.positionen << p;
+    a = cloudtest::warte(auftraege.auftragSpeichern(a));
+
+    u.router->gehe(u"/auftrag/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1400, 900);
+    QPushButton *pdf = nullptr;
+    for (QPushButton *k : seite->findChildren<QPushButton *>())
+        if (k->text().contains(u"PDF öffnen"_s) && k->isVisible())
+            pdf = k;
+    ASSERT_TRUE(pdf);
+    klicke(pdf);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !papier.isEmpty(); }));
+
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(u"auftrag.pdf"_s));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(papier);
+    datei.close();
+    QProcess lauf;
+    lauf.start(pdftotext, {u"-layout"_s, datei.fileName(), u"-"_s});
+    ASSERT_TRUE(lauf.waitForFinished(60000));
+    const QString text = QString::fromUtf8(lauf.readAllStandardOutput());
+    bool gefunden = false;
+    for (const QString &zeile : text.split(u'\n'))
+        if (zeile.contains(u"LED-Panel 60x60"_s))
+            gefunden = zeile.contains(panel.artikelnummer);
+    EXPECT_TRUE(gefunden) << text.toStdString();
 }
 
 // "Auftrag löschen" is offered for a draft only; the question can be declined, and "Löschen"
