@@ -526,8 +526,9 @@ TEST(BestellungBearbeiten, KopfBogenSpeichertSofort)
 
 // The channels offered: without an access and address only the e-mail way, whose share marks a
 // draft as ordered only when the desktop reports it done; a dismissed or unknown share leaves
-// the draft. With UGL and OCI on and OCI preferred the button runs OCI and the menu offers the
-// others; without an address the e-mail way is not offered there.
+// the draft, and one no program took says where the paper lies. With UGL and OCI on and OCI
+// preferred the button runs OCI and the menu offers the others; without an address the e-mail way
+// is not offered there.
 TEST(BestellungBearbeiten, Bestellkanaele)
 {
     using namespace bestellbearbeitentest;
@@ -547,6 +548,12 @@ TEST(BestellungBearbeiten, Bestellkanaele)
         QApplication::processEvents();
         EXPECT_EQ(e.gespeichert(b.id).status, BestellungStatus::entwurf);
     }
+    // no program took the paper: the draft stays and the page says where the file lies
+    e.teilen.ausgang = Teilen::Ausgang::nichtGeoeffnet;
+    fensterdruck::druecke(knopf);
+    cloudtest::warteBis([&] { return e.hinweis().startsWith(u"Kein Mail-Programm"_s); });
+    EXPECT_TRUE(e.hinweis().contains(e.teilen.dateien.last())) << e.hinweis().toStdString();
+    EXPECT_EQ(e.gespeichert(b.id).status, BestellungStatus::entwurf);
     EXPECT_TRUE(e.teilen.dateien.last().endsWith(u".pdf"_s));
     EXPECT_EQ(e.teilen.betreffe.last(), u"Bestellung "_s + b.nummer);
     EXPECT_TRUE(e.teilen.ablage.isEmpty());
