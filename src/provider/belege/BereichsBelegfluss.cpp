@@ -33,7 +33,8 @@ BelegKnoten aus(const AnfrageModel &a)
     k.nummer = a.nummer;
     k.partner = a.lieferantenname;
     k.datum = a.geaendertAm;
-    k.status = belegTabelle(AnfrageStatus {}).namen().name(a.status);
+    // the label, as for a quote: the kind has no state table of its own to turn a name into one
+    k.status = belegTabelle(AnfrageStatus {}).bezeichnung(a.status);
     k.betragInCent = a.nettoSummeInCent();
     k.projektId = a.projektId.value_or(QString());
     return k;

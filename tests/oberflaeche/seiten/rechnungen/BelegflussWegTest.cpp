@@ -161,9 +161,8 @@ TEST(BelegflussWeg, AngebotAuftragZweiRechnungenUndGutschrift)
 
 // The purchasing side in the flow: an inquiry, the supplier's quote to it, the purchase order made
 // from it and the incoming invoice against the order are one chain, whichever of them the flow
-// starts from; an unrelated purchase order stays out. Each row carries its state (the inquiry's as
-// stored, the others by their kind's label) and its amount (net for inquiry and order, gross for
-// quote and invoice).
+// starts from; an unrelated purchase order stays out. Each row carries its state by its German
+// label and its amount (net for inquiry and order, gross for quote and invoice).
 TEST(BelegflussWeg, AnfrageLieferantAngebotBestellungEingangsrechnung)
 {
     SeitenUmgebung u;
@@ -225,7 +224,7 @@ TEST(BelegflussWeg, AnfrageLieferantAngebotBestellungEingangsrechnung)
         qint64 betrag;
     };
     const QHash<QString, Erwartet> erwartet {
-        {anfrage.nummer, {u"inBestellungUebernommen"_s, 45900}},
+        {anfrage.nummer, {u"Bestellt"_s, 45900}},
         {angebot.nummer, {u"Empfangen"_s, 54621}},
         {bestellung.nummer, {u"Teilgeliefert"_s, 45900}},
         // a draft without our number is shown by the supplier's
