@@ -576,7 +576,8 @@ TEST(BestellungBearbeiten, Bestellkanaele)
 }
 
 // The bar's share symbol hands the paper under its stored name to the mail program; unlike the
-// e-mail way of the order button it leaves a draft a draft, even when the share is reported done.
+// e-mail way of the order button it leaves a draft a draft, even when the share is reported done,
+// and where no program takes it the page says where the file lies.
 TEST(BestellungBearbeiten, PdfTeilenOhneStatuswechsel)
 {
     using namespace bestellbearbeitentest;
@@ -597,6 +598,13 @@ TEST(BestellungBearbeiten, PdfTeilenOhneStatuswechsel)
     QApplication::processEvents();
     EXPECT_EQ(e.gespeichert(b.id).status, BestellungStatus::entwurf);
     EXPECT_TRUE(e.teilen.ablage.isEmpty()) << "no address is put on the clipboard";
+
+    // no program took it: the page says where the paper lies instead of nothing at all
+    e.teilen.ausgang = Teilen::Ausgang::nichtGeoeffnet;
+    fensterdruck::druecke(teilen);
+    cloudtest::warteBis([&] { return e.teilen.dateien.size() == 2; });
+    cloudtest::warteBis([&] { return e.hinweis().startsWith(u"Kein Mail-Programm"_s); });
+    EXPECT_TRUE(e.hinweis().contains(e.teilen.dateien.last())) << e.hinweis().toStdString();
 }
 
 // EDIFACT from the card: a supplier without GLN writes nothing; with one the file is written
