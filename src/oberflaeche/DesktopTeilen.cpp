@@ -24,7 +24,7 @@ DesktopTeilen::teile(const QString &datei, const QString &betreff, const QString
             programm, {u"--subject"_s, betreff, u"--body"_s, text, u"--attach"_s, datei}))
         return Ausgang::unbekannt;
     if (!m_oeffner.oeffne(QUrl::fromLocalFile(datei)))
-        return Ausgang::abgelehnt;
+        return Ausgang::nichtGeoeffnet;
     return Ausgang::unbekannt;
 }
 

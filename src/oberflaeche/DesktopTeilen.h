@@ -6,7 +6,8 @@ class UrlOeffner;
 
 // Hands a document to the desktop's mail program through "xdg-email" with the file attached;
 // where that is missing the file is opened instead, so the user can send it from his viewer.
-// The desktop says nothing of what the user did, so every hand-over counts as done.
+// The desktop says nothing of what the user did, so every hand-over counts as done; only when
+// nothing could be started at all is that said.
 class DesktopTeilen final : public Teilen
 {
 public:

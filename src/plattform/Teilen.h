@@ -12,7 +12,9 @@ public:
         // the user closed the share without sending
         abgelehnt,
         // the desktop tells nothing of what became of it
-        unbekannt
+        unbekannt,
+        // no program took the file: neither a mail program nor a viewer could be started
+        nichtGeoeffnet
     };
 
     virtual ~Teilen() = default;

@@ -21,6 +21,7 @@
 #include "provider/DebugFlags.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/AnfragenBereich.h"
+#include "provider/anfragen/LieferantAngebotListeNotifier.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anhaenge/AnhaengeBereich.h"
@@ -60,6 +61,7 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/EingangsRechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
@@ -275,6 +277,24 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     RetoureListeNotifier *retouren = &m_reklamationen->retouren();
     fluss->nimmAuf(retouren, &RetoureListeNotifier::geaendert, [retouren] {
         return belegflussknoten::alle(retouren->liste());
+    });
+    // the purchasing side: inquiry, supplier quote, purchase order and incoming invoice
+    AnfrageListeNotifier *anfragen = &m_anfragen->liste();
+    fluss->nimmAuf(anfragen, &AnfrageListeNotifier::geaendert, [anfragen] {
+        return belegflussknoten::alle(anfragen->liste());
+    });
+    LieferantAngebotListeNotifier *lieferantAngebote = &m_anfragen->angebote();
+    fluss->nimmAuf(
+        lieferantAngebote, &LieferantAngebotListeNotifier::geaendert, [lieferantAngebote] {
+            return belegflussknoten::alle(lieferantAngebote->liste());
+        });
+    BestellungListeNotifier *bestellungen = &m_lager->bestellungen();
+    fluss->nimmAuf(bestellungen, &BestellungListeNotifier::geaendert, [bestellungen] {
+        return belegflussknoten::alle(bestellungen->liste());
+    });
+    EingangsRechnungListeNotifier *eingang = &m_rechnungen->eingang();
+    fluss->nimmAuf(eingang, &EingangsRechnungQuelle::geaendert, [eingang] {
+        return belegflussknoten::alle(eingang->liste());
     });
     WartungsvertragNotifier *vertraege = &m_wartung->vertraege();
     fluss->nimmAuf(vertraege, &WartungsvertragNotifier::geaendert, [vertraege] {

@@ -1,9 +1,14 @@
 #include "provider/belege/BereichsBelegfluss.h"
 
+#include "kern/EnumTabelle.h"
 #include "logik/belege/Rechnungsbetraege.h"
+#include "models/belege/AnfrageModel.h"
 #include "models/belege/AngebotModel.h"
 #include "models/belege/AuftragModel.h"
 #include "models/belege/AusgangsLieferscheinModel.h"
+#include "models/belege/BestellungModel.h"
+#include "models/belege/EingangsRechnungModel.h"
+#include "models/belege/LieferantAngebotModel.h"
 #include "models/belege/RechnungModel.h"
 #include "models/belege/ReklamationModel.h"
 #include "models/belege/RetoureModel.h"
@@ -20,6 +25,59 @@ QList<BelegKnoten> BereichsBelegfluss::belege() const
 }
 
 namespace belegflussknoten {
+
+BelegKnoten aus(const AnfrageModel &a)
+{
+    BelegKnoten k {
+        u"anfrage"_s, a.id, {{u"angebotId"_s, a.angebotId}, {u"bestellungId"_s, a.bestellungId}}};
+    k.nummer = a.nummer;
+    k.partner = a.lieferantenname;
+    k.datum = a.geaendertAm;
+    // the label, as for a quote: the kind has no state table of its own to turn a name into one
+    k.status = belegTabelle(AnfrageStatus {}).bezeichnung(a.status);
+    k.betragInCent = a.nettoSummeInCent();
+    k.projektId = a.projektId.value_or(QString());
+    return k;
+}
+
+BelegKnoten aus(const LieferantAngebotModel &a)
+{
+    BelegKnoten k {u"lieferantangebot"_s,
+                   a.id,
+                   {{u"anfrageId"_s, a.anfrageId}, {u"bestellungId"_s, a.bestellungId}}};
+    k.nummer = a.nummer;
+    k.partner = a.lieferantenname;
+    k.datum = a.eingangsdatum;
+    k.status = namensTabelle(LieferantAngebotStatus {}).name(a.status);
+    k.betragInCent = a.bruttoSummeInCent;
+    k.projektId = a.projektId;
+    return k;
+}
+
+BelegKnoten aus(const BestellungModel &b)
+{
+    BelegKnoten k {u"bestellung"_s, b.id, {{u"auftragId"_s, b.auftragId}}};
+    k.nummer = b.nummer;
+    k.partner = b.lieferantenname;
+    k.datum = b.datum;
+    k.status = namensTabelle(BestellungStatus {}).name(b.status);
+    k.betragInCent = b.nettoSummeInCent();
+    k.projektId = b.projektId.value_or(QString());
+    return k;
+}
+
+BelegKnoten aus(const EingangsRechnungModel &r)
+{
+    BelegKnoten k {u"eingangsrechnung"_s, r.id, {{u"bestellungId"_s, r.bestellungId}}};
+    // a draft without our number yet is known by the supplier's
+    k.nummer = r.nummer.isEmpty() ? r.lieferantenRechnungsnummer : r.nummer;
+    k.partner = r.lieferantenname;
+    k.datum = r.eingangsdatum;
+    k.status = namensTabelle(EingangsRechnungStatus {}).name(r.status);
+    k.betragInCent = r.bruttoSummeInCent;
+    k.projektId = r.projektId;
+    return k;
+}
 
 BelegKnoten aus(const AngebotModel &a)
 {

@@ -7,9 +7,13 @@
 
 #include <functional>
 
+struct AnfrageModel;
 struct AngebotModel;
 struct AuftragModel;
 struct AusgangsLieferscheinModel;
+struct BestellungModel;
+struct EingangsRechnungModel;
+struct LieferantAngebotModel;
 struct RechnungModel;
 struct ReklamationModel;
 struct RetoureModel;
@@ -42,9 +46,13 @@ private:
 // project they belong to.
 namespace belegflussknoten {
 
+[[nodiscard]] BelegKnoten aus(const AnfrageModel &a);
 [[nodiscard]] BelegKnoten aus(const AngebotModel &a);
 [[nodiscard]] BelegKnoten aus(const AuftragModel &a);
 [[nodiscard]] BelegKnoten aus(const AusgangsLieferscheinModel &l);
+[[nodiscard]] BelegKnoten aus(const BestellungModel &b);
+[[nodiscard]] BelegKnoten aus(const EingangsRechnungModel &r);
+[[nodiscard]] BelegKnoten aus(const LieferantAngebotModel &a);
 [[nodiscard]] BelegKnoten aus(const RechnungModel &r);
 [[nodiscard]] BelegKnoten aus(const ReklamationModel &r);
 [[nodiscard]] BelegKnoten aus(const RetoureModel &r);

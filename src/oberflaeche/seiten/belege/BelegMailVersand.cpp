@@ -24,6 +24,12 @@ QString sichererName(const QString &name)
     return sicher;
 }
 
+QString nichtGeoeffnetText(const QString &pfad)
+{
+    return u"Kein Mail-Programm und kein PDF-Betrachter gefunden — das PDF liegt unter "_s + pfad
+        + u" und kann von dort versendet werden."_s;
+}
+
 QString anschreiben(const QString &worum)
 {
     return u"Sehr geehrte Damen und Herren,\n\nanbei "_s + worum
@@ -62,7 +68,11 @@ bool versende(Teilen &teilen, QWidget *seite, const QString &ordner, const Sendu
             Hinweisleiste::Art::info,
             4000);
     }
-    return teilen.teile(pfad, sendung.betreff, sendung.text) != Teilen::Ausgang::abgelehnt;
+    const Teilen::Ausgang ausgang = teilen.teile(pfad, sendung.betreff, sendung.text);
+    if (ausgang == Teilen::Ausgang::nichtGeoeffnet && ort)
+        Hinweisleiste::zeigeIn(ort, nichtGeoeffnetText(pfad), Hinweisleiste::Art::fehler);
+    return ort && ausgang != Teilen::Ausgang::abgelehnt
+        && ausgang != Teilen::Ausgang::nichtGeoeffnet;
 }
 
 } // namespace belegmail

@@ -27,8 +27,12 @@ struct Sendung
 // "Sehr geehrte Damen und Herren,\n\nanbei <worum>.\n\nMit freundlichen Grüßen"
 [[nodiscard]] QString anschreiben(const QString &worum);
 
-// True when the share went through or tells nothing; false when the user dismissed it, the
-// file could not be written or the page is gone. Notices are shown on `seite`.
+// What a page says when no program took the file: where it lies, to be sent by hand.
+[[nodiscard]] QString nichtGeoeffnetText(const QString &pfad);
+
+// True when the share went through or tells nothing; false when the user dismissed it, no
+// program took it, the file could not be written or the page is gone. Notices are shown on
+// `seite`.
 [[nodiscard]] bool
 versende(Teilen &teilen, QWidget *seite, const QString &ordner, const Sendung &sendung);
 

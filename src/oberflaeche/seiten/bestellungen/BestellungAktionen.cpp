@@ -375,6 +375,10 @@ void BestellungDetailSeite::perMail()
             const Teilen::Ausgang ausgang = m_dienste.teilen->teile(abgelegt.pfad, betreff, text);
             if (!seite)
                 return;
+            if (ausgang == Teilen::Ausgang::nichtGeoeffnet) {
+                BelegEditor::fehler(belegmail::nichtGeoeffnetText(abgelegt.pfad));
+                return;
+            }
             const auto jetzt = m_dienste.bestellungen.finde(m_id);
             if (!jetzt || jetzt->status != BestellungStatus::entwurf
                 || ausgang == Teilen::Ausgang::abgelehnt)

@@ -162,10 +162,11 @@ void BestellungDetailSeite::pdfTeilen()
                 BelegEditor::fehler(u"Teilen fehlgeschlagen: "_s + abgelegt.fehler);
                 return;
             }
-            (void)m_dienste.teilen->teile(
-                abgelegt.pfad,
-                u"Bestellung "_s + b.nummer,
-                belegmail::anschreiben(u"unsere Bestellung "_s + b.nummer));
+            if (m_dienste.teilen->teile(abgelegt.pfad,
+                                        u"Bestellung "_s + b.nummer,
+                                        belegmail::anschreiben(u"unsere Bestellung "_s + b.nummer))
+                == Teilen::Ausgang::nichtGeoeffnet)
+                BelegEditor::fehler(belegmail::nichtGeoeffnetText(abgelegt.pfad));
         },
         u"Teilen fehlgeschlagen"_s);
 }

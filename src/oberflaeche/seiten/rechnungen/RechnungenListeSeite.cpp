@@ -151,8 +151,10 @@ void rlDatevExport(QWidget *seite, const RechnungsSeitenDienste &d)
     }
     const QString betreff =
         u"DATEV-Export "_s + anfang.toString(u"dd.MM.yy"_s) + u"–"_s + ende.toString(u"dd.MM.yy"_s);
+    const Teilen::Ausgang ausgang =
+        d.teilen ? d.teilen->teile(pfad, betreff, {}) : Teilen::Ausgang::nichtGeoeffnet;
     const bool gereicht = d.teilen
-        ? d.teilen->teile(pfad, betreff, {}) != Teilen::Ausgang::abgelehnt
+        ? ausgang != Teilen::Ausgang::abgelehnt && ausgang != Teilen::Ausgang::nichtGeoeffnet
         : d.oeffner.oeffne(QUrl::fromLocalFile(pfad));
     Hinweisleiste::zeigeIn(seite,
                            gereicht ? betreff + u" erstellt"_s

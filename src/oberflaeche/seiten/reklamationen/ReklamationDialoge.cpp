@@ -51,13 +51,17 @@ RetoureLieferantDialog::RetoureLieferantDialog(QList<LieferantModel> lieferanten
         if (QListWidgetItem *eintrag = m_liste->currentItem())
             emit m_liste->itemActivated(eintrag);
     });
-    connect(m_liste, &QListWidget::itemActivated, this, [this](QListWidgetItem *eintrag) {
+    const auto nimm = [this](QListWidgetItem *eintrag) {
         const int i = m_liste->row(eintrag);
-        if (i < 0 || i >= m_gezeigt.size())
+        if (i < 0 || i >= m_gezeigt.size() || m_gewaehlt)
             return;
         m_gewaehlt = m_gezeigt.at(i);
         accept();
-    });
+    };
+    // One click takes a supplier: the sheet has no button to confirm a marked row, and whether a
+    // click activates a row is the desktop style's choice (most want a double click).
+    connect(m_liste, &QListWidget::itemClicked, this, nimm);
+    connect(m_liste, &QListWidget::itemActivated, this, nimm);
     zeige({});
     m_suche->setFocus();
 }

@@ -526,8 +526,9 @@ TEST(BestellungBearbeiten, KopfBogenSpeichertSofort)
 
 // The channels offered: without an access and address only the e-mail way, whose share marks a
 // draft as ordered only when the desktop reports it done; a dismissed or unknown share leaves
-// the draft. With UGL and OCI on and OCI preferred the button runs OCI and the menu offers the
-// others; without an address the e-mail way is not offered there.
+// the draft, and one no program took says where the paper lies. With UGL and OCI on and OCI
+// preferred the button runs OCI and the menu offers the others; without an address the e-mail way
+// is not offered there.
 TEST(BestellungBearbeiten, Bestellkanaele)
 {
     using namespace bestellbearbeitentest;
@@ -547,6 +548,12 @@ TEST(BestellungBearbeiten, Bestellkanaele)
         QApplication::processEvents();
         EXPECT_EQ(e.gespeichert(b.id).status, BestellungStatus::entwurf);
     }
+    // no program took the paper: the draft stays and the page says where the file lies
+    e.teilen.ausgang = Teilen::Ausgang::nichtGeoeffnet;
+    fensterdruck::druecke(knopf);
+    cloudtest::warteBis([&] { return e.hinweis().startsWith(u"Kein Mail-Programm"_s); });
+    EXPECT_TRUE(e.hinweis().contains(e.teilen.dateien.last())) << e.hinweis().toStdString();
+    EXPECT_EQ(e.gespeichert(b.id).status, BestellungStatus::entwurf);
     EXPECT_TRUE(e.teilen.dateien.last().endsWith(u".pdf"_s));
     EXPECT_EQ(e.teilen.betreffe.last(), u"Bestellung "_s + b.nummer);
     EXPECT_TRUE(e.teilen.ablage.isEmpty());
@@ -569,7 +576,8 @@ TEST(BestellungBearbeiten, Bestellkanaele)
 }
 
 // The bar's share symbol hands the paper under its stored name to the mail program; unlike the
-// e-mail way of the order button it leaves a draft a draft, even when the share is reported done.
+// e-mail way of the order button it leaves a draft a draft, even when the share is reported done,
+// and where no program takes it the page says where the file lies.
 TEST(BestellungBearbeiten, PdfTeilenOhneStatuswechsel)
 {
     using namespace bestellbearbeitentest;
@@ -590,6 +598,13 @@ TEST(BestellungBearbeiten, PdfTeilenOhneStatuswechsel)
     QApplication::processEvents();
     EXPECT_EQ(e.gespeichert(b.id).status, BestellungStatus::entwurf);
     EXPECT_TRUE(e.teilen.ablage.isEmpty()) << "no address is put on the clipboard";
+
+    // no program took it: the page says where the paper lies instead of nothing at all
+    e.teilen.ausgang = Teilen::Ausgang::nichtGeoeffnet;
+    fensterdruck::druecke(teilen);
+    cloudtest::warteBis([&] { return e.teilen.dateien.size() == 2; });
+    cloudtest::warteBis([&] { return e.hinweis().startsWith(u"Kein Mail-Programm"_s); });
+    EXPECT_TRUE(e.hinweis().contains(e.teilen.dateien.last())) << e.hinweis().toStdString();
 }
 
 // EDIFACT from the card: a supplier without GLN writes nothing; with one the file is written

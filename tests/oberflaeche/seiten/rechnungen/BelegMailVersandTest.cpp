@@ -6,10 +6,12 @@
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "models/profil/NutzerprofilModel.h"
+#include "oberflaeche/DesktopTeilen.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/Teilen.h"
+#include "plattform/UrlOeffner.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/NeuesKonto.h"
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include <functional>
@@ -162,6 +165,13 @@ TEST(BelegMailVersand, AblegenZwischenablageUndAntwort)
     teilen.antwort = Teilen::Ausgang::abgelehnt;
     EXPECT_FALSE(belegmail::versende(teilen, seite, ordner, s));
 
+    // no program took the file: not sent, and the user learns where the paper lies
+    teilen.antwort = Teilen::Ausgang::nichtGeoeffnet;
+    EXPECT_FALSE(belegmail::versende(teilen, seite, ordner, s));
+    EXPECT_EQ(bmHinweis(u),
+              u"Kein Mail-Programm und kein PDF-Betrachter gefunden — das PDF liegt unter "_s
+                  + ordner + u"/Angebot_AN-1.pdf und kann von dort versendet werden."_s);
+
     // a folder that is a file: nothing is shared
     QFile sperre(u.tmp.filePath(u"datei"_s));
     ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
@@ -172,6 +182,22 @@ TEST(BelegMailVersand, AblegenZwischenablageUndAntwort)
     EXPECT_EQ(teilen.aufrufe.size(), vorher);
 
     EXPECT_FALSE(belegmail::versende(teilen, nullptr, ordner, s));
+}
+
+// A desktop without a mail program and without a viewer takes nothing, and says so: the hand-over
+// is not counted as done.
+TEST(BelegMailVersand, OhneMailProgrammUndBetrachterNichtGeoeffnet)
+{
+    struct Verweigert final : UrlOeffner
+    {
+        bool oeffne(const QUrl &) override { return false; }
+    } oeffner;
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", "");
+    DesktopTeilen teilen(oeffner);
+    const Teilen::Ausgang ausgang = teilen.teile(u"/tmp/x.pdf"_s, u"Betreff"_s, {});
+    qputenv("PATH", pfad);
+    EXPECT_EQ(ausgang, Teilen::Ausgang::nichtGeoeffnet);
 }
 
 // An issued invoice sent from its page becomes "versendet"; a dismissed share leaves it.

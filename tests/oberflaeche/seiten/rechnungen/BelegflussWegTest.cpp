@@ -4,6 +4,10 @@
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "logik/pdf/Absender.h"
+#include "models/belege/AnfrageModel.h"
+#include "models/belege/BestellungModel.h"
+#include "models/belege/EingangsRechnungModel.h"
+#include "models/belege/LieferantAngebotModel.h"
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/belege/BelegSeiten.h"
@@ -11,6 +15,9 @@
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/NeuesKonto.h"
+#include "provider/anfragen/AnfrageListeNotifier.h"
+#include "provider/anfragen/AnfragenBereich.h"
+#include "provider/anfragen/LieferantAngebotListeNotifier.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/auftraege/AuftraegeBereich.h"
@@ -19,11 +26,15 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/lager/BestellungListeNotifier.h"
+#include "provider/lager/LagerBereich.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/EingangsRechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QListView>
 #include <QPushButton>
 #include <QSet>
@@ -145,6 +156,103 @@ TEST(BelegflussWeg, AngebotAuftragZweiRechnungenUndGutschrift)
                 u.foto(dunkel ? u"belegfluss-dunkel"_s : u"belegfluss-hell"_s);
             }
         testthema::anwenden();
+    }
+}
+
+// The purchasing side in the flow: an inquiry, the supplier's quote to it, the purchase order made
+// from it and the incoming invoice against the order are one chain, whichever of them the flow
+// starts from; an unrelated purchase order stays out. Each row carries its state by its German
+// label and its amount (net for inquiry and order, gross for quote and invoice).
+TEST(BelegflussWeg, AnfrageLieferantAngebotBestellungEingangsrechnung)
+{
+    SeitenUmgebung u;
+    cloudtest::registriereMitRechten(*u.kontext, u"einkauf@licht.de"_s, u"geheim123"_s);
+    belegseiten::registriereSeiten(*u.router,
+                                   {u.kontext->belegfluss(), &u.kontext->projekte().liste()});
+    const QDateTime jetzt = u.kontext->uhr().jetzt();
+
+    AnfrageModel anfrage;
+    anfrage.id = u"anfrage-1"_s;
+    anfrage.nummer = u"AF-2027-0000001"_s;
+    anfrage.lieferantenname = u"Elektro Nord"_s;
+    anfrage.status = AnfrageStatus::inBestellungUebernommen;
+    AnfragePosition zeile;
+    zeile.id = u"z1"_s;
+    zeile.bezeichnung = u"NYM-J 3x1,5"_s;
+    zeile.menge = 10;
+    zeile.ekProEinheitInCent = 4590;
+    anfrage.positionen << zeile;
+    anfrage.bestellungId = u"bestellung-1"_s;
+    anfrage.erstelltAm = anfrage.geaendertAm = jetzt;
+    cloudtest::warte(u.kontext->anfragen().liste().store().fuegeHinzu(anfrage));
+
+    LieferantAngebotModel angebot = LieferantAngebotModel::entwurf(u"l1"_s, jetzt);
+    angebot.id = u"la-1"_s;
+    angebot.nummer = u"LA-2027-0000001"_s;
+    angebot.lieferantenname = anfrage.lieferantenname;
+    angebot.anfrageId = anfrage.id;
+    angebot.bruttoSummeInCent = 54621;
+    cloudtest::warte(u.kontext->anfragen().angebote().store().fuegeHinzu(angebot));
+
+    BestellungModel bestellung;
+    bestellung.id = u"bestellung-1"_s;
+    bestellung.nummer = u"BE-2027-0000001"_s;
+    bestellung.lieferantenname = anfrage.lieferantenname;
+    bestellung.status = BestellungStatus::teilgeliefert;
+    bestellung.positionen << BestellPositionModel::neu(u"NYM-J 3x1,5"_s, 10, 4590);
+    bestellung.datum = bestellung.erstelltAm = bestellung.geaendertAm = jetzt;
+    cloudtest::warte(u.kontext->lager().bestellungen().store().fuegeHinzu(bestellung));
+    BestellungModel fremd = bestellung;
+    fremd.id = u"bestellung-9"_s;
+    fremd.nummer = u"BE-2027-0000009"_s;
+    cloudtest::warte(u.kontext->lager().bestellungen().store().fuegeHinzu(fremd));
+
+    EingangsRechnungModel rechnung;
+    rechnung.id = u"er-1"_s;
+    rechnung.lieferantenRechnungsnummer = u"RE-00417"_s;
+    rechnung.lieferantenname = anfrage.lieferantenname;
+    rechnung.bestellungId = bestellung.id;
+    rechnung.status = EingangsRechnungStatus::mitSkonto;
+    rechnung.bruttoSummeInCent = 54621;
+    rechnung.rechnungsdatum = rechnung.eingangsdatum = jetzt;
+    rechnung.erstelltAm = rechnung.geaendertAm = jetzt;
+    cloudtest::warte(u.kontext->rechnungen().eingang().store().fuegeHinzu(rechnung));
+
+    struct Erwartet
+    {
+        QString status;
+        qint64 betrag;
+    };
+    const QHash<QString, Erwartet> erwartet {
+        {anfrage.nummer, {u"Bestellt"_s, 45900}},
+        {angebot.nummer, {u"Empfangen"_s, 54621}},
+        {bestellung.nummer, {u"Teilgeliefert"_s, 45900}},
+        // a draft without our number is shown by the supplier's
+        {rechnung.lieferantenRechnungsnummer, {u"Bezahlt mit Skonto"_s, 54621}},
+    };
+    for (const QString &start : {u"/belegfluss/beleg/bestellung/"_s + bestellung.id,
+                                 u"/belegfluss/beleg/lieferantangebot/"_s + angebot.id,
+                                 u"/belegfluss/beleg/eingangsrechnung/"_s + rechnung.id}) {
+        SCOPED_TRACE(start.toStdString());
+        u.router->gehe(start);
+        QWidget *fluss = u.router->aktuelleSeite();
+        ASSERT_EQ(fluss->objectName(), u"belegflussSeite"_s);
+        u.zeige(fluss, 1100, 760);
+        auto *liste = fluss->findChild<QListView *>(u"belegflussListe"_s);
+        ASSERT_TRUE(liste);
+        ASSERT_TRUE(liste->isVisible()) << "Keine verknüpften Belege gefunden.";
+        auto *modell = qobject_cast<BelegflussModell *>(liste->model());
+        ASSERT_TRUE(modell);
+        QHash<QString, Erwartet> gezeigt;
+        for (int i = 0; i < modell->rowCount(); ++i)
+            gezeigt.insert(modell->zeile(i)->nummer,
+                           {modell->zeile(i)->status, modell->zeile(i)->betragInCent});
+        EXPECT_EQ(gezeigt.keys().size(), erwartet.size());
+        for (auto it = erwartet.cbegin(); it != erwartet.cend(); ++it) {
+            ASSERT_TRUE(gezeigt.contains(it.key())) << it.key().toStdString();
+            EXPECT_EQ(gezeigt[it.key()].status, it->status) << it.key().toStdString();
+            EXPECT_EQ(gezeigt[it.key()].betrag, it->betrag) << it.key().toStdString();
+        }
     }
 }
 

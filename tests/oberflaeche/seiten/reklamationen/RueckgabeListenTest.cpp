@@ -1,8 +1,13 @@
+#include "../../FensterDruck.h"
 #include "ReklamationUmgebung.h"
+#include "models/lieferanten/LieferantModel.h"
 #include "oberflaeche/seiten/belege/BelegListenModell.h"
+#include "oberflaeche/seiten/reklamationen/ReklamationDialoge.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -123,4 +128,28 @@ TEST(ReklamationSeiten, ListenKachelnFilterUndSuche)
     EXPECT_TRUE(neueRetoure->isVisible() && neueRetoure->isEnabled());
     fensterdruck::druecke(l.seite->findChild<QPushButton *>(u"filter_versendet"_s));
     EXPECT_TRUE(leerTexte(l.seite, u"retouren"_s).contains(u"Keine Retouren mit diesem Filter."_s));
+}
+
+// The supplier of a new return is taken with one click on his row, as the sheet offers no button
+// to confirm a marked row; whether the style activates a row on one click does not matter.
+TEST(ReklamationSeiten, RetoureLieferantMitEinemKlick)
+{
+    QList<LieferantModel> lieferanten;
+    for (const auto &[id, name] :
+         {std::pair {u"l1"_s, u"Elektro Nord"_s}, std::pair {u"l2"_s, u"Elektro Süd"_s}}) {
+        LieferantModel l;
+        l.id = id;
+        l.name = name;
+        lieferanten << l;
+    }
+    RetoureLieferantDialog d(lieferanten, u"Lieferant für Retoure auswählen"_s);
+    d.show();
+    auto *liste = d.findChild<QListWidget *>(u"retoureLieferantListe"_s);
+    ASSERT_TRUE(liste);
+    ASSERT_EQ(liste->count(), 2);
+    fensterdruck::drueckeZeile(liste, 1);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(d.isVisible());
+    ASSERT_TRUE(d.gewaehlt());
+    EXPECT_EQ(d.gewaehlt()->id, u"l2"_s);
 }
