@@ -2,6 +2,7 @@
 
 #include "kern/Ergebnis.h"
 #include "logik/pdf/Absender.h"
+#include "logik/pdf/BelegPapier.h"
 #include "logik/pdf/Seiten.h"
 #include "models/belege/ReklamationModel.h"
 #include "models/belege/RetoureModel.h"
@@ -10,16 +11,17 @@
 
 namespace pdf {
 
-// The complaint as a letter to the customer: sender and customer, the title box with number,
-// date and references, the main reason and solution, the introduction, the notes meant for
-// the customer, the complained lines with their notes, the closing, the greeting and
-// "Seite n / m" on every page.
+// The complaint as a letter to the customer on the document frame: its head as every paper
+// prints it, the references beside the date, the main reason and solution, the complained
+// lines with their notes and the value credited, the notes meant for the customer.
+[[nodiscard]] BelegPapier<ReklamationModel> reklamationPapier();
 [[nodiscard]] Dokument reklamationDokument(const ReklamationModel &r, const Absender &absender);
 [[nodiscard]] Ergebnis<QByteArray> reklamationPdf(const ReklamationModel &r,
                                                   const Absender &absender);
 
-// The return as a letter to the supplier: the same frame with his customer number, the reason
-// with the expected credit, and the purchase price of each line.
+// The return as a letter to the supplier: the same frame addressed to him with the customer
+// number he keeps us under, the reason with the expected credit, and each line's purchase price.
+[[nodiscard]] BelegPapier<RetoureModel> retourePapier();
 [[nodiscard]] Dokument retoureDokument(const RetoureModel &r, const Absender &absender);
 [[nodiscard]] Ergebnis<QByteArray> retourePdf(const RetoureModel &r, const Absender &absender);
 

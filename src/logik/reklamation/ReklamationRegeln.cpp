@@ -11,6 +11,12 @@ using namespace Qt::StringLiterals;
 
 namespace reklamation {
 
+QString wertBeschriftung(ReklamationAuszahlungArt art)
+{
+    return art == ReklamationAuszahlungArt::intern ? u"Verrechnungswert (VK × Menge)"_s
+                                                   : u"Gutschrift-Wert (VK × Menge)"_s;
+}
+
 QString betragText(qint64 cent)
 {
     return geld::formatiere(cent);

@@ -26,6 +26,9 @@ namespace reklamation {
 [[nodiscard]] QString mengeText(double menge);
 // "05.03.2025"
 [[nodiscard]] QString datumText(const QDateTime &zeit);
+// What the complaint's value is called on its page and paper: "Gutschrift-Wert (VK × Menge)",
+// or "Verrechnungswert (VK × Menge)" where it is settled internally.
+[[nodiscard]] QString wertBeschriftung(ReklamationAuszahlungArt art);
 
 // One order line chosen for a complaint, with the quantity and reason complained.
 struct GewaehltePosition

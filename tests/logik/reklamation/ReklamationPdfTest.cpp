@@ -44,10 +44,10 @@ pdf::Absender absender()
 
 } // namespace reklamationpdftest
 
-// The complaint letter: the receipt date (else the creation date), only the invoice as
-// reference, the town without a leading blank, quantities 2 and 2.5, an empty number cell for
-// an unnumbered line, only notes meant for the customer's complaint, and the page count in
-// every footer of a long complaint, whose every page is headed by the letterhead.
+// The complaint letter on the document frame: the receipt date (else the creation date), only
+// the invoice as reference, quantities 2 and 2.5, an empty number cell for an unnumbered line,
+// only notes meant for the customer's complaint, the value as the page names it, and the page
+// count in every footer of a long complaint.
 TEST(ReklamationPdf, ReklamationSeitenUndInhalt)
 {
     using namespace reklamationpdftest;
@@ -72,22 +72,26 @@ TEST(ReklamationPdf, ReklamationSeitenUndInhalt)
     p.menge = 2;
     p.einheit = u"m"_s;
     p.notizen = {BelegNotiz {u"n"_s, {BelegNotizZielgruppe::kundeReklamation}, u"Bruch an Ecke"_s}};
+    // the value the page shows under the same name: 2 m at 4,50 €
+    p.vkProEinheitInCent = 450;
     ReklamationPosition q = ReklamationPosition::neu(u"Leuchte"_s);
     q.positionsNummer = 20;
     q.menge = 2.5;
     q.einheit = u"m"_s;
     r.positionen = {p, q};
     const QString t = text(pdf::reklamationPdf(r, absender()));
-    for (const QString &erwartet : {u"Reklamation"_s,
-                                    u"Nummer: REK-2025-0000007"_s,
+    for (const QString &erwartet : {u"Reklamation REK-2025-0000007"_s,
                                     u"Datum: 07.03.2025"_s,
                                     u"Bezug: Rechnung RE-2025-0000042"_s,
+                                    u"KUNDE"_s,
                                     u"z.Hd. Frau Huber"_s,
                                     u"Transport-Schaden"_s,
                                     u"Gutschrift"_s,
                                     u"Hinweise"_s,
                                     u"• Fotos liegen vor"_s,
-                                    u"• Bruch an Ecke"_s,
+                                    u"› Bruch an Ecke"_s,
+                                    u"Gutschrift-Wert (VK × Menge):"_s,
+                                    u"9,00 €"_s,
                                     u"Mit freundlichen Grüßen"_s,
                                     u"Seite 1 / 1"_s}) {
         SCOPED_TRACE(erwartet.toStdString());
@@ -114,16 +118,22 @@ TEST(ReklamationPdf, ReklamationSeitenUndInhalt)
     ASSERT_GE(seiten, 3) << l.toStdString();
     for (int s = 1; s <= seiten; ++s)
         EXPECT_TRUE(l.contains(u"Seite %1 / %2"_s.arg(s).arg(seiten)));
-    // the letterhead heads every page: the recipient stands nowhere else
-    EXPECT_EQ(l.count(u"Huber GmbH"_s), seiten);
+    // the letterhead opens the letter as on every paper of the house; the footer is on each page
+    EXPECT_EQ(l.count(u"Huber GmbH"_s), 1);
     EXPECT_FALSE(l.contains(u"Bezug:"_s));
     EXPECT_FALSE(l.contains(u"Hinweise"_s));
 
     ReklamationModel leer = r;
     leer.positionen.clear();
     const QString e = text(pdf::reklamationPdf(leer, {}));
-    EXPECT_TRUE(e.contains(u"Keine Positionen erfasst."_s));
-    EXPECT_FALSE(e.contains(u"Reklamierte Positionen"_s));
+    EXPECT_TRUE(e.contains(u"Keine Positionen."_s)) << e.toStdString();
+    EXPECT_FALSE(e.contains(u"Gutschrift-Wert"_s));
+
+    // settled internally, the value bears the page's other name
+    ReklamationModel intern = r;
+    intern.auszahlungArt = ReklamationAuszahlungArt::intern;
+    EXPECT_TRUE(text(pdf::reklamationPdf(intern, absender()))
+                    .contains(u"Verrechnungswert (VK × Menge):"_s));
 }
 
 // The return letter: the supplier's customer number, the expected credit 37,50 € of 3 × 12,50,
@@ -152,15 +162,16 @@ TEST(ReklamationPdf, RetoureMitErwarteterGutschrift)
     b.positionsNummer = 20;
     r.positionen = {a, b};
     const QString t = text(pdf::retourePdf(r, absender()));
-    for (const QString &erwartet : {u"Retoure"_s,
-                                    u"Kunden-Nr: K-4711"_s,
+    for (const QString &erwartet : {u"Retoure RET-2025-0000003"_s,
+                                    u"LIEFERANT"_s,
+                                    u"Unsere Kundennummer:"_s,
+                                    u"K-4711"_s,
                                     u"Bezug: Bestellung BE-2025-0000002"_s,
                                     u"Fehlbestellung (unsere Schuld)"_s,
                                     u"Erwartete Gutschrift:"_s,
                                     u"37,50 €"_s,
                                     u"12,50"_s,
-                                    u"—"_s,
-                                    u"Retournierte Positionen"_s}) {
+                                    u"—"_s}) {
         SCOPED_TRACE(erwartet.toStdString());
         EXPECT_TRUE(t.contains(erwartet)) << t.toStdString();
     }

@@ -235,10 +235,7 @@ void ReklamationDetailSeite::zeigeKopf(const ReklamationModel &r)
     m_folgeOrt = folge.second;
     m_folge->setVisible(!folge.first.isEmpty());
     const QString wertText = reklamation::betragText(wert);
-    QString summenText =
-        (r.auszahlungArt == ReklamationAuszahlungArt::intern ? u"Verrechnungswert (VK × Menge): "_s
-                                                             : u"Gutschrift-Wert (VK × Menge): "_s)
-        + wertText;
+    QString summenText = reklamation::wertBeschriftung(r.auszahlungArt) + u": "_s + wertText;
     if (const int offen = r.offeneAnzahl(); offen > 0)
         summenText += u"\n"_s + zahl::anzahl(offen, u"offene Position"_s, u"offene Positionen"_s);
     summe()->setText(summenText);
