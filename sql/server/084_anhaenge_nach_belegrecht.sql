@@ -39,6 +39,8 @@ LANGUAGE plpgsql STABLE AS $$
 DECLARE
     spiegel boolean := cardinality(teile) = 4;
     satz jsonb := coalesce(vorher, nachher);
+    grab_danach boolean;
+    art jsonb;
     k text;
     modul text;
     noetig text;
@@ -53,11 +55,20 @@ BEGIN
             OR qv.liste_enthaelt(satz, 'vollzugriffUids', uid)) THEN
         RETURN rahmen;
     END IF;
+    -- A tombstone names no kind: it takes the stored record's, and one over nothing or a write
+    -- over one is the area rule's alone.
+    grab_danach := coalesce(nachher -> 'geloescht' = 'true'::jsonb, false);
+    art := CASE WHEN grab_danach THEN vorher ELSE satz END;
+    IF art IS NULL
+       OR (coalesce(vorher -> 'geloescht' = 'true'::jsonb, false) AND zugriff <> 'lesen') THEN
+        RETURN rahmen;
+    END IF;
     IF (vorher IS NOT NULL AND qv.anhang_modul(qv.txt(vorher, 'belegTyp')) = '')
-       OR (nachher IS NOT NULL AND qv.anhang_modul(qv.txt(nachher, 'belegTyp')) = '') THEN
+       OR (nachher IS NOT NULL AND NOT grab_danach
+           AND qv.anhang_modul(qv.txt(nachher, 'belegTyp')) = '') THEN
         RETURN 'Unbekannte Belegart des Anhangs';
     END IF;
-    IF vorher IS NOT NULL AND nachher IS NOT NULL
+    IF vorher IS NOT NULL AND nachher IS NOT NULL AND NOT grab_danach
        AND (qv.txt(vorher, 'belegTyp') <> qv.txt(nachher, 'belegTyp')
             OR qv.txt(vorher, 'belegId') <> qv.txt(nachher, 'belegId')) THEN
         RETURN 'Ein Anhang bleibt bei seinem Beleg';
@@ -67,7 +78,7 @@ BEGIN
     IF k = '' OR NOT qv.ist_mitglied(k, uid, email, false) THEN
         RETURN rahmen;
     END IF;
-    modul := qv.anhang_modul(qv.txt(satz, 'belegTyp'));
+    modul := qv.anhang_modul(qv.txt(art, 'belegTyp'));
     noetig := CASE zugriff WHEN 'anlegen' THEN 'bearbeiten'
                            WHEN 'aendern' THEN CASE WHEN qv.wird_grabstein(vorher, nachher)
                                                     THEN 'loeschen' ELSE 'bearbeiten' END
@@ -96,9 +107,14 @@ BEGIN
         IF bisher IS NULL THEN
             RETURN rahmen;
         END IF;
-        FOREACH feld IN ARRAY ARRAY['id', 'eigentuemerId', 'freigegebeneUids', 'vollzugriffUids',
-                                    'lizenzSchluessel', 'belegTyp', 'belegId', 'storagePfad',
-                                    'hochgeladenVonUid'] LOOP
+        -- a tombstone keeps whose it was and with whom it was shared
+        FOREACH feld IN ARRAY CASE WHEN grab_danach
+                                   THEN ARRAY['id', 'eigentuemerId', 'freigegebeneUids',
+                                              'vollzugriffUids', 'lizenzSchluessel']
+                                   ELSE ARRAY['id', 'eigentuemerId', 'freigegebeneUids',
+                                              'vollzugriffUids', 'lizenzSchluessel', 'belegTyp',
+                                              'belegId', 'storagePfad', 'hochgeladenVonUid']
+                              END LOOP
             IF nachher -> feld IS DISTINCT FROM bisher -> feld THEN
                 RETURN 'Nur der Eigentümer ändert Eigentümer, Freigaben und Ablage des Anhangs';
             END IF;

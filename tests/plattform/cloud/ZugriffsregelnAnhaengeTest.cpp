@@ -72,6 +72,22 @@ TEST_P(Zugriffsregeln, AnhangSatzFolgtDemModulSeinesBelegs)
     const CloudMap ar1 = anhang(u"AR1"_s, u"rechnung"_s);
     const CloudMap datum = mit(ab1, u"bezugsDatum"_s, u"2027-01-20T00:00:00.000"_s);
     const CloudMap grab = mit(ab1, u"geloescht"_s, true);
+    // a tombstone as the stores send it: no kind, the record's owner and lists
+    const auto grabstein = [](const CloudMap &satz, const QString &besitzer) {
+        CloudMap g;
+        for (const QString &feld : {u"id"_s,
+                                    u"eigentuemerId"_s,
+                                    u"freigegebeneUids"_s,
+                                    u"vollzugriffUids"_s,
+                                    u"lizenzSchluessel"_s})
+            g.insert(feld, satz.value(feld));
+        g.insert(u"eigentuemerId"_s, besitzer);
+        g.insert(u"geloescht"_s, true);
+        g.insert(u"geaendertAm"_s, u"2027-01-04T10:00:00.000Z"_s);
+        return g;
+    };
+    const CloudMap ohneFirma =
+        mit(anhang(u"AF2"_s, u"bestellung"_s, u"uF"_s), u"lizenzSchluessel"_s, QString());
     const auto eigener = [](const QString &id, const QString &typ, const Aufrufer &wer) {
         return anhang(id, typ, wer.uid);
     };
@@ -146,6 +162,34 @@ TEST_P(Zugriffsregeln, AnhangSatzFolgtDemModulSeinesBelegs)
          ab1,
          grab,
          true},
+        {"Einkauf schreibt den Grabstein, wie der Client ihn schickt",
+         einkauf,
+         Zugriff::aendern,
+         u"beleg_anhaenge/AB1"_s,
+         ab1,
+         grabstein(ab1, u"uA"_s),
+         true},
+        {"Einkauf schreibt einen Grabstein, der ihn als Eigentümer nennt",
+         einkauf,
+         Zugriff::aendern,
+         u"beleg_anhaenge/AB1"_s,
+         ab1,
+         grabstein(ab1, u"uP"_s),
+         false},
+        {"Einkauf schreibt den Grabstein eines Rechnungsanhangs",
+         einkauf,
+         Zugriff::aendern,
+         u"beleg_anhaenge/AR1"_s,
+         ar1,
+         grabstein(ar1, u"uA"_s),
+         false},
+        {"Nutzer ohne Firma schreibt den Grabstein seines Anhangs",
+         fremd,
+         Zugriff::aendern,
+         u"beleg_anhaenge/AF2"_s,
+         ohneFirma,
+         grabstein(ohneFirma, u"uF"_s),
+         true},
         {"Einkauf nimmt den Anhang des Inhabers an sich",
          einkauf,
          Zugriff::aendern,
@@ -208,6 +252,13 @@ TEST_P(Zugriffsregeln, AnhangSatzFolgtDemModulSeinesBelegs)
          u"beleg_anhaenge/AB1"_s,
          ab1,
          grab,
+         false},
+        {"Nur Ansehen: schreibt keinen Grabstein, wie der Client ihn schickt",
+         seher,
+         Zugriff::aendern,
+         u"beleg_anhaenge/AB1"_s,
+         ab1,
+         grabstein(ab1, u"uA"_s),
          false},
         {"Nur Ansehen: löscht die Firmenkopie nicht",
          seher,

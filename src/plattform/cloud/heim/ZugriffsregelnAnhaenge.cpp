@@ -23,6 +23,11 @@ QString modulDes(const std::optional<CloudMap> &satz)
     return art ? belegsammlung::modulSchluessel(*art) : QString();
 }
 
+bool istGrab(const std::optional<CloudMap> &satz)
+{
+    return satz && satz->value(u"geloescht"_s) == CloudWert(true);
+}
+
 bool liestSelbst(const std::optional<CloudMap> &satz, const QString &uid)
 {
     return !uid.isEmpty()
@@ -42,8 +47,8 @@ const QSet<QString> &fremdesSchreiben()
     return texte;
 }
 
-// What only the record's owner changes: whose it is, with whom it is shared, where it belongs
-// and where its file lies.
+// What only the record's owner changes: whose it is, with whom it is shared (the first five,
+// which a tombstone keeps as well), where it belongs and where its file lies.
 const QStringList &festeAnhangFelder()
 {
     static const QStringList felder = {u"id"_s,
@@ -79,11 +84,18 @@ Antwort anhangSatz(const RegelFall &fall,
         return rahmen;
     if (fall.zugriff == Zugriff::lesen && liestSelbst(satz, wer.uid))
         return rahmen;
+    // A tombstone names no kind: it takes the stored record's, and one over nothing or a write
+    // over one is the area rule's alone.
+    const bool grabDanach = istGrab(fall.nachher);
+    const bool grabVorher = istGrab(fall.vorher);
+    const std::optional<CloudMap> &art = grabDanach ? fall.vorher : satz;
+    if (!art || (grabVorher && fall.zugriff != Zugriff::lesen))
+        return rahmen;
     const QString unbekannt = u"Unbekannte Belegart des Anhangs"_s;
     if ((fall.vorher && modulDes(fall.vorher).isEmpty())
-        || (fall.nachher && modulDes(fall.nachher).isEmpty()))
+        || (fall.nachher && !grabDanach && modulDes(fall.nachher).isEmpty()))
         return nein(unbekannt);
-    if (fall.vorher && fall.nachher
+    if (fall.vorher && fall.nachher && !grabDanach
         && (text(fall.vorher, belegTyp) != text(fall.nachher, belegTyp)
             || text(fall.vorher, belegId) != text(fall.nachher, belegId)))
         return nein(u"Ein Anhang bleibt bei seinem Beleg"_s);
@@ -91,7 +103,7 @@ Antwort anhangSatz(const RegelFall &fall,
         spiegel ? schluesselVonFirma(teile[1], quelle) : text(satz, lizenzSchluessel);
     if (schluessel.isEmpty() || !istMitglied(schluessel, wer, quelle))
         return rahmen;
-    const QString modul = modulDes(satz);
+    const QString modul = modulDes(art);
     QString noetig = recht::ansehen;
     if (fall.zugriff == Zugriff::anlegen)
         noetig = recht::bearbeiten;
@@ -113,7 +125,9 @@ Antwort anhangSatz(const RegelFall &fall,
             : quelle.dokument(sammlungen::belegAnhaenge + u'/' + teile.last());
         if (!bisher)
             return rahmen;
-        for (const QString &feld : festeAnhangFelder())
+        // a tombstone keeps whose it was and with whom it was shared
+        const QStringList &felder = festeAnhangFelder();
+        for (const QString &feld : grabDanach ? felder.mid(0, 5) : felder)
             if (!(fall.nachher->value(feld) == bisher->value(feld)))
                 return nein(u"Nur der Eigentümer ändert Eigentümer, Freigaben und Ablage des "
                             "Anhangs"_s);
