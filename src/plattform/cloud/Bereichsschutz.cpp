@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace bereichsschutz {
@@ -46,7 +48,10 @@ const QList<Bereichsschutz> &alle()
         t.append(zeile(sammlungen::appArtikel, Modul::artikel, true));
         t.append(zeile(sammlungen::lagerArtikel, Modul::lager, true));
         t.append(zeile(sammlungen::lagerBuchungen, Modul::lager, true));
-        t.append(zeile(sammlungen::belegAnhaenge, std::nullopt));
+        // An attachment follows its document: the module of the kind its `belegTyp` names.
+        Bereichsschutz anhaenge = zeile(sammlungen::belegAnhaenge, std::nullopt);
+        anhaenge.modulFeld = u"belegTyp"_s;
+        t.append(anhaenge);
         t.append(zeile(sammlungen::materialKatalog, Modul::artikel, true, true));
         t.append(zeile(sammlungen::moebelKatalogCustom, std::nullopt));
         t.append(zeile(sammlungen::sanitaerKatalogCustom, std::nullopt));
@@ -82,7 +87,60 @@ bool firmaLesbar(const QString &sammlung, const std::function<bool(Modul)> &sieh
     const Bereichsschutz *b = finde(sammlung);
     if (!b)
         return true;
+    if (!b->modulFeld.isEmpty())
+        return !firmaLesbareWerte(sammlung, siehtModul).isEmpty();
     return b->firmaLiest && (!b->modul || siehtModul(*b->modul));
+}
+
+namespace {
+
+// `belegTyp` of an attachment → the collection of its document kind
+const QList<std::pair<QString, QString>> &anhangArten()
+{
+    static const QList<std::pair<QString, QString>> arten = {
+        {u"bestellung"_s, sammlungen::bestellungen},
+        {u"angebot"_s, sammlungen::angebote},
+        {u"auftrag"_s, sammlungen::auftraege},
+        {u"anfrage"_s, sammlungen::anfragen},
+        {u"rechnung"_s, sammlungen::rechnungen},
+        {u"eingangsrechnung"_s, sammlungen::eingangsRechnungen},
+        {u"ausgangslieferschein"_s, sammlungen::ausgangsLieferscheine},
+        {u"lieferantangebot"_s, sammlungen::lieferantAngebote},
+    };
+    return arten;
+}
+
+} // namespace
+
+const Belegsammlung *anhangBeleg(const QString &belegTyp)
+{
+    for (const auto &[typ, sammlung] : anhangArten())
+        if (typ == belegTyp)
+            return belegsammlung::finde(sammlung);
+    return nullptr;
+}
+
+const QStringList &anhangBelegTypen()
+{
+    static const QStringList typen = [] {
+        QStringList t;
+        for (const auto &art : anhangArten())
+            t.append(art.first);
+        return t;
+    }();
+    return typen;
+}
+
+QStringList firmaLesbareWerte(const QString &sammlung, const std::function<bool(Modul)> &siehtModul)
+{
+    const Bereichsschutz *b = finde(sammlung);
+    if (!b || b->modulFeld.isEmpty() || !b->firmaLiest)
+        return {};
+    QStringList werte;
+    for (const QString &typ : anhangBelegTypen())
+        if (siehtModul(anhangBeleg(typ)->modul))
+            werte.append(typ);
+    return werte;
 }
 
 } // namespace bereichsschutz

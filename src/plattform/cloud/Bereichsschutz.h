@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/firma/Modul.h"
+#include "plattform/cloud/Belegsammlung.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,9 @@ struct Bereichsschutz
     bool schreibenMitModulrecht = false;
     // false: one person's records, also under a company key; the company never reads them
     bool firmaLiest = true;
+    // Set where the module follows the record: the field naming the kind of document the
+    // record belongs to (an attachment's `belegTyp`). A record naming no known kind is refused.
+    QString modulFeld {};
 };
 
 namespace bereichsschutz {
@@ -42,5 +46,15 @@ namespace bereichsschutz {
 // is no area's and answers true, leaving the decision to the backend.
 [[nodiscard]] bool firmaLesbar(const QString &sammlung,
                                const std::function<bool(Modul)> &siehtModul);
+
+// The document kind an attachment's `belegTyp` names, whose module guards the attachment's
+// record and file; nothing for a value no kind has.
+[[nodiscard]] const Belegsammlung *anhangBeleg(const QString &belegTyp);
+// Every `belegTyp` an attachment may name.
+[[nodiscard]] const QStringList &anhangBelegTypen();
+// For a collection with a `modulFeld`: the field's values whose module the member views, so
+// that he asks the company's records of those only. Empty for every other collection.
+[[nodiscard]] QStringList firmaLesbareWerte(const QString &sammlung,
+                                            const std::function<bool(Modul)> &siehtModul);
 
 } // namespace bereichsschutz

@@ -11,8 +11,13 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <memory>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 BereichsModulBasis::Dienste BereichsModulBasis::imDokumentOrdner(const AppDienste &app,
                                                                  const KontoBereich &konto,
@@ -95,19 +100,27 @@ void BereichsModulBasis::pruefeNutzer()
 void BereichsModulBasis::folgeLeserecht(const QString &sammlung, std::function<void()> abgleichen)
 {
     const RechteStore *rechte = &m_firma.rechte();
-    // unknown rights leave nothing out, as the round itself
+    // Unknown rights leave nothing out, as the round itself. Where the module follows the
+    // record, each kind newly admitted counts as well.
     const auto lesbar = [rechte, sammlung] {
-        return !rechte->grundlage().eintragBekannt
-            || bereichsschutz::firmaLesbar(sammlung,
-                                           [rechte](Modul m) { return rechte->modulSichtbar(m); });
+        if (!rechte->grundlage().eintragBekannt)
+            return QStringList {u"*"_s};
+        const auto sieht = [rechte](Modul m) { return rechte->modulSichtbar(m); };
+        if (!bereichsschutz::firmaLesbar(sammlung, sieht))
+            return QStringList {};
+        return QStringList {u"+"_s} + bereichsschutz::firmaLesbareWerte(sammlung, sieht);
     };
-    auto vorher = std::make_shared<bool>(lesbar());
+    auto vorher = std::make_shared<QStringList>(lesbar());
     connect(rechte,
             &RechteStore::geaendert,
             this,
             [lesbar, vorher, abgleichen = std::move(abgleichen)] {
-                const bool jetzt = lesbar();
-                if (jetzt && !*vorher && abgleichen)
+                const QStringList jetzt = lesbar();
+                const bool neu = !vorher->contains(u"*"_s)
+                    && std::any_of(jetzt.cbegin(), jetzt.cend(), [&](const QString &w) {
+                           return !vorher->contains(w);
+                       });
+                if (neu && abgleichen)
                     abgleichen();
                 *vorher = jetzt;
             });

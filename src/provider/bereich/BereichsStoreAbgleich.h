@@ -46,15 +46,21 @@ template <typename T> auto BereichsStore<T>::synchronisiere() -> QFuture<void>
     // A member without the view right of the area's module would be refused the company's
     // records; his rights are read anew each round, so a right given to him brings them whole
     // with the next one.
-    const bool firmaLesbar = bereichsschutz::firmaLesbar(m_art.sammlung, [&](Modul m) {
+    const auto siehtModul = [&](Modul m) {
         return !n.rechte || firma::rechteIn(*n.rechte, m).ansehen;
-    });
+    };
+    const bool firmaLesbar = bereichsschutz::firmaLesbar(m_art.sammlung, siehtModul);
     FirmenMirrorSyncHelper::Quelle quelle {m_art.sammlung,
                                            n.firmaId,
                                            m_art.firmenSammlung,
                                            m_art.tag,
                                            n.lizenzSchluessel,
                                            firmaLesbar};
+    if (const Bereichsschutz *b = bereichsschutz::finde(m_art.sammlung);
+        b && !b->modulFeld.isEmpty()) {
+        quelle.firmenFeld = b->modulFeld;
+        quelle.firmenWerte = bereichsschutz::firmaLesbareWerte(m_art.sammlung, siehtModul);
+    }
     auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
     QFuture<void> ergebnis = fertig->versprechen.future();
     (void)fortsetzung::wennFertig(

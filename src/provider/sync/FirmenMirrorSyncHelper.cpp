@@ -3,7 +3,9 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/Sammlungen.h"
 
 #include <QObject>
@@ -109,6 +111,15 @@ template <typename D> void schritt(const std::shared_ptr<Lauf<D>> &lauf, int nr)
 {
     const auto &q = lauf->quelle;
     const Abfrage basis = Abfrage::auf(q.sammlung);
+    // the company's records of the kinds the member may read only
+    const auto nurLesbare = [&q](Abfrage a) {
+        if (q.firmenFeld.isEmpty())
+            return a;
+        CloudListe werte;
+        for (const QString &w : q.firmenWerte)
+            werte.append(CloudWert(w));
+        return a.wo(q.firmenFeld, Vergleich::in, werte);
+    };
     const auto eigeneFehler = [lauf](const QString &fehler) {
         logbuch::eintrag(lauf->quelle.tag, u"Pull eigene/geteilt/voll Fehler: "_s + fehler);
         lauf->eigeneGeteilteVolle.clear();
@@ -150,7 +161,7 @@ template <typename D> void schritt(const std::shared_ptr<Lauf<D>> &lauf, int nr)
         }
         lese<D>(
             lauf,
-            basis.wo(u"lizenzSchluessel"_s, Vergleich::gleich, q.lizenzSchluessel),
+            nurLesbare(basis.wo(u"lizenzSchluessel"_s, Vergleich::gleich, q.lizenzSchluessel)),
             nr,
             [lauf](const QList<D> &d) { Form<D>::nimm(lauf->angebote, d); },
             [lauf](const QString &fehler) {
@@ -164,7 +175,8 @@ template <typename D> void schritt(const std::shared_ptr<Lauf<D>> &lauf, int nr)
         }
         lese<D>(
             lauf,
-            Abfrage::auf(sammlungen::firmen + u'/' + q.firmaId + u'/' + q.firmenSammlung),
+            nurLesbare(
+                Abfrage::auf(sammlungen::firmen + u'/' + q.firmaId + u'/' + q.firmenSammlung)),
             nr,
             [lauf](const QList<D> &d) { Form<D>::nimm(lauf->angebote, d); },
             [lauf](const QString &fehler) {

@@ -10,6 +10,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <functional>
@@ -39,6 +40,11 @@ public:
         // `bereichsschutz::firmaLesbar`), so the company key's and the mirror's reads are left
         // out instead of being refused every round
         bool firmaLesbar = true;
+        // Set where the area's module follows a field of the record (an attachment's kind):
+        // the company key's and the mirror's reads ask only for these values of the field,
+        // those whose module the member views.
+        QString firmenFeld {};
+        QStringList firmenWerte {};
     };
 
     // The documents in the order the merge considers them: the user's own (without those of

@@ -29,8 +29,17 @@ TEST(Bereichsschutz, JedeSammlungEinmalDieBelegeMitIhremModul)
     // no area's: the backend decides, nothing is left out
     EXPECT_EQ(bereichsschutz::finde(u"mitgliedsEintraege"_s), nullptr);
     EXPECT_TRUE(bereichsschutz::firmaLesbar(u"mitgliedsEintraege"_s, [](Modul) { return false; }));
-    // membership alone reads attachments; nobody reads another's tasks through the company
-    EXPECT_TRUE(bereichsschutz::firmaLesbar(u"beleg_anhaenge"_s, [](Modul) { return false; }));
+    // attachments by the kinds of their documents; nobody reads another's tasks through the
+    // company
+    const auto nurBestellungen = [](Modul m) { return m == Modul::bestellungen; };
+    EXPECT_FALSE(bereichsschutz::firmaLesbar(u"beleg_anhaenge"_s, [](Modul) { return false; }));
+    EXPECT_TRUE(bereichsschutz::firmaLesbar(u"beleg_anhaenge"_s, nurBestellungen));
+    EXPECT_EQ(bereichsschutz::firmaLesbareWerte(u"beleg_anhaenge"_s, nurBestellungen),
+              QStringList {u"bestellung"_s});
+    EXPECT_EQ(bereichsschutz::firmaLesbareWerte(u"beleg_anhaenge"_s,
+                                                [](Modul m) { return m == Modul::rechnungen; }),
+              (QStringList {u"rechnung"_s, u"eingangsrechnung"_s}));
+    EXPECT_TRUE(bereichsschutz::firmaLesbareWerte(u"kunden"_s, nurBestellungen).isEmpty());
     EXPECT_FALSE(bereichsschutz::firmaLesbar(u"todo_aufgaben"_s, [](Modul) { return true; }));
     EXPECT_FALSE(
         bereichsschutz::firmaLesbar(u"kunden"_s, [](Modul m) { return m != Modul::kunden; }));
@@ -62,4 +71,17 @@ TEST(Bereichsschutz, ServerTabelleWieDieZeilen)
     }
     for (const Bereichsschutz &b : bereichsschutz::alle())
         EXPECT_TRUE(server.contains(b.sammlung)) << b.sammlung.toStdString();
+    // the field a row's module follows, and the kind each attachment type names
+    const PgZeilen felder =
+        db.ausfuehren(u"SELECT sammlung, modul_feld FROM qv.bereiche WHERE modul_feld <> ''"_s);
+    ASSERT_EQ(felder.zeilen.size(), 1);
+    EXPECT_EQ(bereichsschutz::finde(felder.text(0, 0))->modulFeld, felder.text(0, 1));
+    const PgZeilen arten = db.ausfuehren(u"SELECT beleg_typ, sammlung FROM qv.anhang_arten"_s);
+    EXPECT_EQ(arten.zeilen.size(), bereichsschutz::anhangBelegTypen().size());
+    for (qsizetype i = 0; i < arten.zeilen.size(); ++i) {
+        SCOPED_TRACE(arten.text(i, 0).toStdString());
+        const Belegsammlung *art = bereichsschutz::anhangBeleg(arten.text(i, 0));
+        ASSERT_NE(art, nullptr);
+        EXPECT_EQ(art->sammlung, arten.text(i, 1));
+    }
 }

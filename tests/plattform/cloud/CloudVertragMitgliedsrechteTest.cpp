@@ -82,16 +82,30 @@ TEST_P(CloudVertrag, FirmenlesenWieDieBereichstabelle)
     int verweigert = 0;
     for (const Bereichsschutz &b : bereichsschutz::alle()) {
         SCOPED_TRACE(b.sammlung.toStdString());
-        const bool lesbar = bereichsschutz::firmaLesbar(
-            b.sammlung, [&](Modul m) { return firma::rechteIn(rechte, m).ansehen; });
+        const auto sieht = [&](Modul m) { return firma::rechteIn(rechte, m).ansehen; };
+        const bool lesbar = bereichsschutz::firmaLesbar(b.sammlung, sieht);
         const QString erwartet = lesbar ? QString() : u"permission-denied"_s;
-        EXPECT_EQ(vertragsFehlerCode(max->dokumente().abfragen(
+        // where the module follows a field, the client asks for the values he views only
+        CloudListe werte;
+        for (const QString &w : bereichsschutz::firmaLesbareWerte(b.sammlung, sieht))
+            werte.append(CloudWert(w));
+        const auto wieDerClient = [&](const Abfrage &a) {
+            return werte.isEmpty() ? a : a.wo(b.modulFeld, Vergleich::in, werte);
+        };
+        EXPECT_EQ(vertragsFehlerCode(max->dokumente().abfragen(wieDerClient(
                       Abfrage::auf(b.sammlung)
-                          .wo(u"lizenzSchluessel"_s, Vergleich::gleich, f.schluessel))),
+                          .wo(u"lizenzSchluessel"_s, Vergleich::gleich, f.schluessel)))),
                   erwartet);
-        EXPECT_EQ(vertragsFehlerCode(max->dokumente().abfragen(
-                      Abfrage::auf(sammlungen::firmen + u'/' + f.firmaId + u'/' + b.sammlung))),
+        EXPECT_EQ(vertragsFehlerCode(max->dokumente().abfragen(wieDerClient(
+                      Abfrage::auf(sammlungen::firmen + u'/' + f.firmaId + u'/' + b.sammlung)))),
                   erwartet);
+        // the kinds he does not view stay closed to him, asked together with the others
+        if (!werte.isEmpty() && werte.size() < bereichsschutz::anhangBelegTypen().size()) {
+            EXPECT_EQ(vertragsFehlerCode(max->dokumente().abfragen(
+                          Abfrage::auf(b.sammlung)
+                              .wo(u"lizenzSchluessel"_s, Vergleich::gleich, f.schluessel))),
+                      u"permission-denied"_s);
+        }
         ++(lesbar ? erlaubt : verweigert);
     }
     // both answers occur: orders and stock he views, quotes and customers he does not

@@ -131,7 +131,7 @@ QList<Fall> firmenFaelle(const Quelle &quelle)
         {"Mitglied legt einen Satz seiner Firma an",
          mitglied,
          Zugriff::anlegen,
-         u"beleg_anhaenge/K7"_s,
+         u"moebel_katalog_custom/K7"_s,
          {},
          mit(eigenerSatz(u"K7"_s, u"uM"_s), u"lizenzSchluessel"_s, u"K"_s),
          true},

@@ -4,6 +4,7 @@
 #include "logik/belege/Anhang.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Bereichsschutz.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dateien.h"
 #include "plattform/cloud/Dokumente.h"
@@ -276,4 +277,19 @@ TEST(BelegAnhaengeStore, ZuGrossOderAbgemeldetBleibtOhneAnhang)
     EXPECT_EQ(cloudtest::warte(anhaenge.hochladen(bestaetigung(gross, u"gross.pdf"_s))),
               std::nullopt);
     EXPECT_TRUE(anhaenge.liste().isEmpty());
+}
+
+// Every kind an attachment names is one whose module the cloud's rules know, and the rules know
+// no other: a kind missing there would be refused for every record and file of it.
+TEST(BelegAnhaengeStore, JedeBelegartHatEinModulInDenRegeln)
+{
+    const NamensTabelle<AnhangBelegTyp> &namen = namensTabelle(AnhangBelegTyp {});
+    QStringList typen;
+    for (qint64 i = 0; i < namen.anzahlWerte(); ++i)
+        typen.append(namen.name(static_cast<AnhangBelegTyp>(i)));
+    EXPECT_EQ(typen, bereichsschutz::anhangBelegTypen());
+    for (const QString &typ : std::as_const(typen))
+        EXPECT_NE(bereichsschutz::anhangBeleg(typ), nullptr) << typ.toStdString();
+    EXPECT_EQ(bereichsschutz::anhangBeleg(u"bestellung"_s)->modul, Modul::bestellungen);
+    EXPECT_EQ(bereichsschutz::anhangBeleg(u"eingangsrechnung"_s)->modul, Modul::rechnungen);
 }

@@ -1,5 +1,7 @@
 #include "kern/Log.h"
 #include "kern/json/Json.h"
+#include "logik/belege/Anhang.h"
+#include "models/anhaenge/BelegAnhangModel.h"
 #include "models/belege/AngebotModel.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
@@ -18,6 +20,8 @@
 #include "provider/ZweiGeraete.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/anhaenge/AnhaengeBereich.h"
+#include "provider/anhaenge/BelegAnhaengeStore.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/bereich/BereichsStore.h"
@@ -29,10 +33,12 @@
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/lieferanten/LieferantenStore.h"
+#include "provider/sync/StorageService.h"
 #include "provider/sync/SyncRegister.h"
 
 #include <QList>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -351,4 +357,60 @@ TEST_P(FirmenLesenNachRechten, UngesendetesJournalDesMitgliedsGehtMitDemRechtZuA
                   u"Liefertermin bestätigt"_s);
     }
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return gesendet() == 1; }));
+}
+
+// The owner attaches a delivery note to a purchase order and a supplier invoice to an invoice.
+// His fitter, with the rights on purchase orders only, brings the order's attachment and opens
+// its file, but his rounds never ask for the invoice's, so nothing is refused him; the invoice's
+// file stays closed to him even asked for by its path.
+TEST_P(FirmenLesenNachRechten, AnhaengeNurDerBelegeMitLeserecht)
+{
+    gibRechte(Modul::bestellungen);
+    BelegAnhaengeStore &anhaengeChef = chef->anhaenge().anhaenge();
+    AnhangUpload upload;
+    upload.belegId = u"BE1"_s;
+    upload.bytes = "%PDF-Lieferschein";
+    upload.dateiname = u"LS.pdf"_s;
+    upload.kategorie = AnhangKategorie::lieferschein;
+    const auto zurBestellung = cloudtest::warte(anhaengeChef.hochladen(upload));
+    ASSERT_TRUE(zurBestellung);
+    BelegAnhangModel zurRechnung = *zurBestellung;
+    zurRechnung.id = u"ANH-R1"_s;
+    zurRechnung.belegTyp = AnhangBelegTyp::eingangsrechnung;
+    zurRechnung.belegId = u"ER1"_s;
+    zurRechnung.dateiname = u"ER.pdf"_s;
+    zurRechnung.storagePfad = *anhang::storagePfad(schluessel,
+                                                   zurBestellung->eigentuemerId,
+                                                   u"eingangsrechnung"_s,
+                                                   u"ER1"_s,
+                                                   zurRechnung.id,
+                                                   zurRechnung.dateiname);
+    StorageService dateienChef(chef->dateien(), chef->anmeldung());
+    ASSERT_TRUE(cloudtest::warte(dateienChef.hochladenBytes(
+        "%PDF-Eingangsrechnung", u"application/pdf"_s, zurRechnung.storagePfad)));
+    cloudtest::warte(anhaengeChef.store().fuegeHinzu(zurRechnung));
+    cloudtest::warte(anhaengeChef.synchronisiere());
+
+    BelegAnhaengeStore &anhaengeMax = max->anhaenge().anhaenge();
+    {
+        logbuch::Mitschnitt log;
+        cloudtest::warte(anhaengeMax.synchronisiere());
+        vollSync(*max);
+        for (const QString &zeile : log.zeilen())
+            EXPECT_FALSE(zeile.contains(u"permission-denied"_s)) << zeile.toStdString();
+    }
+    // what his rounds brought into his file, listed or not (a colleague's is read, not listed)
+    const auto geholt = [&anhaengeMax] {
+        QStringList ids;
+        for (const QVariantMap &z : anhaengeMax.store().datenbank().abfrage(
+                 u"SELECT id FROM beleg_anhaenge ORDER BY id"_s))
+            ids.append(z.value(u"id"_s).toString());
+        return ids;
+    };
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return geholt() == QStringList {zurBestellung->id};
+    })) << geholt().join(u',').toStdString();
+    EXPECT_EQ(cloudtest::warte(anhaengeMax.herunterladen(*zurBestellung)),
+              std::optional<QByteArray>("%PDF-Lieferschein"));
+    EXPECT_EQ(cloudtest::warte(anhaengeMax.herunterladen(zurRechnung)), std::nullopt);
 }

@@ -2,6 +2,7 @@
 
 #include "models/firma/MitgliedsEintrag.h"
 #include "plattform/cloud/Belegsammlung.h"
+#include "plattform/cloud/Bereichsschutz.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/heim/Rollenvorlagen.h"
@@ -274,7 +275,10 @@ std::optional<QString> verweigert(const RegelFall &fall, const RegelQuelle &quel
         return fall.zugriff == Zugriff::lesen && teile.size() == 2 && istGlobalerKatalog(teile[0])
             ? erlaubt
             : nein(u"Nicht angemeldet"_s);
-    if (const auto grund = pruefeDokument(fall, teile, quelle))
+    Antwort grund = pruefeDokument(fall, teile, quelle);
+    if (istAnhangSatz(teile))
+        grund = anhangSatz(fall, teile, quelle, grund);
+    if (grund)
         return grund;
     return letzteLuecken(fall, teile, quelle);
 }
@@ -323,7 +327,10 @@ std::optional<QStringList> leseRegelFelder(const QString &sammlung)
         && !istPlatzhalter(teile[1]) && bereiche().contains(teile[2]);
     if (!bereich && !spiegel)
         return std::nullopt;
-    return QStringList {eigentuemer, leseListe, vollListe, lizenzSchluessel};
+    QStringList felder {eigentuemer, leseListe, vollListe, lizenzSchluessel};
+    if (const Bereichsschutz *b = bereichsschutz::finde(teile.last()); b && !b->modulFeld.isEmpty())
+        felder.append(b->modulFeld);
+    return felder;
 }
 
 // A project's file lies in its owner's folder, "projekte/{owner}/{id}.json". Whoever may read
@@ -436,7 +443,7 @@ std::optional<QString> dateiVerweigert(const DateiFall &fall, const RegelQuelle 
     if (wurzel == u"belege"_s) {
         if (teile[1].startsWith(u"u_"_s))
             return wenn(teile[1].mid(2) == wer.uid, u"Nur die eigenen Dateien"_s);
-        return wenn(istMitglied(teile[1], wer, quelle), u"Kein Mitglied der Firma"_s);
+        return anhangDatei(fall, teile, quelle);
     }
     if (wurzel == sammlungen::lizenzen) {
         if (teile.size() >= 4 && teile[2] == u"personalakte"_s) {

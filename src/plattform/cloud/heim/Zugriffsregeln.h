@@ -80,9 +80,9 @@ struct RegelFall
 
 // The fields the read rule looks at for the documents of a collection, when it looks at no
 // others: owner, read list, full-access list and company key of a top-level area collection
-// and of its copies in a company's mirror. Nothing for every other collection. A document
-// holding only these fields of a stored one gets the same answer from `verweigert` for a read,
-// whatever its id.
+// and of its copies in a company's mirror, and the field a collection's module follows. Nothing for
+// every other collection. A document holding only these fields of a stored one gets the same answer
+// from `verweigert` for a read, whatever its id.
 [[nodiscard]] std::optional<QStringList> leseRegelFelder(const QString &sammlung);
 
 enum class DateiZugriff { lesen, schreiben, loeschen };

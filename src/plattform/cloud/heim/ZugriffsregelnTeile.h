@@ -122,6 +122,17 @@ Antwort spiegelSatz(const RegelFall &fall, const QStringList &teile, const Regel
 Antwort
 spiegelUnterSatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
 bool istPartnerJournal(const QString &unterSammlung);
+bool schreibtFuerFirma(const QString &schluessel, const Aufrufer &wer, const RegelQuelle &quelle);
+bool wirdGrabstein(const RegelFall &fall);
+// Attachments: record and file follow the module of their document's kind. `rahmen` is the
+// area rule's answer for the record, which the attachment's rule narrows (and, for a
+// colleague's attachment, widens by the company's right).
+bool istAnhangSatz(const QStringList &teile);
+Antwort anhangSatz(const RegelFall &fall,
+                   const QStringList &teile,
+                   const RegelQuelle &quelle,
+                   const Antwort &rahmen);
+Antwort anhangDatei(const DateiFall &fall, const QStringList &teile, const RegelQuelle &quelle);
 // Companies, member records, invitations.
 Antwort firma(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
 const QSet<QString> &firmenServerFelder();
