@@ -11,8 +11,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr unsigned anhangZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
-using AnhangZeit = json::IsoZeitForm<anhangZeitform>;
 using AnhangOptZeit = json::OptionaleIsoZeit<anhangZeitform>;
+// Upload and change time: the devices merge an attachment's copies by its change time, so it is
+// written with its zone; one an earlier build wrote without zone is written back as it stood.
+using AnhangStempel = json::IsoZeitForm<anhangZeitform | json::isoFormWieGelesen>;
 
 struct KategorieMarke
 {
@@ -104,13 +106,12 @@ const json::Schema<BelegAnhangModel> &jsonSchema(const BelegAnhangModel *)
         s.feld("notiz", &A::notiz);
         s.feld("hochgeladenVonUid", &A::hochgeladenVonUid);
         s.feld("hochgeladenVonName", &A::hochgeladenVonName);
-        s.feld<QDateTime, AnhangZeit>("hochgeladenAm", &A::hochgeladenAm);
+        s.feld<QDateTime, AnhangStempel>("hochgeladenAm", &A::hochgeladenAm);
         s.feld("eigentuemerId", &A::eigentuemerId);
         s.feld<QList<QString>, json::TextListeTolerant>("freigegebeneUids", &A::freigegebeneUids);
         s.feld<QList<QString>, json::TextListeTolerant>("vollzugriffUids", &A::vollzugriffUids);
-        s.feld<QDateTime, AnhangZeit>("geaendertAm", &A::geaendertAm).standardAus([](const A &a) {
-            return a.hochgeladenAm;
-        });
+        s.feld<QDateTime, AnhangStempel>("geaendertAm", &A::geaendertAm)
+            .standardAus([](const A &a) { return a.hochgeladenAm; });
         s.feld("lizenzSchluessel", &A::lizenzSchluessel);
         s.nachLesen([](A &a, const json::Json &, const json::LeseKontext &) {
             // An unreadable change time must never win a merge; an unreadable upload time

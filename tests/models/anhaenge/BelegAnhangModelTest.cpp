@@ -48,7 +48,7 @@ TEST(BelegAnhangModel, LeserFaelle)
 }
 
 // A record without line and date writes both as null, so that a merge write clears them in the
-// cloud; written and read back it is equal.
+// cloud; its times carry their zone; written and read back it is equal.
 TEST(BelegAnhangModel, SchreibenUndZurueck)
 {
     BelegAnhangModel a;
@@ -64,7 +64,16 @@ TEST(BelegAnhangModel, SchreibenUndZurueck)
     EXPECT_TRUE(j.at("bezugsDatum").is_null());
     EXPECT_EQ(j.at("belegTyp"), "bestellung");
     EXPECT_EQ(j.at("kategorie"), "auftragsbestaetigung");
+    // the devices merge by the change time: one instant wherever it is read
+    EXPECT_EQ(j.at("geaendertAm").get<std::string>(),
+              a.geaendertAm.toUTC().toString(Qt::ISODateWithMs).toStdString());
+    EXPECT_TRUE(j.at("hochgeladenAm").get<std::string>().ends_with('Z'));
     EXPECT_EQ(json::lese<BelegAnhangModel>(j), a);
+    // an earlier build's time without zone is written back as it stood
+    const json::Json alt = json::schreibe(liesAnhang(
+        R"({"id":"A9","hochgeladenAm":"2025-06-20T10:00:00.000","geaendertAm":"2025-06-21T08:00:00.000"})"));
+    EXPECT_EQ(alt.at("geaendertAm"), "2025-06-21T08:00:00.000");
+    EXPECT_EQ(alt.at("hochgeladenAm"), "2025-06-20T10:00:00.000");
 
     a.belegPositionId = u"L"_s;
     a.bezugsDatum = QDateTime(QDate(2025, 7, 1), QTime(0, 0));
