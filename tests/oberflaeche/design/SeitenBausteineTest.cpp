@@ -36,9 +36,9 @@
 #include <gtest/gtest.h>
 #include <utility>
 
-namespace seitenbausteinetest {
-
 using namespace Qt::StringLiterals;
+
+namespace seitenbausteinetest {
 
 // Rows in, values out by name: amounts as cents read exactly, numbers as decimals, required
 // and unreadable fields named in the complaint.
