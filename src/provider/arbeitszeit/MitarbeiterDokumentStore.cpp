@@ -85,9 +85,14 @@ void MitarbeiterDokumentStore::holeEigeneAkte()
         QtFuture::whenAll(anfragen.begin(), anfragen.end()),
         this,
         [this, anfrage, uid, schluessel](const QList<QFuture<QList<Dokument>>> &antworten) {
-            // a later account or company asked anew; this answer is for another file
-            if (anfrage != m_eigeneAnfrage)
+            // An answer for another account or company, or older than one taken, is stale. A
+            // newer request of the same file does not make it so: with rounds coming faster
+            // than a slow server answers, every answer would be dropped for the next request
+            // and a withdrawn release would never leave the file.
+            if (anfrage <= m_eigeneGenommen || uid != m_kreis.uid()
+                || schluessel != m_kreis.lizenzSchluessel())
                 return;
+            m_eigeneGenommen = anfrage;
             QList<MitarbeiterDokument> wolke;
             bool vollstaendig = true;
             for (const QFuture<QList<Dokument>> &a : antworten) {

@@ -85,4 +85,6 @@ private:
     bool m_eigeneVollstaendig = false;
     QString m_ablage;
     int m_eigeneAnfrage = 0;
+    // the latest request whose answer was taken
+    int m_eigeneGenommen = 0;
 };
