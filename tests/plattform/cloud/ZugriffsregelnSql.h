@@ -59,6 +59,21 @@ inline QString registriere(const ServerWelt &w, const QString &email)
     return cloudtest::pgRegistrieren(w.datenbank, email, passwort);
 }
 
+// A's fitter "mon@a.de", active in A's first member place with `rechte`, entered as the server
+// enters members; the session stays under the administration role that wrote him.
+inline void monteurVonA(PostgresVerbindung &p, const ServerWelt &w, const json::Json &rechte)
+{
+    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_1"_s),
+                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                          {"email", "mon@a.de"},
+                                          {"status", "aktiv"},
+                                          {"rolle", "monteur"},
+                                          {"rechte", rechte}}),
+                          false}});
+}
+
 inline json::Json
 aufrufen(const ServerWelt &w, const QString &wer, const char *name, const json::Json &a)
 {

@@ -19,15 +19,7 @@ TEST(ZugriffsregelnSql, AnhaengeFolgenDemRechtAmBeleg)
     const ServerWelt w = baueWelt();
     const QString c = registriere(w, u"mon@a.de"_s);
     PostgresVerbindung p = sitzung(w, pruefer);
-    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
-    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
-                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_1"_s),
-                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
-                                          {"email", "mon@a.de"},
-                                          {"status", "aktiv"},
-                                          {"rolle", "monteur"},
-                                          {"rechte", {{"bestellungen", {{"ansehen", true}}}}}}),
-                          false}});
+    monteurVonA(p, w, {{"bestellungen", {{"ansehen", true}}}});
     const auto datei = [&w](const char *typ, const char *id) {
         return u"belege/"_s + w.schluesselA + u'/' + QString::fromLatin1(typ) + u"/B1/"_s
             + QString::fromLatin1(id) + u".pdf"_s;

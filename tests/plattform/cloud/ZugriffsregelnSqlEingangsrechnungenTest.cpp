@@ -20,15 +20,7 @@ TEST(ZugriffsregelnSql, AngriffeAufEingangsrechnungen)
     const ServerWelt w = baueWelt();
     const QString c = registriere(w, u"mon@a.de"_s);
     PostgresVerbindung p = sitzung(w, pruefer);
-    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
-    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
-                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_1"_s),
-                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
-                                          {"email", "mon@a.de"},
-                                          {"status", "aktiv"},
-                                          {"rolle", "monteur"},
-                                          {"rechte", json::Json::object()}}),
-                          false}});
+    monteurVonA(p, w, json::Json::object());
     const auto rechnung = [&w](const char *id, const char *status) {
         json::Json d = kunde(QString::fromLatin1(id), w.a, w.schluesselA);
         d.erase("name");

@@ -60,15 +60,7 @@ ChatWelt baueChatWelt()
     c.fremd = registriere(w, u"fremd@x.de"_s);
     {
         PostgresVerbindung p = sitzung(w, pruefer);
-        p.ausfuehren(u"SET ROLE qv_verwalter"_s);
-        p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
-                     {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_1"_s),
-                      PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
-                                              {"email", "mon@a.de"},
-                                              {"status", "aktiv"},
-                                              {"rolle", "monteur"},
-                                              {"rechte", json::Json::object()}}),
-                              false}});
+        monteurVonA(p, w, json::Json::object());
     }
     c.chat = std::min(w.a, w.b) + u'_' + std::max(w.a, w.b);
     c.anderer = std::min(w.b, c.fremd) + u'_' + std::max(w.b, c.fremd);

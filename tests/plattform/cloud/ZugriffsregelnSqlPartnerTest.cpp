@@ -17,15 +17,7 @@ TEST(ZugriffsregelnSql, AngriffeAufKundenUndLieferanten)
     const ServerWelt w = baueWelt();
     const QString c = registriere(w, u"mon@a.de"_s);
     PostgresVerbindung p = sitzung(w, pruefer);
-    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
-    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
-                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_1"_s),
-                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
-                                          {"email", "mon@a.de"},
-                                          {"status", "aktiv"},
-                                          {"rolle", "monteur"},
-                                          {"rechte", json::Json::object()}}),
-                          false}});
+    monteurVonA(p, w, json::Json::object());
     PostgresVerbindung a = sitzung(w, w.a);
     json::Json lieferant = kunde(u"LA1"_s, w.a, w.schluesselA);
     lieferant["vollzugriffUids"] = json::Json::array({json::utf8(c)});
