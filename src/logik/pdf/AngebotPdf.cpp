@@ -19,10 +19,8 @@ using namespace thema;
 // the own article's number in the accent colour; a line without one found shows a dash
 Block angebotArtikel(const AngebotPosition &p, const AngebotArtikelListe &artikel)
 {
-    if (p.appArtikelId && !p.appArtikelId->isEmpty())
-        if (const auto a = artikel.constFind(*p.appArtikelId);
-            a != artikel.cend() && !a->artikelnummer.isEmpty())
-            return text(a->artikelnummer, papier::stil(papier::notizPt, angebotOrange));
+    if (const std::optional<QString> nummer = eigeneArtikelnummer(p.appArtikelId, artikel))
+        return text(*nummer, papier::stil(papier::notizPt, angebotOrange));
     return text(u"—"_s, papier::stil(papier::notizPt, nebenGrau));
 }
 
@@ -67,6 +65,17 @@ Block angebotKopfNotizen(const AngebotModel &a)
 }
 
 } // namespace
+
+std::optional<QString> eigeneArtikelnummer(const std::optional<QString> &appArtikelId,
+                                           const AngebotArtikelListe &artikel)
+{
+    if (!appArtikelId || appArtikelId->isEmpty())
+        return std::nullopt;
+    const auto a = artikel.constFind(*appArtikelId);
+    if (a == artikel.cend() || a->artikelnummer.isEmpty())
+        return std::nullopt;
+    return a->artikelnummer;
+}
 
 std::optional<QString>
 websuche(const AngebotPosition &position, const AngebotArtikelListe &artikel, const QString &dienst)

@@ -24,6 +24,11 @@ struct AngebotArtikel
 };
 using AngebotArtikelListe = QHash<QString, AngebotArtikel>;
 
+// The number of the own article a line links (`appArtikelId`), as every sales paper prints it;
+// none for a line without one or an article not found or without number.
+[[nodiscard]] std::optional<QString> eigeneArtikelnummer(const std::optional<QString> &appArtikelId,
+                                                         const AngebotArtikelListe &artikel);
+
 // The web search a line's designation links to: its query page is `/search?q=…`.
 inline constexpr QStringView websucheStandard = u"https://www.google.com";
 

@@ -1,11 +1,13 @@
 #include "logik/pdf/AuftragPdf.h"
 
+#include "logik/pdf/AngebotPdf.h"
 #include "logik/pdf/BelegThema.h"
 #include "logik/pdf/Block.h"
 #include "logik/pdf/PapierTeile.h"
 
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -25,10 +27,8 @@ std::pair<QString, bool> auftragArtikel(const AuftragPosition &p,
 {
     if (!p.artikelNummer.isEmpty())
         return {p.artikelNummer, true};
-    if (!p.ohneArtikel())
-        if (const auto a = artikel.constFind(*p.appArtikelId);
-            a != artikel.cend() && !a->artikelnummer.isEmpty())
-            return {a->artikelnummer, true};
+    if (const std::optional<QString> nummer = eigeneArtikelnummer(p.appArtikelId, artikel))
+        return {*nummer, true};
     if (!p.quellArtikelnummer.isEmpty())
         return {p.quellArtikelnummer, false};
     return {u"—"_s, false};

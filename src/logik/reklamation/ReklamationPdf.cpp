@@ -168,11 +168,6 @@ BelegPapier<ReklamationModel> reklamationPapier()
     return p;
 }
 
-Dokument reklamationDokument(const ReklamationModel &r, const Absender &absender)
-{
-    return papier::dokument(reklamationPapier(), r, absender);
-}
-
 Ergebnis<QByteArray> reklamationPdf(const ReklamationModel &r, const Absender &absender)
 {
     return papier::alsPdf(reklamationPapier(), r, absender);
@@ -217,11 +212,6 @@ BelegPapier<RetoureModel> retourePapier()
         return inhalt;
     };
     return p;
-}
-
-Dokument retoureDokument(const RetoureModel &r, const Absender &absender)
-{
-    return papier::dokument(retourePapier(), r, absender);
 }
 
 Ergebnis<QByteArray> retourePdf(const RetoureModel &r, const Absender &absender)
